@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -129,9 +131,32 @@ void waitVirtual(double seconds) {
     settleVirtual(commandQuiet);
 }
 
+// The console's own stream: the replies and the program's own lines. Other
+// writes on standard output (the libraries' diagnostic lines) go to the log
+// file unless --verbose keeps them on the console (keepDiagnosticsOffConsole).
+FILE* consoleStream = stdout;
+
 void print(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fwrite(text.data(), 1, text.size(), consoleStream);
+    std::fflush(consoleStream);
+}
+
+// Points standard output at the log file, keeping the console on a copy of it.
+void keepDiagnosticsOffConsole(const std::filesystem::path& logFile) {
     std::fflush(stdout);
+    const int console = ::dup(STDOUT_FILENO);
+    const int log = ::open(logFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    FILE* stream = console >= 0 ? ::fdopen(console, "w") : nullptr;
+    if (!stream || log < 0 || ::dup2(log, STDOUT_FILENO) < 0) {
+        if (stream) std::fclose(stream);
+        else if (console >= 0) ::close(console);
+        if (log >= 0) ::close(log);
+        std::fprintf(stderr, "drovo: diagnostic lines stay on the console: %s cannot be written\n", logFile.c_str());
+        return;
+    }
+    ::close(log);
+    ::fcntl(console, F_SETFD, FD_CLOEXEC);
+    consoleStream = stream;
 }
 
 std::string landedText(ui::Console& console) {
@@ -260,6 +285,7 @@ int main(int argc, char** argv) {
     }
 
     installServiceStandIns(options);
+    if (!options.verbose) keepDiagnosticsOffConsole(services::LogFile::defaultPath());
     const auto texts = drovo::localizationTableBeside(programFile(argv[0]));
     if (!drovo::loadLocalizationTable(texts)) std::fprintf(stderr, "drovo: the texts in %s were not loaded\n", texts.c_str());
     drovo::registerUIKitResources();
@@ -274,8 +300,7 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 
-    std::printf("%s: started, data folder %s\n", drovo::applicationName(), options.dataDir.c_str());
-    std::fflush(stdout);
+    print(std::string(drovo::applicationName()) + ": started, data folder " + options.dataDir.string() + "\n");
 
     if (options.tablet) {
         // A tablet's screen, in points at its scale.
@@ -321,8 +346,7 @@ int main(int argc, char** argv) {
                              layOut();
                          }});
     const int status = options.virtualClock ? runVirtual(console) : runReal(console, options.window);
-    std::printf("%s: stopped\n", drovo::applicationName());
-    std::fflush(stdout);
+    print(std::string(drovo::applicationName()) + ": stopped\n");
     // Leaves at once: the application's objects live for the whole process.
     std::_Exit(status);
 }

@@ -25,7 +25,14 @@ std::string errorDescription(const fnd::Error& error) {
 }
 
 std::string errorToastText(const fnd::Error& error) {
-    return error.domain() == fnd::Error::urlErrorDomain ? error.localizedDescription() : error.domain();
+    // The platform's errors (transport, HTTP status, decoding) carry words for a
+    // person, which a toast shows; a server's refusal carries its message as
+    // the domain and no words of its own.
+    if (error.domain() == fnd::Error::urlErrorDomain) return error.localizedDescription();
+    const auto& info = error.userInfo();
+    if (auto it = info.find(fnd::Error::localizedDescriptionKey); it != info.end() && it->second.asString())
+        return *it->second.asString();
+    return error.domain();
 }
 
 } // namespace drovo

@@ -15,8 +15,8 @@ namespace drovo {
 CORE_EXPORT std::string errorDescription(const fnd::Error& error);
 
 // What a toast shows for an error: the system's localized description of a
-// transport error (URL-loading domain), else the domain, which carries the
-// server's message.
+// transport error (URL-loading domain) or of any error that carries one (HTTP
+// status, decoding), else the domain, which carries the server's message.
 CORE_EXPORT std::string errorToastText(const fnd::Error& error);
 
 } // namespace drovo

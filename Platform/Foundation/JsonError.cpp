@@ -10,9 +10,25 @@ std::string describePath(std::string_view path) {
     return out;
 }
 
+// What a person reads: the platform's words for the kind of failure, in
+// Italian. The detail naming the key path goes under "NSDebugDescription",
+// which log lines show.
+namespace {
+
+std::string jsonErrorDescriptionOf(long code) {
+    switch (code) {
+    case decodingNotFoundCode: return "Impossibile leggere i dati perch\u00e9 mancano.";
+    case encodingInvalidCode: return "Impossibile salvare i dati perch\u00e9 non sono nel formato corretto.";
+    default: return "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.";
+    }
+}
+
+} // namespace
+
 Error makeError(long code, std::string_view path, std::string message) {
     Error::UserInfo info;
-    info.emplace(Error::localizedDescriptionKey, std::move(message));
+    info.emplace(Error::localizedDescriptionKey, jsonErrorDescriptionOf(code));
+    info.emplace(debugDescriptionKey, std::move(message));
     info.emplace(codingPathKey, std::string(path));
     return Error(errorDomain, code, std::move(info));
 }
@@ -22,10 +38,9 @@ Error makeError(long code, std::string_view path, std::string message) {
 namespace fnd::json {
 
 Error decodingErrorFromParse(const Error& parseError) {
-    Error e = makeError(decodingCorruptCode, "", parseError.localizedDescription());
     auto debug = parseError.userInfo().find(debugDescriptionKey);
-    if (debug != parseError.userInfo().end()) e.userInfo().emplace(debugDescriptionKey, debug->second);
-    return e;
+    const auto* detail = debug != parseError.userInfo().end() ? debug->second.asString() : nullptr;
+    return makeError(decodingCorruptCode, "", detail ? *detail : parseError.localizedDescription());
 }
 
 } // namespace fnd::json

@@ -8,8 +8,10 @@
 //   4866  a value cannot be encoded (a number that is not finite)
 //   3840  the bare parser met text that is not JSON
 //
-// Every error carries its message, naming the key path, under "NSLocalizedDescription",
-// and the path itself (text, empty at the top level) under "NSCodingPath".
+// Every error carries the platform's words for its kind, in Italian, under
+// "NSLocalizedDescription" (what a person reads), the detail naming the key path under
+// "NSDebugDescription" (what a log line shows), and the path itself (text, empty at the
+// top level) under "NSCodingPath".
 #include <string>
 #include <string_view>
 

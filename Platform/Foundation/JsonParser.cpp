@@ -29,8 +29,8 @@ namespace {
 
 Error jsonParserError(std::string detail) {
     Error::UserInfo info;
-    info.emplace(Error::localizedDescriptionKey,
-                 "The data couldn\u2019t be read because it isn\u2019t valid JSON: " + detail + ".");
+    // A person reads the platform's words for data in the wrong format; the detail is for the logs.
+    info.emplace(Error::localizedDescriptionKey, makeError(parseCorruptCode, "", "").localizedDescription());
     info.emplace(debugDescriptionKey, std::move(detail));
     return Error(errorDomain, parseCorruptCode, std::move(info));
 }

@@ -1,12 +1,12 @@
 #include "Core/Scenes/Bet/BetErrorText.hpp"
 
-#include "Core/Network/NetworkError.hpp"
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 namespace drovo {
 
 std::string betRequestErrorText(const fnd::Error& error) {
-    return NetworkError::isURLError(error) ? error.localizedDescription() : error.domain();
+    return errorToastText(error);
 }
 
 } // namespace drovo

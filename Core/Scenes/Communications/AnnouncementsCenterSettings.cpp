@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/JsonError.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 
 namespace drovo {
@@ -37,8 +38,9 @@ std::string announcementsSettingsText(const char* key, const char* fallback) {
 }
 
 fnd::Error announcementsSettingsError(const std::string& key) {
-    return fnd::Error("AnnouncementsCenterSettings", 1,
-                      {{fnd::Error::localizedDescriptionKey, fnd::Value("Missing or invalid key " + key)}});
+    // A person reads the platform's words for missing data; the key is for the logs.
+    const auto missing = fnd::json::makeError(fnd::json::decodingNotFoundCode, key, "Missing or invalid key " + key);
+    return fnd::Error("AnnouncementsCenterSettings", 1, missing.userInfo());
 }
 
 } // namespace

@@ -75,7 +75,8 @@ TEST(AppValues, RemoteImagesDecodeOptionalAddressesAndCompareBoth) {
 
     auto notAText = fnd::json::decode<RemoteImage>(R"({"dark": 3})");
     ASSERT_TRUE(notAText.isFailure());
-    EXPECT_NE(notAText.error().localizedDescription().find("dark"), std::string::npos);
+    // The log line's detail names the key; a person reads the platform's words.
+    EXPECT_NE(notAText.error().userInfo().at(fnd::json::debugDescriptionKey).asString()->find("dark"), std::string::npos);
     EXPECT_TRUE(fnd::json::decode<RemoteImage>(R"({"light":"http://exa mple.com/a b"})").isFailure());
 
     RemoteImage a = RemoteImage::fromStored("https://x/l.png", "https://x/d1.png");

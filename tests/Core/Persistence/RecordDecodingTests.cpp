@@ -199,8 +199,9 @@ TEST(RecordDecoding, StatisticsListsKeepTheirValuesAndElementTypes) {
         auto r = decodeRecords<RLM_CalciatoriStatisticheClassic>(changed);
         ASSERT_EQ(r.isSuccess(), e.decodes) << e.key << " " << e.list;
         if (!e.decodes) {
-            EXPECT_NE(r.error().localizedDescription().find(std::string("[1].") + e.key + "[1]"), std::string::npos)
-                << r.error().localizedDescription();
+            const auto detail = *r.error().userInfo().at(fnd::json::debugDescriptionKey).asString();
+            EXPECT_NE(detail.find(std::string("[1].") + e.key + "[1]"), std::string::npos)
+                << detail;
         }
     }
     auto withIntegral = with(record, "p", json("[1,2.0]"));
@@ -210,8 +211,9 @@ TEST(RecordDecoding, StatisticsListsKeepTheirValuesAndElementTypes) {
     auto missing = fnd::Value(fnd::Value::Array{record, without(file.asArray()->at(1), "assi")});
     auto failed = decodeRecords<RLM_CalciatoriStatisticheVelandra>(missing);
     ASSERT_TRUE(failed.isFailure());
-    EXPECT_NE(failed.error().localizedDescription().find("[1].assi"), std::string::npos)
-        << failed.error().localizedDescription();
+    const auto detail = *failed.error().userInfo().at(fnd::json::debugDescriptionKey).asString();
+    EXPECT_NE(detail.find("[1].assi"), std::string::npos)
+        << detail;
 }
 
 class StoredRecordsTest : public drovo::test::PersistenceTest {};

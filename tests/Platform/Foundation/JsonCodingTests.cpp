@@ -192,6 +192,11 @@ std::string pathOf(const fnd::Error& e) {
     return it != e.userInfo().end() && it->second.asString() ? *it->second.asString() : "<none>";
 }
 
+std::string detailOf(const fnd::Error& e) {
+    auto it = e.userInfo().find(json::debugDescriptionKey);
+    return it != e.userInfo().end() && it->second.asString() ? *it->second.asString() : "<none>";
+}
+
 } // namespace
 
 // Each row: JSON of an `Item`, whether it decodes, and for failures the code and the path.
@@ -232,9 +237,13 @@ TEST(JsonDecoding, StrictReaderAppliesTheValueRules) {
         EXPECT_EQ(r.error().domain(), "NSCocoaErrorDomain");
         EXPECT_EQ(r.error().code(), c.code);
         EXPECT_EQ(pathOf(r.error()), c.path);
+        // A person reads the platform's words for the kind; the log line's detail names the path.
+        EXPECT_EQ(r.error().localizedDescription(), c.code == json::decodingNotFoundCode
+                                                        ? "Impossibile leggere i dati perch\u00e9 mancano."
+                                                        : "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.");
         if (*c.path) {
-            EXPECT_NE(r.error().localizedDescription().find(std::string("\"") + c.path + "\""), std::string::npos)
-                << r.error().localizedDescription();
+            EXPECT_NE(detailOf(r.error()).find(std::string("\"") + c.path + "\""), std::string::npos)
+                << detailOf(r.error());
         }
     }
 }
@@ -255,8 +264,7 @@ TEST(JsonDecoding, ErrorsNameTheKeyPathThroughArraysAndNesting) {
         auto r = json::decode<Envelope<Page>>(text);
         ASSERT_TRUE(r.isFailure());
         EXPECT_EQ(pathOf(r.error()), path);
-        EXPECT_NE(r.error().localizedDescription().find(std::string("\"") + path + "\""), std::string::npos)
-            << r.error().localizedDescription();
+        EXPECT_NE(detailOf(r.error()).find(std::string("\"") + path + "\""), std::string::npos) << detailOf(r.error());
     }
 }
 

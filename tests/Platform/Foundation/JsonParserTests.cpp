@@ -13,6 +13,15 @@
 namespace json = fnd::json;
 using fnd::Value;
 
+namespace {
+// The parser's own words for a failure, kept for the logs.
+std::string parserDetailOf(const fnd::Error& error) {
+    auto it = error.userInfo().find(json::debugDescriptionKey);
+    const auto* text = it == error.userInfo().end() ? nullptr : it->second.asString();
+    return text ? *text : std::string();
+}
+} // namespace
+
 TEST(JsonParser, AcceptsAnyTopLevelValue) {
     const std::pair<const char*, Value> cases[] = {
         {"3", Value(3)},
@@ -63,33 +72,30 @@ TEST(JsonParser, MalformedTextGivesAClearError) {
         ASSERT_TRUE(r.isFailure());
         EXPECT_EQ(r.error().domain(), "NSCocoaErrorDomain");
         EXPECT_EQ(r.error().code(), json::parseCorruptCode);
-        EXPECT_NE(r.error().localizedDescription().find("isn\u2019t valid JSON"), std::string::npos)
-            << r.error().localizedDescription();
+        EXPECT_EQ(r.error().localizedDescription(), "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.");
+        EXPECT_TRUE(r.error().userInfo().count(json::debugDescriptionKey)) << "the detail stays for the logs";
 
         auto d = json::decode<int>(text);
         ASSERT_TRUE(d.isFailure());
         EXPECT_EQ(d.error().code(), json::decodingCorruptCode);
     }
     auto r = json::parse("{\"a\": }");
-    EXPECT_NE(r.error().localizedDescription().find("unexpected '}'"), std::string::npos)
-        << r.error().localizedDescription();
+    EXPECT_NE(parserDetailOf(r.error()).find("unexpected '}'"), std::string::npos) << parserDetailOf(r.error());
 }
 
 TEST(JsonParser, DeepNestingIsRefusedNotACrash) {
     std::string deep(100000, '[');
     auto r = json::parse(deep);
     ASSERT_TRUE(r.isFailure());
-    EXPECT_NE(r.error().localizedDescription().find("nesting"), std::string::npos);
+    EXPECT_NE(parserDetailOf(r.error()).find("nesting"), std::string::npos);
 
     std::string ok = std::string(json::maxDepth, '[') + std::string(json::maxDepth, ']');
     EXPECT_TRUE(json::parse(ok).isSuccess());
 }
 
 namespace {
-// The whole description of a parse failure: the platform's sentence around the detail.
-std::string notJsonDescription(const std::string& detail) {
-    return "The data couldn\u2019t be read because it isn\u2019t valid JSON: " + detail + ".";
-}
+// A person reads the platform's words for data in the wrong format; the detail is for the logs.
+std::string notJsonDescription(const std::string&) { return "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto."; }
 } // namespace
 
 // Each text with the detail of its error, word for word and with its byte position, as
@@ -204,6 +210,7 @@ TEST(JsonParser, MalformedTextsKeepTheirErrors) {
         ASSERT_TRUE(d.isFailure());
         EXPECT_EQ(d.error().code(), json::decodingCorruptCode);
         EXPECT_EQ(d.error().localizedDescription(), notJsonDescription(detail));
+        EXPECT_EQ(d.error().userInfo().at(json::debugDescriptionKey), Value(detail));
     }
 }
 
@@ -254,7 +261,7 @@ TEST(JsonParser, HugeStringsReadWholeOrFailAtTheirEnd) {
 
     auto trailing = json::parse("\"" + body + "\"" + std::string("\0", 1));
     ASSERT_TRUE(trailing.isFailure());
-    EXPECT_NE(trailing.error().localizedDescription().find("unexpected NUL byte"), std::string::npos);
+    EXPECT_NE(parserDetailOf(trailing.error()).find("unexpected NUL byte"), std::string::npos);
 }
 
 TEST(JsonWriter, WritesSortedCompactTextThatParsesBack) {

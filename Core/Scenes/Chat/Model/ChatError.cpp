@@ -1,5 +1,6 @@
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Network/NetworkError.hpp"
 
 namespace drovo {
@@ -16,7 +17,7 @@ std::optional<ChatError> chatError(const fnd::Error& error) {
 fnd::Error chatGenericError() { return fnd::Error("Errore Generico", 1001); }
 
 std::string chatErrorToastText(const fnd::Error& error) {
-    return NetworkError::isURLError(error) ? error.localizedDescription() : error.domain();
+    return errorToastText(error);
 }
 
 } // namespace drovo

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <set>
 
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Network/NetworkError.hpp"
 #include "Core/Persistence/OptionsRealmRepository.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
@@ -54,7 +54,7 @@ std::shared_ptr<RLM_Fantasquadre> statisticsPickedTeam(const DropdownItemPtr& it
 }
 
 void statisticsShowError(const fnd::Error& error) {
-    LegacyToastView::show(NetworkError::isURLError(error) ? error.localizedDescription() : error.domain(), true, true);
+    LegacyToastView::show(errorToastText(error), true, true);
 }
 
 void statisticsShowHiddenRostersWarning() { LegacyToastView::show(localizedString("hidden_rosters_warning"), true, true); }

@@ -1,7 +1,7 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
@@ -229,7 +229,7 @@ void MedicalListController::viewWillAppear(bool animated) {
 void MedicalListController::bindOutputs() {
     disposeBag.insert(viewModel->error().drive([](const MedicalListFailure& failure) {
         const auto& error = failure.error;
-        const std::string text = NetworkError::isURLError(error) ? error.localizedDescription() : error.domain();
+        const std::string text = errorToastText(error);
         ToastView::show(text, ToastView::ToastType::error);
     }));
     disposeBag.insert(viewModel->isLoading().drive([](const bool& loading) {

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
 
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListServices.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 
@@ -38,7 +39,7 @@ void requestHonoursListPalmares(std::function<void(HonoursListResult<std::vector
 }
 
 std::string honoursListErrorText(const fnd::Error& error) {
-    return NetworkError::isURLError(error) ? error.localizedDescription() : error.domain();
+    return errorToastText(error);
 }
 
 } // namespace drovo

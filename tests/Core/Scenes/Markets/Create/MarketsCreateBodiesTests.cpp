@@ -41,8 +41,9 @@ void expectBodyMatchesFixture(const Body& body, const std::string& fixture) {
         auto failed = fnd::json::decode<Body>(fnd::json::write(lacking).value());
         ASSERT_TRUE(failed.isFailure()) << "without " << key;
         EXPECT_EQ(failed.error().code(), 4865);
-        EXPECT_NE(failed.error().localizedDescription().find("\"" + key + "\""), std::string::npos)
-            << failed.error().localizedDescription();
+        const auto detail = *failed.error().userInfo().at(fnd::json::debugDescriptionKey).asString();
+        EXPECT_NE(detail.find("\"" + key + "\""), std::string::npos)
+            << detail;
     }
     auto extra = object;
     extra.asObject()->emplace("zzExtra", fnd::Value(std::string("kept out")));

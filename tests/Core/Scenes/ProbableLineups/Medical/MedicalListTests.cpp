@@ -151,13 +151,13 @@ TEST_F(MedicalListTest, AFailureShowsOneToastAndTheEmptyState) {
         EXPECT_FALSE(screen->emptyStateLabel->isHidden());
         auto toast = ToastView::currentToast();
         ASSERT_TRUE(toast) << "one toast";
-        // A reply that is no list of the user's team shows the error's domain.
+        // A reply that is no list of the user's team shows the platform's words for a decoding failure.
         auto labels = UIDriver(toast).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
         ASSERT_FALSE(labels.empty());
         const auto text = std::dynamic_pointer_cast<ui::Label>(labels.front())->text().value_or("");
         EXPECT_FALSE(text.empty());
         if (body != "[]") {
-            EXPECT_EQ(text, "NSCocoaErrorDomain") << "a decoding error";
+            EXPECT_EQ(text, "Impossibile leggere i dati perch\u00e9 mancano.") << "a decoding error";
         }
         navigation->popToRootViewController(false);
         settle(5);

@@ -1,0 +1,100 @@
+// What a person reads when a request fails: the toast's text and the error's
+// description are the platform's words for the kind of failure, in Italian,
+// never a domain or a type name; the detail stays in the log line.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "NetworkTestSupport.hpp"
+#include "Platform/Http/Client.hpp"
+#include "Platform/Http/URLError.hpp"
+
+namespace drovo::test {
+namespace {
+
+using Route = test::Route;
+
+// Words a person must never read in a failure's text.
+const char* const technicalWords[] = {"NSCocoaErrorDomain", "HttpResponseValidation", "Domain", "URL not valid",
+                                      "The data couldn", "couldn\u2019t", "Expected", "key", "Error"};
+
+std::string technicalWordIn(const std::string& text) {
+    for (const char* word : technicalWords)
+        if (text.find(word) != std::string::npos) return word;
+    return "";
+}
+
+class FailureTextTest : public NetworkTest {};
+
+TEST_F(FailureTextTest, EachKindOfFailureReadsInItalian) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+        std::string text;
+        const char* detail;  // what the log line still tells, or nullptr
+    };
+    const Case cases[] = {
+        {"a required field missing", 200, R"({"success":true,"update":true,"data":{}})",
+         "Impossibile leggere i dati perch\u00e9 mancano.", "data.name"},
+        {"a field of the wrong type", 200, R"({"success":true,"update":true,"data":{"name":5}})",
+         "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.", "data.name"},
+        {"a body that is not JSON", 200, "<html>oops</html>",
+         "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.", "syntax error"},
+        {"an HTTP error status", 503, R"({"success":false})", "Il server ha risposto con il codice di stato 503.", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("/v1_squadre/squadra", Route(c.status, {}, c.body, "application/json"));
+        auto result = run(TeamService());
+        ASSERT_TRUE(result && result->isFailure());
+        const auto& error = result->error();
+        EXPECT_EQ(errorToastText(error), c.text);
+        EXPECT_EQ(error.localizedDescription(), c.text);
+        EXPECT_EQ(technicalWordIn(errorToastText(error)), "");
+        if (c.detail) EXPECT_NE(errorDescription(error).find(c.detail), std::string::npos) << errorDescription(error);
+    }
+}
+
+TEST_F(FailureTextTest, ATransportFailureReadsAsThePlatformsWords) {
+    const auto port = server.port();
+    server.stop();
+    setHosts("http://127.0.0.1:" + std::to_string(port) + "/", std::nullopt);
+    auto result = run(TeamService());
+    ASSERT_TRUE(result && result->isFailure());
+    EXPECT_EQ(result->error().domain(), fnd::Error::urlErrorDomain);
+    EXPECT_EQ(errorToastText(result->error()), "Impossibile connettersi al server.");
+    EXPECT_EQ(technicalWordIn(errorToastText(result->error())), "");
+}
+
+TEST_F(FailureTextTest, ACancelledRequestReadsAsCancelled) {
+    Route slow(200, {}, "{}", "application/json");
+    slow.delaySeconds = 0.4;
+    server.route("/slow", slow);
+    std::optional<fnd::Error> failure;
+    std::atomic<bool> done = false;
+    auto request = http::Client::shared().request(http::URLRequest(*fnd::URL::fromString(server.url("/slow"))));
+    request->validate()->response(dispatch::Queue::global(dispatch::QoS::utility), [&](const http::DataResponse& reply) {
+        failure = reply.error;
+        done = true;
+    });
+    request->cancel();
+    ASSERT_TRUE(pumpUntil([&] { return done.load(); }));
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(http::URLError::is(*failure, http::URLError::cancelled));
+    EXPECT_EQ(errorToastText(*failure), "Operazione annullata.");
+}
+
+TEST_F(FailureTextTest, AServersRefusalStillShowsItsMessage) {
+    server.route("/v1_squadre/squadra",
+                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"LA22","descrizione":"Lega non trovata"}]})",
+                       "application/json"));
+    auto result = run(TeamService());
+    ASSERT_TRUE(result && result->isFailure());
+    EXPECT_EQ(errorToastText(result->error()), "Lega non trovata");
+}
+
+} // namespace
+} // namespace drovo::test
