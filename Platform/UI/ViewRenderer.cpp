@@ -1,4 +1,5 @@
 #include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/WebPageView.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -706,6 +707,7 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* progress = dynamic_cast<ProgressView*>(&view)) drawProgress(pen, *progress, b);
     else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
     else if (auto* navigation = dynamic_cast<NavigationBar*>(&view)) drawNavigationBar(pen, *navigation, b);
+    else if (auto* page = dynamic_cast<WebPageView*>(&view)) page->drawPage(pen.g);
     else drawOtherContent(pen.g, view, b);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 // The elements' default look: what a page without a stylesheet of its own
 // expects of a browser (block elements, headings, lists, tables, links).
-constexpr const char* defaultStylesheet = R"CSS(
+constexpr const char* webPageDefaultStylesheet = R"CSS(
 html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, frameset, h1, h2, h3, h4, h5, h6,
 noframes, ol, p, ul, center, dir, hr, menu, pre, header, footer, nav, section, article, aside, main, figure,
 figcaption, details, summary, legend { display: block; }
@@ -64,22 +64,22 @@ input, select, textarea, button { display: inline-block; border: 1px solid gray;
 )CSS";
 
 // Elements whose end tag may be left out: they do not deepen the nesting count.
-bool closesItself(std::string_view tag) {
+bool webPageClosesItself(std::string_view tag) {
     static const char* const names[] = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
                                         "meta", "param", "source", "track", "wbr", "p", "li", "td", "th",
                                         "tr", "dt", "dd", "option", "thead", "tbody", "tfoot", "!doctype"};
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return tag == n; });
 }
 
-bool isRawText(std::string_view tag) { return tag == "script" || tag == "style" || tag == "textarea" || tag == "title"; }
+bool webPageIsRawText(std::string_view tag) { return tag == "script" || tag == "style" || tag == "textarea" || tag == "title"; }
 
-std::string lower(std::string_view s) {
+std::string webPageLower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-FontWeight weightFrom(int weight) {
+FontWeight webPageWeightFrom(int weight) {
     if (weight <= 150) return FontWeight::thin;
     if (weight <= 350) return FontWeight::light;
     if (weight <= 450) return FontWeight::regular;
@@ -92,7 +92,7 @@ FontWeight weightFrom(int weight) {
 
 // The first family the page names that is not a generic one; generic
 // families and none at all use the toolkit's own.
-std::string familyFrom(const char* faceName) {
+std::string webPageFamilyFrom(const char* faceName) {
     std::string_view list = faceName ? faceName : "";
     while (!list.empty()) {
         const auto comma = list.find(',');
@@ -102,7 +102,7 @@ std::string familyFrom(const char* faceName) {
             one.remove_prefix(1);
         while (!one.empty() && (std::isspace(static_cast<unsigned char>(one.back())) || one.back() == '"' || one.back() == '\''))
             one.remove_suffix(1);
-        const std::string name = lower(one);
+        const std::string name = webPageLower(one);
         if (name.empty() || name == "sans-serif" || name == "serif" || name == "system-ui" || name == "-apple-system" ||
             name == "cursive" || name == "fantasy")
             continue;
@@ -112,11 +112,11 @@ std::string familyFrom(const char* faceName) {
     return Font::systemFamily;
 }
 
-Color colorFrom(const litehtml::web_color& c) { return Color(c.red / 255.0, c.green / 255.0, c.blue / 255.0, c.alpha / 255.0); }
+Color webPageColorFrom(const litehtml::web_color& c) { return Color(c.red / 255.0, c.green / 255.0, c.blue / 255.0, c.alpha / 255.0); }
 
-Rect rectFrom(const litehtml::position& p) { return Rect{double(p.x), double(p.y), double(p.width), double(p.height)}; }
+Rect webPageRectFrom(const litehtml::position& p) { return Rect{double(p.x), double(p.y), double(p.width), double(p.height)}; }
 
-struct PageFont {
+struct WebPageFont {
     Font font;
     unsigned decoration = 0;
     int ascent = 0;
@@ -133,7 +133,7 @@ struct WebPage::Impl final : litehtml::document_container {
     double width = 0;
     std::vector<std::string> imageOrder;
     std::map<std::string, ImagePtr> images;
-    std::vector<std::unique_ptr<PageFont>> fonts;
+    std::vector<std::unique_ptr<WebPageFont>> fonts;
     GraphicsContext* target = nullptr;
     std::vector<int> clips;
 
@@ -147,8 +147,8 @@ struct WebPage::Impl final : litehtml::document_container {
     // -- The container --
     litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style,
                                    unsigned int decoration, litehtml::font_metrics* fm) override {
-        auto font = std::make_unique<PageFont>();
-        font->font = Font(familyFrom(faceName), std::max(1, size), weightFrom(weight));
+        auto font = std::make_unique<WebPageFont>();
+        font->font = Font(webPageFamilyFrom(faceName), std::max(1, size), webPageWeightFrom(weight));
         font->decoration = decoration;
         const Size line = GraphicsContext::measureText("x", font->font);
         font->height = int(std::ceil(line.height));
@@ -165,13 +165,13 @@ struct WebPage::Impl final : litehtml::document_container {
     }
     void delete_font(litehtml::uint_ptr) override {}
     int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) override {
-        return int(std::ceil(GraphicsContext::measureText(text, reinterpret_cast<PageFont*>(hFont)->font).width));
+        return int(std::ceil(GraphicsContext::measureText(text, reinterpret_cast<WebPageFont*>(hFont)->font).width));
     }
     void draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text, litehtml::uint_ptr hFont, litehtml::web_color color,
                    const litehtml::position& pos) override {
         if (!target) return;
-        const auto& font = *reinterpret_cast<PageFont*>(hFont);
-        const Color ink = colorFrom(color);
+        const auto& font = *reinterpret_cast<WebPageFont*>(hFont);
+        const Color ink = webPageColorFrom(color);
         target->drawText(text, Point{double(pos.x), double(pos.y)}, font.font, ink);
         if (font.decoration & (litehtml::font_decoration_underline | litehtml::font_decoration_linethrough)) {
             const double w = GraphicsContext::measureText(text, font.font).width;
@@ -186,9 +186,9 @@ struct WebPage::Impl final : litehtml::document_container {
     const litehtml::tchar_t* get_default_font_name() const override { return "sans-serif"; }
     void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override {
         if (!target) return;
-        const Rect r = rectFrom(marker.pos);
-        target->setFillColor(colorFrom(marker.color));
-        target->setStrokeColor(colorFrom(marker.color));
+        const Rect r = webPageRectFrom(marker.pos);
+        target->setFillColor(webPageColorFrom(marker.color));
+        target->setStrokeColor(webPageColorFrom(marker.color));
         switch (marker.marker_type) {
         case litehtml::list_style_type_none: break;
         case litehtml::list_style_type_circle:
@@ -219,11 +219,11 @@ struct WebPage::Impl final : litehtml::document_container {
         if (!target) return;
         target->saveState();
         target->beginPath();
-        target->addRect(rectFrom(bg.clip_box));
+        target->addRect(webPageRectFrom(bg.clip_box));
         target->clipToPath();
         if (bg.color.alpha > 0) {
-            target->setFillColor(colorFrom(bg.color));
-            target->fill(rectFrom(bg.clip_box));
+            target->setFillColor(webPageColorFrom(bg.color));
+            target->fill(webPageRectFrom(bg.clip_box));
         }
         if (!bg.image.empty()) {
             auto found = images.find(absolute(bg.image.c_str(), bg.baseurl.c_str()));
@@ -233,7 +233,7 @@ struct WebPage::Impl final : litehtml::document_container {
                 const double x0 = bg.position_x, y0 = bg.position_y;
                 const bool repeatX = bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_x;
                 const bool repeatY = bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_y;
-                const Rect clip = rectFrom(bg.clip_box);
+                const Rect clip = webPageRectFrom(bg.clip_box);
                 // Tiles only over the clip box, and never more than a bounded number.
                 const double startX = repeatX ? x0 - std::ceil((x0 - clip.minX()) / w) * w : x0;
                 const double startY = repeatY ? y0 - std::ceil((y0 - clip.minY()) / h) * h : y0;
@@ -252,10 +252,10 @@ struct WebPage::Impl final : litehtml::document_container {
     }
     void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& pos, bool) override {
         if (!target) return;
-        const Rect r = rectFrom(pos);
+        const Rect r = webPageRectFrom(pos);
         auto side = [&](const litehtml::border& b, Rect strip) {
             if (b.width <= 0 || b.style == litehtml::border_style_none || b.style == litehtml::border_style_hidden) return;
-            target->setFillColor(colorFrom(b.color));
+            target->setFillColor(webPageColorFrom(b.color));
             target->fill(strip);
         };
         side(borders.top, Rect{r.minX(), r.minY(), r.width(), double(borders.top.width)});
@@ -284,7 +284,7 @@ struct WebPage::Impl final : litehtml::document_container {
         if (!target) return;
         target->saveState();
         target->beginPath();
-        target->addRect(rectFrom(pos));
+        target->addRect(webPageRectFrom(pos));
         target->clipToPath();
         clips.push_back(1);
     }
@@ -341,24 +341,24 @@ std::string WebPage::bounded(const std::string& markup) {
         std::size_t nameEnd = 0;
         while (nameEnd < tag.size() && !std::isspace(static_cast<unsigned char>(tag[nameEnd])) && tag[nameEnd] != '/')
             ++nameEnd;
-        const std::string name = lower(tag.substr(0, nameEnd));
+        const std::string name = webPageLower(tag.substr(0, nameEnd));
         const bool selfClosed = !tag.empty() && tag.back() == '/';
         i = close + 1;
         if (name.empty() || !std::isalpha(static_cast<unsigned char>(name.front()))) {
             if (name != "!doctype") continue;
         }
         if (ending) {
-            if (!closesItself(name) && depth > 0) --depth;
+            if (!webPageClosesItself(name) && depth > 0) --depth;
             continue;
         }
-        if (isRawText(name)) {
+        if (webPageIsRawText(name)) {
             // Skip the raw text to its end tag: markup inside does not nest.
             const std::string endTag = "</" + name;
             std::size_t at = i;
             for (;;) {
                 const std::size_t found = text.find("</", at);
                 if (found == std::string_view::npos) return std::string(text.substr(0, open));
-                if (lower(text.substr(found, endTag.size())) == endTag) {
+                if (webPageLower(text.substr(found, endTag.size())) == endTag) {
                     i = found;
                     break;
                 }
@@ -366,7 +366,7 @@ std::string WebPage::bounded(const std::string& markup) {
             }
             continue;
         }
-        if (selfClosed || closesItself(name)) continue;
+        if (selfClosed || webPageClosesItself(name)) continue;
         if (++depth > maxNestingDepth) return std::string(text.substr(0, open));
     }
     return std::string(text);
@@ -375,7 +375,7 @@ std::string WebPage::bounded(const std::string& markup) {
 WebPage::WebPage(const std::string& markup, const std::string& baseURL, double width) : impl_(std::make_unique<Impl>()) {
     impl_->baseURL = baseURL;
     impl_->width = std::max(1.0, width);
-    impl_->context.load_master_stylesheet(defaultStylesheet);
+    impl_->context.load_master_stylesheet(webPageDefaultStylesheet);
     const std::string text = bounded(markup);
     impl_->document = litehtml::document::createFromUTF8(text.c_str(), impl_.get(), &impl_->context);
     layout(width);
@@ -410,13 +410,15 @@ void WebPage::draw(GraphicsContext& context, Rect visible) const {
 
 namespace {
 
-struct TextPiece {
+std::string webPageCollapsed(const std::string& text);
+
+struct WebPageTextPiece {
     int y;
     int x;
     std::string text;
 };
 
-void collectTexts(const litehtml::element::ptr& element, Rect visible, std::vector<TextPiece>& out, int depth) {
+void webPageCollectTexts(const litehtml::element::ptr& element, Rect visible, std::vector<WebPageTextPiece>& out, int depth) {
     if (!element || depth > WebPage::maxNestingDepth * 2) return;
     if (element->get_display() == litehtml::display_none) return;
     const std::size_t count = element->get_children_count();
@@ -430,7 +432,7 @@ void collectTexts(const litehtml::element::ptr& element, Rect visible, std::vect
         out.push_back({p.y, p.x, text});
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) collectTexts(element->get_child(int(i)), visible, out, depth + 1);
+    for (std::size_t i = 0; i < count; ++i) webPageCollectTexts(element->get_child(int(i)), visible, out, depth + 1);
 }
 
 } // namespace
@@ -438,34 +440,58 @@ void collectTexts(const litehtml::element::ptr& element, Rect visible, std::vect
 std::vector<std::string> WebPage::texts(Rect visible) const {
     std::vector<std::string> lines;
     if (!impl_->document) return lines;
-    std::vector<TextPiece> pieces;
-    collectTexts(impl_->document->root(), visible, pieces, 0);
+    std::vector<WebPageTextPiece> pieces;
+    webPageCollectTexts(impl_->document->root(), visible, pieces, 0);
     // Pieces of one line share their top within a few points (mixed fonts).
-    std::stable_sort(pieces.begin(), pieces.end(), [](const TextPiece& a, const TextPiece& b) { return a.y < b.y; });
-    std::vector<std::vector<TextPiece>> rows;
+    std::stable_sort(pieces.begin(), pieces.end(), [](const WebPageTextPiece& a, const WebPageTextPiece& b) { return a.y < b.y; });
+    std::vector<std::vector<WebPageTextPiece>> rows;
     for (auto& piece : pieces) {
         if (rows.empty() || piece.y - rows.back().front().y > 4) rows.emplace_back();
         rows.back().push_back(std::move(piece));
     }
     for (auto& row : rows) {
-        std::stable_sort(row.begin(), row.end(), [](const TextPiece& a, const TextPiece& b) { return a.x < b.x; });
+        std::stable_sort(row.begin(), row.end(), [](const WebPageTextPiece& a, const WebPageTextPiece& b) { return a.x < b.x; });
         std::string line;
-        int lastEnd = -1;
-        for (const auto& piece : row) {
-            (void)lastEnd;
-            line += piece.text;
-        }
-        // Collapse runs of white space and trim.
-        std::string clean;
-        for (char c : line) {
-            const bool space = std::isspace(static_cast<unsigned char>(c));
-            if (space && (clean.empty() || clean.back() == ' ')) continue;
-            clean += space ? ' ' : c;
-        }
-        while (!clean.empty() && clean.back() == ' ') clean.pop_back();
+        for (const auto& piece : row) line += piece.text;
+        std::string clean = webPageCollapsed(line);
         if (!clean.empty()) lines.push_back(std::move(clean));
     }
     return lines;
+}
+
+namespace {
+
+std::string webPageCollapsed(const std::string& text) {
+    std::string clean;
+    for (char c : text) {
+        const bool space = std::isspace(static_cast<unsigned char>(c));
+        if (space && (clean.empty() || clean.back() == ' ')) continue;
+        clean += space ? ' ' : c;
+    }
+    while (!clean.empty() && clean.back() == ' ') clean.pop_back();
+    return clean;
+}
+
+litehtml::element::ptr webPageFindLink(const litehtml::element::ptr& element, const std::string& text, int depth) {
+    if (!element || depth > WebPage::maxNestingDepth * 2) return nullptr;
+    const char* tag = element->get_tagName();
+    if (tag && webPageLower(tag) == "a" && element->get_attr("href")) {
+        std::string own;
+        element->get_text(own);
+        if (webPageCollapsed(own) == text) return element;
+    }
+    for (std::size_t i = 0; i < element->get_children_count(); ++i)
+        if (auto found = webPageFindLink(element->get_child(int(i)), text, depth + 1)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<std::string> WebPage::linkWithText(const std::string& text) const {
+    if (!impl_->document) return std::nullopt;
+    auto link = webPageFindLink(impl_->document->root(), webPageCollapsed(text), 0);
+    if (!link) return std::nullopt;
+    return impl_->absolute(link->get_attr("href"), nullptr);
 }
 
 std::optional<std::string> WebPage::linkAt(Point point) const {
@@ -473,7 +499,7 @@ std::optional<std::string> WebPage::linkAt(Point point) const {
     auto element = impl_->document->root()->get_element_by_point(int(point.x), int(point.y), int(point.x), int(point.y));
     for (int guard = 0; element && guard < maxNestingDepth * 2; ++guard, element = element->parent()) {
         const char* tag = element->get_tagName();
-        if (tag && lower(tag) == "a") {
+        if (tag && webPageLower(tag) == "a") {
             const char* href = element->get_attr("href");
             if (!href || !*href) return std::nullopt;
             return impl_->absolute(href, nullptr);

@@ -52,6 +52,8 @@ public:
     std::vector<std::string> texts(Rect visible) const;
     // The absolute address of the link under a point of the page.
     std::optional<std::string> linkAt(Point point) const;
+    // The absolute address of the first link whose text is `text` (white space collapsed).
+    std::optional<std::string> linkWithText(const std::string& text) const;
 
 private:
     struct Impl;
