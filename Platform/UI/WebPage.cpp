@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -415,6 +416,7 @@ std::string webPageCollapsed(const std::string& text);
 struct WebPageTextPiece {
     int y;
     int x;
+    int right;
     std::string text;
 };
 
@@ -429,7 +431,7 @@ void webPageCollectTexts(const litehtml::element::ptr& element, Rect visible, st
         const litehtml::position p = element->get_placement();
         if (p.height <= 0 && p.width <= 0) return;
         if (p.y + p.height <= visible.minY() || p.y >= visible.maxY()) return;
-        out.push_back({p.y, p.x, text});
+        out.push_back({p.y, p.x, p.x + p.width, text});
         return;
     }
     for (std::size_t i = 0; i < count; ++i) webPageCollectTexts(element->get_child(int(i)), visible, out, depth + 1);
@@ -451,8 +453,14 @@ std::vector<std::string> WebPage::texts(Rect visible) const {
     }
     for (auto& row : rows) {
         std::stable_sort(row.begin(), row.end(), [](const WebPageTextPiece& a, const WebPageTextPiece& b) { return a.x < b.x; });
+        // Pieces apart on the line (table cells, floats) are apart in the text too.
         std::string line;
-        for (const auto& piece : row) line += piece.text;
+        int lastRight = INT_MIN;
+        for (const auto& piece : row) {
+            if (lastRight != INT_MIN && piece.x > lastRight + 1) line += ' ';
+            line += piece.text;
+            lastRight = std::max(lastRight, piece.right);
+        }
         std::string clean = webPageCollapsed(line);
         if (!clean.empty()) lines.push_back(std::move(clean));
     }
