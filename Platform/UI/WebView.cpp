@@ -155,7 +155,9 @@ std::shared_ptr<ScrollView> WebView::scrollView() const { return pageView_; }
 
 void WebView::layoutSubviews() {
     if (!pageView_) return;
-    pageView_->setFrame(Rect{0, 0, bounds().width(), bounds().height()});
+    // As the platform adjusts the page's insets: it starts under the bars.
+    const double top = std::clamp(safeAreaInsets().top, 0.0, bounds().height());
+    pageView_->setFrame(Rect{0, top, bounds().width(), bounds().height() - top});
     pageView_->relayout();
 }
 
@@ -241,6 +243,7 @@ void WebView::show(const std::shared_ptr<Navigation>& navigation, WebResponse re
             if (auto link = self->page()->linkAt(recognizer.location())) self->followLink(*link);
         }));
         addSubview(pageView_);
+        layoutSubviews();
     }
     const double width = bounds().width() > 0 ? bounds().width() : 320;
     auto page = std::make_shared<WebPage>(markup, url_ ? url_->absoluteString() : std::string(), width);
