@@ -43,6 +43,7 @@
 #include "Platform/Foundation/HeapRetention.hpp"
 #include "Platform/Http/SharedHeaderFields.hpp"
 #include "Platform/ObjectStore/WriteStatistics.hpp"
+#include "Platform/Services/WebPageHTTPLoader.hpp"
 #include "Platform/Services/Chat/HttpChatClient.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
@@ -98,6 +99,8 @@ void installServiceStandIns(const drovo::app::Options& options) {
     if (!options.tracking.empty())
         tracking->setStatus(*drovo::app::ConsoleTrackingAuthorization::parse(options.tracking));
     services::TrackingAuthorization::setShared(tracking);
+    // Web views fetch their pages over the HTTP client.
+    services::WebPageHTTPLoader::installShared();
 }
 
 // The build places the texts beside the program, wherever it was built.

@@ -1,4 +1,5 @@
 #include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/SitePages.hpp"
 
 #include <charconv>
 #include <chrono>
@@ -393,6 +394,7 @@ std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& re
     if (path.rfind(markets, 0) == 0) return answerMarkets(*this, marketRoutes_, path.substr(markets.size()), request);
     if (auto ads = answerAds(*this, request, path)) return ads;
     if (auto quiz = answerQuiz(*this, request, path)) return quiz;
+    if (auto site = answerSitePage(*this, request, path)) return site;
     return answerStatic(path, request);
 }
 

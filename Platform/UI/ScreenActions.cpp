@@ -1,4 +1,5 @@
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/WebView.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,11 @@ bool screenActionsRecognise(View& v, bool& hasRecognizer) {
 ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::string& target) {
     bool hasRecognizer = false;
     for (auto p = v; p; p = p->superview()) {
+        // A web page's text: the link showing it.
+        if (auto web = std::dynamic_pointer_cast<WebView>(p)) {
+            if (web->tapLink(target)) return ActionResult::success();
+            return ActionResult::failure("no link \"" + target + "\" on the page");
+        }
         if (auto control = std::dynamic_pointer_cast<Control>(p)) {
             // As under a finger, a tap recogniser of a view inside the control
             // (a bar's item) takes the tap before the control, innermost first.

@@ -1,4 +1,5 @@
 #include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/WebPageView.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -691,6 +692,7 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* tab = dynamic_cast<TabBarButton*>(&view)) drawTabBarButton(pen, *tab, b);
     else if (auto* navigation = dynamic_cast<NavigationBar*>(&view)) drawNavigationBar(pen, *navigation, b);
     else if (auto* barItem = dynamic_cast<NavigationBarItemView*>(&view)) drawNavigationBarItem(pen, *barItem, b);
+    else if (auto* page = dynamic_cast<WebPageView*>(&view)) page->drawPage(pen.g);
     else drawOtherContent(pen.g, view, b);
 }
 

@@ -1,8 +1,16 @@
 #include "Platform/UI/WebView.hpp"
 
+#include <algorithm>
+#include <mutex>
 #include <type_traits>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/WebPage.hpp"
+#include "Platform/UI/WebPageView.hpp"
+#include "Platform/UI/WebsiteDataStore.hpp"
 
 namespace ui {
 
@@ -36,6 +44,85 @@ std::function<void(A...)> webViewOnce(std::type_identity_t<std::function<void(A.
 }
 } // namespace
 
+WebPageLoader::~WebPageLoader() = default;
+
+namespace {
+struct WebPageLoaderSlot {
+    std::mutex mutex;
+    std::shared_ptr<WebPageLoader> loader;
+};
+WebPageLoaderSlot& webPageLoaderSlot() {
+    static WebPageLoaderSlot slot;
+    return slot;
+}
+
+// The cookies of the store that go with a request: the host matches the
+// cookie's domain (or is under it) and the path starts with the cookie's.
+std::string webViewCookieHeader(const std::vector<HTTPCookie>& cookies, const fnd::URL& url) {
+    const std::string host = url.host().value_or("");
+    std::string path = url.path();
+    if (path.empty()) path = "/";
+    const fnd::Date now = fnd::Date::now();
+    std::string header;
+    for (const auto& cookie : cookies) {
+        std::string domain = cookie.domain;
+        if (!domain.empty() && domain.front() == '.') domain.erase(0, 1);
+        const bool hostMatches = host == domain || (host.size() > domain.size() && !domain.empty() &&
+                                                    host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
+                                                    host[host.size() - domain.size() - 1] == '.');
+        if (!hostMatches || path.rfind(cookie.path.empty() ? "/" : cookie.path, 0) != 0) continue;
+        if (cookie.expiresDate && *cookie.expiresDate < now) continue;
+        if (!header.empty()) header += "; ";
+        header += cookie.name + "=" + cookie.value;
+    }
+    return header;
+}
+
+// Pages and images too large to lay out whole are cut here.
+constexpr std::size_t webViewMaxImageBytes = 8 * 1024 * 1024;
+constexpr std::size_t webViewMaxImages = 64;
+} // namespace
+
+void WebPageLoader::install(std::shared_ptr<WebPageLoader> loader) {
+    std::lock_guard lock(webPageLoaderSlot().mutex);
+    webPageLoaderSlot().loader = std::move(loader);
+}
+
+std::shared_ptr<WebPageLoader> WebPageLoader::installed() {
+    std::lock_guard lock(webPageLoaderSlot().mutex);
+    return webPageLoaderSlot().loader;
+}
+
+std::vector<std::string> WebPageView::visibleTexts() const {
+    if (!page_) return {};
+    return page_->texts(bounds());
+}
+
+void WebPageView::setPage(std::shared_ptr<WebPage> page) {
+    page_ = std::move(page);
+    setContentOffset({0, 0}, false);
+    relayout();
+}
+
+void WebPageView::relayout() {
+    if (!page_) return;
+    const double width = bounds().width() > 0 ? bounds().width() : page_->width();
+    if (width != page_->width()) page_->layout(width);
+    setContentSize(Size{width, page_->height()});
+    const double limit = std::max(0.0, page_->height() - bounds().height());
+    if (contentOffset().y > limit) setContentOffset({0, limit}, false);
+    setNeedsDisplay();
+}
+
+void WebPageView::drawPage(GraphicsContext& context) const {
+    if (!page_) return;
+    const Rect b = bounds();
+    context.saveState();
+    context.translate(-b.minX(), -b.minY());
+    page_->draw(context, b);
+    context.restoreState();
+}
+
 WebView::WebView(Rect frame, WebViewConfiguration configuration) : View(frame), configuration_(std::move(configuration)) {}
 
 WebView::~WebView() = default;
@@ -49,8 +136,166 @@ void WebView::later(std::function<void(WebView&)> step) {
 
 std::shared_ptr<Navigation> WebView::queue(WebRequest request, NavigationType type) {
     auto navigation = std::make_shared<Navigation>(std::move(request), type);
+    if (fetchesPages()) {
+        // The network runs it at once: the policy on a later turn, then the fetch.
+        navigation->fetches_ = true;
+        navigation->state_ = Navigation::State::deciding;
+        later([navigation](WebView& self) { self.decide(navigation, {}); });
+        return navigation;
+    }
     pending_.push_back(navigation);
     return navigation;
+}
+
+bool WebView::fetchesPages() const { return !drivenByTest_ && WebPageLoader::installed() != nullptr; }
+
+std::shared_ptr<WebPage> WebView::page() const { return pageView_ ? pageView_->page() : nullptr; }
+
+std::shared_ptr<ScrollView> WebView::scrollView() const { return pageView_; }
+
+void WebView::layoutSubviews() {
+    if (!pageView_) return;
+    // As the platform adjusts the page's insets: it starts under the bars.
+    const double top = std::clamp(safeAreaInsets().top, 0.0, bounds().height());
+    pageView_->setFrame(Rect{0, top, bounds().width(), bounds().height() - top});
+    pageView_->relayout();
+}
+
+void WebView::stopLoading() {
+    if (auto cancel = std::move(cancelFetch_)) {
+        cancelFetch_ = nullptr;
+        cancel();
+    }
+}
+
+void WebView::fetch(const std::shared_ptr<Navigation>& navigation) {
+    // One navigation at a time: a new one cancels the one under way.
+    stopLoading();
+    auto loader = WebPageLoader::installed();
+    WebRequest request = navigation->request();
+    auto store = configuration_.websiteDataStore ? configuration_.websiteDataStore : WebsiteDataStore::defaultDataStore();
+    if (store && store->httpCookieStore() && !request.httpHeaderFields.count("Cookie")) {
+        const std::string cookies = webViewCookieHeader(store->httpCookieStore()->cookies(), request.url);
+        if (!cookies.empty()) request.httpHeaderFields["Cookie"] = cookies;
+    }
+    fetching_ = navigation;
+    std::weak_ptr<View> weak = weak_from_this();
+    auto failProvisionally = [weak, navigation](const fnd::Error& error) {
+        auto self = std::static_pointer_cast<WebView>(weak.lock());
+        if (!self) return;
+        navigation->state_ = Navigation::State::failedProvisional;
+        // A navigation that another one replaced leaves the view to that one.
+        if (!self->fetching_ || self->fetching_ == navigation) {
+            self->fetching_ = nullptr;
+            self->cancelFetch_ = nullptr;
+            self->url_ = self->urlBeforeStart_;
+            self->loading_ = false;
+        }
+        if (auto delegate = self->navigationDelegate.lock()) delegate->didFailProvisionalNavigation(*self, *navigation, error);
+    };
+    if (!loader) {
+        failProvisionally(fnd::Error(fnd::Error::urlErrorDomain, -1009));
+        return;
+    }
+    auto cancel = loader->fetch(request, [weak, navigation, failProvisionally](std::optional<WebResponse> response,
+                                                                           std::optional<fnd::Error> error) {
+        auto self = std::static_pointer_cast<WebView>(weak.lock());
+        if (!self) return;
+        if (error || !response) {
+            failProvisionally(error ? *error : fnd::Error(fnd::Error::urlErrorDomain, -1011));
+            return;
+        }
+        if (self->fetching_ != navigation) return;
+        self->fetching_ = nullptr;
+        self->cancelFetch_ = nullptr;
+        self->show(navigation, std::move(*response));
+    });
+    if (fetching_ == navigation) cancelFetch_ = std::move(cancel);
+}
+
+void WebView::show(const std::shared_ptr<Navigation>& navigation, WebResponse response) {
+    navigation->state_ = Navigation::State::committed;
+    if (navigation->navigationType() == NavigationType::backForward) {
+        if (!back_.empty()) back_.pop_back();
+    } else if (navigation->navigationType() != NavigationType::reload && urlBeforeStart_) {
+        back_.push_back(*urlBeforeStart_);
+    }
+    if (response.url) url_ = response.url;
+    setProgress(0.5);
+    std::string markup = std::move(response.body);
+    const std::string type = response.mimeType;
+    if (!type.empty() && type.find("html") == std::string::npos && type.find("xml") == std::string::npos) {
+        // Plain text and anything else shows as preformatted text.
+        std::string escaped;
+        for (char c : markup.substr(0, WebPage::maxMarkupBytes)) {
+            if (c == '<') escaped += "&lt;";
+            else if (c == '&') escaped += "&amp;";
+            else escaped += c;
+        }
+        markup = "<pre>" + escaped + "</pre>";
+    }
+    if (!pageView_) {
+        pageView_ = std::make_shared<WebPageView>(Rect{0, 0, bounds().width(), bounds().height()});
+        std::weak_ptr<View> weak = weak_from_this();
+        pageView_->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weak](GestureRecognizer& recognizer) {
+            auto self = std::static_pointer_cast<WebView>(weak.lock());
+            if (!self || !self->page()) return;
+            if (auto link = self->page()->linkAt(recognizer.location())) self->followLink(*link);
+        }));
+        addSubview(pageView_);
+        layoutSubviews();
+    }
+    const double width = bounds().width() > 0 ? bounds().width() : 320;
+    auto page = std::make_shared<WebPage>(markup, url_ ? url_->absoluteString() : std::string(), width);
+    title_ = page->title().empty() ? std::nullopt : std::optional<std::string>(page->title());
+    pageView_->setPage(page);
+    fetchImages(page);
+    loading_ = false;
+    navigation->state_ = Navigation::State::finished;
+    setProgress(1.0);
+    if (auto delegate = navigationDelegate.lock()) delegate->didFinishNavigation(*this, *navigation);
+}
+
+void WebView::fetchImages(const std::shared_ptr<WebPage>& page) {
+    auto loader = WebPageLoader::installed();
+    if (!loader) return;
+    auto urls = page->imageURLs();
+    if (urls.size() > webViewMaxImages) urls.resize(webViewMaxImages);
+    std::weak_ptr<View> weakView = weak_from_this();
+    std::weak_ptr<WebPage> weakPage = page;
+    for (const auto& address : urls) {
+        auto url = fnd::URL::fromString(address);
+        if (!url || (url->scheme() != "http" && url->scheme() != "https")) continue;
+        loader->fetch(WebRequest(*url), [weakView, weakPage, address](std::optional<WebResponse> response,
+                                                                      std::optional<fnd::Error>) {
+            auto self = std::static_pointer_cast<WebView>(weakView.lock());
+            auto page = weakPage.lock();
+            if (!self || !page || page != self->page()) return;
+            ImagePtr image;
+            if (response && response->statusCode < 400 && response->body.size() <= webViewMaxImageBytes) {
+                auto decoded = ImageCodec::decode(fnd::Data(response->body.begin(), response->body.end()));
+                if (decoded) image = Image::withBitmap(std::make_shared<Bitmap>(std::move(decoded.value())));
+            }
+            // One that does not decode stays blank.
+            page->setImage(address, image);
+            self->pageView_->relayout();
+        });
+    }
+}
+
+void WebView::followLink(const std::string& address) {
+    auto url = fnd::URL::fromString(address);
+    if (!url) return;
+    beginNavigation(WebRequest(*url), NavigationType::linkActivated);
+}
+
+bool WebView::tapLink(const std::string& text) {
+    auto shown = page();
+    if (!shown) return false;
+    auto link = shown->linkWithText(text);
+    if (!link) return false;
+    followLink(*link);
+    return true;
 }
 
 std::vector<std::string> WebView::stateFlags() const {
@@ -108,6 +353,10 @@ void WebView::start(const std::shared_ptr<Navigation>& navigation, NavigationOut
     loading_ = true;
     if (auto delegate = navigationDelegate.lock()) delegate->didStartProvisionalNavigation(*this, *navigation);
     setProgress(0.1);
+    if (navigation->fetches_) {
+        fetch(navigation);
+        return;
+    }
     if (outcome.provisionalError) {
         later([navigation, outcome](WebView& self) {
             navigation->state_ = Navigation::State::failedProvisional;
@@ -152,6 +401,16 @@ void WebView::setProgress(double progress) {
 
 void WebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) {
     scripts_.push_back(script);
+    if (fetchesPages()) {
+        // Pages run no script here.
+        dispatch::Queue::main()->async([completion = std::move(completion)] {
+            if (completion)
+                completion(std::nullopt,
+                           fnd::Error(errorDomain, javaScriptExceptionOccurred,
+                                      {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("JavaScript non disponibile"))}}));
+        });
+        return;
+    }
     auto scripted = scriptedAnswers_.find(script);
     if (scripted == scriptedAnswers_.end()) {
         waitingScripts_.emplace_back(script, std::move(completion));

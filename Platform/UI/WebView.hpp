@@ -1,19 +1,29 @@
 #pragma once
-// A web view that fetches nothing and runs no script. The application's side
-// is real: the configuration (script-message handlers, page preferences,
-// data store), load requests (URL, header fields, cache policy and time-out
-// recorded), the current URL and back list, go back and reload, the
-// estimated progress as a stream, the navigation delegate (the policy per
-// action, provisional start, finish, failures, authentication challenges)
-// and the UI delegate (alert panels), and script evaluation answered with a
-// value or an error the test gives.
+// A web view that runs no script. The application's side is real: the
+// configuration (script-message handlers, page preferences, data store),
+// load requests (URL, header fields, cache policy and time-out recorded), the
+// current URL and back list, go back and reload, the estimated progress as a
+// stream, the navigation delegate (the policy per action, provisional start,
+// finish, failures, authentication challenges) and the UI delegate (alert
+// panels).
 //
-// What the page and the network would do is driven by tests (through
-// tests/support/ui/WebViewDriver): every load, go-back and reload queues a
-// navigation that runs when the test runs it — the policy question first,
-// then, when allowed, the provisional start, the progress, and the finish
-// or a failure, each on a later main-queue turn. A cancelled navigation
-// tells the delegate nothing more. Main thread only.
+// Each web view has one of two behaviours. With a page loader installed (the
+// program installs one over the HTTP client) and no test driving it, a load
+// asks the policy, fetches the page with the request's headers, cache policy
+// and time-out and the data store's cookies, and reports the exchange: the
+// provisional start, progress, and the finish or a failure of the URL-loading
+// domain (an HTTP error page is a page and finishes). The page is laid out at
+// the view's width and drawn, it scrolls, its visible lines are its texts,
+// and a tapped link is a `linkActivated` navigation. Scripts answer the
+// "no script" error.
+//
+// Otherwise tests drive it (through tests/support/ui/WebViewDriver): every
+// load, go-back and reload queues a navigation that runs when the test runs
+// it — the policy question first, then, when allowed, the provisional start,
+// the progress, and the finish or a failure, each on a later main-queue
+// turn — and script evaluation is answered with the value or error the test
+// gives. A cancelled navigation tells the delegate nothing more. Main thread
+// only.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -70,6 +80,7 @@ private:
     WebRequest request_;
     NavigationType type_;
     State state_ = State::waiting;
+    bool fetches_ = false;
 };
 
 // The certificate chain a server showed, as the test says it evaluates.
@@ -108,6 +119,33 @@ struct URLCredential {
 };
 
 class WebView;
+class WebPage;
+class WebPageView;
+class ScrollView;
+
+// A page as the network gave it.
+struct WebResponse {
+    int statusCode = 0;
+    std::string mimeType;
+    std::string body;
+    // Where it came from after redirects.
+    std::optional<fnd::URL> url;
+};
+
+// How web views fetch in the program. The toolkit does not link the HTTP
+// client: the application installs a loader made over it.
+class UI_EXPORT WebPageLoader {
+public:
+    // Called once, on the main queue: a reply or an error of the URL-loading domain.
+    using Completion = std::function<void(std::optional<WebResponse>, std::optional<fnd::Error>)>;
+    virtual ~WebPageLoader();
+    // Starts the fetch; the answer cancels it (the completion then gets the cancelled error).
+    virtual std::function<void()> fetch(const WebRequest& request, Completion completion) = 0;
+
+    // The process's loader (none: web views are driven by tests).
+    static void install(std::shared_ptr<WebPageLoader> loader);
+    static std::shared_ptr<WebPageLoader> installed();
+};
 
 class UI_EXPORT NavigationDelegate {
 public:
@@ -162,21 +200,36 @@ public:
         std::optional<std::string> title;
     };
 
+    // The errors scripts answer when the view fetches for real.
+    static constexpr const char* errorDomain = "WKErrorDomain";
+    static constexpr long javaScriptExceptionOccurred = 4;
+
     explicit WebView(Rect frame = {}, WebViewConfiguration configuration = {});
     ~WebView() override;
 
     std::string className() const override { return "WebView"; }
-    // "page <address>": the address asked for last (nothing is fetched, so
-    // that is all there is to see of the page).
+    // "page <address>": the address asked for last.
     std::vector<std::string> stateFlags() const override;
+    void layoutSubviews() override;
     const WebViewConfiguration& configuration() const { return configuration_; }
 
     std::weak_ptr<NavigationDelegate> navigationDelegate;
     std::weak_ptr<WebUIDelegate> uiDelegate;
 
     // -- Loading --
-    // Recorded and queued as a navigation; nothing is fetched.
+    // Recorded, then fetched (or queued for the test driving the view).
     std::shared_ptr<Navigation> load(const WebRequest& request);
+    // Cancels the fetch under way (its navigation fails as cancelled).
+    void stopLoading();
+    // True when loads go to the network rather than to a test.
+    bool fetchesPages() const;
+    // A test drives this view from now on (WebViewDriver sets it).
+    void setDrivenByTest() { drivenByTest_ = true; }
+    // The page shown, with its scroll view (none before the first page).
+    std::shared_ptr<WebPage> page() const;
+    std::shared_ptr<ScrollView> scrollView() const;
+    // The person taps the link showing this text; false when none shows it.
+    bool tapLink(const std::string& text);
     const std::vector<WebRequest>& loadedRequests() const { return loads_; }
     std::optional<fnd::URL> url() const { return url_; }
     std::optional<std::string> title() const { return title_; }
@@ -225,6 +278,10 @@ private:
     void setProgress(double progress);
     std::shared_ptr<Navigation> queue(WebRequest request, NavigationType type);
     void later(std::function<void(WebView&)> step);
+    void fetch(const std::shared_ptr<Navigation>& navigation);
+    void show(const std::shared_ptr<Navigation>& navigation, WebResponse response);
+    void fetchImages(const std::shared_ptr<WebPage>& page);
+    void followLink(const std::string& address);
 
     WebViewConfiguration configuration_;
     std::vector<WebRequest> loads_;
@@ -239,6 +296,10 @@ private:
     std::vector<std::string> scripts_;
     std::map<std::string, JavaScriptAnswer> scriptedAnswers_;
     std::vector<std::pair<std::string, JavaScriptCompletion>> waitingScripts_;
+    bool drivenByTest_ = false;
+    std::shared_ptr<Navigation> fetching_;
+    std::function<void()> cancelFetch_;
+    std::shared_ptr<WebPageView> pageView_;
 };
 
 using WebViewPtr = std::shared_ptr<WebView>;

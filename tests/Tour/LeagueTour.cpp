@@ -349,4 +349,25 @@ TEST_F(LiveTour, TheLiveSerieAListAndAScoreSheetFollowTheMatchdaysGoalsOnTheProg
     EXPECT_EQ(goals, match["g_a"].get<int>() + match["g_b"].get<int>());
 }
 
+TEST_F(LeagueTour, TheRulesAndDivisionsPagesShowTheLeaguesOwnTextFromTheSite) {
+    login();
+    openEntry("Regolamento");
+    auto rules = waitFor("Bonus e malus");
+    EXPECT_EQ(rules.name(), "WebViewController") << rules.text;
+    for (const char* text : {"Gol segnato +3", "Assist +1", "Ammonizione -0,5", "Autogol -2"})
+        EXPECT_TRUE(rules.shows(text)) << text << "\n" << rules.text;
+    // The roster and line-up rules, at the end of the page.
+    rules = run("scroll Modificatori 3000");
+    for (const char* text : {"Crediti iniziali: 500", "La panchina entra in ordine, ruolo per ruolo"})
+        EXPECT_TRUE(rules.shows(text)) << text << "\n" << rules.text;
+    run("back");
+    run("wait 1");
+
+    openEntry("Divisioni");
+    auto divisions = waitFor("Divisione A");
+    // A row of the table: the team and its coach.
+    for (const auto& team : {league().teams.front(), league().teams[1]})
+        EXPECT_TRUE(divisions.shows(team.name + " " + team.owner)) << team.name << "\n" << divisions.text;
+}
+
 } // namespace drovo::tour

@@ -15,7 +15,9 @@ namespace drovo::test {
 
 class WebViewDriver {
 public:
-    explicit WebViewDriver(std::shared_ptr<ui::WebView> webView) : webView_(std::move(webView)) {}
+    explicit WebViewDriver(std::shared_ptr<ui::WebView> webView) : webView_(std::move(webView)) {
+        if (webView_) webView_->setDrivenByTest();
+    }
 
     // How the last navigation run ended (none: nothing was waiting).
     using State = ui::Navigation::State;

@@ -1,0 +1,188 @@
+#include "SampleBackend/SitePages.hpp"
+
+#include <cstdio>
+#include <map>
+
+#include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/Season.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+constexpr const char* siteStylesheet = R"CSS(
+body { font-family: Lato, sans-serif; color: #1d2b3a; background: #f4f6f9; margin: 0; font-size: 15px; }
+header { background: #0b3d91; color: white; padding: 12px 16px; }
+header h1 { margin: 0; font-size: 22px; }
+header p { margin: 4px 0 0 0; color: #cfd8ea; font-size: 13px; }
+main { padding: 8px 16px 24px 16px; }
+h2 { color: #0b3d91; font-size: 18px; margin: 18px 0 6px 0; border-bottom: 2px solid #0b3d91; }
+table { border-collapse: collapse; width: 100%; background: white; }
+th { background: #dfe6f3; text-align: left; }
+th, td { border: 1px solid #c5cedd; padding: 4px 6px; }
+td.punti { text-align: right; }
+.bonus { color: #137333; font-weight: bold; }
+.malus { color: #b3261e; font-weight: bold; }
+.nota { background: #fff4d6; border: 1px solid #e8c766; padding: 8px; }
+ul { margin: 6px 0 6px 24px; }
+)CSS";
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string page(const std::string& title, const std::string& subtitle, const std::string& body) {
+    return "<!DOCTYPE html><html lang=\"it\"><head><meta charset=\"utf-8\"><title>" + escaped(title) +
+           "</title><style>" + siteStylesheet + "</style></head><body><header><h1>" + escaped(title) + "</h1><p>" +
+           escaped(subtitle) + "</p></header><main>" + body + "</main></body></html>";
+}
+
+std::string points(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f", value);
+    std::string out = text;
+    if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
+    for (char& c : out)
+        if (c == '.') c = ',';
+    return out;
+}
+
+std::string row(const std::string& what, double value) {
+    return "<tr><td>" + what + "</td><td class=\"punti " + (value >= 0 ? "bonus" : "malus") + "\">" + points(value) +
+           "</td></tr>";
+}
+
+std::string needsForm(const std::string& what) {
+    return "<p class=\"nota\">" + what +
+           " si fa con un modulo che richiede JavaScript: in questa visualizzazione la pagina mostra solo i dati, "
+           "senza poterli modificare.</p>";
+}
+
+std::string rulesPage(const League& league) {
+    std::string body = "<h2>Bonus e malus</h2><table><tr><th>Evento</th><th>Punti</th></tr>";
+    body += row("Gol segnato", 3) + row("Assist", 1) + row("Rigore parato", 3) + row("Ammonizione", -0.5) +
+            row("Espulsione", -1) + row("Autogol", -2) + row("Gol subito (portiere)", -1) + "</table>";
+    body += "<h2>Modificatori</h2><ul><li>Il fantavoto è il voto in pagella più bonus e malus.</li>"
+            "<li>Chi non gioca prende 0 e lascia il posto al primo della panchina del suo ruolo.</li></ul>";
+    body += "<h2>Conversione in gol</h2><ul><li>Sotto 66 punti: 0 gol</li><li>Da 66 punti: 1 gol</li>"
+            "<li>Un gol in più ogni 6 punti oltre i 66 (72: 2 gol, 78: 3 gol)</li></ul>";
+    body += "<h2>Rosa</h2><ul><li>25 giocatori: 3 portieri, 8 difensori, 8 centrocampisti, 6 attaccanti</li>"
+            "<li>Crediti iniziali: " + std::to_string(league.credits) + "</li></ul>";
+    body += "<h2>Formazione</h2><ul><li>11 titolari in un modulo ammesso (per esempio 4-4-2, 3-4-3, 4-3-3)</li>"
+            "<li>La panchina entra in ordine, ruolo per ruolo</li>"
+            "<li>La formazione si consegna prima del calcio d'inizio della prima partita della giornata</li></ul>";
+    return page("Regolamento", league.name, body);
+}
+
+std::string teamsTable(const Season& season, const League& league, bool withOwner, bool withCredits) {
+    (void)season;
+    std::string body = "<table><tr><th>Squadra</th>";
+    if (withOwner) body += "<th>Allenatore</th>";
+    if (withCredits) body += "<th>Crediti iniziali</th>";
+    body += "</tr>";
+    for (const auto& team : league.teams) {
+        body += "<tr><td>" + escaped(team.name) + "</td>";
+        if (withOwner) body += "<td>" + escaped(team.owner) + "</td>";
+        if (withCredits) body += "<td class=\"punti\">" + std::to_string(league.credits) + "</td>";
+        body += "</tr>";
+    }
+    return body + "</table>";
+}
+
+std::string divisionsPage(const Season& season, const League& league) {
+    std::string body = "<h2>Divisione A</h2>" + teamsTable(season, league, true, false);
+    body += "<p>La lega ha una sola divisione: tutte le " + std::to_string(league.teams.size()) +
+            " squadre giocano nella divisione A.</p>";
+    return page("Divisioni", league.name, body);
+}
+
+std::string competitionsBody(const Season& season, const League& league, int only) {
+    std::string body;
+    for (const auto& competition : league.competitions) {
+        if (only && competition.id != only) continue;
+        body += "<h2>" + escaped(competition.name) + "</h2><p>" +
+                (competition.type == 1 ? "Campionato a girone" : "Coppa a eliminazione") + ", dalla " +
+                std::to_string(competition.firstDay) + "ª alla " + std::to_string(competition.lastDay) +
+                "ª giornata.</p><table><tr><th>Squadra</th><th>G</th><th>Punti</th></tr>";
+        for (const auto& standing : season.standings(competition)) {
+            const auto* team = league.team(standing.teamId);
+            body += "<tr><td>" + escaped(team ? team->name : std::string("?")) + "</td><td class=\"punti\">" +
+                    std::to_string(standing.played) + "</td><td class=\"punti\">" + std::to_string(standing.points) +
+                    "</td></tr>";
+        }
+        body += "</table>";
+    }
+    if (body.empty()) body = "<p>Nessuna competizione con questo codice.</p>";
+    return body;
+}
+
+std::string loginPage() {
+    return page("Accedi", "Fantacalcio",
+                "<p>Per vedere le pagine della lega accedi con il tuo account.</p>" +
+                    needsForm("L'accesso"));
+}
+
+} // namespace
+
+std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::RecordedRequest& request,
+                                          const std::string& path) {
+    if (path != "sito/v1_utente/login" && path != "sito" && path != "sito/") return std::nullopt;
+    auto html = [](std::string body, int status = 200) { return test::Route(status, {}, std::move(body), "text/html; charset=utf-8"); };
+    const auto query = parseQuery(request.query);
+    const Season& season = backend.season();
+    const League* league = request.header("user_token") == SampleBackend::demoUserToken &&
+                                   request.header("app_key") == SampleBackend::apiKey
+                               ? season.leagueByToken(request.header("lega_token"))
+                               : nullptr;
+    // The league's data only with the session of a user of that league.
+    if (!league) return html(loginPage());
+    const auto code = query.count("s") ? query.at("s") : std::string();
+    int competitionId = 0;
+    if (query.count("id")) competitionId = std::atoi(query.at("id").c_str());
+    const std::string& name = league->name;
+    if (code == "1") return html(rulesPage(*league));
+    if (code == "18") return html(divisionsPage(season, *league));
+    if (code == "2")
+        return html(page("Partecipanti", name, "<h2>Squadre e allenatori</h2>" + teamsTable(season, *league, true, false)));
+    if (code == "3") return html(page("Competizioni", name, competitionsBody(season, *league, 0)));
+    if (code == "5")
+        return html(page("Modifica competizione", name, competitionsBody(season, *league, competitionId) +
+                                                            needsForm("La modifica della competizione")));
+    if (code == "6" || code == "7")
+        return html(page(code == "6" ? "Calendario" : "Giornata", name, competitionsBody(season, *league, competitionId)));
+    if (code == "4")
+        return html(page("Mercati", name, "<p>I mercati della lega si seguono dalla sezione Mercati dell'app.</p>" +
+                                              needsForm("L'apertura di un mercato")));
+    if (code == "8") return html(page("Rose", name, "<h2>Squadre</h2>" + teamsTable(season, *league, true, false)));
+    if (code == "9")
+        return html(page("Formazioni", name, "<p>Le formazioni della " + std::to_string(Season::currentDay) +
+                                                 "ª giornata si consegnano dall'app.</p>" + needsForm("La consegna della formazione")));
+    if (code == "10") return html(page("Crediti", name, teamsTable(season, *league, false, true)));
+    if (code == "11")
+        return html(page("Punti extra", name, "<p>Bonus e penalizzazioni assegnati alle squadre nelle competizioni.</p>" +
+                                                  needsForm("L'assegnazione dei punti extra")));
+    if (code == "14")
+        return html(page("Movimenti di mercato", name, "<p>Acquisti e cessioni delle squadre della lega.</p>" +
+                                                           teamsTable(season, *league, false, true)));
+    if (code == "17") {
+        std::string body = "<h2>Albo d'oro</h2><ul>";
+        for (const auto& competition : league->competitions) {
+            const auto* winner = league->team(competition.winner);
+            body += "<li>" + escaped(competition.name) + ": " + (winner ? escaped(winner->name) : std::string("in corso")) + "</li>";
+        }
+        return html(page("Albo d'oro", name, body + "</ul>"));
+    }
+    return html(page("Pagina non trovata", name, "<p>Questa pagina non esiste.</p>"), 404);
+}
+
+} // namespace drovo::sample

@@ -1,0 +1,109 @@
+// Web pages laid out and drawn: text, links, tables, lists, images and the
+// bounds put on hostile markup.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/WebPage.hpp"
+
+namespace {
+
+bool contains(const std::vector<std::string>& lines, const std::string& needle) {
+    for (const auto& line : lines)
+        if (line.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+TEST(WebPage, LaysOutTextListsAndTablesAtTheWidthAndReadsTheVisibleLines) {
+    const std::string html = R"(<html><head><title>Regole</title><style>h1{color:#c00} td{border:1px solid #888}</style></head>
+<body><h1>Regolamento</h1><p>Gol segnato: +3</p><ul><li>Assist: +1</li><li>Ammonizione: -0,5</li></ul>
+<table><tr><th>Squadra</th><th>Punti</th></tr><tr><td>Rossi FC</td><td>42</td></tr></table>
+<p><a href="/v1_utente/login?s=abc&amp;p=2">Divisioni</a></p></body></html>)";
+    ui::WebPage page(html, "http://127.0.0.1:8080/v1_utente/login?s=abc", 320);
+    EXPECT_EQ(page.title(), "Regole");
+    EXPECT_GT(page.height(), 100);
+    const auto lines = page.texts(ui::Rect{0, 0, 320, page.height()});
+    for (const char* expected : {"Regolamento", "Gol segnato: +3", "Assist: +1", "Ammonizione: -0,5", "Rossi FC", "Divisioni"})
+        EXPECT_TRUE(contains(lines, expected)) << expected;
+    // Lines are read top to bottom.
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Regolamento");
+    // Only what shows inside the window is read.
+    const auto top = page.texts(ui::Rect{0, 0, 320, 60});
+    EXPECT_TRUE(contains(top, "Regolamento"));
+    EXPECT_FALSE(contains(top, "Rossi FC"));
+
+    // A narrower width wraps into more height.
+    const double wide = page.height();
+    page.layout(90);
+    EXPECT_GT(page.height(), wide);
+}
+
+TEST(WebPage, FindsTheLinkUnderAPointAsAnAbsoluteAddress) {
+    const std::string html = R"(<body style="margin:0"><p style="margin:0"><a href="rules.html">Le regole</a></p>
+<p style="margin:0">Nessun link qui</p></body>)";
+    ui::WebPage page(html, "http://127.0.0.1:9/site/index.html", 300);
+    EXPECT_EQ(page.linkAt({5, 5}), "http://127.0.0.1:9/site/rules.html");
+    EXPECT_EQ(page.linkAt({5, 30}), std::nullopt);
+    EXPECT_EQ(page.linkAt({290, 5}), std::nullopt);
+}
+
+TEST(WebPage, DrawsBackgroundsTextAndImagesItIsGiven) {
+    const std::string html = R"(<body style="margin:0;background:#0000ff"><div style="background:#ff0000;width:50px;height:20px"></div>
+<img src="pic.png" width="10" height="10"><p style="color:#00ff00">Testo</p></body>)";
+    ui::WebPage page(html, "http://127.0.0.1:9/", 100);
+    ASSERT_EQ(page.imageURLs(), std::vector<std::string>{"http://127.0.0.1:9/pic.png"});
+    auto pixels = std::make_shared<ui::Bitmap>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) pixels->setPixel(x, y, ui::RGBA{1, 1, 0, 1});
+    page.setImage("http://127.0.0.1:9/pic.png", ui::Image::withBitmap(pixels));
+    ui::GraphicsContext g(ui::Size{100, 100}, 1, true);
+    page.draw(g, ui::Rect{0, 0, 100, 100});
+    const ui::Bitmap drawn = g.makeBitmap();
+    auto at = [&](int x, int y) { return drawn.pixel(x, y); };
+    EXPECT_EQ(at(10, 10), (ui::RGBA{1, 0, 0, 1})); // the red box
+    EXPECT_EQ(at(90, 10), (ui::RGBA{0, 0, 1, 1})); // the page's blue background
+    EXPECT_EQ(at(3, 29), (ui::RGBA{1, 1, 0, 1}));  // the yellow image under the box
+    EXPECT_EQ(at(13, 29), (ui::RGBA{0, 0, 1, 1})); // drawn once, at its size
+}
+
+TEST(WebPage, BoundsHostileMarkupBeforeParsing) {
+    struct Case {
+        const char* name;
+        std::string markup;
+        std::size_t atMost;
+    };
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<div>";
+    deep += "fondo";
+    std::string huge = "<p>";
+    huge += std::string(10 * 1024 * 1024, 'a');
+    const Case cases[] = {
+        {"deep nesting", deep, std::size_t(ui::WebPage::maxNestingDepth) * 5},
+        {"ten megabytes", huge, ui::WebPage::maxMarkupBytes},
+        {"open tag at the end", "<p>testo<div", 8},
+        {"unclosed comment", "<p>testo<!-- e poi", 8},
+    };
+    for (const auto& c : cases) {
+        const std::string cut = ui::WebPage::bounded(c.markup);
+        EXPECT_LE(cut.size(), c.atMost) << c.name;
+        ui::WebPage page(c.markup, "http://127.0.0.1:9/", 320);
+        EXPECT_GE(page.height(), 0) << c.name;
+        ui::GraphicsContext g(ui::Size{320, 200}, 1, true);
+        page.draw(g, ui::Rect{0, 0, 320, 200});
+    }
+    // Ordinary pages pass whole: end tags, void elements, optional ends, raw text.
+    const std::string ordinary = "<ul><li>a<li>b</ul><p>x<br><img src=a.png><script>if (a<b) x = '<div>';</script><p>y";
+    EXPECT_EQ(ui::WebPage::bounded(ordinary), ordinary);
+}
+
+TEST(WebPage, BrokenMarkupStillLaysOutItsText) {
+    const char* broken[] = {"<p>uno<b>due</p>tre</i>", "<table><td>cella<tr>riga", "</div></div>solo testo", "<<>>< p>strano&amp;&"};
+    for (const char* markup : broken) {
+        ui::WebPage page(markup, "", 200);
+        EXPECT_FALSE(page.texts(ui::Rect{0, 0, 200, page.height() + 1}).empty()) << markup;
+    }
+}
+
+} // namespace

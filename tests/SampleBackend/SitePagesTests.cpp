@@ -1,0 +1,78 @@
+// The league's site pages the application opens in its web view.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <string>
+
+#include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/Season.hpp"
+
+namespace drovo::test {
+namespace {
+
+using sample::SampleBackend;
+
+httplib::Result getPage(SampleBackend& backend, const std::string& code, const std::string& user = "demo-token",
+                        const std::string& league = "token-7") {
+    httplib::Client client("127.0.0.1", backend.server().port());
+    httplib::Headers headers{{"app_key", SampleBackend::apiKey}, {"user_token", user}, {"lega_token", league}};
+    return client.Get("/sito/v1_utente/login?s=" + code, headers);
+}
+
+TEST(SitePages, EachPageCodeTheApplicationOpensShowsWhatItIsAbout) {
+    SampleBackend backend;
+    const auto& league = *backend.season().league(7);
+    struct Case {
+        std::string code;
+        std::vector<std::string> shows;
+    };
+    const std::vector<Case> cases = {
+        {"1", {"<title>Regolamento</title>", "Bonus e malus", "Gol segnato", "+3", "Ammonizione", "-0,5", "Modificatori",
+               "25 giocatori", "Formazione", league.name}},
+        {"18", {"<title>Divisioni</title>", "Divisione A", league.teams.front().name, league.teams.back().name}},
+        {"2", {"Partecipanti", league.teams.front().owner}},
+        {"3", {"Competizioni", league.competitions.front().name}},
+        {"5&id=" + std::to_string(league.competitions.front().id), {"Modifica competizione", "JavaScript"}},
+        {"6", {"Calendario"}},
+        {"7", {"Giornata"}},
+        {"4", {"Mercati", "JavaScript"}},
+        {"8", {"Rose"}},
+        {"9", {"Formazioni", "JavaScript"}},
+        {"10", {"Crediti", std::to_string(league.credits)}},
+        {"11", {"Punti extra"}},
+        {"14", {"Movimenti di mercato"}},
+        {"17", {"Albo d'oro"}},
+    };
+    for (const auto& c : cases) {
+        auto reply = getPage(backend, c.code);
+        ASSERT_TRUE(reply) << c.code;
+        EXPECT_EQ(reply->status, 200) << c.code;
+        EXPECT_NE(reply->get_header_value("Content-Type").find("text/html"), std::string::npos) << c.code;
+        EXPECT_NE(reply->body.find("<style>"), std::string::npos) << c.code;
+        for (const auto& text : c.shows) EXPECT_NE(reply->body.find(text), std::string::npos) << c.code << ": " << text;
+    }
+    auto unknown = getPage(backend, "99");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
+}
+
+TEST(SitePages, AWrongSessionGetsTheLoginPageAndNoneOfTheLeaguesData) {
+    SampleBackend backend;
+    const auto& league = *backend.season().league(7);
+    struct Case {
+        const char* name;
+        std::string user;
+        std::string league;
+    };
+    const Case cases[] = {{"no session", "", "token-7"}, {"another session", "forged", "token-7"}, {"unknown league", "demo-token", "nope"}};
+    for (const auto& c : cases) {
+        auto reply = getPage(backend, "18", c.user, c.league);
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_NE(reply->body.find("<title>Accedi</title>"), std::string::npos) << c.name;
+        EXPECT_EQ(reply->body.find(league.teams.front().name), std::string::npos) << c.name;
+        EXPECT_EQ(reply->body.find(league.name), std::string::npos) << c.name;
+    }
+}
+
+} // namespace
+} // namespace drovo::test
