@@ -81,7 +81,7 @@ void LiveSerieATimeBar::update(std::int64_t minute, LiveSerieAStatus status) {
         if (text) text->setText("");
         break;
     }
-    if (trailing) trailing->constant = constant;
+    if (trailing) trailing->setConstant(constant);
     layoutIfNeeded();
 }
 
