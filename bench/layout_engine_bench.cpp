@@ -10,6 +10,7 @@
 
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/View.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -22,6 +23,7 @@ struct Screen {
     std::size_t constraints = 0;
 
     Screen() {
+        ui::layout_engine::setEnabled(true);
         window->addSubview(content);
         ui::LayoutAnchor above = content->topAnchor();
         std::vector<ui::LayoutConstraintPtr> all;
