@@ -1,5 +1,11 @@
 #include "Platform/UI/Button.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/LayoutEngine.hpp"
+
 namespace ui {
 
 Button::Button(ButtonType type) : type_(type) {
@@ -71,6 +77,25 @@ void Button::refresh() {
         if (auto c = currentTitleColor()) titleLabel_->textColor = *c;
     }
     if (imageView_) imageView_->image = currentImage();
+    if (layout_engine::enabled()) invalidateIntrinsicContentSize();
+}
+
+Size Button::intrinsicContentSize() const {
+    std::string text;
+    Font font = titleLabel_ ? titleLabel_->effectiveFont() : Font::system(15);
+    if (auto a = attributedTitle(state())) {
+        text = a->string;
+        if (!a->runs.empty() && a->runs.front().attributes.font) font = *a->runs.front().attributes.font;
+    } else if (auto t = title(state())) {
+        text = *t;
+    }
+    ImagePtr shown = currentImage();
+    if (text.empty() && !shown) return {-1, -1};
+    Size titleSize;
+    if (!text.empty()) titleSize = {std::ceil(GraphicsContext::measureText(text, font).width), font.pointSize() * 1.2};
+    Size imageSize = shown ? shown->size() : Size{};
+    return {titleSize.width + imageSize.width + contentEdgeInsets.left + contentEdgeInsets.right,
+            std::max(titleSize.height, imageSize.height) + contentEdgeInsets.top + contentEdgeInsets.bottom};
 }
 
 void Button::setEnabled(bool e) { Control::setEnabled(e); refresh(); }

@@ -45,6 +45,9 @@ public:
     void setSelected(bool s) override;
     void setHighlighted(bool h) override;
     std::vector<std::string> visibleTexts() const override;
+    // The current image and title side by side (in the title label's font,
+    // 15 points without one), plus contentEdgeInsets; none when empty.
+    Size intrinsicContentSize() const override;
 
     // -- Context menu --
     // A person's long press shows the button's context menu (nothing when

@@ -2,6 +2,7 @@
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/LayoutEngine.hpp"
 
 namespace ui {
 
@@ -117,6 +118,7 @@ void CollectionView::reloadData() {
     selected_.clear();
     needsReload_ = true;
     dirty_ = true;
+    layout_->clearMeasuredSizes();
     layout_->invalidateLayout();
     setNeedsLayout();
 }
@@ -191,6 +193,7 @@ void CollectionView::applyChangeset(const Changeset& change) {
         supplementaries_.put(v->reuseIdentifier(), v);
     }
     supplementary_.clear();
+    layout_->clearMeasuredSizes();
     layout_->invalidateLayout();
     relayout();
 }
@@ -213,6 +216,17 @@ void CollectionView::relayout() {
 }
 
 void CollectionView::updateVisible() {
+    // Items measured anew move the items after them: prepare and place again
+    // (a few rounds at most, as each only measures items not measured before).
+    for (int round = 0; round < 4 && placeVisible(); ++round) {
+        layout_->invalid_ = false;
+        layout_->prepare();
+        setContentSize(layout_->collectionViewContentSize());
+    }
+}
+
+bool CollectionView::placeVisible() {
+    bool remeasured = false;
     auto ds = dataSource();
     auto d = delegate();
     auto attributes = layout_->layoutAttributesForElements(visibleRect());
@@ -243,6 +257,13 @@ void CollectionView::updateVisible() {
         if (!slot) {
             visible_.erase(p);
             continue;
+        }
+        if (auto priorities = layout_->selfSizingPriorities(p); priorities && (fresh || !layout_->measuredSize(p))) {
+            auto fitted = layout_engine::fittingSize(*slot->contentView(), a.frame.size, priorities->first, priorities->second);
+            if (fitted && fitted->width > 0 && fitted->height > 0) {
+                layout_->setMeasuredSize(p, *fitted);
+                if (*fitted != a.frame.size) remeasured = true;
+            }
         }
         slot->applyLayoutAttributes(a);
         slot->setSelected(selected_.count(p) != 0);
@@ -291,6 +312,7 @@ void CollectionView::updateVisible() {
         slot->applyLayoutAttributes(a);
         if (!slot->superview()) insertSubview(slot, 0);
     }
+    return remeasured;
 }
 
 void CollectionView::layoutSubviews() {
@@ -301,8 +323,10 @@ void CollectionView::layoutSubviews() {
 void CollectionView::setFrame(Rect frame) {
     bool resized = frame.size != this->frame().size &&
                    layout_->shouldInvalidateLayoutForBoundsChange({bounds().origin, frame.size});
+    const bool widthChanged = frame.width() != this->frame().width();
     ScrollView::setFrame(frame);
     if (resized) {
+        if (widthChanged) layout_->clearMeasuredSizes();
         layout_->invalidateLayout();
         dirty_ = true;
         setNeedsLayout();

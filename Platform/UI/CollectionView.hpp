@@ -195,6 +195,7 @@ private:
     void relayout();
     void loadCounts();
     void updateVisible();
+    bool placeVisible();
     Rect visibleRect() const;
     void recycleCell(const IndexPath& p, const std::shared_ptr<CollectionViewCell>& c);
     void applyChangeset(const Changeset& c);

@@ -88,8 +88,18 @@ double CollectionViewCompositionalLayout::placeGroup(const LayoutGroup& group, i
             const LayoutItem layoutItem = itemAt(k);
             const auto& e = layoutItem.edgeSpacing;
             if (k > 0) (vertical ? cy : cx) += gap;
-            const double w = layoutItem.size.width.resolve(inner);
-            const double h = layoutItem.size.height.resolve(inner);
+            double w = layoutItem.size.width.resolve(inner);
+            double h = layoutItem.size.height.resolve(inner);
+            const bool estimatedWidth = layoutItem.size.width.kind == LayoutDimension::Kind::estimated;
+            const bool estimatedHeight = layoutItem.size.height.kind == LayoutDimension::Kind::estimated;
+            if (estimatedWidth || estimatedHeight) {
+                selfSizing_[{s, item}] = {estimatedWidth ? LayoutPriority::fittingSizeLevel : LayoutPriority::required,
+                                          estimatedHeight ? LayoutPriority::fittingSizeLevel : LayoutPriority::required};
+                if (auto measured = measuredSize({s, item})) {
+                    if (estimatedWidth) w = measured->width;
+                    if (estimatedHeight) h = measured->height;
+                }
+            }
             const double sx = cx + e.leading, sy = cy + e.top;
             CollectionViewLayoutAttributes a{{s, item}, CollectionElementCategory::cell, {}, {}};
             a.frame = {sx, sy, w, h};
@@ -122,9 +132,16 @@ double CollectionViewCompositionalLayout::placeGroup(const LayoutGroup& group, i
     return extent;
 }
 
+std::optional<std::pair<float, float>> CollectionViewCompositionalLayout::selfSizingPriorities(IndexPath p) const {
+    auto it = selfSizing_.find(p);
+    if (it == selfSizing_.end()) return std::nullopt;
+    return it->second;
+}
+
 void CollectionViewCompositionalLayout::prepare() {
     all_.clear();
     handlers_.clear();
+    selfSizing_.clear();
     contentSize_ = {};
     CollectionView* cv = collectionView();
     if (!cv || !provider_) return;

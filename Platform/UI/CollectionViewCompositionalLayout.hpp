@@ -7,9 +7,11 @@
 // laid over the section), its background decorations and a handler that may
 // restyle the visible items. A section the provider answers none for takes no
 // place and shows nothing; the configuration's spacing separates the
-// sections that do. Vertical scrolling only; estimated heights are not
-// measured again.
+// sections that do. Vertical scrolling only; items of an estimated width or
+// height start at the estimate and take their cells' fitted size on that side
+// once shown (the groups around them grow with them).
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,6 +179,7 @@ public:
     void prepare() override;
     Size collectionViewContentSize() const override { return contentSize_; }
     std::vector<CollectionViewLayoutAttributes> layoutAttributesForElements(Rect rect) const override;
+    std::optional<std::pair<float, float>> selfSizingPriorities(IndexPath p) const override;
 
 private:
     // Lays out one group at (x, y) from cell `item` on; answers its height and moves `item` past its cells.
@@ -185,6 +188,8 @@ private:
     CompositionalLayoutConfiguration configuration_;
     std::vector<CollectionViewLayoutAttributes> all_;
     std::vector<std::pair<int, LayoutVisibleItemsHandler>> handlers_;
+    // Items of an estimated width or height: their fitting priorities.
+    std::map<IndexPath, std::pair<float, float>> selfSizing_;
     Size containerSize_;
     Size contentSize_;
 };

@@ -40,6 +40,17 @@ void CollectionViewLayout::registerDecorationNib(const std::string& nibName, con
     };
 }
 
+std::optional<Size> CollectionViewLayout::measuredSize(IndexPath p) const {
+    auto it = measured_.find(p);
+    if (it == measured_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::pair<float, float>> CollectionViewFlowLayout::selfSizingPriorities(IndexPath) const {
+    if (estimatedItemSize.width <= 0 && estimatedItemSize.height <= 0) return std::nullopt;
+    return std::pair<float, float>{LayoutPriority::fittingSizeLevel, LayoutPriority::fittingSizeLevel};
+}
+
 void CollectionViewFlowLayout::prepare() {
     all_.clear();
     CollectionView* cv = collectionView();
@@ -72,6 +83,7 @@ void CollectionViewFlowLayout::prepare() {
         int items = cv->numberOfItems(s);
         for (int i = 0; i < items; ++i) {
             Size size = flow ? flow->sizeForItem(*cv, {s, i}).value_or(itemSize) : itemSize;
+            if (estimatedItemSize.width > 0 || estimatedItemSize.height > 0) size = measuredSize({s, i}).value_or(estimatedItemSize);
             double sAcross = vertical ? size.width : size.height;
             double sAlong = vertical ? size.height : size.width;
             if (across > start && across + sAcross > limit) {

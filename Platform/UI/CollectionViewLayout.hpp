@@ -66,10 +66,21 @@ public:
         return decorations_;
     }
 
+    // -- Self-sizing items --
+    // A self-sizing item's fitting priorities (horizontal, vertical): when its
+    // cell is shown, its content is fitted to the item's size at them and the
+    // layout is prepared again with what it measured. None: a fixed size.
+    virtual std::optional<std::pair<float, float>> selfSizingPriorities(IndexPath p) const { (void)p; return std::nullopt; }
+    // What was measured for an item (prepare() uses it in place of the estimate).
+    std::optional<Size> measuredSize(IndexPath p) const;
+    void setMeasuredSize(IndexPath p, Size size) { measured_[p] = size; }
+    void clearMeasuredSizes() { measured_.clear(); }
+
 private:
     friend class CollectionView;
     CollectionView* collectionView_ = nullptr;
     bool invalid_ = true;
+    std::map<IndexPath, Size> measured_;
     std::map<std::string, std::function<std::shared_ptr<CollectionReusableView>()>> decorations_;
 };
 
@@ -102,7 +113,9 @@ public:
     Size headerReferenceSize, footerReferenceSize;
     ScrollDirection scrollDirection = ScrollDirection::vertical;
 
+    // With an estimatedItemSize, items start at it and take their cells' fitted sizes.
     void prepare() override;
+    std::optional<std::pair<float, float>> selfSizingPriorities(IndexPath p) const override;
     Size collectionViewContentSize() const override { return contentSize_; }
     std::vector<CollectionViewLayoutAttributes> layoutAttributesForElements(Rect rect) const override;
     std::optional<CollectionViewLayoutAttributes> layoutAttributesForItem(IndexPath p) const override;

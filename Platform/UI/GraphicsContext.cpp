@@ -380,6 +380,35 @@ void GraphicsContext::drawText(const std::string& text, Point origin, const Font
     cairo_new_path(cr);
 }
 
+// Lines of the text broken at spaces (a word wider than the box stays whole).
+std::vector<std::string> GraphicsContext::wrapText(const std::string& text, const Font& font, double width) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string paragraph = text.substr(start, end - start);
+        std::string line;
+        std::size_t i = 0;
+        while (i <= paragraph.size()) {
+            auto space = paragraph.find(' ', i);
+            if (space == std::string::npos) space = paragraph.size();
+            const std::string word = paragraph.substr(i, space - i);
+            const std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && measureText(candidate, font).width > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+            i = space + 1;
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
 Size GraphicsContext::measureText(const std::string& text, const Font& font) {
     // Labels measure themselves at every layout: one small context per thread.
     struct Measurer {

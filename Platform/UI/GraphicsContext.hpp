@@ -91,6 +91,9 @@ public:
     void drawText(const std::string& text, Point origin, const Font& font, const Color& color);
     // The width and height a line of text takes.
     static Size measureText(const std::string& text, const Font& font);
+    // The lines of `text` broken at spaces to fit `width` (a word wider than
+    // that stays whole), as labels draw and lay out their text.
+    static std::vector<std::string> wrapText(const std::string& text, const Font& font, double width);
     // The face the font draws with, as fontconfig names it ("Lato Bold").
     static std::string resolvedFace(const Font& font);
 

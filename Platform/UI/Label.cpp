@@ -7,6 +7,10 @@
 
 namespace ui {
 
+Label::Label(FromNib nib, Rect frame) : View(nib, frame) {
+    contentHuggingPriority[0] = contentHuggingPriority[1] = 251;
+}
+
 void Label::setText(std::optional<std::string> text) {
     text_ = std::move(text);
     attributedText_.reset();
@@ -15,13 +19,14 @@ void Label::setText(std::optional<std::string> text) {
     // after the text (a reused row's) applies, as on the platform.
     if (text_) attributedText_ = AttributedString(*text_, TextAttributes{});
     setNeedsLayout();
+    invalidateIntrinsicContentSize();
 }
 
 void Label::setAttributedText(std::optional<AttributedString> text) {
     attributedText_ = std::move(text);
     if (attributedText_) text_ = attributedText_->string;
     else text_.reset();
-    setNeedsLayout();
+    invalidateIntrinsicContentSize();
 }
 
 void Label::traitCollectionDidChange(const TraitCollection& previous) {
@@ -32,13 +37,32 @@ void Label::traitCollectionDidChange(const TraitCollection& previous) {
     if (attributedText_)
         for (auto& run : attributedText_->runs)
             if (run.attributes.font && run.attributes.font->scalingStyle()) run.attributes.font = run.attributes.font->rescaled(category);
-    setNeedsLayout();
+    invalidateIntrinsicContentSize();
+}
+
+Font Label::effectiveFont() const {
+    if (attributedText_ && !attributedText_->runs.empty() && attributedText_->runs.front().attributes.font)
+        return *attributedText_->runs.front().attributes.font;
+    return font;
+}
+
+Size Label::textSizeFitting(double width) const {
+    if (!text_ || text_->empty()) return {0, 0};
+    const Font f = effectiveFont();
+    auto lines = GraphicsContext::wrapText(*text_, f, std::max(0.0, width));
+    if (numberOfLines > 0 && lines.size() > static_cast<std::size_t>(numberOfLines)) lines.resize(static_cast<std::size_t>(numberOfLines));
+    double widest = 0;
+    for (auto& line : lines) widest = std::max(widest, GraphicsContext::measureText(line, f).width);
+    // Never shorter than the lines the picture draws in that height.
+    const double line = std::max(f.pointSize() * 1.2, GraphicsContext::measureText("Ag", f).height);
+    return {std::ceil(widest), line * static_cast<double>(lines.size())};
 }
 
 Size Label::intrinsicContentSize() const {
     // The width the picture draws the text in (the same faces), so a label laid
     // out at its own size shows its whole text.
     if (!text_ || text_->empty()) return {0, 0};
+    if (numberOfLines != 1 && preferredMaxLayoutWidth > 0) return textSizeFitting(preferredMaxLayoutWidth);
     double width = 0;
     for (std::size_t start = 0; start <= text_->size();) {
         const auto end = std::min(text_->find('\n', start), text_->size());

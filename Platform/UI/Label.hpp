@@ -14,6 +14,8 @@ enum class BaselineAdjustment { alignBaselines, alignCenters, none };
 class UI_EXPORT Label : public View {
 public:
     using View::View;
+    // Labels of layout files hug their text a little more (251) than other views.
+    explicit Label(FromNib nib, Rect frame = {});
 
     const std::optional<std::string>& text() const { return text_; }
     // Setting the text replaces the attributed text with a plain one.
@@ -35,8 +37,18 @@ public:
     bool adjustsFontForContentSizeCategory = false;
     bool isHighlighted = false;
     bool isEnabled = true;
+    // The width a multi-line label wraps at for its natural size; 0: the
+    // width the layout gives it (a second solve measures it there).
+    double preferredMaxLayoutWidth = 0;
 
+    // One line per paragraph at its unwrapped width, or a multi-line label
+    // wrapped at preferredMaxLayoutWidth.
     Size intrinsicContentSize() const override;
+    // The text wrapped at `width` (as many lines as numberOfLines allows,
+    // 0 for all): the widest line and the lines' height.
+    Size textSizeFitting(double width) const;
+    // The font the text draws with (an attributed text's first run's).
+    Font effectiveFont() const;
     void traitCollectionDidChange(const TraitCollection& previous) override;
     std::vector<std::string> visibleTexts() const override;
     std::vector<std::string> stateFlags() const override;

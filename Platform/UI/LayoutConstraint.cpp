@@ -1,13 +1,21 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 
+#include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
 
 LayoutConstraint::LayoutConstraint(std::weak_ptr<View> first, LayoutAttribute firstAttribute, LayoutRelation relation,
                                    std::weak_ptr<View> second, LayoutAttribute secondAttribute, double multiplier, double c)
-    : constant(c), first_(std::move(first)), second_(std::move(second)), firstAttribute_(firstAttribute),
-      secondAttribute_(secondAttribute), relation_(relation), multiplier_(multiplier) {}
+    : first_(std::move(first)), second_(std::move(second)), firstAttribute_(firstAttribute),
+      secondAttribute_(secondAttribute), relation_(relation), multiplier_(multiplier), constant_(c) {}
+
+void LayoutConstraint::setConstant(double c) {
+    if (c == constant_) return;
+    constant_ = c;
+    if (!active_ || !layout_engine::enabled()) return;
+    if (auto owner = first_.lock()) owner->setNeedsLayout();
+}
 
 void LayoutConstraint::setActive(bool active) {
     if (active == active_) return;
@@ -21,6 +29,8 @@ void LayoutConstraint::setActive(bool active) {
         owner->removeConstraint(shared_from_this());
     }
     owner->setNeedsLayout();
+    if (!layout_engine::enabled()) return;
+    if (auto parent = owner->superview()) parent->setNeedsLayout();
 }
 
 void LayoutConstraint::activate(const std::vector<LayoutConstraintPtr>& constraints) {
@@ -34,8 +44,8 @@ void LayoutConstraint::deactivate(const std::vector<LayoutConstraintPtr>& constr
 LayoutConstraintPtr LayoutAnchor::constraint(const LayoutAnchor& other, double constant, LayoutRelation relation,
                                              double multiplier) const {
     auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, other.view_, other.attribute_, multiplier, constant);
-    c->firstSafeArea_ = safeArea_;
-    c->secondSafeArea_ = other.safeArea_;
+    c->firstGuide_ = guide_;
+    c->secondGuide_ = other.guide_;
     return c;
 }
 
@@ -46,7 +56,7 @@ LayoutConstraintPtr LayoutAnchor::constraintEqualToConstant(double constant) con
 LayoutConstraintPtr LayoutAnchor::constraintToConstant(double constant, LayoutRelation relation) const {
     auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, std::weak_ptr<View>{},
                                                 LayoutAttribute::none, 1, constant);
-    c->firstSafeArea_ = safeArea_;
+    c->firstGuide_ = guide_;
     return c;
 }
 

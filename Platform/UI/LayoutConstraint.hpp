@@ -1,7 +1,8 @@
 #pragma once
-// Constraints kept as data (no solver): which anchors, the relation, constant,
-// multiplier, priority and whether active. The application changes constants
-// and activation; tests read them back.
+// Constraints between anchors of views and their guides: which anchors, the
+// relation, constant, multiplier, priority and whether active. The layout pass
+// solves the active ones of a view tree (LayoutEngine.cpp); activation,
+// deactivation and constant changes mark the layout as needed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,16 @@ struct LayoutPriority {
     static constexpr float required = 1000;
     static constexpr float defaultHigh = 750;
     static constexpr float defaultLow = 250;
+    // What a fitting size asks for on an axis it leaves free.
+    static constexpr float fittingSizeLevel = 50;
 };
+
+enum class LayoutConstraintAxis { horizontal = 0, vertical = 1 };
+
+// Which rectangle of a view an anchor belongs to: the view's frame, its
+// safe-area guide (the bounds less safeAreaInsets()) or its layout-margins
+// guide (the bounds less layoutMargins).
+enum class LayoutGuideKind { none, safeArea, layoutMargins };
 
 class LayoutConstraint;
 using LayoutConstraintPtr = std::shared_ptr<LayoutConstraint>;
@@ -37,10 +47,15 @@ public:
     double multiplier() const { return multiplier_; }
 
     // Whether an item's anchor is one of its safe-area layout guide.
-    bool firstIsSafeArea() const { return firstSafeArea_; }
-    bool secondIsSafeArea() const { return secondSafeArea_; }
+    bool firstIsSafeArea() const { return firstGuide_ == LayoutGuideKind::safeArea; }
+    bool secondIsSafeArea() const { return secondGuide_ == LayoutGuideKind::safeArea; }
+    LayoutGuideKind firstGuide() const { return firstGuide_; }
+    LayoutGuideKind secondGuide() const { return secondGuide_; }
 
-    double constant = 0;
+    double constant() const { return constant_; }
+    // Marks the first item's layout as needed; the next pass re-solves.
+    void setConstant(double constant);
+    // Changes take effect at the next layout pass.
     float priority = LayoutPriority::required;
     std::string identifier;
 
@@ -56,16 +71,22 @@ private:
     LayoutAttribute firstAttribute_, secondAttribute_;
     LayoutRelation relation_;
     double multiplier_;
+    double constant_ = 0;
     bool active_ = false;
-    bool firstSafeArea_ = false, secondSafeArea_ = false;
+    LayoutGuideKind firstGuide_ = LayoutGuideKind::none, secondGuide_ = LayoutGuideKind::none;
+    // Logged once: refused as contradicting the required ones, or across trees.
+    bool loggedBroken_ = false, loggedOutsideTree_ = false;
     friend class LayoutAnchor;
+    friend struct LayoutEngineState;
 };
 
 class UI_EXPORT LayoutAnchor {
 public:
     // `safeArea`: the anchor of the view's safe-area layout guide.
     LayoutAnchor(std::weak_ptr<View> view, LayoutAttribute attribute, bool safeArea = false)
-        : view_(std::move(view)), attribute_(attribute), safeArea_(safeArea) {}
+        : view_(std::move(view)), attribute_(attribute), guide_(safeArea ? LayoutGuideKind::safeArea : LayoutGuideKind::none) {}
+    LayoutAnchor(std::weak_ptr<View> view, LayoutAttribute attribute, LayoutGuideKind guide)
+        : view_(std::move(view)), attribute_(attribute), guide_(guide) {}
 
     LayoutConstraintPtr constraint(const LayoutAnchor& other, double constant = 0, LayoutRelation relation = LayoutRelation::equal,
                                    double multiplier = 1) const;
@@ -81,12 +102,36 @@ public:
     }
 
     LayoutAttribute attribute() const { return attribute_; }
-    bool isSafeArea() const { return safeArea_; }
+    bool isSafeArea() const { return guide_ == LayoutGuideKind::safeArea; }
+    LayoutGuideKind guide() const { return guide_; }
 
 private:
     std::weak_ptr<View> view_;
     LayoutAttribute attribute_;
-    bool safeArea_ = false;
+    LayoutGuideKind guide_ = LayoutGuideKind::none;
+};
+
+// A view's safe-area or layout-margins guide: a rectangle of its bounds with
+// anchors of its own (the view keeps no state for it).
+class UI_EXPORT LayoutGuide {
+public:
+    LayoutGuide(std::weak_ptr<View> owner, LayoutGuideKind kind) : owner_(std::move(owner)), kind_(kind) {}
+    std::shared_ptr<View> owningView() const { return owner_.lock(); }
+    LayoutGuideKind kind() const { return kind_; }
+    LayoutAnchor topAnchor() const { return {owner_, LayoutAttribute::top, kind_}; }
+    LayoutAnchor bottomAnchor() const { return {owner_, LayoutAttribute::bottom, kind_}; }
+    LayoutAnchor leadingAnchor() const { return {owner_, LayoutAttribute::leading, kind_}; }
+    LayoutAnchor trailingAnchor() const { return {owner_, LayoutAttribute::trailing, kind_}; }
+    LayoutAnchor leftAnchor() const { return {owner_, LayoutAttribute::left, kind_}; }
+    LayoutAnchor rightAnchor() const { return {owner_, LayoutAttribute::right, kind_}; }
+    LayoutAnchor widthAnchor() const { return {owner_, LayoutAttribute::width, kind_}; }
+    LayoutAnchor heightAnchor() const { return {owner_, LayoutAttribute::height, kind_}; }
+    LayoutAnchor centerXAnchor() const { return {owner_, LayoutAttribute::centerX, kind_}; }
+    LayoutAnchor centerYAnchor() const { return {owner_, LayoutAttribute::centerY, kind_}; }
+
+private:
+    std::weak_ptr<View> owner_;
+    LayoutGuideKind kind_;
 };
 
 } // namespace ui

@@ -1,6 +1,9 @@
 #include "Platform/UI/StackView.hpp"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "Platform/UI/LayoutEngine.hpp"
 
 namespace ui {
 
@@ -14,26 +17,54 @@ void StackView::insertArrangedSubview(ViewPtr view, std::size_t index) {
     if (!view) return;
     arranged_.erase(std::remove(arranged_.begin(), arranged_.end(), view), arranged_.end());
     arranged_.insert(arranged_.begin() + static_cast<std::ptrdiff_t>(std::min(index, arranged_.size())), view);
+    view->translatesAutoresizingMaskIntoConstraints = false;
     if (view->superview().get() != this) addSubview(view);
     setNeedsLayout();
+    layout_engine::structureChanged();
 }
 
 void StackView::removeArrangedSubview(const ViewPtr& view) {
     arranged_.erase(std::remove(arranged_.begin(), arranged_.end(), view), arranged_.end());
     setNeedsLayout();
+    layout_engine::structureChanged();
 }
 
 void StackView::setCustomSpacing(double s, const ViewPtr& after) {
+    std::erase_if(customSpacing_, [&](const auto& e) { return e.first.expired() || e.first.lock() == after; });
     customSpacing_.emplace_back(after, s);
     setNeedsLayout();
+}
+
+std::optional<double> StackView::customSpacingAfter(const View& view) const {
+    for (auto& [w, s] : customSpacing_)
+        if (w.lock().get() == &view) return s;
+    return std::nullopt;
+}
+
+std::string StackView::layoutSignature() const {
+    std::string sig;
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "%d %d %d %.6g %d %.6g %.6g %.6g %.6g|", static_cast<int>(axis), static_cast<int>(alignment),
+                  static_cast<int>(distribution), spacing, isLayoutMarginsRelativeArrangement ? 1 : 0, layoutMargins.top,
+                  layoutMargins.left, layoutMargins.bottom, layoutMargins.right);
+    sig += buffer;
+    for (auto& v : arranged_) {
+        std::snprintf(buffer, sizeof buffer, "%p%c", static_cast<const void*>(v.get()), v->isHidden() ? 'h' : 'v');
+        sig += buffer;
+        if (auto c = customSpacingAfter(*v)) sig += std::to_string(*c);
+        sig += ',';
+    }
+    return sig;
 }
 
 void StackView::willRemoveSubview(View* subview) {
     arranged_.erase(std::remove_if(arranged_.begin(), arranged_.end(), [subview](const ViewPtr& v) { return v.get() == subview; }),
                     arranged_.end());
+    layout_engine::structureChanged();
 }
 
 void StackView::layoutSubviews() {
+    if (layout_engine::enabled()) return; // the solve placed the arranged views
     std::vector<ViewPtr> visible;
     for (auto& v : arranged_)
         if (!v->isHidden()) visible.push_back(v);

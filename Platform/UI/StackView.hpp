@@ -1,7 +1,13 @@
 #pragma once
-// A stack of arranged subviews along an axis. Layout places the visible ones
-// one after another by their current sizes (no constraint solver): fill
-// stretches them across the other axis.
+// A stack of arranged subviews along an axis, laid out through the constraint
+// solve: the visible ones follow one another with the spacing (or the custom
+// spacing after a view), sized by the distribution and by their natural
+// sizes, hugging and compression resistance, and placed across by the
+// alignment; hidden ones collapse out of the arrangement. Arranged views are
+// placed by constraints (translatesAutoresizingMaskIntoConstraints false).
+#include <optional>
+#include <string>
+
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -27,6 +33,9 @@ public:
     // Stays a subview, as on the platform.
     void removeArrangedSubview(const ViewPtr& view);
     void setCustomSpacing(double spacing, const ViewPtr& after);
+    std::optional<double> customSpacingAfter(const View& view) const;
+    // What the arrangement depends on, to tell when it must be made again.
+    std::string layoutSignature() const;
 
     void layoutSubviews() override;
     void willRemoveSubview(View* subview) override;

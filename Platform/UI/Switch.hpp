@@ -17,6 +17,8 @@ public:
         return true;
     }
     std::vector<std::string> visibleTexts() const override { return {on_ ? "[on]" : "[off]"}; }
+    // The track the picture draws.
+    Size intrinsicContentSize() const override { return {51, 31}; }
 
 private:
     bool on_ = false;

@@ -4,6 +4,7 @@
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/LayoutEngine.hpp"
 
 namespace ui {
 
@@ -99,6 +100,9 @@ void TableView::reloadData() {
         m->clear();
     }
     selected_.clear();
+    measuredRows_.clear();
+    measuredHeaders_.clear();
+    measuredFooters_.clear();
     ++reloadCount_;
     needsReload_ = true;
     setNeedsLayout();
@@ -198,6 +202,9 @@ void TableView::applyChangeset(const Changeset& change) {
     }
     lastChangeset_ = change;
     ++batchCount_;
+    measuredRows_.clear();
+    measuredHeaders_.clear();
+    measuredFooters_.clear();
     // Keep the cells of rows that survive, at their new positions; reloaded,
     // deleted and moved-away rows give their cells back for reuse.
     auto old = std::move(visible_);
@@ -252,30 +259,41 @@ void TableView::computeGeometry() {
     auto ds = dataSource();
     geometry_.clear();
     double y = tableHeader_ ? tableHeader_->frame().height() : 0;
-    auto fallback = [](double h, double estimate) { return h == automaticDimension ? estimate : h; };
+    const double rowEstimate = estimatedRowHeight > 0 ? estimatedRowHeight : 44;
+    auto sized = [](double h, double estimate, const double* measured) {
+        if (h != automaticDimension) return h;
+        return measured ? *measured : estimate;
+    };
     for (int s = 0; s < static_cast<int>(counts_.size()); ++s) {
         SectionGeometry g;
         g.top = y;
         std::optional<double> header = d ? d->heightForHeader(*this, s) : std::nullopt;
         if (!header) {
             bool has = (ds && ds->titleForHeader(*this, s)) || (d && d->viewForHeader(*this, s));
-            header = has || style_ != TableViewStyle::plain ? fallback(sectionHeaderHeight, 28) : 0;
+            header = has || style_ != TableViewStyle::plain ? sectionHeaderHeight : 0;
         }
-        g.headerHeight = std::max(0.0, fallback(*header, 28));
+        g.headerAutomatic = *header == automaticDimension;
+        auto mh = measuredHeaders_.find(s);
+        g.headerHeight = std::max(0.0, sized(*header, 28, mh == measuredHeaders_.end() ? nullptr : &mh->second));
         y += g.headerHeight;
         for (int r = 0; r < counts_[static_cast<std::size_t>(s)]; ++r) {
             std::optional<double> h = d ? d->heightForRow(*this, {s, r}) : std::nullopt;
-            double height = std::max(0.0, fallback(h.value_or(rowHeight), estimatedRowHeight > 0 ? estimatedRowHeight : 44));
+            const double asked = h.value_or(rowHeight);
+            auto m = measuredRows_.find({s, r});
+            double height = std::max(0.0, sized(asked, rowEstimate, m == measuredRows_.end() ? nullptr : &m->second));
             g.rowTops.push_back(y);
             g.rowHeights.push_back(height);
+            g.rowAutomatic.push_back(asked == automaticDimension);
             y += height;
         }
         std::optional<double> footer = d ? d->heightForFooter(*this, s) : std::nullopt;
         if (!footer) {
             bool has = (ds && ds->titleForFooter(*this, s)) || (d && d->viewForFooter(*this, s));
-            footer = has || style_ != TableViewStyle::plain ? fallback(sectionFooterHeight, 28) : 0;
+            footer = has || style_ != TableViewStyle::plain ? sectionFooterHeight : 0;
         }
-        g.footerHeight = std::max(0.0, fallback(*footer, 28));
+        g.footerAutomatic = *footer == automaticDimension;
+        auto mf = measuredFooters_.find(s);
+        g.footerHeight = std::max(0.0, sized(*footer, 28, mf == measuredFooters_.end() ? nullptr : &mf->second));
         y += g.footerHeight;
         g.bottom = y;
         geometry_.push_back(std::move(g));
@@ -290,6 +308,14 @@ void TableView::computeGeometry() {
         tableHeader_->setFrame({0, 0, bounds().width(), f.height()});
     }
     setContentSize({bounds().width(), y});
+}
+
+// A self-sizing row's height: its content fitted at the table's width by its
+// constraints. None (0) where no constraint reaches the content or they give
+// no height, as the platform then keeps the estimate.
+double TableView::measure(View& content) const {
+    auto fitted = layout_engine::fittingSize(content, {bounds().width(), 0}, LayoutPriority::required, LayoutPriority::fittingSizeLevel);
+    return fitted && fitted->height > 0 ? fitted->height : 0;
 }
 
 Rect TableView::rectForRow(IndexPath p) {
@@ -361,6 +387,14 @@ Rect TableView::visibleRect() const {
 void TableView::updateVisibleCells() {
     if (updatingVisible_) return;
     updatingVisible_ = true;
+    // Rows measured anew move the rows after them: place again (a few rounds
+    // at most, as each round only measures rows not measured before).
+    for (int round = 0; round < 4 && placeVisible(); ++round) computeGeometry();
+    updatingVisible_ = false;
+}
+
+bool TableView::placeVisible() {
+    bool remeasured = false;
     auto ds = dataSource();
     auto d = delegate();
     Rect visible = visibleRect();
@@ -392,7 +426,15 @@ void TableView::updateVisibleCells() {
             continue;
         }
         auto& g = geometry_[static_cast<std::size_t>(p.section)];
-        slot->setFrame({0, g.rowTops[static_cast<std::size_t>(p.item)], bounds().width(), g.rowHeights[static_cast<std::size_t>(p.item)]});
+        const auto item = static_cast<std::size_t>(p.item);
+        if (g.rowAutomatic[item] && (fresh || !measuredRows_.count(p))) {
+            const double h = measure(*slot->contentView());
+            if (h > 0) {
+                measuredRows_[p] = h;
+                if (h != g.rowHeights[item]) remeasured = true;
+            }
+        }
+        slot->setFrame({0, g.rowTops[item], bounds().width(), g.rowHeights[item]});
         slot->setSelected(selected_.count(p) != 0);
         if (fresh) {
             if (!slot->superview()) addSubview(slot);
@@ -430,6 +472,11 @@ void TableView::updateVisibleCells() {
                 }
             }
             if (v) {
+                if (g.headerAutomatic && !measuredHeaders_.count(s))
+                    if (double h = measure(*v); h > 0) {
+                        measuredHeaders_[s] = h;
+                        if (h != g.headerHeight) remeasured = true;
+                    }
                 v->setFrame({0, g.top, bounds().width(), g.headerHeight});
                 addSubview(v);
                 headers_[s] = v;
@@ -445,13 +492,18 @@ void TableView::updateVisibleCells() {
                 }
             }
             if (v) {
+                if (g.footerAutomatic && !measuredFooters_.count(s))
+                    if (double h = measure(*v); h > 0) {
+                        measuredFooters_[s] = h;
+                        if (h != g.footerHeight) remeasured = true;
+                    }
                 v->setFrame({0, g.bottom - g.footerHeight, bounds().width(), g.footerHeight});
                 addSubview(v);
                 footers_[s] = v;
             }
         }
     }
-    updatingVisible_ = false;
+    return remeasured;
 }
 
 void TableView::relayout() {
@@ -471,8 +523,14 @@ void TableView::layoutSubviews() {
 
 void TableView::setFrame(Rect frame) {
     bool resized = frame.size != this->frame().size;
+    bool widthChanged = frame.width() != this->frame().width();
     ScrollView::setFrame(frame);
     if (resized) {
+        if (widthChanged) {
+            measuredRows_.clear();
+            measuredHeaders_.clear();
+            measuredFooters_.clear();
+        }
         geometryDirty_ = true;
         setNeedsLayout();
     }

@@ -136,6 +136,7 @@ public:
 
     // -- Geometry --
     double rowHeight = 44;
+    // The height of a self-sizing row (automaticDimension) until it is shown and measured.
     double estimatedRowHeight = 44;
     double sectionHeaderHeight = 28;
     double sectionFooterHeight = 28;
@@ -221,8 +222,16 @@ private:
     struct SectionGeometry {
         double top = 0, headerHeight = 0, footerHeight = 0;
         std::vector<double> rowTops, rowHeights;
+        std::vector<bool> rowAutomatic;
+        bool headerAutomatic = false, footerAutomatic = false;
         double bottom = 0;
     };
+    // Heights of self-sizing rows, headers and footers measured when they were
+    // shown; the others stand at their estimates until then.
+    std::map<IndexPath, double> measuredRows_;
+    std::map<int, double> measuredHeaders_, measuredFooters_;
+    bool placeVisible();
+    double measure(View& content) const;
     void ensureLoaded();
     void relayout();
     void loadCounts();

@@ -1,7 +1,10 @@
 #include "Platform/UI/TextField.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/Pasteboard.hpp"
 
 namespace ui {
@@ -9,6 +12,7 @@ namespace ui {
 void TextField::textReplaced(std::size_t caret) {
     selectedRange_ = {std::min(caret, text_.size()), 0};
     shownEditMenu_.clear();
+    if (layout_engine::enabled()) invalidateIntrinsicContentSize();
 }
 
 std::optional<std::string> TextField::optionalText() const {
@@ -46,7 +50,16 @@ std::optional<std::string> TextField::placeholder() const {
     return std::nullopt;
 }
 
+Size TextField::intrinsicContentSize() const {
+    const Font f = font.value_or(Font::system(17));
+    std::string shown = text_.empty() ? placeholder().value_or("") : text_;
+    const double border = borderStyle == BorderStyle::none ? 0 : 7;
+    double width = shown.empty() ? 0 : std::ceil(GraphicsContext::measureText(shown, f).width);
+    return {width + 2 * border, f.pointSize() * 1.2 + 2 * border};
+}
+
 void TextField::setPlaceholder(std::optional<std::string> p) {
+    if (layout_engine::enabled()) invalidateIntrinsicContentSize();
     if (p) attributedPlaceholder_ = AttributedString(*p);
     else attributedPlaceholder_.reset();
     if (placeholderLabel_) placeholderLabel_->setText(placeholder());

@@ -93,6 +93,9 @@ public:
     bool isEditing() const { return isFirstResponder(); }
     // Whether the right view shows now, after its mode and editing.
     bool isRightViewVisible() const;
+    // Its text (or placeholder) on one line in its font, plus the border's
+    // insets (7 points a side and 14 in height with a border).
+    Size intrinsicContentSize() const override;
 
     // -- Editing chrome: the edit menu, the caret and the selection --
     // Whether the edit menu offers the action now: cut and copy with a

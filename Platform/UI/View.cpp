@@ -7,6 +7,7 @@
 
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/LayoutDirection.hpp"
+#include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -264,6 +265,7 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
         view->traitsDidChangeRecursively(traitsBefore);
     didAddSubview(view.get());
     needsLayout_ = true;
+    layout_engine::structureChanged();
 }
 
 void View::insertSubviewAbove(std::shared_ptr<View> view, const std::shared_ptr<View>& sibling) {
@@ -299,6 +301,7 @@ void View::removeFromSuperview() {
     didMoveToSuperview();
     if (oldWindow) notifyWindowChange(nullptr, true);
     parent->needsLayout_ = true;
+    layout_engine::structureChanged();
 }
 
 void View::notifyWindowChange(Window* newWindow, bool did) {
@@ -328,7 +331,11 @@ std::shared_ptr<Window> View::window() const {
     return std::static_pointer_cast<Window>(std::const_pointer_cast<View>(root->weak_from_this().lock()));
 }
 
-void View::layoutIfNeeded() { layoutRecursively(); }
+void View::layoutIfNeeded() {
+    auto self = weak_from_this().lock();
+    layout_engine::willLayout(*this);
+    layoutRecursively();
+}
 
 void View::displayIfNeeded() {
     if (!needsDisplay_) return;
@@ -366,11 +373,17 @@ void View::layoutRecursively() {
             view_layout::HookScope scope(controller.get());
             controller->viewWillLayoutSubviews();
             needsLayout_ = false; // what the hook changed is laid out now
+            layout_engine::applyToSubviews(*this, true);
             layoutSubviews();
             controller->viewDidLayoutSubviews();
         } else {
+            // Solved frames first, as the platform's base layoutSubviews
+            // gives them before a subclass's own code runs.
+            layout_engine::applyToSubviews(*this, true);
             layoutSubviews();
         }
+    } else {
+        layout_engine::applyToSubviews(*this, false);
     }
     displayIfNeeded();
     for (auto& sub : std::vector<ViewPtr>(subviews_)) sub->layoutRecursively();
@@ -381,7 +394,18 @@ Size View::sizeThatFits(Size size) const {
     return {intrinsic.width >= 0 ? intrinsic.width : size.width, intrinsic.height >= 0 ? intrinsic.height : size.height};
 }
 
+void View::invalidateIntrinsicContentSize() {
+    layout_engine::intrinsicSizeChanged();
+    setNeedsLayout();
+    if (superview_ && layout_engine::enabled()) superview_->setNeedsLayout();
+}
+
 Size View::systemLayoutSizeFitting(Size target) const {
+    return systemLayoutSizeFitting(target, LayoutPriority::fittingSizeLevel, LayoutPriority::fittingSizeLevel);
+}
+
+Size View::systemLayoutSizeFitting(Size target, float horizontalFittingPriority, float verticalFittingPriority) const {
+    if (auto solved = layout_engine::fittingSize(*this, target, horizontalFittingPriority, verticalFittingPriority)) return *solved;
     Size intrinsic = intrinsicContentSize();
     Size fitted{intrinsic.width >= 0 ? intrinsic.width : 0, intrinsic.height >= 0 ? intrinsic.height : 0};
     if (intrinsic.width < 0 || intrinsic.height < 0) {
@@ -494,11 +518,19 @@ void View::setSafeAreaInsets(EdgeInsets insets) {
 }
 
 void View::addConstraint(LayoutConstraintPtr c) {
-    if (c && std::find(constraints_.begin(), constraints_.end(), c) == constraints_.end()) constraints_.push_back(std::move(c));
+    if (c && std::find(constraints_.begin(), constraints_.end(), c) == constraints_.end()) {
+        constraints_.push_back(std::move(c));
+        layout_engine::structureChanged();
+        if (layout_engine::enabled()) needsLayout_ = true;
+    }
 }
 
 void View::removeConstraint(const LayoutConstraintPtr& c) {
-    constraints_.erase(std::remove(constraints_.begin(), constraints_.end(), c), constraints_.end());
+    auto at = std::remove(constraints_.begin(), constraints_.end(), c);
+    if (at == constraints_.end()) return;
+    constraints_.erase(at, constraints_.end());
+    layout_engine::structureChanged();
+    if (layout_engine::enabled()) needsLayout_ = true;
 }
 
 std::vector<LayoutConstraintPtr> View::constraintsAffecting(const View* view, LayoutAttribute attribute) const {

@@ -23,6 +23,10 @@ namespace ui {
 class GestureRecognizer;
 class Window;
 class ViewController;
+struct LayoutEngineState;
+struct LayoutEngineStateDeleter {
+    UI_EXPORT void operator()(LayoutEngineState* state) const;
+};
 
 enum AccessibilityTraits : unsigned {
     accessibilityTraitNone = 0,
@@ -174,15 +178,25 @@ public:
     bool needsLayout() const { return needsLayout_; }
     // Runs layoutSubviews here and below wherever a layout is pending, top down.
     void layoutIfNeeded();
+    // The natural size of the content (-1 on an axis without one); the
+    // constraint solve keeps it by content hugging (no larger) and
+    // compression resistance (no smaller) at the view's priorities.
     virtual Size intrinsicContentSize() const { return {-1, -1}; }
+    // The content changed its natural size: the next layout pass re-solves.
+    void invalidateIntrinsicContentSize();
     virtual Size sizeThatFits(Size size) const;
     void sizeToFit();
-    // The size the content needs, as a layout file's fitting pass finds it
-    // (no solver): the intrinsic size where the view has one; otherwise what
-    // its visible subviews need, each at its origin with its own fitting size,
-    // plus the padding the outermost of them leaves now to the trailing and
-    // bottom edges. Never
-    // below `target` (layoutFittingCompressedSize asks for the smallest).
+    // The size the view's own constraints give it (its subtree's constraints
+    // solved with its size free) when its width and height are drawn to
+    // `target` at the given priorities (required holds that side exactly;
+    // fittingSizeLevel lets the content decide). A view whose subtree has no
+    // constraints reaching it answers as a layout file's fitting pass does:
+    // the intrinsic size where it has one; otherwise what its visible
+    // subviews need, each at its origin with its own fitting size, plus the
+    // padding the outermost of them leaves now to the trailing and bottom
+    // edges, never below `target`.
+    Size systemLayoutSizeFitting(Size target, float horizontalFittingPriority, float verticalFittingPriority) const;
+    // Both sides at fittingSizeLevel (layoutFittingCompressedSize asks for the smallest).
     Size systemLayoutSizeFitting(Size target) const;
     // Drawing: draw(bounds) runs at the next display pass after
     // setNeedsDisplay (a new view needs one). layoutIfNeeded runs the pass
@@ -217,7 +231,12 @@ public:
     virtual void safeAreaInsetsDidChange() {}
     std::optional<EdgeInsets> additionalSafeAreaInsets;
 
-    // -- Constraints (data) --
+    // -- Constraints --
+    // Solved in the layout pass: before a view's layoutSubviews runs, its
+    // subviews placed by constraints (translatesAutoresizingMaskIntoConstraints
+    // false) take their solved frames; the others keep theirs and take part as
+    // fixed. One solve per view tree (its topmost view), rebuilt when
+    // constraints or the tree change and updated in place for constants.
     LayoutAnchor topAnchor() { return anchor(LayoutAttribute::top); }
     LayoutAnchor bottomAnchor() { return anchor(LayoutAttribute::bottom); }
     LayoutAnchor leadingAnchor() { return anchor(LayoutAttribute::leading); }
@@ -228,6 +247,10 @@ public:
     LayoutAnchor heightAnchor() { return anchor(LayoutAttribute::height); }
     LayoutAnchor centerXAnchor() { return anchor(LayoutAttribute::centerX); }
     LayoutAnchor centerYAnchor() { return anchor(LayoutAttribute::centerY); }
+    LayoutAnchor firstBaselineAnchor() { return anchor(LayoutAttribute::firstBaseline); }
+    LayoutAnchor lastBaselineAnchor() { return anchor(LayoutAttribute::lastBaseline); }
+    LayoutGuide safeAreaLayoutGuide() { return {weak_from_this(), LayoutGuideKind::safeArea}; }
+    LayoutGuide layoutMarginsGuide() { return {weak_from_this(), LayoutGuideKind::layoutMargins}; }
     // The anchors of the safe-area layout guide (the bounds less safeAreaInsets()).
     LayoutAnchor safeAreaTopAnchor() { return {weak_from_this(), LayoutAttribute::top, true}; }
     LayoutAnchor safeAreaBottomAnchor() { return {weak_from_this(), LayoutAttribute::bottom, true}; }
@@ -240,8 +263,17 @@ public:
     void removeConstraint(const LayoutConstraintPtr& c);
     // Active constraints anywhere in this subtree that involve `view`.
     std::vector<LayoutConstraintPtr> constraintsAffecting(const View* view, LayoutAttribute attribute) const;
+    // Indexed by LayoutConstraintAxis.
     float contentHuggingPriority[2] = {250, 250};
     float compressionResistancePriority[2] = {750, 750};
+    void setContentHuggingPriority(float priority, LayoutConstraintAxis axis) {
+        contentHuggingPriority[static_cast<int>(axis)] = priority;
+        invalidateIntrinsicContentSize();
+    }
+    void setContentCompressionResistancePriority(float priority, LayoutConstraintAxis axis) {
+        compressionResistancePriority[static_cast<int>(axis)] = priority;
+        invalidateIntrinsicContentSize();
+    }
 
     // -- Traits --
     // The window's traits, with this view's or an ancestor's (or owning
@@ -313,6 +345,7 @@ private:
     friend class Layer;
     friend struct AnimationRegistry;
     friend class LayoutBuilderRegistry;
+    friend struct LayoutEngineState;
     LayoutAnchor anchor(LayoutAttribute a) { return LayoutAnchor(weak_from_this(), a); }
     void moveTo(View* newSuperview);
     void notifyWindowChange(Window* newWindow, bool did);
@@ -346,6 +379,12 @@ private:
     bool awoken_ = false;
     int displayCount_ = 0;
     std::unique_ptr<Observers> observers_;
+    // The solve of the tree this view is the topmost of (made on first need).
+    std::unique_ptr<LayoutEngineState, LayoutEngineStateDeleter> layoutState_;
+    // The solved frame last given to this view: given again only when the
+    // solution moves or the superview lays out, so a frame set by hand in a
+    // layoutSubviews stays until then.
+    std::optional<Rect> appliedLayoutFrame_;
 };
 
 using ViewPtr = std::shared_ptr<View>;

@@ -114,33 +114,8 @@ std::string truncatedTail(const std::string& text, const Font& font, double widt
     return text.substr(0, prefixBytes(text, lo)) + ellipsis;
 }
 
-// Lines of the text broken at spaces (a word wider than the box stays whole).
 std::vector<std::string> wrappedLines(const std::string& text, const Font& font, double width) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string paragraph = text.substr(start, end - start);
-        std::string line;
-        std::size_t i = 0;
-        while (i <= paragraph.size()) {
-            auto space = paragraph.find(' ', i);
-            if (space == std::string::npos) space = paragraph.size();
-            const std::string word = paragraph.substr(i, space - i);
-            const std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && widthOf(candidate, font) > width) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = candidate;
-            }
-            i = space + 1;
-        }
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
+    return GraphicsContext::wrapText(text, font, width);
 }
 
 struct TextLook {

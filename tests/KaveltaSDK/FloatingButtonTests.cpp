@@ -43,7 +43,7 @@ TEST_F(FloatingEntry, BeforeAnyQuizItShowsTheDefaultLook) {
     auto heights = b->constraintsAffecting(b.get(), ui::LayoutAttribute::height);
     ASSERT_EQ(heights.size(), 1u);
     EXPECT_TRUE(heights[0]->isActive());
-    EXPECT_EQ(heights[0]->constant, 48);
+    EXPECT_EQ(heights[0]->constant(), 48);
     EXPECT_EQ(b->frame(), ui::Rect{});
     EXPECT_FALSE(b->titleColor(ui::controlStateNormal)) << "the platform's default title colour";
 }

@@ -37,7 +37,7 @@ TEST_F(QuizViews, AFreshEmbeddedViewIsReadyForThePage) {
         EXPECT_EQ(c->secondItem(), view);
         EXPECT_EQ(c->firstAttribute(), c->secondAttribute());
         EXPECT_EQ(c->multiplier(), 1);
-        EXPECT_EQ(c->constant, 0);
+        EXPECT_EQ(c->constant(), 0);
         attributes.push_back(c->firstAttribute());
     }
     EXPECT_THAT(attributes, testing::ElementsAre(ui::LayoutAttribute::leading, ui::LayoutAttribute::trailing,

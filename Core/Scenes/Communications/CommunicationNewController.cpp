@@ -149,19 +149,19 @@ void CommunicationNewController::scrollToTextViewIfCovered() {
 
 void CommunicationNewController::keyboardWillShow(ui::Rect frame, double duration) {
     if (!buttonsViewConstraint) return;
-    buttonsViewConstraint->constant = frame.height() + bottomViewHeight - view()->safeAreaInsets().bottom;
+    buttonsViewConstraint->setConstant(frame.height() + bottomViewHeight - view()->safeAreaInsets().bottom);
     ui::View::animate(duration, [this] { placeButtonsBar(); });
     scrollToTextViewIfCovered();
 }
 
 void CommunicationNewController::keyboardWillHide(double duration) {
     if (!buttonsViewConstraint) return;
-    buttonsViewConstraint->constant = bottomViewHeight;
+    buttonsViewConstraint->setConstant(bottomViewHeight);
     ui::View::animate(duration, [this] { placeButtonsBar(); });
 }
 
 void CommunicationNewController::placeButtonsBar() {
-    if (buttonsViewConstraint) communicationsFormPlaceBar(*view(), buttonsView, buttonsViewConstraint->constant);
+    if (buttonsViewConstraint) communicationsFormPlaceBar(*view(), buttonsView, buttonsViewConstraint->constant());
 }
 
 void CommunicationNewController::saveCommunication() {

@@ -128,8 +128,8 @@ void communicationsFormEndEditing(ui::TextView& text, const std::string& placeho
 
 bool communicationsFormGrow(ui::TextView& text, ui::LayoutConstraint& height, double minimumHeight) {
     const double wanted = std::max(minimumHeight, text.contentSize().height + 10);
-    if (height.constant == wanted) return false;
-    height.constant = wanted;
+    if (height.constant() == wanted) return false;
+    height.setConstant(wanted);
     ui::Rect frame = text.frame();
     frame.size.height = wanted;
     text.setFrame(frame);

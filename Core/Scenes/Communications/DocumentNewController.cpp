@@ -194,19 +194,19 @@ void DocumentNewController::scrollToTextViewIfCovered() {
 
 void DocumentNewController::keyboardWillShow(ui::Rect frame, double duration) {
     if (!buttonsViewConstraint) return;
-    buttonsViewConstraint->constant = frame.height() + bottomViewHeight - view()->safeAreaInsets().bottom;
+    buttonsViewConstraint->setConstant(frame.height() + bottomViewHeight - view()->safeAreaInsets().bottom);
     ui::View::animate(duration, [this] { placeButtonsBar(); });
     scrollToTextViewIfCovered();
 }
 
 void DocumentNewController::keyboardWillHide(double duration) {
     if (!buttonsViewConstraint) return;
-    buttonsViewConstraint->constant = bottomViewHeight;
+    buttonsViewConstraint->setConstant(bottomViewHeight);
     ui::View::animate(duration, [this] { placeButtonsBar(); });
 }
 
 void DocumentNewController::placeButtonsBar() {
-    if (buttonsViewConstraint) communicationsFormPlaceBar(*view(), buttonView, buttonsViewConstraint->constant);
+    if (buttonsViewConstraint) communicationsFormPlaceBar(*view(), buttonView, buttonsViewConstraint->constant());
 }
 
 void DocumentNewController::attachFile() {

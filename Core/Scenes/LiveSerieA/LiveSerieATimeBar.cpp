@@ -83,7 +83,7 @@ void LiveSerieATimeBar::update(std::int64_t minute, LiveSerieAStatus status) {
         if (text) text->setText("");
         break;
     }
-    if (trailing) trailing->constant = constant;
+    if (trailing) trailing->setConstant(constant);
     // The fill's frame as its constraints place it: from the bar's leading
     // edge to `constant` past the bar's centre, the bar's whole height.
     if (auto bar = barView.lock(); bar && filled) {

@@ -68,8 +68,8 @@ void ChangeEmailController::viewDidLoad() {
 }
 
 void ChangeEmailController::keyboardWillShow(ui::Rect, double duration) {
-    if (!containerVerticalCenterConstraint || containerVerticalCenterConstraint->constant != 0) return;
-    containerVerticalCenterConstraint->constant = keyboardOffset;
+    if (!containerVerticalCenterConstraint || containerVerticalCenterConstraint->constant() != 0) return;
+    containerVerticalCenterConstraint->setConstant(keyboardOffset);
     std::weak_ptr<ui::View> weak = view();
     ui::View::animate(duration, [weak] {
         if (auto shown = weak.lock()) shown->layoutIfNeeded();
@@ -77,8 +77,8 @@ void ChangeEmailController::keyboardWillShow(ui::Rect, double duration) {
 }
 
 void ChangeEmailController::keyboardWillHide(double duration) {
-    if (!containerVerticalCenterConstraint || containerVerticalCenterConstraint->constant == 0) return;
-    containerVerticalCenterConstraint->constant = 0;
+    if (!containerVerticalCenterConstraint || containerVerticalCenterConstraint->constant() == 0) return;
+    containerVerticalCenterConstraint->setConstant(0);
     std::weak_ptr<ui::View> weak = view();
     ui::View::animate(duration, [weak] {
         if (auto shown = weak.lock()) shown->layoutIfNeeded();

@@ -82,7 +82,7 @@ void PlayerDetailController::viewDidLoad() {
                        false);
     scrollView->contentInset.top = topConstant * 4 / 3;
     scrollView->setContentOffset({0, -scrollView->contentInset.top});
-    headerViewHeightConstant = headerViewHeight->constant;
+    headerViewHeightConstant = headerViewHeight->constant();
 }
 
 void PlayerDetailController::bindOutputs() {
@@ -134,9 +134,9 @@ void PlayerDetailController::viewDidAppear(bool animated) {
             if (self->traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) {
                 self->scrollView->contentInset.top = 0;
                 self->scrollView->setContentOffset({0, 0});
-                self->scrollViewToTopConstraint->constant += topConstant;
+                self->scrollViewToTopConstraint->setConstant(self->scrollViewToTopConstraint->constant() + (topConstant));
                 auto frame = self->scrollView->frame();
-                frame.origin.y = self->scrollViewToTopConstraint->constant;
+                frame.origin.y = self->scrollViewToTopConstraint->constant();
                 self->scrollView->setFrame(frame);
                 self->view()->layoutIfNeeded();
             } else {
@@ -164,11 +164,11 @@ void PlayerDetailController::installCollapse() {
 void PlayerDetailController::applyCollapse(double offsetY) {
     const double p = collapseProgress(offsetY);
     const double full = headerViewHeightConstant;
-    headerViewHeight->constant = full - p * (full - collapsedHeaderHeight);
-    playerNameLeading->constant = 16 + 48 * std::min(2 * p, 1.0);
-    horizontalPlayerCenter->constant = view()->bounds().width() / 3 * p;
+    headerViewHeight->setConstant(full - p * (full - collapsedHeaderHeight));
+    playerNameLeading->setConstant(16 + 48 * std::min(2 * p, 1.0));
+    horizontalPlayerCenter->setConstant(view()->bounds().width() / 3 * p);
     auto frame = headerView->frame();
-    frame.size.height = headerViewHeight->constant;
+    frame.size.height = headerViewHeight->constant();
     headerView->setFrame(frame);
     headerView->applyCollapseProgress(p);
     view()->layoutIfNeeded();

@@ -190,7 +190,7 @@ void RankingLegendController::viewDidLoad() {
             auto height = weakHeight.lock();
             auto table = weakTable.lock();
             if (!height || !table) return;
-            height->constant = size.height;
+            height->setConstant(size.height);
             auto frame = table->frame();
             frame.size.height = size.height;
             table->setFrame(frame);

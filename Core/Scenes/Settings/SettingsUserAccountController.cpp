@@ -210,7 +210,7 @@ void SettingsUserAccountController::bindInputs() {
 
 void SettingsUserAccountController::keyboardWillShow(ui::Rect frame, double duration) {
     if (!buttonViewConstraint) return;
-    buttonViewConstraint->constant = frame.size.height + bottomViewHeight - view()->safeAreaInsets().bottom;
+    buttonViewConstraint->setConstant(frame.size.height + bottomViewHeight - view()->safeAreaInsets().bottom);
     std::weak_ptr<ui::View> weak = view();
     ui::View::animate(duration, [weak] {
         if (auto shown = weak.lock()) shown->layoutIfNeeded();
@@ -219,7 +219,7 @@ void SettingsUserAccountController::keyboardWillShow(ui::Rect frame, double dura
 
 void SettingsUserAccountController::keyboardWillHide(double duration) {
     if (!buttonViewConstraint) return;
-    buttonViewConstraint->constant = bottomViewHeight;
+    buttonViewConstraint->setConstant(bottomViewHeight);
     std::weak_ptr<ui::View> weak = view();
     ui::View::animate(duration, [weak] {
         if (auto shown = weak.lock()) shown->layoutIfNeeded();

@@ -173,7 +173,7 @@ void SideMenuController::placePanel() {
     auto panel = containerView.lock();
     if (!panel || !isViewLoaded()) return;
     const auto bounds = view()->bounds();
-    const double offset = containerViewLeadingConstraint.lock() ? containerViewLeadingConstraint.lock()->constant : 0;
+    const double offset = containerViewLeadingConstraint.lock() ? containerViewLeadingConstraint.lock()->constant() : 0;
     const double width = bounds.width() * panelWidthShare;
     panel->setFrame({offset, 0, width, bounds.height()});
     if (auto header = gradientView.lock()) header->setFrame({0, 0, width, header->frame().height()});
@@ -216,7 +216,7 @@ void SideMenuController::handlePanGesture(ui::PanGestureRecognizer& recognizer) 
     switch (recognizer.state()) {
     case ui::GestureRecognizer::State::began:
     case ui::GestureRecognizer::State::changed:
-        constraint->constant = std::min(translation, 0.0);
+        constraint->setConstant(std::min(translation, 0.0));
         placePanel();
         view()->layoutIfNeeded();
         break;
@@ -225,7 +225,7 @@ void SideMenuController::handlePanGesture(ui::PanGestureRecognizer& recognizer) 
         const double duration = panAnimationDuration(translation, velocity);
         std::weak_ptr<ui::ViewController> weak = weak_from_this();
         if (velocity < 0) {
-            constraint->constant = -ui::Screen::main().bounds().width() * panelWidthShare;
+            constraint->setConstant(-ui::Screen::main().bounds().width() * panelWidthShare);
             ui::View::animate(
                 duration,
                 [weak] {
@@ -239,7 +239,7 @@ void SideMenuController::handlePanGesture(ui::PanGestureRecognizer& recognizer) 
                     if (auto self = weak.lock()) self->dismiss(false);
                 });
         } else {
-            constraint->constant = 0;
+            constraint->setConstant(0);
             ui::View::animate(duration, [weak] {
                 if (auto self = sideMenuSelf<SideMenuController>(weak)) {
                     self->placePanel();

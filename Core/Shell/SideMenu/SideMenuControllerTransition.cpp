@@ -46,15 +46,15 @@ void SideMenuControllerTransition::presentTransition(const ui::TransitionContext
                                     dimming->bottomAnchor().constraintEqualTo(container->bottomAnchor())});
     dimmingView_ = dimming;
 
-    placeSideMenu(*container, *menu, *dimming, centre->constant);
+    placeSideMenu(*container, *menu, *dimming, centre->constant());
     container->layoutIfNeeded();
-    centre->constant = 0;
+    centre->setConstant(0);
     ui::View::animate(
         context->isAnimated() ? animationDuration : 0,
         [container, menu, dimming, centre] {
             dimming->setBackgroundColor(sideMenuDimming());
             menu->setBackgroundColor(sideMenuDimming());
-            placeSideMenu(*container, *menu, *dimming, centre->constant);
+            placeSideMenu(*container, *menu, *dimming, centre->constant());
             container->layoutIfNeeded();
         },
         [context](bool finished) { context->completeTransition(finished); });

@@ -50,7 +50,7 @@ void FloatingButton::scrollViewDidScroll(const ui::ScrollView& scrollView) {
     double remaining = 1 - y / floatingButtonShrinkDistance;
     if (auto title = label.lock()) title->setAlpha(remaining);
     if (auto width = widthConstraint.lock())
-        width->constant = floatingButtonIconWidth + (maxWidth - floatingButtonIconWidth) * remaining;
+        width->setConstant(floatingButtonIconWidth + (maxWidth - floatingButtonIconWidth) * remaining);
 }
 
 bool FloatingButton::endTouch(ui::Point location) {

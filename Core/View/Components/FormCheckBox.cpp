@@ -21,7 +21,7 @@ void FormCheckBox::applyText() {
     auto height = labelHeight.lock();
     if (!label || !height) return;
     label->setText(text_);
-    height->constant = label->intrinsicContentSize().height;
+    height->setConstant(label->intrinsicContentSize().height);
 }
 
 void FormCheckBox::awakeFromNib() {

@@ -114,8 +114,8 @@ void GenericStyleablePopupController::buildButtons(ui::View&) {
 
     if (viewModel->numberOfButtons == Number::two && viewModel->rightButtonStyle) {
         spacer_ = std::make_shared<ui::View>();
-        spacer_->contentHuggingPriority[0] = 750;
-        spacer_->compressionResistancePriority[0] = 250;
+        spacer_->setContentHuggingPriority(750, ui::LayoutConstraintAxis::horizontal);
+        spacer_->setContentCompressionResistancePriority(250, ui::LayoutConstraintAxis::horizontal);
         spacer_->widthAnchor().constraintGreaterThanOrEqualToConstant(styleablePopupSpacerWidth)->setActive(true);
         buttonStack_->addArrangedSubview(spacer_);
         rightButton = std::make_shared<Button>(*viewModel->rightButtonStyle, ui::Rect{});

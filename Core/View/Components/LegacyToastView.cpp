@@ -53,8 +53,8 @@ void placeLegacyToast(LegacyToastView& toast, ui::View& parent) {
     ui::EdgeInsets safe = parent.safeAreaInsets();
     double width = bounds.width();
     double safeCenter = bounds.minX() + safe.left + (bounds.width() - safe.left - safe.right) / 2;
-    double x = safeCenter + (centerX ? centerX->constant : 0) - width / 2;
-    double y = bounds.minY() + safe.top + (top ? top->constant : 0);
+    double x = safeCenter + (centerX ? centerX->constant() : 0) - width / 2;
+    double y = bounds.minY() + safe.top + (top ? top->constant() : 0);
     toast.setFrame({x, y, width, legacyToastHeight});
 }
 
@@ -137,7 +137,7 @@ void LegacyToastView::show(const std::string& text, bool animated, bool error, c
     placeLegacyToast(*toast, *host);
     host->layoutIfNeeded();
 
-    top->constant = 0;
+    top->setConstant(0);
     animateLegacyToastLayout(toast, animated ? slideDuration : 0, [weakToast, animated](bool) {
         auto t = weakToast.lock();
         // A toast already hidden or replaced gets no timer: it would hide the next one.
@@ -152,7 +152,7 @@ void LegacyToastView::hide(bool animated) {
     invalidateLegacyHideTimer();
     auto toast = legacyToastState().currentToast.lock();
     if (!toast) return;
-    if (auto top = legacyToastState().topConstraint.lock()) top->constant = -200;
+    if (auto top = legacyToastState().topConstraint.lock()) top->setConstant(-200);
     std::weak_ptr<LegacyToastView> weakToast = toast;
     animateLegacyToastLayout(toast, animated ? slideDuration : 0, [weakToast](bool) {
         if (auto t = weakToast.lock()) finish(t);
@@ -178,7 +178,7 @@ void LegacyToastView::handlePanGesture(ui::PanGestureRecognizer& pan) {
     case ui::GestureRecognizer::State::possible:
     case ui::GestureRecognizer::State::began:
     case ui::GestureRecognizer::State::changed:
-        centerX->constant = pan.translation().x;
+        centerX->setConstant(pan.translation().x);
         placeLegacyToast(*this, *parent);
         parent->layoutIfNeeded();
         return;
@@ -191,12 +191,12 @@ void LegacyToastView::handlePanGesture(ui::PanGestureRecognizer& pan) {
     bool thrown = true;
     if (velocity >= throwVelocity) {
         invalidateLegacyHideTimer();
-        centerX->constant = 2 * screenWidth;
+        centerX->setConstant(2 * screenWidth);
     } else if (velocity < -throwVelocity) {
         invalidateLegacyHideTimer();
-        centerX->constant = -2 * screenWidth;
+        centerX->setConstant(-2 * screenWidth);
     } else {
-        centerX->constant = 0;
+        centerX->setConstant(0);
         thrown = false;
     }
     std::weak_ptr<LegacyToastView> weakToast = self;

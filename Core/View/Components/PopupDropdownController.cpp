@@ -96,7 +96,7 @@ void PopupDropdownController::viewDidLoad() {
         showRows();
         table->setTableFooterView(std::make_shared<ui::View>());
         table->layoutIfNeeded();
-        if (auto height = tableHeight.lock()) height->constant = table->contentSize().height;
+        if (auto height = tableHeight.lock()) height->setConstant(table->contentSize().height);
     }
     if (auto band = triangleContainerView.lock()) {
         triangleLayer_->fillColor = ui::Color::white();
@@ -104,7 +104,7 @@ void PopupDropdownController::viewDidLoad() {
         band->layer().insertSublayer(triangleLayer_, 0);
     }
     if (auto card = containerView.lock()) applyShadow(*card, ui::Color::black(), 5, 0.4, {0, 0});
-    if (auto top = topAnchorConstraint.lock()) top->constant = currentOffsetPoint.y;
+    if (auto top = topAnchorConstraint.lock()) top->setConstant(currentOffsetPoint.y);
     if (auto button = reorderButton.lock()) button->setHidden(!isEditable);
     if (auto bar = bottomView.lock()) bar->setHidden(true);
     if (auto label = titleLabel.lock()) label->setText(headerTitle);
@@ -117,8 +117,8 @@ void PopupDropdownController::placeCard() {
     auto table = tableView.lock();
     if (!card || !table) return;
     double top = 0, listHeight = table->frame().height();
-    if (auto c = topAnchorConstraint.lock()) top = c->constant;
-    if (auto c = tableHeight.lock()) listHeight = c->constant;
+    if (auto c = topAnchorConstraint.lock()) top = c->constant();
+    if (auto c = tableHeight.lock()) listHeight = c->constant();
     table->setFrame({0, popupDropdownCaretBand + popupDropdownTitleBar, popupDropdownCardWidth, listHeight});
     double height = table->frame().maxY();
     if (auto bar = bottomView.lock()) {

@@ -108,7 +108,7 @@ private:
     void followContentHeight(double contentHeight) {
         const double limit = ui::Screen::main().bounds().height() * 4 / 6;
         const double height = std::min(contentHeight, limit);
-        if (heightConstraint_) heightConstraint_->constant = height;
+        if (heightConstraint_) heightConstraint_->setConstant(height);
         auto frame = tableView->frame();
         if (frame.height() != height) tableView->setFrame({frame.origin, {frame.width(), height}});
     }

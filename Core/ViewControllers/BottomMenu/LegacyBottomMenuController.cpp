@@ -89,7 +89,7 @@ void LegacyBottomMenuController::viewDidLoad() {
         table->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
         rows_->apply(*table, {{0, dataModel}});
         table->layoutIfNeeded();
-        if (auto height = tableViewHeightConstraint.lock()) height->constant = table->contentSize().height;
+        if (auto height = tableViewHeightConstraint.lock()) height->setConstant(table->contentSize().height);
     }
     placeMenu();
     view()->layoutIfNeeded();
@@ -111,7 +111,7 @@ void LegacyBottomMenuController::placeMenu() {
     const auto bounds = view()->bounds();
     const double bottom = bounds.height() - view()->safeAreaInsets().bottom;
     double height = table->frame().height();
-    if (auto constraint = tableViewHeightConstraint.lock()) height = constraint->constant;
+    if (auto constraint = tableViewHeightConstraint.lock()) height = constraint->constant();
     const double top = bottom - height;
     table->setFrame({0, top, bounds.width(), height});
     if (auto label = tableTitleLabel.lock()) label->setFrame({20, top - legacyBottomMenuHeaderHeight + 16, bounds.width() - 80, 24});

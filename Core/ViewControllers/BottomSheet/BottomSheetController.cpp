@@ -50,7 +50,7 @@ std::shared_ptr<ui::LayoutConstraint> BottomSheetController::bottomHeightConstra
 
 void BottomSheetController::setBottomHeightConstraint(const std::shared_ptr<ui::LayoutConstraint>& constraint) {
     bottomHeightConstraint_ = constraint;
-    if (constraint) constraint->constant = 0;
+    if (constraint) constraint->setConstant(0);
 }
 
 std::shared_ptr<ui::ScrollView> BottomSheetController::innerScrollView() const {
@@ -102,7 +102,7 @@ void BottomSheetController::updateContainerHeight() {
     Logger::log("Current Container Height: " + doubleText(containerHeight) + " || View: " + doubleText(contentHeight),
                 logFile);
     if (!viewAppeared) return; // the presentation brings the height from 0
-    if (auto constraint = bottomHeightConstraint()) constraint->constant = containerHeight;
+    if (auto constraint = bottomHeightConstraint()) constraint->setConstant(containerHeight);
     relayout();
 }
 
@@ -148,7 +148,7 @@ void BottomSheetController::layoutSheet() {
     if (!root) return;
     const ui::Rect bounds = root->bounds();
     auto constraint = bottomHeightConstraint();
-    const double height = std::max(0.0, constraint ? constraint->constant : 0.0);
+    const double height = std::max(0.0, constraint ? constraint->constant() : 0.0);
     if (auto dimmed = topView.lock()) dimmed->setFrame({0, 0, bounds.width(), bounds.height() - height});
     if (auto strip = topSheetView.lock()) {
         if (auto sheet = strip->superview()) sheet->setFrame({0, bounds.height() - height, bounds.width(), height});

@@ -14,7 +14,7 @@ namespace {
 ui::Color sheetBackdrop(double alpha) { return {0, 0, 0, alpha}; }
 
 void setSheetHeight(BottomSheetController& sheet, double height) {
-    if (auto constraint = sheet.bottomHeightConstraint()) constraint->constant = height;
+    if (auto constraint = sheet.bottomHeightConstraint()) constraint->setConstant(height);
 }
 
 void layOutSheet(BottomSheetController& sheet) {

@@ -84,7 +84,7 @@ void RosterCompleteController::setUpCollectionView() {
         .map([](const ui::Size& size) { return size.height; })
         .distinctUntilChanged()
         .subscribe([weakHeight, weakCollection](const double& height) {
-            if (auto constraint = weakHeight.lock()) constraint->constant = height;
+            if (auto constraint = weakHeight.lock()) constraint->setConstant(height);
             // No solver: the grid takes the height the constraint gives it.
             if (auto grid = weakCollection.lock()) {
                 ui::Rect frame = grid->frame();

@@ -70,7 +70,7 @@ void CompetitionSwitchController::setUpTable(const std::shared_ptr<ui::TableView
     table->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
     std::weak_ptr<ui::LayoutConstraint> height = tableViewHeightConstraint;
     disposeBag.insert(ui::reactive::contentSize(table).subscribe([height](const ui::Size& size) {
-        if (auto constraint = height.lock()) constraint->constant = size.height;
+        if (auto constraint = height.lock()) constraint->setConstant(size.height);
     }));
     registerCellNib<CompetitionSwitchCell>(*table);
     table->setTableHeaderView(tableHeaderView);

@@ -72,13 +72,12 @@ void LastDayRankingLoadingView::setUp() {
     if (table) registerCellNib<LastDayRankingLoadingViewTableCell>(*table);
     if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) {
         if (auto constraint = shirtBottomConstraint.lock())
-            constraint->constant =
-                ui::Application::shared().deviceOrientation() == ui::DeviceOrientation::portrait ? -70 : -50;
+            constraint->setConstant(ui::Application::shared().deviceOrientation() == ui::DeviceOrientation::portrait ? -70 : -50);
     }
     if (!table) return;
     std::weak_ptr<ui::LayoutConstraint> height = tableViewHeightConstraint;
     disposeBag.insert(ui::reactive::contentSize(table).subscribe([height](const ui::Size& size) {
-        if (auto constraint = height.lock()) constraint->constant = size.height;
+        if (auto constraint = height.lock()) constraint->setConstant(size.height);
     }));
 }
 

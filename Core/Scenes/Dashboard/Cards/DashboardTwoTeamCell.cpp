@@ -56,7 +56,7 @@ void DashboardTwoTeamCell::configure(const DashboardDoubleTeamCellViewModel& mod
 
     // Footer.
     const auto accent = twoTeamRGB(28, 171, 227);
-    footerViewHeight->constant = victory ? 50 : 40;
+    footerViewHeight->setConstant(victory ? 50 : 40);
     if (auto footer = footerView.lock()) footer->setBackgroundColor(victory ? assetColor("azul") : ui::Color::white());
     if (auto button = footerButton.lock()) {
         button->setTitleColor(victory ? ui::Color::white() : accent);

@@ -49,7 +49,7 @@ void DashboardFooterController::viewDidLoad() {
     const double margins = view()->bounds().height() - table->frame().height();
     disposeBag.insert(ui::reactive::contentSize(table).subscribe([height, weakTable, weakRoot, margins](const ui::Size& size) {
         if (!height) return;
-        height->constant = size.height;
+        height->setConstant(size.height);
         if (auto list = weakTable.lock()) {
             auto frame = list->frame();
             frame.size.height = size.height;

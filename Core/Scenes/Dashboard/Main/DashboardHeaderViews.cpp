@@ -155,7 +155,7 @@ void DashboardLegaHeaderView::configure(const DashboardHeaderViewModel& model) {
     fill(model);
     shirtCenterYConstraintNoCompetition->setActive(model.competitionViewHidden);
     shirtCenterYConstraintWithCompetition->setActive(!model.competitionViewHidden);
-    competitionViewHeightConstraint->constant = model.competitionViewHidden ? 0 : 40;
+    competitionViewHeightConstraint->setConstant(model.competitionViewHidden ? 0 : 40);
     dashboardHeaderHide(topSpacerView, model.competitionViewHidden);
 
     if (auto flags = ui::Image::named("dashboard_flags")) {
@@ -167,8 +167,8 @@ void DashboardLegaHeaderView::configure(const DashboardHeaderViewModel& model) {
             if (auto view = flagsImageView.lock()) view->image = recoloured;
     }
 
-    bottomSpacerHeightConstraint->constant = model.statsHidden ? 8 : 38;
-    logosBottomConstraint->constant = model.statsHidden ? 20 : 35;
+    bottomSpacerHeightConstraint->setConstant(model.statsHidden ? 8 : 38);
+    logosBottomConstraint->setConstant(model.statsHidden ? 20 : 35);
 
     if (auto animation = animationView.lock()) {
         animation->loopMode = ui::AnimationLoopMode::loop;
@@ -206,11 +206,11 @@ void DashboardHeaderView::configure(const DashboardHeaderViewModel& model) {
     dashboardHeaderText(managerNameLabel, model.managerName);
     if (auto cart = cartImage.lock()) cart->setHidden(model.isCartHidden);
     if (model.statsHidden) {
-        buttonsBottomConstraint->constant = model.competitionViewHidden ? -16 : 17;
+        buttonsBottomConstraint->setConstant(model.competitionViewHidden ? -16 : 17);
         bottomShirtConstraintValue = 0;
     } else {
         bottomShirtConstraintValue = traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::phone ? 40 : 0;
-        buttonsBottomConstraint->constant = 17;
+        buttonsBottomConstraint->setConstant(17);
     }
 }
 
@@ -226,9 +226,12 @@ void DashboardHeaderView::layoutSubviews() {
         std::optional<double> margin;
         if (orientation == O::landscapeLeft || orientation == O::landscapeRight) margin = 224;
         else if (orientation == O::portrait) margin = 96;
-        if (margin) statsTrailingContainer->constant = shirtLeadingConstraint->constant = *margin;
+        if (margin) {
+            statsTrailingContainer->setConstant(*margin);
+            shirtLeadingConstraint->setConstant(*margin);
+        }
     }
-    bottomShirtConstraint->constant = bottomShirtConstraintValue;
+    bottomShirtConstraint->setConstant(bottomShirtConstraintValue);
 }
 
 DashboardNewsHeaderView::DashboardNewsHeaderView() {

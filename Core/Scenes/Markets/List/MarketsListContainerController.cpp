@@ -185,7 +185,7 @@ void MarketsListContainerController::listDidScroll(double offsetY) {
     std::weak_ptr<ui::LayoutConstraint> constraint = createButtonWidthConstraint;
     std::weak_ptr<MarketsListCreateButton> button = createButton;
     ui::View::animate(0.5, [constraint, button, width] {
-        if (auto c = constraint.lock()) c->constant = width;
+        if (auto c = constraint.lock()) c->setConstant(width);
         if (auto b = button.lock()) b->updateLabel(width);
     });
 }
@@ -198,7 +198,7 @@ void MarketsListContainerController::contextMenuChanged(bool isEnding) {
     }
     const double width = isEnding ? MarketsListCreateButton::expandedWidth : MarketsListCreateButton::compactWidth;
     createButton->updateLabel(width);
-    createButtonWidthConstraint->constant = width;
+    createButtonWidthConstraint->setConstant(width);
     createButton->setExpanded(isEnding);
 }
 

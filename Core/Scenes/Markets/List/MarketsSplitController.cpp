@@ -47,7 +47,7 @@ void MarketsSplitController::applyToolbarMode() {
     }
     case SplitToolbarMode::hidden:
         if (toolbarBottomContainerConstraint) ui::LayoutConstraint::deactivate({toolbarBottomContainerConstraint});
-        if (auto height = toolbarHeightConstraint.lock()) height->constant = 0;
+        if (auto height = toolbarHeightConstraint.lock()) height->setConstant(0);
         return;
     }
 }

@@ -101,13 +101,13 @@ void PlayerDetailBarChartCell::configure(const PlayerDetailBarChartCellViewModel
     axisLabel->setText(model.xValue);
     negativeValueLabel->setText(model.malus);
     positiveValueLabel->setText(model.bonus);
-    axisLabelBottomConstraint->constant = model.bottomConstraint * scalingFactor * barHeight;
+    axisLabelBottomConstraint->setConstant(model.bottomConstraint * scalingFactor * barHeight);
     auto share = [this](double factor) { return factor == 1 ? barHeight : factor * scalingFactor * barHeight; };
     if (model.bonus || model.malus) {
         positiveValuesBar->setHidden(!model.bonus);
         negativeValuesBar->setHidden(!model.malus);
-        positiveValuesConstraint->constant = share(model.positiveConstraint);
-        negativeValuesConstraint->constant = share(model.negativeConstraint);
+        positiveValuesConstraint->setConstant(share(model.positiveConstraint));
+        negativeValuesConstraint->setConstant(share(model.negativeConstraint));
         return;
     }
     positiveValuesBar->setHidden(true);
@@ -119,7 +119,7 @@ void PlayerDetailBarChartCell::configure(const PlayerDetailBarChartCellViewModel
         negativeValuesBar->layer().borderWidth = 1;
         negativeValuesBar->layer().borderColor = grey;
     }
-    negativeValuesConstraint->constant = noDataScalingFactor * barHeight;
+    negativeValuesConstraint->setConstant(noDataScalingFactor * barHeight);
 }
 
 PlayerDetailAttendanceCell::PlayerDetailAttendanceCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 24, 40}) {
@@ -180,7 +180,7 @@ void PlayerDetailChartsView::followContentSizes() {
     std::weak_ptr<ui::CollectionView> row = collectionView;
     auto barsHeight = collectionViewHeightConstraint;
     auto follow = [row, barsHeight](ui::Size size) {
-        barsHeight->constant = size.height;
+        barsHeight->setConstant(size.height);
         auto bars = row.lock();
         if (!bars) return;
         const double inset = std::max((bars->frame().width() - size.width) / 2, 16.0);
@@ -190,7 +190,7 @@ void PlayerDetailChartsView::followContentSizes() {
     follow(collectionView->contentSize());
     collectionView->observeContentSize(follow);
     auto squaresHeight = attendanceCollectionViewHeightConstraint;
-    auto followSquares = [squaresHeight](ui::Size size) { squaresHeight->constant = size.height; };
+    auto followSquares = [squaresHeight](ui::Size size) { squaresHeight->setConstant(size.height); };
     followSquares(attendanceCollectionView->contentSize());
     attendanceCollectionView->observeContentSize(followSquares);
 }

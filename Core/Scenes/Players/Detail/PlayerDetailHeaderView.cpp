@@ -73,7 +73,7 @@ void PlayerDetailRolesView::configure(std::optional<PlayerRole> classicRole, con
     }
     classicRoleLabel->setHidden(true);
     stackViewBottomConstraint->priority = ui::LayoutPriority::defaultLow;
-    stackViewTopConstraint->constant = 0;
+    stackViewTopConstraint->setConstant(0);
 }
 
 void PlayerDetailRolesView::layoutSubviews() {

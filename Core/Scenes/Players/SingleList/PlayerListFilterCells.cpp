@@ -88,12 +88,12 @@ void PlayerListFilterBaseCell::headerPressed() {
     if (auto target = delegate.lock(); target && model) target->headerPressed(model);
 }
 
-double PlayerListFilterBaseCell::preferredHeight() const { return headerHeight + dataViewHeight->constant; }
+double PlayerListFilterBaseCell::preferredHeight() const { return headerHeight + dataViewHeight->constant(); }
 
 void PlayerListFilterBaseCell::layoutSubviews() {
     BaseXIBTableCell::layoutSubviews();
     auto frame = dataView->frame();
-    dataView->setFrame({frame.minX(), frame.minY(), frame.width(), dataViewHeight->constant});
+    dataView->setFrame({frame.minX(), frame.minY(), frame.width(), dataViewHeight->constant()});
 }
 
 // MARK: chips
@@ -198,14 +198,14 @@ void PlayerListFilterCollectionCell::configure(const std::shared_ptr<PlayerListF
 
 void PlayerListFilterCollectionCell::updateDataViewHeight() {
     if (!model || model->isHidden) {
-        dataViewHeight->constant = 0;
+        dataViewHeight->setConstant(0);
     } else {
         auto& layout = *collectionView->collectionViewLayout();
         layout.prepare();
-        dataViewHeight->constant = layout.collectionViewContentSize().height;
+        dataViewHeight->setConstant(layout.collectionViewContentSize().height);
     }
     auto frame = collectionView->frame();
-    collectionView->setFrame({frame.minX(), frame.minY(), frame.width(), dataViewHeight->constant});
+    collectionView->setFrame({frame.minX(), frame.minY(), frame.width(), dataViewHeight->constant()});
     setNeedsLayout();
 }
 
@@ -216,7 +216,7 @@ void PlayerListFilterCollectionCell::toggleExpanded() {
     layoutIfNeeded();
 }
 
-double PlayerListFilterCollectionCell::preferredHeight() const { return headerHeight + dataViewHeight->constant; }
+double PlayerListFilterCollectionCell::preferredHeight() const { return headerHeight + dataViewHeight->constant(); }
 
 std::shared_ptr<ui::CollectionViewCell> PlayerListFilterCollectionCell::chipCell(ui::CollectionView& view,
                                                                                  ui::IndexPath indexPath) {
@@ -297,7 +297,7 @@ void PlayerListFilterRangeCell::configure(const std::shared_ptr<PlayerListFilter
     setupSlider();
     updateValueLabels();
     delegate = newDelegate;
-    dataViewHeight->constant = model && !model->isHidden ? notHiddenHeight : hiddenHeight;
+    dataViewHeight->setConstant(model && !model->isHidden ? notHiddenHeight : hiddenHeight);
     layoutIfNeeded();
 }
 
@@ -348,12 +348,12 @@ void PlayerListFilterRangeCell::didEndTouches(ui::RangeSlider&) {
 void PlayerListFilterRangeCell::toggleExpanded() {
     if (!model) return;
     PlayerListFilterBaseCell::toggleExpanded();
-    dataViewHeight->constant = model->isHidden ? hiddenHeight : notHiddenHeight;
+    dataViewHeight->setConstant(model->isHidden ? hiddenHeight : notHiddenHeight);
     setNeedsLayout();
     layoutIfNeeded();
 }
 
-double PlayerListFilterRangeCell::preferredHeight() const { return dataViewHeight->constant + headerHeight; }
+double PlayerListFilterRangeCell::preferredHeight() const { return dataViewHeight->constant() + headerHeight; }
 
 // MARK: single-value row
 
@@ -377,7 +377,7 @@ void PlayerListFilterRangeSingleValueCell::configure(const std::shared_ptr<Playe
     setupSlider();
     updateValueLabels();
     delegate = newDelegate;
-    dataViewHeight->constant = model && !model->isHidden ? notHiddenHeight : hiddenHeight;
+    dataViewHeight->setConstant(model && !model->isHidden ? notHiddenHeight : hiddenHeight);
     layoutIfNeeded();
 }
 
@@ -417,11 +417,11 @@ void PlayerListFilterRangeSingleValueCell::sliderValueChanged(bool touchEnded) {
 void PlayerListFilterRangeSingleValueCell::toggleExpanded() {
     if (!model) return;
     PlayerListFilterBaseCell::toggleExpanded();
-    dataViewHeight->constant = model->isHidden ? hiddenHeight : notHiddenHeight;
+    dataViewHeight->setConstant(model->isHidden ? hiddenHeight : notHiddenHeight);
     setNeedsLayout();
     layoutIfNeeded();
 }
 
-double PlayerListFilterRangeSingleValueCell::preferredHeight() const { return dataViewHeight->constant + headerHeight; }
+double PlayerListFilterRangeSingleValueCell::preferredHeight() const { return dataViewHeight->constant() + headerHeight; }
 
 } // namespace drovo

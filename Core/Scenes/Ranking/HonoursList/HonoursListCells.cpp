@@ -111,7 +111,7 @@ HonoursListRankingsLogoCell::HonoursListRankingsLogoCell() : HonoursListRankings
 
 void HonoursListRankingsLogoCell::configure(const HonoursListCompetitionTeam* team, bool hidesPosition) {
     HonoursListRankingsBaseCell::configure(team, hidesPosition);
-    if (auto width = positionLabelWidthConstraint.lock()) width->constant = hidesPosition ? 0 : 20;
+    if (auto width = positionLabelWidthConstraint.lock()) width->setConstant(hidesPosition ? 0 : 20);
     if (auto position = positionLabel.lock()) {
         auto frame = position->frame();
         frame.size.width = hidesPosition ? 0 : 20;

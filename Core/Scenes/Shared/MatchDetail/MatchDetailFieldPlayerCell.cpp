@@ -178,7 +178,7 @@ void MatchDetailFieldPlayerCell::configure(const MatchDetailFieldPlayerCellViewM
         else if (model.imageURL)
             picture->fetchImage(fnd::URL::fromString(*model.imageURL), pictoran::ImageDownloader::shared());
     }
-    if (auto height = playerImageHeightConstraint.lock()) height->constant = model.playerImageHeight;
+    if (auto height = playerImageHeightConstraint.lock()) height->setConstant(model.playerImageHeight);
     if (auto captain = captainImageView.lock()) {
         captain->image = model.captainImageName.empty() ? nullptr : ui::Image::named(model.captainImageName);
         captain->setHidden(model.isCaptainImageHidden);
@@ -195,7 +195,7 @@ void MatchDetailFieldPlayerCell::configure(const MatchDetailFieldPlayerCellViewM
     if (grid) {
         grid->layoutIfNeeded();
         const double height = grid->collectionViewLayout() ? grid->collectionViewLayout()->collectionViewContentSize().height : 0;
-        if (auto constraint = eventCollectionViewHeightConstraint.lock(); constraint && height > 0) constraint->constant = height;
+        if (auto constraint = eventCollectionViewHeightConstraint.lock(); constraint && height > 0) constraint->setConstant(height);
     }
     const std::weak_ptr<ui::ImageView> icons[] = {firstEventImageView, secondEventImageView, thirdEventImageView};
     if (model.areVerticalEventsHidden) {

@@ -58,7 +58,7 @@ bool listRowVisible(const std::weak_ptr<ui::View>& weak) {
 }
 
 void listRowConstant(const std::weak_ptr<ui::LayoutConstraint>& weak, double value) {
-    if (auto constraint = weak.lock()) constraint->constant = value;
+    if (auto constraint = weak.lock()) constraint->setConstant(value);
 }
 
 template <class V, class... Args>
@@ -197,12 +197,12 @@ MatchDetailListEmptyPlayerView::MatchDetailListEmptyPlayerView(ui::Rect frame) :
 }
 
 void MatchDetailListEmptyPlayerView::configure(bool isCompact, bool isAway, bool arePicturesHidden) {
-    if (placeholderCenterAnchor) placeholderCenterAnchor->constant = isCompact ? 0 : -50;
-    if (boxTrailing) boxTrailing->constant = 20 + static_cast<double>(listRowDraw(40));
+    if (placeholderCenterAnchor) placeholderCenterAnchor->setConstant(isCompact ? 0 : -50);
+    if (boxTrailing) boxTrailing->setConstant(20 + static_cast<double>(listRowDraw(40)));
     listRowHide(playerImageContainer, isCompact || arePicturesHidden);
     listRowHide(spacer, !arePicturesHidden);
     if (placeholderHeightConstraint)
-        placeholderHeightConstraint->constant = isCompact ? listRowCompactPillHeight : listRowPillHeight;
+        placeholderHeightConstraint->setConstant(isCompact ? listRowCompactPillHeight : listRowPillHeight);
     setTransform(isAway ? ui::AffineTransform::scale(-1, 1) : ui::AffineTransform::identity());
 }
 

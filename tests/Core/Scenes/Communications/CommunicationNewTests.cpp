@@ -151,18 +151,18 @@ TEST_F(CommunicationNewTest, TheTextGrowsWithItsContentAndTheButtonsFollowTheKey
     openFromList();
     textView()->setContentSize({358, 20});
     screen->textViewDidChange();
-    EXPECT_EQ(screen->textViewHeight->constant, 50);
+    EXPECT_EQ(screen->textViewHeight->constant(), 50);
     textView()->setContentSize({358, 100});
     screen->textViewDidChange();
-    EXPECT_EQ(screen->textViewHeight->constant, 110);
+    EXPECT_EQ(screen->textViewHeight->constant(), 110);
     EXPECT_EQ(textView()->frame().height(), 110);
 
     const double safeBottom = screen->view()->safeAreaInsets().bottom;
     screen->keyboardWillShow(ui::Rect{0, 400, 390, 300}, 0.25);
-    EXPECT_EQ(screen->buttonsViewConstraint->constant, 300 + 50 - safeBottom);
+    EXPECT_EQ(screen->buttonsViewConstraint->constant(), 300 + 50 - safeBottom);
     settle();
     screen->keyboardWillHide(0.25);
-    EXPECT_EQ(screen->buttonsViewConstraint->constant, 50);
+    EXPECT_EQ(screen->buttonsViewConstraint->constant(), 50);
 }
 
 TEST_F(CommunicationNewTest, CancelGoesBackWithoutSending) {

@@ -27,7 +27,7 @@ protected:
     };
     Shown update(std::int64_t minute, LiveSerieAStatus status) {
         bar->update(minute, status);
-        return {labelText(bar->label), bar->barTrailingConstraint.lock()->constant, bar->filledView.lock()->isHidden(),
+        return {labelText(bar->label), bar->barTrailingConstraint.lock()->constant(), bar->filledView.lock()->isHidden(),
                 bar->labelContainer.lock()->isHidden(), bar->labelContainer.lock()->backgroundColor()};
     }
     void SetUp() override {

@@ -143,11 +143,11 @@ TEST_F(ChangeEmailScreenTest, TheKeyboardMovesTheCardOnce) {
     open();
     auto& application = ui::Application::shared();
     application.postKeyboardWillShow({{0, 500, 390, 344}, 0.25});
-    EXPECT_EQ(card->containerVerticalCenterConstraint->constant, ChangeEmailController::keyboardOffset);
+    EXPECT_EQ(card->containerVerticalCenterConstraint->constant(), ChangeEmailController::keyboardOffset);
     application.postKeyboardWillShow({{0, 500, 390, 344}, 0.25});
-    EXPECT_EQ(card->containerVerticalCenterConstraint->constant, ChangeEmailController::keyboardOffset);
+    EXPECT_EQ(card->containerVerticalCenterConstraint->constant(), ChangeEmailController::keyboardOffset);
     application.postKeyboardWillHide({{0, 844, 390, 344}, 0.25});
-    EXPECT_EQ(card->containerVerticalCenterConstraint->constant, 0);
+    EXPECT_EQ(card->containerVerticalCenterConstraint->constant(), 0);
     ASSERT_TRUE(driver().tap("ChangeEmail.cancel"));
     settle();
     EXPECT_FALSE(navigation->presentedViewController());

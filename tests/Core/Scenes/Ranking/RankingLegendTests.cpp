@@ -66,7 +66,7 @@ TEST_F(RankingLegendTest, TheScreenListsTheCurrentCompetitionsCriteria) {
     EXPECT_FALSE(first->partialRankingOrderContainer.lock()->isHidden());
     EXPECT_TRUE(fourth->partialRankingOrderContainer.lock()->isHidden());
     EXPECT_EQ(labelText(fourth->completeRankingCriterionLabel), localizedString("classifica_avulsa_criterion"));
-    EXPECT_DOUBLE_EQ(legend->tableViewHeightConstraint.lock()->constant, table->contentSize().height);
+    EXPECT_DOUBLE_EQ(legend->tableViewHeightConstraint.lock()->constant(), table->contentSize().height);
     EXPECT_GT(table->contentSize().height, 0);
     EXPECT_EQ(legend->screenName(), "dashboard_ranking_legend");
 }

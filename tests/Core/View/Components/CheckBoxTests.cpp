@@ -122,13 +122,13 @@ TEST_F(FormCheckBoxes, AttributesOfTheLayoutShowWhenTheBoxWakes) {
     auto label = box->descriptionLabel.lock();
     EXPECT_EQ(label->textColor, ui::Color(1, 0, 0));
     EXPECT_EQ(label->text(), "Accetto i termini");
-    EXPECT_EQ(box->labelHeight.lock()->constant, label->intrinsicContentSize().height);
+    EXPECT_EQ(box->labelHeight.lock()->constant(), label->intrinsicContentSize().height);
 
     // With both outlets the text shows at once and the height follows it.
     auto connected = show(std::make_shared<FormCheckBox>(ui::Rect{0, 0, 320, 40}));
     connected->setText("Accetto i termini");
     EXPECT_EQ(connected->descriptionLabel.lock()->text(), "Accetto i termini");
-    EXPECT_EQ(connected->labelHeight.lock()->constant, connected->descriptionLabel.lock()->intrinsicContentSize().height);
+    EXPECT_EQ(connected->labelHeight.lock()->constant(), connected->descriptionLabel.lock()->intrinsicContentSize().height);
 }
 
 TEST_F(FormCheckBoxes, TheBoxFlipsAndShowsItsImageForTheState) {
@@ -153,7 +153,7 @@ protected:
         list->setContentSize({390, 3000});
         button->setScrollView(list);
     }
-    double width() const { return button->widthConstraint.lock()->constant; }
+    double width() const { return button->widthConstraint.lock()->constant(); }
     double alpha() const { return button->label.lock()->alpha(); }
     std::shared_ptr<FloatingButton> button;
     std::shared_ptr<ui::ScrollView> list;

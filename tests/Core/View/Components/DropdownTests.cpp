@@ -87,9 +87,9 @@ TEST_F(DropdownPopups, TheCardDropsUnderTheTappedPointWithItsCaretAtTheTappedX) 
     test::UIDriver driver(popup);
     EXPECT_EQ(driver.text("PopupDropdown.title"), "SELEZIONA UNA COMPETIZIONE") << "an empty title keeps the default";
     auto card = popup->containerView.lock();
-    EXPECT_EQ(popup->topAnchorConstraint.lock()->constant, 300);
+    EXPECT_EQ(popup->topAnchorConstraint.lock()->constant(), 300);
     EXPECT_EQ(card->frame().minY(), 300);
-    EXPECT_EQ(popup->tableHeight.lock()->constant, 3 * 44) << "the card is as tall as its rows";
+    EXPECT_EQ(popup->tableHeight.lock()->constant(), 3 * 44) << "the card is as tall as its rows";
     EXPECT_TRUE(popup->reorderButton.lock()->isHidden());
     EXPECT_TRUE(popup->bottomView.lock()->isHidden());
     EXPECT_EQ(card->layer().shadowRadius, 5);
@@ -122,7 +122,7 @@ TEST_F(DropdownPopups, APointOfAnInnerScreenIsReadInTheRootView) {
     auto popup = std::dynamic_pointer_cast<PopupDropdownController>(screen->presentedViewController());
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->currentOffsetPoint, (ui::Point{60, 150}));
-    EXPECT_EQ(popup->topAnchorConstraint.lock()->constant, 150);
+    EXPECT_EQ(popup->topAnchorConstraint.lock()->constant(), 150);
 }
 
 TEST_F(DropdownPopups, AGivenTitleReplacesTheDefaultAndAnEmptyListLeavesTheTitleAlone) {
@@ -130,7 +130,7 @@ TEST_F(DropdownPopups, AGivenTitleReplacesTheDefaultAndAnEmptyListLeavesTheTitle
     test::UIDriver driver(popup);
     EXPECT_EQ(driver.text("PopupDropdown.title"), "SELEZIONA UNA STAGIONE");
     EXPECT_EQ(popup->tableView.lock()->numberOfRows(0), 0);
-    EXPECT_EQ(popup->tableHeight.lock()->constant, 0);
+    EXPECT_EQ(popup->tableHeight.lock()->constant(), 0);
 }
 
 TEST_F(DropdownPopups, ATapBesideTheCardDismissesAndTellsNoOne) {

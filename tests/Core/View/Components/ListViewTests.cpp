@@ -137,7 +137,7 @@ TEST_F(ListViews, PercentualViewPinsItsFillAndKeepsADisabledLabelHidden) {
     EXPECT_EQ(rightToLeft->constraintsAffecting(rightToLeft->filledView.lock().get(), ui::LayoutAttribute::leading).size(), 1u);
     auto label = leftToRight->percentualLabel.lock();
     label->setText("64%");
-    leftToRight->percentualWidthConstraint.lock()->constant = 77;
+    leftToRight->percentualWidthConstraint.lock()->setConstant(77);
     EXPECT_TRUE(label->isHidden());
     EXPECT_FALSE(rightToLeft->percentualLabel.lock()->isHidden());
 }

@@ -156,14 +156,14 @@ TEST_F(StyleablePopups, TwoButtonsSitApartAndEachRunsItsCompletionOnlyOnceThePop
     EXPECT_EQ(popup->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
     EXPECT_EQ(popup->modalTransitionStyle, ui::ModalTransitionStyle::crossDissolve);
     ASSERT_TRUE(popup->leftButton && popup->rightButton);
-    EXPECT_EQ(constant(*popup->leftButton, ui::LayoutAttribute::width)->constant, 140);
-    EXPECT_EQ(constant(*popup->rightButton, ui::LayoutAttribute::height)->constant, 40);
+    EXPECT_EQ(constant(*popup->leftButton, ui::LayoutAttribute::width)->constant(), 140);
+    EXPECT_EQ(constant(*popup->rightButton, ui::LayoutAttribute::height)->constant(), 40);
     EXPECT_EQ(popup->rightButton->frame().width(), 140);
     auto buttons = std::dynamic_pointer_cast<ui::StackView>(popup->leftButton->superview());
     ASSERT_EQ(buttons->arrangedSubviews().size(), 3u);
     auto spacer = constant(*buttons->arrangedSubviews()[1], ui::LayoutAttribute::width);
     EXPECT_EQ(spacer->relation(), ui::LayoutRelation::greaterThanOrEqual);
-    EXPECT_EQ(spacer->constant, 32);
+    EXPECT_EQ(spacer->constant(), 32);
     EXPECT_TRUE(popup->view()->gestureRecognizers().empty()) << "with buttons the backdrop takes no tap";
     EXPECT_EQ(popup->view()->backgroundColor(), ui::Color(0, 0, 0, 0.3));
     EXPECT_EQ(popup->titleBackground->backgroundColor(), assetColor("surface2"));
@@ -221,7 +221,7 @@ TEST_F(StyleablePopups, TheBoxIsNeverWiderThan400) {
     popup->layoutViewIfNeeded();
     EXPECT_EQ(popup->container->frame().width(), 400);
     EXPECT_EQ(popup->container->frame().midX(), 512);
-    EXPECT_EQ(constant(*popup->container, ui::LayoutAttribute::width)->constant, 400);
+    EXPECT_EQ(constant(*popup->container, ui::LayoutAttribute::width)->constant(), 400);
     EXPECT_EQ(constant(*popup->container, ui::LayoutAttribute::width)->relation(), ui::LayoutRelation::lessThanOrEqual);
 }
 

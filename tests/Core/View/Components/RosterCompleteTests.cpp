@@ -258,7 +258,7 @@ TEST_F(RosterComplete, TheClassicGridInsetsBadgesCountsAndSeparators) {
 
     // The grid is as high as its content.
     EXPECT_GT(grid->contentSize().height, 0);
-    EXPECT_EQ(card->collectionViewHeightContraint.lock()->constant, grid->contentSize().height);
+    EXPECT_EQ(card->collectionViewHeightContraint.lock()->constant(), grid->contentSize().height);
 }
 
 TEST_F(RosterComplete, VelandraGridIsInset24OnBothSides) {

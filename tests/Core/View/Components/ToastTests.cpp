@@ -112,22 +112,22 @@ TEST_F(Toasts, KeepsSixteenPointsFromTheSidesAtMost500WideAndRestsTenAboveTheSaf
     auto leading = constraint(ui::LayoutAttribute::leading), trailing = constraint(ui::LayoutAttribute::trailing);
     ASSERT_TRUE(leading && trailing);
     EXPECT_EQ(leading->secondItem(), host);
-    EXPECT_EQ(leading->constant, 16);
-    EXPECT_EQ(trailing->constant, -16);
+    EXPECT_EQ(leading->constant(), 16);
+    EXPECT_EQ(trailing->constant(), -16);
     EXPECT_EQ(leading->priority, 999);
     EXPECT_EQ(trailing->priority, 999);
     auto width = constraint(ui::LayoutAttribute::width);
     ASSERT_TRUE(width);
     EXPECT_EQ(width->relation(), ui::LayoutRelation::lessThanOrEqual);
-    EXPECT_EQ(width->constant, 500);
+    EXPECT_EQ(width->constant(), 500);
     EXPECT_EQ(width->priority, ui::LayoutPriority::required);
     auto start = constraint(ui::LayoutAttribute::bottom);
     ASSERT_TRUE(start);
-    EXPECT_EQ(start->constant, 60);
+    EXPECT_EQ(start->constant(), 60);
     EXPECT_EQ(start->priority, 750);
     auto resting = constraint(ui::LayoutAttribute::bottom, true);
     ASSERT_TRUE(resting);
-    EXPECT_EQ(resting->constant, -10);
+    EXPECT_EQ(resting->constant(), -10);
     EXPECT_TRUE(resting->isActive());
     // On a phone: 16 from each side, the bottom 10 above the 34-point home area.
     EXPECT_EQ(box->frame().minX(), 16);
@@ -242,7 +242,7 @@ TEST_F(LegacyToasts, SlidesInBelowTheSafeAreaTopAndHidesThreeSecondsLater) {
     EXPECT_EQ(toast->descriptionLabel.lock()->text(), "Invito inviato");
     EXPECT_EQ(toast->frame().width(), 390);
     EXPECT_EQ(toast->frame().minY(), 47);
-    EXPECT_EQ(LegacyToastView::topConstraint()->constant, 0);
+    EXPECT_EQ(LegacyToastView::topConstraint()->constant(), 0);
     EXPECT_TRUE(LegacyToastView::topConstraint()->secondIsSafeArea());
     EXPECT_EQ(toast->containerView.lock()->backgroundColor(), ui::Color(61 / 255.0, 179 / 255.0, 158 / 255.0));
     ASSERT_TRUE(toast->imageView.lock()->image);
@@ -252,7 +252,7 @@ TEST_F(LegacyToasts, SlidesInBelowTheSafeAreaTopAndHidesThreeSecondsLater) {
     dispatch::TestMode::advance(2.99);
     EXPECT_EQ(done, 0);
     dispatch::TestMode::advance(0.02); // the timer: the slide up begins
-    EXPECT_EQ(LegacyToastView::topConstraint()->constant, -200);
+    EXPECT_EQ(LegacyToastView::topConstraint()->constant(), -200);
     dispatch::TestMode::advance(0.5);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(parentAtCompletion.expired()) << "the completion runs before the toast leaves";
@@ -278,10 +278,10 @@ TEST_F(LegacyToasts, ReleasedAtItsSpeedItGoesBackOrFliesOut) {
         ASSERT_TRUE(gesture->touchDown({20, 20}));
         gesture->move({10, 0});
         gesture->move({40, 0});
-        EXPECT_EQ(LegacyToastView::centerXConstraint()->constant, 40) << "it follows the finger";
+        EXPECT_EQ(LegacyToastView::centerXConstraint()->constant(), 40) << "it follows the finger";
         EXPECT_EQ(toast->frame().minX(), 40);
         gesture->release({c.velocity, 0});
-        EXPECT_EQ(LegacyToastView::centerXConstraint()->constant, c.constant);
+        EXPECT_EQ(LegacyToastView::centerXConstraint()->constant(), c.constant);
         dispatch::TestMode::advance(0.41);
         EXPECT_EQ(done, c.thrown ? 1 : 0);
         EXPECT_EQ(toast->superview() == nullptr, c.thrown);

@@ -81,8 +81,8 @@ TEST_F(ViewHelpers, PinnedSubviewKeepsItsInsetsAsConstraintsInOrder) {
     ASSERT_EQ(host->constraints().size(), 2u);
     ASSERT_EQ(child->constraints().size(), 2u);
     EXPECT_EQ(child->constraints()[0]->firstAttribute(), ui::LayoutAttribute::leading);
-    EXPECT_EQ(child->constraints()[0]->constant, 2);
-    EXPECT_EQ(child->constraints()[1]->constant, 1);
+    EXPECT_EQ(child->constraints()[0]->constant(), 2);
+    EXPECT_EQ(child->constraints()[1]->constant(), 1);
     EXPECT_FALSE(child->translatesAutoresizingMaskIntoConstraints);
 }
 

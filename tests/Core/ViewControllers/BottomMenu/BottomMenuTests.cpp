@@ -73,7 +73,7 @@ TEST_F(BottomMenus, TheOlderMenuIsAsTallAsItsThreeRowsAndATapAboveClosesItWithou
     auto list = table();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->numberOfRows(0), 3);
-    EXPECT_EQ(menu->tableViewHeightConstraint.lock()->constant, 3 * LegacyBottomMenuController::rowHeight);
+    EXPECT_EQ(menu->tableViewHeightConstraint.lock()->constant(), 3 * LegacyBottomMenuController::rowHeight);
     EXPECT_EQ(list->frame().height(), 3 * LegacyBottomMenuController::rowHeight);
     EXPECT_EQ(list->frame().maxY(), window->bounds().height() - window->safeAreaInsets().bottom);
     auto gradient = std::dynamic_pointer_cast<GradientView>(menu->view());

@@ -59,7 +59,7 @@ protected:
         advance(0.4);
         return sheet;
     }
-    double height(const BottomSheetController& sheet) const { return sheet.bottomHeightConstraint()->constant; }
+    double height(const BottomSheetController& sheet) const { return sheet.bottomHeightConstraint()->constant(); }
     std::shared_ptr<ui::View> sheetView() const { return test::UIDriver(window).find("BottomSheetController.sheet"); }
     // A drag of the sheet by the dragger strip, released.
     void dragSheet(double by, bool release = true) {

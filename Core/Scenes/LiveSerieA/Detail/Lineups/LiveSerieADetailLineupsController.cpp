@@ -127,7 +127,7 @@ void LiveSerieADetailLineupsCell::setMaxCollectionHeight(double height) {
     if (height == maxCollectionHeight_) return;
     maxCollectionHeight_ = height;
     for (const auto& weak : {homeCollectionHeightConstraint, awayCollectionHeightConstraint})
-        if (auto constraint = weak.lock()) constraint->constant = height;
+        if (auto constraint = weak.lock()) constraint->setConstant(height);
 }
 
 void LiveSerieADetailLineupsCell::setHomePlayerEvents(std::vector<LiveSerieAPlayerEventType> events) {

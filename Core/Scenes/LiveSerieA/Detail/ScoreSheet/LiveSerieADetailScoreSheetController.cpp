@@ -112,7 +112,7 @@ void LiveSerieADetailScoreSheetHeaderView::configure(bool isFirstHalf, LiveSerie
     } else if (isFirstHalf ? pill.has_value() : status != S::endedGame) {
         if (box) box->setBackgroundColor(assetColor("surface3"));
     }
-    if (auto top = noEventsTopConstraint.lock()) top->constant = pill ? 20 : -12.5;
+    if (auto top = noEventsTopConstraint.lock()) top->setConstant(pill ? 20 : -12.5);
     if (text) text->setText(pill.value_or(""));
 }
 
@@ -162,7 +162,7 @@ void LiveSerieADetailScoreSheetController::viewDidLoad() {
 }
 
 void LiveSerieADetailScoreSheetController::adsBannerHeightDidChange(double height) {
-    if (auto constraint = bottomViewBottomConstraint.lock()) constraint->constant = height;
+    if (auto constraint = bottomViewBottomConstraint.lock()) constraint->setConstant(height);
     auto table = tableView.lock();
     if (!table) return;
     // From the inset before any banner, so repeated reports do not pile up.

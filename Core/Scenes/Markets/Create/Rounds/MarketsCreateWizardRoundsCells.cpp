@@ -76,7 +76,7 @@ void roundsCellFollowHeight(const std::shared_ptr<ui::TableView>& table, const s
         .filter([](double h) { return h > 0; })
         .distinctUntilChanged()
         .subscribe([weak, weakTable](double h) {
-            if (auto constraint = weak.lock()) constraint->constant = h;
+            if (auto constraint = weak.lock()) constraint->setConstant(h);
             // The table sits in the cell by its frame: it grows with its rows too,
             // so every round shows, not only the first.
             if (auto shown = weakTable.lock()) {

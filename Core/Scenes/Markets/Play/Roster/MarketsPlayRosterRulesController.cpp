@@ -142,7 +142,7 @@ void MarketsPlayRosterRulesController::bindOutputs() {
     disposeBag.insert(ui::reactive::contentSize(table).subscribe([height, state](const ui::Size& size) {
         if (size.height <= 0 || size.height == state->lastHeight) return;
         state->lastHeight = size.height;
-        if (auto constraint = height.lock()) constraint->constant = size.height;
+        if (auto constraint = height.lock()) constraint->setConstant(size.height);
     }));
 }
 

@@ -93,7 +93,7 @@ void MarketsPlayTabBarBannerView::configure(std::shared_ptr<MarketsPlayTabBarBan
     std::weak_ptr<ui::LayoutConstraint> constraint = heightConstraint;
     auto* self = this;
     disposeBag.insert(viewModel->height.drive([constraint, self](double height) {
-        if (auto c = constraint.lock()) c->constant = height;
+        if (auto c = constraint.lock()) c->setConstant(height);
         auto frame = self->frame();
         self->setFrame({frame.origin.x, frame.maxY() - height, frame.width(), height});
         self->imageView->setFrame(self->bounds());
@@ -152,11 +152,11 @@ void MarketsPlayTabBarController::viewDidLayoutSubviews() {
                                         bannerView->leadingAnchor().constraint(root->safeAreaLeadingAnchor()),
                                         bannerView->trailingAnchor().constraint(root->safeAreaTrailingAnchor())});
     } else {
-        bannerBottom_->constant = -(barHeight - insets.bottom);
+        bannerBottom_->setConstant(-(barHeight - insets.bottom));
     }
     // No solver: the frame the three constraints describe.
-    const double height = bannerView->heightConstraint ? bannerView->heightConstraint->constant : 0;
-    const double bottom = root->bounds().height() - insets.bottom + bannerBottom_->constant;
+    const double height = bannerView->heightConstraint ? bannerView->heightConstraint->constant() : 0;
+    const double bottom = root->bounds().height() - insets.bottom + bannerBottom_->constant();
     bannerView->setFrame({insets.left, bottom - height, root->bounds().width() - insets.left - insets.right, height});
     bannerView->imageView->setFrame(bannerView->bounds());
 }

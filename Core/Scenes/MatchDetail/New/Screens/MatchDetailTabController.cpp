@@ -333,7 +333,7 @@ void MatchDetailTabController::adsBannerViewWithHeightDidChangeTo(double height)
     state_->bannerHeight = height;
     auto root = view();
     auto container = liveButtonContainer.lock();
-    if (auto constraint = liveButtonBottomConstraint.lock()) constraint->constant = height;
+    if (auto constraint = liveButtonBottomConstraint.lock()) constraint->setConstant(height);
     if (root && container) {
         auto frame = container->frame();
         container->setFrame({frame.minX(), root->bounds().height() - height - frame.height(), frame.width(), frame.height()});

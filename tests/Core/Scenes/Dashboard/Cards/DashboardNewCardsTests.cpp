@@ -80,7 +80,7 @@ TEST_F(DashboardNewCardsTest, AVictoryCardReusedAsANormalOneLosesItsWinningLook)
     EXPECT_FALSE(hidden(cell->shareButtonView));
     EXPECT_FALSE(hidden(cell->winningContainer));
     EXPECT_TRUE(hidden(cell->dividerView));
-    EXPECT_EQ(cell->footerViewHeight->constant, 50);
+    EXPECT_EQ(cell->footerViewHeight->constant(), 50);
     EXPECT_EQ(UIDriver(cell).text("DashboardTwoTeamCell.rightTeam"), "Rival");
     ASSERT_TRUE(cell->tapRecognizer->tap());
     ASSERT_EQ(sent.size(), 1u) << "the share tap asks for the match-win screen";
@@ -95,7 +95,7 @@ TEST_F(DashboardNewCardsTest, AVictoryCardReusedAsANormalOneLosesItsWinningLook)
     EXPECT_TRUE(hidden(cell->winningContainer));
     EXPECT_TRUE(hidden(std::weak_ptr<ui::View>(cell->winnerAnimationView.lock())));
     EXPECT_FALSE(hidden(cell->dividerView));
-    EXPECT_EQ(cell->footerViewHeight->constant, 40);
+    EXPECT_EQ(cell->footerViewHeight->constant(), 40);
     EXPECT_EQ(cell->resultContainer.lock()->backgroundColor(), ui::Color(198 / 255.0, 239 / 255.0, 1));
     cell->tapRecognizer->tap();
     EXPECT_EQ(sent.size(), 1u) << "a normal card's taps reach nothing";

@@ -117,8 +117,8 @@ TEST_F(DashboardFooterSheetTest, TheVotesSheetReadsFiveRowsIsAsTallAsThemAndOpen
                                  {"statistics_dashboard_footer", "statistics_footer"}}));
     auto table = screen->tableView.lock();
     EXPECT_EQ(table->frame().height(), 5 * table->rowHeight);
-    EXPECT_EQ(screen->tableViewHeightConstraint->constant, 5 * table->rowHeight);
-    const double votesHeight = sheet->bottomHeightConstraint()->constant;
+    EXPECT_EQ(screen->tableViewHeightConstraint->constant(), 5 * table->rowHeight);
+    const double votesHeight = sheet->bottomHeightConstraint()->constant();
 
     UIDriver driver(screen);
     ASSERT_TRUE(driver.tap("reports_dashboard_footer"));
@@ -131,7 +131,7 @@ TEST_F(DashboardFooterSheetTest, TheVotesSheetReadsFiveRowsIsAsTallAsThemAndOpen
     auto shorter = presentSheet(true);
     ASSERT_TRUE(shorter);
     EXPECT_EQ(rows(*content(*shorter)).size(), 4u);
-    EXPECT_EQ(votesHeight - shorter->bottomHeightConstraint()->constant, table->rowHeight);
+    EXPECT_EQ(votesHeight - shorter->bottomHeightConstraint()->constant(), table->rowHeight);
 }
 
 TEST_F(DashboardFooterSheetTest, TheProbablesSheetPushesThisApplicationsScreensAndFallsBackToTheStorePage) {

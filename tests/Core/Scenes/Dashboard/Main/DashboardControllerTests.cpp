@@ -238,11 +238,11 @@ TEST_F(DashboardScreenTest, ATabletHeaderIs228HighAndFollowsTheOrientation) {
     ASSERT_TRUE(tablet);
     EXPECT_EQ(headerHeight(), 228);
     tablet->layoutSubviews();
-    EXPECT_EQ(tablet->shirtLeadingConstraint->constant, 96);
+    EXPECT_EQ(tablet->shirtLeadingConstraint->constant(), 96);
     ui::Application::shared().setDeviceOrientation(ui::DeviceOrientation::landscapeLeft);
     tablet->layoutSubviews();
-    EXPECT_EQ(tablet->shirtLeadingConstraint->constant, 224);
-    EXPECT_EQ(tablet->statsTrailingContainer->constant, 224);
+    EXPECT_EQ(tablet->shirtLeadingConstraint->constant(), 224);
+    EXPECT_EQ(tablet->statsTrailingContainer->constant(), 224);
 }
 
 TEST_F(DashboardScreenTest, MeasuredCardsInstantiateOneSamplePerKind) {

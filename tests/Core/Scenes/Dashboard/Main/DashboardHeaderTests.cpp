@@ -224,8 +224,8 @@ TEST_F(DashboardHeaderTest, HiddenRowsSwallowTapsAndAReusedHeaderFeedsOnlyItsNew
     EXPECT_EQ(driver.text("DashboardLegaHeaderView.teamName"), "Leoni");
     EXPECT_TRUE(driver.find("DashboardLegaHeaderView.competitionsArrow")->isHidden());
     EXPECT_FALSE(driver.find("DashboardLegaHeaderView.competitionView")->isHidden());
-    EXPECT_EQ(header->bottomSpacerHeightConstraint->constant, 38);
-    EXPECT_EQ(header->logosBottomConstraint->constant, 35);
+    EXPECT_EQ(header->bottomSpacerHeightConstraint->constant(), 38);
+    EXPECT_EQ(header->logosBottomConstraint->constant(), 35);
     EXPECT_TRUE(header->shirtCenterYConstraintWithCompetition->isActive());
     const auto row = driver.find("DashboardLegaHeaderView.competitionView");
     ASSERT_TRUE(driver.tapAt(row->convert(ui::Point{20, 20}, header.get())));
@@ -244,8 +244,8 @@ TEST_F(DashboardHeaderTest, HiddenRowsSwallowTapsAndAReusedHeaderFeedsOnlyItsNew
     header->configure(two);
     EXPECT_FALSE(driver.find("DashboardLegaHeaderView.competitionsArrow")->isHidden());
     EXPECT_TRUE(driver.find("DashboardLegaHeaderView.stats")->isHidden());
-    EXPECT_EQ(header->bottomSpacerHeightConstraint->constant, 8);
-    EXPECT_EQ(header->logosBottomConstraint->constant, 20);
+    EXPECT_EQ(header->bottomSpacerHeightConstraint->constant(), 8);
+    EXPECT_EQ(header->logosBottomConstraint->constant(), 20);
     ASSERT_TRUE(driver.tapAt(row->convert(ui::Point{20, 20}, header.get())));
     ASSERT_TRUE(driver.tap("DashboardLegaHeaderView.settingsButton"));
     EXPECT_EQ(otherSent, (std::vector<DashboardHeaderAction>{DashboardHeaderAction::competitionSwitch,
@@ -259,7 +259,7 @@ TEST_F(DashboardHeaderTest, HiddenRowsSwallowTapsAndAReusedHeaderFeedsOnlyItsNew
     header->configure(none);
     EXPECT_TRUE(row->isHidden());
     EXPECT_TRUE(driver.find("DashboardLegaHeaderView.topSpacer")->isHidden());
-    EXPECT_EQ(header->competitionViewHeightConstraint->constant, 0);
+    EXPECT_EQ(header->competitionViewHeightConstraint->constant(), 0);
     EXPECT_TRUE(header->shirtCenterYConstraintNoCompetition->isActive());
     EXPECT_FALSE(header->shirtCenterYConstraintWithCompetition->isActive());
 }
@@ -278,8 +278,8 @@ TEST_F(DashboardHeaderTest, TheTabletHeaderNamesTheManagersAndPlacesItsButtonsBy
         UIDriver driver(header);
         EXPECT_EQ(driver.text("DashboardHeaderView.managerName"), "Anna & Bruno");
         EXPECT_FALSE(driver.find("DashboardHeaderView.cart")->isHidden());
-        EXPECT_EQ(header->buttonsBottomConstraint->constant, c.buttonsBottom) << c.active;
-        EXPECT_EQ(header->bottomShirtConstraint->constant, 0) << "no statistics";
+        EXPECT_EQ(header->buttonsBottomConstraint->constant(), c.buttonsBottom) << c.active;
+        EXPECT_EQ(header->bottomShirtConstraint->constant(), 0) << "no statistics";
     }
 }
 

@@ -65,31 +65,31 @@ TEST_F(MarketsListContainer, TheCreateButtonShrinksOnScrollingAndWithItsMenu) {
     answer(currentsA, page({}));
     openMarkets();
     auto c = container();
-    auto& width = c->createButtonWidthConstraint->constant;
+    auto& width = *c->createButtonWidthConstraint;
     const std::pair<double, double> offsets[] = {{-50, 129}, {0, 129}, {40, 89}, {79, 50}, {200, 50}};
     for (auto [offset, expected] : offsets) {
         c->listDidScroll(offset);
-        EXPECT_DOUBLE_EQ(width, expected) << offset;
+        EXPECT_DOUBLE_EQ(width.constant(), expected) << offset;
         EXPECT_EQ(c->minWidth, expected == 50) << offset;
     }
 
     c->listDidScroll(0);
     auto button = c->createButton;
     ASSERT_TRUE(driver().tap("MarketsListCreateButton.button")); // the menu shows
-    EXPECT_DOUBLE_EQ(width, 50);
+    EXPECT_DOUBLE_EQ(width.constant(), 50);
     EXPECT_TRUE(button->marketLabel->isHidden());
     button->button->dismissContextMenu();
-    EXPECT_DOUBLE_EQ(width, 129);
+    EXPECT_DOUBLE_EQ(width.constant(), 129);
     EXPECT_FALSE(button->marketLabel->isHidden());
     EXPECT_FALSE(c->minWidth);
 
     c->listDidScroll(200);
     ASSERT_TRUE(driver().tap("MarketsListCreateButton.button"));
-    EXPECT_DOUBLE_EQ(width, 50);
+    EXPECT_DOUBLE_EQ(width.constant(), 50);
     EXPECT_EQ(button->buttonImage->transform(), ui::AffineTransform::rotation(-std::numbers::pi / 4)) << "only the plus turns";
     button->button->dismissContextMenu();
     EXPECT_EQ(button->buttonImage->transform(), ui::AffineTransform::rotation(std::numbers::pi / 2));
-    EXPECT_DOUBLE_EQ(width, 50);
+    EXPECT_DOUBLE_EQ(width.constant(), 50);
 }
 
 } // namespace

@@ -101,13 +101,13 @@ TEST_F(PlayerDetailScreenTest, TheHeaderFollowsTheScrollAndSnapsWhenReleasedHalf
     auto& scroll = *card->scrollView;
     scroll.setContentOffset({0, -110});
     EXPECT_DOUBLE_EQ(PlayerDetailController::collapseProgress(-110), 0.5);
-    EXPECT_DOUBLE_EQ(card->playerNameLeading->constant, 64);
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant, 300 - (300 - 60) / 2.0);
+    EXPECT_DOUBLE_EQ(card->playerNameLeading->constant(), 64);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 300 - (300 - 60) / 2.0);
     EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font.pointSize(), 24);
     EXPECT_DOUBLE_EQ(card->headerView->teamLabel->alpha(), 0);
 
     scroll.setContentOffset({0, -219.9995});
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant, 300);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 300);
     EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font.pointSize(), 30);
 
     struct Release {
@@ -120,7 +120,7 @@ TEST_F(PlayerDetailScreenTest, TheHeaderFollowsTheScrollAndSnapsWhenReleasedHalf
         settle();
         EXPECT_DOUBLE_EQ(offset(*card), release.landsAt);
     }
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant, 300);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 300);
 }
 
 TEST_F(PlayerDetailScreenTest, OnATabletTheHeaderKeepsItsHeight) {
@@ -131,10 +131,10 @@ TEST_F(PlayerDetailScreenTest, OnATabletTheHeaderKeepsItsHeight) {
     ASSERT_TRUE(card);
     EXPECT_FALSE(card->isCollapseInstalled());
     EXPECT_DOUBLE_EQ(card->scrollView->contentInset.top, 0);
-    EXPECT_DOUBLE_EQ(card->scrollViewToTopConstraint->constant, 220);
+    EXPECT_DOUBLE_EQ(card->scrollViewToTopConstraint->constant(), 220);
     card->scrollView->drag({0, 150});
     settle();
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant, 300);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 300);
     EXPECT_DOUBLE_EQ(card->headerView->frame().height(), 300);
 }
 

@@ -98,13 +98,13 @@ TEST_F(PlayerListScreen, AClubChosenOnTheFilterScreenFiltersTheListOnceConfirmed
     auto clubs = row<PlayerListFilterCollectionCell>(*filters, 0);
     ASSERT_TRUE(clubs);
     EXPECT_EQ(summary(*clubs), "TUTTE");
-    EXPECT_EQ(clubs->dataViewHeight->constant, 0) << "collapsed";
+    EXPECT_EQ(clubs->dataViewHeight->constant(), 0) << "collapsed";
     EXPECT_EQ(clubs->collectionView->numberOfItems(0), 3) << "the all chip and two clubs";
 
     ASSERT_TRUE(clubs->headerButton->tap());
     settle();
     EXPECT_FALSE(filters->model->dataModel[0]->isHidden);
-    EXPECT_GT(clubs->dataViewHeight->constant, 0) << "open to the chips' height";
+    EXPECT_GT(clubs->dataViewHeight->constant(), 0) << "open to the chips' height";
     EXPECT_EQ(clubs->chevronImageView->transform(), ui::AffineTransform::rotation(-std::numbers::pi));
     auto all = std::dynamic_pointer_cast<PlayerListFilterLabelCollectionCell>(clubs->collectionView->cellForItem({0, 0}));
     ASSERT_TRUE(all);
@@ -135,9 +135,9 @@ TEST_F(PlayerListScreen, TheAgeSliderStoresOnLiftAndClosingKeepsTheList) {
     ASSERT_TRUE(filters);
     auto age = row<PlayerListFilterRangeSingleValueCell>(*filters, 4);
     ASSERT_TRUE(age);
-    EXPECT_EQ(age->dataViewHeight->constant, 60);
+    EXPECT_EQ(age->dataViewHeight->constant(), 60);
     ASSERT_TRUE(age->headerButton->tap());
-    EXPECT_EQ(age->dataViewHeight->constant, 130);
+    EXPECT_EQ(age->dataViewHeight->constant(), 130);
     EXPECT_EQ(text(*age->leftValueLabel), "TUTTI");
 
     ASSERT_TRUE(age->slider->slide(22.4));

@@ -101,7 +101,7 @@ void MatchDetailChangeMatchController::viewDidLoad() {
     std::weak_ptr<ui::LayoutConstraint> height = tableViewHeightConstraint;
     disposeBag.insert(ui::reactive::contentSize(table).subscribe([height, limit](const ui::Size& size) {
         if (size.width <= 0 && size.height <= 0) return;
-        if (auto constraint = height.lock()) constraint->constant = std::min(size.height, limit);
+        if (auto constraint = height.lock()) constraint->setConstant(std::min(size.height, limit));
     }));
 }
 

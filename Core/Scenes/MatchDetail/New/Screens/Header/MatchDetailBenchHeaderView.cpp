@@ -29,7 +29,7 @@ void MatchDetailBenchHeaderView::configure(const MatchDetailBenchHeaderViewModel
     if (auto label = benchLabelContainer.lock()) label->setHidden(model.isBenchLabelHidden);
     if (auto share = shareButtonView.lock()) share->setHidden(model.isShareButtonHidden);
     if (auto buttons = buttonsContainer.lock()) buttons->setHidden(model.isButtonsContainerHidden);
-    if (auto top = topSpaceConstraint.lock()) top->constant = model.topSpace;
+    if (auto top = topSpaceConstraint.lock()) top->setConstant(model.topSpace);
     const bool isField = model.isField;
     auto relay = model.actionRelay;
     disposeBag_->insert(shareTaps_.asObservable().subscribe(

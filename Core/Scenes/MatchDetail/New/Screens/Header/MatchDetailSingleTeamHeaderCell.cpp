@@ -86,7 +86,7 @@ void MatchDetailSingleTeamHeaderCell::configure(const MatchDetailSingleTeamHeade
     auto simulator = simulatorButton.lock();
     if (simulator) simulator->setImage(ui::Image::named(MatchDetailHeaderSimulatorButton::imageName));
     if (auto height = simulatorButtonHeightConstraint.lock())
-        height->constant = model.isPartialResultHidden ? 0 : simulatorButtonHeight;
+        height->setConstant(model.isPartialResultHidden ? 0 : simulatorButtonHeight);
     if (simulator) {
         auto relay = model.actionsRelay;
         const bool isField = model.isField;

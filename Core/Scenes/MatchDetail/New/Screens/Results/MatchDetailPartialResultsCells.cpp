@@ -93,7 +93,7 @@ void MatchDetailDoubleTeamPartialResultsCell::configure(const MatchDetailDoubleT
     partialResultsCellsHide(headerCotainer, model.isPointsContainerHidden);
     partialResultsCellsHide(pointsContainer, model.isPointsContainerHidden);
     partialResultsCellsHide(fieldFactorContainer, model.isFieldFactorContainerHidden);
-    if (auto height = fieldFactorHeightContraint.lock()) height->constant = model.fieldFactorContainerHeight;
+    if (auto height = fieldFactorHeightContraint.lock()) height->setConstant(model.fieldFactorContainerHeight);
     partialResultsCellsHide(liveLabelContainer, model.isLiveLabelContainerHidden);
     partialResultsCellsSet(homePointsLabel, model.homePoints);
     partialResultsCellsSet(homeFieldFactorLabel, model.homeFieldFactor);

@@ -29,7 +29,7 @@ namespace {
 void selectionCellsLead(const std::weak_ptr<ui::LayoutConstraint>& weak, double constant) {
     auto constraint = weak.lock();
     if (!constraint) return;
-    constraint->constant = constant;
+    constraint->setConstant(constant);
     if (auto view = constraint->firstItem()) {
         auto frame = view->frame();
         view->setFrame({constant, frame.minY(), frame.width(), frame.height()});

@@ -26,7 +26,7 @@ namespace {
 void selectionMenuWidth(const std::weak_ptr<ui::LayoutConstraint>& weak, double width) {
     auto constraint = weak.lock();
     if (!constraint) return;
-    constraint->constant = width;
+    constraint->setConstant(width);
     if (auto view = constraint->firstItem()) {
         auto frame = view->frame();
         view->setFrame({frame.minX(), frame.minY(), width, frame.height()});

@@ -217,8 +217,8 @@ TEST_F(LiveLineupsScreen, BothStripsTakeTheTallerSidesHeightUntilReused) {
     ASSERT_TRUE(cell);
     // Strips 100 points wide: seven icons need two rows of 18.
     EXPECT_DOUBLE_EQ(cell->maxCollectionHeight(), 36);
-    EXPECT_DOUBLE_EQ(cell->homeCollectionHeightConstraint.lock()->constant, 36);
-    EXPECT_DOUBLE_EQ(cell->awayCollectionHeightConstraint.lock()->constant, 36);
+    EXPECT_DOUBLE_EQ(cell->homeCollectionHeightConstraint.lock()->constant(), 36);
+    EXPECT_DOUBLE_EQ(cell->awayCollectionHeightConstraint.lock()->constant(), 36);
 
     auto home = cell->homePlayerEventsCollectionView.lock();
     auto away = cell->awayPlayerEventsCollectionView.lock();
@@ -239,7 +239,7 @@ TEST_F(LiveLineupsScreen, BothStripsTakeTheTallerSidesHeightUntilReused) {
     // Reused for a row without events: back to 16 points.
     cell->prepareForReuse();
     EXPECT_DOUBLE_EQ(cell->maxCollectionHeight(), 16);
-    EXPECT_DOUBLE_EQ(cell->homeCollectionHeightConstraint.lock()->constant, 16);
+    EXPECT_DOUBLE_EQ(cell->homeCollectionHeightConstraint.lock()->constant(), 16);
     EXPECT_TRUE(cell->homePlayerEvents().empty());
     EXPECT_TRUE(hidden(cell->homeTeamHomePlayerImage));
     EXPECT_EQ(labelText(cell->homePlayerNameLabel), "");
@@ -247,7 +247,7 @@ TEST_F(LiveLineupsScreen, BothStripsTakeTheTallerSidesHeightUntilReused) {
     bare.homePlayerName = "Solo";
     bare.homePlayerVote = "6";
     cell->configure(bare, {});
-    EXPECT_DOUBLE_EQ(cell->awayCollectionHeightConstraint.lock()->constant, 16);
+    EXPECT_DOUBLE_EQ(cell->awayCollectionHeightConstraint.lock()->constant(), 16);
 }
 
 TEST_F(LiveLineupsScreen, ASubstitutionRowShowsTheMinuteWithoutItsSign) {

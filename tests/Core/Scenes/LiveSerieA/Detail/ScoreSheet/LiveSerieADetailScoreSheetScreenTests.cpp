@@ -134,7 +134,7 @@ TEST_F(LiveScoreSheetScreen, TheBannerRaisesTheBarAndTheInsetWithoutPilingUp) {
     open(S::firstTime);
     const double before = table()->contentInset.bottom;
     screen->adsBannerHeightDidChange(50);
-    EXPECT_DOUBLE_EQ(screen->bottomViewBottomConstraint.lock()->constant, 50);
+    EXPECT_DOUBLE_EQ(screen->bottomViewBottomConstraint.lock()->constant(), 50);
     EXPECT_DOUBLE_EQ(table()->contentInset.bottom, before + 70);
     screen->adsBannerHeightDidChange(50);
     EXPECT_DOUBLE_EQ(table()->contentInset.bottom, before + 70);

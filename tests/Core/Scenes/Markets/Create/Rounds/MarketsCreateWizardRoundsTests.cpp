@@ -220,7 +220,7 @@ TEST_F(MarketsCreateRoundsTest, TheSmartListShowsLatestEndFirstWithLockedSavedRo
         dates.push_back(row->endRoundTimeLabel.lock()->text().value_or(""));
     }
     EXPECT_EQ(dates, (std::vector<std::string>{"05 Mar - 21:30", "03 Mar - 10:00", "01 Mar - 19:00"}));
-    EXPECT_EQ(cell->tableViewHeightConstraint->constant, 3 * 64) << "as tall as its rows";
+    EXPECT_EQ(cell->tableViewHeightConstraint->constant(), 3 * 64) << "as tall as its rows";
 
     auto locked = std::dynamic_pointer_cast<MarketsCreateWizardRoundsListItemCell>(table->cellForRow({0, 1}));
     EXPECT_EQ(locked->rolesView.lock()->badgeTexts(),
@@ -247,7 +247,7 @@ TEST_F(MarketsCreateRoundsTest, TheSmartListShowsLatestEndFirstWithLockedSavedRo
     EXPECT_EQ(cell->roundsNumberLabel.lock()->text(), "0 / max 24");
     ASSERT_EQ(table->numberOfRows(0), 1);
     EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardRoundsListEmptyCell>(table->cellForRow({0, 0})));
-    EXPECT_EQ(cell->tableViewHeightConstraint->constant, 64);
+    EXPECT_EQ(cell->tableViewHeightConstraint->constant(), 64);
 }
 
 TEST_F(MarketsCreateRoundsTest, TheSealedFormWaitsForAnEndPickedByAPersonAndNeedsTheStartBeforeIt) {

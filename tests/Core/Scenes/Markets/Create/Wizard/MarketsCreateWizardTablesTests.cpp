@@ -159,7 +159,7 @@ TEST_F(MarketsCreateWizardProgressBarTest, OnAPhoneTheFillEndsPastTheStepsCentre
         EXPECT_EQ(constraint->firstAttribute(), ui::LayoutAttribute::trailing);
         EXPECT_EQ(constraint->secondItem(), c.anchor) << c.index;
         EXPECT_EQ(constraint->secondAttribute(), c.attribute) << c.index;
-        EXPECT_EQ(constraint->constant, c.constant) << c.index;
+        EXPECT_EQ(constraint->constant(), c.constant) << c.index;
     }
 
     ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});

@@ -171,7 +171,7 @@ TEST_F(FieldScreenTest, AfterTheDeadlineTheLiveButtonShowsAndTheInsetFollowsButt
     EXPECT_EQ(screen->liveButton.lock()->layer().shadowRadius, 8);
 
     screen->adsBannerViewWithHeightDidChangeTo(50);
-    EXPECT_EQ(screen->liveButtonBottomConstraint.lock()->constant, 50);
+    EXPECT_EQ(screen->liveButtonBottomConstraint.lock()->constant(), 50);
     EXPECT_DOUBLE_EQ(container->frame().maxY(), screen->view()->bounds().height() - 50) << "above the banner";
     EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, container->bounds().height()) << "the inset grew once";
     auto floating = screen->squaredOtherMatchesView();

@@ -71,11 +71,11 @@ TEST_F(FieldPlayerCellTest, CompressedPictureAndTheHalfTransparentGhost) {
     model.playerImageHeight = MatchDetailFieldPlayerCellViewModel::compactImageHeight;
     model.isTransparent = true;
     cell->configure(model);
-    EXPECT_EQ(cell->playerImageHeightConstraint.lock()->constant, 10);
+    EXPECT_EQ(cell->playerImageHeightConstraint.lock()->constant(), 10);
     EXPECT_EQ(cell->contentView()->alpha(), 0.5);
     cell->prepareForReuse();
     cell->configure(withIcons({}, 0));
-    EXPECT_EQ(cell->playerImageHeightConstraint.lock()->constant, MatchDetailFieldPlayerCellViewModel::imageHeight);
+    EXPECT_EQ(cell->playerImageHeightConstraint.lock()->constant(), MatchDetailFieldPlayerCellViewModel::imageHeight);
     EXPECT_EQ(cell->contentView()->alpha(), 1);
 }
 
@@ -108,7 +108,7 @@ TEST_F(FieldPlayerCellTest, TheGridOpensInPlaceWithAShorterRowCentred) {
     EXPECT_EQ(lone->frame.origin.x, 24);
     EXPECT_EQ(lone->frame.origin.y, 18);
     EXPECT_EQ(layout->collectionViewContentSize().height, 34);
-    EXPECT_EQ(cell->eventCollectionViewHeightConstraint.lock()->constant, 34);
+    EXPECT_EQ(cell->eventCollectionViewHeightConstraint.lock()->constant(), 34);
 
     cell->prepareForReuse();
     EXPECT_TRUE(cell->eventCollectionViewContainer.lock()->isHidden());

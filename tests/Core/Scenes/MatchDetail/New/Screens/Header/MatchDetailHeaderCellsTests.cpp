@@ -203,7 +203,7 @@ TEST_F(HeaderCellsTest, SingleTeamHeaderShowsPointsAndSizesTheSimulatorButton) {
     EXPECT_EQ(driver.text(p + "partial"), "68.5");
     EXPECT_EQ(driver.text(p + "teamName"), "-") << "a normal side without a stored team";
     EXPECT_TRUE(shown(driver, p + "live"));
-    EXPECT_EQ(cell->simulatorButtonHeightConstraint.lock()->constant, 32);
+    EXPECT_EQ(cell->simulatorButtonHeightConstraint.lock()->constant(), 32);
     EXPECT_TRUE(driver.tap(p + "simulator"));
     ASSERT_EQ(listener.actions.size(), 1u);
     EXPECT_EQ(listener.actions[0].kind, HeaderAction::Kind::simulatorTapped);
@@ -218,7 +218,7 @@ TEST_F(HeaderCellsTest, SingleTeamHeaderShowsPointsAndSizesTheSimulatorButton) {
     EXPECT_TRUE(shown(driver, p + "points"));
     EXPECT_FALSE(shown(driver, p + "live"));
     EXPECT_EQ(driver.text(p + "teamName"), "") << "a ghost shows no name here";
-    EXPECT_EQ(cell->simulatorButtonHeightConstraint.lock()->constant, 0);
+    EXPECT_EQ(cell->simulatorButtonHeightConstraint.lock()->constant(), 0);
 
     in.matchState = MatchDetailMatchState::futureMatch;
     cell->configure(MatchDetailSingleTeamHeaderCellViewModel::matchState(in));
@@ -231,7 +231,7 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     UIDriver benchDriver(bench);
     Listener field;
     bench->configure({false, false, false, 50, field.relay, true});
-    EXPECT_EQ(bench->topSpaceConstraint.lock()->constant, 50);
+    EXPECT_EQ(bench->topSpaceConstraint.lock()->constant(), 50);
     // The share button sits at the trailing end of the header, below its top space.
     EXPECT_TRUE(benchDriver.tapAt({358, 66}));
     ASSERT_EQ(field.actions.size(), 1u);
@@ -240,7 +240,7 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     Listener list;
     bench->prepareForReuse();
     bench->configure({false, false, true, 22, list.relay, false});
-    EXPECT_EQ(bench->topSpaceConstraint.lock()->constant, 22);
+    EXPECT_EQ(bench->topSpaceConstraint.lock()->constant(), 22);
     EXPECT_FALSE(shown(benchDriver, "MatchDetailBenchHeaderView.benchLabel"));
     EXPECT_TRUE(benchDriver.tapAt({358, 66}));
     EXPECT_EQ(field.actions.size(), 1u);
@@ -295,7 +295,7 @@ TEST_F(HeaderCellsTest, ChangeMatchSheetIsAsHighAsItsRowsUpToTwoThirdsOfTheScree
         dispatch::TestMode::runUntilIdle();
         sheet->tableView.lock()->layoutIfNeeded();
         dispatch::TestMode::runUntilIdle();
-        EXPECT_EQ(sheet->tableViewHeightConstraint.lock()->constant, height);
+        EXPECT_EQ(sheet->tableViewHeightConstraint.lock()->constant(), height);
     }
     ui::Screen::main().setBounds(screen);
 }

@@ -83,15 +83,15 @@ TEST_F(ListPlayerCellsTest, DoubleRowShowsHomeAndMirrorsTheEmptyAwaySide) {
     EXPECT_FALSE(empty->isHidden());
     EXPECT_EQ(empty->transform(), ui::AffineTransform::scale(-1, 1));
     EXPECT_EQ(cell->homePlayer.emptyView.lock()->transform(), ui::AffineTransform::identity());
-    EXPECT_EQ(empty->placeholderCenterAnchor->constant, -50);
-    EXPECT_EQ(empty->placeholderHeightConstraint->constant, 36);
-    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant, 36);
+    EXPECT_EQ(empty->placeholderCenterAnchor->constant(), -50);
+    EXPECT_EQ(empty->placeholderHeightConstraint->constant(), 36);
+    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant(), 36);
     // A bar from 20 to 59 points, drawn again at every configuration.
     for (int i = 0; i < 12; ++i) {
         cell->configure(MatchDetailListDoublePlayerCellViewModel::make(home, away, false, MatchDetailMatchState::live, false, true));
-        EXPECT_GE(empty->boxTrailing->constant, 20);
-        EXPECT_LE(empty->boxTrailing->constant, 59);
-        EXPECT_EQ(empty->boxTrailing->constant, 20.0 + draws.back());
+        EXPECT_GE(empty->boxTrailing->constant(), 20);
+        EXPECT_LE(empty->boxTrailing->constant(), 59);
+        EXPECT_EQ(empty->boxTrailing->constant(), 20.0 + draws.back());
     }
     EXPECT_GT(draws.size(), 12u);
 }
@@ -111,11 +111,11 @@ TEST_F(ListPlayerCellsTest, CompactRowsHideIconsAndPicturesAndNotPlayedShowsOnly
     EXPECT_TRUE(cell->homePlayer.notPlayedLabelContainer.lock()->isHidden());
     EXPECT_TRUE(cell->homePlayer.eventsCollectionView.lock()->isHidden());
     EXPECT_TRUE(cell->homePlayer.imageContainer.lock()->isHidden());
-    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant, 24);
-    EXPECT_EQ(cell->homePlayer.eventsCollectionHeight.lock()->constant, 1);
+    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant(), 24);
+    EXPECT_EQ(cell->homePlayer.eventsCollectionHeight.lock()->constant(), 1);
     auto placeholder = cell->awayPlayer.emptyView.lock();
-    EXPECT_EQ(placeholder->placeholderCenterAnchor->constant, 0);
-    EXPECT_EQ(placeholder->placeholderHeightConstraint->constant, 24);
+    EXPECT_EQ(placeholder->placeholderCenterAnchor->constant(), 0);
+    EXPECT_EQ(placeholder->placeholderHeightConstraint->constant(), 24);
 
     // After the final result the not-played pill is a grade-less one.
     cell->configure(MatchDetailListDoublePlayerCellViewModel::make(benched, empty, false, MatchDetailMatchState::finalResult, false, true));
@@ -170,12 +170,12 @@ TEST_F(ListPlayerCellsTest, SingleRowShowsThePlayerAndHidesIconsWhenCompact) {
     EXPECT_EQ(cell->shownEvents().size(), 3u);
     EXPECT_TRUE(cell->playerImageContainer.lock()->isHidden());
     EXPECT_FALSE(cell->eventsCollectionView.lock()->isHidden());
-    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant, 36);
+    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant(), 36);
     model.isCompact = true;
     model.playerModel = MatchDetailListPlayerViewModel::player(rowPlayer(4), true, MatchDetailMatchState::live);
     cell->configure(model);
     EXPECT_TRUE(cell->eventsCollectionView.lock()->isHidden());
-    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant, 24);
+    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant(), 24);
 }
 
 TEST_F(ListPlayerCellsTest, BlinkRisesTwiceAndFadesBackOnTheVirtualClock) {

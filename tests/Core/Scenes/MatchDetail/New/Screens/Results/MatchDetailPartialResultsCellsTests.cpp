@@ -61,7 +61,7 @@ TEST_F(PartialResultsCellsTest, DoubleTeamCellShowsTheFactorOnTheHomeSideOnly) {
     EXPECT_TRUE(shown(driver, p + "lineupDates"));
     EXPECT_TRUE(shown(driver, p + "header"));
     ASSERT_TRUE(cell->fieldFactorHeightContraint.lock());
-    EXPECT_EQ(cell->fieldFactorHeightContraint.lock()->constant, 62);
+    EXPECT_EQ(cell->fieldFactorHeightContraint.lock()->constant(), 62);
 
     // Reused for a line-ups-only model with nothing to show under the teams.
     MatchDetailDoubleTeamPartialResultsCellViewModel lineups;
@@ -73,7 +73,7 @@ TEST_F(PartialResultsCellsTest, DoubleTeamCellShowsTheFactorOnTheHomeSideOnly) {
     EXPECT_FALSE(shown(driver, p + "fieldFactor"));
     EXPECT_FALSE(shown(driver, p + "liveLabel"));
     EXPECT_FALSE(shown(driver, p + "lineupDates"));
-    EXPECT_EQ(cell->fieldFactorHeightContraint.lock()->constant, 0);
+    EXPECT_EQ(cell->fieldFactorHeightContraint.lock()->constant(), 0);
 }
 
 TEST_F(PartialResultsCellsTest, SingleTeamCellShowsPointsAndTheLineupLines) {

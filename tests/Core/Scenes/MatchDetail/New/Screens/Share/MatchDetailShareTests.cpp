@@ -78,7 +78,7 @@ TEST_F(MatchDetailShareTest, TheListPictureKeepsTheBenchWithoutButtonsAndTheTapS
         collection->supplementaryView(MatchDetailBenchHeaderView::typeName, {2, 0}));
     ASSERT_TRUE(bench);
     EXPECT_TRUE(bench->buttonsContainer.lock()->isHidden());
-    EXPECT_EQ(bench->topSpaceConstraint.lock()->constant, 22);
+    EXPECT_EQ(bench->topSpaceConstraint.lock()->constant(), 22);
 
     const auto offset = collection->contentOffset();
     const auto content = collection->contentSize();

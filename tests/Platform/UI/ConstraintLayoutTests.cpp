@@ -1,0 +1,438 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/View.hpp"
+#include "Platform/UI/LayoutEngine.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/DispatchTestMode.hpp"
+
+using namespace drovo::test;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace constraint_layout_tests {
+
+// The toolkit's own tests run with the constraint layout on.
+class EngineOn : public ::testing::Environment {
+public:
+    void SetUp() override { ui::layout_engine::setEnabled(true); }
+    void TearDown() override { ui::layout_engine::setEnabled(false); }
+};
+[[maybe_unused]] const auto* const engineOn = ::testing::AddGlobalTestEnvironment(new EngineOn);
+
+// A view of a given natural size.
+class Sized : public ui::View {
+public:
+    explicit Sized(ui::Size size) : size_(size) { translatesAutoresizingMaskIntoConstraints = false; }
+    ui::Size intrinsicContentSize() const override { return size_; }
+    void setSize(ui::Size s) {
+        size_ = s;
+        invalidateIntrinsicContentSize();
+    }
+
+private:
+    ui::Size size_;
+};
+
+void expectFrame(const ui::View& v, ui::Rect expected, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(v.frame().minX(), expected.minX(), 1e-6);
+    EXPECT_NEAR(v.frame().minY(), expected.minY(), 1e-6);
+    EXPECT_NEAR(v.frame().width(), expected.width(), 1e-6);
+    EXPECT_NEAR(v.frame().height(), expected.height(), 1e-6);
+}
+
+std::shared_ptr<ui::View> plain() {
+    auto v = std::make_shared<ui::View>();
+    v->translatesAutoresizingMaskIntoConstraints = false;
+    return v;
+}
+
+class Constraints : public DispatchTestMode {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        fnd::LogSink::set([this](const std::string& tag, const std::string& line) {
+            if (tag == "UI") logged.push_back(line);
+        });
+        root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+        window->addSubview(root);
+    }
+    void TearDown() override {
+        fnd::LogSink::set({});
+        root.reset();
+        window.reset();
+        DispatchTestMode::TearDown();
+    }
+    std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+    std::shared_ptr<ui::View> root;
+    std::vector<std::string> logged;
+};
+
+TEST_F(Constraints, ChainsPlaceViewsOneAfterAnother) {
+    auto a = plain(), b = plain(), c = plain();
+    root->addSubview(a);
+    root->addSubview(b);
+    b->addSubview(c);
+    ui::LayoutConstraint::activate({
+        a->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+        a->topAnchor().constraintEqualTo(root->topAnchor(), 20),
+        a->widthAnchor().constraintEqualToConstant(100),
+        a->heightAnchor().constraintEqualToConstant(50),
+        b->leadingAnchor().constraintEqualTo(a->trailingAnchor(), 8),
+        b->topAnchor().constraintEqualTo(a->bottomAnchor(), 4),
+        b->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -10),
+        b->heightAnchor().constraint(a->heightAnchor(), 0, ui::LayoutRelation::equal, 2),
+        // Inside b, centred, half its width; its frame is in b's coordinates.
+        c->centerXAnchor().constraintEqualTo(b->centerXAnchor()),
+        c->centerYAnchor().constraintEqualTo(b->centerYAnchor()),
+        c->widthAnchor().constraint(b->widthAnchor(), 0, ui::LayoutRelation::equal, 0.5),
+        c->heightAnchor().constraintEqualToConstant(10),
+    });
+    root->layoutIfNeeded();
+    expectFrame(*a, {10, 20, 100, 50}, "a");
+    expectFrame(*b, {118, 74, 262, 100}, "b: from a's trailing edge to 10 before the root's");
+    expectFrame(*c, {65.5, 45, 131, 10}, "c");
+    EXPECT_THAT(logged, SizeIs(0));
+}
+
+TEST_F(Constraints, PrioritiesDecideBetweenWishesThatCannotAllHold) {
+    struct Case {
+        const char* what;
+        ui::LayoutRelation relation;
+        double limit;
+        float strong, weak;
+        double expected;
+    };
+    const Case cases[] = {
+        {"a required maximum caps the stronger wish", ui::LayoutRelation::lessThanOrEqual, 200, 750, 250, 200},
+        {"within the maximum the stronger wish holds", ui::LayoutRelation::lessThanOrEqual, 400, 750, 250, 300},
+        {"a required minimum lifts the weaker wish", ui::LayoutRelation::greaterThanOrEqual, 150, 250, 750, 150},
+        {"the stronger of two wishes wins", ui::LayoutRelation::greaterThanOrEqual, 0, 251, 250, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto v = plain();
+        root->addSubview(v);
+        auto wide = v->widthAnchor().constraintEqualToConstant(300);
+        wide->priority = c.strong;
+        auto narrow = v->widthAnchor().constraintEqualToConstant(100);
+        narrow->priority = c.weak;
+        ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                        v->topAnchor().constraintEqualTo(root->topAnchor()),
+                                        v->heightAnchor().constraintEqualToConstant(10),
+                                        v->widthAnchor().constraintToConstant(c.limit, c.relation), wide, narrow});
+        root->layoutIfNeeded();
+        EXPECT_NEAR(v->frame().width(), c.expected, 1e-6);
+        v->removeFromSuperview();
+    }
+}
+
+TEST_F(Constraints, ViewsWithTheirMaskKeepTheirFramesAndAnchorOthers) {
+    auto fixed = std::make_shared<ui::View>(ui::Rect{30, 40, 200, 100});
+    root->addSubview(fixed);
+    auto inside = plain();
+    fixed->addSubview(inside);
+    auto beside = plain();
+    root->addSubview(beside);
+    ui::LayoutConstraint::activate({
+        inside->leadingAnchor().constraintEqualTo(fixed->leadingAnchor(), 5),
+        inside->trailingAnchor().constraintEqualTo(fixed->trailingAnchor(), -5),
+        inside->topAnchor().constraintEqualTo(fixed->topAnchor(), 5),
+        inside->bottomAnchor().constraintEqualTo(fixed->bottomAnchor(), -5),
+        beside->leadingAnchor().constraintEqualTo(fixed->trailingAnchor(), 10),
+        beside->topAnchor().constraintEqualTo(fixed->topAnchor()),
+        beside->widthAnchor().constraintEqualToConstant(50),
+        beside->heightAnchor().constraintEqualTo(fixed->heightAnchor()),
+    });
+    root->layoutIfNeeded();
+    expectFrame(*fixed, {30, 40, 200, 100}, "fixed");
+    expectFrame(*inside, {5, 5, 190, 90}, "inside");
+    expectFrame(*beside, {240, 40, 50, 100}, "beside");
+
+    // Moving and resizing the fixed view moves what hangs on it at the next pass.
+    fixed->setFrame({0, 0, 100, 60});
+    root->layoutIfNeeded();
+    expectFrame(*inside, {5, 5, 90, 50}, "inside after");
+    expectFrame(*beside, {110, 0, 50, 60}, "beside after");
+}
+
+TEST_F(Constraints, NaturalSizesWithHuggingAndCompressionResistance) {
+    struct Case {
+        const char* what;
+        double rowWidth;
+        float hugA, hugB, resistA, resistB;
+        double widthA, widthB;
+    };
+    const Case cases[] = {
+        {"room to spare: the one that hugs less stretches (b)", 300, 251, 250, 750, 750, 100, 200},
+        {"room to spare: the one that hugs less stretches (a)", 300, 250, 251, 750, 750, 220, 80},
+        {"too narrow: the one that resists less is compressed (b)", 150, 250, 250, 750, 749, 100, 50},
+        {"too narrow: the one that resists less is compressed (a)", 150, 250, 250, 749, 750, 70, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto row = std::make_shared<ui::View>(ui::Rect{0, 0, c.rowWidth, 40});
+        root->addSubview(row);
+        auto a = std::make_shared<Sized>(ui::Size{100, 20});
+        auto b = std::make_shared<Sized>(ui::Size{80, 20});
+        row->addSubview(a);
+        row->addSubview(b);
+        a->setContentHuggingPriority(c.hugA, ui::LayoutConstraintAxis::horizontal);
+        b->setContentHuggingPriority(c.hugB, ui::LayoutConstraintAxis::horizontal);
+        a->setContentCompressionResistancePriority(c.resistA, ui::LayoutConstraintAxis::horizontal);
+        b->setContentCompressionResistancePriority(c.resistB, ui::LayoutConstraintAxis::horizontal);
+        ui::LayoutConstraint::activate({a->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
+                                        b->leadingAnchor().constraintEqualTo(a->trailingAnchor()),
+                                        b->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+                                        a->topAnchor().constraintEqualTo(row->topAnchor()),
+                                        b->topAnchor().constraintEqualTo(row->topAnchor())});
+        root->layoutIfNeeded();
+        expectFrame(*a, {0, 0, c.widthA, 20}, "a (its natural height)");
+        expectFrame(*b, {c.widthA, 0, c.widthB, 20}, "b");
+        row->removeFromSuperview();
+    }
+}
+
+TEST_F(Constraints, ALabelOfALayoutFileHugsItsTextAndTheFieldBesideItStretches) {
+    auto label = std::make_shared<ui::Label>(ui::fromNib);
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    label->setText("Nome");
+    EXPECT_EQ(label->contentHuggingPriority[0], 251);
+    EXPECT_EQ(std::make_shared<ui::Label>()->contentHuggingPriority[0], 250);
+    auto field = std::make_shared<ui::TextField>();
+    field->translatesAutoresizingMaskIntoConstraints = false;
+    field->setPlaceholder("scrivi");
+    root->addSubview(label);
+    root->addSubview(field);
+    ui::LayoutConstraint::activate({label->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+                                    field->leadingAnchor().constraintEqualTo(label->trailingAnchor(), 8),
+                                    field->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+                                    label->centerYAnchor().constraintEqualTo(field->centerYAnchor()),
+                                    field->topAnchor().constraintEqualTo(root->topAnchor(), 100)});
+    root->layoutIfNeeded();
+    const double text = label->intrinsicContentSize().width;
+    ASSERT_GT(text, 0);
+    EXPECT_NEAR(label->frame().width(), text, 1e-6);
+    EXPECT_NEAR(field->frame().minX(), 24 + text, 1e-6);
+    EXPECT_NEAR(field->frame().maxX(), 374, 1e-6);
+    // 17-point text: a line of 20.4 points, centred on the field's line.
+    EXPECT_NEAR(label->frame().height(), 20.4, 1e-6);
+    EXPECT_NEAR(field->frame().height(), 20.4, 1e-6);
+    EXPECT_NEAR(label->frame().minY(), 100, 1e-6);
+}
+
+TEST_F(Constraints, AMultiLineLabelWrapsAtTheWidthItIsGiven) {
+    auto label = std::make_shared<ui::Label>();
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    label->numberOfLines = 0;
+    label->font = ui::Font::system(10);
+    label->setText("uno due tre quattro cinque sei sette otto");
+    root->addSubview(label);
+    auto width = label->widthAnchor().constraintEqualToConstant(1000);
+    auto below = plain();
+    root->addSubview(below);
+    ui::LayoutConstraint::activate({label->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    label->topAnchor().constraintEqualTo(root->topAnchor()), width,
+                                    below->topAnchor().constraintEqualTo(label->bottomAnchor()),
+                                    below->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    below->widthAnchor().constraintEqualToConstant(10),
+                                    below->heightAnchor().constraintEqualToConstant(10)});
+    root->layoutIfNeeded();
+    const double oneLine = label->frame().height();
+    EXPECT_NEAR(oneLine, label->textSizeFitting(1000).height, 1e-6);
+    EXPECT_GE(oneLine, 12); // at least 1.2 times the font's size
+    EXPECT_NEAR(below->frame().minY(), oneLine, 1e-6);
+
+    // The widest word is narrower than 60 points, the whole text far wider:
+    // at 60 points it takes several lines, each as high as the one before.
+    width->setConstant(60);
+    root->layoutIfNeeded();
+    EXPECT_EQ(label->frame().width(), 60);
+    const double lines = label->frame().height() / oneLine;
+    EXPECT_GE(lines, 3);
+    EXPECT_NEAR(lines, std::round(lines), 1e-6);
+    EXPECT_NEAR(below->frame().minY(), label->frame().height(), 1e-6);
+
+    // A preferred width decides the natural size without a solve.
+    label->preferredMaxLayoutWidth = 60;
+    EXPECT_NEAR(label->intrinsicContentSize().height, label->frame().height(), 1e-6);
+    label->numberOfLines = 2;
+    EXPECT_NEAR(label->intrinsicContentSize().height, 2 * oneLine, 1e-6);
+}
+
+TEST_F(Constraints, AnUnsatisfiableRequiredConstraintIsBrokenAndLoggedOnceTheRestLaidOut) {
+    auto v = plain();
+    v->accessibilityIdentifier = "box";
+    root->addSubview(v);
+    auto other = plain();
+    root->addSubview(other);
+    ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+                                    v->topAnchor().constraintEqualTo(root->topAnchor(), 10),
+                                    v->widthAnchor().constraintEqualToConstant(100),
+                                    v->widthAnchor().constraintEqualToConstant(200),
+                                    v->heightAnchor().constraintEqualToConstant(30),
+                                    other->topAnchor().constraintEqualTo(v->bottomAnchor(), 5),
+                                    other->leadingAnchor().constraintEqualTo(v->leadingAnchor()),
+                                    other->trailingAnchor().constraintEqualTo(v->trailingAnchor()),
+                                    other->heightAnchor().constraintEqualToConstant(20)});
+    root->layoutIfNeeded();
+    expectFrame(*v, {10, 10, 100, 30}, "the first width holds");
+    expectFrame(*other, {10, 45, 100, 20}, "the rest is laid out");
+    ASSERT_THAT(logged, SizeIs(1));
+    EXPECT_THAT(logged[0], HasSubstr("box.width == 200"));
+    root->setNeedsLayout();
+    root->layoutIfNeeded();
+    v->setFrame({});
+    root->layoutIfNeeded();
+    EXPECT_THAT(logged, SizeIs(1));
+}
+
+TEST_F(Constraints, AConstraintBetweenTwoTreesIsIgnoredWithOneLine) {
+    auto v = plain();
+    root->addSubview(v);
+    auto elsewhere = std::make_shared<ui::View>(ui::Rect{0, 0, 50, 50});
+    ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 7),
+                                    v->topAnchor().constraintEqualTo(root->topAnchor(), 7),
+                                    v->widthAnchor().constraintEqualTo(elsewhere->widthAnchor()),
+                                    v->heightAnchor().constraintEqualToConstant(9)});
+    root->layoutIfNeeded();
+    root->setNeedsLayout();
+    root->layoutIfNeeded();
+    EXPECT_EQ(v->frame().minX(), 7);
+    EXPECT_EQ(v->frame().height(), 9);
+    ASSERT_THAT(logged, SizeIs(1));
+    EXPECT_THAT(logged[0], HasSubstr("different trees"));
+}
+
+TEST_F(Constraints, ConstantsActivationAndDeactivationLayOutAgain) {
+    auto v = plain();
+    root->addSubview(v);
+    auto top = v->topAnchor().constraintEqualTo(root->topAnchor(), 10);
+    ui::LayoutConstraint::activate({top, v->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    v->widthAnchor().constraintEqualToConstant(40), v->heightAnchor().constraintEqualToConstant(40)});
+    root->layoutIfNeeded();
+    EXPECT_EQ(v->frame().minY(), 10);
+    EXPECT_FALSE(v->needsLayout());
+
+    top->setConstant(120);
+    EXPECT_TRUE(v->needsLayout());
+    EXPECT_EQ(v->frame().minY(), 10); // not before the pass
+    root->layoutIfNeeded();
+    EXPECT_EQ(v->frame().minY(), 120);
+
+    auto bottom = v->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -4);
+    top->setActive(false);
+    bottom->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_EQ(v->frame().minY(), 800);
+    for (int i = 0; i < 100; ++i) {
+        bottom->setConstant(-i);
+        root->layoutIfNeeded();
+    }
+    EXPECT_EQ(v->frame().minY(), 844 - 40 - 99);
+}
+
+TEST_F(Constraints, LayoutInsideAnAnimationAnimatesToTheSolvedFrames) {
+    auto v = plain();
+    root->addSubview(v);
+    auto width = v->widthAnchor().constraintEqualToConstant(40);
+    ui::LayoutConstraint::activate({width, v->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    v->topAnchor().constraintEqualTo(root->topAnchor()), v->heightAnchor().constraintEqualToConstant(40)});
+    root->layoutIfNeeded();
+    bool finished = false;
+    ui::View::animate(
+        0.3,
+        [&] {
+            width->setConstant(200);
+            root->layoutIfNeeded();
+        },
+        [&](bool done) { finished = done; });
+    EXPECT_EQ(v->frame().width(), 200);
+    EXPECT_EQ(v->runningAnimationCount(), 1u);
+    dispatch::TestMode::advance(0.31);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(v->runningAnimationCount(), 0u);
+}
+
+TEST_F(Constraints, SafeAreaAndLayoutMarginsGuides) {
+    window->setSafeAreaInsets({47, 0, 34, 0});
+    root->layoutMargins = {8, 16, 8, 16};
+    auto content = plain(), inset = plain();
+    root->addSubview(content);
+    root->addSubview(inset);
+    auto margins = root->layoutMarginsGuide();
+    ui::LayoutConstraint::activate({
+        content->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        content->bottomAnchor().constraintEqualTo(root->safeAreaLayoutGuide().bottomAnchor()),
+        content->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        content->widthAnchor().constraintEqualToConstant(10),
+        inset->leadingAnchor().constraintEqualTo(margins.leadingAnchor()),
+        inset->trailingAnchor().constraintEqualTo(margins.trailingAnchor()),
+        inset->topAnchor().constraintEqualTo(margins.topAnchor()),
+        inset->heightAnchor().constraintEqualToConstant(10),
+    });
+    root->layoutIfNeeded();
+    expectFrame(*content, {0, 47, 10, 763}, "between the bars");
+    expectFrame(*inset, {16, 8, 358, 10}, "inside the margins");
+    window->setSafeAreaInsets({20, 0, 0, 0});
+    root->layoutIfNeeded();
+    expectFrame(*content, {0, 20, 10, 824}, "after the insets change");
+}
+
+// A container that moves one of its constrained subviews by hand after the
+// solve, as some screens do in their layoutSubviews.
+class Nudging : public ui::View {
+public:
+    using ui::View::View;
+    void layoutSubviews() override {
+        if (nudged) nudged->setFrame({nudged->frame().minX() + 3, nudged->frame().minY(), nudged->frame().width(), 5});
+    }
+    std::shared_ptr<ui::View> nudged;
+};
+
+TEST_F(Constraints, SolvedFramesComeBeforeLayoutSubviewsWhichMayStillAdjustThem) {
+    auto box = std::make_shared<Nudging>(ui::Rect{0, 0, 100, 100});
+    root->addSubview(box);
+    auto v = plain();
+    box->addSubview(v);
+    box->nudged = v;
+    ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 10),
+                                    v->topAnchor().constraintEqualTo(box->topAnchor(), 10),
+                                    v->widthAnchor().constraintEqualToConstant(20), v->heightAnchor().constraintEqualToConstant(20)});
+    root->layoutIfNeeded();
+    expectFrame(*v, {13, 10, 20, 5}, "adjusted by hand");
+    // Another pass with nothing changed keeps the hand-made frame.
+    root->layoutIfNeeded();
+    expectFrame(*v, {13, 10, 20, 5}, "kept");
+}
+
+TEST_F(Constraints, FittingSizeSolvesAViewsOwnConstraintsAtAWidth) {
+    auto card = std::make_shared<ui::View>();
+    auto a = std::make_shared<Sized>(ui::Size{50, 30});
+    auto b = std::make_shared<Sized>(ui::Size{50, 20});
+    card->addSubview(a);
+    card->addSubview(b);
+    ui::LayoutConstraint::activate({a->topAnchor().constraintEqualTo(card->topAnchor(), 12),
+                                    a->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16),
+                                    a->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
+                                    b->topAnchor().constraintEqualTo(a->bottomAnchor(), 6),
+                                    b->leadingAnchor().constraintEqualTo(a->leadingAnchor()),
+                                    b->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -12)});
+    ui::Size fitted = card->systemLayoutSizeFitting({300, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel);
+    EXPECT_EQ(fitted.width, 300);
+    EXPECT_EQ(fitted.height, 12 + 30 + 6 + 20 + 12);
+    ui::Size compressed = card->systemLayoutSizeFitting(ui::layoutFittingCompressedSize);
+    EXPECT_EQ(compressed.width, 16 + 50 + 16);
+    EXPECT_EQ(compressed.height, 80);
+    // The fitting solve leaves the views' frames alone.
+    EXPECT_EQ(a->frame(), ui::Rect{});
+}
+
+} // namespace constraint_layout_tests

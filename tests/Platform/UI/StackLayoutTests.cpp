@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/DispatchTestMode.hpp"
+
+using namespace drovo::test;
+
+namespace stack_layout_tests {
+
+class Sized : public ui::View {
+public:
+    explicit Sized(ui::Size size) : size_(size) {}
+    ui::Size intrinsicContentSize() const override { return size_; }
+
+private:
+    ui::Size size_;
+};
+
+using D = ui::StackView::Distribution;
+using A = ui::StackView::Alignment;
+
+struct Placed {
+    double x, y, w, h;
+};
+
+void expectFrames(const std::vector<std::shared_ptr<Sized>>& views, const std::vector<Placed>& expected) {
+    ASSERT_EQ(views.size(), expected.size());
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE("arranged view " + std::to_string(i));
+        if (expected[i].x < 0) continue; // hidden: not checked
+        EXPECT_NEAR(views[i]->frame().minX(), expected[i].x, 1e-3);
+        EXPECT_NEAR(views[i]->frame().minY(), expected[i].y, 1e-3);
+        EXPECT_NEAR(views[i]->frame().width(), expected[i].w, 1e-3);
+        EXPECT_NEAR(views[i]->frame().height(), expected[i].h, 1e-3);
+    }
+}
+
+class Stacks : public DispatchTestMode {
+protected:
+    void TearDown() override {
+        window.reset();
+        DispatchTestMode::TearDown();
+    }
+    // A stack at a fixed frame in the window with views of the given natural sizes.
+    std::shared_ptr<ui::StackView> stack(ui::Rect frame, const std::vector<ui::Size>& sizes, std::vector<std::shared_ptr<Sized>>& views) {
+        auto s = std::make_shared<ui::StackView>();
+        s->setFrame(frame);
+        for (auto size : sizes) {
+            views.push_back(std::make_shared<Sized>(size));
+            s->addArrangedSubview(views.back());
+        }
+        window->addSubview(s);
+        return s;
+    }
+    std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+};
+
+// Three views 50, 70 and 30 wide (20, 30 and 10 high) in a row 300 x 40 with
+// 10 points between them: 150 of width, 20 of spacing, 130 to share out.
+TEST_F(Stacks, DistributionsAlongTheAxis) {
+    struct Case {
+        const char* what;
+        D distribution;
+        std::vector<Placed> expected;
+    };
+    const double third = 280.0 / 3;
+    const std::vector<Case> cases = {
+        // The middle one hugs least (250 against 251) and takes the rest.
+        {"fill", D::fill, {{0, 0, 50, 40}, {60, 0, 200, 40}, {270, 0, 30, 40}}},
+        {"fill equally", D::fillEqually, {{0, 0, third, 40}, {third + 10, 0, third, 40}, {2 * third + 20, 0, third, 40}}},
+        // 280 shared as 50 : 70 : 30.
+        {"fill proportionally", D::fillProportionally, {{0, 0, 280.0 / 3, 40}, {280.0 / 3 + 10, 0, 392.0 / 3, 40}, {244, 0, 56, 40}}},
+        // Natural widths; the 150 left over split into two equal gaps.
+        {"equal spacing", D::equalSpacing, {{0, 0, 50, 40}, {125, 0, 70, 40}, {270, 0, 30, 40}}},
+        // Centres at 25, 155 and 285.
+        {"equal centering", D::equalCentering, {{0, 0, 50, 40}, {120, 0, 70, 40}, {270, 0, 30, 40}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::shared_ptr<Sized>> views;
+        auto s = stack({20, 100, 300, 40}, {{50, 20}, {70, 30}, {30, 10}}, views);
+        views[0]->setContentHuggingPriority(251, ui::LayoutConstraintAxis::horizontal);
+        views[2]->setContentHuggingPriority(251, ui::LayoutConstraintAxis::horizontal);
+        s->distribution = c.distribution;
+        s->spacing = 10;
+        window->layoutIfNeeded();
+        expectFrames(views, c.expected);
+        s->removeFromSuperview();
+    }
+}
+
+// The same three views in a row 260 x 40, equally wide (80 each and 20 of
+// spacing), placed across the 40-point height.
+TEST_F(Stacks, AlignmentsAcrossTheAxis) {
+    struct Case {
+        const char* what;
+        A alignment;
+        double y[3], h[3];
+    };
+    const Case cases[] = {
+        {"fill", A::fill, {0, 0, 0}, {40, 40, 40}},
+        {"top", A::top, {0, 0, 0}, {20, 30, 10}},
+        {"leading", A::leading, {0, 0, 0}, {20, 30, 10}},
+        {"center", A::center, {10, 5, 15}, {20, 30, 10}},
+        {"bottom", A::bottom, {20, 10, 30}, {20, 30, 10}},
+        {"trailing", A::trailing, {20, 10, 30}, {20, 30, 10}},
+        // Views without text have their baselines at their bottoms: the
+        // bottoms line up, the tallest at the top.
+        {"first baseline", A::firstBaseline, {10, 0, 20}, {20, 30, 10}},
+        {"last baseline", A::lastBaseline, {10, 0, 20}, {20, 30, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::shared_ptr<Sized>> views;
+        auto s = stack({0, 0, 260, 40}, {{50, 20}, {70, 30}, {30, 10}}, views);
+        s->distribution = D::fillEqually;
+        s->alignment = c.alignment;
+        s->spacing = 10;
+        window->layoutIfNeeded();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(views[static_cast<std::size_t>(i)]->frame().minX(), 90.0 * i, 1e-6);
+            EXPECT_NEAR(views[static_cast<std::size_t>(i)]->frame().width(), 80, 1e-6);
+            EXPECT_NEAR(views[static_cast<std::size_t>(i)]->frame().minY(), c.y[i], 1e-6);
+            EXPECT_NEAR(views[static_cast<std::size_t>(i)]->frame().height(), c.h[i], 1e-6);
+        }
+        s->removeFromSuperview();
+    }
+}
+
+// A column 100 x 200 of views 20, 30 and 10 high, 5 apart but 15 after the
+// first; the last hugs least and takes what is left.
+TEST_F(Stacks, SpacingMarginsAndHiddenViewsInAColumn) {
+    struct Case {
+        const char* what;
+        bool margins;
+        bool hideMiddle;
+        std::vector<Placed> expected;
+    };
+    const std::vector<Case> cases = {
+        {"custom spacing after the first", false, false, {{0, 0, 100, 20}, {0, 35, 100, 30}, {0, 70, 100, 130}}},
+        // Margins 10 top and bottom, 20 at the sides.
+        {"inside the layout margins", true, false, {{20, 10, 60, 20}, {20, 45, 60, 30}, {20, 80, 60, 110}}},
+        {"a hidden view collapses", false, true, {{0, 0, 100, 20}, {-1, 0, 0, 0}, {0, 35, 100, 165}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::shared_ptr<Sized>> views;
+        auto s = stack({0, 0, 100, 200}, {{40, 20}, {40, 30}, {40, 10}}, views);
+        s->axis = ui::StackView::Axis::vertical;
+        s->spacing = 5;
+        s->setCustomSpacing(15, views[0]);
+        views[2]->setContentHuggingPriority(200, ui::LayoutConstraintAxis::vertical);
+        s->layoutMargins = {10, 20, 10, 20};
+        s->isLayoutMarginsRelativeArrangement = c.margins;
+        window->layoutIfNeeded();
+        if (c.hideMiddle) {
+            // Hidden after a first layout: the next pass closes the gap.
+            views[1]->setHidden(true);
+            window->layoutIfNeeded();
+        }
+        expectFrames(views, c.expected);
+        s->removeFromSuperview();
+    }
+}
+
+TEST_F(Stacks, AStackPlacedByConstraintsTakesItsSizeFromItsViews) {
+    auto holder = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    window->addSubview(holder);
+    auto s = std::make_shared<ui::StackView>();
+    s->translatesAutoresizingMaskIntoConstraints = false;
+    s->spacing = 8;
+    s->alignment = A::center;
+    auto a = std::make_shared<Sized>(ui::Size{40, 40});
+    auto b = std::make_shared<Sized>(ui::Size{100, 20});
+    s->addArrangedSubview(a);
+    s->addArrangedSubview(b);
+    holder->addSubview(s);
+    ui::LayoutConstraint::activate({s->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), 16),
+                                    s->topAnchor().constraintEqualTo(holder->topAnchor(), 60)});
+    window->layoutIfNeeded();
+    EXPECT_EQ(s->frame(), (ui::Rect{16, 60, 148, 40}));
+    EXPECT_EQ(a->frame(), (ui::Rect{0, 0, 40, 40}));
+    EXPECT_EQ(b->frame(), (ui::Rect{48, 10, 100, 20}));
+}
+
+TEST_F(Stacks, LabelsOnTheirFirstBaseline) {
+    auto s = std::make_shared<ui::StackView>();
+    s->setFrame({0, 0, 300, 60});
+    s->alignment = A::firstBaseline;
+    s->distribution = D::fillEqually;
+    auto small = std::make_shared<ui::Label>();
+    small->font = ui::Font::system(10);
+    small->setText("a");
+    auto large = std::make_shared<ui::Label>();
+    large->font = ui::Font::system(20);
+    large->setText("B");
+    s->addArrangedSubview(small);
+    s->addArrangedSubview(large);
+    window->addSubview(s);
+    window->layoutIfNeeded();
+    // Lines of 12 and 24 points with their baselines at 0.8 of the line:
+    // 19.2 below the large label's top, which sits at the top.
+    EXPECT_NEAR(large->frame().minY(), 0, 1e-6);
+    EXPECT_NEAR(large->frame().height(), 24, 1e-6);
+    EXPECT_NEAR(small->frame().height(), 12, 1e-6);
+    EXPECT_NEAR(small->frame().minY(), 19.2 - 9.6, 1e-6);
+}
+
+} // namespace stack_layout_tests
