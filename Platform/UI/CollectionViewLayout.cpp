@@ -83,7 +83,9 @@ void CollectionViewFlowLayout::prepare() {
         int items = cv->numberOfItems(s);
         for (int i = 0; i < items; ++i) {
             Size size = flow ? flow->sizeForItem(*cv, {s, i}).value_or(itemSize) : itemSize;
-            if (estimatedItemSize.width > 0 || estimatedItemSize.height > 0) size = measuredSize({s, i}).value_or(estimatedItemSize);
+            // A self-sizing item starts at the size it is given and takes what its cell measured once shown.
+            if (estimatedItemSize.width > 0 || estimatedItemSize.height > 0)
+                if (auto measured = measuredSize({s, i})) size = *measured;
             double sAcross = vertical ? size.width : size.height;
             double sAlong = vertical ? size.height : size.width;
             if (across > start && across + sAcross > limit) {

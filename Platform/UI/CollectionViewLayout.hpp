@@ -113,7 +113,8 @@ public:
     Size headerReferenceSize, footerReferenceSize;
     ScrollDirection scrollDirection = ScrollDirection::vertical;
 
-    // With an estimatedItemSize, items start at it and take their cells' fitted sizes.
+    // With an estimatedItemSize, items start at their size (the delegate's or
+    // itemSize) and take their cells' fitted sizes once shown.
     void prepare() override;
     std::optional<std::pair<float, float>> selfSizingPriorities(IndexPath p) const override;
     Size collectionViewContentSize() const override { return contentSize_; }

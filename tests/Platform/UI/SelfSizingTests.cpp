@@ -163,7 +163,7 @@ TEST_F(SelfSizing, FlowItemsWithAnEstimatedSizeTakeTheirFittedSizes) {
     items->sizes = {{80, 30}, {100, 20}, {200, 40}};
     cv->setDataSource(items);
     cv->layoutIfNeeded();
-    // At the estimate all three share a line; measured, the third no longer
+    // At their first size (50 x 50) all three share a line; measured, the third no longer
     // fits after 80 + 10 + 100 + 10 and starts the next line under the taller
     // of the first two.
     EXPECT_EQ(frameOf(*cv, 0), (ui::Rect{0, 0, 80, 30}));
