@@ -236,8 +236,13 @@ std::vector<std::string> Screen::identifiers(const std::string& prefix) const {
     return out;
 }
 
+// The console's own refusals start a line; the program's log lines may hold the words elsewhere.
+static bool tourConsoleError(const std::string& text) {
+    return text.rfind("error: ", 0) == 0 || text.find("\nerror: ") != std::string::npos;
+}
+
 bool Screen::showsError() const {
-    if (text.rfind("error: ", 0) == 0 || text.find("\nerror: ") != std::string::npos) return true;
+    if (tourConsoleError(text)) return true;
     return hasView("ToastView") || hasView("LegacyToastView");
 }
 
@@ -278,14 +283,14 @@ Program& TourTest::restart() {
 Screen TourTest::run(const std::string& line) {
     if (!program_) start();
     Screen screen{program_->run(line)};
-    EXPECT_EQ(screen.text.find("error: "), std::string::npos) << "> " << line << "\n" << screen.text;
+    EXPECT_FALSE(tourConsoleError(screen.text)) << "> " << line << "\n" << screen.text;
     return screen;
 }
 
 Screen TourTest::runExpectingError(const std::string& line) {
     if (!program_) start();
     Screen screen{program_->run(line)};
-    EXPECT_NE(screen.text.find("error: "), std::string::npos) << "> " << line << "\n" << screen.text;
+    EXPECT_TRUE(tourConsoleError(screen.text)) << "> " << line << "\n" << screen.text;
     return screen;
 }
 
