@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/BarContainerView.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/View.hpp"
@@ -16,46 +17,17 @@ NavigationController::NavigationController(std::shared_ptr<ViewController> root)
 }
 
 namespace {
-// The stack's own view: lays out the bars and the top screen, and widens the
-// safe area of what lies under a shown bar by the bar.
-class NavigationContainerView : public View {
-public:
-    NavigationContainerView(Rect frame, std::weak_ptr<ViewController> owner) : View(frame), owner_(std::move(owner)) {}
-    std::string className() const override { return "View"; }
-    void setFrame(Rect frame) override {
-        const Size before = this->frame().size;
-        View::setFrame(frame);
-        if (frame.size != before)
-            if (auto nav = navigation()) nav->layoutContent();
-    }
-    void layoutSubviews() override {
-        if (auto nav = navigation()) nav->layoutContent();
-    }
-
-protected:
-    void willVisitInLayoutPass() override {
-        if (auto nav = navigation(); nav && nav->contentLayoutChanged()) setNeedsLayout();
-    }
-    EdgeInsets safeAreaInsetsForSubview(const View& subview) const override {
-        EdgeInsets bands = safeAreaInsets();
-        auto nav = navigation();
-        if (!nav) return bands;
-        const Rect b = bounds();
-        const auto& bar = nav->navigationBar();
-        if (&subview != bar.get() && bar->superview().get() == this && !bar->isHidden())
-            bands.top = std::max(bands.top, bar->frame().maxY() - b.minY());
-        const auto& toolbar = nav->toolbar();
-        if (&subview != toolbar.get() && toolbar->superview().get() == this && !toolbar->isHidden())
-            bands.bottom = std::max(bands.bottom, b.maxY() - toolbar->frame().minY());
-        return bands;
-    }
-
-private:
-    std::shared_ptr<NavigationController> navigation() const {
-        return std::static_pointer_cast<NavigationController>(owner_.lock());
-    }
-    std::weak_ptr<ViewController> owner_;
-};
+// What lies under the shown navigation bar or toolbar has its safe area widened by it.
+void widenUnderNavigationBars(EdgeInsets& bands, const View& subview, const View& container, NavigationController& nav) {
+    const Rect b = container.bounds();
+    const auto& bar = nav.navigationBar();
+    if (&subview != bar.get() && bar->superview().get() == &container && !bar->isHidden())
+        bands.top = std::max(bands.top, bar->frame().maxY() - b.minY());
+    const auto& toolbar = nav.toolbar();
+    if (&subview != toolbar.get() && toolbar->superview().get() == &container && !toolbar->isHidden())
+        bands.bottom = std::max(bands.bottom, b.maxY() - toolbar->frame().minY());
+}
+using NavigationContainerView = BarContainerView<NavigationController, widenUnderNavigationBars>;
 } // namespace
 
 void NavigationController::loadView() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/UI/BarContainerView.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/View.hpp"
@@ -9,40 +10,13 @@
 namespace ui {
 
 namespace {
-// The tabs' own view: lays out the bar and the selected screen, and widens
-// the safe area of what lies under a shown bar by the bar.
-class TabBarContainerView : public View {
-public:
-    TabBarContainerView(Rect frame, std::weak_ptr<ViewController> owner) : View(frame), owner_(std::move(owner)) {}
-    std::string className() const override { return "View"; }
-    void setFrame(Rect frame) override {
-        const Size before = this->frame().size;
-        View::setFrame(frame);
-        if (frame.size != before)
-            if (auto tabs = controller()) tabs->layoutContent();
-    }
-    void layoutSubviews() override {
-        if (auto tabs = controller()) tabs->layoutContent();
-    }
-
-protected:
-    void willVisitInLayoutPass() override {
-        if (auto tabs = controller(); tabs && tabs->contentLayoutChanged()) setNeedsLayout();
-    }
-    EdgeInsets safeAreaInsetsForSubview(const View& subview) const override {
-        EdgeInsets bands = safeAreaInsets();
-        auto tabs = controller();
-        if (!tabs) return bands;
-        const auto& bar = tabs->tabBar();
-        if (&subview != bar.get() && bar->superview().get() == this && !bar->isHidden())
-            bands.bottom = std::max(bands.bottom, bounds().maxY() - bar->frame().minY());
-        return bands;
-    }
-
-private:
-    std::shared_ptr<TabBarController> controller() const { return std::static_pointer_cast<TabBarController>(owner_.lock()); }
-    std::weak_ptr<ViewController> owner_;
-};
+// What lies under the shown tab bar has its safe area widened by it.
+void widenUnderTabBar(EdgeInsets& bands, const View& subview, const View& container, TabBarController& tabs) {
+    const auto& bar = tabs.tabBar();
+    if (&subview != bar.get() && bar->superview().get() == &container && !bar->isHidden())
+        bands.bottom = std::max(bands.bottom, container.bounds().maxY() - bar->frame().minY());
+}
+using TabBarContainerView = BarContainerView<TabBarController, widenUnderTabBar>;
 
 // A bar as tall as its items and the home indicator below them, at the bottom of `bounds`.
 Rect tabBarFrame(Rect bounds, double bottomInset) {

@@ -315,6 +315,7 @@ TEST_F(ConsoleTest, BackDismissesWhatIsPresentedElsePops) {
 TEST_F(ConsoleTest, AnAlertWithButtonsStaysUntilAnswered) {
     auto c = console();
     ui::TouchInput touch(window);
+    // The stack presents for its screens.
     struct Case {
         ui::AlertController::Style style;
         bool withAction;
@@ -334,13 +335,13 @@ TEST_F(ConsoleTest, AnAlertWithButtonsStaysUntilAnswered) {
             const bool went = escape ? touch.goBack() : c.execute("back").ok;
             dispatch::TestMode::advance(1);
             EXPECT_EQ(went, !k.stays);
-            EXPECT_EQ(screen->presentedViewController() == alert, k.stays);
+            EXPECT_EQ(navigation->presentedViewController() == alert, k.stays);
             if (k.stays) {
                 EXPECT_NE(c.execute("back").text.find("answer"), std::string::npos);
                 EXPECT_TRUE(c.execute("tap Consenti").ok);
                 dispatch::TestMode::advance(1);
                 EXPECT_TRUE(answered);
-                EXPECT_FALSE(screen->presentedViewController());
+                EXPECT_FALSE(navigation->presentedViewController());
             }
         }
     }
