@@ -180,10 +180,14 @@ TEST_F(LeagueTour, TheFootersEntriesTheAppsCardTheMatchTitleAndAVideoEachLeadSom
     // The last match's title opens the choice of another match of the day.
     run("scroll DashboardController.collectionView -5000");
     auto top = run("wait 1");
-    const auto opponent = top.linesWith("#DashboardTwoTeamCell.rightTeam");
-    ASSERT_EQ(opponent.size(), 1u) << top.text;
-    const auto quote = opponent.front().find('"');
-    run("tap " + opponent.front().substr(quote + 1, opponent.front().rfind('"') - quote - 1));
+    // The previous matchday's card (the current one may show beside it).
+    const auto previous = top.text.find("\"Giornata precedente\"");
+    ASSERT_NE(previous, std::string::npos) << top.text;
+    const auto at = top.text.find("#DashboardTwoTeamCell.rightTeam", previous);
+    ASSERT_NE(at, std::string::npos) << top.text;
+    const std::string opponent = top.text.substr(at, top.text.find('\n', at) - at);
+    const auto quote = opponent.find('"');
+    run("tap " + opponent.substr(quote + 1, opponent.rfind('"') - quote - 1));
     EXPECT_EQ(run("wait 3").name(), "MatchDetailTabBarController");
     run("tap MatchDetailNavigationBarCell.title");
     auto selection = run("wait 2");

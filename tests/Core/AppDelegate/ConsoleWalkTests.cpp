@@ -200,7 +200,7 @@ TEST_F(ConsoleWalk, TheChatAndTheBellReachTheirScreensOrTheirErrors) {
     EXPECT_EQ(screenOf(reply), "MainTabBarController");
     const auto toastAt = reply.find("View #ToastView");
     ASSERT_NE(toastAt, std::string::npos) << reply;
-    EXPECT_NE(reply.find("\"Drovo.Services\"", toastAt), std::string::npos) << reply;
+    EXPECT_NE(reply.find("\"Non disponibile su questo dispositivo: Chat.\"", toastAt), std::string::npos) << reply;
 
     reply = run(c, "tap MainTabBar.bell");
     reply = run(c, "wait 1");
