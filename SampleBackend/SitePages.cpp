@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "SampleBackend/SampleBackend.hpp"
 #include "SampleBackend/Season.hpp"
+#include "SampleBackend/StaticData.hpp"
 
 namespace drovo::sample {
 
@@ -132,12 +135,51 @@ std::string loginPage() {
                     needsForm("L'accesso"));
 }
 
+// The news list's and the video lists' entries, as the application read them.
+nlohmann::json listed(const SampleBackend& backend, const std::string& file) {
+    const auto body = fixedStaticReply(backend.season(), backend.base(), file);
+    return body ? nlohmann::json::parse(*body, nullptr, false) : nlohmann::json();
+}
+
+// An article of the news list ("news/<id>.html"), the page its link opens.
+std::optional<std::string> articlePage(const SampleBackend& backend, const std::string& path) {
+    const auto articles = listed(backend, "data/news.json");
+    if (!articles.is_object() || !articles.contains("articoli")) return std::nullopt;
+    for (const auto& article : articles["articoli"])
+        if (path == "news/" + std::to_string(article.value("id", 0)) + ".html")
+            return page(article.value("titolo", ""), article.value("cat", "") + " - " + article.value("subcat", ""),
+                        "<p>" + escaped(article.value("descrizione", "")) + "</p>");
+    return std::nullopt;
+}
+
+// The video player's page ("video/player?<id>"): the video's title and length.
+std::optional<std::string> videoPage(const SampleBackend& backend, const std::string& query) {
+    for (int category = 1; category <= 3; ++category) {
+        const auto videos = listed(backend, "data/videos-" + std::to_string(category) + ".json");
+        if (!videos.is_object() || !videos.contains("data")) continue;
+        for (const auto& video : videos["data"])
+            if (query == std::to_string(video.value("id", 0)))
+                return page(video.value("t", ""), video.value("de", ""),
+                            "<p>Durata " + escaped(video.value("du", "")) + "</p>");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::RecordedRequest& request,
                                           const std::string& path) {
-    if (path != "sito/v1_utente/login" && path != "sito" && path != "sito/") return std::nullopt;
     auto html = [](std::string body, int status = 200) { return test::Route(status, {}, std::move(body), "text/html; charset=utf-8"); };
+    // The news' and the videos' pages are public, as their links are.
+    if (path.rfind("news/", 0) == 0) {
+        auto article = articlePage(backend, path);
+        return article ? html(std::move(*article)) : html(page("Pagina non trovata", "", "<p>Questo articolo non esiste.</p>"), 404);
+    }
+    if (path == "video/player") {
+        auto video = videoPage(backend, request.query);
+        return video ? html(std::move(*video)) : html(page("Pagina non trovata", "", "<p>Questo video non esiste.</p>"), 404);
+    }
+    if (path != "sito/v1_utente/login" && path != "sito" && path != "sito/") return std::nullopt;
     const auto query = parseQuery(request.query);
     const Season& season = backend.season();
     const League* league = request.header("user_token") == SampleBackend::demoUserToken &&

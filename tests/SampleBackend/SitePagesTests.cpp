@@ -74,5 +74,32 @@ TEST(SitePages, AWrongSessionGetsTheLoginPageAndNoneOfTheLeaguesData) {
     }
 }
 
+// The pages the news' and the videos' links open: each names its own
+// article or video, with no session needed; an unknown one is not found.
+TEST(SitePages, ANewsOrVideoLinkOpensItsOwnPage) {
+    SampleBackend backend;
+    httplib::Client client("127.0.0.1", backend.server().port());
+    const auto lastDay = std::to_string(sample::Season::currentDay - 1);
+    struct Case {
+        std::string address;
+        int status;
+        std::vector<std::string> shows;
+    };
+    const std::vector<Case> cases = {
+        {"/news/" + std::to_string(3000 + sample::Season::currentDay - 1) + ".html", 200,
+         {": la partita della " + lastDay + "ª giornata", "Giornata " + lastDay}},
+        {"/news/2999.html", 404, {"Pagina non trovata"}},
+        {"/video/player?" + std::to_string(1000 + sample::Season::currentDay - 1), 200, {"Giornata " + lastDay, "Durata 3:2"}},
+        {"/video/player?77", 404, {"Pagina non trovata"}},
+    };
+    for (const auto& c : cases) {
+        auto reply = client.Get(c.address);
+        ASSERT_TRUE(reply) << c.address;
+        EXPECT_EQ(reply->status, c.status) << c.address;
+        EXPECT_NE(reply->get_header_value("Content-Type").find("text/html"), std::string::npos) << c.address;
+        for (const auto& text : c.shows) EXPECT_NE(reply->body.find(text), std::string::npos) << c.address << ": " << text;
+    }
+}
+
 } // namespace
 } // namespace drovo::test
