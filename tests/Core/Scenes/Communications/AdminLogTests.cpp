@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/Communications/AdminLogController.hpp"
 #include "Core/Scenes/Communications/AdminLogModel.hpp"

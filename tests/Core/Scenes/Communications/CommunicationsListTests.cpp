@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Communications/CommunicationDetailsController.hpp"
 #include "Core/Scenes/Communications/CommunicationNewController.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"

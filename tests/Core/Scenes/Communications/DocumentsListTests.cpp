@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/DocumentDetailsController.hpp"
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
