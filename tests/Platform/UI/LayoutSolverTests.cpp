@@ -579,8 +579,9 @@ TEST(LayoutSolver, ResetDropsConstraintsAndEditsButKeepsTheVariables) {
 
 // A screen of 60 rows of a caption and a value (five required constraints a
 // row, each row hung under the one before), every view keeping its current
-// frame on all four sides at the weakest priority, added first as a layout
-// pass would, the labels' hugging and compression next, the constraints last.
+// frame on all four sides at the weakest priority: the labels' hugging and
+// compression first, then the container and the weak rows, the constraints
+// last (the order that made the most pivots).
 // The solve must end in a number of pivots of the order of the tableau and
 // reach the optimum: hugging and compression beat the weak rows.
 struct WeakScreen {
@@ -596,6 +597,13 @@ struct WeakScreen {
     WeakScreen() {
         content = box();
         for (int i = 0; i < 120; ++i) labels.push_back(box());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const Box& b = labels[i];
+            // The caption hugs harder, so the value takes the room left.
+            const double width = i % 2 ? 70 : 48;
+            const double hug = i % 2 ? 250 : 251;
+            addAll(solver, {atMost(b.w, width, hug), atLeast(b.w, width, 750), atMost(b.h, 20.5, 250), atLeast(b.h, 20.5, 750)});
+        }
         addAll(solver, {fixed(content.l, 0), fixed(content.t, 0), fixed(content.w, 390), fixed(content.h, 844)});
         // Frames from an earlier pass, none of them what the rows give now.
         for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -603,13 +611,6 @@ struct WeakScreen {
             const auto k = static_cast<double>(i);
             addAll(solver, {same(b.l, content.l, std::fmod(k * 37, 300), 1), same(b.t, content.t, std::fmod(k * 53, 800), 1),
                             fixed(b.w, std::fmod(k * 71, 350), 1), fixed(b.h, std::fmod(k * 13, 40), 1)});
-        }
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const Box& b = labels[i];
-            // The caption hugs harder, so the value takes the room left.
-            const double width = i % 2 ? 70 : 48;
-            const double hug = i % 2 ? 250 : 251;
-            addAll(solver, {atMost(b.w, width, hug), atLeast(b.w, width, 750), atMost(b.h, 20.5, 250), atLeast(b.h, 20.5, 750)});
         }
         for (std::size_t r = 0; r < 60; ++r) {
             const Box& caption = labels[2 * r];
@@ -626,8 +627,8 @@ struct WeakScreen {
 
 TEST(LayoutSolver, WeakRowsOnEverySideEndInPivotsOfTheOrderOfTheTableau) {
     WeakScreen screen;
-    // About 1,500 constraints: a few pivots each. Taking the smallest
-    // symbol at every step made this tens of thousands.
+    // 1,264 constraints, under 3 pivots each; taking the smallest symbol at
+    // every step made this over 25,000.
     EXPECT_LE(screen.solver.pivotCount(), 8 * screen.solver.constraintCount());
     for (std::size_t r = 0; r < 60; ++r) {
         const auto& caption = screen.labels[2 * r];
