@@ -46,16 +46,33 @@ Font Label::effectiveFont() const {
     return font;
 }
 
+Size Label::measure(Measured& slot, const Font& f, double width, bool wrapped) const {
+    if (slot.matches(*text_, f, numberOfLines, width)) return slot.size;
+    Size size;
+    if (wrapped) {
+        auto lines = GraphicsContext::wrapText(*text_, f, std::max(0.0, width));
+        if (numberOfLines > 0 && lines.size() > static_cast<std::size_t>(numberOfLines)) lines.resize(static_cast<std::size_t>(numberOfLines));
+        double widest = 0;
+        for (auto& line : lines) widest = std::max(widest, GraphicsContext::measureText(line, f).width);
+        // Never shorter than the lines the picture draws in that height.
+        const double line = std::max(f.pointSize() * 1.2, GraphicsContext::measureText("Ag", f).height);
+        size = {std::ceil(widest), line * static_cast<double>(lines.size())};
+    } else {
+        double widest = 0;
+        for (std::size_t start = 0; start <= text_->size();) {
+            const auto end = std::min(text_->find('\n', start), text_->size());
+            widest = std::max(widest, GraphicsContext::measureText(text_->substr(start, end - start), f).width);
+            start = end + 1;
+        }
+        size = {std::ceil(widest), f.pointSize() * 1.2};
+    }
+    slot = Measured{true, *text_, f, numberOfLines, width, size};
+    return size;
+}
+
 Size Label::textSizeFitting(double width) const {
     if (!text_ || text_->empty()) return {0, 0};
-    const Font f = effectiveFont();
-    auto lines = GraphicsContext::wrapText(*text_, f, std::max(0.0, width));
-    if (numberOfLines > 0 && lines.size() > static_cast<std::size_t>(numberOfLines)) lines.resize(static_cast<std::size_t>(numberOfLines));
-    double widest = 0;
-    for (auto& line : lines) widest = std::max(widest, GraphicsContext::measureText(line, f).width);
-    // Never shorter than the lines the picture draws in that height.
-    const double line = std::max(f.pointSize() * 1.2, GraphicsContext::measureText("Ag", f).height);
-    return {std::ceil(widest), line * static_cast<double>(lines.size())};
+    return measure(fittingMeasured_, effectiveFont(), width, true);
 }
 
 Size Label::intrinsicContentSize() const {
@@ -63,14 +80,7 @@ Size Label::intrinsicContentSize() const {
     // out at its own size shows its whole text.
     if (!text_ || text_->empty()) return {0, 0};
     if (numberOfLines != 1 && preferredMaxLayoutWidth > 0) return textSizeFitting(preferredMaxLayoutWidth);
-    double width = 0;
-    for (std::size_t start = 0; start <= text_->size();) {
-        const auto end = std::min(text_->find('\n', start), text_->size());
-        width = std::max(width, GraphicsContext::measureText(text_->substr(start, end - start), font).width);
-        start = end + 1;
-    }
-    width = std::ceil(width);
-    return {width, font.pointSize() * 1.2};
+    return measure(intrinsicMeasured_, font, -1, false);
 }
 
 std::vector<std::string> Label::visibleTexts() const {

@@ -54,8 +54,25 @@ public:
     std::vector<std::string> stateFlags() const override;
 
 private:
+    // The last measurement of each kind, for the text, font, line count and
+    // width it was made with: a layout pass asks again and again, and the
+    // text's measure (the renderer's) is the expensive part.
+    struct Measured {
+        bool valid = false;
+        std::string text;
+        Font font;
+        int lines = 0;
+        double width = 0;
+        Size size;
+        bool matches(const std::string& t, const Font& f, int n, double w) const {
+            return valid && lines == n && width == w && font == f && text == t;
+        }
+    };
+    Size measure(Measured& slot, const Font& f, double width, bool wrapped) const;
+
     std::optional<std::string> text_;
     std::optional<AttributedString> attributedText_;
+    mutable Measured intrinsicMeasured_, fittingMeasured_;
 };
 
 } // namespace ui

@@ -576,6 +576,12 @@ struct LayoutEngineState {
             auto c = e.constraint.lock();
             if (!c || !c->isActive()) return false;
             if (c->constant() == e.constant && c->priority == e.priority) continue;
+            // A constant alone moves in place, from the current solution.
+            if (e.added && c->priority == e.priority &&
+                solver.setConstant(e.id, e.expression.constant - c->constant())) {
+                e.constant = c->constant();
+                continue;
+            }
             if (e.added) solver.removeConstraint(e.id);
             e.constant = c->constant();
             e.priority = c->priority;

@@ -154,6 +154,8 @@ struct Tag {
     Symbol marker = noSymbol;
     Symbol other = noSymbol;
     double weight = 0; // 0 for required
+    double constant = 0;   // the expression's constant, as last given
+    double markerSign = 0; // the marker's coefficient in the constraint's own row
 };
 
 struct Edit {
@@ -191,6 +193,7 @@ struct LayoutSolver::Impl {
     std::vector<Edit> edits;
     std::vector<std::int32_t> editIndex; // per variable, or -1
     std::vector<Cell> scratch;
+    std::size_t pivots = 0; // primal pivots made, for the tests' bounds
 
     // While a required constraint is tried through an artificial variable the
     // tableau keeps what it changes, so a refusal puts it back exactly.
@@ -294,15 +297,29 @@ struct LayoutSolver::Impl {
         insertRow(entering, std::move(row));
     }
 
-    // Primal simplex on `target` (the objective or the artificial one).
+    // Primal simplex on `target` (the objective or the artificial one). The
+    // entering symbol is the one of the steepest cost, so the heaviest
+    // violations go first: taking the smallest symbol every time (Bland's
+    // rule) is safe but walks through tens of thousands of pivots once
+    // hundreds of weak rows sit beside heavy ones. Only a run of pivots that
+    // leave the objective where it was can cycle, so such a run switches to
+    // Bland's rule until the objective falls again: that cannot cycle, and
+    // every basis it leaves behind has a higher objective than any after.
+    // A hard limit proportional to the tableau stops a loop that rounding
+    // alone could keep going; the solution is then feasible, if not the best.
     void optimise(Row& target) {
-        for (;;) {
+        const std::size_t limit = 64 * (rows.size() + kinds.size()) + 1024;
+        std::size_t degenerate = 0;
+        const std::size_t patience = 16;
+        for (std::size_t step = 0; step < limit; ++step) {
+            const bool bland = degenerate >= patience;
             Symbol entering = noSymbol;
+            double steepest = -costEpsilon;
             for (const Cell& c : target.cells) {
-                if (pivotable(c.symbol) && c.coefficient < -costEpsilon) {
-                    entering = c.symbol;
-                    break;
-                }
+                if (!pivotable(c.symbol) || c.coefficient >= steepest) continue;
+                entering = c.symbol;
+                if (bland) break;
+                steepest = c.coefficient;
             }
             if (entering == noSymbol) return;
             Symbol leaving = noSymbol;
@@ -323,13 +340,18 @@ struct LayoutSolver::Impl {
                 target.erase(entering);
                 continue;
             }
+            const double before = target.constant;
             pivot(leaving, entering);
+            ++pivots;
+            if (target.constant < before - epsilon * (1 + std::fabs(before))) degenerate = 0;
+            else ++degenerate;
         }
     }
 
-    // Dual simplex after constants moved: the rows are optimal but some are
-    // negative; pivot them back to feasible keeping optimality.
-    void dualOptimise() {
+    // False when a row cannot be made feasible (required constraints that
+    // contradict each other); the rest is still pivoted.
+    bool dualOptimise() {
+        bool feasible = true;
         while (!infeasible.empty()) {
             auto lowest = std::min_element(infeasible.begin(), infeasible.end());
             Symbol leaving = *lowest;
@@ -349,15 +371,62 @@ struct LayoutSolver::Impl {
                     entering = c.symbol;
                 }
             }
-            if (entering == noSymbol) continue; // no way to raise it: cannot happen without a required conflict
+            if (entering == noSymbol) {
+                feasible = false; // no way to raise it: a required conflict
+                continue;
+            }
             pivot(leaving, entering);
         }
+        return feasible;
+    }
+
+    // The constraint's constant moves by delta: the same as its marker moving
+    // by delta / markerSign, so every row holding the marker (or the marker's
+    // own row) shifts its constant; the dual simplex then restores
+    // feasibility from the current optimum. False, with the tableau as it
+    // was, when required constraints would contradict each other.
+    bool changeConstant(Tag& tag, double constant) {
+        const double shift = (constant - tag.constant) / tag.markerSign;
+        if (shift == 0) return true;
+        beginJournal();
+        bool contradiction = false;
+        auto moved = [&](Row& row) {
+            if (kinds[row.basic] == Kind::dummy) {
+                if (!nearZero(row.constant)) contradiction = true;
+            } else if (restricted(row.basic) && row.constant < -epsilon) {
+                infeasible.push_back(row.basic);
+            }
+        };
+        if (isBasic(tag.marker)) {
+            Row& row = rowOf(tag.marker);
+            remember(row.basic);
+            row.constant -= shift;
+            moved(row);
+        } else {
+            for (Row& row : rows) {
+                double c = row.coefficientFor(tag.marker);
+                if (c == 0) continue;
+                remember(row.basic);
+                row.constant += c * shift;
+                moved(row);
+            }
+            objective.constant += objective.coefficientFor(tag.marker) * shift;
+        }
+        if (contradiction || !dualOptimise()) {
+            infeasible.clear();
+            rollBack(kinds.size());
+            return false;
+        }
+        endJournal();
+        tag.constant = constant;
+        return true;
     }
 
     // The row for `expression relation 0`, in terms of the parametric symbols,
     // with its marker (and error) symbols made and the errors in the objective.
     Row makeRow(const Expression& expression, Relation relation, double weight, Tag& tag) {
         Row row;
+        tag.constant = expression.constant;
         row.constant = expression.constant;
         for (const Term& t : expression.terms) {
             if (nearZero(t.coefficient)) continue;
@@ -370,18 +439,21 @@ struct LayoutSolver::Impl {
             if (weight > 0) {
                 tag.marker = newSymbol(Kind::error);
                 tag.other = newSymbol(Kind::error);
+                tag.markerSign = -1.0;
                 row.insert(tag.marker, -1.0);
                 row.insert(tag.other, 1.0);
                 objective.insert(tag.marker, weight);
                 objective.insert(tag.other, weight);
             } else {
                 tag.marker = newSymbol(Kind::dummy);
+                tag.markerSign = 1.0;
                 row.insert(tag.marker, 1.0);
             }
         } else {
             // e <= 0 as e + slack = 0; e >= 0 as e - slack = 0.
             double sign = relation == Relation::lessThanOrEqual ? 1.0 : -1.0;
             tag.marker = newSymbol(Kind::slack);
+            tag.markerSign = sign;
             row.insert(tag.marker, sign);
             if (weight > 0) {
                 tag.other = newSymbol(Kind::error);
@@ -592,6 +664,12 @@ bool LayoutSolver::removeConstraint(ConstraintId id) {
 
 bool LayoutSolver::hasConstraint(ConstraintId id) const { return impl_->constraints.count(id) != 0; }
 
+bool LayoutSolver::setConstant(ConstraintId id, double constant) {
+    auto it = impl_->constraints.find(id);
+    if (it == impl_->constraints.end() || !std::isfinite(constant)) return false;
+    return impl_->changeConstant(it->second, constant);
+}
+
 bool LayoutSolver::addEditVariable(Variable v, double priority) {
     if (v >= impl_->variableSymbol.size() || impl_->editIndex[v] >= 0) return false;
     if (!(priority >= 1 && priority < required)) return false;
@@ -659,6 +737,7 @@ double LayoutSolver::value(Variable v) const {
 
 std::size_t LayoutSolver::variableCount() const { return impl_->variableSymbol.size(); }
 std::size_t LayoutSolver::constraintCount() const { return impl_->constraints.size(); }
+std::size_t LayoutSolver::pivotCount() const { return impl_->pivots; }
 
 void LayoutSolver::reset() { impl_->clear(); }
 

@@ -64,6 +64,12 @@ public:
     // False for an unknown id.
     bool removeConstraint(ConstraintId id);
     bool hasConstraint(ConstraintId id) const;
+    // Gives the constraint's expression a new constant and re-solves from the
+    // current solution (much cheaper than removing and adding it again).
+    // False for an unknown id or a value that is not a number, and when a
+    // required constraint would then contradict the others: the constraint
+    // then stays as it was.
+    bool setConstant(ConstraintId id, double constant);
 
     // An edit variable at a priority below required; suggestValue moves it.
     bool addEditVariable(Variable v, double priority);
@@ -75,6 +81,8 @@ public:
     double value(Variable v) const;
     std::size_t variableCount() const;
     std::size_t constraintCount() const;
+    // Primal simplex pivots made so far (the work a solve took).
+    std::size_t pivotCount() const;
     // Drops every constraint and edit variable, keeping the variables.
     void reset();
 

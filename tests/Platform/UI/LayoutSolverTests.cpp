@@ -574,3 +574,136 @@ TEST(LayoutSolver, ResetDropsConstraintsAndEditsButKeepsTheVariables) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- many weak rows
+
+// A screen of 60 rows of a caption and a value (five required constraints a
+// row, each row hung under the one before), every view keeping its current
+// frame on all four sides at the weakest priority: the labels' hugging and
+// compression first, then the container and the weak rows, the constraints
+// last (the order that made the most pivots).
+// The solve must end in a number of pivots of the order of the tableau and
+// reach the optimum: hugging and compression beat the weak rows.
+struct WeakScreen {
+    struct Box {
+        Solver::Variable l, t, w, h;
+    };
+    Solver solver;
+    Box content{};
+    std::vector<Box> labels;
+
+    Box box() { return {solver.addVariable(), solver.addVariable(), solver.addVariable(), solver.addVariable()}; }
+
+    WeakScreen() {
+        content = box();
+        for (int i = 0; i < 120; ++i) labels.push_back(box());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const Box& b = labels[i];
+            // The caption hugs harder, so the value takes the room left.
+            const double width = i % 2 ? 70 : 48;
+            const double hug = i % 2 ? 250 : 251;
+            addAll(solver, {atMost(b.w, width, hug), atLeast(b.w, width, 750), atMost(b.h, 20.5, 250), atLeast(b.h, 20.5, 750)});
+        }
+        addAll(solver, {fixed(content.l, 0), fixed(content.t, 0), fixed(content.w, 390), fixed(content.h, 844)});
+        // Frames from an earlier pass, none of them what the rows give now.
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const Box& b = labels[i];
+            const auto k = static_cast<double>(i);
+            addAll(solver, {same(b.l, content.l, std::fmod(k * 37, 300), 1), same(b.t, content.t, std::fmod(k * 53, 800), 1),
+                            fixed(b.w, std::fmod(k * 71, 350), 1), fixed(b.h, std::fmod(k * 13, 40), 1)});
+        }
+        for (std::size_t r = 0; r < 60; ++r) {
+            const Box& caption = labels[2 * r];
+            const Box& value = labels[2 * r + 1];
+            if (r == 0) addAll(solver, {same(caption.t, content.t, 8)});
+            else addAll(solver, {{{{caption.t, 1}, {labels[2 * r - 2].t, -1}, {labels[2 * r - 2].h, -1}}, -8}});
+            addAll(solver, {same(caption.l, content.l, 16),
+                            {{{value.l, 1}, {caption.l, -1}, {caption.w, -1}}, -8},
+                            {{{value.l, 1}, {value.w, 1}, {content.l, -1}, {content.w, -1}}, 16},
+                            {{{value.t, 1}, {value.h, 0.5}, {caption.t, -1}, {caption.h, -0.5}}, 0}});
+        }
+    }
+};
+
+TEST(LayoutSolver, WeakRowsOnEverySideEndInPivotsOfTheOrderOfTheTableau) {
+    WeakScreen screen;
+    // 1,264 constraints, under 3 pivots each; taking the smallest symbol at
+    // every step made this over 25,000.
+    EXPECT_LE(screen.solver.pivotCount(), 8 * screen.solver.constraintCount());
+    for (std::size_t r = 0; r < 60; ++r) {
+        const auto& caption = screen.labels[2 * r];
+        const auto& value = screen.labels[2 * r + 1];
+        SCOPED_TRACE("row " + std::to_string(r));
+        EXPECT_NEAR(screen.solver.value(caption.t), 8 + 28.5 * static_cast<double>(r), tolerance);
+        EXPECT_NEAR(screen.solver.value(caption.h), 20.5, tolerance);
+        EXPECT_NEAR(screen.solver.value(caption.l), 16, tolerance);
+        EXPECT_NEAR(screen.solver.value(caption.w), 48, tolerance);
+        EXPECT_NEAR(screen.solver.value(value.l), 72, tolerance);
+        EXPECT_NEAR(screen.solver.value(value.w), 302, tolerance);
+        EXPECT_NEAR(screen.solver.value(value.t), screen.solver.value(caption.t), tolerance);
+    }
+}
+
+// ---------------------------------------------------------------- constants in place
+
+// A constant changed in place gives what a fresh solve with the new constant
+// gives, for every kind of constraint and wherever its marker stands.
+TEST(LayoutSolver, AConstantChangedInPlaceMatchesAFreshSolve) {
+    // x0 pinned; x1 = x0 + gap; x2 >= x1 + 10 (required); x2 == 300 at 500;
+    // x3 <= x2 - margin at 750, x3 == 400 at 250; x4 == x3 + 5 at 100.
+    auto lines = [](double gap, double room, double margin, double pin) {
+        return std::vector<Line>{fixed(0, pin),
+                                 same(1, 0, gap),
+                                 {{{2, 1}, {1, -1}}, -room, Relation::greaterThanOrEqual, Solver::required},
+                                 fixed(2, 300, 500),
+                                 {{{3, 1}, {2, -1}}, margin, Relation::lessThanOrEqual, 750},
+                                 fixed(3, 400, 250),
+                                 same(4, 3, 5, 100)};
+    };
+    Solver moved;
+    addVariables(moved, 5);
+    std::vector<Solver::ConstraintId> ids;
+    for (const Line& line : lines(50, 10, 20, 0)) {
+        Solver::ConstraintId id = 0;
+        ASSERT_EQ(moved.addConstraint(expressionOf(line), line.relation, line.priority, &id), Result::added);
+        ids.push_back(id);
+    }
+    // (gap, room, margin, pin) in turn, each step changing one or more.
+    const std::vector<std::vector<double>> steps{{50, 10, 20, 0},  {400, 10, 20, 0}, {400, 40, 20, 0},  {400, 40, -150, 0},
+                                                 {10, 40, -150, 0}, {10, 5, 30, 100}, {350, 5, 30, -20}, {50, 10, 20, 0}};
+    for (const auto& step : steps) {
+        const auto want = lines(step[0], step[1], step[2], step[3]);
+        for (std::size_t i = 0; i < want.size(); ++i) ASSERT_TRUE(moved.setConstant(ids[i], want[i].constant));
+        Solver fresh;
+        addVariables(fresh, 5);
+        addAll(fresh, want);
+        SCOPED_TRACE("gap " + std::to_string(step[0]) + " room " + std::to_string(step[1]) + " margin " + std::to_string(step[2]));
+        expectValues(moved, valuesOf(fresh));
+    }
+    EXPECT_FALSE(moved.setConstant(999, 1));
+    EXPECT_FALSE(moved.setConstant(ids[0], std::nan("")));
+}
+
+// A required constant that would contradict the other required constraints
+// is refused and changes nothing; the old constant keeps holding.
+TEST(LayoutSolver, AConstantThatContradictsIsRefusedAndLeavesTheSolution) {
+    Solver solver;
+    addVariables(solver, 3);
+    Solver::ConstraintId atMostId = 0, repeatId = 0;
+    addAll(solver, {fixed(0, 10), atLeast(1, 0)});
+    ASSERT_EQ(solver.addConstraint({{{1, 1}, {0, -1}}, 0}, Relation::lessThanOrEqual, Solver::required, &atMostId), Result::added);
+    // A repeated equality: x2 = x0 twice.
+    addAll(solver, {same(2, 0)});
+    ASSERT_EQ(solver.addConstraint({{{2, 1}, {0, -1}}, 0}, Relation::equal, Solver::required, &repeatId), Result::added);
+    addAll(solver, {fixed(1, 8, 1)});
+    const auto before = valuesOf(solver);
+    ASSERT_NEAR(before[1], 8, tolerance);
+
+    EXPECT_FALSE(solver.setConstant(atMostId, 20)); // x1 <= x0 - 20 = -10 against x1 >= 0
+    expectValues(solver, before);
+    EXPECT_FALSE(solver.setConstant(repeatId, -3)); // x2 = x0 + 3 against x2 = x0
+    expectValues(solver, before);
+    // Still usable: a change that fits is taken.
+    EXPECT_TRUE(solver.setConstant(atMostId, 5));
+    EXPECT_NEAR(solver.value(1), 5, tolerance);
+}
