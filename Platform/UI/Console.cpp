@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/TouchInput.hpp"
@@ -53,6 +54,7 @@ const ConsoleCommand consoleCommands[] = {
     {"back", "dismiss what is presented, else go back one screen"},
     {"wait SECONDS", "let the clock run"},
     {"shot FILE", "write a PNG picture of the screen to FILE"},
+    {"looks", "check the screen as a person sees it: one line a fault, then \"looks: N faults\""},
     {"help", "list the commands"},
     {"quit", "end"},
 };
@@ -253,6 +255,15 @@ Console::Reply Console::execute(const std::string& rawLine) {
         if (auto written = writePNGFile(picture, rest); written.isFailure())
             return consoleError(written.error().localizedDescription());
         return {"wrote " + rest + " (" + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels)\n",
+                false, true};
+    }
+    if (command == "looks") {
+        if (!rest.empty()) return consoleError("looks takes no argument");
+        settle();
+        auto top = topScreen(*window);
+        const auto faults = checkLooks(*window);
+        return {"screen: " + (top ? top->className() : std::string("(none)")) + "\n" + formatLookFaults(faults) +
+                    "looks: " + std::to_string(faults.size()) + " faults\n",
                 false, true};
     }
     ScreenActions actions(window);

@@ -11,10 +11,11 @@
 //   back                       dismiss what is presented, else pop
 //   wait <seconds>             let the clock run
 //   shot <file>                a PNG of the screen as it stands
+//   looks                      what a person would see wrong on it (LookCheck)
 //   help                       the commands, one a line
 //   quit                       end
 // A target is an identifier (printed after "#" in the tree) or a shown text,
-// inside bars' title views and items too. Each command but shot answers the
+// inside bars' title views and items too. Each command but shot and looks answers the
 // top screen's tree (help its list); an unknown command or a target that is not
 // on screen answers one line starting "error: " and changes nothing. A page
 // or another application the program opened since the last reply follows the

@@ -279,7 +279,7 @@ TEST_F(ConsoleTest, HelpListsEveryCommandOnItsOwnLineAndHowToNameATarget) {
     EXPECT_NE(reply.text.find("after \"#\""), std::string::npos) << reply.text;
     for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ",
                              "  scroll TARGET X Y ", "  swipe TARGET DIRECTION ", "  drag FROM TO ", "  back ",
-                             "  wait SECONDS ", "  shot FILE ", "  help ", "  quit "})
+                             "  wait SECONDS ", "  shot FILE ", "  looks ", "  help ", "  quit "})
         EXPECT_NE(reply.text.find(std::string("\n") + line), std::string::npos) << line << "\n" << reply.text;
     EXPECT_FALSE(c.execute("help me").ok);
     auto unknown = c.execute("jump");

@@ -1,0 +1,221 @@
+#include "Platform/UI/LookCheck.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TabBar.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/ViewDump.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace ui {
+
+namespace {
+namespace looks {
+
+// Frames that differ by less than this are taken as touching, not crossing
+// (rounding in the frames' arithmetic).
+constexpr double slack = 0.5;
+
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 - x0 <= slack || y1 - y0 <= slack; }
+    Box meet(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+    bool crosses(const Box& o) const { return !meet(o).empty(); }
+};
+
+Box windowBox(const View& v) {
+    const auto b = v.bounds();
+    const auto p = v.convertToWindow(b.origin);
+    return {p.x, p.y, p.x + b.size.width, p.y + b.size.height};
+}
+
+std::string num(double value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", value);
+    return buf;
+}
+
+std::string describe(const Box& b) {
+    return "(" + num(b.x0) + "," + num(b.y0) + " " + num(b.x1 - b.x0) + "x" + num(b.y1 - b.y0) + ")";
+}
+
+// A view on screen: its frame in the window, what of it the clipping
+// ancestors let through, and where it sits in the tree.
+struct Seen {
+    const View* view = nullptr;
+    Box box, shown;
+    std::string name;
+    const View* row = nullptr; // the list row or item holding it
+    bool inBar = false;
+};
+
+struct Walk {
+    Box screen;
+    std::vector<Seen> texts, buttons, bars;
+
+    void visit(const View& v, Box clip, const std::string& named, const View* row, bool inBar) {
+        if (v.isHidden() || v.alpha() < 0.01) return;
+        const Box box = windowBox(v);
+        std::string name = v.accessibilityIdentifier.empty() ? named + ">" + v.className() : v.accessibilityIdentifier;
+        if (named.empty() && v.accessibilityIdentifier.empty()) name = v.className();
+        const std::string& pass = v.accessibilityIdentifier.empty() ? named : v.accessibilityIdentifier;
+        const bool cell = dynamic_cast<const TableViewCell*>(&v) || dynamic_cast<const CollectionViewCell*>(&v);
+        const bool bar = dynamic_cast<const NavigationBar*>(&v) || dynamic_cast<const TabBar*>(&v);
+        const Seen seen{&v, box, box.meet(clip), name, row, inBar || bar};
+        if (bar) bars.push_back(seen);
+        if (!v.visibleTexts().empty() && !bar) texts.push_back(seen);
+        if (dynamic_cast<const Button*>(&v)) buttons.push_back(seen);
+        const bool clips = v.clipsToBounds() || dynamic_cast<const ScrollView*>(&v);
+        const Box inner = clips ? clip.meet(box) : clip;
+        for (const auto& sub : v.subviews()) visit(*sub, inner, pass, cell ? &v : row, inBar || bar);
+        // A bar's item views show in the bar, whether or not they are its subviews.
+        if (bar)
+            for (const auto& item : barContentViews(v))
+                if (item && item->superview() == nullptr) visit(*item, inner, pass, row, true);
+    }
+};
+
+bool isAncestor(const View* a, const View* b) {
+    for (auto p = b ? b->superview() : nullptr; p; p = p->superview())
+        if (p.get() == a) return true;
+    return false;
+}
+
+double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double luminance(double r, double g, double b) { return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b); }
+
+// The colour most of the box's pixels have: what the text is drawn on.
+bool backdrop(const Bitmap& picture, const Box& b, double& r, double& g, double& bl) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(b.x0))), y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
+    const int x1 = std::min(picture.width, static_cast<int>(std::ceil(b.x1))), y1 = std::min(picture.height, static_cast<int>(std::ceil(b.y1)));
+    std::map<std::uint32_t, int> counts;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const auto* p = picture.at(x, y);
+            ++counts[(std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]];
+        }
+    if (counts.empty()) return false;
+    const auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) { return a.second < c.second; })->first;
+    r = ((most >> 16) & 0xff) / 255.0;
+    g = ((most >> 8) & 0xff) / 255.0;
+    bl = (most & 0xff) / 255.0;
+    return true;
+}
+
+// The colour a text view draws its text in, when it is of a kind that says.
+bool textColour(const View& v, RGBA& colour) {
+    const auto style = v.traitCollection().userInterfaceStyle;
+    if (auto label = dynamic_cast<const Label*>(&v)) {
+        colour = label->textColor.resolved(style);
+        return true;
+    }
+    if (auto button = dynamic_cast<const Button*>(&v)) {
+        if (auto c = button->currentTitleColor()) {
+            colour = c->resolved(style);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool showsSomething(const View& v) {
+    for (const auto& sub : v.subviews()) {
+        if (sub->isHidden() || sub->alpha() < 0.01) continue;
+        if (!sub->visibleTexts().empty()) return true;
+        if (auto image = dynamic_cast<const ImageView*>(sub.get()); image && image->image) return true;
+        if (showsSomething(*sub)) return true;
+    }
+    return false;
+}
+
+} // namespace looks
+} // namespace
+
+double contrastRatio(double r1, double g1, double b1, double r2, double g2, double b2) {
+    const double a = looks::luminance(r1, g1, b1), b = looks::luminance(r2, g2, b2);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>& brokenConstraints) {
+    using namespace looks;
+    window.layoutIfNeeded();
+    const auto size = window.bounds().size;
+    Walk walk;
+    walk.screen = {0, 0, size.width, size.height};
+    // Only clipping ancestors cut what is seen: the screen's edges are checked, not clipped.
+    walk.visit(window, {-1e9, -1e9, 1e9, 1e9}, "", nullptr, false);
+    std::vector<LookFault> faults;
+    std::vector<const Seen*> drawn;
+    for (const auto& t : walk.texts) {
+        if (t.box.x1 - t.box.x0 <= 0 || t.box.y1 - t.box.y0 <= 0) {
+            faults.push_back({"zero-size", t.name, describe(t.box)});
+            continue;
+        }
+        if (t.shown.empty()) continue; // scrolled or clipped away
+        drawn.push_back(&t);
+        if (t.row) {
+            const Box row = windowBox(*t.row);
+            if (t.box.x0 < row.x0 - slack || t.box.y0 < row.y0 - slack || t.box.x1 > row.x1 + slack || t.box.y1 > row.y1 + slack)
+                faults.push_back({"past-row", t.name, describe(t.box) + " in " + describe(row)});
+        }
+        if (t.shown.x0 < -slack || t.shown.x1 > size.width + slack)
+            faults.push_back({"off-screen", t.name, describe(t.shown)});
+        if (!t.inBar)
+            for (const auto& bar : walk.bars)
+                if (!isAncestor(bar.view, t.view) && t.shown.crosses(bar.shown)) {
+                    faults.push_back({"under-bar", t.name, describe(t.shown) + " under " + bar.name});
+                    break;
+                }
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Seen& a = *drawn[i];
+            const Seen& b = *drawn[j];
+            if (isAncestor(a.view, b.view) || isAncestor(b.view, a.view)) continue;
+            if (a.shown.crosses(b.shown)) faults.push_back({"overlap", a.name + " + " + b.name, describe(a.shown.meet(b.shown))});
+        }
+    if (!drawn.empty()) {
+        const Bitmap picture = renderWindow(window, size, 1.0);
+        for (const Seen* t : drawn) {
+            RGBA ink;
+            double r = 0, g = 0, b = 0;
+            if (!textColour(*t->view, ink) || !backdrop(picture, t->shown, r, g, b)) continue;
+            // A translucent ink reads as its blend over the backdrop.
+            const double a = std::clamp(ink.alpha * t->view->alpha(), 0.0, 1.0);
+            const double ir = ink.red * a + r * (1 - a), ig = ink.green * a + g * (1 - a), ib = ink.blue * a + b * (1 - a);
+            const double ratio = contrastRatio(ir, ig, ib, r, g, b);
+            if (ratio < minimumTextContrast) faults.push_back({"low-contrast", t->name, "ratio " + num(ratio)});
+        }
+    }
+    for (const auto& seen : walk.buttons) {
+        if (seen.shown.empty()) continue;
+        auto& button = const_cast<Button&>(static_cast<const Button&>(*seen.view));
+        const auto title = button.currentTitle();
+        if ((title && !title->empty()) || button.currentImage() || button.backgroundImage(button.state()) ||
+            button.backgroundImage(controlStateNormal) || !button.visibleTexts().empty() || showsSomething(button))
+            continue;
+        faults.push_back({"blank-button", seen.name, describe(seen.box)});
+    }
+    for (const auto& line : brokenConstraints) faults.push_back({"broken-constraint", "-", line});
+    return faults;
+}
+
+std::string formatLookFaults(const std::vector<LookFault>& faults) {
+    std::string out;
+    for (const auto& f : faults) out += f.kind + " " + f.view + "  (" + f.detail + ")\n";
+    return out;
+}
+
+} // namespace ui

@@ -1,0 +1,109 @@
+// The look check on a small screen that makes each kind of fault once, beside
+// views that are fine: each fault is named by its kind and its view, and the
+// fine views draw none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/Console.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/ui/PushedScreenTest.hpp"
+
+namespace {
+
+std::shared_ptr<ui::Label> label(const char* id, const char* text, ui::Rect frame) {
+    auto l = std::make_shared<ui::Label>();
+    l->setFrame(frame);
+    l->setText(std::string(text));
+    l->textColor = ui::Color(0, 0, 0);
+    l->accessibilityIdentifier = id;
+    return l;
+}
+
+class FaultyScreen : public ui::ViewController {
+public:
+    std::string className() const override { return "FaultyScreen"; }
+    void loadView() override {
+        auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+        root->setBackgroundColor(ui::Color(1, 1, 1));
+        root->addSubview(label("Faults.fine", "Va bene", {16, 200, 200, 24}));
+        root->addSubview(label("Faults.zero", "Nascosto", {16, 240, 0, 24}));
+        root->addSubview(label("Faults.first", "Primo", {16, 280, 120, 24}));
+        root->addSubview(label("Faults.second", "Secondo", {60, 290, 120, 24}));
+        root->addSubview(label("Faults.under", "Sotto la barra", {16, 60, 200, 24}));
+        root->addSubview(label("Faults.outside", "Fuori dallo schermo", {300, 340, 200, 24}));
+        auto faint = label("Faults.faint", "Chiaro", {16, 380, 200, 24});
+        faint->textColor = ui::Color(0.95, 0.95, 0.95);
+        root->addSubview(faint);
+        auto item = std::make_shared<ui::CollectionViewCell>(ui::Rect{16, 420, 300, 40});
+        item->accessibilityIdentifier = "Faults.item";
+        item->addSubview(label("Faults.cut", "Tagliato dalla riga", {10, 10, 200, 60}));
+        item->addSubview(label("Faults.inside", "Dentro", {220, 8, 70, 24}));
+        root->addSubview(item);
+        auto blank = std::make_shared<ui::Button>(ui::Rect{16, 500, 100, 44});
+        blank->accessibilityIdentifier = "Faults.blank";
+        root->addSubview(blank);
+        auto titled = std::make_shared<ui::Button>(ui::Rect{16, 560, 100, 44});
+        titled->accessibilityIdentifier = "Faults.titled";
+        titled->setTitle(std::string("Avanti"));
+        titled->setTitleColor(ui::Color(0, 0, 0));
+        root->addSubview(titled);
+        setView(root);
+    }
+};
+
+using LookCheckTest = drovo::test::PushedScreenTest<FaultyScreen>;
+
+TEST_F(LookCheckTest, NamesEachKindOfFaultByItsViewAndNoneOnFineViews) {
+    const auto faults = ui::checkLooks(*window, {"required constraint broken: Faults.fine.width == -1"});
+    std::multiset<std::pair<std::string, std::string>> got;
+    for (const auto& f : faults) got.insert({f.kind, f.view});
+    const std::multiset<std::pair<std::string, std::string>> expected{
+        {"zero-size", "Faults.zero"},
+        {"overlap", "Faults.first + Faults.second"},
+        {"under-bar", "Faults.under"},
+        {"off-screen", "Faults.outside"},
+        {"low-contrast", "Faults.faint"},
+        {"past-row", "Faults.cut"},
+        {"blank-button", "Faults.blank"},
+        {"broken-constraint", "-"},
+    };
+    EXPECT_EQ(got, expected) << ui::formatLookFaults(faults);
+}
+
+TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {
+    ui::Console console({[this] { return window; }, {}, {}});
+    const auto reply = console.execute("looks");
+    ASSERT_TRUE(reply.ok) << reply.text;
+    EXPECT_EQ(reply.text.rfind("screen: FaultyScreen\n", 0), 0u) << reply.text;
+    EXPECT_NE(reply.text.find("\nblank-button Faults.blank "), std::string::npos) << reply.text;
+    EXPECT_NE(reply.text.find("\nlooks: 7 faults\n"), std::string::npos) << reply.text;
+    EXPECT_FALSE(console.execute("looks now").ok);
+}
+
+TEST(LookContrast, FollowsTheRelativeLuminanceRatio) {
+    struct Case {
+        double a[3], b[3], ratio;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {1, 1, 1}, 21.0},
+        {{1, 1, 1}, {1, 1, 1}, 1.0},
+        {{1, 0, 0}, {1, 1, 1}, 3.998},
+        {{0.5, 0.5, 0.5}, {1, 1, 1}, 3.977},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(ui::contrastRatio(c.a[0], c.a[1], c.a[2], c.b[0], c.b[1], c.b[2]), c.ratio, 0.01);
+        EXPECT_NEAR(ui::contrastRatio(c.b[0], c.b[1], c.b[2], c.a[0], c.a[1], c.a[2]), c.ratio, 0.01) << "either order";
+    }
+}
+
+} // namespace
