@@ -78,6 +78,7 @@ private:
     bool loggedBroken_ = false, loggedOutsideTree_ = false;
     friend class LayoutAnchor;
     friend struct LayoutEngineState;
+    friend class View;
 };
 
 class UI_EXPORT LayoutAnchor {

@@ -519,6 +519,9 @@ void View::setSafeAreaInsets(EdgeInsets insets) {
 
 void View::addConstraint(LayoutConstraintPtr c) {
     if (c && std::find(constraints_.begin(), constraints_.end(), c) == constraints_.end()) {
+        // Installing a constraint on a view activates it, as it always has on
+        // the platform; the items' masks stay as they are.
+        c->active_ = true;
         constraints_.push_back(std::move(c));
         layout_engine::structureChanged();
         if (layout_engine::enabled()) needsLayout_ = true;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -186,6 +187,36 @@ TEST_F(Stacks, AStackPlacedByConstraintsTakesItsSizeFromItsViews) {
     EXPECT_EQ(s->frame(), (ui::Rect{16, 60, 148, 40}));
     EXPECT_EQ(a->frame(), (ui::Rect{0, 0, 40, 40}));
     EXPECT_EQ(b->frame(), (ui::Rect{48, 10, 100, 20}));
+}
+
+// A stack pinned by constraints installed on its holder (the older way of
+// activating them) fills the holder, and the holder keeps its frame.
+TEST_F(Stacks, AStackPinnedByConstraintsAddedToItsHolderFillsIt) {
+    auto holder = std::make_shared<ui::View>(ui::Rect{0, 0, 20, 44});
+    window->addSubview(holder);
+    auto s = std::make_shared<ui::StackView>();
+    s->axis = ui::StackView::Axis::vertical;
+    s->spacing = -4;
+    s->translatesAutoresizingMaskIntoConstraints = false;
+    std::vector<std::shared_ptr<Sized>> views;
+    for (double h : {10.0, 10.0}) {
+        views.push_back(std::make_shared<Sized>(ui::Size{-1, h}));
+        s->addArrangedSubview(views.back());
+    }
+    holder->addSubview(s);
+    for (auto c : {s->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
+                   holder->trailingAnchor().constraintEqualTo(s->trailingAnchor()),
+                   s->topAnchor().constraintEqualTo(holder->topAnchor()),
+                   holder->bottomAnchor().constraintEqualTo(s->bottomAnchor())}) {
+        holder->addConstraint(c);
+        EXPECT_TRUE(c->isActive());
+    }
+    window->layoutIfNeeded();
+    EXPECT_TRUE(holder->translatesAutoresizingMaskIntoConstraints);
+    EXPECT_EQ(holder->frame(), (ui::Rect{0, 0, 20, 44}));
+    EXPECT_EQ(s->frame(), (ui::Rect{0, 0, 20, 44}));
+    EXPECT_EQ(views[0]->frame().width(), 20);
+    EXPECT_EQ(views[1]->frame().maxY(), 44);
 }
 
 TEST_F(Stacks, LabelsOnTheirFirstBaseline) {
