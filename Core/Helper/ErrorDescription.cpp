@@ -1,6 +1,7 @@
 #include "Core/Helper/ErrorDescription.hpp"
 
 #include "Core/Helper/CredentialMask.hpp"
+#include "Core/Network/NetworkError.hpp"
 
 namespace drovo {
 
@@ -28,6 +29,7 @@ std::string errorToastText(const fnd::Error& error) {
     // The platform's errors (transport, HTTP status, decoding) carry words for a
     // person, which a toast shows; a server's refusal carries its message as
     // the domain and no words of its own.
+    if (NetworkError::isUnusableAddress(error)) return NetworkError::unusableAddressText;
     if (error.domain() == fnd::Error::urlErrorDomain) return error.localizedDescription();
     const auto& info = error.userInfo();
     if (auto it = info.find(fnd::Error::localizedDescriptionKey); it != info.end() && it->second.asString())

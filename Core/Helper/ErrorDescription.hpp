@@ -14,7 +14,8 @@ namespace drovo {
 
 CORE_EXPORT std::string errorDescription(const fnd::Error& error);
 
-// What a toast shows for an error: the system's localized description of a
+// What a toast shows for an error: for a request without a usable address
+// (no configuration yet) a plain "not available yet"; else the system's localized description of a
 // transport error (URL-loading domain) or of any error that carries one (HTTP
 // status, decoding), else the domain, which carries the server's message.
 CORE_EXPORT std::string errorToastText(const fnd::Error& error);

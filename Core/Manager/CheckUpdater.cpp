@@ -196,10 +196,58 @@ rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::checkForUpdates() {
 void CheckUpdater::check(std::function<void(fnd::Result<bool>)> completion) {
     auto done = std::make_shared<std::function<void(fnd::Result<bool>)>>(std::move(completion));
     auto subscription = checkForUpdates().take(1).subscribe(
-        [done](const std::shared_ptr<RLM_Update>&) { (*done)(true); },
-        [done](const fnd::Error& error) { (*done)(error); });
+        [this, done](const std::shared_ptr<RLM_Update>&) {
+            checkFinished(false);
+            if (*done) (*done)(true);
+        },
+        [this, done](const fnd::Error& error) {
+            checkFinished(true);
+            if (*done) (*done)(error);
+        });
     std::lock_guard lock(mutex_);
     bag_.insert(subscription);
+}
+
+bool CheckUpdater::lastCheckFailed() const {
+    std::lock_guard lock(mutex_);
+    return lastCheckFailed_;
+}
+
+double CheckUpdater::retryDelay(int attempt) {
+    double delay = 2;
+    for (int step = 0; step < attempt && delay < 8; ++step) delay *= 2;
+    return delay;
+}
+
+void CheckUpdater::checkFinished(bool failed) {
+    int attempt = 0;
+    {
+        std::lock_guard lock(mutex_);
+        lastCheckFailed_ = failed;
+        if (!failed) {
+            retries_ = 0;
+            return;
+        }
+        // The retry must not be answered from the throttle with stamps that
+        // never came.
+        lastCheck_.reset();
+        if (retryQueued_ || retries_ >= retryLimit) return;
+        retryQueued_ = true;
+        attempt = retries_++;
+    }
+    // A timer on the main queue: nothing waits for it, and a test clock that
+    // is not moved never reaches it.
+    std::weak_ptr<bool> alive = alive_;
+    dispatch::Queue::main()->asyncAfter(retryDelay(attempt), [this, alive] {
+        if (!alive.lock()) return;
+        {
+            std::lock_guard lock(mutex_);
+            retryQueued_ = false;
+            if (!lastCheckFailed_) return;
+        }
+        Logger::log("Retrying the failed check");
+        check({});
+    });
 }
 
 rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::synchronise(std::shared_ptr<RLM_Update> current) {

@@ -89,8 +89,15 @@ public:
     // Emits the new stamps once (or the stored ones inside the 15 seconds), or the error.
     rx::Observable<std::shared_ptr<RLM_Update>> checkForUpdates();
     // The first result of checkForUpdates(): true, or the error. The
-    // subscription is held by this updater, not by the caller.
+    // subscription is held by this updater, not by the caller. A failure is
+    // tried again on its own, after 2, 4, 8 and 8 seconds, until one succeeds
+    // or the four tries are spent.
     void check(std::function<void(fnd::Result<bool>)> completion);
+    // True while the last synchronisation failed and no later one succeeded.
+    bool lastCheckFailed() const;
+    // Delay before each automatic retry of a failed synchronisation, in seconds.
+    static double retryDelay(int attempt);
+    static constexpr int retryLimit = 4;
 
     // ---- the start-up check and its reference data
 
@@ -123,8 +130,15 @@ private:
     rx::Observable<std::shared_ptr<RLM_Update>> synchronise(std::shared_ptr<RLM_Update> current);
     static void deleteStoredPlayerImages();
 
-    std::mutex mutex_;
+    void checkFinished(bool failed);
+
+    mutable std::mutex mutex_;
     Steps steps_;
+    bool lastCheckFailed_ = false;
+    bool retryQueued_ = false;
+    int retries_ = 0;
+    // Queued retries hold it weakly: an updater that is gone retries nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Uptime of the last synchronisation's start.
     std::optional<double> lastCheck_;
     rx::DisposeBag bag_;

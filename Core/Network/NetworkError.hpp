@@ -19,6 +19,10 @@ public:
     static constexpr const char* dataReceptionDomain = "Errore nella ricezione dei dati";
     static constexpr const char* emptyBodyDomain = "Server Error";
     static constexpr const char* invalidURLPrefix = "URL not valid: ";
+    // What a person reads when a request has no usable address, which is what
+    // a server configuration not yet loaded leaves.
+    static constexpr const char* unusableAddressText =
+        "Servizio non ancora disponibile: riprova tra qualche istante.";
     static constexpr const char* updatedProfileErrorNotification = "updatedProfileError";
     static constexpr const char* updatedProfileErrorCode = "LA22";
 
@@ -31,6 +35,9 @@ public:
 
     // The user information's text under the key; none when absent or not text.
     static std::optional<std::string> userInfoString(const fnd::Error& error, const std::string& key);
+    // A request that could not be given an address: an invalid URL text, or a
+    // malformed or unsupported URL at the transport.
+    static bool isUnusableAddress(const fnd::Error& error);
     // Of the URL-loading domain and, unless the set is empty, with one of the codes.
     static bool isURLError(const fnd::Error& error, const std::set<long>& codes = {});
     // The server's error identifier of an envelope error.

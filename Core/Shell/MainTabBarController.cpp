@@ -333,6 +333,10 @@ void MainTabBarController::setupObservers() {
         ConfigurationValues::maintenanceEnabledNotification, dispatch::Queue::main(), [weak](const fnd::Notification&) {
             if (auto self = weak.lock()) self->enableMaintenance();
         });
+    foregroundObserver_ = fnd::NotificationCenter::defaultCenter().addObserver(
+        ui::Notifications::willEnterForeground, dispatch::Queue::main(), [](const fnd::Notification&) {
+            LeagueInfo::shared().retryTeamsLoad();
+        });
     disposeBag.insert(LeagueInfo::shared()
                           .competitionTypeSubject()
                           .asObservable()
@@ -404,6 +408,12 @@ void MainTabBarController::handleNavigationItem(bool isRanking) {
 
 bool MainTabBarController::shouldSelect(ui::TabBarController&, ui::ViewController&) {
     if (!currentTeamHasAcceptedTerms()) {
+        // A team list that failed to load is no proof that the user has no team.
+        if (!RLM_Fantasquadre::current() && LeagueInfo::shared().teamsLoadFailed()) {
+            LegacyToastView::show(localizedString("team_load_error"), true, true, view());
+            LeagueInfo::shared().retryTeamsLoad();
+            return false;
+        }
         LegacyToastView::show(localizedString("team_creation_error"), true, true, view());
         return false;
     }

@@ -129,6 +129,7 @@ private:
     ui::BarButtonItemPtr rankingLegendButton_;
     std::shared_ptr<kavelta::KaveltaUserAuthCallback> quizAuthAnswerer_;
     fnd::NotificationCenter::ObserverToken maintenanceObserver_;
+    fnd::NotificationCenter::ObserverToken foregroundObserver_;
 };
 
 // Whether the coach of the user's team in the current league has accepted the

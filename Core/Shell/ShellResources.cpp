@@ -39,6 +39,7 @@ void registerShellResources() {
     auto& texts = fnd::LocalizationTable::main();
     for (const auto& [key, text] : std::map<std::string, std::string>{
         {"team_creation_error", "Completa la creazione della tua squadra e accetta la nota legale per continuare."},
+        {"team_load_error", "Non è stato possibile caricare la tua squadra. Riprovo, attendi qualche istante."},
         {"warning.popup_title", "Attenzione"},
         {"dashboard.shirt_not_completed.warning", "La tua lega richiede la maglia con lo sponsor: completala per continuare."},
         {"general.proceed", "Procedi"},

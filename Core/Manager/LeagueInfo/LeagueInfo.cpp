@@ -351,9 +351,7 @@ void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<voi
         const std::string entryToken = copy ? copy->token() : std::string();
         if (teams) {
             group->enter();
-            LeagueTeamsService::forLeague(copy.get())
-                .request(leagueInfoUtilityQueue(), main,
-                         [group](fnd::Result<LeagueTeamsService::ResponseModel>) { group->leave(); });
+            requestTeams(copy, [group] { group->leave(); });
         }
         if (options) {
             group->enter();
@@ -397,6 +395,76 @@ void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<voi
     });
 }
 
+// ---- team list recovery
+
+void LeagueInfo::requestTeams(std::shared_ptr<RLM_Drovo> league, std::function<void()> done) {
+    std::uint64_t session = 0;
+    {
+        std::lock_guard lock(mutex_);
+        session = session_;
+        teamsInFlight_ = true;
+    }
+    LeagueTeamsService::forLeague(league.get())
+        .request(leagueInfoUtilityQueue(), dispatch::Queue::main(),
+                 [this, league, session, done = std::move(done)](fnd::Result<LeagueTeamsService::ResponseModel> result) {
+                     if (result.isFailure())
+                         Logger::log("League teams request failed: " + errorDescription(result.error()));
+                     teamsAnswered(league, result.isFailure(), session);
+                     if (done) done();
+                 });
+}
+
+double LeagueInfo::teamsRetryDelay(int attempt) {
+    double delay = 2;
+    for (int step = 0; step < attempt && delay < 8; ++step) delay *= 2;
+    return delay;
+}
+
+void LeagueInfo::teamsAnswered(std::shared_ptr<RLM_Drovo> league, bool failed, std::uint64_t session) {
+    int attempt = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (session != session_) return;
+        teamsInFlight_ = false;
+        teamsFailed_ = failed;
+        teamsLeague_ = failed ? league : nullptr;
+        if (!failed) {
+            teamsRetries_ = 0;
+            return;
+        }
+        if (teamsRetries_ >= teamsRetryLimit) return;
+        attempt = teamsRetries_++;
+    }
+    // A timer on the main queue: it never blocks, and a test clock that is
+    // not moved simply never reaches it.
+    dispatch::Queue::main()->asyncAfter(teamsRetryDelay(attempt), [this, session] {
+        std::shared_ptr<RLM_Drovo> again;
+        {
+            std::lock_guard lock(mutex_);
+            if (session != session_ || !teamsFailed_ || teamsInFlight_) return;
+            again = teamsLeague_;
+        }
+        requestTeams(again, {});
+    });
+}
+
+bool LeagueInfo::teamsLoadFailed() const {
+    std::lock_guard lock(mutex_);
+    return teamsFailed_;
+}
+
+void LeagueInfo::retryTeamsLoad() {
+    std::shared_ptr<RLM_Drovo> again;
+    {
+        std::lock_guard lock(mutex_);
+        if (!teamsFailed_ || teamsInFlight_) return;
+        // A retry asked for by the user starts the automatic ones afresh.
+        teamsRetries_ = 0;
+        again = teamsLeague_;
+    }
+    requestTeams(again, {});
+}
+
 rx::Observable<rx::Void> LeagueInfo::rxRefresh(const RLM_Drovo* league, bool reload) {
     std::shared_ptr<RLM_Drovo> copy = league ? league->detachedCopy() : nullptr;
     return rx::Observable<rx::Void>::create([this, copy, reload](const rx::Observer<rx::Void>& observer) {
@@ -419,6 +487,11 @@ void LeagueInfo::reset(bool all) {
         competitionIdentifier_ = 0;
         teamIdentifier_ = 0;
         jwt_.clear();
+        ++session_;
+        teamsFailed_ = false;
+        teamsInFlight_ = false;
+        teamsRetries_ = 0;
+        teamsLeague_.reset();
     }
     emitCompetitionLater();
     subjects_->leagueType.onNext(LeagueType::classic);

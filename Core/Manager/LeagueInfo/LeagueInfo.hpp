@@ -106,12 +106,27 @@ public:
     // The five identifying values together, one value per burst of emissions.
     rx::Observable<LeagueSessionInfo> sessionInfo() const;
 
+    // ---- team list recovery
+    // True while the last request for the league's teams failed and no later
+    // one has answered: a missing team then means "not loaded", not "none".
+    bool teamsLoadFailed() const;
+    // After a failed team list: asks for it again now (a tap, the return to
+    // the foreground, a pull-to-refresh); nothing when the last one answered
+    // or one is already on its way.
+    void retryTeamsLoad();
+    // Delay before each automatic retry of a failed team list, in seconds
+    // (2, 4, 8, 8); no retry past the last.
+    static double teamsRetryDelay(int attempt);
+    static constexpr int teamsRetryLimit = 4;
+
 private:
     LeagueInfo();
     struct Subjects;
 
     void setCompetition(std::int64_t identifier, CompetitionType type);
     void emitCompetitionLater();
+    void requestTeams(std::shared_ptr<RLM_Drovo> league, std::function<void()> done);
+    void teamsAnswered(std::shared_ptr<RLM_Drovo> league, bool failed, std::uint64_t session);
 
     mutable std::mutex mutex_;
     std::int64_t competitionIdentifier_ = 0;
@@ -122,6 +137,13 @@ private:
     std::int64_t leagueIdentifier_ = 0;
     std::string jwt_;
     std::int64_t teamIdentifier_ = 0;
+    // Team list recovery, all behind mutex_. `session_` moves on at reset so
+    // that retries queued for an ended session do nothing.
+    std::uint64_t session_ = 0;
+    bool teamsFailed_ = false;
+    bool teamsInFlight_ = false;
+    int teamsRetries_ = 0;
+    std::shared_ptr<RLM_Drovo> teamsLeague_;
     std::unique_ptr<Subjects> subjects_;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Core/Manager/CheckUpdater.hpp"
+#include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Network/Services/CheckService.hpp"
 #include "Core/Network/Services/MiniCheckService.hpp"
@@ -325,6 +326,46 @@ TEST_F(StartupSyncTest, FailedCheckFailsAndKeepsTheStoredState) {
     EXPECT_EQ(RLM_Check::stored(), nullptr);
     EXPECT_EQ(RLM_Update::stored(), nullptr);
     EXPECT_EQ(requestsTo("/data/sponsor.json"), 0u);
+}
+
+TEST_F(StartupSyncTest, AFailedCheckIsTriedAgainOnTheClockUntilItAnswers) {
+    server.route("/check.json", Route(500, {}, "<html>down</html>", "text/html"));
+    CheckUpdater updater;
+    EXPECT_TRUE(synchronise(updater).isFailure());
+    EXPECT_TRUE(updater.lastCheckFailed());
+    EXPECT_EQ(RLM_Check::stored(), nullptr);
+    EXPECT_EQ(requestsTo("/check.json"), 1u);
+
+    // Nothing is tried while the clock stands; the first retry comes after 2 seconds and fails again.
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(requestsTo("/check.json"), 1u);
+    dispatch::TestMode::advance(1.9);
+    pumpUntil([] { return false; }, 0.2);
+    EXPECT_EQ(requestsTo("/check.json"), 1u) << "not before 2 s";
+    dispatch::TestMode::advance(0.2);
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/check.json") == 2; }));
+    pumpUntil([] { return false; }, 0.3);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_TRUE(updater.lastCheckFailed());
+
+    // The server answers again: the next retry, 4 seconds on, stores the check and its addresses.
+    check(1, 1, 1);
+    dispatch::TestMode::advance(4.1);
+    ASSERT_TRUE(pumpUntil([&] {
+        dispatch::TestMode::runUntilIdle();
+        return !updater.lastCheckFailed();
+    }));
+    EXPECT_EQ(requestsTo("/check.json"), 3u);
+    EXPECT_NE(RLM_Check::stored(), nullptr);
+    EXPECT_EQ(ConfigurationValues::shared().value(ConfigurationKey::hostBaseURL), server.url("/"));
+    dispatch::TestMode::advance(60);
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(requestsTo("/check.json"), 3u) << "no retry after a success";
+}
+
+TEST(CheckRetryDelay, DoublesFromTwoSecondsUpToEight) {
+    const double expected[] = {2, 4, 8, 8, 8};
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_EQ(CheckUpdater::retryDelay(attempt), expected[attempt]) << attempt;
 }
 
 TEST_F(StartupSyncTest, MissingStampsAddressFailsWithoutRequest) {

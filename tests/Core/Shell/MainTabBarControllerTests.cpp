@@ -530,6 +530,44 @@ TEST_F(MainTabBarTest, ATeamWithoutTheLegalNoteKeepsItsTab) {
     }
 }
 
+TEST_F(MainTabBarTest, AFailedTeamListIsNotTakenForNoTeamAndIsLoadedAgain) {
+    if (auto stored = RLM_Fantasquadre::find(90)) RealmManager::shared().deleteObject(stored);
+    server.route("/v1_lega/update", Route(500, {}, "", "application/json"));
+    server.route("/v1_lega/squadre", Route(500, {}, "<html>down</html>", "text/html"));
+    int completions = 0;
+    LeagueInfo::shared().refresh(nullptr, false, [&] { ++completions; });
+    ASSERT_TRUE(pumpUntil([&] { return completions > 0; }));
+    ASSERT_TRUE(LeagueInfo::shared().teamsLoadFailed());
+    show();
+
+    auto teamRequests = [&] {
+        std::size_t n = 0;
+        for (const auto& path : sentPaths()) n += path == "v1_lega/squadre";
+        return n;
+    };
+    // The server still fails: the tap says so and asks again, and the bar is not locked for good.
+    const auto before = teamRequests();
+    LegacyToastView::hide(false);
+    EXPECT_FALSE(tabs->selectTab(MainTabBarController::teamListTab));
+    EXPECT_EQ(toastText(), localizedString("team_load_error"));
+    EXPECT_NE(toastText(), localizedString("team_creation_error"));
+    ASSERT_TRUE(pumpUntil([&] { return teamRequests() > before; }));
+    settle(0);
+    EXPECT_TRUE(LeagueInfo::shared().teamsLoadFailed());
+
+    // The server recovers: the automatic retry, once its delay has passed, brings the team.
+    server.route("/v1_lega/squadre", Route(200, {}, envelopeJson(true, 21, teamsJson(90, "Squadra")), "application/json"));
+    ASSERT_TRUE(pumpUntil([&] {
+        dispatch::TestMode::advance(1);
+        return RLM_Fantasquadre::find(90) != nullptr;
+    }));
+    EXPECT_FALSE(LeagueInfo::shared().teamsLoadFailed());
+    LegacyToastView::hide(false);
+    settle(5);
+    EXPECT_TRUE(tabs->selectTab(MainTabBarController::teamListTab));
+    EXPECT_EQ(tabs->selectedIndex(), MainTabBarController::teamListTab);
+}
+
 TEST_F(MainTabBarTest, AnUnfinishedSponsoredShirtOpensThePopupAndItsButtonTheShirtEditor) {
     serverHost = server.url("/");
     configure({{"check_sponsor", "true"}});

@@ -7,6 +7,9 @@
 namespace drovo {
 
 std::string marketsErrorMessage(const fnd::Error& error) {
+    // A code such as -1000 tells a person nothing; the address is missing
+    // until the server configuration has been loaded.
+    if (NetworkError::isUnusableAddress(error)) return NetworkError::unusableAddressText;
     std::string code;
     if (auto server = NetworkError::serverCode(error)) code = *server;
     else if (auto identifier = NetworkError::responseWrapperErrorIdentifier(error)) code = *identifier;

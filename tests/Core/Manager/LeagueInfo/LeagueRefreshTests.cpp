@@ -272,3 +272,84 @@ TEST_F(LeagueSwitchTest, WithoutACurrentEntryItCompletesWithTheGenericError) {
 
 } // namespace
 } // namespace drovo::test
+
+namespace drovo::test {
+namespace {
+
+TEST(LeagueTeamsRetryDelay, DoublesFromTwoSecondsUpToEight) {
+    const double expected[] = {2, 4, 8, 8, 8};
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_EQ(LeagueInfo::teamsRetryDelay(attempt), expected[attempt]) << attempt;
+}
+
+TEST_F(LeagueRefreshTest, AFailedTeamListKeepsTheStoredTeamsAndIsRetriedOnTheClockUntilTheEnd) {
+    storeProfile(12, 1, {{101, "Campionato"}});
+    auto entry = storeEntry(12, "101", "t12");
+    makeCurrent(*entry);
+    routeDownloads(12, 1, {{101, "Campionato"}});
+    ASSERT_TRUE(refreshAndWait(entry.get(), false));
+    ASSERT_TRUE(RLM_Fantasquadre::find(120));
+    EXPECT_FALSE(LeagueInfo::shared().teamsLoadFailed());
+
+    // A newer rosters version, and a team list that fails.
+    routeStamps(12, 0, 99, 0);
+    server.route("/v1_lega/squadre", Route(500, {}, "", "application/json"));
+    auto teamRequests = [&] {
+        std::size_t n = 0;
+        for (const auto& path : sentPaths()) n += path == "v1_lega/squadre";
+        return n;
+    };
+    const auto first = teamRequests();
+    ASSERT_TRUE(refreshAndWait(entry.get(), false));
+    EXPECT_EQ(teamRequests(), first + 1);
+    EXPECT_TRUE(LeagueInfo::shared().teamsLoadFailed());
+    EXPECT_TRUE(RLM_Fantasquadre::find(120)) << "the stored teams stay";
+    EXPECT_EQ(RLM_DrovoUpdateCheck::find(12)->rose(), 21) << "the version stays with them";
+
+    // Nothing happens until the clock moves; then 2, 4, 8, 8 seconds apart, four tries in all.
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(teamRequests(), first + 1);
+    for (double step : {2.0, 4.0, 8.0, 8.0}) {
+        const auto before = teamRequests();
+        dispatch::TestMode::advance(step - 0.5);
+        pumpUntil([] { return false; }, 0.2);
+        EXPECT_EQ(teamRequests(), before) << "not before " << step << " s";
+        dispatch::TestMode::advance(0.5);
+        EXPECT_TRUE(pumpUntil([&] { return teamRequests() == before + 1; })) << step;
+        // The failure is handled (and the next try timed) once its reply is in.
+        pumpUntil([] { return false; }, 0.3);
+        dispatch::TestMode::runUntilIdle();
+    }
+    dispatch::TestMode::advance(60);
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(teamRequests(), first + 5) << "no tries past the last";
+    EXPECT_TRUE(LeagueInfo::shared().teamsLoadFailed());
+
+    // A retry asked for starts again, and once it answers the failure is over.
+    server.route("/v1_lega/squadre", Route(200, {}, envelopeJson(true, 40, teamsJson(120, "Nuova")), "application/json"));
+    LeagueInfo::shared().retryTeamsLoad();
+    ASSERT_TRUE(pumpUntil([&] { return !LeagueInfo::shared().teamsLoadFailed(); }));
+    EXPECT_EQ(RLM_Fantasquadre::find(120)->nome(), "Nuova");
+    LeagueInfo::shared().retryTeamsLoad();
+    pumpUntil([] { return false; }, 0.2);
+    EXPECT_EQ(teamRequests(), first + 6) << "nothing to retry after an answer";
+}
+
+TEST_F(LeagueRefreshTest, TheEndOfTheSessionCancelsAQueuedRetry) {
+    storeProfile(12, 1, {{101, "Campionato"}});
+    auto entry = storeEntry(12, "101", "t12");
+    makeCurrent(*entry);
+    routeDownloads(12, 1, {{101, "Campionato"}});
+    server.route("/v1_lega/squadre", Route(500, {}, "", "application/json"));
+    ASSERT_TRUE(refreshAndWait(entry.get(), false));
+    ASSERT_TRUE(LeagueInfo::shared().teamsLoadFailed());
+    const auto sent = server.requestCount();
+
+    LeagueInfo::shared().reset(false);
+    EXPECT_FALSE(LeagueInfo::shared().teamsLoadFailed());
+    dispatch::TestMode::advance(30);
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(server.requestCount(), sent);
+}
+
+} // namespace
+} // namespace drovo::test

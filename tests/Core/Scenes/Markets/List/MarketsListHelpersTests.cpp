@@ -20,6 +20,9 @@ TEST(MarketsErrorText, ServerCodeThenIdentifierThenNumber) {
     EXPECT_EQ(marketsErrorMessage(fnd::Error("x", 7, {{NetworkError::responseWrapperErrorIdentifierKey, fnd::Value("LA1")}})),
               "Errore (LA1)");
     EXPECT_EQ(marketsErrorMessage(fnd::Error("NSURLErrorDomain", -1009)), "Errore (-1009)");
+    // No address yet (the server configuration not loaded): words, not a number.
+    for (const auto& missing : {fnd::Error("NSURLErrorDomain", -1000), NetworkError::invalidURL("")})
+        EXPECT_EQ(marketsErrorMessage(missing), NetworkError::unusableAddressText) << missing.domain();
 }
 
 TEST(MarketsPagingTrigger, OncePerHalfSecondWhileTheEndIsOnScreen) {

@@ -13,6 +13,7 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Network/NetworkError.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -162,6 +163,25 @@ TEST_F(MedicalListTest, AFailureShowsOneToastAndTheEmptyState) {
         navigation->popToRootViewController(false);
         settle(5);
     }
+}
+
+TEST_F(MedicalListTest, WithoutTheServerConfigurationItSaysSoInItalian) {
+    // A start-up check that failed leaves no address for the list.
+    applyServerConfiguration({{"host", server.url("/")}});
+    const auto before = server.requestCount();
+    std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), navigation)->trigger(MedicalRoute::list);
+    settle(3);
+    auto screen = std::dynamic_pointer_cast<MedicalListController>(top());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(server.requestCount(), before) << "nothing to ask";
+    EXPECT_FALSE(screen->emptyStateLabel->isHidden());
+    auto toast = ToastView::currentToast();
+    ASSERT_TRUE(toast);
+    auto labels = UIDriver(toast).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
+    ASSERT_FALSE(labels.empty());
+    const auto text = std::dynamic_pointer_cast<ui::Label>(labels.front())->text().value_or("");
+    EXPECT_EQ(text, NetworkError::unusableAddressText);
+    EXPECT_EQ(text.find("URL"), std::string::npos);
 }
 
 TEST_F(MedicalListTest, VelandraLeaguesShowUpToThreeBadges) {
