@@ -1,7 +1,6 @@
 #include "Core/Helper/ErrorDescription.hpp"
 
 #include "Core/Helper/CredentialMask.hpp"
-#include "Core/Network/NetworkError.hpp"
 
 namespace drovo {
 
@@ -25,11 +24,17 @@ std::string errorDescription(const fnd::Error& error) {
     return out;
 }
 
+bool isUnusableAddressError(const fnd::Error& error) {
+    if (error.domain().rfind(invalidURLPrefix, 0) == 0) return true;
+    // The platform's "bad URL" and "unsupported URL" codes.
+    return error.domain() == fnd::Error::urlErrorDomain && (error.code() == -1000 || error.code() == -1002);
+}
+
 std::string errorToastText(const fnd::Error& error) {
     // The platform's errors (transport, HTTP status, decoding) carry words for a
     // person, which a toast shows; a server's refusal carries its message as
     // the domain and no words of its own.
-    if (NetworkError::isUnusableAddress(error)) return NetworkError::unusableAddressText;
+    if (isUnusableAddressError(error)) return unusableAddressText;
     if (error.domain() == fnd::Error::urlErrorDomain) return error.localizedDescription();
     const auto& info = error.userInfo();
     if (auto it = info.find(fnd::Error::localizedDescriptionKey); it != info.end() && it->second.asString())

@@ -14,6 +14,15 @@ namespace drovo {
 
 CORE_EXPORT std::string errorDescription(const fnd::Error& error);
 
+// The domain of an error for a URL text that does not parse: this prefix and the text.
+inline constexpr const char* invalidURLPrefix = "URL not valid: ";
+// What a person reads when a request has no usable address, which is what
+// a server configuration not yet loaded leaves.
+inline constexpr const char* unusableAddressText = "Servizio non ancora disponibile: riprova tra qualche istante.";
+// A request that could not be given an address: an invalid URL text, or a
+// malformed or unsupported URL at the transport.
+CORE_EXPORT bool isUnusableAddressError(const fnd::Error& error);
+
 // What a toast shows for an error: for a request without a usable address
 // (no configuration yet) a plain "not available yet"; else the system's localized description of a
 // transport error (URL-loading domain) or of any error that carries one (HTTP

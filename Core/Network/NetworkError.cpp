@@ -18,11 +18,7 @@ std::optional<std::string> NetworkError::userInfoString(const fnd::Error& error,
     return std::nullopt;
 }
 
-bool NetworkError::isUnusableAddress(const fnd::Error& error) {
-    if (error.domain().rfind(invalidURLPrefix, 0) == 0) return true;
-    // The platform's "bad URL" and "unsupported URL" codes.
-    return isURLError(error, {-1000, -1002});
-}
+bool NetworkError::isUnusableAddress(const fnd::Error& error) { return isUnusableAddressError(error); }
 
 bool NetworkError::isURLError(const fnd::Error& error, const std::set<long>& codes) {
     if (error.domain() != fnd::Error::urlErrorDomain) return false;

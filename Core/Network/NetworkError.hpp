@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CoreExport.hpp"
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 namespace drovo {
@@ -18,11 +19,8 @@ public:
     static constexpr const char* serverCodeKey = "code";
     static constexpr const char* dataReceptionDomain = "Errore nella ricezione dei dati";
     static constexpr const char* emptyBodyDomain = "Server Error";
-    static constexpr const char* invalidURLPrefix = "URL not valid: ";
-    // What a person reads when a request has no usable address, which is what
-    // a server configuration not yet loaded leaves.
-    static constexpr const char* unusableAddressText =
-        "Servizio non ancora disponibile: riprova tra qualche istante.";
+    static constexpr const char* invalidURLPrefix = drovo::invalidURLPrefix;
+    static constexpr const char* unusableAddressText = drovo::unusableAddressText;
     static constexpr const char* updatedProfileErrorNotification = "updatedProfileError";
     static constexpr const char* updatedProfileErrorCode = "LA22";
 

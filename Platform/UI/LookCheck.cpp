@@ -184,6 +184,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             const Seen& a = *drawn[i];
             const Seen& b = *drawn[j];
             if (isAncestor(a.view, b.view) || isAncestor(b.view, a.view)) continue;
+            // A text under a bar's own item is the under-bar fault, named once there.
+            if (a.inBar != b.inBar) continue;
             if (a.shown.crosses(b.shown)) faults.push_back({"overlap", a.name + " + " + b.name, describe(a.shown.meet(b.shown))});
         }
     if (!drawn.empty()) {
