@@ -23,7 +23,13 @@ void LayoutConstraint::setActive(bool active) {
     auto owner = first_.lock();
     if (!owner) return;
     if (active) {
-        owner->translatesAutoresizingMaskIntoConstraints = false;
+        // The first item is the one being placed, unless it is a guide or the
+        // holder of the second: a holder keeps its own frame.
+        auto second = second_.lock();
+        bool holdsSecond = false;
+        for (auto v = second ? second->superview() : nullptr; v && !holdsSecond; v = v->superview())
+            holdsSecond = v == owner;
+        if (firstGuide_ == LayoutGuideKind::none && !holdsSecond) owner->translatesAutoresizingMaskIntoConstraints = false;
         owner->addConstraint(shared_from_this());
     } else {
         owner->removeConstraint(shared_from_this());

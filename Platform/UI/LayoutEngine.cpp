@@ -22,7 +22,7 @@ namespace ui {
 namespace {
 // Off until the application's screens are laid out by it: their tests still
 // read the frames of the time before (see docs/platform/UI.md).
-std::atomic<bool> engineOn{false};
+std::atomic<bool> engineOn{true};
 std::atomic<std::uint64_t> structureGeneration{1};
 std::atomic<std::uint64_t> intrinsicGeneration{1};
 

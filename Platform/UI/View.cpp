@@ -51,9 +51,11 @@ std::string View::className() const { return shortTypeName(typeid(*this)); }
 void View::setFrame(Rect frame) {
     noteAnimatableChange();
     Rect before = bounds();
+    Size previousSize = frame_.size;
     if (frame.size != frame_.size) needsLayout_ = true;
     frame_ = frame;
     layer_->frame = frame;
+    if (frame.size != previousSize) resizeSubviews(previousSize);
     if (observers_ && bounds() != before) boundsDidChange(before);
 }
 
@@ -62,10 +64,45 @@ void View::setBounds(Rect bounds) {
     Rect before = this->bounds();
     boundsOrigin_ = bounds.origin;
     Point c = center();
+    Size previousSize = frame_.size;
     if (bounds.size != frame_.size) needsLayout_ = true;
     frame_ = {c.x - bounds.size.width / 2, c.y - bounds.size.height / 2, bounds.size.width, bounds.size.height};
     layer_->frame = frame_;
+    if (bounds.size != previousSize) resizeSubviews(previousSize);
     if (observers_ && this->bounds() != before) boundsDidChange(before);
+}
+
+namespace {
+// One axis: the flexible parts among (leading margin, length, trailing margin)
+// take the change in proportion to their lengths, equally when all are zero.
+void resizeAxis(double& origin, double& length, double before, double after, bool flexLead, bool flexLength,
+                bool flexTrail) {
+    double delta = after - before;
+    if (delta == 0 || !(flexLead || flexLength || flexTrail)) return;
+    double lead = origin, trail = before - origin - length;
+    double parts[3] = {flexLead ? std::max(lead, 0.0) : 0, flexLength ? std::max(length, 0.0) : 0,
+                       flexTrail ? std::max(trail, 0.0) : 0};
+    double total = parts[0] + parts[1] + parts[2];
+    int count = int(flexLead) + int(flexLength) + int(flexTrail);
+    auto share = [&](int i, bool flex) { return !flex ? 0.0 : total > 0 ? delta * parts[i] / total : delta / count; };
+    origin += share(0, flexLead);
+    length = std::max(0.0, length + share(1, flexLength));
+}
+} // namespace
+
+void View::resizeSubviews(Size previous) {
+    if (!autoresizesSubviews) return;
+    for (auto& sub : subviews_) {
+        unsigned m = sub->autoresizingMask;
+        if (m == autoresizingNone || !sub->translatesAutoresizingMaskIntoConstraints) continue;
+        Rect f = sub->frame();
+        if (sub->transform_ != AffineTransform{}) continue; // a transformed frame is not a box to stretch
+        resizeAxis(f.origin.x, f.size.width, previous.width, frame_.size.width, m & flexibleLeftMargin,
+                   m & flexibleWidth, m & flexibleRightMargin);
+        resizeAxis(f.origin.y, f.size.height, previous.height, frame_.size.height, m & flexibleTopMargin,
+                   m & flexibleHeight, m & flexibleBottomMargin);
+        sub->setFrame(f);
+    }
 }
 
 std::size_t View::observeBounds(BoundsObserver observer) {

@@ -28,6 +28,20 @@ struct LayoutEngineStateDeleter {
     UI_EXPORT void operator()(LayoutEngineState* state) const;
 };
 
+// How a view placed by its frame follows its superview's size: the flexible
+// parts of each axis share the change in proportion to their lengths.
+enum AutoresizingMask : unsigned {
+    autoresizingNone = 0,
+    flexibleLeftMargin = 1,
+    flexibleWidth = 2,
+    flexibleRightMargin = 4,
+    flexibleTopMargin = 8,
+    flexibleHeight = 16,
+    flexibleBottomMargin = 32,
+    flexibleMargins = flexibleLeftMargin | flexibleRightMargin | flexibleTopMargin | flexibleBottomMargin,
+    flexibleSize = flexibleWidth | flexibleHeight,
+};
+
 enum AccessibilityTraits : unsigned {
     accessibilityTraitNone = 0,
     accessibilityTraitButton = 1,
@@ -207,6 +221,10 @@ public:
     void displayIfNeeded();
     int displayRequests() const { return displayCount_; }
     bool translatesAutoresizingMaskIntoConstraints = true;
+    // Applied when this view's size changes to each subview that keeps its
+    // frame (translatesAutoresizingMaskIntoConstraints), if autoresizesSubviews.
+    unsigned autoresizingMask = autoresizingNone;
+    bool autoresizesSubviews = true;
     EdgeInsets layoutMargins{8, 8, 8, 8};
     // The same margins by writing direction (leading is left unless the view
     // lays out right to left).
@@ -351,6 +369,7 @@ private:
     void notifyWindowChange(Window* newWindow, bool did);
     void layoutRecursively();
     void boundsDidChange(Rect previous);
+    void resizeSubviews(Size previous);
     void reportSafeAreaInsets();
     EdgeInsets effectiveLayoutMargins() const;
     struct Observers;

@@ -22,7 +22,6 @@ namespace constraint_layout_tests {
 class EngineOn : public ::testing::Environment {
 public:
     void SetUp() override { ui::layout_engine::setEnabled(true); }
-    void TearDown() override { ui::layout_engine::setEnabled(false); }
 };
 [[maybe_unused]] const auto* const engineOn = ::testing::AddGlobalTestEnvironment(new EngineOn);
 
@@ -161,6 +160,21 @@ TEST_F(Constraints, ViewsWithTheirMaskKeepTheirFramesAndAnchorOthers) {
     root->layoutIfNeeded();
     expectFrame(*inside, {5, 5, 90, 50}, "inside after");
     expectFrame(*beside, {110, 0, 50, 60}, "beside after");
+
+    // Written holder first, the constraint still places the held view: the
+    // holder keeps its frame.
+    auto held = plain();
+    fixed->addSubview(held);
+    ui::LayoutConstraint::activate({
+        fixed->leadingAnchor().constraintEqualTo(held->leadingAnchor(), -4),
+        fixed->trailingAnchor().constraintEqualTo(held->trailingAnchor(), 4),
+        held->topAnchor().constraintEqualTo(fixed->topAnchor()),
+        held->heightAnchor().constraintEqualToConstant(20),
+    });
+    root->layoutIfNeeded();
+    EXPECT_TRUE(fixed->translatesAutoresizingMaskIntoConstraints);
+    expectFrame(*fixed, {0, 0, 100, 60}, "holder written first");
+    expectFrame(*held, {4, 0, 92, 20}, "held");
 }
 
 TEST_F(Constraints, NaturalSizesWithHuggingAndCompressionResistance) {
@@ -433,6 +447,62 @@ TEST_F(Constraints, FittingSizeSolvesAViewsOwnConstraintsAtAWidth) {
     EXPECT_EQ(compressed.height, 80);
     // The fitting solve leaves the views' frames alone.
     EXPECT_EQ(a->frame(), ui::Rect{});
+}
+
+} // namespace constraint_layout_tests
+
+namespace constraint_layout_tests {
+
+// A layout file's frames follow a container of another size by their masks.
+TEST(AutoresizingMasks, FlexiblePartsShareTheChangeAndFixedPartsKeepTheirLength) {
+    struct Case {
+        unsigned mask;
+        ui::Rect after; // the subview {20, 10, 100, 40} in a 200 x 100 holder grown to 400 x 150
+    };
+    const Case cases[] = {
+        {ui::autoresizingNone, {20, 10, 100, 40}},
+        {ui::flexibleWidth, {20, 10, 300, 40}},
+        {ui::flexibleLeftMargin, {220, 10, 100, 40}},
+        {ui::flexibleWidth | ui::flexibleHeight, {20, 10, 300, 90}},
+        // Margins 20 and 80 share 200 as 1 : 4.
+        {ui::flexibleLeftMargin | ui::flexibleRightMargin, {60, 10, 100, 40}},
+        // 20 : 100 : 80 of 200.
+        {ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin, {40, 10, 200, 40}},
+        // Margins 10 and 50 share 50 as 1 : 5.
+        {ui::flexibleTopMargin | ui::flexibleBottomMargin, {20, 10 + 50.0 / 6, 100, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        auto holder = std::make_shared<ui::View>(ui::Rect{0, 0, 200, 100});
+        auto sub = std::make_shared<ui::View>(ui::Rect{20, 10, 100, 40});
+        sub->autoresizingMask = c.mask;
+        holder->addSubview(sub);
+        holder->setFrame({0, 0, 400, 150});
+        expectFrame(*sub, c.after, "grown");
+        holder->setFrame({0, 0, 200, 100}); // and back, exactly
+        expectFrame(*sub, {20, 10, 100, 40}, "back");
+    }
+
+    // Nested holders follow in turn; a view placed by constraints and a holder
+    // that does not resize its subviews are left alone.
+    auto outer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto inner = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    inner->autoresizingMask = ui::flexibleSize;
+    auto row = std::make_shared<ui::View>(ui::Rect{16, 700, 358, 48});
+    row->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
+    auto pinned = plain();
+    pinned->setFrame({0, 0, 10, 10});
+    pinned->autoresizingMask = ui::flexibleWidth;
+    outer->addSubview(inner);
+    inner->addSubview(row);
+    inner->addSubview(pinned);
+    outer->setFrame({0, 0, 820, 1180});
+    expectFrame(*inner, {0, 0, 820, 1180}, "inner");
+    expectFrame(*row, {16, 1036, 788, 48}, "row");
+    expectFrame(*pinned, {0, 0, 10, 10}, "pinned");
+    inner->autoresizesSubviews = false;
+    outer->setFrame({0, 0, 390, 844});
+    expectFrame(*row, {16, 1036, 788, 48}, "row of a holder that does not resize");
 }
 
 } // namespace constraint_layout_tests

@@ -1,0 +1,54 @@
+#pragma once
+// Screens a person reaches in the program, at the phone's size and at the
+// tablet's, checked as they see them (the console's `looks`). Each walk is a
+// fixture of its own with its own list of expected faults
+// (tests/Looks/expected-faults/NAME.txt): the faults found must be the ones
+// listed, no more and no fewer, so a list only shrinks as screens are mended.
+//   LOOKS_WRITE_EXPECTED=1  writes today's faults of the size into the list
+//                           instead of comparing (the other size's lines kept)
+//   LOOKS_SHOTS_DIR=DIR     also writes each screen's picture into DIR
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Tour/TourSupport.hpp"
+
+namespace drovo::tour {
+
+class LooksWalk : public TourTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string size() const { return GetParam(); }
+
+    // Starts the program at the walk's size and logs the demo user in,
+    // checking the landing, onboarding and login screens on the way when asked;
+    // answers the tab bar's screen.
+    Screen loginChecking(bool checkOnTheWay);
+    // Checks the screen the program shows now; `step` names it in the pictures.
+    void check(const std::string& step);
+    // Taps and waits; false (and nothing checked) when the target is not on screen.
+    bool go(const std::string& target, int seconds = 2);
+    // Goes back until the tab bar shows again.
+    void backToTabs();
+    // Compares what the walk found with tests/Looks/expected-faults/NAME.txt
+    // (or writes it), and checks that the walk saw at least `fewest` screens.
+    void compareOrWrite(const std::string& name, int fewest);
+
+    int screens() const { return screens_; }
+
+private:
+    std::vector<std::string> found_;
+    std::map<std::string, std::string> details_;
+    std::size_t errorsRead_ = 0;
+    int shots_ = 0;
+    int screens_ = 0;
+};
+
+} // namespace drovo::tour
+
+// One walk at both sizes, each size a suite of its own (so the two run in
+// separate shards, side by side).
+#define DROVO_LOOKS_WALK(Fixture)                                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Phone, Fixture, ::testing::Values("phone"),                                         \
+                             [](const auto& info) { return std::string(info.param); });                          \
+    INSTANTIATE_TEST_SUITE_P(Tablet, Fixture, ::testing::Values("tablet"),                                       \
+                             [](const auto& info) { return std::string(info.param); })

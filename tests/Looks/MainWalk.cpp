@@ -1,0 +1,88 @@
+// The screens of the onboarding and login, the tab bar's tabs and buttons, and
+// every entry of the side menu.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Looks/LooksWalk.hpp"
+
+namespace drovo::tour {
+namespace {
+
+class MainWalk : public LooksWalk {
+protected:
+    void walk() {
+        const Screen tabs = loginChecking(true);
+        ASSERT_EQ(tabs.name(), "MainTabBarController");
+        check("home");
+        // Each tab, then the side menu and each of its entries.
+        std::vector<std::string> tabTitles;
+        for (const auto& line : tabs.linesWith("TabBar "))
+            for (auto q = line.find('"'); q != std::string::npos; q = line.find('"', line.find('"', q + 1) + 1))
+                tabTitles.push_back(line.substr(q + 1, line.find('"', q + 1) - q - 1));
+        for (std::size_t i = 1; i < tabTitles.size(); ++i)
+            if (go(tabTitles[i])) check("tab-" + tabTitles[i]);
+        if (!tabTitles.empty()) go(tabTitles[0]);
+        // The bar's buttons' screens.
+        for (const auto& button : tabs.identifiers("MainTabBar.")) {
+            if (button == "MainTabBar.sideMenu") continue;
+            if (go(button)) check(button);
+            backToTabs();
+        }
+        // The side menu, and each of its entries (its rows past the first screenful too).
+        go("MainTabBar.sideMenu", 1);
+        check("sidemenu");
+        std::vector<std::string> entries;
+        for (const Screen& menu : {run("dump"), run("scroll SideMenu.table 2000")})
+            for (const auto& entry : menuEntries(menu))
+                if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
+        program().run("back");
+        backToTabs();
+        for (const auto& entry : entries) {
+            if (isLeaving(entry)) continue;
+            program().run("tap MainTabBar.sideMenu");
+            run("wait 1");
+            if (program().run("tap " + entry).rfind("error: ", 0) == 0) {
+                run("scroll SideMenu.table 2000");
+                if (program().run("tap " + entry).rfind("error: ", 0) == 0) {
+                    ADD_FAILURE() << "the side menu's \"" << entry << "\" cannot be tapped";
+                    continue;
+                }
+            }
+            run("wait 2");
+            check("menu-" + entry);
+            backToTabs();
+        }
+    }
+
+    // The first text of each entry row of the side menu.
+    static std::vector<std::string> menuEntries(const Screen& menu) {
+        std::vector<std::string> out;
+        bool inRow = false;
+        for (const auto& line : menu.shownLines()) {
+            if (line.find("SideMenuCell ") != std::string::npos) {
+                inRow = true;
+                continue;
+            }
+            const auto q = line.find('"');
+            if (inRow && q != std::string::npos) {
+                out.push_back(line.substr(q + 1, line.find('"', q + 1) - q - 1));
+                inRow = false;
+            }
+        }
+        return out;
+    }
+
+    // An entry that ends the session (the walk stays logged in).
+    static bool isLeaving(const std::string& entry) { return entry == "Logout" || entry == "Esci"; }
+};
+
+TEST_P(MainWalk, EveryScreenLooksAsExpected) {
+    walk();
+    compareOrWrite("main", 8);
+}
+
+DROVO_LOOKS_WALK(MainWalk);
+
+} // namespace
+} // namespace drovo::tour
