@@ -27,7 +27,16 @@ void FloatingButton::setUp() {
     applyShadow(*this, ui::Color::black(), 4, 0.5, {0, 0});
 }
 
-double FloatingButton::fittingWidth() const { return systemLayoutSizeFitting(ui::layoutFittingCompressedSize).width; }
+double FloatingButton::fittingWidth() const {
+    // The pill's own width constraint is what the measure is for: it takes no
+    // part, or the fitting would answer its constant whatever the title.
+    auto width = widthConstraint.lock();
+    const bool active = width && width->isActive();
+    if (active) width->setActive(false);
+    const double fitted = systemLayoutSizeFitting(ui::layoutFittingCompressedSize).width;
+    if (active) width->setActive(true);
+    return fitted;
+}
 
 void FloatingButton::setScrollView(const std::shared_ptr<ui::ScrollView>& scrollView) {
     scrollView_ = scrollView;

@@ -17,11 +17,21 @@ void loadXIBContent(ui::View& view, const std::optional<std::string>& nib) {
     addFullSizeSubview(view, std::move(content));
 }
 
+// A holder still being constructed has no anchors to pin to (nothing owns it
+// yet): its subview then follows it by its mask, which places it the same.
+static bool followsByMask(ui::View& view, ui::View& subview) {
+    if (!view.weak_from_this().expired()) return false;
+    subview.translatesAutoresizingMaskIntoConstraints = true;
+    subview.autoresizingMask = ui::flexibleSize;
+    return true;
+}
+
 void addFullSizeSubview(ui::View& view, std::shared_ptr<ui::View> subview) {
     if (!subview) return;
     view.addSubview(subview);
-    subview->translatesAutoresizingMaskIntoConstraints = false;
     subview->setFrame(view.bounds());
+    if (followsByMask(view, *subview)) return;
+    subview->translatesAutoresizingMaskIntoConstraints = false;
     for (auto c : {subview->leadingAnchor().constraintEqualTo(view.leadingAnchor()),
                    view.trailingAnchor().constraintEqualTo(subview->trailingAnchor()),
                    subview->topAnchor().constraintEqualTo(view.topAnchor()),
@@ -33,6 +43,7 @@ void addPinnedSubview(ui::View& view, std::shared_ptr<ui::View> subview, ui::Edg
     if (!subview) return;
     view.addSubview(subview);
     subview->setFrame(view.bounds().insetBy(insets));
+    if (followsByMask(view, *subview)) return;
     ui::LayoutConstraint::activate({subview->leadingAnchor().constraintEqualTo(view.leadingAnchor(), insets.left),
                                     subview->topAnchor().constraintEqualTo(view.topAnchor(), insets.top),
                                     view.trailingAnchor().constraintEqualTo(subview->trailingAnchor(), insets.right),

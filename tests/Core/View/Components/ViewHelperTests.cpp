@@ -55,9 +55,22 @@ TEST_F(ViewHelpers, LayoutContentFillsItsOwnerWithOutletsConnected) {
     auto content = fresh->subviews()[0];
     EXPECT_EQ(content->accessibilityIdentifier, "XIBView");
     EXPECT_EQ(content->frame(), (ui::Rect{0, 0, 30, 20}));
-    EXPECT_FALSE(content->translatesAutoresizingMaskIntoConstraints);
-    EXPECT_EQ(fresh->constraints().size(), 4u);
     EXPECT_EQ(content->superview(), fresh);
+    // Loaded while the owner is constructed (nothing to pin to yet), the
+    // content follows the owner's size by its mask.
+    EXPECT_TRUE(content->translatesAutoresizingMaskIntoConstraints);
+    fresh->setFrame({0, 0, 60, 24});
+    fresh->layoutIfNeeded();
+    EXPECT_EQ(content->frame(), (ui::Rect{0, 0, 60, 24}));
+    // Put into an owned view, it is pinned by four constraints.
+    auto owned = std::make_shared<ui::View>(ui::Rect{0, 0, 30, 20});
+    addFullSizeSubview(*owned, std::make_shared<ui::View>());
+    ASSERT_EQ(owned->subviews().size(), 1u);
+    EXPECT_FALSE(owned->subviews()[0]->translatesAutoresizingMaskIntoConstraints);
+    EXPECT_EQ(owned->constraints().size(), 4u);
+    owned->setFrame({0, 0, 50, 30});
+    owned->layoutIfNeeded();
+    EXPECT_EQ(owned->subviews()[0]->frame(), (ui::Rect{0, 0, 50, 30}));
     ASSERT_NE(fresh->titleLabel.lock(), nullptr);
     EXPECT_EQ(fresh->titleLabel.lock()->text(), "3");
 
