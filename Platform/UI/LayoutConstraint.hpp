@@ -29,7 +29,9 @@ enum class LayoutConstraintAxis { horizontal = 0, vertical = 1 };
 // Which rectangle of a view an anchor belongs to: the view's frame, its
 // safe-area guide (the bounds less safeAreaInsets()) or its layout-margins
 // guide (the bounds less layoutMargins).
-enum class LayoutGuideKind { none, safeArea, layoutMargins };
+// A view's own guides, and a scroll view's two: its content's rectangle
+// (contentSize, scrolled with it) and its frame's (which does not scroll).
+enum class LayoutGuideKind { none, safeArea, layoutMargins, scrollContent, scrollFrame };
 
 class LayoutConstraint;
 using LayoutConstraintPtr = std::shared_ptr<LayoutConstraint>;
@@ -112,8 +114,8 @@ private:
     LayoutGuideKind guide_ = LayoutGuideKind::none;
 };
 
-// A view's safe-area or layout-margins guide: a rectangle of its bounds with
-// anchors of its own (the view keeps no state for it).
+// A view's safe-area or layout-margins guide, or a scroll view's content or
+// frame guide: a rectangle with anchors of its own (the view keeps no state for it).
 class UI_EXPORT LayoutGuide {
 public:
     LayoutGuide(std::weak_ptr<View> owner, LayoutGuideKind kind) : owner_(std::move(owner)), kind_(kind) {}

@@ -246,8 +246,12 @@ struct LayoutEngineState {
     // this one, so a scroll view's edges are those of its content.
     Expr anchor(int i, LayoutAttribute a, LayoutGuideKind guide, bool contentSide) {
         Node& n0 = node(i);
-        bool content = contentSide && guide == LayoutGuideKind::none && dynamic_cast<ScrollView*>(n0.view) &&
-                       a != LayoutAttribute::width && a != LayoutAttribute::height;
+        // The content guide is the content's rectangle on every anchor, sizes
+        // too; the frame guide is the scroll view's own, even from inside.
+        const bool contentGuide = guide == LayoutGuideKind::scrollContent && dynamic_cast<ScrollView*>(n0.view);
+        bool content = contentGuide || (contentSide && guide == LayoutGuideKind::none && dynamic_cast<ScrollView*>(n0.view) &&
+                                         a != LayoutAttribute::width && a != LayoutAttribute::height);
+        if (guide == LayoutGuideKind::scrollContent || guide == LayoutGuideKind::scrollFrame) guide = LayoutGuideKind::none;
         if (content && !n0.hasContent) {
             auto* scroll = static_cast<ScrollView*>(n0.view);
             Solver::Variable cw = solver.addVariable(describe(n0.view) + ".contentWidth");
@@ -285,8 +289,8 @@ struct LayoutEngineState {
         case LayoutAttribute::trailing: e = {{{n.l, 1}, {wv, 1}}, -in.right}; break;
         case LayoutAttribute::top: e = var(n.t, 1, in.top); break;
         case LayoutAttribute::bottom: e = {{{n.t, 1}, {hv, 1}}, -in.bottom}; break;
-        case LayoutAttribute::width: e = var(n.w, 1, -(in.left + in.right)); break;
-        case LayoutAttribute::height: e = var(n.h, 1, -(in.top + in.bottom)); break;
+        case LayoutAttribute::width: e = var(contentGuide ? wv : n.w, 1, -(in.left + in.right)); break;
+        case LayoutAttribute::height: e = var(contentGuide ? hv : n.h, 1, -(in.top + in.bottom)); break;
         case LayoutAttribute::centerX: e = {{{n.l, 1}, {wv, 0.5}}, (in.left - in.right) / 2}; break;
         case LayoutAttribute::centerY: e = {{{n.t, 1}, {hv, 0.5}}, (in.top - in.bottom) / 2}; break;
         case LayoutAttribute::firstBaseline:
@@ -421,6 +425,8 @@ struct LayoutEngineState {
         std::vector<LayoutConstraint*> found;
         std::vector<StackView*> stackViews;
         collect(&top, found, stackViews);
+        // Every row at once, optimised once at the end.
+        solver.beginBatch();
         if (fitting) nodeFor(&top);
 
         // Nodes first, so that fixed views find the ancestors taking part.
@@ -504,6 +510,7 @@ struct LayoutEngineState {
             entries.push_back(std::move(e));
         }
         addStays();
+        solver.endBatch();
         rewrap();
     }
 

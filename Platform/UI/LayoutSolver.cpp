@@ -194,6 +194,7 @@ struct LayoutSolver::Impl {
     std::vector<std::int32_t> editIndex; // per variable, or -1
     std::vector<Cell> scratch;
     std::size_t pivots = 0; // primal pivots made, for the tests' bounds
+    bool batching = false;
 
     // While a required constraint is tried through an artificial variable the
     // tableau keeps what it changes, so a refusal puts it back exactly.
@@ -535,7 +536,7 @@ struct LayoutSolver::Impl {
             substitute(subject, row);
             insertRow(subject, std::move(row));
         }
-        optimise(objective);
+        if (!batching) optimise(objective);
         // Primal pivots keep rows feasible; what they noted is rounding.
         infeasible.clear();
         return AddResult::added;
@@ -651,6 +652,15 @@ LayoutSolver::AddResult LayoutSolver::addConstraint(const Expression& expression
     impl_->constraints.emplace(newId, tag);
     if (id) *id = newId;
     return result;
+}
+
+void LayoutSolver::beginBatch() { impl_->batching = true; }
+
+void LayoutSolver::endBatch() {
+    if (!impl_->batching) return;
+    impl_->batching = false;
+    impl_->optimise(impl_->objective);
+    impl_->infeasible.clear();
 }
 
 bool LayoutSolver::removeConstraint(ConstraintId id) {

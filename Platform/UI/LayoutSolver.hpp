@@ -61,6 +61,11 @@ public:
     // expression `relation` 0, at a priority from 1 to 1000 (1000 = required).
     // On `added`, `id` names the constraint for removal.
     AddResult addConstraint(const Expression& expression, Relation relation, double priority, ConstraintId* id = nullptr);
+    // Between these, constraints are added without optimising after each one
+    // (the rows stay feasible, and a contradiction is still refused as it is
+    // added); the end optimises once. Much cheaper for many constraints at once.
+    void beginBatch();
+    void endBatch();
     // False for an unknown id.
     bool removeConstraint(ConstraintId id);
     bool hasConstraint(ConstraintId id) const;

@@ -5,6 +5,7 @@
 
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
@@ -425,6 +426,42 @@ TEST_F(Constraints, SolvedFramesComeBeforeLayoutSubviewsWhichMayStillAdjustThem)
     // Another pass with nothing changed keeps the hand-made frame.
     root->layoutIfNeeded();
     expectFrame(*v, {13, 10, 20, 5}, "kept");
+}
+
+// A form in a scroll view: a stack of fixed-height rows pinned to the content
+// guide, as wide as the frame guide: the content is the rows' height and the
+// frame's width, and a row pinned to the frame guide stays on the frame.
+TEST_F(Constraints, TheScrollGuidesGiveTheContentItsSizeAndTheFrameItsWidth) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 300, 400});
+    root->addSubview(scroll);
+    auto rows = plain();
+    scroll->addSubview(rows);
+    auto banner = plain();
+    scroll->addSubview(banner);
+    auto content = scroll->contentLayoutGuide();
+    auto frame = scroll->frameLayoutGuide();
+    ui::LayoutConstraint::activate({
+        rows->topAnchor().constraintEqualTo(content.topAnchor(), 10),
+        rows->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
+        rows->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+        rows->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -20),
+        rows->widthAnchor().constraintEqualTo(frame.widthAnchor()),
+        rows->heightAnchor().constraintEqualToConstant(900),
+        banner->leadingAnchor().constraintEqualTo(frame.leadingAnchor(), 8),
+        banner->trailingAnchor().constraintEqualTo(frame.trailingAnchor(), -8),
+        banner->bottomAnchor().constraintEqualTo(frame.bottomAnchor()),
+        banner->heightAnchor().constraintEqualToConstant(40),
+    });
+    root->layoutIfNeeded();
+    expectFrame(*rows, {0, 10, 300, 900}, "rows");
+    EXPECT_EQ(scroll->contentSize(), (ui::Size{300, 930}));
+    expectFrame(*banner, {8, 360, 284, 40}, "banner");
+
+    // A wider scroll view makes the rows and the content wider.
+    scroll->setFrame({0, 0, 360, 400});
+    root->layoutIfNeeded();
+    expectFrame(*rows, {0, 10, 360, 900}, "rows after");
+    EXPECT_EQ(scroll->contentSize(), (ui::Size{360, 930}));
 }
 
 TEST_F(Constraints, FittingSizeSolvesAViewsOwnConstraintsAtAWidth) {

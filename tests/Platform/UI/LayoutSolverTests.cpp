@@ -594,7 +594,8 @@ struct WeakScreen {
 
     Box box() { return {solver.addVariable(), solver.addVariable(), solver.addVariable(), solver.addVariable()}; }
 
-    WeakScreen() {
+    explicit WeakScreen(bool batch = false) {
+        if (batch) solver.beginBatch();
         content = box();
         for (int i = 0; i < 120; ++i) labels.push_back(box());
         for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -622,6 +623,7 @@ struct WeakScreen {
                             {{{value.l, 1}, {value.w, 1}, {content.l, -1}, {content.w, -1}}, 16},
                             {{{value.t, 1}, {value.h, 0.5}, {caption.t, -1}, {caption.h, -0.5}}, 0}});
         }
+        if (batch) solver.endBatch();
     }
 };
 
@@ -642,6 +644,35 @@ TEST(LayoutSolver, WeakRowsOnEverySideEndInPivotsOfTheOrderOfTheTableau) {
         EXPECT_NEAR(screen.solver.value(value.w), 302, tolerance);
         EXPECT_NEAR(screen.solver.value(value.t), screen.solver.value(caption.t), tolerance);
     }
+}
+
+// The same screen added in one batch reaches the same optimum in fewer
+// pivots; a contradiction inside a batch is still refused as it comes, and the
+// solve goes on from the batch (an edit, a constant moved in place).
+TEST(LayoutSolver, ABatchReachesTheSameOptimumAndStillRefusesAContradiction) {
+    WeakScreen one, batch(true);
+    EXPECT_LT(batch.solver.pivotCount(), one.solver.pivotCount());
+    for (std::size_t i = 0; i < one.labels.size(); ++i) {
+        SCOPED_TRACE("label " + std::to_string(i));
+        for (auto pick : {&WeakScreen::Box::l, &WeakScreen::Box::t, &WeakScreen::Box::w, &WeakScreen::Box::h})
+            EXPECT_NEAR(batch.solver.value(batch.labels[i].*pick), one.solver.value(one.labels[i].*pick), tolerance);
+    }
+
+    Solver solver;
+    addVariables(solver, 3);
+    solver.beginBatch();
+    addAll(solver, {fixed(0, 10, 750), same(1, 0, 5), atMost(1, 40), fixed(2, 50, 250)});
+    EXPECT_EQ(solver.addConstraint(expressionOf(atLeast(1, 41)), Relation::greaterThanOrEqual, Solver::required),
+              Result::unsatisfiable);
+    Solver::ConstraintId gap = 0;
+    ASSERT_EQ(solver.addConstraint({{{2, 1}, {1, -1}}, -20}, Relation::greaterThanOrEqual, Solver::required, &gap), Result::added);
+    solver.endBatch();
+    expectValues(solver, {10, 15, 50});
+    ASSERT_TRUE(solver.setConstant(gap, -60));
+    expectValues(solver, {10, 15, 75});
+    ASSERT_TRUE(solver.addEditVariable(0, 900));
+    ASSERT_TRUE(solver.suggestValue(0, 30));
+    expectValues(solver, {30, 35, 95});
 }
 
 // ---------------------------------------------------------------- constants in place
