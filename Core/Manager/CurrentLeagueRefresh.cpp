@@ -78,15 +78,21 @@ void refreshChangedCompetitions(const fnd::Result<std::shared_ptr<RLM_Lega>>& pr
     });
 }
 
+namespace {
+void enterLeague(const RLM_Drovo& league, LeagueInfo& leagueInfo) {
+    LeagueInfo::loadCurrentLeague(league, leagueInfo.competitionIdentifier());
+    leagueInfo.load();
+    if (auto refreshSubscriptions = LeagueInfo::hooks().refreshSubscriptions) refreshSubscriptions();
+    applyLeagueCustomRoles();
+}
+} // namespace
+
+void enterLeague(const RLM_Drovo& league) { enterLeague(league, LeagueInfo::shared()); }
+
 void finishLeagueProfileRefresh(bool reloadCurrentLeague, LeagueInfo& leagueInfo, const std::shared_ptr<RLM_Lega>& league,
                                 std::function<void()> completion) {
     if (reloadCurrentLeague && league) {
-        if (auto entry = RLM_Drovo::find(league->id())) {
-            LeagueInfo::loadCurrentLeague(*entry, leagueInfo.competitionIdentifier());
-            leagueInfo.load();
-            if (auto refreshSubscriptions = LeagueInfo::hooks().refreshSubscriptions) refreshSubscriptions();
-            applyLeagueCustomRoles();
-        }
+        if (auto entry = RLM_Drovo::find(league->id())) enterLeague(*entry, leagueInfo);
     }
     if (completion) completion();
 }

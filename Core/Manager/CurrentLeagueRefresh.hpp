@@ -24,6 +24,11 @@ CORE_EXPORT void applyLeagueCustomRoles();
 // One "id|role" entry; malformed entries and players not stored change nothing.
 CORE_EXPORT void applyCustomRole(const std::string& entry, std::optional<odb::Database> realm = std::nullopt);
 
+// The user enters the league: it becomes current (with the context's
+// competition when it has it), the context is rebuilt, the push topics
+// refreshed and the league's custom roles applied.
+CORE_EXPORT void enterLeague(const RLM_Drovo& league);
+
 // Runs on the main queue when the league-profile request of a refresh ended.
 // A failure calls the completion at once. Otherwise the detail (and, for a
 // battle royale, its days) of every competition of the profile whose stored

@@ -98,6 +98,12 @@ std::string Program::run(const std::string& line, std::chrono::seconds bound) {
     return out;
 }
 
+bool Program::send(const std::string& line) {
+    if (pid_ <= 0) return false;
+    transcript_ += "> " + line + " (not waited for)\n";
+    return tour_support::writeAll(input_, line + "\n");
+}
+
 bool Program::readUntilLine(const std::string& line, std::chrono::seconds bound, std::string& out) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     for (;;) {

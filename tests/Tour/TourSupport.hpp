@@ -36,6 +36,10 @@ public:
     std::string run(const std::string& line, std::chrono::seconds bound = std::chrono::seconds(240));
     // Ends it with `quit`; true when it then exits cleanly (status 0).
     bool quit();
+    // Sends one console line without waiting for its reply.
+    bool send(const std::string& line);
+    // Ends it at once with SIGKILL, as a phone ends an app mid-way.
+    void killNow() { kill(); }
     bool running() const { return pid_ > 0; }
     // Everything printed so far, for failure messages.
     const std::string& transcript() const { return transcript_; }

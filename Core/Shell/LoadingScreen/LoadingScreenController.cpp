@@ -16,6 +16,8 @@
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
@@ -271,13 +273,36 @@ void LoadingScreenController::loadInitialData() {
             self->stepEnded("User Not Logged +0.50%", 0.50f);
             return;
         }
-        refreshUserProfile(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                           [weak](std::optional<fnd::Error>) {
-                               if (auto screen = loadingScreenLock(weak)) screen->stepEnded("User Profile +0.25%", 0.25f);
-                           });
-        LeagueInfo::shared().refresh(nullptr, true, [weak] {
+        auto leagueRefreshed = [weak] {
             if (auto screen = loadingScreenLock(weak)) screen->stepEnded("Drovo Update +0.25%", 0.25f);
-        });
+        };
+        // A login whose league was never entered (the app ended between the
+        // two) enters the first visible league once the profile is in, as the
+        // login would have: a tab bar without a league refuses every tab.
+        const bool leagueEntered = LeagueInfo::shared().leagueIdentifier() > 0;
+        refreshUserProfile(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                           [weak, leagueEntered, leagueRefreshed](std::optional<fnd::Error>) {
+                               if (auto screen = loadingScreenLock(weak)) screen->stepEnded("User Profile +0.25%", 0.25f);
+                               if (leagueEntered) return;
+                               std::shared_ptr<RLM_Drovo> first;
+                               if (auto user = RLM_Utenti::current())
+                                   for (const auto& league : user->drovo())
+                                       if (league && league->visibile()) {
+                                           first = league->detachedCopy();
+                                           break;
+                                       }
+                               if (first) {
+                                   Logger::log("Entering league " + std::to_string(first->id()) + ", never entered at login");
+                                   // Its profile may be stored without the competitions it
+                                   // names: asked for again, the competitions come with it.
+                                   if (auto stamps = RLM_DrovoUpdateCheck::find(first->id())) stamps->setProfileStamp(0);
+                               }
+                               LeagueInfo::shared().refresh(first.get(), true, [first, leagueRefreshed] {
+                                   if (first && LeagueInfo::shared().leagueIdentifier() <= 0) enterLeague(*first);
+                                   leagueRefreshed();
+                               });
+                           });
+        if (leagueEntered) LeagueInfo::shared().refresh(nullptr, true, leagueRefreshed);
     });
 }
 

@@ -188,11 +188,7 @@ struct LoginViewModel::State : std::enable_shared_from_this<State> {
     }
 
     static void enterLeague(const std::weak_ptr<State>& weak, const RLM_Drovo& league) {
-        auto& context = LeagueInfo::shared();
-        LeagueInfo::loadCurrentLeague(league, context.competitionIdentifier());
-        context.load();
-        FirebaseMessagingManager::shared().refreshSubscriptions();
-        applyLeagueCustomRoles();
+        drovo::enterLeague(league);
         ActivityIndicatorView::shared()->hide();
         auto self = weak.lock();
         if (!self) return;
