@@ -37,6 +37,38 @@ using CreateLeagueTextRelay = rx::BehaviorRelay<std::optional<std::string>>;
 
 std::shared_ptr<FormIconTextField> makeCreateLeagueField(const std::string& identifier, const std::string& placeholder) {
     auto field = std::make_shared<FormIconTextField>();
+    // The field's layout content was pinned while the field was being made,
+    // when it could not be named yet: those pins name nothing. Now that it is
+    // owned, the content is pinned to it: the icon at the start (when there is
+    // one), the status at the end, the text between them.
+    for (auto pins = field->constraints(); const auto& pin : pins)
+        if (!pin->firstItem() || !pin->secondItem()) field->removeConstraint(pin);
+    auto text = field->textField.lock();
+    auto icon = field->iconContainer.lock();
+    auto status = field->statusImageContainer.lock();
+    auto spinner = field->loadingIndicator.lock();
+    for (const auto& sub : field->subviews()) {
+        if (sub->accessibilityIdentifier != "XIBView" || !text || !status) continue;
+        std::vector<ui::LayoutConstraintPtr> pins{
+            sub->leadingAnchor().constraintEqualTo(field->leadingAnchor()),
+            sub->trailingAnchor().constraintEqualTo(field->trailingAnchor()),
+            sub->topAnchor().constraintEqualTo(field->topAnchor()),
+            sub->bottomAnchor().constraintEqualTo(field->bottomAnchor()),
+            text->leadingAnchor().constraintEqualTo(sub->leadingAnchor(), icon && !icon->isHidden() ? 44 : 12),
+            text->trailingAnchor().constraintEqualTo(status->leadingAnchor()),
+            text->topAnchor().constraintEqualTo(sub->topAnchor()),
+            text->bottomAnchor().constraintEqualTo(sub->bottomAnchor()),
+            status->trailingAnchor().constraintEqualTo(sub->trailingAnchor()),
+            status->topAnchor().constraintEqualTo(sub->topAnchor()),
+            status->widthAnchor().constraintEqualToConstant(44),
+            status->heightAnchor().constraintEqualToConstant(44),
+        };
+        if (spinner) {
+            pins.push_back(spinner->centerXAnchor().constraintEqualTo(status->centerXAnchor()));
+            pins.push_back(spinner->centerYAnchor().constraintEqualTo(status->centerYAnchor()));
+        }
+        ui::LayoutConstraint::activate(pins);
+    }
     field->accessibilityIdentifier = identifier + "Container";
     if (auto inner = field->textField.lock()) inner->accessibilityIdentifier = identifier;
     if (!placeholder.empty()) field->setPlaceHolderText(localizedString(placeholder));
