@@ -462,6 +462,10 @@ bool TableView::placeVisible() {
     for (int s = 0; s < static_cast<int>(geometry_.size()); ++s) {
         auto& g = geometry_[static_cast<std::size_t>(s)];
         if (g.bottom < visible.minY() || g.top > visible.maxY()) continue;
+        // Shown ones follow their section when rows above were measured anew.
+        if (auto it = headers_.find(s); it != headers_.end()) it->second->setFrame({0, g.top, bounds().width(), g.headerHeight});
+        if (auto it = footers_.find(s); it != footers_.end())
+            it->second->setFrame({0, g.bottom - g.footerHeight, bounds().width(), g.footerHeight});
         if (g.headerHeight > 0 && !headers_.count(s)) {
             std::shared_ptr<View> v = d ? d->viewForHeader(*this, s) : nullptr;
             if (!v && ds) {

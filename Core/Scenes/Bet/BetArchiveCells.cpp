@@ -9,7 +9,9 @@
 #include "Core/Scenes/Bet/BetColors.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {
@@ -28,9 +30,9 @@ std::string betArchiveCellsTeamName(std::int64_t teamId) {
     return team ? team->nome() : std::string();
 }
 
-std::shared_ptr<ui::Label> betArchiveCellsLabel(const std::string& identifier, ui::Rect frame,
+std::shared_ptr<ui::Label> betArchiveCellsLabel(const std::string& identifier,
                                                 ui::TextAlignment alignment = ui::TextAlignment::left) {
-    auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
+    auto label = std::make_shared<ui::Label>(ui::fromNib);
     label->accessibilityIdentifier = identifier;
     label->font = latoFont(LatoFace::bold, 13);
     label->textAlignment = alignment;
@@ -51,16 +53,26 @@ void BetWinnerTeamCell::configure(std::int64_t teamId, std::int64_t winningValue
 
 void BetWinnerTeamCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<BetWinnerTeamCell>(ui::fromNib, ui::Rect{0, 0, 390, 52});
-        auto& content = *cell->contentView();
-        content.setFrame(cell->bounds());
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{12, 4, 366, 44});
+        auto cell = std::make_shared<BetWinnerTeamCell>(ui::fromNib);
+        auto container = std::make_shared<ui::View>(ui::fromNib);
         container->accessibilityIdentifier = "BetWinnerTeamCell.container";
-        auto team = betArchiveCellsLabel("BetWinnerTeamCell.team", {12, 0, 260, 44});
-        auto won = betArchiveCellsLabel("BetWinnerTeamCell.winned", {280, 0, 74, 44}, ui::TextAlignment::right);
+        auto team = betArchiveCellsLabel("BetWinnerTeamCell.team");
+        auto won = betArchiveCellsLabel("BetWinnerTeamCell.winned", ui::TextAlignment::right);
         container->addSubview(team);
         container->addSubview(won);
-        content.addSubview(container);
+        addPinnedSubview(*cell->contentView(), container, {4, 12, 4, 12});
+        // The team's name takes the row less the amount won at its end.
+        won->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+        ui::LayoutConstraint::activate({
+            team->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
+            team->topAnchor().constraintEqualTo(container->topAnchor()),
+            team->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            team->trailingAnchor().constraintEqualTo(won->leadingAnchor(), -8),
+            won->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
+            won->topAnchor().constraintEqualTo(container->topAnchor()),
+            won->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            won->widthAnchor().constraintGreaterThanOrEqualToConstant(74),
+        });
         cell->containerView = container;
         cell->teamLabel = team;
         cell->winnedLabel = won;
@@ -90,22 +102,40 @@ void BetPlayedTeamCell::configure(const BetArchiveElement& bet, const RLM_Calend
 
 void BetPlayedTeamCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<BetPlayedTeamCell>(ui::fromNib, ui::Rect{0, 0, 390, 52});
-        auto& content = *cell->contentView();
-        content.setFrame(cell->bounds());
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{12, 4, 366, 44});
+        auto cell = std::make_shared<BetPlayedTeamCell>(ui::fromNib);
+        auto container = std::make_shared<ui::View>(ui::fromNib);
         container->accessibilityIdentifier = "BetPlayedTeamCell.container";
-        auto left = betArchiveCellsLabel("BetPlayedTeamCell.leftTeam", {12, 0, 110, 44});
-        auto right = betArchiveCellsLabel("BetPlayedTeamCell.rightTeam", {126, 0, 110, 44});
-        auto final = betArchiveCellsLabel("BetPlayedTeamCell.finalValue", {244, 0, 40, 44}, ui::TextAlignment::center);
-        auto playedBox = std::make_shared<RoundedView>(ui::fromNib, ui::Rect{300, 8, 54, 28});
+        auto left = betArchiveCellsLabel("BetPlayedTeamCell.leftTeam");
+        auto right = betArchiveCellsLabel("BetPlayedTeamCell.rightTeam");
+        auto final = betArchiveCellsLabel("BetPlayedTeamCell.finalValue", ui::TextAlignment::center);
+        auto playedBox = std::make_shared<RoundedView>(ui::fromNib);
         playedBox->accessibilityIdentifier = "BetPlayedTeamCell.playedValueContainer";
-        auto played = betArchiveCellsLabel("BetPlayedTeamCell.playedValue", {0, 0, 54, 28}, ui::TextAlignment::center);
+        auto played = betArchiveCellsLabel("BetPlayedTeamCell.playedValue", ui::TextAlignment::center);
         played->textColor = ui::Color::white();
-        playedBox->addSubview(played);
+        addFullSizeSubview(*playedBox, played);
         for (ui::ViewPtr v : {ui::ViewPtr(left), ui::ViewPtr(right), ui::ViewPtr(final), ui::ViewPtr(playedBox)})
             container->addSubview(v);
-        content.addSubview(container);
+        addPinnedSubview(*cell->contentView(), container, {4, 12, 4, 12});
+        // The two teams share the row's width; the result and the played sign
+        // at its end.
+        ui::LayoutConstraint::activate({
+            left->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
+            left->topAnchor().constraintEqualTo(container->topAnchor()),
+            left->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            right->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 4),
+            right->widthAnchor().constraintEqualTo(left->widthAnchor()),
+            right->topAnchor().constraintEqualTo(container->topAnchor()),
+            right->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            right->trailingAnchor().constraintEqualTo(final->leadingAnchor(), -8),
+            final->widthAnchor().constraintEqualToConstant(40),
+            final->topAnchor().constraintEqualTo(container->topAnchor()),
+            final->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            final->trailingAnchor().constraintEqualTo(playedBox->leadingAnchor(), -16),
+            playedBox->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
+            playedBox->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+            playedBox->widthAnchor().constraintEqualToConstant(54),
+            playedBox->heightAnchor().constraintEqualToConstant(28),
+        });
         cell->containerView = container;
         cell->leftTeamLabel = left;
         cell->rightTeamLabel = right;
@@ -123,13 +153,12 @@ void BetHeaderView::awakeFromNib() {
 
 void BetHeaderView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto view = std::make_shared<BetHeaderView>(ui::fromNib, ui::Rect{0, 0, 390, 36});
-        view->contentView()->setFrame(view->bounds());
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{12, 4, 366, 28});
+        auto view = std::make_shared<BetHeaderView>(ui::fromNib);
+        auto container = std::make_shared<ui::View>(ui::fromNib);
         container->accessibilityIdentifier = "BetHeaderView.container";
-        auto label = betArchiveCellsLabel("BetHeaderView.header", {12, 0, 342, 28});
-        container->addSubview(label);
-        view->contentView()->addSubview(container);
+        auto label = betArchiveCellsLabel("BetHeaderView.header");
+        addPinnedSubview(*container, label, {0, 12, 0, 12});
+        addPinnedSubview(*view->contentView(), container, {4, 12, 4, 12});
         view->containerView = container;
         view->headerLabel = label;
         return view;

@@ -8,6 +8,7 @@
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {
@@ -51,11 +52,11 @@ void BetArchiveController::adsBannerViewWithHeightDidChangeTo(double height) {
 
 void BetArchiveController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<BetArchiveController>(typeName, [](BetArchiveController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(ui::Color::white());
-        auto carousel = std::make_shared<CarouselView>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto carousel = std::make_shared<CarouselView>(ui::fromNib);
         carousel->accessibilityIdentifier = "BetArchiveController.carousel";
-        root->addSubview(carousel);
+        addFullSizeSubview(*root, carousel);
         owner.carouselView = carousel;
         return root;
     });

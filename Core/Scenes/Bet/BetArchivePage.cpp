@@ -10,6 +10,7 @@
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -128,23 +129,33 @@ void BetArchivePage::registerLayout() {
         auto* loadingInto = dynamic_cast<BetArchivePage*>(owner.view);
         std::shared_ptr<ui::View> root;
         std::shared_ptr<BetArchivePage> page;
-        if (loadingInto) root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 550});
-        else root = page = std::make_shared<BetArchivePage>(ui::fromNib, ui::Rect{0, 0, 390, 550});
-        auto& content = page ? *page->contentView() : *root;
-        content.setFrame(root->bounds());
-        auto status = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 32});
+        if (loadingInto) root = std::make_shared<ui::View>(ui::fromNib);
+        else root = page = std::make_shared<BetArchivePage>(ui::fromNib);
+        auto content = page ? page->contentView() : root;
+        auto status = std::make_shared<ui::View>(ui::fromNib);
         status->accessibilityIdentifier = "BetArchivePage.status";
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 0, 358, 32});
+        auto label = std::make_shared<ui::Label>(ui::fromNib);
         label->accessibilityIdentifier = "BetArchivePage.statusLabel";
         label->font = latoFont(LatoFace::bold, 13);
         label->textColor = ui::Color::white();
         label->textAlignment = ui::TextAlignment::center;
-        status->addSubview(label);
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 32, 390, 518}, ui::TableViewStyle::plain);
+        addPinnedSubview(*status, label, {0, 16, 0, 16});
+        auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "BetArchivePage.table";
         table->rowHeight = 52;
-        content.addSubview(status);
-        content.addSubview(table);
+        content->addSubview(status);
+        content->addSubview(table);
+        // The status bar along the top, the coupon under it down to the bottom.
+        ui::LayoutConstraint::activate({
+            status->topAnchor().constraintEqualTo(content->topAnchor()),
+            status->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            status->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            status->heightAnchor().constraintEqualToConstant(32),
+            table->topAnchor().constraintEqualTo(status->bottomAnchor()),
+            table->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            table->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            table->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+        });
         auto* target = loadingInto ? loadingInto : page.get();
         target->statusView = status;
         target->statusLabel = label;

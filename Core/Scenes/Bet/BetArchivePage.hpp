@@ -22,7 +22,7 @@ class RLM_Calendario_Incontri_Incontri;
 class CORE_EXPORT BetArchivePage : public BaseXIBCarouselPage {
 public:
     static constexpr const char* typeName = "BetArchivePage";
-    explicit BetArchivePage(ui::Rect frame = {0, 0, 390, 550});
+    explicit BetArchivePage(ui::Rect frame = {});
     explicit BetArchivePage(ui::FromNib nib, ui::Rect frame = {});
     std::string className() const override { return typeName; }
 

@@ -12,6 +12,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -35,19 +37,21 @@ void betAssignCellResetBadge(const std::weak_ptr<ShirtLogoImageView>& badge) {
         if (auto strong = image.lock()) strong->prepareForReuse();
 }
 
-std::shared_ptr<BetRoundedRadiusButton> betAssignCellSignButton(const std::string& title, ui::Rect frame) {
-    auto button = std::make_shared<BetRoundedRadiusButton>(ui::fromNib, frame);
+std::shared_ptr<BetRoundedRadiusButton> betAssignCellSignButton(const std::string& title) {
+    auto button = std::make_shared<BetRoundedRadiusButton>(ui::fromNib);
     button->accessibilityIdentifier = "BetAssignCell.sign" + title;
-    auto inner = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{0, 0, frame.size.width, frame.size.height});
+    auto inner = std::make_shared<ui::Button>(ui::fromNib);
     inner->accessibilityIdentifier = "BetAssignCell.sign" + title + ".button";
     inner->setTitle(title, ui::controlStateNormal);
-    button->addSubview(inner);
+    addFullSizeSubview(*button, inner);
+    ui::LayoutConstraint::activate({button->widthAnchor().constraintEqualToConstant(64),
+                                    button->heightAnchor().constraintEqualToConstant(32)});
     button->innerButton = inner;
     return button;
 }
 
-std::shared_ptr<ui::Label> betAssignCellTeamLabel(const std::string& identifier, ui::Rect frame, ui::TextAlignment alignment) {
-    auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
+std::shared_ptr<ui::Label> betAssignCellTeamLabel(const std::string& identifier, ui::TextAlignment alignment) {
+    auto label = std::make_shared<ui::Label>(ui::fromNib);
     label->accessibilityIdentifier = identifier;
     label->font = latoFont(LatoFace::bold, 13);
     label->numberOfLines = 2;
@@ -114,26 +118,49 @@ void BetAssignCell::configure(const RLM_Calendario_Incontri_Incontri& match, Bet
 
 void BetAssignCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<BetAssignCell>(ui::fromNib, ui::Rect{0, 0, 390, 112});
-        auto& content = *cell->contentView();
-        content.setFrame(cell->bounds());
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{12, 6, 366, 100});
+        auto cell = std::make_shared<BetAssignCell>(ui::fromNib);
+        auto container = std::make_shared<ui::View>(ui::fromNib);
         container->accessibilityIdentifier = "BetAssignCell.container";
         container->setBackgroundColor(ui::Color::white());
         container->layer().cornerRadius = 8;
-        auto leftBadge = std::make_shared<ShirtLogoImageView>(ui::fromNib, ui::Rect{12, 10, 64, 32});
+        auto leftBadge = std::make_shared<ShirtLogoImageView>(ui::fromNib);
         leftBadge->accessibilityIdentifier = "BetAssignCell.leftTeamShirt";
-        auto rightBadge = std::make_shared<ShirtLogoImageView>(ui::fromNib, ui::Rect{290, 10, 64, 32});
+        auto rightBadge = std::make_shared<ShirtLogoImageView>(ui::fromNib);
         rightBadge->accessibilityIdentifier = "BetAssignCell.rightTeamShirt";
-        auto left = betAssignCellTeamLabel("BetAssignCell.leftTeam", {80, 10, 100, 32}, ui::TextAlignment::left);
-        auto right = betAssignCellTeamLabel("BetAssignCell.rightTeam", {186, 10, 100, 32}, ui::TextAlignment::right);
-        auto first = betAssignCellSignButton("1", {63, 56, 64, 32});
-        auto draw = betAssignCellSignButton("X", {151, 56, 64, 32});
-        auto second = betAssignCellSignButton("2", {239, 56, 64, 32});
+        auto left = betAssignCellTeamLabel("BetAssignCell.leftTeam", ui::TextAlignment::left);
+        auto right = betAssignCellTeamLabel("BetAssignCell.rightTeam", ui::TextAlignment::right);
+        auto first = betAssignCellSignButton("1");
+        auto draw = betAssignCellSignButton("X");
+        auto second = betAssignCellSignButton("2");
+        auto signs = std::make_shared<ui::StackView>();
+        signs->spacing = 24;
+        for (const auto& sign : {first, draw, second}) signs->addArrangedSubview(sign);
         for (ui::ViewPtr v : {ui::ViewPtr(leftBadge), ui::ViewPtr(rightBadge), ui::ViewPtr(left), ui::ViewPtr(right),
-                              ui::ViewPtr(first), ui::ViewPtr(draw), ui::ViewPtr(second)})
+                              ui::ViewPtr(signs)})
             container->addSubview(v);
-        content.addSubview(container);
+        addPinnedSubview(*cell->contentView(), container, {6, 12, 6, 12});
+        // The two shirts at the ends with the teams' names between them, the
+        // three signs centred under them.
+        ui::LayoutConstraint::activate({
+            leftBadge->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
+            leftBadge->topAnchor().constraintEqualTo(container->topAnchor(), 10),
+            leftBadge->widthAnchor().constraintEqualToConstant(64),
+            leftBadge->heightAnchor().constraintEqualToConstant(32),
+            rightBadge->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
+            rightBadge->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
+            rightBadge->widthAnchor().constraintEqualToConstant(64),
+            rightBadge->heightAnchor().constraintEqualToConstant(32),
+            left->leadingAnchor().constraintEqualTo(leftBadge->trailingAnchor(), 4),
+            left->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
+            left->heightAnchor().constraintEqualToConstant(32),
+            right->trailingAnchor().constraintEqualTo(rightBadge->leadingAnchor(), -4),
+            right->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
+            right->heightAnchor().constraintEqualToConstant(32),
+            right->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 6),
+            right->widthAnchor().constraintEqualTo(left->widthAnchor()),
+            signs->topAnchor().constraintEqualTo(container->topAnchor(), 50),
+            signs->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+        });
         cell->containerView = container;
         cell->leftTeamShirtView = leftBadge;
         cell->rightTeamShirtView = rightBadge;

@@ -28,6 +28,8 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
@@ -184,34 +186,73 @@ std::shared_ptr<CarouselPage> BetMainController::carouselControllerPage(Carousel
 
 void BetMainController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<BetMainController>(typeName, [](BetMainController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(ui::Color::white());
-        auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 180});
+        auto header = std::make_shared<ui::View>(ui::fromNib);
         header->accessibilityIdentifier = "BetMainController.header";
         header->setBackgroundColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
-        auto makeLabel = [](const std::string& identifier, ui::Rect frame, double size) {
-            auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
+        auto makeLabel = [](const std::string& identifier, double size) {
+            auto label = std::make_shared<ui::Label>(ui::fromNib);
             label->accessibilityIdentifier = identifier;
             label->font = latoFont(LatoFace::bold, size);
             label->textColor = ui::Color::white();
             return label;
         };
-        auto competition = makeLabel("BetMainController.competitionName", {16, 12, 260, 24}, 17);
-        auto day = makeLabel("BetMainController.currentDay", {16, 40, 260, 20}, 13);
-        auto ring = std::make_shared<CircleRingView>(ui::fromNib, ui::Rect{294, 12, 80, 80});
+        auto competition = makeLabel("BetMainController.competitionName", 17);
+        auto day = makeLabel("BetMainController.currentDay", 13);
+        auto ring = std::make_shared<CircleRingView>(ui::fromNib);
         ring->accessibilityIdentifier = "BetMainController.timer";
-        auto timerText = makeLabel("BetMainController.timerDescription", {294, 96, 80, 20}, 12);
+        auto timerText = makeLabel("BetMainController.timerDescription", 12);
         timerText->textAlignment = ui::TextAlignment::center;
-        auto played = makeLabel("BetMainController.totalPlayed", {16, 130, 110, 28}, 20);
-        auto won = makeLabel("BetMainController.totalWin", {140, 130, 110, 28}, 20);
-        auto balance = makeLabel("BetMainController.balance", {264, 130, 110, 28}, 20);
+        auto played = makeLabel("BetMainController.totalPlayed", 20);
+        auto won = makeLabel("BetMainController.totalWin", 20);
+        auto balance = makeLabel("BetMainController.balance", 20);
+        // The three totals share the header's width.
+        auto totals = std::make_shared<ui::StackView>();
+        totals->distribution = ui::StackView::Distribution::fillEqually;
+        totals->spacing = 14;
+        for (const auto& label : {played, won, balance}) {
+            label->adjustsFontSizeToFitWidth = true;
+            label->minimumScaleFactor = 0.5;
+            totals->addArrangedSubview(label);
+        }
         for (ui::ViewPtr v : {ui::ViewPtr(competition), ui::ViewPtr(day), ui::ViewPtr(ring), ui::ViewPtr(timerText),
-                              ui::ViewPtr(played), ui::ViewPtr(won), ui::ViewPtr(balance)})
+                              ui::ViewPtr(totals)})
             header->addSubview(v);
-        auto carousel = std::make_shared<CarouselView>(ui::fromNib, ui::Rect{0, 180, 390, 664});
+        auto carousel = std::make_shared<CarouselView>(ui::fromNib);
         carousel->accessibilityIdentifier = "BetMainController.carousel";
         root->addSubview(header);
         root->addSubview(carousel);
+        // The competition and the day at the leading side, the deadline's ring
+        // and its text at the trailing side, the totals along the header's
+        // bottom; the carousel under the header down to the bottom.
+        ui::LayoutConstraint::activate({
+            header->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+            header->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+            header->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+            header->heightAnchor().constraintEqualToConstant(180),
+            competition->topAnchor().constraintEqualTo(header->topAnchor(), 12),
+            competition->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
+            competition->trailingAnchor().constraintEqualTo(ring->leadingAnchor(), -16),
+            day->topAnchor().constraintEqualTo(competition->bottomAnchor(), 4),
+            day->leadingAnchor().constraintEqualTo(competition->leadingAnchor()),
+            day->trailingAnchor().constraintEqualTo(competition->trailingAnchor()),
+            ring->topAnchor().constraintEqualTo(header->topAnchor(), 12),
+            ring->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
+            ring->widthAnchor().constraintEqualToConstant(80),
+            ring->heightAnchor().constraintEqualToConstant(80),
+            timerText->topAnchor().constraintEqualTo(ring->bottomAnchor(), 4),
+            timerText->centerXAnchor().constraintEqualTo(ring->centerXAnchor()),
+            timerText->widthAnchor().constraint(ring->widthAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+            totals->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
+            totals->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
+            totals->bottomAnchor().constraintEqualTo(header->bottomAnchor(), -22),
+            totals->heightAnchor().constraintEqualToConstant(28),
+            carousel->topAnchor().constraintEqualTo(header->bottomAnchor()),
+            carousel->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+            carousel->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+            carousel->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        });
         owner.competitionNameLabel = competition;
         owner.currentDayLabel = day;
         owner.timerView = ring;

@@ -17,7 +17,9 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -183,24 +185,23 @@ void BetPlayPage::betAssignCell(BetAssignCell& cell, BetCase sign) {
 
 void BetPlayPage::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto page = std::make_shared<BetPlayPage>(ui::fromNib, ui::Rect{0, 0, 390, 550});
-        auto& content = *page->contentView();
-        content.setFrame(page->bounds());
-        auto status = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 32});
+        auto page = std::make_shared<BetPlayPage>(ui::fromNib);
+        auto content = page->contentView();
+        auto status = std::make_shared<ui::View>(ui::fromNib);
         status->accessibilityIdentifier = "BetPlayPage.status";
         status->setBackgroundColor(betColors::waiting());
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 0, 358, 32});
+        auto label = std::make_shared<ui::Label>(ui::fromNib);
         label->accessibilityIdentifier = "BetPlayPage.statusLabel";
         label->font = latoFont(LatoFace::bold, 13);
         label->textColor = ui::Color::white();
         label->textAlignment = ui::TextAlignment::center;
-        status->addSubview(label);
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 32, 390, 438}, ui::TableViewStyle::plain);
+        addPinnedSubview(*status, label, {0, 16, 0, 16});
+        auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "BetPlayPage.table";
         table->rowHeight = 112;
-        auto area = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 470, 390, 80});
+        auto area = std::make_shared<ui::View>(ui::fromNib);
         area->accessibilityIdentifier = "BetPlayPage.playView";
-        auto save = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{95, 16, 200, 48});
+        auto save = std::make_shared<ui::Button>(ui::fromNib);
         save->accessibilityIdentifier = "BetPlayPage.save";
         save->setTitle("Gioca la schedina", ui::controlStateNormal);
         save->setTitleColor(ui::Color::white(), ui::controlStateNormal);
@@ -211,7 +212,27 @@ void BetPlayPage::registerLayout() {
             if (auto self = std::static_pointer_cast<BetPlayPage>(weak.lock())) self->saveButtonPressed();
         });
         area->addSubview(save);
-        for (ui::ViewPtr v : {ui::ViewPtr(status), ui::ViewPtr(table), ui::ViewPtr(area)}) content.addSubview(v);
+        for (ui::ViewPtr v : {ui::ViewPtr(status), ui::ViewPtr(table), ui::ViewPtr(area)}) content->addSubview(v);
+        // The status bar along the top, the coupon under it, the play button's
+        // area along the bottom with the button in its middle.
+        ui::LayoutConstraint::activate({
+            status->topAnchor().constraintEqualTo(content->topAnchor()),
+            status->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            status->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            status->heightAnchor().constraintEqualToConstant(32),
+            table->topAnchor().constraintEqualTo(status->bottomAnchor()),
+            table->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            table->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            table->bottomAnchor().constraintEqualTo(area->topAnchor()),
+            area->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            area->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            area->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+            area->heightAnchor().constraintEqualToConstant(80),
+            save->centerXAnchor().constraintEqualTo(area->centerXAnchor()),
+            save->topAnchor().constraintEqualTo(area->topAnchor(), 16),
+            save->widthAnchor().constraintEqualToConstant(200),
+            save->heightAnchor().constraintEqualToConstant(48),
+        });
         page->statusView = status;
         page->statusLabel = label;
         page->tableView = table;

@@ -27,6 +27,10 @@ void registerChatResources() {
                        {"outline", {0x75 / 255.0, 0x77 / 255.0, 0x80 / 255.0, 1}, {0x8F / 255.0, 0x90 / 255.0, 0x99 / 255.0, 1}}};
         for (const auto& colour : colours)
             if (!ui::Color::lookup(colour.name)) ui::Color::registerNamed(colour.name, colour.light, colour.dark);
+        // The system symbols the chat's buttons show, where the system's set lacks them.
+        for (const char* symbol : {"arrow.triangle.2.circlepath.camera", "arrowshape.down.circle.fill", "camera.fill", "mic.fill",
+                                   "photo", "trash.fill"})
+            if (!ui::Image::systemNamed(symbol)) ui::Image::registerSymbol(symbol);
     }
 }
 

@@ -7,9 +7,11 @@
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -74,19 +76,39 @@ private:
 // ---- cell and header
 
 AdminLogEventCell::AdminLogEventCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    auto container = std::make_shared<ui::View>(ui::Rect{16, 8, 90, 22});
+    auto container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = "AdminLogEventCell.badge";
-    auto left = std::make_shared<ui::Label>(ui::Rect{0, 0, 90, 22});
+    auto left = std::make_shared<ui::Label>();
     left->accessibilityIdentifier = "AdminLogEventCell.badgeText";
-    container->addSubview(left);
-    auto hour = std::make_shared<ui::Label>(ui::Rect{300, 8, 74, 18});
+    left->textAlignment = ui::TextAlignment::center;
+    addPinnedSubview(*container, left, {2, 6, 2, 6});
+    auto hour = std::make_shared<ui::Label>();
     hour->accessibilityIdentifier = "AdminLogEventCell.hour";
-    auto message = std::make_shared<ui::Label>(ui::Rect{16, 36, 358, 40});
+    hour->textAlignment = ui::TextAlignment::right;
+    auto message = std::make_shared<ui::Label>();
     message->accessibilityIdentifier = "AdminLogEventCell.message";
     message->numberOfLines = 0;
-    contentView()->addSubview(container);
-    contentView()->addSubview(hour);
-    contentView()->addSubview(message);
+    auto content = contentView();
+    content->addSubview(container);
+    content->addSubview(hour);
+    content->addSubview(message);
+    // The badge and the time on the first line, the sentence under them as
+    // tall as its text: the row sizes itself.
+    hour->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    hour->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    ui::LayoutConstraint::activate({
+        container->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        container->topAnchor().constraintEqualTo(content->topAnchor(), 8),
+        container->widthAnchor().constraintGreaterThanOrEqualToConstant(90),
+        container->heightAnchor().constraintGreaterThanOrEqualToConstant(22),
+        hour->leadingAnchor().constraint(container->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        hour->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        hour->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+        message->topAnchor().constraintEqualTo(container->bottomAnchor(), 6),
+        message->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        message->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        message->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -8),
+    });
     leftLabelContainer = container;
     leftLabel = left;
     hourLabel = hour;
@@ -104,14 +126,14 @@ void AdminLogEventCell::configure(const AdminLogEvent& event) {
 }
 
 AdminLogHeaderView::AdminLogHeaderView() {
-    auto container = std::make_shared<ui::View>(ui::Rect{8, 4, 374, 32});
+    auto container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = "AdminLogHeaderView.container";
     container->layer().borderWidth = 1;
     container->layer().borderColor = ui::Color(163 / 255.0, 172 / 255.0, 195 / 255.0);
-    auto date = std::make_shared<ui::Label>(ui::Rect{8, 0, 358, 32});
+    auto date = std::make_shared<ui::Label>();
     date->accessibilityIdentifier = "AdminLogHeaderView.date";
-    container->addSubview(date);
-    contentView()->addSubview(container);
+    addPinnedSubview(*container, date, {0, 8, 0, 8});
+    addPinnedSubview(*contentView(), container, {4, 8, 4, 8});
     containerView = container;
     dateLabel = date;
 }
@@ -122,21 +144,28 @@ AdminLogController::AdminLogController() : BaseViewController(ClassName("AdminLo
 AdminLogController::~AdminLogController() = default;
 
 void AdminLogController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    auto root = std::make_shared<ui::View>();
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "AdminLog.table";
-    root->addSubview(table);
+    table->rowHeight = ui::TableView::automaticDimension;
+    table->estimatedRowHeight = 80;
+    addFullSizeSubview(*root, table);
     tableView = table;
     auto refresh = std::make_shared<ui::RefreshControl>();
     refresh->accessibilityIdentifier = "AdminLog.refresh";
     table->setRefreshControl(refresh);
     refreshControl = refresh;
-    auto message = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 60});
+    auto message = std::make_shared<ui::Label>();
     message->accessibilityIdentifier = "AdminLog.message";
     message->numberOfLines = 0;
     message->textAlignment = ui::TextAlignment::center;
     message->setHidden(true);
     root->addSubview(message);
+    ui::LayoutConstraint::activate({
+        message->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 120),
+        message->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        message->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+    });
     messageLabel = message;
     setView(root);
 }

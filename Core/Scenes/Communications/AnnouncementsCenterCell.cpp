@@ -6,24 +6,46 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
 AnnouncementsCenterCell::AnnouncementsCenterCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    auto image = std::make_shared<ui::ImageView>(ui::Rect{16, 16, 40, 40});
+    auto image = std::make_shared<ui::ImageView>();
     image->accessibilityIdentifier = "AnnouncementsCenterCell.image";
-    auto message = std::make_shared<ui::Label>(ui::Rect{68, 10, 290, 40});
+    auto message = std::make_shared<ui::Label>();
     message->accessibilityIdentifier = "AnnouncementsCenterCell.message";
     message->numberOfLines = 0;
-    auto date = std::make_shared<ui::Label>(ui::Rect{68, 52, 290, 16});
+    auto date = std::make_shared<ui::Label>();
     date->accessibilityIdentifier = "AnnouncementsCenterCell.date";
-    auto marker = std::make_shared<ui::View>(ui::Rect{366, 32, 8, 8});
+    auto marker = std::make_shared<ui::View>();
     marker->accessibilityIdentifier = "AnnouncementsCenterCell.unread";
     marker->setBackgroundColor(ui::Color(36 / 255.0, 119 / 255.0, 174 / 255.0));
-    contentView()->addSubview(image);
-    contentView()->addSubview(message);
-    contentView()->addSubview(date);
-    contentView()->addSubview(marker);
+    auto content = contentView();
+    content->addSubview(image);
+    content->addSubview(message);
+    content->addSubview(date);
+    content->addSubview(marker);
+    // The icon, the message as tall as its text over the date, the unread
+    // marker at the trailing edge: the row sizes itself.
+    ui::LayoutConstraint::activate({
+        image->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        image->topAnchor().constraintEqualTo(content->topAnchor(), 16),
+        image->widthAnchor().constraintEqualToConstant(40),
+        image->heightAnchor().constraintEqualToConstant(40),
+        content->bottomAnchor().constraint(image->bottomAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        message->topAnchor().constraintEqualTo(content->topAnchor(), 10),
+        message->leadingAnchor().constraintEqualTo(image->trailingAnchor(), 12),
+        message->trailingAnchor().constraintEqualTo(marker->leadingAnchor(), -8),
+        date->topAnchor().constraintEqualTo(message->bottomAnchor(), 2),
+        date->leadingAnchor().constraintEqualTo(message->leadingAnchor()),
+        date->trailingAnchor().constraintEqualTo(message->trailingAnchor()),
+        date->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -10),
+        marker->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        marker->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        marker->widthAnchor().constraintEqualToConstant(8),
+        marker->heightAnchor().constraintEqualToConstant(8),
+    });
     announcementImage = image;
     announcementLabel = message;
     dateLabel = date;

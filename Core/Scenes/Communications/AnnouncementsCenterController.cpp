@@ -14,12 +14,14 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -59,19 +61,28 @@ std::shared_ptr<AnnouncementsCenterController> AnnouncementsCenterController::ma
 }
 
 void AnnouncementsCenterController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "AnnouncementsCenter.table";
+    table->rowHeight = ui::TableView::automaticDimension;
+    table->estimatedRowHeight = 72;
     table->setAlpha(0);
-    auto empty = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    auto empty = std::make_shared<ui::View>();
     empty->accessibilityIdentifier = "AnnouncementsCenter.noData";
     empty->setAlpha(0);
-    auto emptyText = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 40});
+    auto emptyText = std::make_shared<ui::Label>();
     emptyText->setText(localizedString("no_announcements"));
+    emptyText->numberOfLines = 0;
+    emptyText->textAlignment = ui::TextAlignment::center;
     empty->addSubview(emptyText);
-    root->addSubview(table);
-    root->addSubview(empty);
+    addFullSizeSubview(*root, table);
+    addFullSizeSubview(*root, empty);
+    ui::LayoutConstraint::activate({
+        emptyText->topAnchor().constraintEqualTo(empty->safeAreaTopAnchor(), 120),
+        emptyText->leadingAnchor().constraintEqualTo(empty->leadingAnchor(), 16),
+        emptyText->trailingAnchor().constraintEqualTo(empty->trailingAnchor(), -16),
+    });
     tableView = table;
     noDataView = empty;
     setView(std::move(root));

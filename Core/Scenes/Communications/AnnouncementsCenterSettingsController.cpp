@@ -7,6 +7,7 @@
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Button.hpp"
@@ -77,11 +78,11 @@ AnnouncementsCenterSettingsController::AnnouncementsCenterSettingsController() :
 AnnouncementsCenterSettingsController::~AnnouncementsCenterSettingsController() = default;
 
 void AnnouncementsCenterSettingsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "AnnouncementsCenterSettings.table";
-    root->addSubview(table);
+    addFullSizeSubview(*root, table);
     tableView = table;
     setView(std::move(root));
 }

@@ -2,28 +2,53 @@
 
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
 CommunicationCell::CommunicationCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    auto container = std::make_shared<ui::View>(ui::Rect{16, 8, 80, 22});
+    auto container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = "CommunicationCell.authorContainer";
-    auto author = std::make_shared<ui::Label>(ui::Rect{0, 0, 80, 22});
+    auto author = std::make_shared<ui::Label>();
     author->accessibilityIdentifier = "CommunicationCell.author";
-    container->addSubview(author);
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 34, 300, 20});
+    author->textAlignment = ui::TextAlignment::center;
+    addPinnedSubview(*container, author, {2, 6, 2, 6});
+    auto title = std::make_shared<ui::Label>();
     title->accessibilityIdentifier = "CommunicationCell.title";
-    auto date = std::make_shared<ui::Label>(ui::Rect{16, 56, 300, 16});
+    title->numberOfLines = 0;
+    auto date = std::make_shared<ui::Label>();
     date->accessibilityIdentifier = "CommunicationCell.date";
-    auto menu = std::make_shared<ui::Button>(ui::Rect{330, 20, 44, 40});
+    auto menu = std::make_shared<ui::Button>();
     menu->accessibilityIdentifier = "CommunicationCell.menu";
+    menu->setImage(communicationsRowMenuImage());
     menu->addAction(ui::touchUpInside, [this](ui::Control&) { menuButtonPressed(); });
-    contentView()->addSubview(container);
-    contentView()->addSubview(title);
-    contentView()->addSubview(date);
-    contentView()->addSubview(menu);
+    auto content = contentView();
+    content->addSubview(container);
+    content->addSubview(title);
+    content->addSubview(date);
+    content->addSubview(menu);
+    // The author's badge, the title as tall as its text and the day, one under
+    // the other, the menu button at the trailing edge: the row sizes itself.
+    ui::LayoutConstraint::activate({
+        container->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        container->topAnchor().constraintEqualTo(content->topAnchor(), 8),
+        container->widthAnchor().constraintGreaterThanOrEqualToConstant(80),
+        container->heightAnchor().constraintGreaterThanOrEqualToConstant(22),
+        title->topAnchor().constraintEqualTo(container->bottomAnchor(), 4),
+        title->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        title->trailingAnchor().constraintEqualTo(menu->leadingAnchor(), -8),
+        date->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
+        date->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        date->trailingAnchor().constraintEqualTo(menu->leadingAnchor(), -8),
+        date->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -8),
+        menu->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        menu->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        menu->widthAnchor().constraintEqualToConstant(44),
+        menu->heightAnchor().constraintEqualToConstant(40),
+    });
     authorContainer = container;
     authorLabel = author;
     titleLabel = title;

@@ -4,15 +4,18 @@
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TextView.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> communicationDetailsLabel(const char* identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> communicationDetailsLabel(const char* identifier) {
+    auto label = std::make_shared<ui::Label>();
+    label->numberOfLines = 0;
     label->accessibilityIdentifier = identifier;
     return label;
 }
@@ -26,22 +29,44 @@ CommunicationDetailsController::CommunicationDetailsController(const Communicati
 CommunicationDetailsController::~CommunicationDetailsController() = default;
 
 void CommunicationDetailsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto container = std::make_shared<ui::View>(ui::Rect{16, 16, 80, 22});
+    auto container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = "CommunicationDetails.authorContainer";
-    auto author = communicationDetailsLabel("CommunicationDetails.author", {0, 0, 80, 22});
-    container->addSubview(author);
-    auto title = communicationDetailsLabel("CommunicationDetails.title", {16, 46, 358, 22});
-    auto date = communicationDetailsLabel("CommunicationDetails.date", {16, 72, 358, 18});
-    auto authorName = communicationDetailsLabel("CommunicationDetails.by", {16, 94, 358, 18});
-    auto text = std::make_shared<ui::TextView>(ui::Rect{16, 120, 358, 560});
+    auto author = communicationDetailsLabel("CommunicationDetails.author");
+    author->numberOfLines = 1;
+    author->textAlignment = ui::TextAlignment::center;
+    addPinnedSubview(*container, author, {2, 6, 2, 6});
+    auto title = communicationDetailsLabel("CommunicationDetails.title");
+    auto date = communicationDetailsLabel("CommunicationDetails.date");
+    auto authorName = communicationDetailsLabel("CommunicationDetails.by");
+    auto text = std::make_shared<ui::TextView>();
     text->accessibilityIdentifier = "CommunicationDetails.text";
     text->isEditable = false;
     for (const auto& v : {std::shared_ptr<ui::View>(container), std::shared_ptr<ui::View>(title),
                           std::shared_ptr<ui::View>(date), std::shared_ptr<ui::View>(authorName),
                           std::shared_ptr<ui::View>(text)})
         root->addSubview(v);
+    // The author's badge, the title, the day and the author one under the
+    // other, the text under them down to the bottom.
+    auto margin = [&root](const std::shared_ptr<ui::View>& v) {
+        ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+                                        v->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16)});
+    };
+    for (const auto& v : {std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(date),
+                          std::shared_ptr<ui::View>(authorName), std::shared_ptr<ui::View>(text)})
+        margin(v);
+    ui::LayoutConstraint::activate({
+        container->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
+        container->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        container->widthAnchor().constraintGreaterThanOrEqualToConstant(80),
+        container->heightAnchor().constraintGreaterThanOrEqualToConstant(22),
+        title->topAnchor().constraintEqualTo(container->bottomAnchor(), 8),
+        date->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
+        authorName->topAnchor().constraintEqualTo(date->bottomAnchor(), 4),
+        text->topAnchor().constraintEqualTo(authorName->bottomAnchor(), 8),
+        text->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
+    });
     authorContainer = container;
     authorLabel = author;
     titleLabel = title;

@@ -44,37 +44,30 @@ CommunicationNewController::~CommunicationNewController() = default;
 std::string CommunicationNewController::placeholder() const { return localizedString("text_suggestion"); }
 
 void CommunicationNewController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 650});
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "CommunicationNew.scroll";
-    auto description = communicationsFormLabel("CommunicationNew.description", {16, 16, 358, 40});
-    auto authorTitle = communicationsFormLabel("CommunicationNew.authorHeader", {16, 64, 358, 18});
-    auto author = communicationsFormLabel("CommunicationNew.author", {16, 84, 358, 20});
-    auto titleTitle = communicationsFormLabel("CommunicationNew.titleHeader", {16, 112, 358, 18});
-    auto title = std::make_shared<ui::TextField>(ui::Rect{16, 132, 358, 40});
+    auto description = communicationsFormLabel("CommunicationNew.description");
+    auto authorTitle = communicationsFormLabel("CommunicationNew.authorHeader");
+    auto author = communicationsFormLabel("CommunicationNew.author");
+    auto titleTitle = communicationsFormLabel("CommunicationNew.titleHeader");
+    auto title = std::make_shared<ui::TextField>();
     title->accessibilityIdentifier = "CommunicationNew.title";
-    auto textTitle = communicationsFormLabel("CommunicationNew.textHeader", {16, 180, 358, 18});
-    auto text = std::make_shared<ui::TextView>(ui::Rect{16, 200, 358, communicationNewMinimumTextHeight});
+    title->heightAnchor().constraintEqualToConstant(40)->setActive(true);
+    auto textTitle = communicationsFormLabel("CommunicationNew.textHeader");
+    auto text = std::make_shared<ui::TextView>();
     text->accessibilityIdentifier = "CommunicationNew.text";
-    for (const auto& v : {std::shared_ptr<ui::View>(description), std::shared_ptr<ui::View>(authorTitle),
-                          std::shared_ptr<ui::View>(author), std::shared_ptr<ui::View>(titleTitle),
-                          std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(textTitle),
-                          std::shared_ptr<ui::View>(text)})
-        scroll->addSubview(v);
-    auto buttons = std::make_shared<ui::View>(ui::Rect{0, 650, 390, 50});
+    auto buttons = std::make_shared<ui::View>();
     buttons->accessibilityIdentifier = "CommunicationNew.buttons";
-    auto cancelTap = std::make_shared<ui::Button>(ui::Rect{0, 0, 195, 50});
+    auto cancelTap = std::make_shared<ui::Button>();
     cancelTap->accessibilityIdentifier = "CommunicationNew.cancel";
-    auto saveTap = std::make_shared<ui::Button>(ui::Rect{195, 0, 195, 50});
+    auto saveTap = std::make_shared<ui::Button>();
     saveTap->accessibilityIdentifier = "CommunicationNew.save";
-    buttons->addSubview(cancelTap);
-    buttons->addSubview(saveTap);
-    root->addSubview(scroll);
-    root->addSubview(buttons);
-    textViewHeight = std::make_shared<ui::LayoutConstraint>(text, ui::LayoutAttribute::height, ui::LayoutRelation::equal,
-                                                            std::weak_ptr<ui::View>(), ui::LayoutAttribute::none, 1,
-                                                            communicationNewMinimumTextHeight);
+    communicationsFormLayout(*root, scroll, {description, authorTitle, author, titleTitle, title, textTitle, text}, buttons,
+                             cancelTap, saveTap, bottomViewHeight);
+    textViewHeight = text->heightAnchor().constraintEqualToConstant(communicationNewMinimumTextHeight);
+    textViewHeight->setActive(true);
     buttonsViewConstraint = std::make_shared<ui::LayoutConstraint>(root, ui::LayoutAttribute::bottom, ui::LayoutRelation::equal,
                                                                    buttons, ui::LayoutAttribute::top, 1, bottomViewHeight);
     descriptionLabel = description;

@@ -7,14 +7,18 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/HTMLText.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -85,20 +89,34 @@ void communicationsToast(const std::string& text, bool isError) { LegacyToastVie
 
 CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey) {
     CommunicationsListViews views;
-    views.root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    views.root = std::make_shared<ui::View>();
     views.root->setBackgroundColor(ui::Color::white());
-    views.table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    views.table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     views.table->accessibilityIdentifier = prefix + ".table";
+    views.table->rowHeight = ui::TableView::automaticDimension;
+    views.table->estimatedRowHeight = 80;
     views.refresh = std::make_shared<ui::RefreshControl>();
     views.refresh->accessibilityIdentifier = prefix + ".refresh";
     views.table->setRefreshControl(views.refresh);
-    views.empty = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 40});
+    views.empty = std::make_shared<ui::Label>();
     views.empty->accessibilityIdentifier = prefix + ".empty";
     views.empty->setText(localizedString(emptyKey));
+    views.empty->numberOfLines = 0;
+    views.empty->textAlignment = ui::TextAlignment::center;
     views.empty->setHidden(true);
-    views.root->addSubview(views.table);
+    addFullSizeSubview(*views.root, views.table);
     views.root->addSubview(views.empty);
+    ui::LayoutConstraint::activate({
+        views.empty->topAnchor().constraintEqualTo(views.root->safeAreaTopAnchor(), 120),
+        views.empty->leadingAnchor().constraintEqualTo(views.root->leadingAnchor(), 16),
+        views.empty->trailingAnchor().constraintEqualTo(views.root->trailingAnchor(), -16),
+    });
     return views;
+}
+
+ui::ImagePtr communicationsRowMenuImage() {
+    auto dots = ui::Image::named("TrePuntiVerticaliFilled");
+    return dots ? tinted(*dots, ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0)) : nullptr;
 }
 
 BottomMenuItems communicationsRowMenuItems() {
@@ -112,10 +130,48 @@ BottomMenuItems communicationsRowMenuItems() {
     return items;
 }
 
-std::shared_ptr<ui::Label> communicationsFormLabel(const char* identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> communicationsFormLabel(const char* identifier) {
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = identifier;
+    label->numberOfLines = 0;
     return label;
+}
+
+void communicationsFormLayout(ui::View& screen, const std::shared_ptr<ui::ScrollView>& scroll,
+                              const std::vector<std::shared_ptr<ui::View>>& rows, const std::shared_ptr<ui::View>& bar,
+                              const std::shared_ptr<ui::Button>& cancel, const std::shared_ptr<ui::Button>& save,
+                              double barHeight) {
+    // The bar is placed by its frame (the keyboard moves it, see
+    // communicationsFormPlaceBar): along the screen's bottom at any size.
+    bar->setFrame({0, screen.bounds().height() - barHeight, screen.bounds().width(), barHeight});
+    bar->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
+    auto buttons = std::make_shared<ui::StackView>();
+    buttons->distribution = ui::StackView::Distribution::fillEqually;
+    buttons->addArrangedSubview(cancel);
+    buttons->addArrangedSubview(save);
+    addFullSizeSubview(*bar, buttons);
+    const ui::Color blue(29 / 255.0, 66 / 255.0, 124 / 255.0);
+    cancel->setTitleColor(blue);
+    save->setTitleColor(blue);
+    auto form = std::make_shared<ui::StackView>();
+    form->axis = ui::StackView::Axis::vertical;
+    form->spacing = 8;
+    for (const auto& row : rows) form->addArrangedSubview(row);
+    scroll->addSubview(form);
+    screen.addSubview(scroll);
+    screen.addSubview(bar);
+    // The form's rows one under the other across the width, scrolling above the bar.
+    ui::LayoutConstraint::activate({
+        scroll->topAnchor().constraintEqualTo(screen.safeAreaTopAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(screen.leadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(screen.trailingAnchor()),
+        scroll->bottomAnchor().constraintEqualTo(bar->topAnchor()),
+        form->topAnchor().constraintEqualTo(scroll->topAnchor(), 16),
+        form->leadingAnchor().constraintEqualTo(scroll->leadingAnchor(), 16),
+        form->trailingAnchor().constraintEqualTo(scroll->trailingAnchor(), -16),
+        form->bottomAnchor().constraintEqualTo(scroll->bottomAnchor(), -16),
+        form->widthAnchor().constraintEqualTo(scroll->widthAnchor(), -32),
+    });
 }
 
 void communicationsFormBeginEditing(ui::TextView& text, const std::string& placeholder) {

@@ -4,6 +4,7 @@
 // and the toasts.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CoreExport.hpp"
 #include <optional>
@@ -14,6 +15,9 @@
 #include "Platform/UI/Geometry.hpp"
 
 namespace ui {
+class Button;
+class Image;
+using ImagePtr = std::shared_ptr<Image>;
 class RefreshControl;
 class Label;
 class LayoutConstraint;
@@ -64,8 +68,15 @@ struct CommunicationsListViews {
 };
 CORE_EXPORT CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey);
 
-// A publish form's label, named `identifier`.
-CORE_EXPORT std::shared_ptr<ui::Label> communicationsFormLabel(const char* identifier, ui::Rect frame);
+// A publish form's label, named `identifier`, as many lines as its text.
+CORE_EXPORT std::shared_ptr<ui::Label> communicationsFormLabel(const char* identifier);
+// A publish form on the screen: the rows one under the other in the scroll
+// view, which ends at the buttons' bar along the screen's bottom (the two
+// buttons side by side).
+CORE_EXPORT void communicationsFormLayout(ui::View& screen, const std::shared_ptr<ui::ScrollView>& scroll,
+                                          const std::vector<std::shared_ptr<ui::View>>& rows,
+                                          const std::shared_ptr<ui::View>& bar, const std::shared_ptr<ui::Button>& cancel,
+                                          const std::shared_ptr<ui::Button>& save, double barHeight);
 // The publish forms' body text: the placeholder goes when editing starts and
 // comes back when it ends empty; the view grows with its text from
 // `minimumHeight` (true when its height changed); the title's return key
@@ -83,6 +94,8 @@ CORE_EXPORT void communicationsFormPlaceBar(ui::View& screen, const std::weak_pt
 CORE_EXPORT void communicationsFormTitleReturn(const std::weak_ptr<ui::TextField>& title,
                                                const std::weak_ptr<ui::TextView>& text);
 
+// The rows' menu button's image: the vertical dots in the screens' blue.
+CORE_EXPORT ui::ImagePtr communicationsRowMenuImage();
 // A row's menu: "view" for everybody, "delete" for the league's administrators.
 CORE_EXPORT BottomMenuItems communicationsRowMenuItems();
 

@@ -6,19 +6,22 @@
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPreviewController.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TextView.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> documentDetailsLabel(const char* identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> documentDetailsLabel(const char* identifier) {
+    auto label = std::make_shared<ui::Label>();
+    label->numberOfLines = 0;
     label->accessibilityIdentifier = identifier;
     return label;
 }
@@ -31,21 +34,50 @@ DocumentDetailsController::DocumentDetailsController(const Document& document)
 DocumentDetailsController::~DocumentDetailsController() = default;
 
 void DocumentDetailsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto icon = std::make_shared<ui::ImageView>(ui::Rect{16, 16, 40, 40});
+    auto icon = std::make_shared<ui::ImageView>();
     icon->accessibilityIdentifier = "DocumentDetails.icon";
-    auto title = documentDetailsLabel("DocumentDetails.title", {64, 16, 310, 22});
-    auto date = documentDetailsLabel("DocumentDetails.date", {64, 40, 310, 18});
-    auto file = documentDetailsLabel("DocumentDetails.fileName", {16, 64, 358, 22});
-    auto fileTap = std::make_shared<ui::Button>(ui::Rect{16, 64, 358, 22});
+    auto title = documentDetailsLabel("DocumentDetails.title");
+    auto date = documentDetailsLabel("DocumentDetails.date");
+    auto file = documentDetailsLabel("DocumentDetails.fileName");
+    auto fileTap = std::make_shared<ui::Button>();
     fileTap->accessibilityIdentifier = "DocumentDetails.download";
-    auto text = std::make_shared<ui::TextView>(ui::Rect{16, 96, 358, 584});
+    auto text = std::make_shared<ui::TextView>();
     text->accessibilityIdentifier = "DocumentDetails.description";
     text->isEditable = false;
+    // The file's name is the download button's face.
+    file->setUserInteractionEnabled(false);
+    addFullSizeSubview(*fileTap, file);
     for (const auto& v : {std::shared_ptr<ui::View>(icon), std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(date),
-                          std::shared_ptr<ui::View>(file), std::shared_ptr<ui::View>(fileTap), std::shared_ptr<ui::View>(text)})
+                          std::shared_ptr<ui::View>(fileTap), std::shared_ptr<ui::View>(text)})
         root->addSubview(v);
+    // The format's icon beside the title over the day; the file's name (the
+    // download button over it) under both; the description down to the bottom.
+    ui::LayoutConstraint::activate({
+        icon->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
+        icon->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        icon->widthAnchor().constraintEqualToConstant(40),
+        icon->heightAnchor().constraintEqualToConstant(40),
+        title->topAnchor().constraintEqualTo(icon->topAnchor()),
+        title->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8),
+        title->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        date->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
+        date->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
+        date->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+        fileTap->topAnchor().constraint(icon->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        fileTap->topAnchor().constraint(date->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        fileTap->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        fileTap->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        text->topAnchor().constraintEqualTo(fileTap->bottomAnchor(), 10),
+        text->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        text->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        text->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
+    });
+    // Placed just below the icon when the texts are short.
+    auto snug = fileTap->topAnchor().constraintEqualTo(icon->bottomAnchor(), 8);
+    snug->priority = ui::LayoutPriority::defaultLow;
+    snug->setActive(true);
     documentIcon = icon;
     documentTitleLabel = title;
     dateLabel = date;

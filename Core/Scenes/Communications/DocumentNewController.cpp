@@ -31,16 +31,23 @@ namespace {
 constexpr double documentNewMinimumTextHeight = 50;
 
 // A dashed line across the view, drawn once.
+// Drawn again at each layout, across the separator's width then.
 void documentNewDashedLine(const std::shared_ptr<ui::View>& view) {
     if (!view) return;
-    auto line = std::make_shared<ui::ShapeLayer>();
-    line->strokeColor = ui::Color(236 / 255.0, 237 / 255.0, 241 / 255.0);
-    line->lineWidth = 1;
-    line->lineDashPattern = {5, 2};
+    std::shared_ptr<ui::ShapeLayer> line;
+    for (const auto& sublayer : view->layer().sublayers())
+        if ((line = std::dynamic_pointer_cast<ui::ShapeLayer>(sublayer))) break;
+    if (!line) {
+        line = std::make_shared<ui::ShapeLayer>();
+        line->strokeColor = ui::Color(236 / 255.0, 237 / 255.0, 241 / 255.0);
+        line->lineWidth = 1;
+        line->lineDashPattern = {5, 2};
+        view->layer().addSublayer(line);
+    }
     const auto bounds = view->bounds();
+    line->path = ui::BezierPath();
     line->path.move({bounds.minX(), bounds.minY()});
     line->path.addLine({bounds.maxX(), bounds.maxY()});
-    view->layer().addSublayer(line);
 }
 
 // The extension without its dot, as the file has it.
@@ -60,44 +67,58 @@ DocumentNewController::~DocumentNewController() = default;
 std::string DocumentNewController::placeholder() const { return localizedString("description_suggestion"); }
 
 void DocumentNewController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 650});
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "DocumentNew.scroll";
-    auto suggestion = communicationsFormLabel("DocumentNew.suggestion", {16, 16, 358, 40});
-    auto titleHeader = communicationsFormLabel("DocumentNew.titleHeader", {16, 64, 358, 18});
-    auto title = std::make_shared<ui::TextField>(ui::Rect{16, 84, 358, 40});
+    auto suggestion = communicationsFormLabel("DocumentNew.suggestion");
+    auto titleHeader = communicationsFormLabel("DocumentNew.titleHeader");
+    auto title = std::make_shared<ui::TextField>();
     title->accessibilityIdentifier = "DocumentNew.title";
-    auto firstLine = std::make_shared<ui::View>(ui::Rect{16, 130, 358, 1});
-    auto descriptionHeader = communicationsFormLabel("DocumentNew.descriptionHeader", {16, 138, 358, 18});
-    auto text = std::make_shared<ui::TextView>(ui::Rect{16, 158, 358, documentNewMinimumTextHeight});
+    auto firstLine = std::make_shared<ui::View>();
+    auto descriptionHeader = communicationsFormLabel("DocumentNew.descriptionHeader");
+    auto text = std::make_shared<ui::TextView>();
     text->accessibilityIdentifier = "DocumentNew.text";
-    auto secondLine = std::make_shared<ui::View>(ui::Rect{16, 214, 358, 1});
-    auto icon = std::make_shared<ui::ImageView>(ui::Rect{16, 226, 32, 32});
+    auto secondLine = std::make_shared<ui::View>();
+    auto icon = std::make_shared<ui::ImageView>();
     icon->accessibilityIdentifier = "DocumentNew.attachmentIcon";
-    auto attach = std::make_shared<ui::Button>(ui::Rect{56, 226, 270, 32});
+    auto attach = std::make_shared<ui::Button>();
     attach->accessibilityIdentifier = "DocumentNew.attach";
-    auto remove = std::make_shared<ui::Button>(ui::Rect{334, 226, 40, 32});
+    auto remove = std::make_shared<ui::Button>();
     remove->accessibilityIdentifier = "DocumentNew.removeAttachment";
-    for (const auto& v : {std::shared_ptr<ui::View>(suggestion), std::shared_ptr<ui::View>(titleHeader),
-                          std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(firstLine),
-                          std::shared_ptr<ui::View>(descriptionHeader), std::shared_ptr<ui::View>(text),
-                          std::shared_ptr<ui::View>(secondLine), std::shared_ptr<ui::View>(icon),
-                          std::shared_ptr<ui::View>(attach), std::shared_ptr<ui::View>(remove)})
-        scroll->addSubview(v);
-    auto buttons = std::make_shared<ui::View>(ui::Rect{0, 650, 390, 50});
+    // The attachment's row: its icon, the attach button, the remove button.
+    auto attachment = std::make_shared<ui::View>();
+    for (const auto& v : {std::shared_ptr<ui::View>(icon), std::shared_ptr<ui::View>(attach), std::shared_ptr<ui::View>(remove)})
+        attachment->addSubview(v);
+    ui::LayoutConstraint::activate({
+        title->heightAnchor().constraintEqualToConstant(40),
+        firstLine->heightAnchor().constraintEqualToConstant(1),
+        secondLine->heightAnchor().constraintEqualToConstant(1),
+        attachment->heightAnchor().constraintEqualToConstant(32),
+        icon->leadingAnchor().constraintEqualTo(attachment->leadingAnchor()),
+        icon->topAnchor().constraintEqualTo(attachment->topAnchor()),
+        icon->widthAnchor().constraintEqualToConstant(32),
+        icon->heightAnchor().constraintEqualToConstant(32),
+        attach->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8),
+        attach->topAnchor().constraintEqualTo(attachment->topAnchor()),
+        attach->bottomAnchor().constraintEqualTo(attachment->bottomAnchor()),
+        attach->trailingAnchor().constraintEqualTo(remove->leadingAnchor(), -8),
+        remove->trailingAnchor().constraintEqualTo(attachment->trailingAnchor()),
+        remove->topAnchor().constraintEqualTo(attachment->topAnchor()),
+        remove->bottomAnchor().constraintEqualTo(attachment->bottomAnchor()),
+        remove->widthAnchor().constraintEqualToConstant(40),
+    });
+    auto buttons = std::make_shared<ui::View>();
     buttons->accessibilityIdentifier = "DocumentNew.buttons";
-    auto cancelTap = std::make_shared<ui::Button>(ui::Rect{0, 0, 195, 50});
+    auto cancelTap = std::make_shared<ui::Button>();
     cancelTap->accessibilityIdentifier = "DocumentNew.cancel";
-    auto saveTap = std::make_shared<ui::Button>(ui::Rect{195, 0, 195, 50});
+    auto saveTap = std::make_shared<ui::Button>();
     saveTap->accessibilityIdentifier = "DocumentNew.save";
-    buttons->addSubview(cancelTap);
-    buttons->addSubview(saveTap);
-    root->addSubview(scroll);
-    root->addSubview(buttons);
-    textViewHeight = std::make_shared<ui::LayoutConstraint>(text, ui::LayoutAttribute::height, ui::LayoutRelation::equal,
-                                                            std::weak_ptr<ui::View>(), ui::LayoutAttribute::none, 1,
-                                                            documentNewMinimumTextHeight);
+    communicationsFormLayout(*root, scroll,
+                             {suggestion, titleHeader, title, firstLine, descriptionHeader, text, secondLine, attachment},
+                             buttons, cancelTap, saveTap, bottomViewHeight);
+    textViewHeight = text->heightAnchor().constraintEqualToConstant(documentNewMinimumTextHeight);
+    textViewHeight->setActive(true);
     buttonsViewConstraint = std::make_shared<ui::LayoutConstraint>(root, ui::LayoutAttribute::bottom, ui::LayoutRelation::equal,
                                                                    buttons, ui::LayoutAttribute::top, 1, bottomViewHeight);
     suggestionLabel = suggestion;
@@ -115,6 +136,12 @@ void DocumentNewController::loadView() {
     saveButton = saveTap;
     scrollView = scroll;
     setView(root);
+}
+
+void DocumentNewController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    documentNewDashedLine(separator1.lock());
+    documentNewDashedLine(separator2.lock());
 }
 
 void DocumentNewController::viewDidLoad() {

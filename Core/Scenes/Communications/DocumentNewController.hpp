@@ -38,6 +38,7 @@ public:
     std::optional<std::string> screenName() const override { return "documents_new"; }
     void loadView() override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     virtual void setupViews();
     virtual void updateAttachmentViews(bool hasAttachment);

@@ -40,19 +40,43 @@ dispatch::QueuePtr documentsListQueue() { return dispatch::Queue::global(dispatc
 // ---- cell
 
 DocumentCell::DocumentCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    auto icon = std::make_shared<ui::ImageView>(ui::Rect{16, 12, 36, 36});
+    auto icon = std::make_shared<ui::ImageView>();
     icon->accessibilityIdentifier = "DocumentCell.icon";
-    auto title = std::make_shared<ui::Label>(ui::Rect{60, 10, 260, 20});
+    auto title = std::make_shared<ui::Label>();
     title->accessibilityIdentifier = "DocumentCell.title";
-    auto date = std::make_shared<ui::Label>(ui::Rect{60, 32, 260, 16});
+    title->numberOfLines = 0;
+    auto date = std::make_shared<ui::Label>();
     date->accessibilityIdentifier = "DocumentCell.date";
-    auto menu = std::make_shared<ui::Button>(ui::Rect{330, 10, 44, 40});
+    auto menu = std::make_shared<ui::Button>();
     menu->accessibilityIdentifier = "DocumentCell.menu";
+    menu->setImage(communicationsRowMenuImage());
     menu->addAction(ui::touchUpInside, [this](ui::Control&) { menuButtonPressed(); });
-    contentView()->addSubview(icon);
-    contentView()->addSubview(title);
-    contentView()->addSubview(date);
-    contentView()->addSubview(menu);
+    auto content = contentView();
+    content->addSubview(icon);
+    content->addSubview(title);
+    content->addSubview(date);
+    content->addSubview(menu);
+    // The format's icon, the title as tall as its text over the day, the menu
+    // button at the trailing edge: the row sizes itself.
+    auto atLeastIcon = content->heightAnchor().constraintGreaterThanOrEqualToConstant(60);
+    ui::LayoutConstraint::activate({
+        icon->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        icon->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        icon->widthAnchor().constraintEqualToConstant(36),
+        icon->heightAnchor().constraintEqualToConstant(36),
+        title->topAnchor().constraintEqualTo(content->topAnchor(), 10),
+        title->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8),
+        title->trailingAnchor().constraintEqualTo(menu->leadingAnchor(), -8),
+        date->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
+        date->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
+        date->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+        date->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -10),
+        menu->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        menu->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        menu->widthAnchor().constraintEqualToConstant(44),
+        menu->heightAnchor().constraintEqualToConstant(40),
+        atLeastIcon,
+    });
     formatImageView = icon;
     titleLabel = title;
     dateLabel = date;

@@ -23,6 +23,7 @@
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -34,17 +35,48 @@ namespace {
 
 using CreateLeagueTextRelay = rx::BehaviorRelay<std::optional<std::string>>;
 
-std::shared_ptr<FormIconTextField> makeCreateLeagueField(const std::string& identifier, const std::string& placeholder,
-                                                         ui::Rect frame) {
-    auto field = std::make_shared<FormIconTextField>(frame);
+std::shared_ptr<FormIconTextField> makeCreateLeagueField(const std::string& identifier, const std::string& placeholder) {
+    auto field = std::make_shared<FormIconTextField>();
+    // The field's layout content was pinned while the field was being made,
+    // when it could not be named yet: those pins name nothing. Now that it is
+    // owned, the content is pinned to it: the icon at the start (when there is
+    // one), the status at the end, the text between them.
+    for (auto pins = field->constraints(); const auto& pin : pins)
+        if (!pin->firstItem() || !pin->secondItem()) field->removeConstraint(pin);
+    auto text = field->textField.lock();
+    auto icon = field->iconContainer.lock();
+    auto status = field->statusImageContainer.lock();
+    auto spinner = field->loadingIndicator.lock();
+    for (const auto& sub : field->subviews()) {
+        if (sub->accessibilityIdentifier != "XIBView" || !text || !status) continue;
+        std::vector<ui::LayoutConstraintPtr> pins{
+            sub->leadingAnchor().constraintEqualTo(field->leadingAnchor()),
+            sub->trailingAnchor().constraintEqualTo(field->trailingAnchor()),
+            sub->topAnchor().constraintEqualTo(field->topAnchor()),
+            sub->bottomAnchor().constraintEqualTo(field->bottomAnchor()),
+            text->leadingAnchor().constraintEqualTo(sub->leadingAnchor(), icon && !icon->isHidden() ? 44 : 12),
+            text->trailingAnchor().constraintEqualTo(status->leadingAnchor()),
+            text->topAnchor().constraintEqualTo(sub->topAnchor()),
+            text->bottomAnchor().constraintEqualTo(sub->bottomAnchor()),
+            status->trailingAnchor().constraintEqualTo(sub->trailingAnchor()),
+            status->topAnchor().constraintEqualTo(sub->topAnchor()),
+            status->widthAnchor().constraintEqualToConstant(44),
+            status->heightAnchor().constraintEqualToConstant(44),
+        };
+        if (spinner) {
+            pins.push_back(spinner->centerXAnchor().constraintEqualTo(status->centerXAnchor()));
+            pins.push_back(spinner->centerYAnchor().constraintEqualTo(status->centerYAnchor()));
+        }
+        ui::LayoutConstraint::activate(pins);
+    }
     field->accessibilityIdentifier = identifier + "Container";
     if (auto inner = field->textField.lock()) inner->accessibilityIdentifier = identifier;
     if (!placeholder.empty()) field->setPlaceHolderText(localizedString(placeholder));
     return field;
 }
 
-std::shared_ptr<ui::CollectionView> makeCreateLeaguePickList(const std::string& identifier, ui::Rect frame) {
-    auto list = std::make_shared<ui::CollectionView>(frame, std::make_shared<OnboardingFormPickCollectionLayout>());
+std::shared_ptr<ui::CollectionView> makeCreateLeaguePickList(const std::string& identifier) {
+    auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
     list->accessibilityIdentifier = identifier;
     return list;
 }
@@ -133,55 +165,96 @@ std::optional<std::string> CreateLeagueFormController::clampRoleCount(const std:
 }
 
 void CreateLeagueFormController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = "CreateLeague.screen";
-    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
-    root->addSubview(gradient);
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    auto gradient = std::make_shared<GradientView>();
+    addFullSizeSubview(*root, gradient);
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "CreateLeague.scroll";
-    root->addSubview(scroll);
-    auto header = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 390, 160});
+    addFullSizeSubview(*root, scroll);
+    auto header = std::make_shared<ui::ImageView>();
     header->accessibilityIdentifier = "CreateLeague.header";
     scroll->addSubview(header);
-    auto content = std::make_shared<ui::View>(ui::Rect{0, 140, 390, 1160});
+    // The white card overlaps the header's bottom and holds the form, one
+    // control under the other; the scroll view's content is the card's height.
+    auto content = std::make_shared<ui::View>();
     content->setBackgroundColor(ui::Color::white());
     scroll->addSubview(content);
-    scroll->setContentSize({390, 1300});
+    auto form = std::make_shared<ui::StackView>();
+    form->axis = ui::StackView::Axis::vertical;
+    form->spacing = 16;
+    // The card's top overlaps the header's bottom by 20: the form starts below the header.
+    addPinnedSubview(*content, form, {36, 16, 16, 16});
+    ui::LayoutConstraint::activate({
+        header->topAnchor().constraintEqualTo(scroll->topAnchor()),
+        header->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+        header->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+        header->heightAnchor().constraintEqualToConstant(160),
+        content->topAnchor().constraintEqualTo(scroll->topAnchor(), 140),
+        content->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+        content->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
+        content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+        content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+    });
+    auto fixedHeight = [](const std::shared_ptr<ui::View>& view, double height) {
+        view->heightAnchor().constraintEqualToConstant(height)->setActive(true);
+    };
+    // A pick list spans the card's whole width (its layout insets its chips
+    // by the form's margin): its holder in the form, the list past its sides.
+    auto edgeToEdge = [](const std::shared_ptr<ui::View>& list, double height, std::shared_ptr<ui::View> holder = nullptr) {
+        if (!holder) {
+            holder = std::make_shared<ui::View>();
+            holder->addSubview(list);
+            ui::LayoutConstraint::activate({list->topAnchor().constraintEqualTo(holder->topAnchor()),
+                                            list->bottomAnchor().constraintEqualTo(holder->bottomAnchor())});
+        }
+        ui::LayoutConstraint::activate({
+            list->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), -16),
+            list->trailingAnchor().constraintEqualTo(holder->trailingAnchor(), 16),
+            holder->heightAnchor().constraintEqualToConstant(height),
+        });
+        return holder;
+    };
 
-    double y = 16;
-    auto caption = std::make_shared<ui::Label>(ui::Rect{16, y, 358, 24});
+    auto caption = std::make_shared<ui::Label>();
+    caption->numberOfLines = 0;
     caption->setText(localizedString("create_league.league_name"));
-    content->addSubview(caption);
-    y += 28;
-    auto leagueName = makeCreateLeagueField("CreateLeague.leagueName", "create_league.league_name_placeholder",
-                                            {16, y, 358, 44});
-    content->addSubview(leagueName);
-    y += 60;
-    auto gameType = makeCreateLeaguePickList("CreateLeague.gameType", {0, y, 390, 44});
-    content->addSubview(gameType);
-    y += 60;
-    auto equalPlayers = makeCreateLeaguePickList("CreateLeague.equalPlayers", {0, y, 390, 44});
-    content->addSubview(equalPlayers);
-    y += 60;
-    auto availability = makeCreateLeaguePickList("CreateLeague.playersAvailability", {0, y, 390, 44});
-    content->addSubview(availability);
-    y += 60;
+    form->addArrangedSubview(caption);
+    form->setCustomSpacing(4, caption);
+    auto leagueName = makeCreateLeagueField("CreateLeague.leagueName", "create_league.league_name_placeholder");
+    form->addArrangedSubview(leagueName);
+    auto gameType = makeCreateLeaguePickList("CreateLeague.gameType");
+    auto equalPlayers = makeCreateLeaguePickList("CreateLeague.equalPlayers");
+    auto availability = makeCreateLeaguePickList("CreateLeague.playersAvailability");
+    for (const auto& list : {gameType, equalPlayers, availability}) form->addArrangedSubview(edgeToEdge(list, 44));
 
-    auto roles = std::make_shared<ui::View>(ui::Rect{0, y, 390, 360});
+    auto roles = std::make_shared<ui::View>();
     roles->accessibilityIdentifier = "CreateLeague.roles";
-    content->addSubview(roles);
+    form->addArrangedSubview(roles);
     auto stack = std::make_shared<ui::StackView>();
-    stack->setFrame({16, 0, 358, 360});
     stack->axis = ui::StackView::Axis::vertical;
     stack->spacing = 8;
-    roles->addSubview(stack);
+    addFullSizeSubview(*roles, stack);
+    // A role's caption takes the row's width less its count's field.
     auto roleRow = [&](const std::string& identifier, const std::string& captionKey) {
-        auto row = std::make_shared<ui::View>(ui::Rect{0, 0, 358, 52});
-        auto label = std::make_shared<ui::Label>(ui::Rect{0, 4, 240, 44});
+        auto row = std::make_shared<ui::View>();
+        auto label = std::make_shared<ui::Label>();
+        label->numberOfLines = 0;
         label->setText(localizedString(captionKey));
         row->addSubview(label);
-        auto field = makeCreateLeagueField(identifier, "", {258, 4, 100, 44});
+        auto field = makeCreateLeagueField(identifier, "");
         row->addSubview(field);
+        ui::LayoutConstraint::activate({
+            label->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
+            label->trailingAnchor().constraintEqualTo(field->leadingAnchor(), -16),
+            label->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+            label->topAnchor().constraint(row->topAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+            field->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+            field->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+            field->widthAnchor().constraintEqualToConstant(100),
+            field->heightAnchor().constraintEqualToConstant(44),
+            row->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+        });
         stack->addArrangedSubview(row);
         return std::make_pair(row, field);
     };
@@ -193,21 +266,22 @@ void CreateLeagueFormController::loadView() {
         roleRow("CreateLeague.velandraGoalkeepers", "create_league.velandra_goalkeepers");
     auto [velandraMovementRow, velandraMovement] =
         roleRow("CreateLeague.velandraMovement", "create_league.velandra_movement");
-    y += 376;
 
-    auto credits = makeCreateLeagueField("CreateLeague.credits", "create_league.credits_placeholder", {16, y, 358, 44});
-    content->addSubview(credits);
-    y += 60;
-    auto team = makeCreateLeagueField("CreateLeague.teamName", "create_league.team_name_placeholder", {16, y, 358, 44});
-    content->addSubview(team);
-    y += 60;
-    auto coach = makeCreateLeagueField("CreateLeague.coachName", "create_league.coach_name_placeholder", {16, y, 358, 44});
-    content->addSubview(coach);
-    y += 68;
-    auto proceed = std::make_shared<ui::Button>(ui::Rect{16, y, 358, 48});
+    auto credits = makeCreateLeagueField("CreateLeague.credits", "create_league.credits_placeholder");
+    form->addArrangedSubview(credits);
+    auto team = makeCreateLeagueField("CreateLeague.teamName", "create_league.team_name_placeholder");
+    form->addArrangedSubview(team);
+    auto coach = makeCreateLeagueField("CreateLeague.coachName", "create_league.coach_name_placeholder");
+    form->addArrangedSubview(coach);
+    for (const auto& field : {leagueName, credits, team, coach}) fixedHeight(field, 44);
+    auto proceed = std::make_shared<ui::Button>();
     proceed->accessibilityIdentifier = "CreateLeague.proceed";
     proceed->setTitle(localizedString("create_league.proceed"));
-    content->addSubview(proceed);
+    proceed->setTitleColor(ui::Color::white());
+    proceed->setBackgroundColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
+    proceed->layer().cornerRadius = 8;
+    form->addArrangedSubview(proceed);
+    fixedHeight(proceed, 48);
 
     gradientView = gradient;
     scrollView = scroll;

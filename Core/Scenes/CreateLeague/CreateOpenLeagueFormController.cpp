@@ -10,6 +10,7 @@
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
@@ -23,13 +24,17 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Slider.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
@@ -56,14 +61,22 @@ std::optional<fnd::Date> openLeagueSixMonthsAfter(const fnd::Date& date, const f
     return fnd::Date::fromTimeIntervalSince1970(movedLocal - zone.secondsFromGMT(guess));
 }
 
-std::shared_ptr<ui::Label> makeOpenLeagueLabel(const std::string& identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> makeOpenLeagueLabel(const std::string& identifier) {
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = identifier;
     return label;
 }
 
+// The picture of a field's button in the form's blue: the named image, or
+// the system symbol where the catalogue has none.
+ui::ImagePtr openLeagueButtonImage(const std::string& name, const std::string& symbol) {
+    auto image = ui::Image::named(name);
+    if (!image) image = ui::Image::systemNamed(symbol);
+    return image ? tinted(*image, ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0)) : nullptr;
+}
+
 std::shared_ptr<ui::View> makeOpenLeagueDoneToolbar(const std::function<void()>& action) {
-    auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, 390, 44});
+    auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, ui::Screen::main().bounds().width(), 44});
     toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr),
                       std::make_shared<ui::BarButtonItem>(localizedString("general.filter_done"),
                                                           ui::BarButtonItem::Style::plain,
@@ -145,85 +158,158 @@ CreateOpenLeagueFormController::CreateOpenLeagueFormController(std::shared_ptr<C
 CreateOpenLeagueFormController::~CreateOpenLeagueFormController() = default;
 
 void CreateOpenLeagueFormController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = "CreateOpenLeague.screen";
-    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
-    root->addSubview(gradient);
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    auto gradient = std::make_shared<GradientView>();
+    addFullSizeSubview(*root, gradient);
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "CreateOpenLeague.scroll";
-    root->addSubview(scroll);
-    auto content = std::make_shared<ui::View>(ui::Rect{0, 120, 390, 1180});
+    addFullSizeSubview(*root, scroll);
+    // The white card under the gradient's top holds the form, one row under
+    // the other; the scroll view's content is the card's height.
+    auto content = std::make_shared<ui::View>();
     content->setBackgroundColor(ui::Color::white());
     scroll->addSubview(content);
-    scroll->setContentSize({390, 1300});
+    auto form = std::make_shared<ui::StackView>();
+    form->axis = ui::StackView::Axis::vertical;
+    form->spacing = 16;
+    addPinnedSubview(*content, form, {16, 16, 16, 16});
+    ui::LayoutConstraint::activate({
+        content->topAnchor().constraintEqualTo(scroll->topAnchor(), 120),
+        content->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+        content->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
+        content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+        content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+    });
+    auto fixedHeight = [](const std::shared_ptr<ui::View>& view, double height) {
+        view->heightAnchor().constraintEqualToConstant(height)->setActive(true);
+    };
+    // A pick list spans the card's whole width (its layout insets its chips
+    // by the form's margin): its holder in the form, the list past its sides.
+    auto edgeToEdge = [](const std::shared_ptr<ui::View>& list, double height, std::shared_ptr<ui::View> holder = nullptr) {
+        if (!holder) {
+            holder = std::make_shared<ui::View>();
+            holder->addSubview(list);
+            ui::LayoutConstraint::activate({list->topAnchor().constraintEqualTo(holder->topAnchor()),
+                                            list->bottomAnchor().constraintEqualTo(holder->bottomAnchor())});
+        }
+        ui::LayoutConstraint::activate({
+            list->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), -16),
+            list->trailingAnchor().constraintEqualTo(holder->trailingAnchor(), 16),
+            holder->heightAnchor().constraintEqualToConstant(height),
+        });
+        return holder;
+    };
+    // A row of the form: its main control and, at its end, a smaller one.
+    auto row = [&](const std::shared_ptr<ui::View>& main, const std::shared_ptr<ui::View>& side, double sideWidth, double height) {
+        auto holder = std::make_shared<ui::View>();
+        holder->addSubview(main);
+        holder->addSubview(side);
+        ui::LayoutConstraint::activate({
+            main->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
+            main->topAnchor().constraintEqualTo(holder->topAnchor()),
+            main->bottomAnchor().constraintEqualTo(holder->bottomAnchor()),
+            main->trailingAnchor().constraintEqualTo(side->leadingAnchor(), -8),
+            side->trailingAnchor().constraintEqualTo(holder->trailingAnchor()),
+            side->topAnchor().constraintEqualTo(holder->topAnchor()),
+            side->bottomAnchor().constraintEqualTo(holder->bottomAnchor()),
+            side->widthAnchor().constraintEqualToConstant(sideWidth),
+            holder->heightAnchor().constraintEqualToConstant(height),
+        });
+        form->addArrangedSubview(holder);
+        return holder;
+    };
 
-    auto location = std::make_shared<ui::TextField>(ui::Rect{16, 16, 300, 44});
+    auto location = std::make_shared<ui::TextField>();
     location->accessibilityIdentifier = "CreateOpenLeague.location";
     location->setPlaceholder(localizedString("create_open_league.location_placeholder"));
-    content->addSubview(location);
-    auto locationTap = std::make_shared<ui::Button>(ui::Rect{324, 16, 50, 44});
+    auto locationTap = std::make_shared<ui::Button>();
     locationTap->accessibilityIdentifier = "CreateOpenLeague.locationButton";
-    content->addSubview(locationTap);
+    locationTap->setImage(openLeagueButtonImage("poi_icon", "chevron.right"));
+    row(location, locationTap, 50, 44);
 
-    auto minAge = makeOpenLeagueLabel("CreateOpenLeague.minAge", {16, 76, 60, 24});
-    auto maxAge = makeOpenLeagueLabel("CreateOpenLeague.maxAge", {314, 76, 60, 24});
-    auto ages = std::make_shared<ui::RangeSlider>(ui::Rect{16, 104, 358, 32});
+    auto minAge = makeOpenLeagueLabel("CreateOpenLeague.minAge");
+    auto maxAge = makeOpenLeagueLabel("CreateOpenLeague.maxAge");
+    maxAge->textAlignment = ui::TextAlignment::right;
+    auto ages = std::make_shared<ui::RangeSlider>();
     ages->accessibilityIdentifier = "CreateOpenLeague.ageSlider";
     ages->setRange(16, 99);
     ages->setSelectedValues(16, 99);
-    content->addSubview(minAge);
-    content->addSubview(maxAge);
-    content->addSubview(ages);
+    // The two ages over the ends of their slider.
+    auto agesBlock = std::make_shared<ui::View>();
+    agesBlock->addSubview(minAge);
+    agesBlock->addSubview(maxAge);
+    agesBlock->addSubview(ages);
+    ui::LayoutConstraint::activate({
+        minAge->topAnchor().constraintEqualTo(agesBlock->topAnchor()),
+        minAge->leadingAnchor().constraintEqualTo(agesBlock->leadingAnchor()),
+        maxAge->topAnchor().constraintEqualTo(agesBlock->topAnchor()),
+        maxAge->trailingAnchor().constraintEqualTo(agesBlock->trailingAnchor()),
+        maxAge->leadingAnchor().constraint(minAge->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        ages->topAnchor().constraintEqualTo(minAge->bottomAnchor(), 4),
+        ages->leadingAnchor().constraintEqualTo(agesBlock->leadingAnchor()),
+        ages->trailingAnchor().constraintEqualTo(agesBlock->trailingAnchor()),
+        ages->heightAnchor().constraintEqualToConstant(32),
+        ages->bottomAnchor().constraintEqualTo(agesBlock->bottomAnchor()),
+    });
+    form->addArrangedSubview(agesBlock);
 
-    auto players = std::make_shared<ui::Slider>(ui::Rect{16, 160, 290, 32});
+    auto players = std::make_shared<ui::Slider>();
     players->accessibilityIdentifier = "CreateOpenLeague.playersSlider";
     players->minimumValue = 4;
     players->maximumValue = 20;
     players->setValue(8);
-    auto playersLabel = makeOpenLeagueLabel("CreateOpenLeague.players", {314, 160, 60, 32});
-    content->addSubview(players);
-    content->addSubview(playersLabel);
+    auto playersLabel = makeOpenLeagueLabel("CreateOpenLeague.players");
+    row(players, playersLabel, 60, 32);
 
-    auto market = std::make_shared<ui::CollectionView>(ui::Rect{0, 212, 390, 44},
-                                                       std::make_shared<OnboardingFormPickCollectionLayout>());
+    auto market = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
     market->accessibilityIdentifier = "CreateOpenLeague.market";
-    content->addSubview(market);
+    form->addArrangedSubview(edgeToEdge(market, 44));
 
-    auto date = std::make_shared<ui::TextField>(ui::Rect{16, 272, 300, 44});
+    auto date = std::make_shared<ui::TextField>();
     date->accessibilityIdentifier = "CreateOpenLeague.date";
-    auto dateTap = std::make_shared<ui::Button>(ui::Rect{324, 272, 50, 44});
+    auto dateTap = std::make_shared<ui::Button>();
     dateTap->accessibilityIdentifier = "CreateOpenLeague.dateButton";
-    content->addSubview(date);
-    content->addSubview(dateTap);
+    dateTap->setImage(openLeagueButtonImage("calendar.icon", "chevron.down"));
+    row(date, dateTap, 50, 44);
 
-    auto grades = std::make_shared<ui::View>(ui::Rect{0, 332, 390, 44});
-    auto gradesList = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 390, 44},
-                                                           std::make_shared<OnboardingFormPickCollectionLayout>());
+    auto grades = std::make_shared<ui::View>();
+    auto gradesList = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
     gradesList->accessibilityIdentifier = "CreateOpenLeague.grades";
     grades->addSubview(gradesList);
-    content->addSubview(grades);
+    ui::LayoutConstraint::activate({gradesList->topAnchor().constraintEqualTo(grades->topAnchor()),
+                                    gradesList->bottomAnchor().constraintEqualTo(grades->bottomAnchor())});
+    form->addArrangedSubview(edgeToEdge(gradesList, 44, grades));
 
-    auto dayCaption = makeOpenLeagueLabel("CreateOpenLeague.startingDayCaption", {16, 392, 290, 24});
+    auto dayCaption = makeOpenLeagueLabel("CreateOpenLeague.startingDayCaption");
+    dayCaption->numberOfLines = 0;
     dayCaption->setText(localizedString("create_open_league.starting_day"));
-    auto day = std::make_shared<ui::Slider>(ui::Rect{16, 420, 290, 32});
+    form->addArrangedSubview(dayCaption);
+    form->setCustomSpacing(4, dayCaption);
+    auto day = std::make_shared<ui::Slider>();
     day->accessibilityIdentifier = "CreateOpenLeague.startingDaySlider";
     day->minimumValue = 1;
-    auto dayLabel = makeOpenLeagueLabel("CreateOpenLeague.startingDay", {314, 420, 60, 32});
-    content->addSubview(dayCaption);
-    content->addSubview(day);
-    content->addSubview(dayLabel);
+    auto dayLabel = makeOpenLeagueLabel("CreateOpenLeague.startingDay");
+    row(day, dayLabel, 60, 32);
 
-    auto descriptionCaption = makeOpenLeagueLabel("CreateOpenLeague.descriptionCaption", {16, 468, 358, 24});
+    auto descriptionCaption = makeOpenLeagueLabel("CreateOpenLeague.descriptionCaption");
+    descriptionCaption->numberOfLines = 0;
     descriptionCaption->setText(localizedString("create_open_league.description"));
-    auto description = std::make_shared<ui::TextView>(ui::Rect{16, 496, 358, 160});
+    form->addArrangedSubview(descriptionCaption);
+    form->setCustomSpacing(4, descriptionCaption);
+    auto description = std::make_shared<ui::TextView>();
     description->accessibilityIdentifier = "CreateOpenLeague.description";
-    content->addSubview(descriptionCaption);
-    content->addSubview(description);
+    form->addArrangedSubview(description);
+    fixedHeight(description, 160);
 
-    auto proceed = std::make_shared<ui::Button>(ui::Rect{16, 680, 358, 48});
+    auto proceed = std::make_shared<ui::Button>();
     proceed->accessibilityIdentifier = "CreateOpenLeague.proceed";
     proceed->setTitle(localizedString("create_open_league.proceed"));
-    content->addSubview(proceed);
+    proceed->setTitleColor(ui::Color::white());
+    proceed->setBackgroundColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
+    proceed->layer().cornerRadius = 8;
+    form->addArrangedSubview(proceed);
+    fixedHeight(proceed, 48);
 
     gradientView = gradient;
     scrollView = scroll;

@@ -5,6 +5,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -16,11 +17,19 @@ LocationAutocompleteCell::LocationAutocompleteCell(ui::TableViewCellStyle style,
     : BaseXIBTableCell(style, std::move(reuseIdentifier)) {
     auto image = std::make_shared<ui::ImageView>(ui::Rect{16, 14, 24, 24});
     image->accessibilityIdentifier = "LocationAutocompleteCell.poi";
-    auto label = std::make_shared<ui::Label>(ui::Rect{52, 8, 300, 36});
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = "LocationAutocompleteCell.location";
     label->numberOfLines = 2;
-    contentView()->addSubview(image);
-    contentView()->addSubview(label);
+    auto content = contentView();
+    content->addSubview(image);
+    content->addSubview(label);
+    // The place's name beside the pin, up to the row's trailing margin.
+    ui::LayoutConstraint::activate({
+        label->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 52),
+        label->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        label->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        label->heightAnchor().constraintLessThanOrEqualToConstant(36),
+    });
     poiImageView = image;
     locationLabel = label;
 }

@@ -15,6 +15,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -24,9 +25,8 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Button> makeMapSelectionButton(const std::string& identifier, const std::string& title,
-                                                   ui::Rect frame) {
-    auto button = std::make_shared<ui::Button>(frame);
+std::shared_ptr<ui::Button> makeMapSelectionButton(const std::string& identifier, const std::string& title) {
+    auto button = std::make_shared<ui::Button>();
     button->accessibilityIdentifier = identifier;
     button->setTitle(title);
     return button;
@@ -62,39 +62,85 @@ MapSelectionController::MapSelectionController(std::shared_ptr<MapSelectionViewM
 MapSelectionController::~MapSelectionController() = default;
 
 void MapSelectionController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto map = std::make_shared<ui::MapView>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
+    auto map = std::make_shared<ui::MapView>();
     map->accessibilityIdentifier = "MapSelection.map";
-    root->addSubview(map);
-    auto search = std::make_shared<ui::View>(ui::Rect{16, 60, 358, 44});
+    addFullSizeSubview(*root, map);
+    auto search = std::make_shared<ui::View>();
     search->accessibilityIdentifier = "MapSelection.searchContainer";
     search->setBackgroundColor(ui::Color::white());
     root->addSubview(search);
-    auto field = std::make_shared<ui::TextField>(ui::Rect{12, 0, 290, 44});
+    auto field = std::make_shared<ui::TextField>();
     field->accessibilityIdentifier = "MapSelection.search";
     field->setPlaceholder(localizedString("map.search_placeholder"));
     search->addSubview(field);
-    auto closeSearch = makeMapSelectionButton("MapSelection.closeSearch", "×", {310, 0, 44, 44});
+    const ui::Color blue(29 / 255.0, 66 / 255.0, 124 / 255.0);
+    auto closeSearch = makeMapSelectionButton("MapSelection.closeSearch", "×");
+    closeSearch->setTitleColor(blue);
     search->addSubview(closeSearch);
-    auto places = std::make_shared<ui::View>(ui::Rect{0, 112, 390, 732});
+    auto places = std::make_shared<ui::View>();
     places->accessibilityIdentifier = "MapSelection.places";
     places->setBackgroundColor(ui::Color::white());
     root->addSubview(places);
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 732}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "MapSelection.placesTable";
-    places->addSubview(table);
-    auto bottom = std::make_shared<ui::View>(ui::Rect{0, 724, 390, 120});
+    addFullSizeSubview(*places, table);
+    auto bottom = std::make_shared<ui::View>();
     bottom->accessibilityIdentifier = "MapSelection.bottom";
     bottom->setBackgroundColor(ui::Color::white());
     root->addSubview(bottom);
-    auto close = makeMapSelectionButton("MapSelection.close", localizedString("map.close"), {16, 24, 100, 48});
-    auto confirm = makeMapSelectionButton("MapSelection.confirm", localizedString("map.confirm"), {132, 24, 242, 48});
+    auto close = makeMapSelectionButton("MapSelection.close", localizedString("map.close"));
+    close->setTitleColor(blue);
+    auto confirm = makeMapSelectionButton("MapSelection.confirm", localizedString("map.confirm"));
+    confirm->setBackgroundColor(blue);
+    confirm->setTitleColor(ui::Color::white());
     bottom->addSubview(close);
     bottom->addSubview(confirm);
-    auto location = makeMapSelectionButton("MapSelection.location", "", {330, 660, 44, 44});
+    auto location = makeMapSelectionButton("MapSelection.location", "");
     root->addSubview(location);
-    auto selectPosition = makeMapSelectionButton("MapSelection.selectPosition", "", {183, 400, 24, 24});
+    auto selectPosition = makeMapSelectionButton("MapSelection.selectPosition", "");
     root->addSubview(selectPosition);
+    // The search on top, the list of places under it down to the bottom, the
+    // two buttons' bar at the bottom above the safe area's end, the position
+    // button over the bar's corner and the pin at the map's centre.
+    ui::LayoutConstraint::activate({
+        search->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
+        search->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        search->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        search->heightAnchor().constraintEqualToConstant(44),
+        field->leadingAnchor().constraintEqualTo(search->leadingAnchor(), 12),
+        field->topAnchor().constraintEqualTo(search->topAnchor()),
+        field->bottomAnchor().constraintEqualTo(search->bottomAnchor()),
+        field->trailingAnchor().constraintEqualTo(closeSearch->leadingAnchor(), -8),
+        closeSearch->trailingAnchor().constraintEqualTo(search->trailingAnchor(), -4),
+        closeSearch->topAnchor().constraintEqualTo(search->topAnchor()),
+        closeSearch->widthAnchor().constraintEqualToConstant(44),
+        closeSearch->heightAnchor().constraintEqualToConstant(44),
+        places->topAnchor().constraintEqualTo(search->bottomAnchor(), 8),
+        places->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        places->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        places->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        bottom->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        bottom->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        bottom->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        close->topAnchor().constraintEqualTo(bottom->topAnchor(), 24),
+        close->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
+        close->leadingAnchor().constraintEqualTo(bottom->leadingAnchor(), 16),
+        close->widthAnchor().constraintEqualToConstant(100),
+        close->heightAnchor().constraintEqualToConstant(48),
+        confirm->topAnchor().constraintEqualTo(close->topAnchor()),
+        confirm->heightAnchor().constraintEqualTo(close->heightAnchor()),
+        confirm->leadingAnchor().constraintEqualTo(close->trailingAnchor(), 16),
+        confirm->trailingAnchor().constraintEqualTo(bottom->trailingAnchor(), -16),
+        location->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        location->bottomAnchor().constraintEqualTo(bottom->topAnchor(), -20),
+        location->widthAnchor().constraintEqualToConstant(44),
+        location->heightAnchor().constraintEqualToConstant(44),
+        selectPosition->centerXAnchor().constraintEqualTo(map->centerXAnchor()),
+        selectPosition->centerYAnchor().constraintEqualTo(map->centerYAnchor()),
+        selectPosition->widthAnchor().constraintEqualToConstant(24),
+        selectPosition->heightAnchor().constraintEqualToConstant(24),
+    });
     mapView = map;
     searchContainerView = search;
     searchTextField = field;

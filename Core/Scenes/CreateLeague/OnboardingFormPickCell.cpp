@@ -22,8 +22,24 @@ void OnboardingFormPickCell::setupView() {
     label->font = latoFont(LatoFace::bold, 16);
     label->textAlignment = ui::TextAlignment::center;
     label->setUserInteractionEnabled(true);
-    addFullSizeSubview(*this, label);
-    label->widthAnchor().constraintGreaterThanOrEqualToConstant(minimumLabelWidth)->setActive(true);
+    // Filling the cell by its frame until the cell is owned and can be named
+    // by the label's constraints.
+    label->setFrame(bounds());
+    label->autoresizingMask = ui::flexibleSize;
+    addSubview(label);
+}
+
+void OnboardingFormPickCell::didMoveToSuperview() {
+    ui::CollectionViewCell::didMoveToSuperview();
+    if (pinned_ || weak_from_this().expired()) return;
+    pinned_ = true;
+    ui::LayoutConstraint::activate({
+        label->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        label->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        label->topAnchor().constraintEqualTo(topAnchor()),
+        label->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        label->widthAnchor().constraintGreaterThanOrEqualToConstant(minimumLabelWidth),
+    });
 }
 
 void OnboardingFormPickCell::applySelectionStyle() {

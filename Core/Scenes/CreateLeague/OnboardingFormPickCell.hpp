@@ -25,9 +25,13 @@ public:
 
     void setupView();
     void applySelectionStyle();
+    void didMoveToSuperview() override;
 
     std::shared_ptr<ui::Label> label;
     bool hasBeenSelected = false;
+
+private:
+    bool pinned_ = false;
 };
 
 } // namespace drovo

@@ -9,6 +9,8 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -17,10 +19,20 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Button> makePassphraseButton(const std::string& identifier, const std::string& title, ui::Rect frame) {
-    auto button = std::make_shared<ui::Button>(frame);
+// The screens' blue: the filled buttons' background and the save button's title.
+const ui::Color passphraseBlue(29 / 255.0, 66 / 255.0, 124 / 255.0);
+
+std::shared_ptr<ui::Button> makePassphraseButton(const std::string& identifier, const std::string& title, bool filled) {
+    auto button = std::make_shared<ui::Button>();
     button->accessibilityIdentifier = identifier;
     button->setTitle(title);
+    if (filled) {
+        button->setBackgroundColor(passphraseBlue);
+        button->setTitleColor(ui::Color::white());
+        button->layer().cornerRadius = 8;
+    } else {
+        button->setTitleColor(passphraseBlue);
+    }
     return button;
 }
 
@@ -50,30 +62,48 @@ PassphraseController::PassphraseController()
 PassphraseController::~PassphraseController() = default;
 
 void PassphraseController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 600});
+    auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = "Passphrase.screen";
     root->setBackgroundColor(ui::Color::white());
-    auto field = std::make_shared<ui::TextField>(ui::Rect{16, 24, 300, 44});
+    auto field = std::make_shared<ui::TextField>();
     field->accessibilityIdentifier = "Passphrase.field";
     field->setPlaceholder(localizedString("participants.passphrase_placeholder"));
     root->addSubview(field);
-    auto state = std::make_shared<RoundedView>(ui::Rect{334, 36, 20, 20});
+    auto state = std::make_shared<RoundedView>();
     state->accessibilityIdentifier = "Passphrase.state";
     root->addSubview(state);
-    auto save = makePassphraseButton("Passphrase.set", localizedString("participants.passphrase_set"), {324, 24, 50, 44});
+    auto save = makePassphraseButton("Passphrase.set", localizedString("participants.passphrase_set"), false);
     root->addSubview(save);
     auto stack = std::make_shared<ui::StackView>();
-    stack->setFrame(ui::Rect{16, 92, 358, 48});
     stack->spacing = 16;
     stack->distribution = ui::StackView::Distribution::fillEqually;
     stack->accessibilityIdentifier = "Passphrase.buttons";
-    auto enable = makePassphraseButton("Passphrase.enable", localizedString("participants.passphrase_enable"),
-                                       {0, 0, 171, 48});
-    auto share = makePassphraseButton("Passphrase.share", localizedString("participants.passphrase_share"),
-                                      {187, 0, 171, 48});
+    auto enable = makePassphraseButton("Passphrase.enable", localizedString("participants.passphrase_enable"), true);
+    auto share = makePassphraseButton("Passphrase.share", localizedString("participants.passphrase_share"), true);
     stack->addArrangedSubview(enable);
     stack->addArrangedSubview(share);
     root->addSubview(stack);
+    // The field with the save button (or the state's dot in its place) at its
+    // end, the two buttons side by side under it.
+    save->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    ui::LayoutConstraint::activate({
+        field->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
+        field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        field->heightAnchor().constraintEqualToConstant(44),
+        field->trailingAnchor().constraintEqualTo(save->leadingAnchor(), -8),
+        save->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        save->centerYAnchor().constraintEqualTo(field->centerYAnchor()),
+        save->widthAnchor().constraintGreaterThanOrEqualToConstant(50),
+        save->heightAnchor().constraintEqualToConstant(44),
+        state->centerXAnchor().constraintEqualTo(save->centerXAnchor()),
+        state->centerYAnchor().constraintEqualTo(field->centerYAnchor()),
+        state->widthAnchor().constraintEqualToConstant(20),
+        state->heightAnchor().constraintEqualToConstant(20),
+        stack->topAnchor().constraintEqualTo(field->bottomAnchor(), 24),
+        stack->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        stack->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        stack->heightAnchor().constraintEqualToConstant(48),
+    });
     textField = field;
     stateView = state;
     setPassphraseButton = save;

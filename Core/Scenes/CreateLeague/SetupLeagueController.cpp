@@ -8,8 +8,11 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -32,29 +35,59 @@ SetupLeagueController::SetupLeagueController(std::shared_ptr<SetupLeagueViewMode
 SetupLeagueController::~SetupLeagueController() = default;
 
 void SetupLeagueController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = "SetupLeague.screen";
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 72, 358, 32});
+    root->setBackgroundColor(ui::Color::white());
+    auto title = std::make_shared<ui::Label>();
     title->accessibilityIdentifier = "SetupLeague.title";
-    auto name = std::make_shared<ui::Label>(ui::Rect{16, 108, 358, 32});
+    title->numberOfLines = 0;
+    auto name = std::make_shared<ui::Label>();
     name->accessibilityIdentifier = "SetupLeague.leagueName";
-    auto description = std::make_shared<ui::Label>(ui::Rect{16, 144, 358, 60});
+    name->numberOfLines = 0;
+    auto description = std::make_shared<ui::Label>();
     description->accessibilityIdentifier = "SetupLeague.description";
     description->numberOfLines = 0;
-    root->addSubview(title);
-    root->addSubview(name);
-    root->addSubview(description);
+    // The texts and the steps one under the other, scrolling when they do not
+    // fit; the skip button stays at the bottom.
+    auto scroll = std::make_shared<ui::ScrollView>();
+    scroll->accessibilityIdentifier = "SetupLeague.scroll";
+    auto column = std::make_shared<ui::StackView>();
+    column->axis = ui::StackView::Axis::vertical;
+    column->spacing = 4;
+    column->addArrangedSubview(title);
+    column->addArrangedSubview(name);
+    column->addArrangedSubview(description);
+    column->setCustomSpacing(16, description);
     setupStepViews.clear();
     for (int i = 0; i < 4; ++i) {
-        auto step = std::make_shared<SetupStepView>(ui::Rect{16, 220.0 + i * 96, 358, 84});
+        auto step = std::make_shared<SetupStepView>();
         step->accessibilityIdentifier = "SetupLeague.step" + std::to_string(i);
-        root->addSubview(step);
+        column->addArrangedSubview(step);
+        column->setCustomSpacing(12, step);
         setupStepViews.push_back(step);
     }
-    auto skip = std::make_shared<ui::Button>(ui::Rect{16, 740, 358, 48});
+    scroll->addSubview(column);
+    root->addSubview(scroll);
+    auto skip = std::make_shared<ui::Button>();
     skip->accessibilityIdentifier = "SetupLeague.skip";
     skip->setTitle(localizedString("setup_skip"));
+    skip->setTitleColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
     root->addSubview(skip);
+    ui::LayoutConstraint::activate({
+        scroll->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        scroll->bottomAnchor().constraintEqualTo(skip->topAnchor(), -8),
+        column->topAnchor().constraintEqualTo(scroll->topAnchor(), 16),
+        column->leadingAnchor().constraintEqualTo(scroll->leadingAnchor(), 16),
+        column->trailingAnchor().constraintEqualTo(scroll->trailingAnchor(), -16),
+        column->bottomAnchor().constraintEqualTo(scroll->bottomAnchor(), -16),
+        column->widthAnchor().constraintEqualTo(scroll->widthAnchor(), -32),
+        skip->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        skip->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        skip->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
+        skip->heightAnchor().constraintEqualToConstant(48),
+    });
     titleLabel = title;
     leagueNameLabel = name;
     descriptionLabel = description;

@@ -7,6 +7,9 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+
+#include <utility>
 
 namespace drovo {
 
@@ -16,13 +19,32 @@ struct SetupStepView::Taps {
 };
 
 SetupStepView::SetupStepView(ui::Rect frame) : ui::View(frame), taps_(std::make_shared<Taps>()) {
-    auto image = std::make_shared<ui::ImageView>(ui::Rect{12, 12, 56, 56});
-    auto title = std::make_shared<ui::Label>(ui::Rect{80, 10, frame.size.width - 92, 24});
-    auto description = std::make_shared<ui::Label>(ui::Rect{80, 36, frame.size.width - 92, 40});
+    auto image = std::make_shared<ui::ImageView>();
+    auto title = std::make_shared<ui::Label>();
+    title->numberOfLines = 0;
+    auto description = std::make_shared<ui::Label>();
     description->numberOfLines = 0;
     addSubview(image);
     addSubview(title);
     addSubview(description);
+    pinContent_ = [image, title, description](ui::View& step) {
+        // The picture at the leading edge, the title over the description
+        // beside it; the step is as tall as the taller of the two.
+        ui::LayoutConstraint::activate({
+            image->leadingAnchor().constraintEqualTo(step.leadingAnchor(), 12),
+            image->topAnchor().constraintEqualTo(step.topAnchor(), 12),
+            image->widthAnchor().constraintEqualToConstant(56),
+            image->heightAnchor().constraintEqualToConstant(56),
+            step.bottomAnchor().constraint(image->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+            title->topAnchor().constraintEqualTo(step.topAnchor(), 10),
+            title->leadingAnchor().constraintEqualTo(image->trailingAnchor(), 12),
+            title->trailingAnchor().constraintEqualTo(step.trailingAnchor(), -12),
+            description->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
+            description->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
+            description->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+            step.bottomAnchor().constraint(description->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
+        });
+    };
     imageView = image;
     titleLabel = title;
     descriptionLabel = description;
@@ -30,6 +52,12 @@ SetupStepView::SetupStepView(ui::Rect frame) : ui::View(frame), taps_(std::make_
     tapRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) {
         if (auto live = taps.lock()) live->tapped.onNext(rx::Void{});
     });
+}
+
+void SetupStepView::didMoveToSuperview() {
+    ui::View::didMoveToSuperview();
+    // Pinned once the step is owned (a view cannot name itself while it is made).
+    if (pinContent_) std::exchange(pinContent_, nullptr)(*this);
 }
 
 void SetupStepView::configure(const SetupStepViewModel& model) {

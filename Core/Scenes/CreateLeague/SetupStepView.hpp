@@ -1,6 +1,7 @@
 #pragma once
 // One step of the set-up checklist: its picture, title and description; a
 // tap sends the step's route to the checklist.
+#include <functional>
 #include <memory>
 
 #include "CoreExport.hpp"
@@ -22,6 +23,7 @@ public:
     explicit SetupStepView(ui::Rect frame = {});
 
     void configure(const SetupStepViewModel& model);
+    void didMoveToSuperview() override;
 
     std::weak_ptr<ui::Label> titleLabel;
     std::weak_ptr<ui::Label> descriptionLabel;
@@ -32,6 +34,7 @@ public:
 private:
     struct Taps;
     std::shared_ptr<Taps> taps_;
+    std::function<void(ui::View&)> pinContent_;
 };
 
 } // namespace drovo

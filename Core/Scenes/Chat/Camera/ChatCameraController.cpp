@@ -25,7 +25,7 @@ ChatCameraController::ChatCameraController(std::shared_ptr<ChatCameraViewModel> 
 ChatCameraController::~ChatCameraController() { chatCameraLog("ChatCameraController deinit"); }
 
 void ChatCameraController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    auto root = std::make_shared<ui::View>();
     captureButton = std::make_shared<ui::Button>();
     captureButton->setBackgroundColor(ui::Color::red());
     captureButton->layer().cornerRadius = 35;

@@ -5,6 +5,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Switch.hpp"
 
 namespace drovo {
@@ -48,7 +49,7 @@ std::string chatCardIdentifier(ChatChannelDetailInfoCardType type) {
 std::shared_ptr<ui::Image> image(ChatChannelDetailInfoCardType type) { return ui::Image::systemNamed(chatCardSymbol(type)); }
 
 ChatChannelDetailInfoCardView::ChatChannelDetailInfoCardView(ChatChannelDetailInfoCardType kind)
-    : ui::View(ui::Rect{0, 0, 345, 50}), type(kind) {
+    : ui::View(), type(kind) {
     setupViews();
 }
 
@@ -87,17 +88,45 @@ void ChatChannelDetailInfoCardView::setupViews() {
     containerView->addSubview(switchView);
     containerView->addSubview(arrowButton);
     addSubview(containerView);
-    setupConstraints();
+}
+
+void ChatChannelDetailInfoCardView::didMoveToSuperview() {
+    ui::View::didMoveToSuperview();
+    // The card's own edges can be named once it is owned, not while it is made.
+    if (!constrained_) {
+        constrained_ = true;
+        setupConstraints();
+    }
 }
 
 void ChatChannelDetailInfoCardView::setupConstraints() {
-    // Frames of a 345-point card of 50 points, as the constraints place them.
-    containerView->setFrame({0, 0, 345, 50});
-    squaredImageContainerView->setFrame({8, 13, 24, 24});
-    imageView->setFrame({4.5, 4.5, 15, 15});
-    titleLabel->setFrame({57, 8, 200, 34});
-    switchView->setFrame({286, 10, 51, 31});
-    arrowButton->setFrame({327, 15, 10, 20});
+    auto accessory = type == ChatChannelDetailInfoCardType::mute ? std::static_pointer_cast<ui::View>(switchView)
+                                                                 : std::static_pointer_cast<ui::View>(arrowButton);
+    std::vector<ui::LayoutConstraintPtr> constraints{
+        containerView->topAnchor().constraintEqualTo(topAnchor()),
+        containerView->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        containerView->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        containerView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        heightAnchor().constraintGreaterThanOrEqualToConstant(50),
+        squaredImageContainerView->widthAnchor().constraintEqualToConstant(24),
+        squaredImageContainerView->heightAnchor().constraintEqualToConstant(24),
+        squaredImageContainerView->leadingAnchor().constraintEqualTo(containerView->leadingAnchor(), 8),
+        squaredImageContainerView->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        imageView->widthAnchor().constraintEqualToConstant(15),
+        imageView->heightAnchor().constraintEqualToConstant(15),
+        imageView->centerXAnchor().constraintEqualTo(squaredImageContainerView->centerXAnchor()),
+        imageView->centerYAnchor().constraintEqualTo(squaredImageContainerView->centerYAnchor()),
+        titleLabel->leadingAnchor().constraintEqualTo(squaredImageContainerView->trailingAnchor(), 25),
+        titleLabel->topAnchor().constraintEqualTo(containerView->topAnchor(), 8),
+        titleLabel->bottomAnchor().constraintEqualTo(containerView->bottomAnchor(), -8),
+        accessory->leadingAnchor().constraintEqualTo(titleLabel->trailingAnchor(), 20),
+        accessory->trailingAnchor().constraintEqualTo(containerView->trailingAnchor(), -8),
+        accessory->centerYAnchor().constraintEqualTo(titleLabel->centerYAnchor()),
+    };
+    if (accessory == arrowButton) constraints.push_back(arrowButton->widthAnchor().constraintEqualToConstant(10));
+    accessory->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    accessory->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    ui::LayoutConstraint::activate(constraints);
 }
 
 void ChatChannelDetailInfoCardView::updateTitle(bool isUserBlocked) {

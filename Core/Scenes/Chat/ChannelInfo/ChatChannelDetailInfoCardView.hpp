@@ -28,6 +28,7 @@ public:
     ~ChatChannelDetailInfoCardView() override;
 
     void updateTitle(bool isUserBlocked);
+    void didMoveToSuperview() override;
 
     const ChatChannelDetailInfoCardType type;
     std::shared_ptr<ui::View> containerView, squaredImageContainerView;
@@ -39,6 +40,7 @@ public:
 private:
     void setupViews();
     void setupConstraints();
+    bool constrained_ = false;
 };
 
 } // namespace drovo

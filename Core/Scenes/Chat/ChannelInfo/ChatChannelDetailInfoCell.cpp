@@ -6,6 +6,7 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -24,8 +25,8 @@ std::shared_ptr<ui::Label> chatDetailCellLabel(const char* font, double size, ui
 ChatChannelDetailInfoCell::ChatChannelDetailInfoCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     containerView = std::make_shared<ui::View>();
     bottomSpacerView = std::make_shared<ui::View>();
-    iconBackgroundView = std::make_shared<RoundedView>(ui::Rect{15, 7.5, 30, 30});
-    iconImageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 30, 30});
+    iconBackgroundView = std::make_shared<RoundedView>();
+    iconImageView = std::make_shared<pictoran::DownloadableImageView>();
     iconImageView->accessibilityIdentifier = "ChatChannelDetailInfoCell.icon";
     titleLabel = chatDetailCellLabel("Lato-Bold", 15, ui::FontWeight::bold, "title");
     descriptionLabel = chatDetailCellLabel("Lato-Regular", 12, ui::FontWeight::black, "role");
@@ -61,14 +62,33 @@ void ChatChannelDetailInfoCell::setupViews() {
 }
 
 void ChatChannelDetailInfoCell::setupConstraints() {
-    // Frames of a 345-point row of 45 points, as the constraints place them.
-    containerView->setFrame({0, 0, 345, 45});
-    bottomSpacerView->setFrame({56, 44, 289, 1});
-    iconBackgroundView->setFrame({15, 7.5, 30, 30});
-    iconImageView->setFrame({0, 0, 30, 30});
-    firstLetterOfTitleChatLabel->setFrame({0, 0, 30, 30});
-    titleLabel->setFrame({61, 12.5, 190, 20});
-    descriptionLabel->setFrame({267, 14.5, 70, 16});
+    // The container follows the cell's size (the cell cannot name its own
+    // anchors while it is made); everything else is placed in the container.
+    containerView->setFrame(bounds());
+    containerView->autoresizingMask = ui::flexibleSize;
+    const auto& c = containerView;
+    descriptionLabel->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    ui::LayoutConstraint::activate({
+        bottomSpacerView->bottomAnchor().constraintEqualTo(c->bottomAnchor()),
+        bottomSpacerView->leadingAnchor().constraintEqualTo(titleLabel->leadingAnchor(), -5),
+        bottomSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
+        bottomSpacerView->heightAnchor().constraintEqualToConstant(1),
+        iconBackgroundView->widthAnchor().constraintEqualToConstant(30),
+        iconBackgroundView->heightAnchor().constraintEqualToConstant(30),
+        iconBackgroundView->centerYAnchor().constraintEqualTo(c->centerYAnchor()),
+        iconBackgroundView->leadingAnchor().constraintEqualTo(c->leadingAnchor(), 15),
+        iconImageView->widthAnchor().constraintEqualToConstant(30),
+        iconImageView->heightAnchor().constraintEqualToConstant(30),
+        iconImageView->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
+        iconImageView->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
+        firstLetterOfTitleChatLabel->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
+        firstLetterOfTitleChatLabel->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
+        titleLabel->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
+        titleLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),
+        titleLabel->trailingAnchor().constraintEqualTo(descriptionLabel->leadingAnchor(), -16),
+        descriptionLabel->centerYAnchor().constraintEqualTo(titleLabel->centerYAnchor()),
+        descriptionLabel->trailingAnchor().constraintEqualTo(c->trailingAnchor(), -8),
+    });
 }
 
 void ChatChannelDetailInfoCell::configure(const ChatChannelDetailInfoCellViewModel& model) {

@@ -22,6 +22,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {
@@ -32,24 +33,24 @@ ChatChannelDetailInfoController::ChatChannelDetailInfoController(std::shared_ptr
 ChatChannelDetailInfoController::~ChatChannelDetailInfoController() = default;
 
 void ChatChannelDetailInfoController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    auto root = std::make_shared<ui::View>();
     stackView = std::make_shared<ui::StackView>();
     stackView->axis = ui::StackView::Axis::vertical;
     stackView->spacing = 15;
     muteCard = std::make_shared<ChatChannelDetailInfoCardView>(ChatChannelDetailInfoCardType::mute);
     blockCard = std::make_shared<ChatChannelDetailInfoCardView>(ChatChannelDetailInfoCardType::block);
     reportCard = std::make_shared<ChatChannelDetailInfoCardView>(ChatChannelDetailInfoCardType::report);
-    label = std::make_shared<BodyLarge>(ui::Rect{0, 0, 345, 40});
+    label = std::make_shared<BodyLarge>();
     label->numberOfLines = 0;
     label->accessibilityIdentifier = "ChatChannelDetailInfo.label";
-    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 345, 56});
+    searchBar = std::make_shared<ui::SearchBar>();
     searchBar->setPlaceholder(localizedString("chat_channel_detail.search_bar_placeholder.title"));
     searchBar->searchTextField()->setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0));
     searchBar->backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
     searchBar->layer().borderWidth = 1;
     searchBar->layer().borderColor = ui::Color::white();
     searchBar->searchTextField()->accessibilityIdentifier = "ChatChannelDetailInfo.searchField";
-    tableView = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::white());
     tableView->rowHeight = 45;
     tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
@@ -84,25 +85,33 @@ void ChatChannelDetailInfoController::setupLayout() {
     blockCard->setHidden(type != ChatChannelType::user);
     reportCard->setHidden(type != ChatChannelType::user);
     searchBar->setHidden(type != ChatChannelType::league);
-    double height = 0;
-    for (const auto& item : std::vector<std::shared_ptr<ui::View>>{muteCard, blockCard, reportCard, label, searchBar}) {
+    for (const auto& item : std::vector<std::shared_ptr<ui::View>>{muteCard, blockCard, reportCard, label, searchBar})
         stackView->addArrangedSubview(item);
-        if (item->isHidden()) continue;
-        height += (height > 0 ? stackView->spacing : 0) + item->frame().size.height;
-    }
-    view()->addSubview(stackView);
-    view()->addSubview(tableView);
-    // 10 below the safe area's top, 15 in from the sides; the table 10 below the stack, down to the safe area's bottom.
-    const auto bounds = view()->bounds();
-    const auto insets = view()->safeAreaInsets();
-    stackView->setFrame({15, insets.top + 10, bounds.size.width - 30, height});
-    const double tableTop = insets.top + 10 + height + 10;
-    tableView->setFrame({15, tableTop, bounds.size.width - 30, bounds.size.height - insets.bottom - tableTop});
+    auto root = view();
+    root->addSubview(stackView);
+    root->addSubview(tableView);
+    ui::LayoutConstraint::activate({
+        stackView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 10),
+        stackView->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 15),
+        stackView->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -15),
+        tableView->topAnchor().constraintEqualTo(stackView->bottomAnchor(), 10),
+        tableView->leadingAnchor().constraintEqualTo(stackView->leadingAnchor()),
+        tableView->trailingAnchor().constraintEqualTo(stackView->trailingAnchor()),
+        tableView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+    });
     pinSearchField();
 }
 
 void ChatChannelDetailInfoController::pinSearchField() {
-    if (auto field = searchBar->searchTextField()) field->setFrame(searchBar->bounds());
+    if (auto field = searchBar->searchTextField()) {
+        field->setFrame(searchBar->bounds());
+        ui::LayoutConstraint::activate({
+            field->leadingAnchor().constraintEqualTo(searchBar->leadingAnchor()),
+            field->trailingAnchor().constraintEqualTo(searchBar->trailingAnchor()),
+            field->topAnchor().constraintEqualTo(searchBar->topAnchor()),
+            field->bottomAnchor().constraintEqualTo(searchBar->bottomAnchor()),
+        });
+    }
 }
 
 void ChatChannelDetailInfoController::showBlockAlert() {

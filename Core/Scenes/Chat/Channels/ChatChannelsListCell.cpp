@@ -8,6 +8,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -35,8 +36,8 @@ ChatChannelsListCell::ChatChannelsListCell() : ui::TableViewCell(ui::TableViewCe
     containerView = std::make_shared<ui::View>();
     topSpacerView = std::make_shared<ui::View>();
     bottomSpacerView = std::make_shared<ui::View>();
-    iconBackgroundView = std::make_shared<RoundedView>(ui::Rect{15, 22, 48, 48});
-    iconImageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 48, 48});
+    iconBackgroundView = std::make_shared<RoundedView>();
+    iconImageView = std::make_shared<pictoran::DownloadableImageView>();
     iconImageView->accessibilityIdentifier = "ChatChannelsListCell.icon";
     firstLetterOfTitleChatLabel = chatListCellLabel(latoFont(LatoFace::semiBold, 24), ui::Color::white(), 1, "initial");
     titleChatLabel = chatListCellLabel(latoFont(LatoFace::semiBold, 16), ui::Color::black(), 1, "title");
@@ -44,7 +45,7 @@ ChatChannelsListCell::ChatChannelsListCell() : ui::TableViewCell(ui::TableViewCe
     starImageView->accessibilityIdentifier = "ChatChannelsListCell.star";
     muteImageView = std::make_shared<ui::ImageView>(ui::Image::named("ic-mute"));
     muteImageView->accessibilityIdentifier = "ChatChannelsListCell.mute";
-    messagesUnreadBackgroundView = std::make_shared<RoundedView>(ui::Rect{0, 0, 20, 20});
+    messagesUnreadBackgroundView = std::make_shared<RoundedView>();
     messagesUnreadBackgroundView->accessibilityIdentifier = "ChatChannelsListCell.unread";
     messagesUnreadLabel = chatListCellLabel(chatListCellRegular(14), ui::Color::white(), 1, "unreadCount");
     horizontalStackView = std::make_shared<ui::StackView>();
@@ -98,19 +99,58 @@ void ChatChannelsListCell::setupViews() {
 }
 
 void ChatChannelsListCell::setupConstraints() {
-    // Frames of a 375-point row of 92 points, as the constraints place them.
-    containerView->setFrame({0, 0, 375, 92});
-    topSpacerView->setFrame({0, 0, 375, 1});
-    bottomSpacerView->setFrame({0, 91, 375, 1});
-    firstLetterOfTitleChatLabel->setFrame({0, 0, 48, 48});
-    titleChatLabel->setFrame({79, 22, 200, 20});
-    starImageView->setFrame({284, 27, 10, 10});
-    horizontalStackView->setFrame({314, 22, 45, 20});
-    muteImageView->setFrame({0, 0, 20, 20});
-    messagesUnreadLabel->setFrame({0, 0, 20, 20});
-    horizontalMessageAndStatusStackView->setFrame({79, 46, 219, 30});
-    messageStatusInfoImageView->setFrame({0, 0, 15, 15});
-    messageDateLabel->setFrame({298, 60, 61, 16});
+    // The container follows the cell's size (the cell cannot name its own
+    // anchors while it is made); everything else is placed in the container.
+    containerView->setFrame(bounds());
+    containerView->autoresizingMask = ui::flexibleSize;
+    const auto& c = containerView;
+    auto statusWidth = messageStatusInfoImageView->widthAnchor().constraintEqualToConstant(15);
+    statusWidth->priority = 999;
+    ui::LayoutConstraint::activate({
+        topSpacerView->topAnchor().constraintEqualTo(c->topAnchor()),
+        topSpacerView->leadingAnchor().constraintEqualTo(c->leadingAnchor()),
+        topSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
+        topSpacerView->heightAnchor().constraintEqualToConstant(1),
+        bottomSpacerView->bottomAnchor().constraintEqualTo(c->bottomAnchor()),
+        bottomSpacerView->leadingAnchor().constraintEqualTo(c->leadingAnchor()),
+        bottomSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
+        bottomSpacerView->heightAnchor().constraintEqualToConstant(1),
+        iconBackgroundView->widthAnchor().constraintEqualToConstant(48),
+        iconBackgroundView->heightAnchor().constraintEqualToConstant(48),
+        iconBackgroundView->centerYAnchor().constraintEqualTo(c->centerYAnchor()),
+        iconBackgroundView->leadingAnchor().constraintEqualTo(c->leadingAnchor(), 15),
+        iconImageView->widthAnchor().constraintEqualToConstant(48),
+        iconImageView->heightAnchor().constraintEqualToConstant(48),
+        iconImageView->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
+        iconImageView->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
+        firstLetterOfTitleChatLabel->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
+        firstLetterOfTitleChatLabel->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
+        titleChatLabel->topAnchor().constraintEqualTo(iconBackgroundView->topAnchor()),
+        titleChatLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),
+        starImageView->widthAnchor().constraintEqualToConstant(10),
+        starImageView->heightAnchor().constraintEqualToConstant(10),
+        starImageView->centerYAnchor().constraintEqualTo(titleChatLabel->centerYAnchor()),
+        starImageView->leadingAnchor().constraintEqualTo(titleChatLabel->trailingAnchor(), 5),
+        starImageView->trailingAnchor().constraint(horizontalStackView->leadingAnchor(), 5, ui::LayoutRelation::lessThanOrEqual),
+        muteImageView->widthAnchor().constraintEqualToConstant(20),
+        muteImageView->heightAnchor().constraintEqualToConstant(20),
+        messagesUnreadBackgroundView->widthAnchor().constraintEqualToConstant(20),
+        messagesUnreadBackgroundView->heightAnchor().constraintEqualToConstant(20),
+        messagesUnreadLabel->topAnchor().constraintEqualTo(messagesUnreadBackgroundView->topAnchor()),
+        messagesUnreadLabel->leadingAnchor().constraintEqualTo(messagesUnreadBackgroundView->leadingAnchor()),
+        messagesUnreadLabel->trailingAnchor().constraintEqualTo(messagesUnreadBackgroundView->trailingAnchor()),
+        messagesUnreadLabel->bottomAnchor().constraintEqualTo(messagesUnreadBackgroundView->bottomAnchor()),
+        horizontalStackView->topAnchor().constraintEqualTo(iconBackgroundView->topAnchor()),
+        horizontalStackView->trailingAnchor().constraintEqualTo(c->trailingAnchor(), -16),
+        messageStatusInfoImageView->heightAnchor().constraintEqualToConstant(15),
+        statusWidth,
+        horizontalMessageAndStatusStackView->leadingAnchor().constraintEqualTo(titleChatLabel->leadingAnchor()),
+        horizontalMessageAndStatusStackView->topAnchor().constraintEqualTo(titleChatLabel->bottomAnchor(), 4),
+        horizontalMessageAndStatusStackView->trailingAnchor().constraintEqualTo(messageDateLabel->leadingAnchor()),
+        messageDateLabel->widthAnchor().constraintEqualToConstant(61),
+        messageDateLabel->trailingAnchor().constraintEqualTo(c->trailingAnchor(), -16),
+        messageDateLabel->bottomAnchor().constraintEqualTo(c->bottomAnchor(), -16),
+    });
 }
 
 void ChatChannelsListCell::configure(const ChatChannelsListCellViewModel& model) {

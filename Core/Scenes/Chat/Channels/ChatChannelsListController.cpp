@@ -22,6 +22,7 @@
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SearchController.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -33,7 +34,7 @@ ChatChannelsListController::ChatChannelsListController(std::shared_ptr<ChatChann
 ChatChannelsListController::~ChatChannelsListController() = default;
 
 void ChatChannelsListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    auto root = std::make_shared<ui::View>();
     std::weak_ptr<ChatChannelsListController> weak = std::static_pointer_cast<ChatChannelsListController>(shared_from_this());
     settingsButton = std::make_shared<ui::BarButtonItem>(ui::Image::named("ic-settings"), ui::BarButtonItem::Style::plain,
                                                          [weak](ui::BarButtonItem&) {
@@ -53,18 +54,18 @@ void ChatChannelsListController::loadView() {
     searchController->searchBar()->setPlaceholder(localizedString("chat_channels_list.searchBar.placeholder.title"));
     searchController->searchBar()->searchTextField()->setBackgroundColor(ui::Color::white());
     searchController->searchBar()->searchTextField()->accessibilityIdentifier = "ChatChannelsList.searchField";
-    tableView = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::white());
     tableView->rowHeight = 92;
     tableView->accessibilityIdentifier = "ChatChannelsList.table";
     // Registered before the base's viewDidLoad binds the rows.
     tableView->registerClass<ChatChannelsListCell>(ChatChannelsListCell::typeName);
-    floatingButton = std::make_shared<ui::Button>(ui::Rect{319, 738, 40, 40});
+    floatingButton = std::make_shared<ui::Button>();
     floatingButton->setBackgroundColor(assetColor("primary"));
     floatingButton->setImage(ui::Image::named("chat.icon"));
     floatingButton->layer().cornerRadius = 20;
     floatingButton->accessibilityIdentifier = "ChatChannelsList.newChat";
-    noDataLabel = std::make_shared<ui::Label>(ui::Rect{0, 396, 375, 20});
+    noDataLabel = std::make_shared<ui::Label>();
     noDataLabel->font = ui::Font::named("Lato-Medium", 15).value_or(ui::Font::system(15, ui::FontWeight::medium));
     noDataLabel->textColor = assetColor("onSurface");
     noDataLabel->textAlignment = ui::TextAlignment::center;
@@ -85,6 +86,19 @@ void ChatChannelsListController::viewDidLoad() {
     view()->addSubview(tableView);
     view()->addSubview(noDataLabel);
     view()->addSubview(floatingButton);
+    auto root = view();
+    ui::LayoutConstraint::activate({
+        tableView->topAnchor().constraintEqualTo(root->topAnchor()),
+        tableView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        tableView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        tableView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        noDataLabel->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        noDataLabel->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+        floatingButton->widthAnchor().constraintEqualToConstant(40),
+        floatingButton->heightAnchor().constraintEqualToConstant(40),
+        floatingButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        floatingButton->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
+    });
     // The toolkit's table has no prefetching to turn off; the cell is registered in loadView.
 }
 

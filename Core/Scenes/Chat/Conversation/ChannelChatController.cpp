@@ -133,14 +133,14 @@ ChannelChatController::~ChannelChatController() {
 const std::vector<ChannelChatSectionType>& ChannelChatController::sections() const { return dataSource_->sectionModels(); }
 
 void ChannelChatController::loadView() {
-    auto root = std::make_shared<ChannelChatRootView>(ui::Rect{0, 0, 375, 812});
+    auto root = std::make_shared<ChannelChatRootView>(ui::Rect{});
     customBackground = std::make_shared<ui::View>();
     customBackground->setBackgroundColor(ui::Color::white());
     customBackground->setClipsToBounds(true);
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->minimumLineSpacing = 0;
     layout->minimumInteritemSpacing = 0;
-    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 375, 772}, layout);
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collectionView->setBackgroundColor(ui::Color());
     collectionView->accessibilityIdentifier = "ChannelChat.list";
     collectionView->registerClass<ChatBaseMessageCell>(ChatBaseMessageCell::typeName);

@@ -26,6 +26,11 @@
 namespace drovo {
 
 namespace {
+// The grey of dates and counts, dark enough to read on the bubbles' light colours.
+ui::Color chatMessageDateGrey() { return ui::Color(0.4, 0.4, 0.4); }
+} // namespace
+
+namespace {
 
 constexpr double chatCellBubbleInset = 8;
 constexpr double chatCellFooterHeight = 26;
@@ -105,7 +110,7 @@ ChatUnreadMessagesCell::ChatUnreadMessagesCell()
     : containerView(std::make_shared<ui::View>()), topSpacerView(std::make_shared<ui::View>()), dateLabel(std::make_shared<BodySmall>()) {
     containerView->setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0, 0.4));
     topSpacerView->setBackgroundColor(ui::Color::white());
-    dateLabel->textColor = ui::Color::systemGray();
+    dateLabel->textColor = chatMessageDateGrey();
     dateLabel->textAlignment = ui::TextAlignment::center;
     setupLayout();
 }
@@ -142,7 +147,7 @@ ChatBaseMessageCell::ChatBaseMessageCell()
     : squaredContainerView(std::make_shared<ui::View>()), dateLabel(std::make_shared<BodySmall>()), authorNameLabel(std::make_shared<ui::Label>()),
       subViewsCotainer(std::make_shared<ui::View>()), messageInfoImageView(std::make_shared<ui::ImageView>()) {
     squaredContainerView->layer().cornerRadius = 12;
-    dateLabel->textColor = ui::Color::systemGray();
+    dateLabel->textColor = chatMessageDateGrey();
     authorNameLabel->numberOfLines = 1;
     authorNameLabel->textColor = ui::Color::systemBlue();
     setBackgroundColor(ui::Color());

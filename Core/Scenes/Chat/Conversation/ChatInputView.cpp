@@ -39,7 +39,8 @@ ChatFloatingPlaceholderTextView::ChatFloatingPlaceholderTextView() : placeholder
 
 void ChatFloatingPlaceholderTextView::setupPlaceholder() {
     placeholderLabel->setText(localizedString("chat_report_user.floating_placeholder.title"));
-    placeholderLabel->textColor = ui::Color(0.67, 0.67, 0.67);
+    // Light grey, dark enough to read on the white field.
+    placeholderLabel->textColor = ui::Color(0.45, 0.45, 0.45);
     placeholderLabel->setFrame({textContainerInset.left + 4, textContainerInset.top, 240, 20});
     addSubview(placeholderLabel);
     std::weak_ptr<ui::Label> weak = placeholderLabel;

@@ -18,13 +18,13 @@ ChatDetailImageController::ChatDetailImageController(std::shared_ptr<ChatDetailI
 ChatDetailImageController::~ChatDetailImageController() = default;
 
 void ChatDetailImageController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
-    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 375, 732});
+    auto root = std::make_shared<ui::View>();
+    imageView = std::make_shared<pictoran::DownloadableImageView>();
     imageView->contentMode = ui::ContentMode::scaleAspectFit;
     imageView->setBackgroundColor(ui::Color::clear());
     imageView->setUserInteractionEnabled(true);
     imageView->accessibilityIdentifier = "ChatDetailImage.image";
-    scrollView = std::make_shared<ui::ScrollView>(ui::Rect{0, 80, 375, 732});
+    scrollView = std::make_shared<ui::ScrollView>();
     scrollView->setBackgroundColor(ui::Color::black());
     scrollView->minimumZoomScale = 1;
     scrollView->maximumZoomScale = 6;

@@ -43,7 +43,7 @@ ChatImagePreviewController::ChatImagePreviewController(std::shared_ptr<ChatImage
 ChatImagePreviewController::~ChatImagePreviewController() { std::printf("ChatImagePreviewController deinit\n"); }
 
 void ChatImagePreviewController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    auto root = std::make_shared<ui::View>();
     std::weak_ptr<ChatImagePreviewController> weak = std::static_pointer_cast<ChatImagePreviewController>(shared_from_this());
     imageView = std::make_shared<ui::ImageView>(viewModel->image());
     imageView->contentMode = ui::ContentMode::scaleAspectFit;

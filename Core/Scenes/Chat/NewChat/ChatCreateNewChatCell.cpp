@@ -6,6 +6,7 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -26,8 +27,8 @@ ChatCreateNewChatCell::ChatCreateNewChatCell() : ui::TableViewCell(ui::TableView
     containerView = std::make_shared<ui::View>();
     topSpacerView = std::make_shared<ui::View>();
     bottomSpacerView = std::make_shared<ui::View>();
-    iconBackgroundView = std::make_shared<RoundedView>(ui::Rect{15, 0, 40, 40});
-    iconImageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 40, 40});
+    iconBackgroundView = std::make_shared<RoundedView>();
+    iconImageView = std::make_shared<pictoran::DownloadableImageView>();
     iconImageView->accessibilityIdentifier = "ChatCreateNewChatCell.icon";
     titleLabel = chatNewChatCellLabel("Lato-SemiBold", 16, ui::Color::black(), 1, "title");
     firstLetterOfTitleLabel = chatNewChatCellLabel("Lato-SemiBold", 24, ui::Color::white(), 1, "initial");
@@ -63,16 +64,37 @@ void ChatCreateNewChatCell::setupViews() {
 }
 
 void ChatCreateNewChatCell::setupConstraints() {
-    // Frames of a 375-point row, as the constraints place them: 10 above the
-    // title, 4 between the lines, 10 below the description.
-    containerView->setFrame({0, 0, 375, 72});
-    topSpacerView->setFrame({0, 0, 375, 1});
-    bottomSpacerView->setFrame({0, 71, 375, 1});
-    iconBackgroundView->setFrame({15, 16, 40, 40});
-    iconImageView->setFrame({0, 0, 40, 40});
-    firstLetterOfTitleLabel->setFrame({0, 0, 40, 40});
-    titleLabel->setFrame({71, 10, 280, 20});
-    descriptionLabel->setFrame({71, 34, 296, 28});
+    // The container follows the cell's size (the cell cannot name its own
+    // anchors while it is made); everything else is placed in the container.
+    containerView->setFrame(bounds());
+    containerView->autoresizingMask = ui::flexibleSize;
+    const auto& c = containerView;
+    ui::LayoutConstraint::activate({
+        topSpacerView->topAnchor().constraintEqualTo(c->topAnchor()),
+        topSpacerView->leadingAnchor().constraintEqualTo(c->leadingAnchor()),
+        topSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
+        topSpacerView->heightAnchor().constraintEqualToConstant(1),
+        bottomSpacerView->bottomAnchor().constraintEqualTo(c->bottomAnchor()),
+        bottomSpacerView->leadingAnchor().constraintEqualTo(c->leadingAnchor()),
+        bottomSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
+        bottomSpacerView->heightAnchor().constraintEqualToConstant(1),
+        iconBackgroundView->widthAnchor().constraintEqualToConstant(40),
+        iconBackgroundView->heightAnchor().constraintEqualToConstant(40),
+        iconBackgroundView->centerYAnchor().constraintEqualTo(c->centerYAnchor()),
+        iconBackgroundView->leadingAnchor().constraintEqualTo(c->leadingAnchor(), 15),
+        iconImageView->widthAnchor().constraintEqualToConstant(40),
+        iconImageView->heightAnchor().constraintEqualToConstant(40),
+        iconImageView->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
+        iconImageView->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
+        firstLetterOfTitleLabel->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
+        firstLetterOfTitleLabel->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
+        titleLabel->topAnchor().constraintEqualTo(c->topAnchor(), 10),
+        titleLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),
+        descriptionLabel->topAnchor().constraintEqualTo(titleLabel->bottomAnchor(), 4),
+        descriptionLabel->leadingAnchor().constraintEqualTo(titleLabel->leadingAnchor()),
+        descriptionLabel->trailingAnchor().constraintEqualTo(c->trailingAnchor(), -8),
+        descriptionLabel->bottomAnchor().constraint(c->bottomAnchor(), -10, ui::LayoutRelation::lessThanOrEqual),
+    });
 }
 
 void ChatCreateNewChatCell::configure(const ChatCreateNewChatCellViewModel& model) {

@@ -12,6 +12,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -24,8 +25,8 @@ CreateNewChatController::CreateNewChatController(std::shared_ptr<CreateNewChatVi
 CreateNewChatController::~CreateNewChatController() = default;
 
 void CreateNewChatController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
-    tableView = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    auto root = std::make_shared<ui::View>();
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::white());
     tableView->rowHeight = 72;
     tableView->accessibilityIdentifier = "CreateNewChat.table";
@@ -57,12 +58,19 @@ void CreateNewChatController::setupNavigationTitle() {
     attributes.foregroundColor = ui::Color::white();
     title->setAttributedText(ui::AttributedString(localizedString("chat_create_new_chat.title"), attributes));
     title->accessibilityIdentifier = "CreateNewChat.title";
+    title->sizeToFit();
     navigationItem().titleView = title;
 }
 
 void CreateNewChatController::setupTableView() {
-    tableView->setFrame(view()->bounds());
-    view()->addSubview(tableView);
+    auto root = view();
+    root->addSubview(tableView);
+    ui::LayoutConstraint::activate({
+        tableView->topAnchor().constraintEqualTo(root->topAnchor()),
+        tableView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        tableView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        tableView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    });
 }
 
 void CreateNewChatController::bindOutputs() {

@@ -15,6 +15,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -22,7 +23,7 @@ namespace drovo {
 
 ChatProfileViewController::ChatProfileViewController(std::shared_ptr<ChatProfileViewModel> model)
     : BaseViewController(ClassName("ChatProfileViewController")), viewModel(std::move(model)) {
-    profileImageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{117.5, 20, 140, 140});
+    profileImageView = std::make_shared<pictoran::DownloadableImageView>();
     profileImageView->contentMode = ui::ContentMode::scaleAspectFill;
     profileImageView->layer().cornerRadius = 70;
     profileImageView->setClipsToBounds(true);
@@ -30,13 +31,13 @@ ChatProfileViewController::ChatProfileViewController(std::shared_ptr<ChatProfile
     profileImageView->layer().borderColor = ui::Color::black();
     profileImageView->layer().borderWidth = 1;
     profileImageView->accessibilityIdentifier = "ChatProfile.picture";
-    cameraButton = std::make_shared<ui::Button>(ui::Rect{207.5, 110, 50, 50});
+    cameraButton = std::make_shared<ui::Button>();
     cameraButton->setImage(ui::Image::systemNamed("camera.fill"));
     cameraButton->setBackgroundColor(ui::Color(118 / 255.0, 185 / 255.0, 210 / 255.0));
     cameraButton->layer().cornerRadius = 25;
     cameraButton->setClipsToBounds(true);
     cameraButton->accessibilityIdentifier = "ChatProfile.camera";
-    nameTextField = std::make_shared<ui::TextField>(ui::Rect{20, 190, 335, 40});
+    nameTextField = std::make_shared<ui::TextField>();
     nameTextField->borderStyle = ui::BorderStyle::roundedRect;
     nameTextField->setPlaceholder(localizedString("chat_profile.name_textfield_placeholder.title"));
     nameTextField->accessibilityIdentifier = "ChatProfile.name";
@@ -48,7 +49,7 @@ ChatProfileViewController::ChatProfileViewController(std::shared_ptr<ChatProfile
 
 ChatProfileViewController::~ChatProfileViewController() = default;
 
-void ChatProfileViewController::loadView() { setView(std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812})); }
+void ChatProfileViewController::loadView() { setView(std::make_shared<ui::View>()); }
 
 void ChatProfileViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -57,6 +58,21 @@ void ChatProfileViewController::viewDidLoad() {
     view()->addSubview(profileImageView);
     view()->addSubview(cameraButton);
     view()->addSubview(nameTextField);
+    auto root = view();
+    ui::LayoutConstraint::activate({
+        profileImageView->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        profileImageView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 20),
+        profileImageView->widthAnchor().constraintEqualToConstant(140),
+        profileImageView->heightAnchor().constraintEqualToConstant(140),
+        cameraButton->widthAnchor().constraintEqualToConstant(50),
+        cameraButton->heightAnchor().constraintEqualToConstant(50),
+        cameraButton->trailingAnchor().constraintEqualTo(profileImageView->trailingAnchor()),
+        cameraButton->bottomAnchor().constraintEqualTo(profileImageView->bottomAnchor()),
+        nameTextField->topAnchor().constraintEqualTo(profileImageView->bottomAnchor(), 30),
+        nameTextField->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
+        nameTextField->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),
+        nameTextField->heightAnchor().constraintEqualToConstant(40),
+    });
     std::weak_ptr<ChatProfileViewController> weak = std::static_pointer_cast<ChatProfileViewController>(shared_from_this());
     ui::reactive::tap(cameraButton)
         .subscribe([weak](const rx::Void&) {

@@ -42,6 +42,11 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
     addSubview(titleLabel);
     addSubview(textFieldOverlayView);
     addSubview(arrowButton);
+    // The field and its overlay fill the view, the arrow keeps to its trailing
+    // end, whatever width the screen gives the view.
+    optionTextField->autoresizingMask = ui::flexibleSize;
+    textFieldOverlayView->autoresizingMask = ui::flexibleSize;
+    arrowButton->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleTopMargin | ui::flexibleBottomMargin;
 
     auto field = optionTextField;
     std::weak_ptr<ChatNoMenuTextField> weakField = field;

@@ -33,7 +33,7 @@ public:
 
 class CORE_EXPORT ChatReportOptionTextFieldView : public ui::View {
 public:
-    explicit ChatReportOptionTextFieldView(ui::Rect frame = {0, 0, 335, 60});
+    explicit ChatReportOptionTextFieldView(ui::Rect frame = {0, 0, 60, 60});
     ~ChatReportOptionTextFieldView() override;
 
     void handleTap(ui::GestureRecognizer& recognizer);

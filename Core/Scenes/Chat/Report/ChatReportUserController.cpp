@@ -15,6 +15,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/PickerItemTitles.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -34,10 +35,10 @@ ChatReportUserController::ChatReportUserController(std::shared_ptr<ChatReportVie
 ChatReportUserController::~ChatReportUserController() = default;
 
 void ChatReportUserController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    auto root = std::make_shared<ui::View>();
     std::weak_ptr<ChatReportUserController> weak = std::static_pointer_cast<ChatReportUserController>(shared_from_this());
-    chatReportTextFieldView = std::make_shared<ChatReportOptionTextFieldView>(ui::Rect{0, 0, 335, 60});
-    pickerView = std::make_shared<ui::PickerView>(ui::Rect{0, 0, 375, 216});
+    chatReportTextFieldView = std::make_shared<ChatReportOptionTextFieldView>();
+    pickerView = std::make_shared<ui::PickerView>(ui::Rect{0, 0, ui::Screen::main().bounds().width(), 216});
     pickerView->setBackgroundColor(ui::Color::white());
     pickerView->accessibilityIdentifier = "ChatReportUser.picker";
     chatReportTextFieldView->optionTextField->inputView = pickerView;
@@ -45,7 +46,6 @@ void ChatReportUserController::loadView() {
         if (auto self = weak.lock()) self->dismissKeyboard();
     });
     reportTextView = std::make_shared<ChatFloatingPlaceholderTextView>();
-    reportTextView->setFrame({0, 0, 335, 150});
     reportTextView->layer().cornerRadius = 9;
     reportTextView->layer().borderWidth = 1;
     reportTextView->layer().borderColor = chatReportLightGrey();
@@ -56,7 +56,7 @@ void ChatReportUserController::loadView() {
                           if (auto self = weak.lock()) self->dismissKeyboard();
                       })};
     reportTextView->inputAccessoryView = toolbar;
-    necessaryTextCharactersLabel = std::make_shared<BodySmall>(ui::Rect{0, 0, 335, 32});
+    necessaryTextCharactersLabel = std::make_shared<BodySmall>();
     necessaryTextCharactersLabel->textAlignment = ui::TextAlignment::center;
     necessaryTextCharactersLabel->numberOfLines = 0;
     necessaryTextCharactersLabel->textColor = chatReportLightGrey();
@@ -81,8 +81,15 @@ void ChatReportUserController::viewDidLoad() {
     stackView->addArrangedSubview(necessaryTextCharactersLabel);
     view()->addSubview(stackView);
     // 10 below the safe area's top, 20 in from the sides.
-    const auto insets = view()->safeAreaInsets();
-    stackView->setFrame({20, insets.top + 10, view()->bounds().size.width - 40, 60 + 15 + 150 + 15 + 32});
+    auto root = view();
+    ui::LayoutConstraint::activate({
+        stackView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 10),
+        stackView->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
+        stackView->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),
+        chatReportTextFieldView->heightAnchor().constraintEqualToConstant(60),
+        reportTextView->heightAnchor().constraintEqualToConstant(150),
+        necessaryTextCharactersLabel->heightAnchor().constraintGreaterThanOrEqualToConstant(32),
+    });
 }
 
 void ChatReportUserController::dismissKeyboard() { view()->endEditing(true); }

@@ -6,6 +6,7 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -62,9 +63,24 @@ void LeaguesShowcaseBadgeOutlets::apply(const LeaguesShowcaseDetailHeaderViewMod
 LeaguesShowcaseListCell::LeaguesShowcaseListCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
     : BaseXIBTableCell(style, std::move(reuseIdentifier)) {
     outlets.build(*contentView(), typeName);
-    auto sponsorship = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{324, 12, 50, 50});
+    auto sponsorship = std::make_shared<pictoran::DownloadableImageView>();
     sponsorship->accessibilityIdentifier = std::string(typeName) + ".sponsorship";
-    contentView()->addSubview(sponsorship);
+    auto content = contentView();
+    content->addSubview(sponsorship);
+    // The sponsor's logo at the row's trailing end, the title up to it.
+    std::vector<ui::LayoutConstraintPtr> constraints{
+        sponsorship->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        sponsorship->topAnchor().constraintEqualTo(content->topAnchor(), 12),
+        sponsorship->widthAnchor().constraintEqualToConstant(50),
+        sponsorship->heightAnchor().constraintEqualToConstant(50),
+    };
+    if (auto title = outlets.titleLabel.lock()) {
+        constraints.push_back(title->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16));
+        constraints.push_back(title->topAnchor().constraintEqualTo(content->topAnchor(), 12));
+        constraints.push_back(title->heightAnchor().constraintEqualToConstant(24));
+        constraints.push_back(title->trailingAnchor().constraintEqualTo(sponsorship->leadingAnchor(), -8));
+    }
+    ui::LayoutConstraint::activate(constraints);
     sponsorshipImageView = sponsorship;
 }
 

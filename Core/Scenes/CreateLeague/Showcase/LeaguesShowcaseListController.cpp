@@ -28,7 +28,7 @@ LeaguesShowcaseListController::LeaguesShowcaseListController(std::shared_ptr<Lea
       filterBarButtonItem(std::make_shared<ui::BarButtonItem>(ui::Image::named("filter_icon"),
                                                               ui::BarButtonItem::Style::plain, nullptr)),
       refreshControl(std::make_shared<ui::RefreshControl>()),
-      tableView(std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain)),
+      tableView(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain)),
       searchController(MainSearchController::make(nullptr)), viewModel(std::move(model)) {
     filterBarButtonItem->accessibilityIdentifier = "LeaguesShowcaseList.filter";
     refreshControl->accessibilityIdentifier = "LeaguesShowcaseList.refresh";

@@ -41,7 +41,8 @@ protected:
     }
 
     std::shared_ptr<BetArchivePage> makePage() {
-        auto page = std::make_shared<BetArchivePage>();
+        // A page is as large as the carousel that holds it.
+        auto page = std::make_shared<BetArchivePage>(home->view()->bounds());
         home->view()->addSubview(page);
         return page;
     }
@@ -143,6 +144,7 @@ TEST_F(BetArchiveTest, TheArchiveScreenShowsEveryDayTitledByItsNumber) {
     archive->dataModel = {day(2, "1", 1), day(5, "1", 1), day(7, "2", 0)};
     navigation->pushViewController(archive, false);
     settle();
+    window->layoutIfNeeded(); // laid out as the screen is drawn
     EXPECT_EQ(archive->screenName(), std::optional<std::string>("lumbretta_archive"));
     auto carousel = archive->carouselView.lock();
     ASSERT_TRUE(carousel);
