@@ -58,6 +58,9 @@ RankingBaseCell::RankingBaseCell(const std::string& prefix) : ui::TableViewCell(
     pointsLabel = addColumn(prefix, "points", rankingCellsColumnX(RankingCellsColumn::points));
     auto total = addColumn(prefix, "totalPoints", rankingCellsColumnX(RankingCellsColumn::total));
     // The total's green, red or grey reads on a dark chip, whatever the row's shade.
+    // A total in the thousands shrinks to stay whole in its column.
+    total->adjustsFontSizeToFitWidth = true;
+    total->minimumScaleFactor = 0.5;
     total->setBackgroundColor(ui::Color::hex(0x1B1E24));
     total->textAlignment = ui::TextAlignment::center;
     total->layer().cornerRadius = 4;

@@ -47,6 +47,8 @@ std::shared_ptr<ui::Button> makeFilterButton(const std::string& title, const std
     ui::TextAttributes attributes;
     attributes.font = ui::Font::system(12, ui::FontWeight::medium);
     button->setAttributedTitle(ui::AttributedString(title, attributes));
+    // The filled configuration's insets: the title whole, 16 points from each side.
+    button->contentEdgeInsets = {0, 16, 0, 16};
     button->setTitleColor(ui::Color::white());
     return button;
 }
