@@ -227,6 +227,9 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
 
     // The search field, resolved for the light appearance.
     const auto& field = searchBar->searchTextField();
+    // The field fills the rounded bar, inside its corners.
+    field->setFrame(searchBar->bounds().insetBy({0, 12, 0, 12}));
+    field->autoresizingMask = ui::flexibleSize;
     field->setBackgroundColor(playersListLightColor("surface2"));
     field->setPlaceholder(layout.searchPlaceholder);
     field->font = ui::Font::system(17);
