@@ -8,6 +8,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -25,7 +26,7 @@ CalendarBattleRoyaleController::CalendarBattleRoyaleController(std::shared_ptr<C
 CalendarBattleRoyaleController::~CalendarBattleRoyaleController() = default;
 
 void CalendarBattleRoyaleController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(assetColor("iceBlueTwo"));
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     addFullSizeSubview(*root, tableView);

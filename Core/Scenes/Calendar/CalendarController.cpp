@@ -10,8 +10,11 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableViewSectionIndex.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -38,26 +41,54 @@ CalendarController::~CalendarController() = default;
 
 void CalendarController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(assetColor("iceBlueTwo"));
-    auto label = std::make_shared<ui::Label>(ui::Rect{16, 8, 300, 24});
-    label->accessibilityIdentifier = name + ".competitionLabel";
-    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{320, 8, 24, 24});
-    chevron->accessibilityIdentifier = name + ".competitionChevron";
-    auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 390, 40});
+    // The header is one button holding the competition's name and arrow.
+    auto button = std::make_shared<ui::Button>();
     button->accessibilityIdentifier = name + ".competitionButton";
     std::weak_ptr<CalendarController> weak = std::static_pointer_cast<CalendarController>(shared_from_this());
     button->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
         if (auto self = weak.lock()) self->competitionButtonPressed();
     });
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 40, 390, 804}, ui::TableViewStyle::plain);
+    auto label = std::make_shared<ui::Label>();
+    label->accessibilityIdentifier = name + ".competitionLabel";
+    auto chevron = std::make_shared<ui::ImageView>();
+    chevron->accessibilityIdentifier = name + ".competitionChevron";
+    chevron->image = ui::Image::named("chevron_down");
+    chevron->contentMode = ui::ContentMode::center;
+    for (ui::ViewPtr part : {ui::ViewPtr(label), ui::ViewPtr(chevron)}) {
+        part->setUserInteractionEnabled(false);
+        button->addSubview(part);
+    }
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->separatorStyle = ui::TableView::SeparatorStyle::none;
     table->setBackgroundColor(assetColor("iceBlueTwo"));
-    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 40, 390, 804});
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{});
     empty->accessibilityIdentifier = name + ".emptyView";
-    for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(chevron), ui::ViewPtr(button), ui::ViewPtr(table), ui::ViewPtr(empty)})
-        root->addSubview(v);
+    for (ui::ViewPtr v : {ui::ViewPtr(button), ui::ViewPtr(table), ui::ViewPtr(empty)}) root->addSubview(v);
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        button->topAnchor().constraintEqualTo(safe.topAnchor()),
+        button->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        button->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        button->heightAnchor().constraintEqualToConstant(40),
+        label->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
+        label->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+        label->trailingAnchor().constraint(chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        chevron->trailingAnchor().constraintEqualTo(button->trailingAnchor(), -16),
+        chevron->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+        chevron->widthAnchor().constraintEqualToConstant(24),
+        chevron->heightAnchor().constraintEqualToConstant(24),
+        table->topAnchor().constraintEqualTo(button->bottomAnchor()),
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
+        empty->topAnchor().constraintEqualTo(table->topAnchor()),
+        empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
+        empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
+        empty->bottomAnchor().constraintEqualTo(table->bottomAnchor()),
+    });
     competitionLabel = label;
     competitionChevronImageView = chevron;
     tableView = table;

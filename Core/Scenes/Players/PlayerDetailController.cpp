@@ -18,6 +18,7 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TraitCollection.hpp"
 
@@ -56,17 +57,23 @@ PlayerDetailController::PlayerDetailController(std::shared_ptr<PlayerDetailViewM
 PlayerDetailController::~PlayerDetailController() = default;
 
 void PlayerDetailController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(ui::Color::white());
-    scrollView = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    const double width = root->bounds().width();
+    scrollView = std::make_shared<ui::ScrollView>(root->bounds());
+    scrollView->autoresizingMask = ui::flexibleSize;
     scrollView->accessibilityIdentifier = "PlayerDetail.scrollView";
     scrollView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
-    statsView = std::make_shared<PlayerDetailStatsView>(ui::Rect{16, 90, 358, 200});
-    chartsView = std::make_shared<PlayerDetailChartsView>(ui::Rect{0, 310, 390, 790});
+    statsView = std::make_shared<PlayerDetailStatsView>(ui::Rect{16, 90, width - 32, 200});
+    chartsView = std::make_shared<PlayerDetailChartsView>(ui::Rect{0, 310, width, 790});
+    // The card's parts follow the screen's width; the content scrolls down only.
+    statsView->autoresizingMask = ui::flexibleWidth;
+    chartsView->autoresizingMask = ui::flexibleWidth;
     scrollView->addSubview(statsView);
     scrollView->addSubview(chartsView);
-    scrollView->setContentSize({390, 1100});
-    headerView = std::make_shared<PlayerDetailHeaderView>(ui::Rect{0, 0, 390, playerDetailHeaderHeight});
+    scrollView->setContentSize({width, 1100});
+    headerView = std::make_shared<PlayerDetailHeaderView>(ui::Rect{0, 0, width, playerDetailHeaderHeight});
+    headerView->autoresizingMask = ui::flexibleWidth;
     root->addSubview(scrollView);
     root->addSubview(headerView);
     headerViewHeight = playerDetailConstraint(ui::LayoutAttribute::height, playerDetailHeaderHeight);

@@ -71,7 +71,7 @@ void ProbableLineupsMatchCell::prepareForReuse() {
 
 // ---- a row of the two line-ups
 
-ProbableLineupsPlayersCell::ProbableLineupsPlayersCell() : ui::CollectionViewCell(ui::Rect{0, 0, 390, 48}) {
+ProbableLineupsPlayersCell::ProbableLineupsPlayersCell() : ui::CollectionViewCell(ui::Rect{0, 0, 375, 48}) {
     auto& content = *contentView();
     content.setFrame(bounds());
     auto build = [&](Side& side, const std::string& prefix, double x) {
@@ -85,7 +85,11 @@ ProbableLineupsPlayersCell::ProbableLineupsPlayersCell() : ui::CollectionViewCel
         side.button = named<ui::Button>(content, id + "PlayerButton", {x, 0, 190, 48});
     };
     build(home, "home", 8);
-    build(away, "away", 200);
+    build(away, "away", 185);
+    // The away side keeps to the row's trailing edge.
+    for (const ui::ViewPtr& part : std::vector<ui::ViewPtr>{away.roleView, away.nameLabel, away.percentageLabel, away.progressBar,
+                                                             away.benchIndicator, away.button})
+        part->autoresizingMask = ui::flexibleLeftMargin;
 }
 
 ProbableLineupsPlayersCell::~ProbableLineupsPlayersCell() = default;
@@ -116,11 +120,13 @@ void ProbableLineupsPlayersCell::prepareForReuse() {
 
 // ---- a team's comment
 
-ProbableLineupsTeamDescriptionCell::ProbableLineupsTeamDescriptionCell() : ui::CollectionViewCell(ui::Rect{0, 0, 390, 150}) {
+ProbableLineupsTeamDescriptionCell::ProbableLineupsTeamDescriptionCell() : ui::CollectionViewCell(ui::Rect{0, 0, 375, 150}) {
     auto& content = *contentView();
     content.setFrame(bounds());
-    nameLabel = label(content, "ProbableLineupsTeamDescriptionCell.nameLabel", {16, 8, 358, 22});
-    descriptionLabel = label(content, "ProbableLineupsTeamDescriptionCell.descriptionLabel", {16, 34, 358, 110});
+    nameLabel = label(content, "ProbableLineupsTeamDescriptionCell.nameLabel", {16, 8, 343, 22});
+    nameLabel->autoresizingMask = ui::flexibleWidth;
+    descriptionLabel = label(content, "ProbableLineupsTeamDescriptionCell.descriptionLabel", {16, 34, 343, 110});
+    descriptionLabel->autoresizingMask = ui::flexibleWidth;
     descriptionLabel->numberOfLines = 0;
 }
 
@@ -145,22 +151,27 @@ void ProbableLineupsDoubtsPlayerCell::configure(const ProbableLineupsDoubtsPlaye
     percentageLabel->setText(viewModel.percentage);
 }
 
-ProbableLineupsDoubtsCell::ProbableLineupsDoubtsCell() : ui::CollectionViewCell(ui::Rect{0, 0, 390, 200}) {
+ProbableLineupsDoubtsCell::ProbableLineupsDoubtsCell() : ui::CollectionViewCell(ui::Rect{0, 0, 375, 200}) {
     auto& content = *contentView();
     content.setFrame(bounds());
-    dataContainer = named<ui::View>(content, "ProbableLineupsDoubtsCell.dataContainer", {16, 8, 358, 120});
+    dataContainer = named<ui::View>(content, "ProbableLineupsDoubtsCell.dataContainer", {16, 8, 343, 120});
+    dataContainer->autoresizingMask = ui::flexibleWidth;
     chartView = std::make_shared<ui::ChartView>(ui::ChartKind::pie, ui::Rect{0, 0, 120, 120});
     chartView->accessibilityIdentifier = "ProbableLineupsDoubtsCell.chartView";
     dataContainer->addSubview(chartView);
-    doubtContainer = named<ui::View>(*dataContainer, "ProbableLineupsDoubtsCell.doubtContainer", {130, 0, 228, 120});
+    doubtContainer = named<ui::View>(*dataContainer, "ProbableLineupsDoubtsCell.doubtContainer", {130, 0, 213, 120});
+    doubtContainer->autoresizingMask = ui::flexibleWidth;
     tableView = std::make_shared<ui::TableView>(ui::Rect{0, 0, 228, 120}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = "ProbableLineupsDoubtsCell.tableView";
     doubtContainer->addSubview(tableView);
-    descriptionLabel = label(content, "ProbableLineupsDoubtsCell.descriptionLabel", {16, 136, 358, 52});
+    descriptionLabel = label(content, "ProbableLineupsDoubtsCell.descriptionLabel", {16, 136, 343, 52});
+    descriptionLabel->autoresizingMask = ui::flexibleWidth;
     descriptionLabel->numberOfLines = 0;
-    noDataLabel = label(content, "ProbableLineupsDoubtsCell.noDataLabel", {16, 8, 358, 40});
+    noDataLabel = label(content, "ProbableLineupsDoubtsCell.noDataLabel", {16, 8, 343, 40});
+    noDataLabel->autoresizingMask = ui::flexibleWidth;
     noDataLabel->setText(localizedString("probable_lineups.doubts.no_data"));
-    separator = named<ui::View>(content, "ProbableLineupsDoubtsCell.separator", {16, 199, 358, 1});
+    separator = named<ui::View>(content, "ProbableLineupsDoubtsCell.separator", {16, 199, 343, 1});
+    separator->autoresizingMask = ui::flexibleWidth;
     setupChart();
     tableView->registerClass<ProbableLineupsDoubtsPlayerCell>(ProbableLineupsDoubtsPlayerCell::typeName);
 }
@@ -212,13 +223,15 @@ void ProbableLineupsDoubtsCell::prepareForReuse() {
 
 // ---- a row of a status list
 
-ProbableDoubtsPlayersDetailsCell::ProbableDoubtsPlayersDetailsCell() : ui::CollectionViewCell(ui::Rect{0, 0, 390, 60}) {
+ProbableDoubtsPlayersDetailsCell::ProbableDoubtsPlayersDetailsCell() : ui::CollectionViewCell(ui::Rect{0, 0, 375, 60}) {
     auto& content = *contentView();
     content.setFrame(bounds());
     homePlayerNameLabel = label(content, "ProbableDoubtsPlayersDetailsCell.homePlayerNameLabel", {16, 6, 170, 20});
     homePlayerDescriptionLabel = label(content, "ProbableDoubtsPlayersDetailsCell.homePlayerDescriptionLabel", {16, 28, 170, 26});
-    awayPlayerNameLabel = label(content, "ProbableDoubtsPlayersDetailsCell.awayPlayerNameLabel", {204, 6, 170, 20});
-    awayPlayerDescriptionLabel = label(content, "ProbableDoubtsPlayersDetailsCell.awayPlayerDescriptionLabel", {204, 28, 170, 26});
+    awayPlayerNameLabel = label(content, "ProbableDoubtsPlayersDetailsCell.awayPlayerNameLabel", {189, 6, 170, 20});
+    awayPlayerNameLabel->autoresizingMask = ui::flexibleLeftMargin;
+    awayPlayerDescriptionLabel = label(content, "ProbableDoubtsPlayersDetailsCell.awayPlayerDescriptionLabel", {189, 28, 170, 26});
+    awayPlayerDescriptionLabel->autoresizingMask = ui::flexibleLeftMargin;
     homePlayerDescriptionLabel->numberOfLines = 0;
     awayPlayerDescriptionLabel->numberOfLines = 0;
 }
@@ -238,14 +251,17 @@ void ProbableDoubtsPlayersDetailsCell::configure(const ProbableDoubtsPlayersDeta
 
 // ---- headers and footers
 
-ProbableLineupsPlayersHeader::ProbableLineupsPlayersHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 60}) {
+ProbableLineupsPlayersHeader::ProbableLineupsPlayersHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 375, 60}) {
     homeTeamLabel = label(*this, "ProbableLineupsPlayersHeader.homeTeamLabel", {16, 6, 150, 22});
-    awayTeamLabel = label(*this, "ProbableLineupsPlayersHeader.awayTeamLabel", {224, 6, 150, 22});
+    awayTeamLabel = label(*this, "ProbableLineupsPlayersHeader.awayTeamLabel", {209, 6, 150, 22});
+    awayTeamLabel->autoresizingMask = ui::flexibleLeftMargin;
     homeFormationLabel = label(*this, "ProbableLineupsPlayersHeader.homeFormationLabel", {16, 32, 150, 20});
-    awayFormationLabel = label(*this, "ProbableLineupsPlayersHeader.awayFormationLabel", {224, 32, 150, 20});
+    awayFormationLabel = label(*this, "ProbableLineupsPlayersHeader.awayFormationLabel", {209, 32, 150, 20});
+    awayFormationLabel->autoresizingMask = ui::flexibleLeftMargin;
     dateLabel = label(*this, "ProbableLineupsPlayersHeader.dateLabel", {166, 20, 58, 20});
     homeTeamButton = named<ui::Button>(*this, "ProbableLineupsPlayersHeader.homeTeamButton", {16, 0, 150, 60});
-    awayTeamButton = named<ui::Button>(*this, "ProbableLineupsPlayersHeader.awayTeamButton", {224, 0, 150, 60});
+    awayTeamButton = named<ui::Button>(*this, "ProbableLineupsPlayersHeader.awayTeamButton", {209, 0, 150, 60});
+    awayTeamButton->autoresizingMask = ui::flexibleLeftMargin;
 }
 
 ProbableLineupsPlayersHeader::~ProbableLineupsPlayersHeader() = default;
@@ -267,9 +283,11 @@ void ProbableLineupsPlayersHeader::prepareForReuse() {
     disposeBag = rx::DisposeBag();
 }
 
-ProbableLineupsPlayersFooter::ProbableLineupsPlayersFooter() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 108}) {
-    label = drovo::label(*this, "ProbableLineupsPlayersFooter.label", {16, 8, 358, 20});
-    button = named<ui::Button>(*this, "ProbableLineupsPlayersFooter.button", {16, 40, 358, 48});
+ProbableLineupsPlayersFooter::ProbableLineupsPlayersFooter() : ui::CollectionReusableView(ui::Rect{0, 0, 375, 108}) {
+    label = drovo::label(*this, "ProbableLineupsPlayersFooter.label", {16, 8, 343, 20});
+    label->autoresizingMask = ui::flexibleWidth;
+    button = named<ui::Button>(*this, "ProbableLineupsPlayersFooter.button", {16, 40, 343, 48});
+    button->autoresizingMask = ui::flexibleWidth;
     button->setTitle(localizedString("probable_lineups.last_news"), ui::controlStateNormal);
 }
 
@@ -288,28 +306,35 @@ void ProbableLineupsPlayersFooter::prepareForReuse() {
     disposebag = rx::DisposeBag();
 }
 
-ProbableLineupsPlayersBenchView::ProbableLineupsPlayersBenchView() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 32}) {
-    label = drovo::label(*this, "ProbableLineupsPlayersBenchView.label", {16, 6, 358, 20});
+ProbableLineupsPlayersBenchView::ProbableLineupsPlayersBenchView() : ui::CollectionReusableView(ui::Rect{0, 0, 375, 32}) {
+    label = drovo::label(*this, "ProbableLineupsPlayersBenchView.label", {16, 6, 343, 20});
+    label->autoresizingMask = ui::flexibleWidth;
     label->setText(localizedString("probable_lineups.bench"));
 }
 
 ProbableLineupsPlayersBenchView::~ProbableLineupsPlayersBenchView() = default;
 
-ProbableLineupsHeader::ProbableLineupsHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 48}) {
-    label = drovo::label(*this, "ProbableLineupsHeader.label", {16, 12, 358, 24});
+ProbableLineupsHeader::ProbableLineupsHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 375, 48}) {
+    label = drovo::label(*this, "ProbableLineupsHeader.label", {16, 12, 343, 24});
+    label->autoresizingMask = ui::flexibleWidth;
     label->setText(localizedString("probable_lineups.comments"));
 }
 
 ProbableLineupsHeader::~ProbableLineupsHeader() = default;
 
-ProbableLineupsDoubtsTeamHeader::ProbableLineupsDoubtsTeamHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 140}) {
-    headerView = named<ui::View>(*this, "ProbableLineupsDoubtsTeamHeader.headerView", {0, 0, 390, 40});
-    auto title = drovo::label(*headerView, "ProbableLineupsDoubtsTeamHeader.title", {16, 8, 358, 24});
+ProbableLineupsDoubtsTeamHeader::ProbableLineupsDoubtsTeamHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 375, 140}) {
+    headerView = named<ui::View>(*this, "ProbableLineupsDoubtsTeamHeader.headerView", {0, 0, 375, 40});
+    headerView->autoresizingMask = ui::flexibleWidth;
+    auto title = drovo::label(*headerView, "ProbableLineupsDoubtsTeamHeader.title", {16, 8, 343, 24});
+    title->autoresizingMask = ui::flexibleWidth;
     title->setText(localizedString("probable_lineups.doubts.title"));
-    subHeaderView = named<ui::View>(*this, "ProbableLineupsDoubtsTeamHeader.subHeaderView", {0, 40, 390, 36});
+    subHeaderView = named<ui::View>(*this, "ProbableLineupsDoubtsTeamHeader.subHeaderView", {0, 40, 375, 36});
+    subHeaderView->autoresizingMask = ui::flexibleWidth;
     subHeaderLabelContainer = named<ui::View>(*subHeaderView, "ProbableLineupsDoubtsTeamHeader.subHeaderLabelContainer",
-                                              {16, 4, 358, 28});
-    subHeaderLabel = drovo::label(*subHeaderLabelContainer, "ProbableLineupsDoubtsTeamHeader.subHeaderLabel", {8, 4, 342, 20});
+                                              {16, 4, 343, 28});
+    subHeaderLabelContainer->autoresizingMask = ui::flexibleWidth;
+    subHeaderLabel = drovo::label(*subHeaderLabelContainer, "ProbableLineupsDoubtsTeamHeader.subHeaderLabel", {8, 4, 327, 20});
+    subHeaderLabel->autoresizingMask = ui::flexibleWidth;
     subHeaderLabel->setText(localizedString("probable_lineups.doubts.subtitle"));
     teamLogoImageview = named<pictoran::DownloadableImageView>(*this, "ProbableLineupsDoubtsTeamHeader.teamLogoImageview",
                                                                {179, 88, 32, 32});
@@ -337,10 +362,12 @@ void ProbableLineupsDoubtsTeamHeader::layoutSubviews() {
 }
 
 ProbableLineupsPlayersDetailsSubHeader::ProbableLineupsPlayersDetailsSubHeader()
-    : ui::CollectionReusableView(ui::Rect{0, 0, 390, 38}) {
+    : ui::CollectionReusableView(ui::Rect{0, 0, 375, 38}) {
     containerView = named<ui::View>(*this, "ProbableLineupsPlayersDetailsSubHeader.containerView", bounds());
-    label = drovo::label(*containerView, "ProbableLineupsPlayersDetailsSubHeader.label", {16, 8, 358, 22});
-    topSeparator = named<ui::View>(*this, "ProbableLineupsPlayersDetailsSubHeader.topSeparator", {0, 0, 390, 1});
+    label = drovo::label(*containerView, "ProbableLineupsPlayersDetailsSubHeader.label", {16, 8, 343, 22});
+    label->autoresizingMask = ui::flexibleWidth;
+    topSeparator = named<ui::View>(*this, "ProbableLineupsPlayersDetailsSubHeader.topSeparator", {0, 0, 375, 1});
+    topSeparator->autoresizingMask = ui::flexibleWidth;
 }
 
 ProbableLineupsPlayersDetailsSubHeader::~ProbableLineupsPlayersDetailsSubHeader() = default;
@@ -364,17 +391,19 @@ ProbableLineupsPlayerDetailsFooter::~ProbableLineupsPlayerDetailsFooter() = defa
 // ---- a search result
 
 ProbableLineupsSearchCell::ProbableLineupsSearchCell() {
-    setFrame({0, 0, 390, 56});
+    setFrame({0, 0, 375, 56});
     auto& content = *contentView();
     content.setFrame(bounds());
     roleView = named<SingleRoleView>(content, "ProbableLineupsSearchCell.roleView", {16, 19, 18, 18});
     playerNameLabel = label(content, "ProbableLineupsSearchCell.playerNameLabel", {42, 16, 200, 24});
-    percentageContainer = named<ui::View>(content, "ProbableLineupsSearchCell.percentageContainer", {250, 8, 124, 40});
+    percentageContainer = named<ui::View>(content, "ProbableLineupsSearchCell.percentageContainer", {235, 8, 124, 40});
+    percentageContainer->autoresizingMask = ui::flexibleLeftMargin;
     percentageBar = named<ui::ProgressView>(*percentageContainer, "ProbableLineupsSearchCell.percentageBar", {0, 18, 60, 4});
     percentageLabel = label(*percentageContainer, "ProbableLineupsSearchCell.percentageLabel", {64, 10, 40, 20});
     benchIndicator = named<ui::ImageView>(*percentageContainer, "ProbableLineupsSearchCell.benchIndicator", {108, 13, 14, 14});
     benchIndicator->image = ui::Image::named("probable_lineups_bench_icon");
-    stateContainer = named<ui::View>(content, "ProbableLineupsSearchCell.stateContainer", {250, 14, 124, 28});
+    stateContainer = named<ui::View>(content, "ProbableLineupsSearchCell.stateContainer", {235, 14, 124, 28});
+    stateContainer->autoresizingMask = ui::flexibleLeftMargin;
     stateLabel = label(*stateContainer, "ProbableLineupsSearchCell.stateLabel", {6, 4, 112, 20});
 }
 

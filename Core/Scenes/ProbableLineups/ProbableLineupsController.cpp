@@ -13,8 +13,10 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -152,10 +154,10 @@ ProbableLineupsController::~ProbableLineupsController() {
 }
 
 void ProbableLineupsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     std::weak_ptr<ProbableLineupsLayoutProvider> provider = layoutProvider;
     matchesCollectionView = std::make_shared<ui::CollectionView>(
-        ui::Rect{0, 0, 390, 80},
+        ui::Rect{},
         std::make_shared<ui::CollectionViewCompositionalLayout>(
             [provider](int, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
                 auto owner = provider.lock();
@@ -164,7 +166,7 @@ void ProbableLineupsController::loadView() {
             }));
     matchesCollectionView->accessibilityIdentifier = "ProbableLineups.matchesCollectionView";
     collectionView = std::make_shared<ui::CollectionView>(
-        ui::Rect{0, 80, 390, 764},
+        ui::Rect{},
         std::make_shared<ui::CollectionViewCompositionalLayout>(
             [provider](int section, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
                 auto owner = provider.lock();
@@ -172,11 +174,24 @@ void ProbableLineupsController::loadView() {
                 return owner->layoutSection(section);
             }));
     collectionView->accessibilityIdentifier = "ProbableLineups.collectionView";
-    noDataView = std::make_shared<NoDataView>(ui::Rect{0, 0, 390, 844});
+    noDataView = std::make_shared<NoDataView>(root->bounds());
+    noDataView->autoresizingMask = ui::flexibleSize;
     noDataView->accessibilityIdentifier = "ProbableLineups.noDataView";
     root->addSubview(matchesCollectionView);
     root->addSubview(collectionView);
     root->addSubview(noDataView);
+    // The strip of matches under the navigation bar, the line-ups down to the screen's bottom.
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        matchesCollectionView->topAnchor().constraintEqualTo(safe.topAnchor()),
+        matchesCollectionView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        matchesCollectionView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        matchesCollectionView->heightAnchor().constraintEqualToConstant(80),
+        collectionView->topAnchor().constraintEqualTo(matchesCollectionView->bottomAnchor()),
+        collectionView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        collectionView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        collectionView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    });
     setView(root);
 }
 

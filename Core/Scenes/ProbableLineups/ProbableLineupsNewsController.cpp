@@ -1,6 +1,8 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsNewsController.hpp"
 
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -10,15 +12,26 @@ ProbableLineupsNewsController::ProbableLineupsNewsController(ProbableLineupsNews
 ProbableLineupsNewsController::~ProbableLineupsNewsController() = default;
 
 void ProbableLineupsNewsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(ui::Color::white());
-    dateLabel = std::make_shared<ui::Label>(ui::Rect{16, 24, 358, 20});
+    dateLabel = std::make_shared<ui::Label>();
     dateLabel->accessibilityIdentifier = "ProbableLineupsNews.dateLabel";
-    contentLabel = std::make_shared<ui::Label>(ui::Rect{16, 56, 358, 760});
+    contentLabel = std::make_shared<ui::Label>();
     contentLabel->accessibilityIdentifier = "ProbableLineupsNews.contentLabel";
     contentLabel->numberOfLines = 0;
     root->addSubview(dateLabel);
     root->addSubview(contentLabel);
+    // The date under the navigation bar, the article under it, as tall as its text.
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        dateLabel->topAnchor().constraintEqualTo(safe.topAnchor(), 24),
+        dateLabel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        dateLabel->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        contentLabel->topAnchor().constraintEqualTo(dateLabel->bottomAnchor(), 12),
+        contentLabel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        contentLabel->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        contentLabel->bottomAnchor().constraint(safe.bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+    });
     setView(root);
 }
 

@@ -9,14 +9,15 @@
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
 ProbableLineupsSearchController::ProbableLineupsSearchController(std::shared_ptr<ProbableLineupsSearchViewModel> model)
     : BaseViewController(ClassName(typeName)),
-      tableView(std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain)),
-      placeholderView(std::make_shared<SearchPlaceholderView>(ui::Rect{0, 0, 390, 844})), viewModel(std::move(model)) {
+      tableView(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain)),
+      placeholderView(std::make_shared<SearchPlaceholderView>(ui::Rect{})), viewModel(std::move(model)) {
     tableView->accessibilityIdentifier = "ProbableLineupsSearch.table";
     placeholderView->accessibilityIdentifier = "ProbableLineupsSearch.placeholder";
 }
@@ -24,7 +25,7 @@ ProbableLineupsSearchController::ProbableLineupsSearchController(std::shared_ptr
 ProbableLineupsSearchController::~ProbableLineupsSearchController() = default;
 
 void ProbableLineupsSearchController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     addFullSizeSubview(*root, tableView);
     addFullSizeSubview(*root, placeholderView);
     setView(root);

@@ -21,6 +21,7 @@ std::shared_ptr<ui::Label> podiumLabel(ui::View& parent, ui::Rect frame, const s
     label->accessibilityIdentifier = identifier;
     label->font = latoFont(LatoFace::bold, size);
     label->textAlignment = ui::TextAlignment::center;
+    label->autoresizingMask = ui::flexibleWidth;
     parent.addSubview(label);
     return label;
 }
@@ -36,24 +37,27 @@ std::string podiumNumberText(double value) {
 PodiumStepView::PodiumStepView(ui::Rect frame, bool laurel, const std::string& identifier) : ui::View(frame), showLaurel(laurel) {
     accessibilityIdentifier = identifier;
     const double w = frame.size.width > 0 ? frame.size.width : 120;
+    // The laurel crowns the logo, above it; the captions take the step's width.
     auto laurelView = std::make_shared<ui::ImageView>(ui::Image::named("laurel"));
-    laurelView->setFrame({w / 2 - 30, 0, 60, 60});
+    laurelView->setFrame({w / 2 - 11, 0, 22, 22});
     laurelView->accessibilityIdentifier = identifier + ".laurel";
     addSubview(laurelView);
-    auto container = std::make_shared<RoundedView>(ui::Rect{w / 2 - 24, 6, 48, 48});
+    auto container = std::make_shared<RoundedView>(ui::Rect{w / 2 - 22, 24, 44, 44});
     container->accessibilityIdentifier = identifier + ".logoContainer";
-    auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 48, 48});
+    auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 44, 44});
     logo->accessibilityIdentifier = identifier + ".logo";
     container->addSubview(logo);
     addSubview(container);
+    for (const auto& centred : {std::static_pointer_cast<ui::View>(laurelView), std::static_pointer_cast<ui::View>(container)})
+        centred->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
     laurelImageView = laurelView;
     teamLogoContainer = container;
     teamLogoImageView = logo;
-    positionLabel = podiumLabel(*this, {0, 60, w, 20}, identifier + ".position", 16);
-    teamNameLabel = podiumLabel(*this, {0, 80, w, 18}, identifier + ".teamName", 12);
-    managerNameLabel = podiumLabel(*this, {0, 98, w, 16}, identifier + ".managerName", 10);
-    totalPointsLabel = podiumLabel(*this, {0, 116, w, 18}, identifier + ".totalPoints", 13);
-    averagePointsLabel = podiumLabel(*this, {0, 134, w, 16}, identifier + ".averagePoints", 10);
+    positionLabel = podiumLabel(*this, {0, 70, w, 20}, identifier + ".position", 16);
+    teamNameLabel = podiumLabel(*this, {0, 90, w, 18}, identifier + ".teamName", 12);
+    managerNameLabel = podiumLabel(*this, {0, 108, w, 14}, identifier + ".managerName", 10);
+    totalPointsLabel = podiumLabel(*this, {0, 122, w, 18}, identifier + ".totalPoints", 13);
+    averagePointsLabel = podiumLabel(*this, {0, 140, w, 14}, identifier + ".averagePoints", 10);
     // As when it wakes from its layout.
     layer().borderColor = ui::Color(224 / 255.0, 224 / 255.0, 224 / 255.0);
     layer().borderWidth = 1;
@@ -84,7 +88,11 @@ PodiumView::PodiumView(ui::Rect frame) : ui::View(frame) {
     const double w = frame.size.width / 3;
     auto second = std::make_shared<PodiumStepView>(ui::Rect{0, 20, w, 160}, false, "PodiumView.second");
     auto first = std::make_shared<PodiumStepView>(ui::Rect{w, 0, w, 160}, true, "PodiumView.first");
-    auto third = std::make_shared<PodiumStepView>(ui::Rect{2 * w, 30, w, 150}, false, "PodiumView.third");
+    auto third = std::make_shared<PodiumStepView>(ui::Rect{2 * w, 26, w, 154}, false, "PodiumView.third");
+    // Three equal columns over whatever width the table gives its header.
+    second->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+    first->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
+    third->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth;
     for (const auto& step : {second, first, third}) addSubview(step);
     firstStepView = first;
     secondStepView = second;

@@ -56,7 +56,16 @@ RankingBaseCell::RankingBaseCell(const std::string& prefix) : ui::TableViewCell(
     bonusLabel = bonusText;
     playedGamesLabel = addColumn(prefix, "playedGames", rankingCellsColumnX(RankingCellsColumn::played));
     pointsLabel = addColumn(prefix, "points", rankingCellsColumnX(RankingCellsColumn::points));
-    totalPointsLabel = addColumn(prefix, "totalPoints", rankingCellsColumnX(RankingCellsColumn::total));
+    auto total = addColumn(prefix, "totalPoints", rankingCellsColumnX(RankingCellsColumn::total));
+    // The total's green, red or grey reads on a dark chip, whatever the row's shade.
+    // A total in the thousands shrinks to stay whole in its column.
+    total->adjustsFontSizeToFitWidth = true;
+    total->minimumScaleFactor = 0.5;
+    total->setBackgroundColor(ui::Color::hex(0x1B1E24));
+    total->textAlignment = ui::TextAlignment::center;
+    total->layer().cornerRadius = 4;
+    total->setClipsToBounds(true);
+    totalPointsLabel = total;
 }
 
 std::shared_ptr<ui::Label> RankingBaseCell::addColumn(const std::string& prefix, const std::string& name, double x) {

@@ -19,7 +19,9 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -45,10 +47,24 @@ std::shared_ptr<ui::TableViewCell> rankingControllerCell(ui::TableView& table, c
     return cell;
 }
 
+// A panel row of its height across the stack; its parts placed by constraints.
 std::shared_ptr<ui::View> rankingControllerRow(const std::string& identifier, double height) {
-    auto row = std::make_shared<ui::View>(ui::Rect{0, 0, 390, height});
+    auto row = std::make_shared<ui::View>();
     row->accessibilityIdentifier = identifier;
+    auto tall = row->heightAnchor().constraintEqualToConstant(height);
+    // Below required, so a hidden row folds to nothing without a conflict.
+    tall->priority = ui::LayoutPriority::required - 1;
+    tall->setActive(true);
     return row;
+}
+
+// `view` across `row` with the given side insets, centred vertically.
+void rankingControllerPin(ui::View& row, ui::View& view, double leading, double trailing, double height = -1) {
+    std::vector<ui::LayoutConstraintPtr> pins{view.leadingAnchor().constraintEqualTo(row.leadingAnchor(), leading),
+                                              view.centerYAnchor().constraintEqualTo(row.centerYAnchor())};
+    if (trailing >= 0) pins.push_back(view.trailingAnchor().constraintEqualTo(row.trailingAnchor(), -trailing));
+    if (height >= 0) pins.push_back(view.heightAnchor().constraintEqualToConstant(height));
+    ui::LayoutConstraint::activate(pins);
 }
 
 std::shared_ptr<ui::Label> rankingControllerLabel(ui::Rect frame, const std::string& identifier, const std::string& text) {
@@ -78,52 +94,99 @@ RankingController::~RankingController() = default;
 
 void RankingController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(assetColor("iceBlueTwo"));
-    auto label = std::make_shared<ui::Label>(ui::Rect{16, 8, 300, 24});
-    label->accessibilityIdentifier = name + ".competitionLabel";
-    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{320, 8, 24, 24});
-    chevron->accessibilityIdentifier = name + ".competitionChevron";
-    auto competitionButton = std::make_shared<ui::Button>(ui::Rect{0, 0, 390, 40});
+    // The header is one button holding the competition's name and arrow.
+    auto competitionButton = std::make_shared<ui::Button>();
     competitionButton->accessibilityIdentifier = name + ".competitionButton";
     std::weak_ptr<RankingController> weak = std::static_pointer_cast<RankingController>(shared_from_this());
     competitionButton->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
         if (auto self = weak.lock()) self->competitionButtonPressed();
     });
+    auto label = std::make_shared<ui::Label>();
+    label->accessibilityIdentifier = name + ".competitionLabel";
+    auto chevron = std::make_shared<ui::ImageView>();
+    chevron->accessibilityIdentifier = name + ".competitionChevron";
+    chevron->image = ui::Image::named("chevron_down");
+    chevron->contentMode = ui::ContentMode::center;
+    for (ui::ViewPtr part : {ui::ViewPtr(label), ui::ViewPtr(chevron)}) {
+        part->setUserInteractionEnabled(false);
+        competitionButton->addSubview(part);
+    }
 
     // The panel: its header with the toggle, the compact row, the range row.
     auto stack = std::make_shared<ui::StackView>();
-    stack->setFrame({0, 40, 390, 132});
     stack->axis = ui::StackView::Axis::vertical;
     stack->accessibilityIdentifier = name + ".viewSettings";
     auto header = rankingControllerRow(name + ".viewSettingsHeader", 44);
-    header->addSubview(rankingControllerLabel({16, 12, 300, 20}, name + ".viewSettingsTitle", "Impostazioni di visualizzazione"));
-    auto toggle = std::make_shared<ui::Button>(ui::Rect{0, 0, 390, 44});
+    auto toggle = std::make_shared<ui::Button>();
     toggle->accessibilityIdentifier = name + ".viewSettingsButton";
     toggle->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
         if (auto self = weak.lock()) self->viewSettingsButtonPressed();
     });
     header->addSubview(toggle);
+    auto title = rankingControllerLabel({}, name + ".viewSettingsTitle", "Impostazioni di visualizzazione");
+    title->setUserInteractionEnabled(false);
+    toggle->addSubview(title);
     auto compactRow = rankingControllerRow(name + ".viewSettingsCompactSwitch", 44);
-    compactRow->addSubview(rankingControllerLabel({16, 12, 280, 20}, name + ".compactTitle", "Vista compatta"));
-    auto compactSwitch = std::make_shared<ui::Switch>(ui::Rect{320, 6, 51, 31});
+    auto compactTitle = rankingControllerLabel({}, name + ".compactTitle", "Vista compatta");
+    compactRow->addSubview(compactTitle);
+    auto compactSwitch = std::make_shared<ui::Switch>(ui::Rect{0, 0, 51, 31});
     compactSwitch->accessibilityIdentifier = name + ".compactViewSwitch";
     compactRow->addSubview(compactSwitch);
     auto rangeRow = rankingControllerRow(name + ".viewSettingsRange", 44);
-    auto slider = std::make_shared<ui::RangeSlider>(ui::Rect{16, 4, 358, 36});
+    auto slider = std::make_shared<ui::RangeSlider>();
     slider->accessibilityIdentifier = name + ".dayRangeSlider";
     rangeRow->addSubview(slider);
     for (const auto& row : {header, compactRow, rangeRow}) stack->addArrangedSubview(row);
+    ui::LayoutConstraint::activate({
+        toggle->topAnchor().constraintEqualTo(header->topAnchor()),
+        toggle->leadingAnchor().constraintEqualTo(header->leadingAnchor()),
+        toggle->trailingAnchor().constraintEqualTo(header->trailingAnchor()),
+        toggle->bottomAnchor().constraintEqualTo(header->bottomAnchor()),
+        compactSwitch->trailingAnchor().constraintEqualTo(compactRow->trailingAnchor(), -16),
+        compactSwitch->centerYAnchor().constraintEqualTo(compactRow->centerYAnchor()),
+        compactSwitch->widthAnchor().constraintEqualToConstant(51),
+        compactSwitch->heightAnchor().constraintEqualToConstant(31),
+        compactTitle->trailingAnchor().constraint(compactSwitch->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+    });
+    rankingControllerPin(*toggle, *title, 16, 16);
+    rankingControllerPin(*compactRow, *compactTitle, 16, -1);
+    rankingControllerPin(*rangeRow, *slider, 16, 16, 36);
 
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 172, 390, 672}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->separatorStyle = ui::TableView::SeparatorStyle::none;
     table->setBackgroundColor(assetColor("iceBlueTwo"));
-    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 172, 390, 672});
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{});
     empty->accessibilityIdentifier = name + ".emptyView";
-    for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(chevron), ui::ViewPtr(competitionButton), ui::ViewPtr(stack),
-                          ui::ViewPtr(table), ui::ViewPtr(empty)})
+    for (ui::ViewPtr v : {ui::ViewPtr(competitionButton), ui::ViewPtr(stack), ui::ViewPtr(table), ui::ViewPtr(empty)})
         root->addSubview(v);
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        competitionButton->topAnchor().constraintEqualTo(safe.topAnchor()),
+        competitionButton->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        competitionButton->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        competitionButton->heightAnchor().constraintEqualToConstant(40),
+        label->leadingAnchor().constraintEqualTo(competitionButton->leadingAnchor(), 16),
+        label->centerYAnchor().constraintEqualTo(competitionButton->centerYAnchor()),
+        label->trailingAnchor().constraint(chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        chevron->trailingAnchor().constraintEqualTo(competitionButton->trailingAnchor(), -16),
+        chevron->centerYAnchor().constraintEqualTo(competitionButton->centerYAnchor()),
+        chevron->widthAnchor().constraintEqualToConstant(24),
+        chevron->heightAnchor().constraintEqualToConstant(24),
+        stack->topAnchor().constraintEqualTo(competitionButton->bottomAnchor()),
+        stack->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        stack->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        table->topAnchor().constraintEqualTo(stack->bottomAnchor()),
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
+        empty->topAnchor().constraintEqualTo(table->topAnchor()),
+        empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
+        empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
+        empty->bottomAnchor().constraintEqualTo(table->bottomAnchor()),
+    });
     competitionLabel = label;
     competitionChevronImageView = chevron;
     viewSettingsStackView = stack;

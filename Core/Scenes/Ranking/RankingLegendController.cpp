@@ -11,6 +11,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -160,18 +161,31 @@ RankingLegendController::~RankingLegendController() {
 
 void RankingLegendController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(ui::Color::white());
-    auto complete = rankingLegendLabel({16, 16, 170, 20}, name + ".completeRankingLabel");
+    auto complete = rankingLegendLabel({}, name + ".completeRankingLabel");
     complete->setText("Classifica completa");
-    auto partial = rankingLegendLabel({196, 16, 170, 20}, name + ".partialRankingLabel");
+    auto partial = rankingLegendLabel({}, name + ".partialRankingLabel");
     partial->setText("Classifica parziale");
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 44, 390, 0}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->separatorStyle = ui::TableView::SeparatorStyle::none;
     for (ui::ViewPtr v : {ui::ViewPtr(complete), ui::ViewPtr(partial), ui::ViewPtr(table)}) root->addSubview(v);
     auto height = table->heightAnchor().constraintEqualToConstant(0);
-    height->setActive(true);
+    // The two titles side by side, each in its half; the table under them.
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        complete->topAnchor().constraintEqualTo(safe.topAnchor(), 16),
+        complete->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        complete->trailingAnchor().constraint(root->centerXAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        partial->topAnchor().constraintEqualTo(complete->topAnchor()),
+        partial->leadingAnchor().constraintEqualTo(root->centerXAnchor(), 8),
+        partial->trailingAnchor().constraint(root->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        table->topAnchor().constraintEqualTo(complete->bottomAnchor(), 8),
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        height,
+    });
     completeRankingLabel = complete;
     partialRankingLabel = partial;
     tableView = table;

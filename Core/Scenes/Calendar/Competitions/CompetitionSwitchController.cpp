@@ -13,6 +13,7 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -122,42 +123,61 @@ void CompetitionSwitchController::registerLayout() {
     auto& registry = ui::LayoutBuilderRegistry::shared();
     registry.registerNibFor<CompetitionSwitchController>(typeName, [](CompetitionSwitchController& owner) {
         std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Screen::main().bounds());
         root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
-        auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 200, 342, 444});
+        auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         card->setBackgroundColor(ui::Color::white());
         card->layer().cornerRadius = 12;
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 342, 388}, ui::TableViewStyle::plain);
+        auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "CompetitionSwitch.tableView";
         auto height = table->heightAnchor().constraintEqualToConstant(388);
         height->setActive(true);
-        auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 342, 48});
-        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, 310, 24});
+        // The table sizes its header and rows to its width; they are laid out at the layout file's.
+        auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 327, 48});
+        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, 295, 24});
+        title->autoresizingMask = ui::flexibleWidth;
         title->accessibilityIdentifier = "CompetitionSwitch.title";
         title->setText("Competizioni");
         title->font = latoFont(LatoFace::bold, 17);
         header->addSubview(title);
-        auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{121, 396, 100, 40});
+        auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
         close->accessibilityIdentifier = "CompetitionSwitch.close";
         close->setTitle("Chiudi", ui::controlStateNormal);
+        close->setTitleColor(ui::Color::hex(0x1D427C), ui::controlStateNormal);
         close->addAction(ui::touchUpInside, [weak](ui::Control&) {
             if (auto self = std::static_pointer_cast<CompetitionSwitchController>(weak.lock())) self->dismissController();
         });
         card->addSubview(table);
         card->addSubview(close);
         root->addSubview(card);
+        // The card in the middle of the screen, 24 points from its sides; the list over the close button.
+        ui::LayoutConstraint::activate({
+            card->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 24),
+            card->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -24),
+            card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+            table->topAnchor().constraintEqualTo(card->topAnchor()),
+            table->leadingAnchor().constraintEqualTo(card->leadingAnchor()),
+            table->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
+            close->topAnchor().constraintEqualTo(table->bottomAnchor(), 8),
+            close->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
+            close->widthAnchor().constraintEqualToConstant(100),
+            close->heightAnchor().constraintEqualToConstant(40),
+            close->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -8),
+        });
         owner.tableView = table;
         owner.tableViewHeightConstraint = height;
         owner.tableHeaderView = header;
         return root;
     });
     registry.registerNib(CompetitionSwitchCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<CompetitionSwitchCell>(ui::fromNib, ui::Rect{0, 0, 342, 48});
+        auto cell = std::make_shared<CompetitionSwitchCell>(ui::fromNib, ui::Rect{0, 0, 327, 48});
         cell->contentView()->setFrame(cell->bounds());
-        auto name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, 270, 24});
+        auto name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, 255, 24});
+        name->autoresizingMask = ui::flexibleWidth;
         name->accessibilityIdentifier = "CompetitionSwitchCell.name";
         name->font = latoFont(LatoFace::medium, 15);
-        auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{298, 12, 24, 24});
+        auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{283, 12, 24, 24});
+        icon->autoresizingMask = ui::flexibleLeftMargin;
         icon->accessibilityIdentifier = "CompetitionSwitchCell.selected";
         icon->image = ui::Image::named("competition_switch_selected_icon");
         icon->setHidden(true);

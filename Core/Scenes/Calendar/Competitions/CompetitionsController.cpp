@@ -111,9 +111,10 @@ std::shared_ptr<ui::ViewController> CompetitionsController::viewControllerAt(ui:
 
 void CompetitionsController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<CompetitionsController>(typeName, [](CompetitionsController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Screen::main().bounds());
         root->setBackgroundColor(ui::Color::white());
-        auto tabs = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto tabs = std::make_shared<ui::View>(ui::fromNib, root->bounds());
+        tabs->autoresizingMask = ui::flexibleSize;
         tabs->accessibilityIdentifier = "Competitions.tabs";
         root->addSubview(tabs);
         owner.tabsView = tabs;

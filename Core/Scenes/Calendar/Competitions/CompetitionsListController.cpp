@@ -18,6 +18,7 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -102,12 +103,15 @@ void CompetitionsListController::viewDidLoad() {
 void CompetitionsListController::registerLayout() {
     auto& registry = ui::LayoutBuilderRegistry::shared();
     registry.registerNibFor<CompetitionsListController>(typeName, [](CompetitionsListController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 760});
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Screen::main().bounds());
+        const double width = root->bounds().width();
         root->setBackgroundColor(ui::Color::white());
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 760}, ui::TableViewStyle::plain);
+        auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+        table->autoresizingMask = ui::flexibleSize;
         table->accessibilityIdentifier = "CompetitionsList.tableView";
         table->rowHeight = 96;
-        auto empty = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 320, 342, 40});
+        auto empty = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 320, width - 48, 40});
+        empty->autoresizingMask = ui::flexibleWidth;
         empty->accessibilityIdentifier = "CompetitionsList.noData";
         empty->setText("Nessuna competizione");
         empty->textAlignment = ui::TextAlignment::center;
@@ -118,25 +122,31 @@ void CompetitionsListController::registerLayout() {
         return root;
     });
     registry.registerNib(CompetitionsListCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<CompetitionsListCell>(ui::fromNib, ui::Rect{0, 0, 390, 96});
+        // Laid out at the layout file's width; the table then sizes the row.
+        auto cell = std::make_shared<CompetitionsListCell>(ui::fromNib, ui::Rect{0, 0, 375, 96});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
         auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 16, 32, 32});
         icon->accessibilityIdentifier = "CompetitionsListCell.icon";
-        auto name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{60, 16, 260, 22});
+        auto name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{60, 16, 255, 22});
+        name->autoresizingMask = ui::flexibleWidth;
         name->accessibilityIdentifier = "CompetitionsListCell.name";
         name->font = latoFont(LatoFace::bold, 15);
-        auto menu = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{340, 12, 36, 36});
+        auto menu = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{325, 12, 36, 36});
+        menu->autoresizingMask = ui::flexibleLeftMargin;
         menu->accessibilityIdentifier = "CompetitionsListCell.menu";
         menu->setImage(ui::Image::named("competitions_menu_icon"), ui::controlStateNormal);
         auto start = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 60, 40, 20});
         start->accessibilityIdentifier = "CompetitionsListCell.start";
-        auto calendar = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{150, 44, 90, 16});
+        auto calendar = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{142, 44, 90, 16});
+        calendar->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         calendar->accessibilityIdentifier = "CompetitionsListCell.calendar";
-        auto slider = std::make_shared<ui::RangeSlider>(ui::Rect{60, 60, 270, 20});
+        auto slider = std::make_shared<ui::RangeSlider>(ui::Rect{60, 60, 255, 20});
+        slider->autoresizingMask = ui::flexibleWidth;
         slider->accessibilityIdentifier = "CompetitionsListCell.days";
         slider->setRange(0, 2);
-        auto end = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{334, 60, 40, 20});
+        auto end = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{319, 60, 40, 20});
+        end->autoresizingMask = ui::flexibleLeftMargin;
         end->accessibilityIdentifier = "CompetitionsListCell.end";
         for (ui::ViewPtr v : {ui::ViewPtr(icon), ui::ViewPtr(name), ui::ViewPtr(menu), ui::ViewPtr(start),
                               ui::ViewPtr(calendar), ui::ViewPtr(slider), ui::ViewPtr(end)})

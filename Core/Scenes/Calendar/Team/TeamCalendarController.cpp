@@ -13,6 +13,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -45,11 +46,14 @@ struct TeamCalendarController::DataSource : ui::TableViewSectionedReloadDataSour
 
 void TeamCalendarHeaderView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto view = std::make_shared<TeamCalendarHeaderView>(ui::fromNib, ui::Rect{0, 0, 390, 25});
+        // Laid out at the layout file's width; the table then sizes the header.
+        auto view = std::make_shared<TeamCalendarHeaderView>(ui::fromNib, ui::Rect{0, 0, 375, 25});
         auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 2, 220, 21});
         title->accessibilityIdentifier = "TeamCalendarHeaderView.title";
         title->font = latoFont(LatoFace::bold, 14);
-        auto phase = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{240, 2, 134, 21});
+        auto phase = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{225, 2, 134, 21});
+        title->autoresizingMask = ui::flexibleWidth;
+        phase->autoresizingMask = ui::flexibleLeftMargin;
         phase->accessibilityIdentifier = "TeamCalendarHeaderView.phase";
         phase->textAlignment = ui::TextAlignment::right;
         view->contentView()->setFrame(view->bounds());
@@ -68,17 +72,23 @@ TeamCalendarController::~TeamCalendarController() = default;
 
 void TeamCalendarController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 684});
+    // A page of the team's detail: made at the screen's size, its parts follow the page's.
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width();
     root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 684}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    table->autoresizingMask = ui::flexibleSize;
     table->accessibilityIdentifier = name + ".tableView";
     table->separatorStyle = ui::TableView::SeparatorStyle::none;
-    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 44});
-    auto competition = std::make_shared<ui::Label>(ui::Rect{16, 10, 358, 24});
+    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, width, 44});
+    tableHeaderView->autoresizingMask = ui::flexibleWidth;
+    auto competition = std::make_shared<ui::Label>(ui::Rect{16, 10, width - 32, 24});
+    competition->autoresizingMask = ui::flexibleWidth;
     competition->accessibilityIdentifier = name + ".competition";
     competition->font = latoFont(LatoFace::bold, 16);
     tableHeaderView->addSubview(competition);
-    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 0, 390, 684});
+    auto empty = std::make_shared<EmptyTableView>(root->bounds());
+    empty->autoresizingMask = ui::flexibleSize;
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
     root->addSubview(table);

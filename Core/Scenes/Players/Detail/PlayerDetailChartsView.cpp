@@ -140,32 +140,36 @@ void PlayerDetailAttendanceCell::configure(const PlayerDetailAttendanceCellViewM
 // ---- charts view
 
 PlayerDetailChartsView::PlayerDetailChartsView(ui::Rect frame) : ui::View(frame) {
-    bonusChartLegendView = std::make_shared<ui::View>(ui::Rect{16, 0, 358, 24});
+    // Placed for the width it is made with; each row then follows that width.
+    const double width = frame.size.width, inner = width - 32;
+    bonusChartLegendView = std::make_shared<ui::View>(ui::Rect{16, 0, inner, 24});
     bonusChartLegendView->accessibilityIdentifier = "PlayerDetail.bonusLegend";
     noGradeSymbol = std::make_shared<RoundedView>(ui::Rect{0, 6, 12, 12});
     noGradeSymbol->accessibilityIdentifier = "PlayerDetail.noGradeSymbol";
     bonusChartLegendView->addSubview(noGradeSymbol);
-    noDataLabel = playerChartsLabel("PlayerDetail.noBonusData", {16, 30, 358, 24});
+    noDataLabel = playerChartsLabel("PlayerDetail.noBonusData", {16, 30, inner, 24});
     noDataLabel->setText(localizedString("no_data"));
-    collectionView = playerChartsRow("PlayerDetail.bonusBars", {0, 30, 390, 220}, {36, 220});
-    barChartView = std::make_shared<ui::ChartView>(ui::ChartKind::bar, ui::Rect{16, 260, 358, 200});
+    collectionView = playerChartsRow("PlayerDetail.bonusBars", {0, 30, width, 220}, {36, 220});
+    barChartView = std::make_shared<ui::ChartView>(ui::ChartKind::bar, ui::Rect{16, 260, inner, 200});
     barChartView->accessibilityIdentifier = "PlayerDetail.gradesChart";
-    ratesLabel = playerChartsLabel("PlayerDetail.ratesTitle", {16, 470, 358, 24});
-    rateChartView = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{16, 500, 358, 200});
+    ratesLabel = playerChartsLabel("PlayerDetail.ratesTitle", {16, 470, inner, 24});
+    rateChartView = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{16, 500, inner, 200});
     rateChartView->accessibilityIdentifier = "PlayerDetail.ratesChart";
-    attendanceCollectionView = playerChartsRow("PlayerDetail.attendance", {0, 710, 390, 40}, {24, 40});
-    noAttendanceDataLabel = playerChartsLabel("PlayerDetail.noAttendanceData", {16, 710, 358, 24});
+    attendanceCollectionView = playerChartsRow("PlayerDetail.attendance", {0, 710, width, 40}, {24, 40});
+    noAttendanceDataLabel = playerChartsLabel("PlayerDetail.noAttendanceData", {16, 710, inner, 24});
     noAttendanceDataLabel->setText(localizedString("no_data"));
     attendanceLegendView = std::make_shared<ui::StackView>();
-    attendanceLegendView->setFrame({16, 756, 358, 20});
+    attendanceLegendView->setFrame({16, 756, inner, 20});
     attendanceLegendView->accessibilityIdentifier = "PlayerDetail.attendanceLegend";
     collectionViewHeightConstraint = playerChartsConstraint(ui::LayoutAttribute::height, 0);
     attendanceCollectionViewHeightConstraint = playerChartsConstraint(ui::LayoutAttribute::height, 0);
     for (ui::ViewPtr view : {ui::ViewPtr(bonusChartLegendView), ui::ViewPtr(noDataLabel), ui::ViewPtr(collectionView),
                              ui::ViewPtr(barChartView), ui::ViewPtr(ratesLabel), ui::ViewPtr(rateChartView),
                              ui::ViewPtr(attendanceCollectionView), ui::ViewPtr(noAttendanceDataLabel),
-                             ui::ViewPtr(attendanceLegendView)})
+                             ui::ViewPtr(attendanceLegendView)}) {
+        view->autoresizingMask = ui::flexibleWidth;
         addSubview(view);
+    }
     // What waking from the layout does.
     noGradeSymbol->layer().borderWidth = 1;
     noGradeSymbol->layer().borderColor = playerChartsRGB(199, 199, 199);

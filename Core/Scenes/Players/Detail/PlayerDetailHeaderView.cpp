@@ -10,6 +10,7 @@
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -31,7 +32,12 @@ std::shared_ptr<RoundedLabel> playerDetailRoleBadge(const std::string& identifie
 
 void playerDetailShowRole(RoundedLabel& badge, PlayerRole role) {
     badge.setText(toRaw(role));
-    badge.setBackgroundColor(color(role));
+    const ui::Color fill = color(role);
+    badge.setBackgroundColor(fill);
+    // White on the dark role colours, black on the light ones (the goalkeepers' yellow).
+    const auto c = fill.light();
+    const bool white = ui::contrastRatio(1, 1, 1, c.red, c.green, c.blue) >= ui::contrastRatio(0, 0, 0, c.red, c.green, c.blue);
+    badge.textColor = white ? ui::Color::white() : ui::Color::black();
 }
 
 } // namespace
@@ -97,8 +103,10 @@ PlayerDetailHeaderView::PlayerDetailHeaderView(ui::Rect frame) : GradientView(fr
     playerImage = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 60, 100, 100});
     playerImage->accessibilityIdentifier = "PlayerDetail.photo";
     addSubview(playerImage);
-    nameLabel = label("name", {132, 70, 242, 36});
-    teamLabel = label("team", {132, 110, 242, 20});
+    nameLabel = label("name", {132, 70, frame.size.width - 148, 36});
+    teamLabel = label("team", {132, 110, frame.size.width - 148, 20});
+    nameLabel->autoresizingMask = ui::flexibleWidth;
+    teamLabel->autoresizingMask = ui::flexibleWidth;
     ageLabel = label("age", {16, 180, 80, 20});
     footLabel = label("foot", {104, 180, 80, 20});
     heightLabel = label("height", {192, 180, 80, 20});

@@ -17,7 +17,8 @@ PlayerDetailStatsView::PlayerDetailStatsView(ui::Rect frame) : ui::View(frame) {
         addSubview(made);
         return made;
     };
-    seasonLabel = std::make_shared<ui::Label>(ui::Rect{16, 8, 358, 24});
+    seasonLabel = std::make_shared<ui::Label>(ui::Rect{16, 8, frame.size.width - 32, 24});
+    seasonLabel->autoresizingMask = ui::flexibleWidth;
     seasonLabel->accessibilityIdentifier = "PlayerDetail.season";
     addSubview(seasonLabel);
     playedLabel = label("played");

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterDivisionCellViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
@@ -50,9 +52,19 @@ void PlayersListFilterDivisionCell::configure(const PlayersListFilterDivisionCel
 
 PlayersListRalvedoButton::PlayersListRalvedoButton(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "PlayersListRalvedoButton";
-    auto label = std::make_shared<ui::Label>(ui::Rect{0, 0, 80, 32});
+    auto label = std::make_shared<ui::Label>(bounds());
     label->setText("Ralvedo");
+    label->autoresizingMask = ui::flexibleSize;
     addSubview(label);
+}
+
+ui::Size PlayersListRalvedoButton::intrinsicContentSize() const {
+    for (const auto& sub : subviews())
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(sub)) {
+            const auto text = label->intrinsicContentSize();
+            return {text.width, std::max(text.height, 32.0)};
+        }
+    return ui::View::intrinsicContentSize();
 }
 
 ui::BarAppearance makeNavigationBarAppearance() {

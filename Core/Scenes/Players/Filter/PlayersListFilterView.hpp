@@ -36,6 +36,8 @@ public:
 class CORE_EXPORT PlayersListRalvedoButton : public ui::View {
 public:
     explicit PlayersListRalvedoButton(ui::Rect frame = {});
+    // Made with an empty frame: the bar gives it its text's size.
+    ui::Size intrinsicContentSize() const override;
 };
 
 class CORE_EXPORT PlayersListFilterView : public PlayersFilterBar {

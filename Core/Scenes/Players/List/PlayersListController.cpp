@@ -1,5 +1,7 @@
 #include "Core/Scenes/Players/List/PlayersListController.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
@@ -17,6 +19,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -28,15 +31,20 @@ PlayersListController::PlayersListController(std::shared_ptr<PlayersListViewMode
 PlayersListController::~PlayersListController() = default;
 
 void PlayersListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(ui::Color::white());
-    // The table starts under the bar's closed rows; the bar covers it while a panel is open.
-    constexpr double barTop = 100, listTop = barTop + PlayersListFilterView::closedHeight;
-    filterView = std::make_shared<PlayersListFilterView>(ui::Rect{0, barTop, 390, PlayersListFilterView::closedHeight});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
+    const auto size = root->bounds().size;
+    // The table starts under the bar's closed rows; the bar covers it while a
+    // panel is open. Both keep under the navigation bar (viewDidLayoutSubviews).
+    constexpr double listTop = PlayersListFilterView::closedHeight;
+    filterView = std::make_shared<PlayersListFilterView>(ui::Rect{0, 0, size.width, PlayersListFilterView::closedHeight});
+    filterView->autoresizingMask = ui::flexibleWidth;
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, size.width, size.height - listTop}, ui::TableViewStyle::plain);
+    tableView->autoresizingMask = ui::flexibleSize;
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->rowHeight = 72;
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 300, 390, 200});
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 300, size.width, 200});
+    emptyView->autoresizingMask = ui::flexibleWidth;
     emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
     emptyView->setHidden(true);
     root->addSubview(tableView);
@@ -65,6 +73,19 @@ void PlayersListController::viewDidLoad() {
         ralvedoButton = std::make_shared<ui::BarButtonItem>(ralvedoButtonView);
         item.setRightBarButtonItem(ralvedoButton);
     }
+}
+
+void PlayersListController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The bar and the list start where the navigation bar ends.
+    const double top = view()->safeAreaInsets().top;
+    if (filterView->frame().minY() == top) return;
+    auto bar = filterView->frame();
+    bar.origin.y = top;
+    filterView->setFrame(bar);
+    const auto bounds = view()->bounds();
+    const double listTop = top + PlayersListFilterView::closedHeight;
+    tableView->setFrame({0, listTop, bounds.width(), std::max(0.0, bounds.height() - listTop)});
 }
 
 void PlayersListController::viewWillAppear(bool animated) {

@@ -30,6 +30,7 @@ public:
 
     std::optional<std::string> screenName() const override { return "soccerplayer_stats"; }
     void loadView() override;
+    void viewDidLayoutSubviews() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void bindOutputs() override;

@@ -14,6 +14,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -78,14 +79,18 @@ PlayerListFilterController::PlayerListFilterController(std::shared_ptr<PlayerLis
 }
 
 void PlayerListFilterController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
     closeButton = std::make_shared<ui::Button>(ui::Rect{8, 48, 44, 44});
     closeButton->accessibilityIdentifier = "PlayerListFilter.close";
     closeButton->setImage(ui::Image::named("close"));
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 660}, ui::TableViewStyle::plain);
+    // The list down to the confirm button, which keeps to the bottom.
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 100, width, height - 184}, ui::TableViewStyle::plain);
+    tableView->autoresizingMask = ui::flexibleSize;
     tableView->accessibilityIdentifier = "PlayerListFilter.table";
-    confirmButton = std::make_shared<ui::Button>(ui::Rect{16, 772, 358, 48});
+    confirmButton = std::make_shared<ui::Button>(ui::Rect{16, height - 72, width - 32, 48});
+    confirmButton->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
     confirmButton->accessibilityIdentifier = "PlayerListFilter.confirm";
     confirmButton->setTitle("CONFERMA");
     confirmButton->setBackgroundColor(playerListFilterTeal());
@@ -172,14 +177,18 @@ PlayerListController::PlayerListController(std::vector<std::shared_ptr<RLM_Calci
 }
 
 void PlayerListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
-    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 100, 330, 56});
+    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 100, width - 60, 56});
+    searchBar->autoresizingMask = ui::flexibleWidth;
     searchBar->accessibilityIdentifier = "PlayerList.search";
-    filterButton = std::make_shared<ui::Button>(ui::Rect{334, 106, 44, 44});
+    filterButton = std::make_shared<ui::Button>(ui::Rect{width - 56, 106, 44, 44});
+    filterButton->autoresizingMask = ui::flexibleLeftMargin;
     filterButton->accessibilityIdentifier = "PlayerList.filter";
     filterButton->setImage(ui::Image::named("filter"));
-    filterBadgeLabel = std::make_shared<ui::Label>(ui::Rect{362, 102, 18, 18});
+    filterBadgeLabel = std::make_shared<ui::Label>(ui::Rect{width - 28, 102, 18, 18});
+    filterBadgeLabel->autoresizingMask = ui::flexibleLeftMargin;
     filterBadgeLabel->accessibilityIdentifier = "PlayerList.badge";
     filterBadgeLabel->textAlignment = ui::TextAlignment::center;
     filterBadgeLabel->setBackgroundColor(ui::Color::red());
@@ -196,7 +205,8 @@ void PlayerListController::loadView() {
         sortButtons.push_back(button);
         root->addSubview(button);
     }
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 196, 390, 648}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 196, width, height - 196}, ui::TableViewStyle::plain);
+    tableView->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     tableView->accessibilityIdentifier = "PlayerList.table";
     tableView->rowHeight = 64;
     root->addSubview(tableView);

@@ -16,7 +16,8 @@ namespace drovo {
 
 namespace {
 
-constexpr double kPlayerListFilterWidth = 390;
+// The rows are laid out at the layout file's width; the table then sizes them.
+constexpr double kPlayerListFilterWidth = 375;
 
 ui::Color playerListFilterLabelGrey() {
     return ui::Color(0.4627450980392157, 0.49411764705882355, 0.5686274509803921, 1);
@@ -42,17 +43,22 @@ int roundedHalfAway(double value) { return static_cast<int>(std::round(value)); 
 PlayerListFilterBaseCell::PlayerListFilterBaseCell(const std::string& identifier)
     : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, identifier) {
     selectionStyle = ui::TableViewCellSelectionStyle::none;
+    setFrame({0, 0, kPlayerListFilterWidth, headerHeight});
     headerButton = std::make_shared<ui::Button>(ui::Rect{0, 0, kPlayerListFilterWidth, headerHeight});
+    headerButton->autoresizingMask = ui::flexibleWidth;
     headerButton->accessibilityIdentifier = "PlayerListFilterBaseCell.header";
     leftLabel = std::make_shared<ui::Label>(ui::Rect{16, 18, 170, 24});
     leftLabel->accessibilityIdentifier = "PlayerListFilterBaseCell.left";
-    rightLabel = std::make_shared<ui::Label>(ui::Rect{186, 18, 156, 24});
+    rightLabel = std::make_shared<ui::Label>(ui::Rect{186, 18, 141, 24});
+    rightLabel->autoresizingMask = ui::flexibleLeftMargin;
     rightLabel->accessibilityIdentifier = "PlayerListFilterBaseCell.right";
     rightLabel->textAlignment = ui::TextAlignment::right;
-    chevronImageView = std::make_shared<ui::ImageView>(ui::Rect{350, 20, 20, 20});
+    chevronImageView = std::make_shared<ui::ImageView>(ui::Rect{335, 20, 20, 20});
+    chevronImageView->autoresizingMask = ui::flexibleLeftMargin;
     chevronImageView->accessibilityIdentifier = "PlayerListFilterBaseCell.chevron";
     chevronImageView->image = ui::Image::named("arrow_down");
     dataView = std::make_shared<ui::View>(ui::Rect{0, headerHeight, kPlayerListFilterWidth, 0});
+    dataView->autoresizingMask = ui::flexibleWidth;
     dataView->accessibilityIdentifier = "PlayerListFilterBaseCell.data";
     dataView->setClipsToBounds(true);
     contentView()->addSubview(dataView);
@@ -160,6 +166,7 @@ PlayerListFilterCollectionCell::PlayerListFilterCollectionCell() : PlayerListFil
     chips_->setSections({{0, {}}});
     collectionView = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, kPlayerListFilterWidth, 0},
                                                           std::make_shared<PlayerListFilterCellCollectionFlowLayout>());
+    collectionView->autoresizingMask = ui::flexibleWidth;
     collectionView->accessibilityIdentifier = "PlayerListFilterCollectionCell.chips";
     collectionView->isScrollEnabled = false;
     collectionView->allowsMultipleSelection = true;
@@ -279,10 +286,12 @@ void PlayerListFilterCollectionCell::chipTapped(int item) {
 
 PlayerListFilterRangeCell::PlayerListFilterRangeCell() : PlayerListFilterBaseCell(typeName) {
     slider = std::make_shared<ui::RangeSlider>(ui::Rect{16, 8, kPlayerListFilterWidth - 32, 30});
+    slider->autoresizingMask = ui::flexibleWidth;
     slider->accessibilityIdentifier = "PlayerListFilterRangeCell.slider";
     leftValueLabel = std::make_shared<ui::Label>(ui::Rect{16, 44, 120, 20});
     leftValueLabel->accessibilityIdentifier = "PlayerListFilterRangeCell.from";
     rightValueLabel = std::make_shared<ui::Label>(ui::Rect{kPlayerListFilterWidth - 136, 44, 120, 20});
+    rightValueLabel->autoresizingMask = ui::flexibleLeftMargin;
     rightValueLabel->accessibilityIdentifier = "PlayerListFilterRangeCell.to";
     rightValueLabel->textAlignment = ui::TextAlignment::right;
     dataView->addSubview(slider);
@@ -359,10 +368,12 @@ double PlayerListFilterRangeCell::preferredHeight() const { return dataViewHeigh
 
 PlayerListFilterRangeSingleValueCell::PlayerListFilterRangeSingleValueCell() : PlayerListFilterBaseCell(typeName) {
     slider = std::make_shared<CustomSingleSlider>(ui::Rect{16, 8, kPlayerListFilterWidth - 32, 30});
+    slider->autoresizingMask = ui::flexibleWidth;
     slider->accessibilityIdentifier = "PlayerListFilterRangeSingleValueCell.slider";
     leftValueLabel = std::make_shared<ui::Label>(ui::Rect{16, 44, 160, 20});
     leftValueLabel->accessibilityIdentifier = "PlayerListFilterRangeSingleValueCell.value";
     rightValueLabel = std::make_shared<ui::Label>(ui::Rect{kPlayerListFilterWidth - 136, 44, 120, 20});
+    rightValueLabel->autoresizingMask = ui::flexibleLeftMargin;
     rightValueLabel->accessibilityIdentifier = "PlayerListFilterRangeSingleValueCell.right";
     dataView->addSubview(slider);
     dataView->addSubview(leftValueLabel);

@@ -20,6 +20,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -148,9 +149,11 @@ void StatisticsComparisonsController::preselectTeams() {
 }
 
 void StatisticsComparisonsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
-    scrollView = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    scrollView = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, height});
+    scrollView->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     scrollView->accessibilityIdentifier = std::string(typeName) + ".scrollView";
     leftTeamBox = std::make_shared<StatisticsTeamComparisonBox>(ui::Rect{16, 100, 170, 120});
     leftTeamBox->accessibilityIdentifier = std::string(typeName) + ".leftTeamBox";
@@ -160,10 +163,13 @@ void StatisticsComparisonsController::loadView() {
     rightTeamBox->applyTeamColor();
     leftTeamBox->teamColor = comparisonRGB(0, 170, 229);
     leftTeamBox->applyTeamColor();
-    competitionContainerView = std::make_shared<ui::View>(ui::Rect{16, 230, 358, 40});
+    competitionContainerView = std::make_shared<ui::View>(ui::Rect{16, 230, width - 32, 40});
+    competitionContainerView->autoresizingMask = ui::flexibleWidth;
     competitionContainerView->accessibilityIdentifier = std::string(typeName) + ".competition";
     competitionLabel = comparisonLabel("competitionName", {8, 8, 300, 24});
-    chevronImageView = std::make_shared<ui::ImageView>(ui::Rect{320, 8, 24, 24});
+    chevronImageView = std::make_shared<ui::ImageView>(ui::Rect{width - 70, 8, 24, 24});
+    competitionLabel->autoresizingMask = ui::flexibleWidth;
+    chevronImageView->autoresizingMask = ui::flexibleLeftMargin;
     competitionContainerView->addSubview(competitionLabel);
     competitionContainerView->addSubview(chevronImageView);
     winBox = std::make_shared<StatitisticsWinDrawLostBox>(ui::Rect{16, 280, 110, 56}, "VITTORIE");
@@ -181,17 +187,19 @@ void StatisticsComparisonsController::loadView() {
     leftTeamLastFiveMatchsView = strip("leftLastFive", 350);
     rightTeamLastFiveMatchsView = strip("rightLastFive", 400);
     pointsSwitch = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"PUNTI", "FANTAPUNTI"});
-    pointsSwitch->setFrame({16, 440, 358, 32});
+    pointsSwitch->setFrame({16, 440, width - 32, 32});
+    pointsSwitch->autoresizingMask = ui::flexibleWidth;
     pointsSwitch->accessibilityIdentifier = std::string(typeName) + ".pointsSwitch";
     pointsSwitch->setSelectedSegmentIndex(0);
-    pointsChart = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{16, 480, 358, 260});
+    pointsChart = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{16, 480, width - 32, 260});
+    pointsChart->autoresizingMask = ui::flexibleWidth;
     pointsChart->accessibilityIdentifier = std::string(typeName) + ".chart";
     for (ui::ViewPtr view : {ui::ViewPtr(leftTeamBox), ui::ViewPtr(rightTeamBox), ui::ViewPtr(competitionContainerView),
                              ui::ViewPtr(winBox), ui::ViewPtr(drawBox), ui::ViewPtr(lostBox), ui::ViewPtr(leftTeamNameLabel),
                              ui::ViewPtr(rightTeamNameLabel), ui::ViewPtr(leftTeamLastFiveMatchsView),
                              ui::ViewPtr(rightTeamLastFiveMatchsView), ui::ViewPtr(pointsSwitch), ui::ViewPtr(pointsChart)})
         scrollView->addSubview(view);
-    scrollView->setContentSize({390, 760});
+    scrollView->setContentSize({width, 760});
     root->addSubview(scrollView);
     setView(root);
 }

@@ -13,6 +13,7 @@
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -86,11 +87,14 @@ StatisticsMenuController::StatisticsMenuController()
 StatisticsMenuController::~StatisticsMenuController() = default;
 
 void StatisticsMenuController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
-    seasonLabel = std::make_shared<ui::Label>(ui::Rect{16, 100, 358, 24});
+    seasonLabel = std::make_shared<ui::Label>(ui::Rect{16, 100, width - 32, 24});
+    seasonLabel->autoresizingMask = ui::flexibleWidth;
     seasonLabel->accessibilityIdentifier = "StatisticsMenu.season";
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 130, 390, 714}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 130, width, height - 130}, ui::TableViewStyle::plain);
+    tableView->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     tableView->accessibilityIdentifier = "StatisticsMenu.table";
     tableView->rowHeight = 60;
     root->addSubview(seasonLabel);

@@ -6,6 +6,7 @@
 #include "Core/View/Components/PlayerRolesView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -155,13 +156,25 @@ void StatisticsPlayersEventsCell::configure(const StatisticsPlayers* player, Sta
 // ---- headers
 
 StatisticsPlayerBaseHeaderView::StatisticsPlayerBaseHeaderView(std::string typeName) : typeName_(std::move(typeName)) {
-    paddingView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 8});
-    titleView = std::make_shared<ui::View>(ui::Rect{0, 8, 390, 28});
+    paddingView = std::make_shared<ui::View>();
+    titleView = std::make_shared<ui::View>();
     titleLabel = std::make_shared<ui::Label>(ui::Rect{16, 4, 200, 20});
     titleLabel->accessibilityIdentifier = typeName_ + ".title";
     titleView->addSubview(titleLabel);
-    contentView()->addSubview(paddingView);
-    contentView()->addSubview(titleView);
+    auto content = contentView();
+    content->addSubview(paddingView);
+    content->addSubview(titleView);
+    // Both strips across the header's width, the title under the padding.
+    ui::LayoutConstraint::activate({
+        paddingView->topAnchor().constraintEqualTo(content->topAnchor()),
+        paddingView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        paddingView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        paddingView->heightAnchor().constraintEqualToConstant(8),
+        titleView->topAnchor().constraintEqualTo(paddingView->bottomAnchor()),
+        titleView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        titleView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        titleView->heightAnchor().constraintEqualToConstant(28),
+    });
 }
 
 void StatisticsPlayerBaseHeaderView::configure(PlayerRole role, bool isVelandra) {

@@ -14,7 +14,9 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -67,10 +69,17 @@ std::optional<std::string> StatisticsPlayersController::screenName() const {
     return std::nullopt;
 }
 
+void StatisticsPlayersController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    placedTop_ = statisticsKeepUnderTheBar(*view(), placedTop_);
+}
+
 void StatisticsPlayersController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
-    gradientView = std::make_shared<GradientView>(ui::Rect{0, 90, 390, 100});
+    gradientView = std::make_shared<GradientView>(ui::Rect{0, 90, width, 100});
+    gradientView->autoresizingMask = ui::flexibleWidth;
     auto label = [](const std::string& name, ui::Rect frame) {
         auto made = std::make_shared<ui::Label>(frame);
         made->accessibilityIdentifier = std::string(typeName) + "." + name;
@@ -79,21 +88,28 @@ void StatisticsPlayersController::loadView() {
     teamLabel = label("team", {100, 20, 200, 24});
     coachLabel = label("coach", {100, 48, 200, 20});
     shirtLogoimageView = std::make_shared<ShirtLogoImageView>(ui::Rect{16, 16, 76, 60});
-    changeTeamButton = std::make_shared<ui::Button>(ui::Rect{320, 30, 54, 40});
+    changeTeamButton = std::make_shared<ui::Button>(ui::Rect{width - 70, 30, 54, 40});
+    changeTeamButton->autoresizingMask = ui::flexibleLeftMargin;
+    changeTeamButton->setImage(ui::Image::named("arrow_down"));
+    changeTeamButton->setTintColor(ui::Color::white());
     changeTeamButton->accessibilityIdentifier = std::string(typeName) + ".changeTeam";
     gradientView->addSubview(shirtLogoimageView);
     gradientView->addSubview(teamLabel);
     gradientView->addSubview(coachLabel);
     gradientView->addSubview(changeTeamButton);
     tabSwitch = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"TOTALE", "CASA", "TRASFERTA"});
-    tabSwitch->setFrame({16, 200, 358, 32});
+    tabSwitch->setFrame({16, 200, width - 32, 32});
+    tabSwitch->autoresizingMask = ui::flexibleWidth;
     tabSwitch->accessibilityIdentifier = std::string(typeName) + ".tabSwitch";
     tabSwitch->setSelectedSegmentIndex(0);
-    headerTableLabel = label("headerTable", {16, 240, 358, 20});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 264, 390, 580}, ui::TableViewStyle::plain);
+    headerTableLabel = label("headerTable", {16, 240, width - 32, 20});
+    headerTableLabel->autoresizingMask = ui::flexibleWidth;
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 264, width, height - 264}, ui::TableViewStyle::plain);
+    tableView->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     tableView->accessibilityIdentifier = std::string(typeName) + ".table";
     tableView->rowHeight = 50;
-    noDataLabel = label("noData", {16, 400, 358, 24});
+    noDataLabel = label("noData", {16, 400, width - 32, 24});
+    noDataLabel->autoresizingMask = ui::flexibleWidth;
     noDataLabel->setText("Nessun dato disponibile");
     noDataLabel->setAlpha(0);
     for (ui::ViewPtr view : {ui::ViewPtr(gradientView), ui::ViewPtr(tabSwitch), ui::ViewPtr(headerTableLabel),

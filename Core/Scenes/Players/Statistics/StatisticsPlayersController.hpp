@@ -68,6 +68,7 @@ public:
     const LeagueType leagueType;
 
     void loadView() override;
+    void viewDidLayoutSubviews() override;
     void viewDidLoad() override;
     void setupTeamHeader();
     void loadStatistics();
@@ -89,6 +90,8 @@ private:
     struct Rows;
     std::shared_ptr<Rows> rows_;
     std::int64_t requestedTeam_ = 0;
+    // Where the parts' frames place the bar's end.
+    double placedTop_ = 90;
 };
 
 } // namespace drovo

@@ -14,6 +14,7 @@
 #include "Core/View/Components/DropDownElement.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/UI/View.hpp"
 
 namespace drovo {
 
@@ -58,5 +59,19 @@ void statisticsShowError(const fnd::Error& error) {
 }
 
 void statisticsShowHiddenRostersWarning() { LegacyToastView::show(localizedString("hidden_rosters_warning"), true, true); }
+
+double statisticsKeepUnderTheBar(ui::View& root, double placedTop) {
+    const double top = root.safeAreaInsets().top;
+    const double shift = top - placedTop;
+    if (shift == 0) return top;
+    for (const auto& part : root.subviews()) {
+        if (!part->translatesAutoresizingMaskIntoConstraints) continue;
+        auto frame = part->frame();
+        frame.origin.y += shift;
+        if (part->autoresizingMask & ui::flexibleHeight) frame.size.height = std::max(0.0, frame.size.height - shift);
+        part->setFrame(frame);
+    }
+    return top;
+}
 
 } // namespace drovo

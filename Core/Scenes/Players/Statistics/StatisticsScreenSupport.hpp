@@ -10,6 +10,9 @@
 namespace fnd {
 class Error;
 }
+namespace ui {
+class View;
+}
 
 namespace drovo {
 
@@ -33,5 +36,9 @@ CORE_EXPORT std::shared_ptr<RLM_Fantasquadre> statisticsPickedTeam(const Dropdow
 CORE_EXPORT void statisticsShowError(const fnd::Error& error);
 // The error toast of the hidden-rosters warning.
 CORE_EXPORT void statisticsShowHiddenRostersWarning();
+// The screens' parts are placed for a bar that ends at `placedTop`: moves them
+// all to where the bar ends now (the root's safe-area top), the ones that
+// stretch to the bottom shortened by as much; answers the new top.
+CORE_EXPORT double statisticsKeepUnderTheBar(ui::View& root, double placedTop);
 
 } // namespace drovo

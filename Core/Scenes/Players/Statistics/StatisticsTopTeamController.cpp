@@ -30,6 +30,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -133,32 +134,46 @@ StatisticsTopTeamController::StatisticsTopTeamController()
 
 StatisticsTopTeamController::~StatisticsTopTeamController() = default;
 
+void StatisticsTopTeamController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    placedTop_ = statisticsKeepUnderTheBar(*view(), placedTop_);
+}
+
 void StatisticsTopTeamController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
     auto label = [](const std::string& name, ui::Rect frame) {
         auto made = std::make_shared<ui::Label>(frame);
         made->accessibilityIdentifier = std::string(typeName) + "." + name;
         return made;
     };
-    gradientView = std::make_shared<GradientView>(ui::Rect{0, 90, 390, 100});
+    gradientView = std::make_shared<GradientView>(ui::Rect{0, 90, width, 100});
+    gradientView->autoresizingMask = ui::flexibleWidth;
     shirtLogoImageView = std::make_shared<ShirtLogoImageView>(ui::Rect{16, 16, 76, 60});
     teamLabel = label("team", {100, 20, 200, 24});
     formationLabel = label("formation", {100, 50, 100, 20});
     totalTopTeamLabel = label("total", {220, 50, 90, 20});
-    changeTeamButton = std::make_shared<ui::Button>(ui::Rect{320, 30, 54, 40});
+    changeTeamButton = std::make_shared<ui::Button>(ui::Rect{width - 70, 30, 54, 40});
+    changeTeamButton->autoresizingMask = ui::flexibleLeftMargin;
+    changeTeamButton->setImage(ui::Image::named("arrow_down"));
+    changeTeamButton->setTintColor(ui::Color::white());
     changeTeamButton->accessibilityIdentifier = std::string(typeName) + ".changeTeam";
     for (ui::ViewPtr view : {ui::ViewPtr(shirtLogoImageView), ui::ViewPtr(teamLabel), ui::ViewPtr(formationLabel),
                              ui::ViewPtr(totalTopTeamLabel), ui::ViewPtr(changeTeamButton)})
         gradientView->addSubview(view);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 200, 390, 644}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 200, width, height - 200}, ui::TableViewStyle::plain);
+    tableView->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     tableView->accessibilityIdentifier = std::string(typeName) + ".table";
     tableView->rowHeight = 70;
-    noDataLabel = label("noData", {16, 400, 358, 24});
+    noDataLabel = label("noData", {16, 400, width - 32, 24});
+    noDataLabel->autoresizingMask = ui::flexibleWidth;
     noDataLabel->setText("Nessun dato disponibile");
-    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 30});
+    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, width, 30});
+    tableHeaderView->autoresizingMask = ui::flexibleWidth;
     tableHeaderView->accessibilityIdentifier = std::string(typeName) + ".header";
-    tableFooterView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 40});
+    tableFooterView = std::make_shared<ui::View>(ui::Rect{0, 0, width, 40});
+    tableFooterView->autoresizingMask = ui::flexibleWidth;
     root->addSubview(gradientView);
     root->addSubview(tableView);
     root->addSubview(noDataLabel);

@@ -75,6 +75,7 @@ public:
     const bool hiddenRosters;
 
     void loadView() override;
+    void viewDidLayoutSubviews() override;
     void viewDidLoad() override;
     void setupUI();
     void setupTeamHeader();
@@ -90,6 +91,8 @@ private:
     // The team's rows.
     struct Rows;
     std::shared_ptr<Rows> rows_;
+    // Where the parts' frames place the bar's end.
+    double placedTop_ = 90;
 };
 
 } // namespace drovo

@@ -23,8 +23,10 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -45,6 +47,8 @@ std::shared_ptr<ui::Button> makeFilterButton(const std::string& title, const std
     ui::TextAttributes attributes;
     attributes.font = ui::Font::system(12, ui::FontWeight::medium);
     button->setAttributedTitle(ui::AttributedString(title, attributes));
+    // The filled configuration's insets: the title whole, 16 points from each side.
+    button->contentEdgeInsets = {0, 16, 0, 16};
     button->setTitleColor(ui::Color::white());
     return button;
 }
@@ -99,17 +103,19 @@ void MedicalPlayerView::configure(const MedicalPlayerViewModel& viewModel) {
 // ---- a row
 
 MedicalListCell::MedicalListCell() {
-    setFrame({0, 0, 340, 86});
     selectionStyle = ui::TableViewCellSelectionStyle::none;
     setBackgroundColor(ui::Color::clear());
-    containerView = std::make_shared<ui::View>(bounds());
+    containerView = std::make_shared<ui::View>();
     containerView->accessibilityIdentifier = "MedicalListCell.containerView";
     containerView->setBackgroundColor(assetColor("surface"));
-    addSubview(containerView);
-    titleLabel = std::make_shared<TitleMedium>(ui::Rect{0, 0, 276, 22});
+    // In the content view, which the table fits to size the row.
+    auto content = contentView();
+    content->addSubview(containerView);
+    titleLabel = std::make_shared<TitleMedium>();
     titleLabel->accessibilityIdentifier = "MedicalListCell.titleLabel";
     titleLabel->textColor = assetColor("onSurface");
-    messageLabel = std::make_shared<LabelLarge>(ui::Rect{0, 27, 276, 40});
+    titleLabel->numberOfLines = 1;
+    messageLabel = std::make_shared<LabelLarge>();
     messageLabel->accessibilityIdentifier = "MedicalListCell.messageLabel";
     messageLabel->textColor = assetColor("onSurface").withAlpha(0.7);
     messageLabel->numberOfLines = 0;
@@ -117,11 +123,28 @@ MedicalListCell::MedicalListCell() {
     verticalTitleAndMessageStackView = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{titleLabel, messageLabel});
     verticalTitleAndMessageStackView->axis = ui::StackView::Axis::vertical;
     verticalTitleAndMessageStackView->spacing = 5;
-    verticalTitleAndMessageStackView->setFrame({64, 16, 276, 54});
     containerView->addSubview(verticalTitleAndMessageStackView);
-    playerView = std::make_shared<MedicalPlayerView>(ui::Rect{0, 16, 62, 54});
+    playerView = std::make_shared<MedicalPlayerView>(ui::Rect{});
     playerView->accessibilityIdentifier = "MedicalListCell.playerView";
     containerView->addSubview(playerView);
+    // The only sizing of the row: the texts' height, the picture's at least.
+    const auto& box = containerView;
+    const auto& texts = verticalTitleAndMessageStackView;
+    ui::LayoutConstraint::activate({
+        box->topAnchor().constraintEqualTo(content->topAnchor()),
+        box->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        box->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        box->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+        playerView->topAnchor().constraintEqualTo(box->topAnchor(), 16),
+        playerView->leadingAnchor().constraintEqualTo(box->leadingAnchor()),
+        playerView->bottomAnchor().constraint(box->bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        playerView->heightAnchor().constraintEqualToConstant(54),
+        playerView->widthAnchor().constraintEqualToConstant(62),
+        texts->topAnchor().constraintEqualTo(box->topAnchor(), 16),
+        texts->leadingAnchor().constraintEqualTo(playerView->trailingAnchor(), 2),
+        texts->trailingAnchor().constraintEqualTo(box->trailingAnchor()),
+        texts->bottomAnchor().constraintEqualTo(box->bottomAnchor(), -16),
+    });
 }
 
 MedicalListCell::~MedicalListCell() = default;
@@ -140,43 +163,38 @@ MedicalListController::MedicalListController(std::shared_ptr<MedicalListViewMode
 
 MedicalListController::~MedicalListController() = default;
 
-void MedicalListController::loadView() { setView(std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844})); }
+void MedicalListController::loadView() { setView(std::make_shared<ui::View>(ui::Screen::main().bounds())); }
 
 void MedicalListController::setupLayout() {
     auto& root = *view();
     const bool pad = isPad(*this);
-    const double width = root.bounds().width();
     auto named = [](auto view, const char* identifier) {
         view->accessibilityIdentifier = std::string("MedicalList.") + identifier;
         return view;
     };
-    topHeaderImageView = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, width, 264}), "topHeaderImageView");
+    topHeaderImageView = named(std::make_shared<pictoran::DownloadableImageView>(), "topHeaderImageView");
     topHeaderImageView->image = ui::Image::named(pad ? "infermeria-header-tablet" : "infermeria-header-mobile");
     topHeaderImageView->setUserInteractionEnabled(true);
-    titleLabel = named(std::make_shared<LabelLarge>(ui::Rect{0, 48, width, 24}), "titleLabel");
+    titleLabel = named(std::make_shared<LabelLarge>(), "titleLabel");
     titleLabel->setText(localizedString("medical_list.title"));
     titleLabel->textAlignment = ui::TextAlignment::center;
     titleLabel->textColor = ui::Color::white();
-    backButton = named(std::make_shared<ui::Button>(ui::Rect{16, 44, 32, 32}), "backButton");
+    backButton = named(std::make_shared<ui::Button>(), "backButton");
     if (auto arrow = ui::Image::named("medical-back-arrow")) backButton->setImage(arrow);
     backButton->accessibilityLabel = "Indietro";
     const ui::Color shade(0, 52 / 255.0, 79 / 255.0);
-    topGradientView = named(std::make_shared<GradientView>(ui::Rect{0, 0, width, 82}, std::vector<ui::Color>{shade, shade.withAlpha(0)},
+    topGradientView = named(std::make_shared<GradientView>(ui::Rect{}, std::vector<ui::Color>{shade, shade.withAlpha(0)},
                                                            ui::Point{0.5, 0}, ui::Point{0.5, 1}),
                             "topGradientView");
-    const double boardX = pad ? (width - 400) / 2 : 10, boardWidth = pad ? 400 : width - 20;
     const double inset = pad ? 30 : 21, tableInset = pad ? 30 : 24;
     topBoardImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-top")), "topBoardImageView");
-    topBoardImageView->setFrame({boardX, 264, boardWidth, 72});
     centerBoardImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-center")), "centerBoardImageView");
-    centerBoardImageView->setFrame({boardX, 336, boardWidth, root.bounds().height() - 336 - 60});
     bottomBoardImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-bottom")), "bottomBoardImageView");
-    bottomBoardImageView->setFrame({boardX, root.bounds().height() - 60, boardWidth, 40});
     for (const auto& board : {topBoardImageView, centerBoardImageView, bottomBoardImageView}) board->setBackgroundColor(ui::Color::clear());
     emptyStateImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("img-block-users")), "emptyStateImageView");
-    emptyStateImageView->setFrame({boardX + boardWidth / 2 - 60, 420, 120, 90});
+    emptyStateImageView->contentMode = ui::ContentMode::scaleAspectFill;
     emptyStateImageView->setHidden(true);
-    emptyStateLabel = named(std::make_shared<LabelLarge>(ui::Rect{boardX, 520, boardWidth, 24}), "emptyStateLabel");
+    emptyStateLabel = named(std::make_shared<LabelLarge>(), "emptyStateLabel");
     emptyStateLabel->setText(localizedString("medical_list.emptystatelabel.title"));
     emptyStateLabel->textAlignment = ui::TextAlignment::center;
     emptyStateLabel->setHidden(true);
@@ -185,19 +203,19 @@ void MedicalListController::setupLayout() {
     bannedButton = makeFilterButton(localizedString("medical_list.bannedbutton.title"), "MedicalList.bannedButton");
     buttonStack = named(std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{unavailableButton, indoubtButton, bannedButton}),
                         "buttonStack");
+    buttonStack->axis = ui::StackView::Axis::horizontal;
+    buttonStack->distribution = ui::StackView::Distribution::fillProportionally;
     buttonStack->spacing = 8;
-    buttonStack->setFrame({0, 0, boardWidth - 2 * inset, 40});
-    scrollView = named(std::make_shared<ui::ScrollView>(ui::Rect{boardX + inset, 336, boardWidth - 2 * inset, 40}), "scrollView");
+    buttonStack->setBackgroundColor(ui::Color::clear());
+    scrollView = named(std::make_shared<ui::ScrollView>(), "scrollView");
+    scrollView->setBackgroundColor(ui::Color::clear());
     scrollView->showsHorizontalScrollIndicator = false;
     scrollView->addSubview(buttonStack);
-    tableView = named(std::make_shared<ui::TableView>(
-                          ui::Rect{boardX + tableInset, 386, boardWidth - 2 * tableInset, root.bounds().height() - 386 - 70},
-                          ui::TableViewStyle::plain),
-                      "tableView");
+    tableView = named(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain), "tableView");
     tableView->setBackgroundColor(ui::Color::white());
     tableView->showsVerticalScrollIndicator = false;
-    bottomGradientView = named(std::make_shared<GradientView>(ui::Rect{boardX + tableInset, root.bounds().height() - 80,
-                                                                       boardWidth - 2 * tableInset, 20},
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    bottomGradientView = named(std::make_shared<GradientView>(ui::Rect{},
                                                               std::vector<ui::Color>{ui::Color::white().withAlpha(0), ui::Color::white()},
                                                               ui::Point{0.5, 0}, ui::Point{0.5, 1}),
                                "bottomGradientView");
@@ -206,6 +224,65 @@ void MedicalListController::setupLayout() {
                                                          scrollView, tableView, bottomGradientView, emptyStateImageView,
                                                          emptyStateLabel})
         root.addSubview(v);
+
+    const auto& board = topBoardImageView;
+    std::vector<ui::LayoutConstraintPtr> constraints;
+    if (pad)
+        constraints = {board->centerXAnchor().constraintEqualTo(root.centerXAnchor()), board->widthAnchor().constraintEqualToConstant(400),
+                       bottomBoardImageView->bottomAnchor().constraint(root.bottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual)};
+    else
+        constraints = {board->leadingAnchor().constraintEqualTo(root.leadingAnchor(), 10),
+                       board->trailingAnchor().constraintEqualTo(root.trailingAnchor(), -10),
+                       bottomBoardImageView->bottomAnchor().constraintEqualTo(root.bottomAnchor(), -20)};
+    const auto& center = centerBoardImageView;
+    for (auto& c : std::vector<ui::LayoutConstraintPtr>{
+             topHeaderImageView->topAnchor().constraintEqualTo(root.topAnchor()),
+             topHeaderImageView->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+             topHeaderImageView->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+             topHeaderImageView->heightAnchor().constraintEqualToConstant(264),
+             topGradientView->topAnchor().constraintEqualTo(root.topAnchor()),
+             topGradientView->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+             topGradientView->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+             topGradientView->bottomAnchor().constraintEqualTo(titleLabel->bottomAnchor(), 10),
+             titleLabel->topAnchor().constraintEqualTo(root.safeAreaLayoutGuide().topAnchor()),
+             titleLabel->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
+             backButton->topAnchor().constraintEqualTo(root.safeAreaLayoutGuide().topAnchor()),
+             backButton->leadingAnchor().constraintEqualTo(root.leadingAnchor(), 16),
+             backButton->centerYAnchor().constraintEqualTo(titleLabel->centerYAnchor()),
+             board->topAnchor().constraintEqualTo(topHeaderImageView->bottomAnchor()),
+             board->heightAnchor().constraintEqualToConstant(72),
+             center->topAnchor().constraintEqualTo(board->bottomAnchor()),
+             center->leadingAnchor().constraintEqualTo(board->leadingAnchor()),
+             center->trailingAnchor().constraintEqualTo(board->trailingAnchor()),
+             bottomBoardImageView->topAnchor().constraintEqualTo(center->bottomAnchor()),
+             bottomBoardImageView->leadingAnchor().constraintEqualTo(board->leadingAnchor()),
+             bottomBoardImageView->trailingAnchor().constraintEqualTo(board->trailingAnchor()),
+             scrollView->topAnchor().constraintEqualTo(center->topAnchor()),
+             scrollView->leadingAnchor().constraintEqualTo(center->leadingAnchor(), inset),
+             scrollView->trailingAnchor().constraintEqualTo(center->trailingAnchor(), -inset),
+             scrollView->heightAnchor().constraintEqualToConstant(40),
+             buttonStack->topAnchor().constraintEqualTo(scrollView->topAnchor()),
+             buttonStack->leadingAnchor().constraintEqualTo(scrollView->leadingAnchor()),
+             buttonStack->trailingAnchor().constraintEqualTo(scrollView->trailingAnchor()),
+             buttonStack->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
+             buttonStack->heightAnchor().constraintEqualTo(scrollView->heightAnchor()),
+             tableView->topAnchor().constraintEqualTo(buttonStack->bottomAnchor(), 10),
+             tableView->leadingAnchor().constraintEqualTo(center->leadingAnchor(), tableInset),
+             tableView->trailingAnchor().constraintEqualTo(center->trailingAnchor(), -tableInset),
+             tableView->bottomAnchor().constraintEqualTo(bottomBoardImageView->topAnchor(), -10),
+             bottomGradientView->leadingAnchor().constraintEqualTo(tableView->leadingAnchor()),
+             bottomGradientView->trailingAnchor().constraintEqualTo(tableView->trailingAnchor()),
+             bottomGradientView->bottomAnchor().constraintEqualTo(bottomBoardImageView->topAnchor()),
+             bottomGradientView->heightAnchor().constraintEqualToConstant(20),
+             emptyStateImageView->centerXAnchor().constraintEqualTo(center->centerXAnchor()),
+             emptyStateImageView->centerYAnchor().constraintEqualTo(center->centerYAnchor()),
+             emptyStateImageView->heightAnchor().constraintEqualToConstant(90),
+             emptyStateImageView->widthAnchor().constraintEqualToConstant(120),
+             emptyStateLabel->centerXAnchor().constraintEqualTo(center->centerXAnchor()),
+             emptyStateLabel->topAnchor().constraintEqualTo(emptyStateImageView->bottomAnchor(), 10),
+         })
+        constraints.push_back(std::move(c));
+    ui::LayoutConstraint::activate(constraints);
 }
 
 void MedicalListController::viewDidLoad() {

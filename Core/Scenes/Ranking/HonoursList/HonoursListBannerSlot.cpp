@@ -13,7 +13,11 @@ std::shared_ptr<AdsBannerView> addHonoursListBannerSlot(ui::View& root, const st
         {0, bounds.size.height - AdsBannerView::bannerHeight, bounds.size.width, AdsBannerView::bannerHeight});
     banner->accessibilityIdentifier = identifier;
     root.addSubview(banner);
-    banner->bottomAnchor().constraintEqualTo(root.bottomAnchor(), 0)->setActive(true);
+    // Across the tab's whole width at its bottom, whatever size the tab is given.
+    ui::LayoutConstraint::activate({banner->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+                                    banner->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+                                    banner->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
+                                    banner->heightAnchor().constraintEqualToConstant(AdsBannerView::bannerHeight)});
     banner->delegate = tab;
     return banner;
 }

@@ -79,10 +79,19 @@ HonoursListRankingsBaseCell::HonoursListRankingsBaseCell(const std::string& pref
     logoImageView = honoursListCellsLogo(*container, prefix + ".logo");
     laurelView = laurel;
     logoContainerView = container;
-    teamLabel = honoursListCellsLabel(content, {84, 10, 170, 20}, prefix + ".team");
-    coachLabel = honoursListCellsLabel(content, {84, 30, 170, 18}, prefix + ".coach");
-    averagePointsLabel = honoursListCellsLabel(content, {260, 20, 50, 20}, prefix + ".averagePoints");
-    pointsTotalLabel = honoursListCellsLabel(content, {315, 20, 50, 20}, prefix + ".pointsTotal");
+    auto team = honoursListCellsLabel(content, {84, 10, 170, 20}, prefix + ".team");
+    auto coach = honoursListCellsLabel(content, {84, 30, 170, 18}, prefix + ".coach");
+    auto average = honoursListCellsLabel(content, {260, 20, 50, 20}, prefix + ".averagePoints");
+    auto total = honoursListCellsLabel(content, {315, 20, 50, 20}, prefix + ".pointsTotal");
+    // The names take what the row gains in width; the points keep to its trailing edge.
+    team->autoresizingMask = ui::flexibleWidth;
+    coach->autoresizingMask = ui::flexibleWidth;
+    average->autoresizingMask = ui::flexibleLeftMargin;
+    total->autoresizingMask = ui::flexibleLeftMargin;
+    teamLabel = team;
+    coachLabel = coach;
+    averagePointsLabel = average;
+    pointsTotalLabel = total;
     // As when it wakes from its layout.
     applyShadow(*container, ui::Color::black(), 3, 0.2, {0, 0});
 }
@@ -123,6 +132,11 @@ void HonoursListRankingsLogoCell::configure(const HonoursListCompetitionTeam* te
     else if (team && team->position == 2) background = ui::Color(118 / 255.0, 185 / 255.0, 210 / 255.0);
     else if (team && team->position == 3) background = ui::Color(159 / 255.0, 89 / 255.0, 111 / 255.0);
     contentView()->setBackgroundColor(background);
+    // Dark ink on the gold and silver rows, white on the bronze and black ones.
+    const bool light = team && (team->position == 1 || team->position == 2);
+    const ui::Color ink = light ? ui::Color::black() : ui::Color::white();
+    for (const auto* weak : {&teamLabel, &coachLabel, &averagePointsLabel, &pointsTotalLabel, &positionLabel})
+        if (auto label = weak->lock()) label->textColor = ink;
 }
 
 void HonoursListRankingsLogoCell::layoutSubviews() {
@@ -137,11 +151,14 @@ HonoursListCalendarCell::HonoursListCalendarCell() : BaseXIBTableCell(ui::TableV
     setFrame({0, 0, 375, 140});
     contentView()->setFrame(bounds());
     auto& content = *contentView();
-    matchTypeLabel = honoursListCellsLabel(content, {16, 4, 343, 20}, prefix + ".matchType");
+    auto matchType = honoursListCellsLabel(content, {16, 4, 343, 20}, prefix + ".matchType");
+    matchType->autoresizingMask = ui::flexibleWidth;
+    matchTypeLabel = matchType;
     auto left = std::make_shared<RoundedView>(ui::Rect{16, 28, 40, 40});
     left->accessibilityIdentifier = prefix + ".leftContainer";
     auto right = std::make_shared<RoundedView>(ui::Rect{319, 28, 40, 40});
     right->accessibilityIdentifier = prefix + ".rightContainer";
+    right->autoresizingMask = ui::flexibleLeftMargin;
     content.addSubview(left);
     content.addSubview(right);
     leftContainerView = left;
@@ -149,16 +166,29 @@ HonoursListCalendarCell::HonoursListCalendarCell() : BaseXIBTableCell(ui::TableV
     leftLogoImageView = honoursListCellsLogo(*left, prefix + ".leftLogo");
     rightLogoImageView = honoursListCellsLogo(*right, prefix + ".rightLogo");
     leftTeamLabel = honoursListCellsLabel(content, {16, 70, 120, 18}, prefix + ".leftTeam");
-    rightTeamLabel = honoursListCellsLabel(content, {239, 70, 120, 18}, prefix + ".rightTeam");
-    leftGoalsLabel = honoursListCellsLabel(content, {140, 30, 30, 24}, prefix + ".leftGoals");
-    rightGoalsLabel = honoursListCellsLabel(content, {205, 30, 30, 24}, prefix + ".rightGoals");
-    leftPointsSumLabel = honoursListCellsLabel(content, {130, 56, 50, 18}, prefix + ".leftPointsSum");
-    rightPointsSumLabel = honoursListCellsLabel(content, {195, 56, 50, 18}, prefix + ".rightPointsSum");
+    auto rightTeam = honoursListCellsLabel(content, {239, 70, 120, 18}, prefix + ".rightTeam");
+    rightTeam->autoresizingMask = ui::flexibleLeftMargin;
+    rightTeamLabel = rightTeam;
+    // The score keeps to the row's middle.
+    const std::pair<std::weak_ptr<ui::Label>*, std::pair<ui::Rect, const char*>> middle[] = {
+        {&leftGoalsLabel, {{140, 30, 30, 24}, ".leftGoals"}},
+        {&rightGoalsLabel, {{205, 30, 30, 24}, ".rightGoals"}},
+        {&leftPointsSumLabel, {{130, 56, 50, 18}, ".leftPointsSum"}},
+        {&rightPointsSumLabel, {{195, 56, 50, 18}, ".rightPointsSum"}},
+    };
+    for (const auto& [outlet, place] : middle) {
+        auto label = honoursListCellsLabel(content, place.first, prefix + place.second);
+        label->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        *outlet = label;
+    }
     auto description = std::make_shared<ui::View>(ui::Rect{16, 92, 343, 44});
     description->accessibilityIdentifier = prefix + ".descriptionView";
+    description->autoresizingMask = ui::flexibleWidth;
     content.addSubview(description);
     descriptionView = description;
-    descriptionLabel = honoursListCellsLabel(*description, {0, 0, 343, 44}, prefix + ".description");
+    auto descriptionText = honoursListCellsLabel(*description, {0, 0, 343, 44}, prefix + ".description");
+    descriptionText->autoresizingMask = ui::flexibleWidth;
+    descriptionLabel = descriptionText;
     applyShadow(*left, ui::Color::black(), 3, 0.2, {0, 0});
     applyShadow(*right, ui::Color::black(), 3, 0.2, {0, 0});
 }

@@ -15,6 +15,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 
 namespace drovo {
@@ -45,9 +46,10 @@ HonoursListController::~HonoursListController() = default;
 Skin HonoursListController::tabSkin() { return TabSwipeSkin::darkBlue().skin(); }
 
 void HonoursListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(ui::Color::white());
-    auto carbon = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto carbon = std::make_shared<ui::View>(root->bounds());
+    carbon->autoresizingMask = ui::flexibleSize;
     carbon->accessibilityIdentifier = std::string(typeName) + ".carbonView";
     root->addSubview(carbon);
     carbonView = carbon;

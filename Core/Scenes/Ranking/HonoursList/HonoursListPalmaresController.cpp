@@ -8,6 +8,7 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -20,12 +21,12 @@ using HonoursListPalmaresRows = RowsDataSource<HonoursListPalmaresCell, HonoursL
 
 HonoursListPalmaresCell::HonoursListPalmaresCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto content = contentView();
-    auto name = std::make_shared<ui::Label>(ui::Rect{16, 12, 280, 20});
+    auto name = std::make_shared<ui::Label>();
     name->accessibilityIdentifier = std::string(typeName) + ".misterNameLabel";
     name->font = latoFont(LatoFace::bold, 14);
     content->addSubview(name);
     misterNameLabel = name;
-    auto badge = std::make_shared<ui::Label>(ui::Rect{320, 8, 36, 28});
+    auto badge = std::make_shared<ui::Label>();
     badge->accessibilityIdentifier = std::string(typeName) + ".numberOfTrophiesLabel";
     badge->font = latoFont(LatoFace::bold, 14);
     badge->textAlignment = ui::TextAlignment::center;
@@ -33,6 +34,16 @@ HonoursListPalmaresCell::HonoursListPalmaresCell() : BaseXIBTableCell(ui::TableV
     badge->layer().cornerRadius = 14;
     content->addSubview(badge);
     numberOfTrophiesLabel = badge;
+    // The name takes the row's width up to the badge, which keeps to the trailing edge.
+    ui::LayoutConstraint::activate({
+        name->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        name->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        name->trailingAnchor().constraint(badge->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        badge->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -34),
+        badge->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        badge->widthAnchor().constraintEqualToConstant(36),
+        badge->heightAnchor().constraintEqualToConstant(28),
+    });
 }
 
 void HonoursListPalmaresCell::configure(const HonoursListPalmares& palmares, HonoursListPalmaresType type) {
@@ -51,34 +62,52 @@ HonoursListPalmaresController::~HonoursListPalmaresController() = default;
 
 void HonoursListPalmaresController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 760});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 760}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 44;
     table->sectionHeaderHeight = 36;
     root->addSubview(table);
     tableView = table;
-    auto empty = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 60});
+    auto empty = std::make_shared<ui::Label>();
     empty->accessibilityIdentifier = name + ".noDataLabel";
     empty->setText("Nessun palmares disponibile");
     empty->textAlignment = ui::TextAlignment::center;
+    empty->numberOfLines = 0;
     empty->setAlpha(0);
     root->addSubview(empty);
     noDataLabel = empty;
+    // The table fills the tab (the banner lies over its last rows, which its inset keeps reachable).
+    ui::LayoutConstraint::activate({
+        table->topAnchor().constraintEqualTo(root->topAnchor()),
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        empty->topAnchor().constraintEqualTo(root->topAnchor(), 120),
+        empty->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        empty->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+    });
 
-    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 36});
+    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 36});
     header->accessibilityIdentifier = name + ".tableHeaderView";
     header->setBackgroundColor(ui::Color::hex(0xF5F7FA));
-    auto coach = std::make_shared<ui::Label>(ui::Rect{16, 8, 200, 20});
+    auto coach = std::make_shared<ui::Label>();
     coach->setText("ALLENATORE");
     coach->font = latoFont(LatoFace::bold, 11);
     header->addSubview(coach);
-    auto trophies = std::make_shared<ui::Label>(ui::Rect{280, 8, 94, 20});
+    auto trophies = std::make_shared<ui::Label>();
     trophies->setText("TROFEI");
     trophies->font = latoFont(LatoFace::bold, 11);
     trophies->textAlignment = ui::TextAlignment::right;
     header->addSubview(trophies);
+    ui::LayoutConstraint::activate({
+        coach->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
+        coach->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+        coach->trailingAnchor().constraint(trophies->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        trophies->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
+        trophies->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+    });
     tableHeaderView = header;
     // The slot tells this tab its height, which the table's bottom inset follows.
     auto banner = addHonoursListBannerSlot(*root, name + ".adsBannerView",

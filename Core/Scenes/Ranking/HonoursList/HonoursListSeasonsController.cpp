@@ -18,6 +18,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -31,6 +32,8 @@ std::shared_ptr<ui::Label> honoursListSeasonsLabel(ui::View& parent, ui::Rect fr
     auto label = std::make_shared<ui::Label>(frame);
     label->accessibilityIdentifier = identifier;
     label->font = latoFont(LatoFace::bold, size);
+    // A tap on the text reaches the button that holds it.
+    label->setUserInteractionEnabled(false);
     parent.addSubview(label);
     return label;
 }
@@ -129,59 +132,112 @@ void HonoursListSeasonsController::loadView() {
     const std::string name = typeName;
     std::weak_ptr<HonoursListSeasonsController> weak =
         std::static_pointer_cast<HonoursListSeasonsController>(shared_from_this());
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 760});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
 
-    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 44});
+    // Each bar is one button holding what it shows, so a tap anywhere on it picks.
+    auto header = std::make_shared<ui::View>();
     header->accessibilityIdentifier = name + ".headerView";
     header->setBackgroundColor(ui::Color::hex(0x1D427C));
-    auto season = honoursListSeasonsLabel(*header, {16, 12, 358, 20}, name + ".seasonLabel", 14);
+    root->addSubview(header);
+    auto seasonButton = honoursListSeasonsButton(*header, {}, name + ".changeSeasonButton", weak,
+                                                 &HonoursListSeasonsController::showSeasonPicker);
+    auto season = honoursListSeasonsLabel(*seasonButton, {}, name + ".seasonLabel", 14);
     season->textColor = ui::Color::white();
     season->setText(honoursListSeasonsPrefix);
-    honoursListSeasonsButton(*header, {0, 0, 390, 44}, name + ".changeSeasonButton", weak,
-                             &HonoursListSeasonsController::showSeasonPicker);
-    root->addSubview(header);
 
-    auto box = std::make_shared<ui::View>(ui::Rect{16, 56, 358, 40});
+    auto box = std::make_shared<ui::View>();
     box->accessibilityIdentifier = name + ".competitionBox";
-    auto competition = honoursListSeasonsLabel(*box, {12, 10, 300, 20}, name + ".competitionLabel", 13);
-    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{322, 8, 24, 24});
+    root->addSubview(box);
+    auto boxButton = honoursListSeasonsButton(*box, {}, name + ".competitionBoxButton", weak,
+                                              &HonoursListSeasonsController::showCompetitionPicker);
+    auto competition = honoursListSeasonsLabel(*boxButton, {}, name + ".competitionLabel", 13);
+    competition->textColor = ui::Color::hex(0x1D427C);
+    auto chevron = std::make_shared<ui::ImageView>();
     chevron->accessibilityIdentifier = name + ".chevronView";
     chevron->image = ui::Image::named("chevron_down");
-    box->addSubview(chevron);
-    honoursListSeasonsButton(*box, {0, 0, 358, 40}, name + ".competitionBoxButton", weak,
-                             &HonoursListSeasonsController::showCompetitionPicker);
-    root->addSubview(box);
+    chevron->setUserInteractionEnabled(false);
+    boxButton->addSubview(chevron);
 
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 108, 390, 652}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 64;
     root->addSubview(table);
 
-    auto empty = std::make_shared<ui::View>(ui::Rect{0, 108, 390, 652});
+    auto empty = std::make_shared<ui::View>();
     empty->accessibilityIdentifier = name + ".noDataView";
     empty->setBackgroundColor(ui::Color::white());
     empty->setAlpha(0);
-    auto emptyLabel = honoursListSeasonsLabel(*empty, {16, 40, 358, 60}, name + ".noDataLabel", 14);
+    auto emptyLabel = honoursListSeasonsLabel(*empty, {}, name + ".noDataLabel", 14);
     emptyLabel->setText("Nessuna stagione nell'albo d'oro");
     emptyLabel->textAlignment = ui::TextAlignment::center;
+    emptyLabel->numberOfLines = 0;
     emptyLabel->setAlpha(0);
     root->addSubview(empty);
 
+    ui::LayoutConstraint::activate({
+        header->topAnchor().constraintEqualTo(root->topAnchor()),
+        header->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        header->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        header->heightAnchor().constraintEqualToConstant(44),
+        seasonButton->topAnchor().constraintEqualTo(header->topAnchor()),
+        seasonButton->leadingAnchor().constraintEqualTo(header->leadingAnchor()),
+        seasonButton->trailingAnchor().constraintEqualTo(header->trailingAnchor()),
+        seasonButton->bottomAnchor().constraintEqualTo(header->bottomAnchor()),
+        season->leadingAnchor().constraintEqualTo(seasonButton->leadingAnchor(), 16),
+        season->trailingAnchor().constraintEqualTo(seasonButton->trailingAnchor(), -16),
+        season->centerYAnchor().constraintEqualTo(seasonButton->centerYAnchor()),
+        box->topAnchor().constraintEqualTo(header->bottomAnchor(), 12),
+        box->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        box->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        box->heightAnchor().constraintEqualToConstant(40),
+        boxButton->topAnchor().constraintEqualTo(box->topAnchor()),
+        boxButton->leadingAnchor().constraintEqualTo(box->leadingAnchor()),
+        boxButton->trailingAnchor().constraintEqualTo(box->trailingAnchor()),
+        boxButton->bottomAnchor().constraintEqualTo(box->bottomAnchor()),
+        competition->leadingAnchor().constraintEqualTo(boxButton->leadingAnchor(), 12),
+        competition->centerYAnchor().constraintEqualTo(boxButton->centerYAnchor()),
+        competition->trailingAnchor().constraint(chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        chevron->trailingAnchor().constraintEqualTo(boxButton->trailingAnchor(), -12),
+        chevron->centerYAnchor().constraintEqualTo(boxButton->centerYAnchor()),
+        chevron->widthAnchor().constraintEqualToConstant(24),
+        chevron->heightAnchor().constraintEqualToConstant(24),
+        // The banner lies over the table's last rows, which its inset keeps reachable.
+        table->topAnchor().constraintEqualTo(box->bottomAnchor(), 12),
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        empty->topAnchor().constraintEqualTo(table->topAnchor()),
+        empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
+        empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
+        empty->bottomAnchor().constraintEqualTo(table->bottomAnchor()),
+        emptyLabel->topAnchor().constraintEqualTo(empty->topAnchor(), 40),
+        emptyLabel->leadingAnchor().constraintEqualTo(empty->leadingAnchor(), 16),
+        emptyLabel->trailingAnchor().constraintEqualTo(empty->trailingAnchor(), -16),
+    });
+
     // Out of the view tree: the table's header, the section header and the footer.
-    auto description = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 60});
+    // The header's texts are placed by resizeTableHeader() for the table's width.
+    auto description = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 60});
     description->accessibilityIdentifier = name + ".competitionDescriptionView";
-    auto descriptionLabel = honoursListSeasonsLabel(*description, {8, 8, 374, 20}, name + ".competitionDescriptionLabel", 13);
+    auto descriptionButton = honoursListSeasonsButton(*description, {0, 0, 0, 60}, name + ".competitionDescriptionButton", weak,
+                                                      &HonoursListSeasonsController::toggleDescription);
+    descriptionButton->autoresizingMask = ui::flexibleSize;
+    auto descriptionLabel = honoursListSeasonsLabel(*descriptionButton, {8, 8, 0, 20}, name + ".competitionDescriptionLabel", 13);
     descriptionLabel->font = latoFont(LatoFace::medium, 13);
-    auto readAll = honoursListSeasonsLabel(*description, {8, 32, 374, 20}, name + ".competitionReadAllLabel", 12);
+    auto readAll = honoursListSeasonsLabel(*descriptionButton, {8, 32, 0, 20}, name + ".competitionReadAllLabel", 12);
     readAll->setText(readAllText);
-    honoursListSeasonsButton(*description, {0, 0, 390, 60}, name + ".competitionDescriptionButton", weak,
-                             &HonoursListSeasonsController::toggleDescription);
-    auto owl = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 80});
+    auto owl = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 80});
     owl->accessibilityIdentifier = name + ".owlView";
-    auto owlImage = std::make_shared<ui::ImageView>(ui::Rect{163, 8, 64, 64});
+    auto owlImage = std::make_shared<ui::ImageView>();
     owlImage->image = ui::Image::named("owl");
     owl->addSubview(owlImage);
+    ui::LayoutConstraint::activate({
+        owlImage->centerXAnchor().constraintEqualTo(owl->centerXAnchor()),
+        owlImage->topAnchor().constraintEqualTo(owl->topAnchor(), 8),
+        owlImage->widthAnchor().constraintEqualToConstant(64),
+        owlImage->heightAnchor().constraintEqualToConstant(64),
+    });
 
     seasonLabel = season;
     chevronView = chevron;
@@ -290,6 +346,10 @@ void HonoursListSeasonsController::resizeTableHeader() {
     auto header = competitionDescriptionView;
     auto label = competitionDescriptionLabel.lock();
     if (!table || !table->tableHeaderView() || !header || !label) return;
+    if (table->bounds().width() > 0 && header->frame().width() != table->bounds().width()) {
+        auto frame = header->frame();
+        header->setFrame({frame.minX(), frame.minY(), table->bounds().width(), frame.height()});
+    }
     const double available = header->frame().width() - 16;
     const auto natural = label->intrinsicContentSize();
     if (auto readAll = competitionReadAllLabel.lock()) readAll->setHidden(natural.width < available && label->numberOfLines == 1);
@@ -305,6 +365,15 @@ void HonoursListSeasonsController::resizeTableHeader() {
         }
     }
     header->layoutIfNeeded();
+}
+
+void HonoursListSeasonsController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    auto table = tableView.lock();
+    if (table && competitionDescriptionView && table->tableHeaderView() == competitionDescriptionView &&
+        table->bounds().width() > 0 && competitionDescriptionLabel.lock() &&
+        competitionDescriptionLabel.lock()->frame().width() != table->bounds().width() - 16)
+        resizeTableHeader();
 }
 
 void HonoursListSeasonsController::toggleDescription() {

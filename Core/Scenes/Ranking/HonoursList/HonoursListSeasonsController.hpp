@@ -63,6 +63,8 @@ public:
     std::optional<std::string> screenName() const override { return "screen_halloffame_seasons"; }
     void loadView() override;
     void viewDidLoad() override;
+    // The description header follows the table's width.
+    void viewDidLayoutSubviews() override;
 
     std::vector<HonoursListSeasonCompetition> visibleCompetitions() const;
     std::vector<HonoursListSeason> visibleSeasons() const;

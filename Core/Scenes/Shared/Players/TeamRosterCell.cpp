@@ -57,7 +57,8 @@ void TeamRosterCell::prepareForReuse() {
 
 void TeamRosterCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<TeamRosterCell>(ui::fromNib, ui::Rect{0, 0, 390, 64});
+        // Laid out at the layout file's width; the table then sizes the row.
+        auto cell = std::make_shared<TeamRosterCell>(ui::fromNib, ui::Rect{0, 0, 375, 64});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
         auto frame = std::make_shared<RoundedView>(ui::fromNib, ui::Rect{12, 12, 40, 40});
@@ -68,11 +69,15 @@ void TeamRosterCell::registerLayout() {
         frame->addSubview(photo);
         auto roles = std::make_shared<SetLineupPlayerRolesView>(ui::Rect{60, 36, 66, 20});
         roles->accessibilityIdentifier = "TeamRosterCell.roles";
-        auto name = teamRosterCellLabel("TeamRosterCell.name", {60, 8, 170, 22}, 15);
-        auto club = teamRosterCellLabel("TeamRosterCell.team", {130, 36, 100, 20}, 12);
-        auto first = teamRosterCellLabel("TeamRosterCell.firstValue", {236, 20, 44, 24}, 14);
-        auto second = teamRosterCellLabel("TeamRosterCell.secondValue", {284, 20, 44, 24}, 14);
-        auto third = teamRosterCellLabel("TeamRosterCell.thirdValue", {332, 20, 44, 24}, 14);
+        auto name = teamRosterCellLabel("TeamRosterCell.name", {60, 8, 155, 22}, 15);
+        auto club = teamRosterCellLabel("TeamRosterCell.team", {130, 36, 85, 20}, 12);
+        auto first = teamRosterCellLabel("TeamRosterCell.firstValue", {221, 20, 44, 24}, 14);
+        auto second = teamRosterCellLabel("TeamRosterCell.secondValue", {269, 20, 44, 24}, 14);
+        auto third = teamRosterCellLabel("TeamRosterCell.thirdValue", {317, 20, 44, 24}, 14);
+        // The names take what the row gains; the three values keep to its trailing edge.
+        name->autoresizingMask = ui::flexibleWidth;
+        club->autoresizingMask = ui::flexibleWidth;
+        for (const auto& value : {first, second, third}) value->autoresizingMask = ui::flexibleLeftMargin;
         for (ui::ViewPtr v : {ui::ViewPtr(frame), ui::ViewPtr(roles), ui::ViewPtr(name), ui::ViewPtr(club),
                               ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)})
             content.addSubview(v);

@@ -28,9 +28,14 @@ std::shared_ptr<V> outlet(ui::View& holder, const std::string& name, ui::Rect fr
 
 MarketsPlayFreeAgentsFilterAgeView::MarketsPlayFreeAgentsFilterAgeView(ui::Rect frame) : ui::View(frame) {
     using namespace players_filter_age_view;
-    titleLabel = outlet<ui::Label>(*this, "titleLabel", {16, 0, 250, 24});
-    slider = outlet<ui::Slider>(*this, "slider", {16, 28, 300, 30});
-    ageLabel = outlet<ui::Label>(*this, "ageLabel", {324, 28, 50, 30});
+    // Placed for the width it is made with, then following it.
+    const double width = frame.size.width;
+    titleLabel = outlet<ui::Label>(*this, "titleLabel", {16, 0, width - 32, 24});
+    slider = outlet<ui::Slider>(*this, "slider", {16, 28, width - 90, 30});
+    ageLabel = outlet<ui::Label>(*this, "ageLabel", {width - 66, 28, 50, 30});
+    titleLabel->autoresizingMask = ui::flexibleWidth;
+    slider->autoresizingMask = ui::flexibleWidth;
+    ageLabel->autoresizingMask = ui::flexibleLeftMargin;
     slider->minimumValue = 0;
     slider->maximumValue = static_cast<double>(playersListAnyAge);
     slider->setValue(static_cast<double>(playersListAnyAge));

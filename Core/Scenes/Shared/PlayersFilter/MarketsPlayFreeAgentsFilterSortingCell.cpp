@@ -22,9 +22,14 @@ std::shared_ptr<V> outlet(ui::View& holder, const std::string& name, ui::Rect fr
 MarketsPlayFreeAgentsFilterSortingCell::MarketsPlayFreeAgentsFilterSortingCell() {
     using players_filter_sorting_cell::outlet;
     auto& content = *contentView();
-    label = outlet<ui::Label>(content, "label", {48, 8, 300, 24});
-    checkView = outlet<ui::View>(content, "checkView", {16, 12, 16, 16});
-    button = outlet<ui::Button>(content, "button", {0, 0, 390, 40});
+    // The row is one button over its text and check, across the row's width.
+    const double width = content.bounds().width();
+    button = outlet<ui::Button>(content, "button", content.bounds());
+    button->autoresizingMask = ui::flexibleSize;
+    label = outlet<ui::Label>(*button, "label", {48, 8, width - 64, 24});
+    label->autoresizingMask = ui::flexibleWidth;
+    checkView = outlet<ui::View>(*button, "checkView", {16, 12, 16, 16});
+    for (const auto& part : {std::static_pointer_cast<ui::View>(label), checkView}) part->setUserInteractionEnabled(false);
     button->addAction(ui::ControlEvent::touchUpInside, [this](ui::Control&) {
         if (sendCriterion_) sendCriterion_();
     });

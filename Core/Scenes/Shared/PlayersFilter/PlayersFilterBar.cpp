@@ -35,7 +35,6 @@ namespace players_filter_bar {
 constexpr rx::Duration settle{0.3};
 constexpr double searchRowHeight = 52;
 constexpr double buttonSide = 44;
-constexpr double width = 390;
 
 template <class V, class... Args>
 std::shared_ptr<V> outlet(const std::string& prefix, ui::View& holder, const std::string& name, ui::Rect frame,
@@ -92,6 +91,11 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
     using Section = PlayersFilterBarSection;
     const auto& prefix = layout.name;
     accessibilityIdentifier = prefix;
+    // Placed for the width it is made with; each part then follows the bar's
+    // width (stretching, or keeping to the trailing edge).
+    const double width = frame.size.width;
+    auto stretch = [](const auto& view) { view->autoresizingMask = ui::flexibleWidth; };
+    auto trailing = [](const auto& view) { view->autoresizingMask = ui::flexibleLeftMargin; };
 
     // The search row: the field, then the buttons (the host's third one comes later).
     const double buttons = layout.hostPanel ? 3 : 2;
@@ -100,33 +104,46 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
                                       ui::Rect{16, 0, width - 40 - buttonsWidth, 44});
     buttonsContainer = outlet<ui::StackView>(prefix, *this, "buttonsContainer", {width - 16 - buttonsWidth, 0, buttonsWidth, 44});
     buttonsContainer->axis = ui::StackView::Axis::horizontal;
+    // The round buttons share the row equally.
+    buttonsContainer->distribution = ui::StackView::Distribution::fillEqually;
+    stretch(searchBar);
+    trailing(buttonsContainer);
     for (auto* button : {&sortingButton, &filteringButton}) {
         *button = std::make_shared<DefaultMarketsPlayFreeAgentsFilterButton>(ui::Rect{0, 0, buttonSide, buttonSide});
         buttonsContainer->addArrangedSubview(*button);
     }
+    sortingButton->setIconImage(ui::Image::named("sort_arrow_descending"));
+    filteringButton->setIconImage(ui::Image::named("filter_icon"));
     sortingButton->accessibilityIdentifier = prefix + ".sortingButton";
     filteringButton->accessibilityIdentifier = prefix + ".filteringButton";
 
     sortingContainer = outlet<ui::View>(prefix, *this, "sortingContainer", {0, searchRowHeight, width, 320});
     sortingContainer->setHidden(true);
-    sortingDescriptionLabel = outlet<LabelLarge>(prefix, *sortingContainer, "sortingDescriptionLabel", {16, 0, 358, 24});
+    stretch(sortingContainer);
+    sortingDescriptionLabel = outlet<LabelLarge>(prefix, *sortingContainer, "sortingDescriptionLabel", {16, 0, width - 32, 24});
+    stretch(sortingDescriptionLabel);
     sortingDescriptionLabel->setText("Ordina per");
     sortingTableView = outlet<ui::TableView>(prefix, *sortingContainer, "sortingTableView", {0, 28, width, 280},
                                              ui::Rect{0, 28, width, 280}, ui::TableViewStyle::plain);
     sortingTableView->rowHeight = 40;
+    stretch(sortingTableView);
     sortingTableView->registerClass<MarketsPlayFreeAgentsFilterSortingCell>(MarketsPlayFreeAgentsFilterSortingCell::typeName);
 
     // The filters panel, its sections stacked in the layout's order.
     filtersContainer = outlet<ui::View>(prefix, *this, "filtersContainer", {0, searchRowHeight, width, 560});
     filtersContainer->setHidden(true);
+    stretch(filtersContainer);
     double top = 0;
     auto chips = [&](const std::string& name, const std::string& title, std::shared_ptr<ui::View>& container,
                      std::shared_ptr<LabelLarge>& label, std::shared_ptr<ui::CollectionView>& collection) {
         container = outlet<ui::View>(prefix, *filtersContainer, name + "FilterContainer", {0, top, width, 80});
-        label = outlet<LabelLarge>(prefix, *container, name + "FilterDescriptionLabel", {16, 0, 358, 24});
+        label = outlet<LabelLarge>(prefix, *container, name + "FilterDescriptionLabel", {16, 0, width - 32, 24});
         label->setText(title);
         collection = outlet<ui::CollectionView>(prefix, *container, name + "FilterCollectionView", {0, 28, width, 52},
                                                 std::make_shared<ui::CollectionViewFlowLayout>());
+        stretch(container);
+        stretch(label);
+        stretch(collection);
         top += 80;
     };
     for (const auto section : layout.sections) {
@@ -153,11 +170,13 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
         case Section::range:
             rangeFilter = outlet<PlayersListFilterRangeView>(prefix, *filtersContainer, "rangeFilter", {0, top, width, 84},
                                                              ui::Rect{0, top, width, 84});
+            stretch(rangeFilter);
             top += 84;
             break;
         case Section::age:
             ageFilter = outlet<MarketsPlayFreeAgentsFilterAgeView>(prefix, *filtersContainer, "ageFilter", {0, top, width, 60},
                                                                    ui::Rect{0, top, width, 60});
+            stretch(ageFilter);
             if (!layout.ageTitle.empty()) ageFilter->titleLabel->setText(layout.ageTitle);
             ageFilter->slider->minimumValue = layout.ageMinimum;
             top += 60;
@@ -165,22 +184,29 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
         case Section::purchasable:
             purchasableFilterContainer =
                 outlet<ui::View>(prefix, *filtersContainer, "purchasableFilterContainer", {0, top, width, 44});
+            stretch(purchasableFilterContainer);
             purchasableFilterDescriptionLabel = outlet<TitleMedium>(prefix, *purchasableFilterContainer,
-                                                                    "purchasableFilterDescriptionLabel", {16, 10, 280, 24});
+                                                                    "purchasableFilterDescriptionLabel", {16, 10, width - 110, 24});
+            stretch(purchasableFilterDescriptionLabel);
             purchasableFilterDescriptionLabel->setText("Mostra solo disponibili");
             purchasableFilterSwitch =
-                outlet<ui::Switch>(prefix, *purchasableFilterContainer, "purchasableFilterSwitch", {320, 6, 54, 32});
+                outlet<ui::Switch>(prefix, *purchasableFilterContainer, "purchasableFilterSwitch", {width - 70, 6, 54, 32});
+            trailing(purchasableFilterSwitch);
             top += 44;
             break;
         }
     }
     resetButtonContainer = outlet<ui::View>(prefix, *filtersContainer, "resetButtonContainer", {0, top + 6, width, 44});
-    resetButton = outlet<ui::Button>(prefix, *resetButtonContainer, "resetButton", {16, 0, 358, 44});
+    resetButton = outlet<ui::Button>(prefix, *resetButtonContainer, "resetButton", {16, 0, width - 32, 44});
     resetButton->setTitle("Reset filtri");
+    resetButton->setTitleColor(playersListLightColor("primary"));
+    stretch(resetButtonContainer);
+    stretch(resetButton);
 
     if (layout.hostPanel) {
         thirdViewContainer = outlet<ui::View>(prefix, *this, "thirdViewContainer", {0, searchRowHeight, width, 320});
         thirdViewContainer->setHidden(true);
+        stretch(thirdViewContainer);
     }
 
     // The column headers, the statistics ones 40 points apart from the right; placed by fitToPanels.
@@ -192,14 +218,18 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
     static const char* const names[] = {"firstStatisticsColumnHeader", "secondStatisticsColumnHeader",
                                         "thirdStatisticsColumnHeader"};
     for (std::size_t k = 0; k < columns; ++k) {
-        const double x = 338 - 40 * static_cast<double>(columns - 1 - k);
+        const double x = width - 52 - 40 * static_cast<double>(columns - 1 - k);
         *statistics[k] = outlet<LabelMedium>(prefix, *this, names[k], {x, 0, k + 1 == columns ? 40.0 : 36.0, 20});
+        trailing(*statistics[k]);
         if (k < layout.statisticsHeadings.size()) (*statistics[k])->setText(layout.statisticsHeadings[k]);
     }
     fitToPanels();
 
     // The search field, resolved for the light appearance.
     const auto& field = searchBar->searchTextField();
+    // The field fills the rounded bar, inside its corners.
+    field->setFrame(searchBar->bounds().insetBy({0, 12, 0, 12}));
+    field->autoresizingMask = ui::flexibleSize;
     field->setBackgroundColor(playersListLightColor("surface2"));
     field->setPlaceholder(layout.searchPlaceholder);
     field->font = ui::Font::system(17);

@@ -18,10 +18,16 @@ PlayersListFilterRangeView::PlayersListFilterRangeView(ui::Rect frame) : ui::Vie
         addSubview(view);
         return view;
     };
-    titleLabel = outlet(std::make_shared<ui::Label>(), "titleLabel", {16, 0, 300, 24});
-    slider = outlet(std::make_shared<ui::RangeSlider>(), "slider", {16, 28, 358, 30});
+    // Placed for the width it is made with, then following it.
+    const double width = frame.size.width;
+    titleLabel = outlet(std::make_shared<ui::Label>(), "titleLabel", {16, 0, width - 32, 24});
+    slider = outlet(std::make_shared<ui::RangeSlider>(), "slider", {16, 28, width - 32, 30});
     minLabel = outlet(std::make_shared<ui::Label>(), "minLabel", {16, 60, 80, 20});
-    maxLabel = outlet(std::make_shared<ui::Label>(), "maxLabel", {294, 60, 80, 20});
+    maxLabel = outlet(std::make_shared<ui::Label>(), "maxLabel", {width - 96, 60, 80, 20});
+    titleLabel->autoresizingMask = ui::flexibleWidth;
+    slider->autoresizingMask = ui::flexibleWidth;
+    maxLabel->autoresizingMask = ui::flexibleLeftMargin;
+    maxLabel->textAlignment = ui::TextAlignment::right;
     slider->step = 1;
     slider->enableStep = true;
     slider->tintColorBetweenHandles = playersListLightColor("primary", 0.7);

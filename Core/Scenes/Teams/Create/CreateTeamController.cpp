@@ -13,6 +13,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -56,22 +57,32 @@ CreateTeamController::~CreateTeamController() = default;
 
 void CreateTeamController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, height});
+    scroll->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     scroll->accessibilityIdentifier = name + ".scrollView";
-    auto title = createTeamLabel(name + ".title", {24, 80, 342, 32}, LatoFace::black, 24);
-    auto subtitle = createTeamLabel(name + ".subtitle", {24, 120, 342, 60}, LatoFace::medium, 15);
-    auto league = createTeamLabel(name + ".league", {24, 190, 342, 24}, LatoFace::bold, 17);
-    auto teamArea = std::make_shared<ui::View>(ui::Rect{24, 230, 342, 90});
-    auto caption = createTeamLabel(name + ".teamFieldCaption", {0, 0, 342, 20}, LatoFace::semiBold, 13);
-    auto teamField = std::make_shared<FormIconTextField>(ui::Rect{0, 26, 342, 50});
+    auto title = createTeamLabel(name + ".title", {24, 80, width - 48, 32}, LatoFace::black, 24);
+    title->autoresizingMask = ui::flexibleWidth;
+    auto subtitle = createTeamLabel(name + ".subtitle", {24, 120, width - 48, 60}, LatoFace::medium, 15);
+    subtitle->autoresizingMask = ui::flexibleWidth;
+    auto league = createTeamLabel(name + ".league", {24, 190, width - 48, 24}, LatoFace::bold, 17);
+    league->autoresizingMask = ui::flexibleWidth;
+    auto teamArea = std::make_shared<ui::View>(ui::Rect{24, 230, width - 48, 90});
+    teamArea->autoresizingMask = ui::flexibleWidth;
+    auto caption = createTeamLabel(name + ".teamFieldCaption", {0, 0, width - 48, 20}, LatoFace::semiBold, 13);
+    auto teamField = std::make_shared<FormIconTextField>(ui::Rect{0, 26, width - 48, 50});
+    caption->autoresizingMask = ui::flexibleWidth;
+    teamField->autoresizingMask = ui::flexibleWidth;
     teamField->accessibilityIdentifier = name + ".teamName";
     teamArea->addSubview(caption);
     teamArea->addSubview(teamField);
-    auto coachField = std::make_shared<FormIconTextField>(ui::Rect{24, 340, 342, 50});
+    auto coachField = std::make_shared<FormIconTextField>(ui::Rect{24, 340, width - 48, 50});
+    coachField->autoresizingMask = ui::flexibleWidth;
     coachField->accessibilityIdentifier = name + ".coachName";
-    auto proceed = std::make_shared<ui::Button>(ui::Rect{24, 420, 342, 50});
+    auto proceed = std::make_shared<ui::Button>(ui::Rect{24, 420, width - 48, 50});
+    proceed->autoresizingMask = ui::flexibleWidth;
     proceed->accessibilityIdentifier = name + ".proceed";
     proceed->setTitle("Procedi", ui::controlStateNormal);
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(subtitle), ui::ViewPtr(league), ui::ViewPtr(teamArea),

@@ -19,6 +19,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -118,19 +119,24 @@ bool TeamCreditsCell::shouldChangeCharacters(ui::TextField& field, ui::TextRange
 
 void TeamCreditsCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<TeamCreditsCell>(ui::fromNib, ui::Rect{0, 0, 390, 96});
+        // Laid out at the layout file's width; the table then sizes the row.
+        auto cell = std::make_shared<TeamCreditsCell>(ui::fromNib, ui::Rect{0, 0, 375, 96});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
         auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 12, 40, 40});
         logo->accessibilityIdentifier = "TeamCreditsCell.logo";
-        auto name = creditsLabel("TeamCreditsCell.name", {64, 8, 200, 22});
-        auto coach = creditsLabel("TeamCreditsCell.coach", {64, 32, 200, 20});
+        auto name = creditsLabel("TeamCreditsCell.name", {64, 8, 197, 22});
+        auto coach = creditsLabel("TeamCreditsCell.coach", {64, 32, 197, 20});
         auto initial = creditsLabel("TeamCreditsCell.initialCredits", {64, 60, 70, 24});
         auto current = creditsLabel("TeamCreditsCell.currentCredits", {138, 60, 70, 24});
-        auto admin = creditsLabel("TeamCreditsCell.adminCredits", {212, 60, 60, 24});
-        auto minus = creditsButton("TeamCreditsCell.minus", {276, 24, 32, 32}, "-");
-        auto field = creditsField("TeamCreditsCell.amount", {310, 24, 40, 32});
-        auto plus = creditsButton("TeamCreditsCell.plus", {352, 24, 32, 32}, "+");
+        auto admin = creditsLabel("TeamCreditsCell.adminCredits", {212, 60, 49, 24});
+        auto minus = creditsButton("TeamCreditsCell.minus", {265, 24, 32, 32}, "-");
+        auto field = creditsField("TeamCreditsCell.amount", {299, 24, 40, 32});
+        auto plus = creditsButton("TeamCreditsCell.plus", {341, 24, 32, 32}, "+");
+        // The texts take what the row gains; the stepper keeps to its trailing edge.
+        for (ui::ViewPtr text : {ui::ViewPtr(name), ui::ViewPtr(coach)}) text->autoresizingMask = ui::flexibleWidth;
+        for (ui::ViewPtr part : {ui::ViewPtr(minus), ui::ViewPtr(field), ui::ViewPtr(plus)})
+            part->autoresizingMask = ui::flexibleLeftMargin;
         for (ui::ViewPtr v : {ui::ViewPtr(logo), ui::ViewPtr(name), ui::ViewPtr(coach), ui::ViewPtr(initial),
                               ui::ViewPtr(current), ui::ViewPtr(admin), ui::ViewPtr(minus), ui::ViewPtr(field),
                               ui::ViewPtr(plus)})
@@ -150,7 +156,7 @@ void TeamCreditsCell::registerLayout() {
 
 void TeamCreditsPlaceholderCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<TeamCreditsPlaceholderCell>(ui::fromNib, ui::Rect{0, 0, 390, 96});
+        auto cell = std::make_shared<TeamCreditsPlaceholderCell>(ui::fromNib, ui::Rect{0, 0, 375, 96});
         auto bar = std::make_shared<ui::View>(ui::Rect{16, 16, 240, 20});
         bar->setBackgroundColor(ui::Color::hex(0xE6EBF2));
         bar->layer().cornerRadius = 4;
@@ -175,15 +181,22 @@ CreditsAddToAllController::~CreditsAddToAllController() = default;
 
 void CreditsAddToAllController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 240});
+    // A sheet as wide as the screen; its parts follow the width it is given.
+    const double width = ui::Screen::main().bounds().width();
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, width, 240});
     root->setBackgroundColor(ui::Color::white());
-    auto content = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 240});
-    auto title = creditsLabel(name + ".title", {16, 16, 358, 24});
+    auto content = std::make_shared<ui::View>(ui::Rect{0, 0, width, 240});
+    content->autoresizingMask = ui::flexibleWidth;
+    auto title = creditsLabel(name + ".title", {16, 16, width - 32, 24});
+    title->autoresizingMask = ui::flexibleWidth;
     title->setText(localizedString("credits.add_to_all"));
     auto minus = creditsButton(name + ".minus", {16, 60, 48, 48}, "-");
-    auto field = creditsField(name + ".amount", {72, 60, 246, 48});
-    auto plus = creditsButton(name + ".plus", {326, 60, 48, 48}, "+");
-    auto apply = creditsButton(name + ".apply", {16, 124, 358, 48}, localizedString("credits.apply"));
+    auto field = creditsField(name + ".amount", {72, 60, width - 144, 48});
+    auto plus = creditsButton(name + ".plus", {width - 64, 60, 48, 48}, "+");
+    field->autoresizingMask = ui::flexibleWidth;
+    plus->autoresizingMask = ui::flexibleLeftMargin;
+    auto apply = creditsButton(name + ".apply", {16, 124, width - 32, 48}, localizedString("credits.apply"));
+    apply->autoresizingMask = ui::flexibleWidth;
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(minus), ui::ViewPtr(field), ui::ViewPtr(plus), ui::ViewPtr(apply)})
         content->addSubview(v);
     root->addSubview(content);
@@ -275,18 +288,25 @@ CreditsController::~CreditsController() = default;
 
 void CreditsController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
-    auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 0, 358, 44});
+    auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 0, width - 32, 44});
+    search->autoresizingMask = ui::flexibleWidth;
     search->accessibilityIdentifier = name + ".searchBar";
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 52, 390, 696}, ui::TableViewStyle::plain);
+    // The list down to the bar, which keeps to the bottom.
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 52, width, height - 148}, ui::TableViewStyle::plain);
+    table->autoresizingMask = ui::flexibleSize;
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 96;
-    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 32});
+    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, width, 32});
+    header->autoresizingMask = ui::flexibleWidth;
     header->addSubview(creditsLabel(name + ".headerInitial", {64, 4, 70, 24}));
-    auto bottom = std::make_shared<ui::View>(ui::Rect{0, 748, 390, 96});
+    auto bottom = std::make_shared<ui::View>(ui::Rect{0, height - 96, width, 96});
+    bottom->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
     bottom->accessibilityIdentifier = name + ".bottomContainer";
-    auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 96});
+    auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, width, 96});
+    bar->autoresizingMask = ui::flexibleWidth;
     bar->setBackgroundColor(ui::Color::white());
     auto all = creditsButton(name + ".addToAll", {16, 24, 110, 48}, localizedString("credits.add_to_all"));
     auto reset = creditsButton(name + ".reset", {140, 24, 110, 48}, localizedString("credits.reset"));

@@ -22,6 +22,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -46,18 +47,26 @@ TeamDetailController::~TeamDetailController() = default;
 
 void TeamDetailController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
-    auto header = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 160});
+    auto header = std::make_shared<GradientView>(ui::Rect{0, 0, width, 160});
+    header->autoresizingMask = ui::flexibleWidth;
     header->accessibilityIdentifier = name + ".header";
+    // The league's blues behind the header's white texts.
+    header->firstColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
+    header->secondColor = ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0);
     auto badge = std::make_shared<ShirtLogoView>(ui::Rect{16, 20, 72, 40});
     badge->accessibilityIdentifier = name + ".badge";
-    auto teamName = teamDetailLabel(name + ".teamName", {100, 16, 274, 26}, LatoFace::bold, 20);
-    auto coaches = teamDetailLabel(name + ".managerName", {100, 46, 274, 20}, LatoFace::medium, 14);
+    auto teamName = teamDetailLabel(name + ".teamName", {100, 16, width - 116, 26}, LatoFace::bold, 20);
+    teamName->autoresizingMask = ui::flexibleWidth;
+    auto coaches = teamDetailLabel(name + ".managerName", {100, 46, width - 116, 20}, LatoFace::medium, 14);
+    coaches->autoresizingMask = ui::flexibleWidth;
     auto creditsCaption = teamDetailLabel(name + ".creditsCaption", {16, 90, 120, 20}, LatoFace::medium, 13);
     creditsCaption->setText("Crediti");
     auto credits = teamDetailLabel(name + ".credits", {16, 112, 120, 28}, LatoFace::bold, 22);
-    auto rosterArea = std::make_shared<ui::View>(ui::Rect{230, 90, 144, 56});
+    auto rosterArea = std::make_shared<ui::View>(ui::Rect{width - 160, 90, 144, 56});
+    rosterArea->autoresizingMask = ui::flexibleLeftMargin;
     rosterArea->accessibilityIdentifier = name + ".rosterArea";
     auto indicator = std::make_shared<ui::ImageView>(ui::Rect{56, 8, 32, 32});
     indicator->accessibilityIdentifier = name + ".rosterIndicator";
@@ -66,7 +75,8 @@ void TeamDetailController::loadView() {
     for (ui::ViewPtr v : {ui::ViewPtr(badge), ui::ViewPtr(teamName), ui::ViewPtr(coaches), ui::ViewPtr(creditsCaption),
                           ui::ViewPtr(credits), ui::ViewPtr(rosterArea)})
         header->addSubview(v);
-    auto container = std::make_shared<ui::View>(ui::Rect{0, 160, 390, 684});
+    auto container = std::make_shared<ui::View>(ui::Rect{0, 160, width, height - 160});
+    container->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     container->accessibilityIdentifier = name + ".tabs";
     root->addSubview(header);
     root->addSubview(container);

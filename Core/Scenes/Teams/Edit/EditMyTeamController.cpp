@@ -14,6 +14,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 
 namespace drovo {
@@ -51,15 +52,18 @@ EditMyTeamController::~EditMyTeamController() = default;
 
 void EditMyTeamController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, height});
+    scroll->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     scroll->accessibilityIdentifier = name + ".scrollView";
     auto team = editMyTeamField(name + ".teamName", {24, 100, 260, 44});
     auto saveTeam = editMyTeamButton(name + ".saveTeamName", {294, 100, 72, 44}, "Salva");
     auto coach = editMyTeamField(name + ".coachName", {24, 160, 260, 44});
     auto saveCoach = editMyTeamButton(name + ".saveCoachName", {294, 160, 72, 44}, "Salva");
-    auto secondView = std::make_shared<ui::View>(ui::Rect{24, 220, 342, 44});
+    auto secondView = std::make_shared<ui::View>(ui::Rect{24, 220, width - 48, 44});
+    secondView->autoresizingMask = ui::flexibleWidth;
     secondView->accessibilityIdentifier = name + ".secondCoachView";
     auto second = editMyTeamField(name + ".secondCoach", {0, 0, 270, 44});
     auto secondButton = editMyTeamButton(name + ".secondCoachButton", {280, 0, 44, 44}, "");

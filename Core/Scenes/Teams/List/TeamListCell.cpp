@@ -57,7 +57,8 @@ void TeamListCell::configure(const TeamListCellViewModel& model) {
 
 void TeamListCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<TeamListCell>(ui::fromNib, ui::Rect{0, 0, 390, 72});
+        // Laid out at the layout file's width; the table then sizes the row.
+        auto cell = std::make_shared<TeamListCell>(ui::fromNib, ui::Rect{0, 0, 375, 72});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
         auto marker = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 4, 72});
@@ -70,10 +71,15 @@ void TeamListCell::registerLayout() {
         auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{2, 2, 40, 40});
         logo->accessibilityIdentifier = "TeamListCell.logo";
         frame->addSubview(logo);
-        auto name = teamListCellLabel("TeamListCell.teamName", {72, 12, 220, 22}, 16);
-        auto manager = teamListCellLabel("TeamListCell.managerName", {72, 38, 220, 20}, 13);
-        auto credits = teamListCellLabel("TeamListCell.credits", {300, 12, 74, 22}, 16);
-        auto divisionBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{300, 38, 74, 20});
+        auto name = teamListCellLabel("TeamListCell.teamName", {72, 12, 205, 22}, 16);
+        auto manager = teamListCellLabel("TeamListCell.managerName", {72, 38, 205, 20}, 13);
+        auto credits = teamListCellLabel("TeamListCell.credits", {285, 12, 74, 22}, 16);
+        auto divisionBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{285, 38, 74, 20});
+        // The names take what the row gains; credits and division keep to its trailing edge.
+        name->autoresizingMask = ui::flexibleWidth;
+        manager->autoresizingMask = ui::flexibleWidth;
+        credits->autoresizingMask = ui::flexibleLeftMargin;
+        divisionBox->autoresizingMask = ui::flexibleLeftMargin;
         divisionBox->accessibilityIdentifier = "TeamListCell.divisionContainer";
         auto division = teamListCellLabel("TeamListCell.division", {0, 0, 74, 20}, 12);
         divisionBox->addSubview(division);

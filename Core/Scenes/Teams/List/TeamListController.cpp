@@ -11,11 +11,14 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -31,33 +34,68 @@ TeamListController::~TeamListController() = default;
 
 void TeamListController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(ui::Color::white());
-    auto label = std::make_shared<ui::Label>(ui::Rect{16, 8, 300, 24});
-    label->accessibilityIdentifier = name + ".competitionLabel";
-    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{320, 8, 24, 24});
-    chevron->accessibilityIdentifier = name + ".competitionChevron";
-    auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 390, 40});
+    // The header is one button holding the competition's name and arrow.
+    auto button = std::make_shared<ui::Button>();
     button->accessibilityIdentifier = name + ".competitionButton";
     std::weak_ptr<TeamListController> weak = std::static_pointer_cast<TeamListController>(shared_from_this());
     button->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
         if (auto self = weak.lock()) self->competitionButtonPressed();
     });
-    auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 44, 358, 44});
+    auto label = std::make_shared<ui::Label>();
+    label->accessibilityIdentifier = name + ".competitionLabel";
+    auto chevron = std::make_shared<ui::ImageView>();
+    chevron->accessibilityIdentifier = name + ".competitionChevron";
+    chevron->image = ui::Image::named("chevron_down");
+    chevron->contentMode = ui::ContentMode::center;
+    for (ui::ViewPtr part : {ui::ViewPtr(label), ui::ViewPtr(chevron)}) {
+        part->setUserInteractionEnabled(false);
+        button->addSubview(part);
+    }
+    auto search = std::make_shared<ui::SearchBar>();
     search->accessibilityIdentifier = name + ".searchBar";
     auto segments = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Competizione", "Tutte"});
-    segments->setFrame({16, 96, 358, 32});
     segments->accessibilityIdentifier = name + ".segmentedControl";
     segments->setSelectedSegmentIndex(0);
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 136, 390, 708}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 72;
-    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 136, 390, 708});
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{});
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
-    for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(chevron), ui::ViewPtr(button), ui::ViewPtr(search),
-                          ui::ViewPtr(segments), ui::ViewPtr(table), ui::ViewPtr(empty)})
+    for (ui::ViewPtr v : {ui::ViewPtr(button), ui::ViewPtr(search), ui::ViewPtr(segments), ui::ViewPtr(table), ui::ViewPtr(empty)})
         root->addSubview(v);
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        button->topAnchor().constraintEqualTo(safe.topAnchor()),
+        button->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        button->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        button->heightAnchor().constraintEqualToConstant(40),
+        label->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
+        label->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+        label->trailingAnchor().constraint(chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        chevron->trailingAnchor().constraintEqualTo(button->trailingAnchor(), -16),
+        chevron->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+        chevron->widthAnchor().constraintEqualToConstant(24),
+        chevron->heightAnchor().constraintEqualToConstant(24),
+        search->topAnchor().constraintEqualTo(button->bottomAnchor(), 4),
+        search->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        search->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        search->heightAnchor().constraintEqualToConstant(44),
+        segments->topAnchor().constraintEqualTo(search->bottomAnchor(), 8),
+        segments->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        segments->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        segments->heightAnchor().constraintEqualToConstant(32),
+        table->topAnchor().constraintEqualTo(segments->bottomAnchor(), 8),
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
+        empty->topAnchor().constraintEqualTo(table->topAnchor()),
+        empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
+        empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
+        empty->bottomAnchor().constraintEqualTo(table->bottomAnchor()),
+    });
     competitionLabel = label;
     competitionChevronImageView = chevron;
     searchBar = search;

@@ -21,6 +21,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ProgressView.hpp"
+#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -70,7 +71,8 @@ std::optional<std::string> LogoEditorController::screenName() const {
 
 void LogoEditorController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->accessibilityIdentifier = "LogoEditor.screen";
     root->setBackgroundColor(ui::Color::white());
     auto frame = std::make_shared<RoundedView>(ui::Rect{95, 100, 200, 200});
@@ -78,16 +80,19 @@ void LogoEditorController::loadView() {
     preview->setFrame({10, 10, 180, 180});
     preview->accessibilityIdentifier = name + ".drawImage";
     frame->addSubview(preview);
-    auto progress = std::make_shared<ui::ProgressView>(ui::Rect{16, 310, 358, 4});
+    auto progress = std::make_shared<ui::ProgressView>(ui::Rect{16, 310, width - 32, 4});
+    progress->autoresizingMask = ui::flexibleWidth;
     progress->accessibilityIdentifier = name + ".progress";
-    auto slots = std::make_shared<ui::View>(ui::Rect{0, 320, 390, 44});
+    auto slots = std::make_shared<ui::View>(ui::Rect{0, 320, width, 44});
+    slots->autoresizingMask = ui::flexibleWidth;
     slots->accessibilityIdentifier = name + ".colorsView";
     auto first = logoEditorSlot(name + ".firstColor", 1, 0);
     auto second = logoEditorSlot(name + ".secondColor", 2, 130);
     auto third = logoEditorSlot(name + ".thirdColor", 3, 260);
     for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)}) slots->addSubview(v);
     auto layout = std::make_shared<ShirtLogoEditorCollectionLayout>();
-    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 370, 390, 400}, layout);
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 370, width, height - 444}, layout);
+    collection->autoresizingMask = ui::flexibleSize;
     collection->accessibilityIdentifier = name + ".collection";
     auto shape = logoEditorTab(name + ".shapeTab", localizedString("logo_editor.tab_shape"), 0);
     auto pattern = logoEditorTab(name + ".patternTab", localizedString("logo_editor.tab_pattern"), 97.5);

@@ -24,6 +24,7 @@
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 
@@ -74,7 +75,8 @@ EditTeamShirtController::~EditTeamShirtController() = default;
 
 void EditTeamShirtController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
     auto preview = std::make_shared<ui::ImageView>();
     preview->setFrame({95, 100, 200, 200});
@@ -83,15 +85,19 @@ void EditTeamShirtController::loadView() {
     spinner->setFrame({180, 185, 30, 30});
     spinner->accessibilityIdentifier = name + ".activityIndicator";
     auto layout = std::make_shared<ShirtLogoEditorCollectionLayout>();
-    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 370, 390, 350}, layout);
+    // The picker down to the buy button, which keeps to the bottom.
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 370, width, height - 494}, layout);
+    collection->autoresizingMask = ui::flexibleSize;
     collection->accessibilityIdentifier = name + ".collection";
-    auto colours = std::make_shared<ui::View>(ui::Rect{0, 320, 390, 44});
+    auto colours = std::make_shared<ui::View>(ui::Rect{0, 320, width, 44});
+    colours->autoresizingMask = ui::flexibleWidth;
     colours->accessibilityIdentifier = name + ".colorsView";
     auto first = editShirtChoice(name + ".firstColor", "Colore 1", 1, {0, 0, 130, 44});
     auto second = editShirtChoice(name + ".secondColor", "Colore 2", 2, {130, 0, 130, 44});
     auto third = editShirtChoice(name + ".thirdColor", "Colore 3", 3, {260, 0, 130, 44});
     for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)}) colours->addSubview(v);
-    auto badges = std::make_shared<ui::View>(ui::Rect{0, 320, 390, 44});
+    auto badges = std::make_shared<ui::View>(ui::Rect{0, 320, width, 44});
+    badges->autoresizingMask = ui::flexibleWidth;
     badges->accessibilityIdentifier = name + ".badgeView";
     auto patch = editShirtChoice(name + ".patch", "Patch", 1, {0, 0, 195, 44});
     // White: the badge section allows several selected choices.
@@ -99,11 +105,13 @@ void EditTeamShirtController::loadView() {
     auto other = editShirtChoice(name + ".other", "Altro", 2, {195, 0, 195, 44});
     badges->addSubview(patch);
     badges->addSubview(other);
-    auto sponsorAlert = std::make_shared<ui::Label>(ui::Rect{16, 320, 358, 44});
+    auto sponsorAlert = std::make_shared<ui::Label>(ui::Rect{16, 320, width - 32, 44});
+    sponsorAlert->autoresizingMask = ui::flexibleWidth;
     sponsorAlert->accessibilityIdentifier = name + ".sponsorAlert";
     sponsorAlert->setText(localizedString("edit_shirt.sponsor_alert"));
     sponsorAlert->numberOfLines = 0;
-    auto buy = std::make_shared<ui::Button>(ui::Rect{16, 724, 358, 50});
+    auto buy = std::make_shared<ui::Button>(ui::Rect{16, height - 120, width - 32, 50});
+    buy->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
     buy->accessibilityIdentifier = name + ".buyShirt";
     buy->setImage(ui::Image::named("edit_shirt_buy_banner"), ui::controlStateNormal);
     auto templateTab = editShirtTab(name + ".templateTab", localizedString("edit_shirt.tab_template"), 0);

@@ -9,6 +9,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -31,9 +32,11 @@ SaveShirtPopupController::~SaveShirtPopupController() = default;
 
 void SaveShirtPopupController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width();
     root->setBackgroundColor(ui::Color::grey(0, 0.5));
-    auto content = std::make_shared<ui::View>(ui::Rect{24, 250, 342, 320});
+    auto content = std::make_shared<ui::View>(ui::Rect{24, 250, width - 48, 320});
+    content->autoresizingMask = ui::flexibleWidth;
     content->setBackgroundColor(ui::Color::white());
     content->layer().cornerRadius = 16;
     auto picture = std::make_shared<ui::ImageView>(ui::Image::named("edit_shirt_save_popup"));

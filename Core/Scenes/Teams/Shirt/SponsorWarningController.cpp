@@ -10,6 +10,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -47,13 +48,16 @@ void SponsorWarningController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<SponsorWarningController>(
         "SponsorWarningController", [](SponsorWarningController& owner) {
             std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Screen::main().bounds());
+            const double width = root->bounds().width(), height = root->bounds().height();
             root->setBackgroundColor(ui::Color::white());
-            auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 96, 342, 60});
+            auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 96, width - 48, 60});
+            title->autoresizingMask = ui::flexibleWidth;
             title->setText("Maglia sponsor obbligatoria");
             title->numberOfLines = 0;
             title->textAlignment = ui::TextAlignment::center;
-            auto body = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 164, 342, 90});
+            auto body = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 164, width - 48, 90});
+            body->autoresizingMask = ui::flexibleWidth;
             body->setText("La tua lega richiede la maglia con lo sponsor: personalizzala ora per continuare.");
             body->numberOfLines = 0;
             body->textAlignment = ui::TextAlignment::center;
@@ -61,7 +65,8 @@ void SponsorWarningController::registerLayout() {
             logo->accessibilityIdentifier = "SponsorWarning.logo";
             auto shirt = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{95, 420, 200, 220});
             shirt->accessibilityIdentifier = "SponsorWarning.shirt";
-            auto proceed = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{40, 720, 310, 52});
+            auto proceed = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{40, height - 124, width - 80, 52});
+            proceed->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
             proceed->accessibilityIdentifier = "SponsorWarning.proceed";
             proceed->setTitle("Personalizza la maglia", ui::controlStateNormal);
             proceed->addAction(ui::touchUpInside, [weak](ui::Control&) {

@@ -9,6 +9,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -19,21 +20,28 @@ TeamRosterController::~TeamRosterController() = default;
 
 void TeamRosterController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 684});
+    // A page of the team's detail: made at the screen's size, its parts follow the page's.
+    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    const double width = root->bounds().width();
     root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 684}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    table->autoresizingMask = ui::flexibleSize;
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 64;
-    header_ = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 30});
+    header_ = std::make_shared<ui::View>(ui::Rect{0, 0, width, 30});
+    header_->autoresizingMask = ui::flexibleWidth;
     header_->accessibilityIdentifier = name + ".columns";
-    auto first = std::make_shared<ui::Label>(ui::Rect{236, 5, 44, 20});
+    // Over the rows' three values, which keep to the trailing edge.
+    auto first = std::make_shared<ui::Label>(ui::Rect{width - 154, 5, 44, 20});
     first->setText("Qt.");
-    auto second = std::make_shared<ui::Label>(ui::Rect{284, 5, 44, 20});
+    auto second = std::make_shared<ui::Label>(ui::Rect{width - 106, 5, 44, 20});
     second->setText("Val.");
-    auto third = std::make_shared<ui::Label>(ui::Rect{332, 5, 44, 20});
+    auto third = std::make_shared<ui::Label>(ui::Rect{width - 58, 5, 44, 20});
     third->setText("Pag.");
+    for (const auto& column : {first, second, third}) column->autoresizingMask = ui::flexibleLeftMargin;
     for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)}) header_->addSubview(v);
-    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 0, 390, 684});
+    auto empty = std::make_shared<EmptyTableView>(root->bounds());
+    empty->autoresizingMask = ui::flexibleSize;
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
     root->addSubview(table);

@@ -142,6 +142,41 @@ TEST_F(MedicalListTest, TheFiltersShowTheUsersPlayersOfEachGroup) {
     EXPECT_NE(top(), screen) << "the back arrow pops the list";
 }
 
+TEST_F(MedicalListTest, TheBoardSpansThePhoneAndEachRowIsAsTallAsItsReport) {
+    storePlayer(12, "Dodici", "D");
+    storePlayer(34, "Trentaquattro", "A");
+    std::string longReport;
+    for (int i = 0; i < 20; ++i) longReport += "Distorsione alla caviglia, rientro da valutare. ";
+    answerMedical("[{\"teamId\":1,\"teamName\":\"A\",\"teamLogo\":\"a\",\"teamLogoDark\":\"b\",\"unavailables\":[" +
+                  entry(12, "Breve", "") + "," + entry(34, "s", longReport) + "]}]");
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const auto root = screen->view()->bounds();
+    // The board 10 points in from each side, its top under the 264-point header, its bottom 20 above the screen's.
+    const auto board = screen->topBoardImageView->frame();
+    EXPECT_DOUBLE_EQ(board.minX(), 10);
+    EXPECT_DOUBLE_EQ(board.maxX(), root.width() - 10);
+    EXPECT_DOUBLE_EQ(board.minY(), 264);
+    EXPECT_DOUBLE_EQ(screen->bottomBoardImageView->frame().maxY(), root.height() - 20);
+    // The filters and the list inside the board's middle part.
+    const auto center = screen->centerBoardImageView->frame();
+    EXPECT_DOUBLE_EQ(screen->scrollView->frame().minX(), center.minX() + 21);
+    EXPECT_DOUBLE_EQ(screen->scrollView->frame().maxX(), center.maxX() - 21);
+    EXPECT_DOUBLE_EQ(screen->tableView->frame().minX(), center.minX() + 24);
+    EXPECT_DOUBLE_EQ(screen->tableView->frame().maxX(), center.maxX() - 24);
+    EXPECT_DOUBLE_EQ(screen->tableView->frame().maxY(), screen->bottomBoardImageView->frame().minY() - 10);
+    // A short report: the picture's height and its margins; a long one wraps and makes its row taller.
+    const auto shortRow = screen->tableView->rectForRow({0, 0});
+    const auto longRow = screen->tableView->rectForRow({0, 1});
+    EXPECT_GE(shortRow.height(), 16 + 54 + 16);
+    EXPECT_GT(longRow.height(), shortRow.height() + 40);
+    auto row = std::dynamic_pointer_cast<MedicalListCell>(screen->tableView->cellForRow({0, 1}));
+    ASSERT_TRUE(row);
+    EXPECT_LE(row->messageLabel->convertToWindow({0, row->messageLabel->frame().height()}).y,
+              row->convertToWindow({0, row->frame().height()}).y)
+        << "the whole report inside its row";
+}
+
 TEST_F(MedicalListTest, AFailureShowsOneToastAndTheEmptyState) {
     for (const std::string& body : std::vector<std::string>{"[]", "[{\"teamId\":1}]"}) {
         SCOPED_TRACE(body);

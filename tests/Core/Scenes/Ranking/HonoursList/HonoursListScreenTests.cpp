@@ -16,6 +16,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -93,6 +94,57 @@ TEST_F(HonoursListScreen, TheFirstSeasonShowsItsChampionshipWithThePodiumAndTheR
     EXPECT_EQ(table->tableHeaderView(), nullptr) << "no description, no header";
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
     EXPECT_EQ(toastText(), "");
+}
+
+// The seasons tab at a phone's and a tablet's width: the bars across the tab,
+// the podium's steps a third of it each, every row's figures inside the row.
+TEST_F(HonoursListScreen, TheSeasonsTabFillsTheWidthItIsGiven) {
+    const auto screenBounds = ui::Screen::main().bounds();
+    for (const ui::Size size : {ui::Size{390, 844}, ui::Size{820, 1180}}) {
+        SCOPED_TRACE(size.width);
+        ui::Screen::main().setBounds({0, 0, size.width, size.height});
+        window->setFrame({0, 0, size.width, size.height});
+        answer(honoursSeasonsPath, envelope("[" + seasonJson(2021, "2021/22", seasonCompetitionJson(34, "Campionato")) + "]"));
+        answer(honoursCompetitionPath, envelope(competitionJson(34, "Campionato", teamsJson({5, 2, 9, 1, 10}))));
+        const auto before = server.requestCount();
+        auto screen = open();
+        ASSERT_TRUE(waitUntilIdle(before + 2));
+        auto seasons = seasonsTab(*screen);
+        seasons->view()->layoutIfNeeded();
+        const double width = seasons->view()->bounds().width();
+        EXPECT_DOUBLE_EQ(width, size.width);
+        EXPECT_DOUBLE_EQ(seasons->headerView.lock()->frame().width(), width);
+        const auto box = seasons->competitionBox.lock()->frame();
+        EXPECT_DOUBLE_EQ(box.minX(), 16);
+        EXPECT_DOUBLE_EQ(box.maxX(), width - 16);
+        auto table = seasons->tableView.lock();
+        EXPECT_GE(table->frame().minY(), box.maxY());
+        EXPECT_DOUBLE_EQ(table->frame().width(), width);
+        // A touch on the season's text lands on the button that opens the season picker.
+        const auto label = seasons->seasonLabel.lock();
+        const auto touched = window->hitTest(label->convertToWindow({label->frame().width() / 2, label->frame().height() / 2}));
+        ASSERT_TRUE(touched);
+        EXPECT_EQ(touched->accessibilityIdentifier, "HonoursListSeasonsController.changeSeasonButton");
+        ASSERT_TRUE(seasons->shouldPodiumBeVisible);
+        table->layoutIfNeeded();
+        for (const auto& step : {seasons->podiumView->firstStepView, seasons->podiumView->secondStepView,
+                                 seasons->podiumView->thirdStepView})
+            EXPECT_NEAR(step.lock()->frame().width(), width / 3, 1);
+        ASSERT_EQ(table->numberOfRows(0), 2);
+        for (int row = 0; row < 2; ++row) {
+            auto cell = std::dynamic_pointer_cast<HonoursListRankingsBaseCell>(table->cellForRow({0, row}));
+            ASSERT_TRUE(cell) << row;
+            const auto total = cell->pointsTotalLabel.lock();
+            EXPECT_LE(total->convertToWindow({total->frame().width(), 0}).x, cell->convertToWindow({cell->frame().width(), 0}).x)
+                << "the total inside its row " << row;
+            EXPECT_GT(cell->teamLabel.lock()->frame().width(), 100) << row;
+        }
+        navigation->popToRootViewController(false);
+        window->setRootViewController(nullptr);
+        settle();
+    }
+    ui::Screen::main().setBounds(screenBounds);
+    window->setFrame(screenBounds);
 }
 
 TEST_F(HonoursListScreen, ACompetitionNotAvailableClearsTheRecordSilently) {
