@@ -96,21 +96,42 @@ bool isAncestor(const View* a, const View* b) {
 double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 double luminance(double r, double g, double b) { return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b); }
 
-// The colour most of the box's pixels have: what the text is drawn on.
-bool backdrop(const Bitmap& picture, const Box& b, double& r, double& g, double& bl) {
+// What the text is drawn on: the colour most of the box's pixels have, leaving
+// out those of the ink (the glyphs themselves), counted in steps of 8 levels so
+// that a gradient's rows fall together. Nothing but ink: the text is drawn on
+// its own colour.
+bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], double& r, double& g, double& bl) {
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0))), y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
     const int x1 = std::min(picture.width, static_cast<int>(std::ceil(b.x1))), y1 = std::min(picture.height, static_cast<int>(std::ceil(b.y1)));
-    std::map<std::uint32_t, int> counts;
+    if (x0 >= x1 || y0 >= y1) return false;
+    struct Bucket {
+        int count = 0;
+        double r = 0, g = 0, b = 0;
+    };
+    std::map<std::uint32_t, Bucket> buckets;
+    const double inkLevel[3] = {ink[0] * 255, ink[1] * 255, ink[2] * 255};
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const auto* p = picture.at(x, y);
-            ++counts[(std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]];
+            bool isInk = true;
+            for (int c = 0; c < 3; ++c) isInk = isInk && std::fabs(p[c] - inkLevel[c]) <= 24;
+            if (isInk) continue;
+            auto& bucket = buckets[(std::uint32_t{p[0]} >> 3 << 10) | (std::uint32_t{p[1]} >> 3 << 5) | (p[2] >> 3)];
+            ++bucket.count;
+            bucket.r += p[0];
+            bucket.g += p[1];
+            bucket.b += p[2];
         }
-    if (counts.empty()) return false;
-    const auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) { return a.second < c.second; })->first;
-    r = ((most >> 16) & 0xff) / 255.0;
-    g = ((most >> 8) & 0xff) / 255.0;
-    bl = (most & 0xff) / 255.0;
+    if (buckets.empty()) {
+        r = ink[0];
+        g = ink[1];
+        bl = ink[2];
+        return true;
+    }
+    const auto& most = std::max_element(buckets.begin(), buckets.end(), [](auto& a, auto& c) { return a.second.count < c.second.count; })->second;
+    r = most.r / most.count / 255.0;
+    g = most.g / most.count / 255.0;
+    bl = most.b / most.count / 255.0;
     return true;
 }
 
@@ -186,6 +207,10 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             if (isAncestor(a.view, b.view) || isAncestor(b.view, a.view)) continue;
             // A text under a bar's own item is the under-bar fault, named once there.
             if (a.inBar != b.inBar) continue;
+            // What is drawn over a picture (a badge on an icon, a name on a
+            // banner, a logo on a shirt) is meant to be: only a text covered
+            // by what is drawn after it is hidden. `a` is drawn first.
+            if (dynamic_cast<const ImageView*>(a.view)) continue;
             if (a.shown.crosses(b.shown)) faults.push_back({"overlap", a.name + " + " + b.name, describe(a.shown.meet(b.shown))});
         }
     if (!drawn.empty()) {
@@ -193,9 +218,11 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         for (const Seen* t : drawn) {
             RGBA ink;
             double r = 0, g = 0, b = 0;
-            if (!textColour(*t->view, ink) || !backdrop(picture, t->shown, r, g, b)) continue;
+            if (!textColour(*t->view, ink)) continue;
             // A translucent ink reads as its blend over the backdrop.
             const double a = std::clamp(ink.alpha * t->view->alpha(), 0.0, 1.0);
+            const double opaque[3] = {ink.red, ink.green, ink.blue};
+            if (!backdrop(picture, t->shown, opaque, r, g, b)) continue;
             const double ir = ink.red * a + r * (1 - a), ig = ink.green * a + g * (1 - a), ib = ink.blue * a + b * (1 - a);
             const double ratio = contrastRatio(ir, ig, ib, r, g, b);
             if (ratio < minimumTextContrast) faults.push_back({"low-contrast", t->name, "ratio " + num(ratio)});

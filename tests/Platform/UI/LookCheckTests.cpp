@@ -9,8 +9,11 @@
 #include <string>
 #include <utility>
 
+#include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/GradientLayer.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Console.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
@@ -57,6 +60,31 @@ public:
         titled->setTitle(std::string("Avanti"));
         titled->setTitleColor(ui::Color(0, 0, 0));
         root->addSubview(titled);
+        // A name on a picture is fine; a text a picture is drawn over is covered.
+        auto banner = std::make_shared<ui::ImageView>(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(4, 4)));
+        banner->setFrame({16, 620, 200, 40});
+        banner->accessibilityIdentifier = "Faults.banner";
+        root->addSubview(banner);
+        root->addSubview(label("Faults.onBanner", "Sul banner", {24, 628, 150, 24}));
+        root->addSubview(label("Faults.covered", "Coperto", {16, 680, 150, 24}));
+        auto cover = std::make_shared<ui::ImageView>(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(4, 4)));
+        cover->setFrame({16, 680, 40, 24});
+        cover->accessibilityIdentifier = "Faults.cover";
+        root->addSubview(cover);
+        // White on a dark gradient reads; white on white does not.
+        auto band = std::make_shared<ui::View>(ui::Rect{16, 720, 300, 60});
+        auto gradient = std::make_shared<ui::GradientLayer>();
+        gradient->frame = {0, 0, 300, 60};
+        gradient->colors = {ui::Color(0.05, 0.15, 0.45), ui::Color(0.15, 0.35, 0.75)};
+        band->layer().addSublayer(gradient);
+        root->addSubview(band);
+        auto onGradient = label("Faults.onGradient", "Bianco sul blu", {8, 8, 250, 44});
+        onGradient->font = ui::Font::boldSystem(30);
+        onGradient->textColor = ui::Color(1, 1, 1);
+        band->addSubview(onGradient);
+        auto whiteOnWhite = label("Faults.white", "Bianco", {16, 790, 200, 24});
+        whiteOnWhite->textColor = ui::Color(1, 1, 1);
+        root->addSubview(whiteOnWhite);
         setView(root);
     }
 };
@@ -73,6 +101,8 @@ TEST_F(LookCheckTest, NamesEachKindOfFaultByItsViewAndNoneOnFineViews) {
         {"under-bar", "Faults.under"},
         {"off-screen", "Faults.outside"},
         {"low-contrast", "Faults.faint"},
+        {"low-contrast", "Faults.white"},
+        {"overlap", "Faults.covered + Faults.cover"},
         {"past-row", "Faults.cut"},
         {"blank-button", "Faults.blank"},
         {"broken-constraint", "-"},
@@ -86,7 +116,7 @@ TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {
     ASSERT_TRUE(reply.ok) << reply.text;
     EXPECT_EQ(reply.text.rfind("screen: FaultyScreen\n", 0), 0u) << reply.text;
     EXPECT_NE(reply.text.find("\nblank-button Faults.blank "), std::string::npos) << reply.text;
-    EXPECT_NE(reply.text.find("\nlooks: 7 faults\n"), std::string::npos) << reply.text;
+    EXPECT_NE(reply.text.find("\nlooks: 9 faults\n"), std::string::npos) << reply.text;
     EXPECT_FALSE(console.execute("looks now").ok);
 }
 
