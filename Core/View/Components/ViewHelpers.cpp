@@ -20,8 +20,15 @@ void loadXIBContent(ui::View& view, const std::optional<std::string>& nib) {
 void addFullSizeSubview(ui::View& view, std::shared_ptr<ui::View> subview) {
     if (!subview) return;
     view.addSubview(subview);
-    subview->translatesAutoresizingMaskIntoConstraints = false;
     subview->setFrame(view.bounds());
+    // A view still being made (its layout loaded from its constructor) has no
+    // owner yet for anchors to name: its content follows its size by its mask.
+    if (view.weak_from_this().expired()) {
+        subview->translatesAutoresizingMaskIntoConstraints = true;
+        subview->autoresizingMask = ui::flexibleSize;
+        return;
+    }
+    subview->translatesAutoresizingMaskIntoConstraints = false;
     for (auto c : {subview->leadingAnchor().constraintEqualTo(view.leadingAnchor()),
                    view.trailingAnchor().constraintEqualTo(subview->trailingAnchor()),
                    subview->topAnchor().constraintEqualTo(view.topAnchor()),

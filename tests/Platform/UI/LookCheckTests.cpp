@@ -57,6 +57,13 @@ public:
         titled->setTitle(std::string("Avanti"));
         titled->setTitleColor(ui::Color(0, 0, 0));
         root->addSubview(titled);
+        // Its font set through its title label, which keeps no frame: the button draws the title.
+        auto styled = std::make_shared<ui::Button>(ui::Rect{130, 560, 100, 44});
+        styled->accessibilityIdentifier = "Faults.styled";
+        styled->setTitle(std::string("Indietro"));
+        styled->setTitleColor(ui::Color(0, 0, 0));
+        styled->titleLabel()->font = ui::Font::system(13);
+        root->addSubview(styled);
         setView(root);
     }
 };

@@ -55,9 +55,11 @@ TEST_F(ViewHelpers, LayoutContentFillsItsOwnerWithOutletsConnected) {
     auto content = fresh->subviews()[0];
     EXPECT_EQ(content->accessibilityIdentifier, "XIBView");
     EXPECT_EQ(content->frame(), (ui::Rect{0, 0, 30, 20}));
-    EXPECT_FALSE(content->translatesAutoresizingMaskIntoConstraints);
-    EXPECT_EQ(fresh->constraints().size(), 4u);
     EXPECT_EQ(content->superview(), fresh);
+    // Loaded while its owner was being made, it follows the owner's size.
+    fresh->setFrame({0, 0, 60, 40});
+    fresh->layoutIfNeeded();
+    EXPECT_EQ(content->frame(), (ui::Rect{0, 0, 60, 40}));
     ASSERT_NE(fresh->titleLabel.lock(), nullptr);
     EXPECT_EQ(fresh->titleLabel.lock()->text(), "3");
 
