@@ -8,6 +8,7 @@
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -65,7 +66,19 @@ public:
                       collection.dequeueReusableCell(VideosCategoryCell::reuseIdentifier, path));
                   if (!cell) return cell;
                   cell->configure(chip);
-                  owner.cellWidth[path.item] = cell->contentView()->systemLayoutSizeFitting({0, 0}).width;
+                  const double width = cell->contentView()->systemLayoutSizeFitting({0, 0}).width;
+                  const bool changed = owner.chipWidth(path.item) != width;
+                  owner.cellWidth[path.item] = width;
+                  // The bar was laid out before its chips were measured: lay it out again so each text shows whole.
+                  if (changed) {
+                      std::weak_ptr<ui::CollectionView> weak = std::static_pointer_cast<ui::CollectionView>(collection.shared_from_this());
+                      dispatch::Queue::main()->async([weak] {
+                          if (auto bar = weak.lock()) {
+                              bar->collectionViewLayout()->invalidateLayout();
+                              bar->setNeedsLayout();
+                          }
+                      });
+                  }
                   return cell;
               }),
           owner_(owner), model_(std::move(model)) {
