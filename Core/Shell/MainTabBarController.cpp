@@ -160,7 +160,7 @@ void MainTabBarController::registerScene() {
 MainTabBarController::MainTabBarController()
     : chatMenuBarButton(std::make_shared<ui::BarButtonItem>(ui::Image::named("chat.icon"), ui::BarButtonItem::Style::plain,
                                                             ui::BarButtonItem::Action{})),
-      customTabBar(std::make_shared<MainTabBar>(ui::Rect{0, 844 - 83, 390, 83})),
+      customTabBar(std::make_shared<MainTabBar>(ui::Rect{})),
       bellView(std::make_shared<BellView>()) {
     chatMenuBarButton->accessibilityIdentifier = "MainTabBar.chat";
     bellView->accessibilityIdentifier = "MainTabBar.bell";

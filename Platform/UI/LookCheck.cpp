@@ -67,6 +67,11 @@ struct Walk {
 
     void visit(const View& v, Box clip, const std::string& named, const View* row, bool inBar) {
         if (v.isHidden() || v.alpha() < 0.01) return;
+        // A button draws its title itself while its title label has no frame
+        // (the renderer's rule): that label is no text at no size.
+        if (dynamic_cast<const Label*>(&v) && dynamic_cast<const Button*>(v.superview().get()) &&
+            (v.frame().width() <= 0 || v.frame().height() <= 0))
+            return;
         const Box box = windowBox(v);
         std::string name = v.accessibilityIdentifier.empty() ? named + ">" + v.className() : v.accessibilityIdentifier;
         if (named.empty() && v.accessibilityIdentifier.empty()) name = v.className();

@@ -8,6 +8,7 @@
 #include "Core/View/Components/Skin.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 
@@ -43,14 +44,21 @@ EnterLeagueController::EnterLeagueController(std::optional<ui::StrongRouter<Ente
 EnterLeagueController::~EnterLeagueController() = default;
 
 void EnterLeagueController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto container = std::make_shared<ui::View>(ui::Rect{0, 120, 390, 724});
+    auto container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = "EnterLeague.container";
+    container->setBackgroundColor(ui::Color::white());
+    container->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(container);
-    auto carbon = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 724});
+    // The pages fill the screen under the navigation bar.
+    ui::LayoutConstraint::activate({container->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+                                    container->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    container->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                    container->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+    auto carbon = std::make_shared<ui::View>();
     carbon->accessibilityIdentifier = "EnterLeague.tabs";
-    container->addSubview(carbon);
+    addPinnedSubview(*container, carbon);
     containerView = container;
     carbonView = carbon;
     setView(root);

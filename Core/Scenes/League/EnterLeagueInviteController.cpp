@@ -4,7 +4,9 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/League/EnterLeagueInviteViewModel.hpp"
 #include "Core/Scenes/League/LeagueFormFields.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -20,19 +22,17 @@ EnterLeagueInviteController::EnterLeagueInviteController(std::shared_ptr<EnterLe
 EnterLeagueInviteController::~EnterLeagueInviteController() = default;
 
 void EnterLeagueInviteController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 600});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto description = std::make_shared<ui::Label>(ui::Rect{16, 16, 358, 60});
+    auto description = std::make_shared<ui::Label>();
     description->accessibilityIdentifier = "EnterLeagueInvite.description";
     description->numberOfLines = 0;
+    description->font = latoFont(LatoFace::medium, 15);
+    description->textColor = leagueFormInk();
     description->setText(localizedString("enter_invite_description"));
-    root->addSubview(description);
-    auto field = makeLeagueFormField("EnterLeagueInvite.code", "enter_invite_placeholder", {16, 92, 358, 44});
-    root->addSubview(field);
-    auto proceed = std::make_shared<ui::Button>(ui::Rect{16, 152, 358, 48});
-    proceed->accessibilityIdentifier = "EnterLeagueInvite.proceed";
-    proceed->setTitle(localizedString("general.proceed"));
-    root->addSubview(proceed);
+    auto field = makeLeagueFormField("EnterLeagueInvite.code", "enter_invite_placeholder", {});
+    auto proceed = makeLeagueMainButton("EnterLeagueInvite.proceed", localizedString("general.proceed"));
+    placeLeagueColumn(*root, {description, field, proceed}, {0, 44, 48});
     textField = field;
     proceedButton = proceed;
     descriptionLabel = description;

@@ -3,7 +3,9 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/League/LeagueFormFields.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -42,26 +44,21 @@ EnterLeaguePassphraseController::EnterLeaguePassphraseController(EnterLeaguePass
 EnterLeaguePassphraseController::~EnterLeaguePassphraseController() = default;
 
 void EnterLeaguePassphraseController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 600});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 600});
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "EnterLeaguePassphrase.scroll";
-    root->addSubview(scroll);
-    auto description = std::make_shared<ui::Label>(ui::Rect{16, 16, 358, 60});
+    addPinnedSubview(*root, scroll);
+    auto description = std::make_shared<ui::Label>();
     description->accessibilityIdentifier = "EnterLeaguePassphrase.description";
     description->numberOfLines = 0;
+    description->font = latoFont(LatoFace::medium, 15);
+    description->textColor = leagueFormInk();
     description->setText(localizedString("enter_passphrase_description"));
-    scroll->addSubview(description);
-    auto name = makeLeagueFormField("EnterLeaguePassphrase.league", "enter_passphrase_league_placeholder",
-                                    {16, 92, 358, 44});
-    scroll->addSubview(name);
-    auto phrase = makeLeagueFormField("EnterLeaguePassphrase.passphrase", "enter_passphrase_placeholder",
-                                      {16, 152, 358, 44});
-    scroll->addSubview(phrase);
-    auto proceed = std::make_shared<ui::Button>(ui::Rect{16, 212, 358, 48});
-    proceed->accessibilityIdentifier = "EnterLeaguePassphrase.proceed";
-    proceed->setTitle(localizedString("general.proceed"));
-    scroll->addSubview(proceed);
+    auto name = makeLeagueFormField("EnterLeaguePassphrase.league", "enter_passphrase_league_placeholder", {});
+    auto phrase = makeLeagueFormField("EnterLeaguePassphrase.passphrase", "enter_passphrase_placeholder", {});
+    auto proceed = makeLeagueMainButton("EnterLeaguePassphrase.proceed", localizedString("general.proceed"));
+    placeLeagueColumn(*scroll, {description, name, phrase, proceed}, {0, 44, 44, 48});
     leagueNameTextField = name;
     passphraseTextField = phrase;
     scrollView = scroll;

@@ -7,14 +7,17 @@
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Pasteboard.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -46,16 +49,37 @@ dispatch::QueuePtr invitesWorkQueue() { return dispatch::Queue::global(dispatch:
 // ---- cell
 
 WaitingInvitesCell::WaitingInvitesCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, reuseIdentifier) {
-    auto code = std::make_shared<ui::Label>(ui::Rect{16, 8, 280, 20});
+    auto& content = *contentView();
+    auto code = std::make_shared<ui::Label>();
     code->accessibilityIdentifier = "WaitingInvites.code";
-    auto mail = std::make_shared<ui::Label>(ui::Rect{16, 30, 280, 18});
+    code->font = latoFont(LatoFace::bold, 15);
+    code->textColor = leagueFormInk();
+    auto mail = std::make_shared<ui::Label>();
     mail->accessibilityIdentifier = "WaitingInvites.mail";
-    auto menu = std::make_shared<ui::Button>(ui::Rect{330, 12, 44, 32});
+    mail->font = latoFont(LatoFace::medium, 13);
+    mail->textColor = leagueFormInk();
+    auto menu = std::make_shared<ui::Button>();
     menu->accessibilityIdentifier = "WaitingInvites.menu";
+    menu->setImage(ui::Image::named("markets_more_icon"));
+    menu->setTintColor(leagueFormInk());
     menu->addAction(ui::touchUpInside, [this](ui::Control&) { menuButtonTapped(); });
-    contentView()->addSubview(code);
-    contentView()->addSubview(mail);
-    contentView()->addSubview(menu);
+    for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{code, mail, menu}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        content.addSubview(v);
+    }
+    ui::LayoutConstraint::activate({
+        code->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+        code->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        mail->topAnchor().constraintEqualTo(code->bottomAnchor(), 2),
+        mail->leadingAnchor().constraintEqualTo(code->leadingAnchor()),
+        mail->trailingAnchor().constraintEqualTo(code->trailingAnchor()),
+        content.bottomAnchor().constraint(mail->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        menu->leadingAnchor().constraintEqualTo(code->trailingAnchor(), 8),
+        content.trailingAnchor().constraintEqualTo(menu->trailingAnchor(), 16),
+        menu->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        menu->widthAnchor().constraintEqualToConstant(44),
+        menu->heightAnchor().constraintEqualToConstant(32),
+    });
     codeLabel = code;
     mailLabel = mail;
     menuButton = menu;
@@ -82,20 +106,47 @@ bool InvitesController::isValidInviteEmail(const std::string& text) {
 }
 
 void InvitesController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto field = makeLeagueFormField("Invites.email", "invite_mail_placeholder", {16, 16, 270, 44});
-    auto send = std::make_shared<ui::Button>(ui::Rect{294, 16, 80, 44});
-    send->accessibilityIdentifier = "Invites.send";
-    send->setTitle(localizedString("invite_send"));
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 76, 390, 624}, ui::TableViewStyle::plain);
+    auto field = makeLeagueFormField("Invites.email", "invite_mail_placeholder", {});
+    field->textColor = leagueFormInk();
+    auto send = makeLeagueMainButton("Invites.send", localizedString("invite_send"));
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "Invites.table";
-    auto noData = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 40});
+    table->setBackgroundColor(ui::Color::white());
+    table->rowHeight = ui::TableView::automaticDimension;
+    table->estimatedRowHeight = 56;
+    auto noData = std::make_shared<ui::Label>();
     noData->accessibilityIdentifier = "Invites.noData";
+    noData->numberOfLines = 0;
+    noData->textAlignment = ui::TextAlignment::center;
+    noData->font = latoFont(LatoFace::medium, 15);
+    noData->textColor = leagueFormInk();
     noData->setText(localizedString("invites_empty"));
-    for (const auto& v : {std::shared_ptr<ui::View>(field), std::shared_ptr<ui::View>(send),
-                          std::shared_ptr<ui::View>(table), std::shared_ptr<ui::View>(noData)})
+    for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{field, send, table, noData}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
         root->addSubview(v);
+    }
+    // The address and its button on one line, the invites under them.
+    send->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    send->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    ui::LayoutConstraint::activate({
+        field->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
+        field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        field->heightAnchor().constraintEqualToConstant(44),
+        send->leadingAnchor().constraintEqualTo(field->trailingAnchor(), 8),
+        root->trailingAnchor().constraintEqualTo(send->trailingAnchor(), 16),
+        send->topAnchor().constraintEqualTo(field->topAnchor()),
+        send->heightAnchor().constraintEqualToConstant(44),
+        send->widthAnchor().constraintGreaterThanOrEqualToConstant(80),
+        table->topAnchor().constraintEqualTo(field->bottomAnchor(), 16),
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+        noData->topAnchor().constraintEqualTo(table->topAnchor(), 28),
+        noData->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        root->trailingAnchor().constraintEqualTo(noData->trailingAnchor(), 16),
+    });
     textField = field;
     sendButton = send;
     tableView = table;

@@ -1,5 +1,10 @@
 #include "Core/Scenes/League/JoinChoiceController.hpp"
 
+#include "Core/Scenes/League/LeagueFormFields.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/ScrollView.hpp"
+
 #include "Core/Scenes/League/JoinChoiceViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -15,25 +20,32 @@ JoinChoiceController::JoinChoiceController(std::shared_ptr<JoinChoiceViewModel> 
 JoinChoiceController::~JoinChoiceController() = default;
 
 void JoinChoiceController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto image = std::make_shared<ui::ImageView>(ui::Rect{95, 100, 200, 160});
+    auto scroll = std::make_shared<ui::ScrollView>();
+    addPinnedSubview(*root, scroll);
+    auto image = std::make_shared<ui::ImageView>();
     image->accessibilityIdentifier = "JoinChoice.image";
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 280, 358, 40});
+    image->contentMode = ui::ContentMode::scaleAspectFit;
+    auto title = std::make_shared<ui::Label>();
     title->accessibilityIdentifier = "JoinChoice.title";
-    auto privateText = std::make_shared<ui::Label>(ui::Rect{16, 340, 358, 60});
-    privateText->accessibilityIdentifier = "JoinChoice.privateDescription";
-    privateText->numberOfLines = 0;
-    auto privateTap = std::make_shared<ui::Button>(ui::Rect{16, 410, 358, 48});
-    privateTap->accessibilityIdentifier = "JoinChoice.private";
-    auto publicText = std::make_shared<ui::Label>(ui::Rect{16, 480, 358, 60});
-    publicText->accessibilityIdentifier = "JoinChoice.publicDescription";
-    publicText->numberOfLines = 0;
-    auto publicTap = std::make_shared<ui::Button>(ui::Rect{16, 550, 358, 48});
-    publicTap->accessibilityIdentifier = "JoinChoice.public";
-    for (const std::shared_ptr<ui::View>& v : std::initializer_list<std::shared_ptr<ui::View>>{
-             image, title, privateText, privateTap, publicText, publicTap})
-        root->addSubview(v);
+    title->numberOfLines = 0;
+    title->textAlignment = ui::TextAlignment::center;
+    title->font = latoFont(LatoFace::bold, 22);
+    title->textColor = leagueFormInk();
+    auto describe = [](const char* identifier) {
+        auto text = std::make_shared<ui::Label>();
+        text->accessibilityIdentifier = identifier;
+        text->numberOfLines = 0;
+        text->font = latoFont(LatoFace::medium, 15);
+        text->textColor = leagueFormInk();
+        return text;
+    };
+    auto privateText = describe("JoinChoice.privateDescription");
+    auto privateTap = makeLeagueMainButton("JoinChoice.private", "");
+    auto publicText = describe("JoinChoice.publicDescription");
+    auto publicTap = makeLeagueMainButton("JoinChoice.public", "");
+    placeLeagueColumn(*scroll, {image, title, privateText, privateTap, publicText, publicTap}, {160, 0, 0, 48, 0, 48}, 16);
     imageView = image;
     titleLabel = title;
     privateDescription = privateText;

@@ -1,36 +1,55 @@
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/AzulButton.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> joinLeagueLabel(const std::string& identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> joinLeagueLabel(const std::string& identifier, ui::Font font) {
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = identifier;
     label->numberOfLines = 0;
+    label->font = std::move(font);
+    label->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
     return label;
 }
 
-std::shared_ptr<ui::Button> joinLeagueButton(const std::string& identifier, const std::string& title, ui::Rect frame) {
-    auto button = std::make_shared<ui::Button>(frame);
+// A panel's button: the application's blue with a white arrow forward.
+std::shared_ptr<ui::Button> joinLeagueButton(const std::string& identifier) {
+    auto button = std::make_shared<AzulButton>();
     button->accessibilityIdentifier = identifier;
-    button->setTitle(title);
+    button->setImage(ui::Image::named("arrowright"));
+    button->setTintColor(ui::Color::white());
     return button;
+}
+
+std::shared_ptr<ui::StackView> joinLeaguePanel(const std::string& identifier, std::vector<std::shared_ptr<ui::View>> views) {
+    auto panel = std::make_shared<ui::StackView>(std::move(views));
+    panel->accessibilityIdentifier = identifier;
+    panel->axis = ui::StackView::Axis::vertical;
+    panel->spacing = 12;
+    return panel;
 }
 
 } // namespace
@@ -44,43 +63,71 @@ JoinLeagueController::JoinLeagueController(std::shared_ptr<JoinLeagueViewModel> 
 JoinLeagueController::~JoinLeagueController() = default;
 
 void JoinLeagueController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
-    root->addSubview(gradient);
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 100, 390, 744});
+    auto root = std::make_shared<ui::View>();
+    auto gradient = std::make_shared<GradientView>();
+    applyBrandGradient(*gradient);
+    root->setBackgroundColor(gradient->secondColor);
+    addPinnedSubview(*root, gradient);
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "JoinLeague.scroll";
+    scroll->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(scroll);
-    auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 744});
+    auto container = std::make_shared<ui::View>();
     container->setBackgroundColor(ui::Color::white());
+    container->translatesAutoresizingMaskIntoConstraints = false;
     scroll->addSubview(container);
 
-    auto confirm = std::make_shared<ui::View>(ui::Rect{16, 16, 358, 160});
-    confirm->accessibilityIdentifier = "JoinLeague.confirmAccount";
-    auto resend = joinLeagueButton("JoinLeague.resendMail", "Invia di nuovo", {0, 60, 358, 44});
-    auto logout = joinLeagueButton("JoinLeague.logout", "Logout", {0, 112, 358, 44});
-    confirm->addSubview(resend);
-    confirm->addSubview(logout);
-    container->addSubview(confirm);
+    auto resend = std::make_shared<AzulButton>();
+    resend->accessibilityIdentifier = "JoinLeague.resendMail";
+    resend->setTitle("Invia di nuovo");
+    auto logout = std::make_shared<ui::Button>();
+    logout->accessibilityIdentifier = "JoinLeague.logout";
+    logout->setTitle("Logout");
+    logout->setTitleColor(assetColor("error"));
+    logout->titleLabel()->font = latoFont(LatoFace::semiBold, 16);
+    auto confirm = joinLeaguePanel("JoinLeague.confirmAccount", {resend, logout});
 
-    auto create = std::make_shared<ui::View>(ui::Rect{16, 192, 358, 200});
-    create->accessibilityIdentifier = "JoinLeague.createView";
-    auto createTitle = joinLeagueLabel("JoinLeague.createTitle", {0, 0, 358, 30});
-    auto createText = joinLeagueLabel("JoinLeague.createDescription", {0, 36, 358, 80});
-    auto createButton = joinLeagueButton("JoinLeague.create", "", {0, 130, 358, 48});
-    for (const auto& v : {std::shared_ptr<ui::View>(createTitle), std::shared_ptr<ui::View>(createText),
-                          std::shared_ptr<ui::View>(createButton)})
-        create->addSubview(v);
-    container->addSubview(create);
+    auto createTitle = joinLeagueLabel("JoinLeague.createTitle", latoFont(LatoFace::bold, 20));
+    auto createText = joinLeagueLabel("JoinLeague.createDescription", latoFont(LatoFace::medium, 15));
+    auto createButton = joinLeagueButton("JoinLeague.create");
+    auto create = joinLeaguePanel("JoinLeague.createView", {createTitle, createText, createButton});
 
-    auto enter = std::make_shared<ui::View>(ui::Rect{16, 408, 358, 200});
-    enter->accessibilityIdentifier = "JoinLeague.enterView";
-    auto enterTitle = joinLeagueLabel("JoinLeague.enterTitle", {0, 0, 358, 30});
-    auto enterText = joinLeagueLabel("JoinLeague.enterDescription", {0, 36, 358, 80});
-    auto enterButton = joinLeagueButton("JoinLeague.enter", "", {0, 130, 358, 48});
-    for (const auto& v : {std::shared_ptr<ui::View>(enterTitle), std::shared_ptr<ui::View>(enterText),
-                          std::shared_ptr<ui::View>(enterButton)})
-        enter->addSubview(v);
-    container->addSubview(enter);
+    auto enterTitle = joinLeagueLabel("JoinLeague.enterTitle", latoFont(LatoFace::bold, 20));
+    auto enterText = joinLeagueLabel("JoinLeague.enterDescription", latoFont(LatoFace::medium, 15));
+    auto enterButton = joinLeagueButton("JoinLeague.enter");
+    auto enter = joinLeaguePanel("JoinLeague.enterView", {enterTitle, enterText, enterButton});
+
+    // The panels one under the other (a hidden one takes no room) on a card that
+    // fills at least the screen under the bar.
+    auto panels = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{confirm, create, enter});
+    panels->axis = ui::StackView::Axis::vertical;
+    panels->spacing = 32;
+    panels->translatesAutoresizingMaskIntoConstraints = false;
+    container->addSubview(panels);
+    auto panelsWidth = panels->widthAnchor().constraint(container->widthAnchor(), -32);
+    panelsWidth->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        scroll->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
+        scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        scroll->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        container->topAnchor().constraintEqualTo(scroll->topAnchor()),
+        container->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+        container->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
+        container->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+        container->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+        container->heightAnchor().constraint(scroll->heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+        panels->topAnchor().constraintEqualTo(container->topAnchor(), 24),
+        panels->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+        panels->leadingAnchor().constraint(container->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        panels->widthAnchor().constraintLessThanOrEqualToConstant(560),
+        panelsWidth,
+        container->bottomAnchor().constraint(panels->bottomAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
+        resend->heightAnchor().constraintEqualToConstant(44),
+        logout->heightAnchor().constraintEqualToConstant(44),
+        createButton->heightAnchor().constraintEqualToConstant(48),
+        enterButton->heightAnchor().constraintEqualToConstant(48),
+    });
 
     enterLeagueButton = enterButton;
     createLeagueButton = createButton;

@@ -4,9 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CoreExport.hpp"
 #include "Platform/UI/TextField.hpp"
+
+namespace ui {
+class Button;
+} // namespace ui
 
 namespace drovo {
 
@@ -22,5 +27,15 @@ public:
 // A field with its accessibility identifier and the localised placeholder in #8F9BB3.
 CORE_EXPORT std::shared_ptr<ui::TextField> makeLeagueFormField(const std::string& identifier,
                                                                const std::string& placeholderKey, ui::Rect frame);
+
+// Stacks the views in a readable column centred in `holder`, 16 points in
+// from its edges: from the top of its safe area, or, for a scroll view, as
+// its whole content. `heights`: a fixed height per view, 0 for its own.
+CORE_EXPORT void placeLeagueColumn(ui::View& holder, const std::vector<std::shared_ptr<ui::View>>& views,
+                                   const std::vector<double>& heights, double spacing = 16);
+
+// The forms' ink, and their main button: the application's blue with a white title.
+CORE_EXPORT ui::Color leagueFormInk();
+CORE_EXPORT std::shared_ptr<ui::Button> makeLeagueMainButton(const std::string& identifier, const std::string& title);
 
 } // namespace drovo

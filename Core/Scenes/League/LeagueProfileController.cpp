@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/League/LeagueProfileViewModel.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -14,16 +15,24 @@
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> leagueProfileLabel(const std::string& identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> leagueProfileLabel(const std::string& identifier, ui::Font font) {
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = identifier;
+    label->font = std::move(font);
+    label->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
+    label->textAlignment = ui::TextAlignment::center;
+    label->numberOfLines = 0;
     return label;
 }
 
@@ -34,25 +43,56 @@ LeagueProfileController::LeagueProfileController(std::shared_ptr<LeagueProfileVi
 LeagueProfileController::~LeagueProfileController() = default;
 
 void LeagueProfileController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto frame = std::make_shared<RoundedView>(ui::Rect{120, 100, 150, 150});
+    auto frame = std::make_shared<RoundedView>(ui::Rect{0, 0, 150, 150});
+    frame->setBackgroundColor(ui::Color::white());
     auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 150, 150});
     logo->accessibilityIdentifier = "LeagueProfile.logo";
+    logo->autoresizingMask = ui::flexibleSize;
     frame->addSubview(logo);
-    auto edit = std::make_shared<ui::Button>(ui::Rect{280, 100, 44, 44});
-    edit->accessibilityIdentifier = "LeagueProfile.edit";
-    auto share = std::make_shared<ui::Button>(ui::Rect{280, 150, 44, 44});
-    share->accessibilityIdentifier = "LeagueProfile.share";
-    auto name = leagueProfileLabel("LeagueProfile.name", {16, 270, 358, 30});
-    auto year = leagueProfileLabel("LeagueProfile.year", {16, 310, 358, 24});
-    auto teams = leagueProfileLabel("LeagueProfile.teams", {16, 340, 358, 24});
-    auto competitions = leagueProfileLabel("LeagueProfile.competitions", {16, 370, 358, 24});
-    auto admin = leagueProfileLabel("LeagueProfile.superAdmin", {16, 400, 358, 24});
-    for (const auto& v : {std::shared_ptr<ui::View>(frame), std::shared_ptr<ui::View>(edit), std::shared_ptr<ui::View>(share),
-                          std::shared_ptr<ui::View>(name), std::shared_ptr<ui::View>(year), std::shared_ptr<ui::View>(teams),
-                          std::shared_ptr<ui::View>(competitions), std::shared_ptr<ui::View>(admin)})
+    auto makeRoundButton = [](const char* identifier, const char* image) {
+        auto button = std::make_shared<ui::Button>();
+        button->accessibilityIdentifier = identifier;
+        button->setImage(ui::Image::named(image));
+        button->setBackgroundColor(ui::Color::white());
+        button->layer().cornerRadius = 22;
+        return button;
+    };
+    auto edit = makeRoundButton("LeagueProfile.edit", "calculation_edit_bonus");
+    auto share = makeRoundButton("LeagueProfile.share", "share_icon");
+    auto name = leagueProfileLabel("LeagueProfile.name", latoFont(LatoFace::bold, 22));
+    auto year = leagueProfileLabel("LeagueProfile.year", latoFont(LatoFace::medium, 16));
+    auto teams = leagueProfileLabel("LeagueProfile.teams", latoFont(LatoFace::medium, 16));
+    auto competitions = leagueProfileLabel("LeagueProfile.competitions", latoFont(LatoFace::medium, 16));
+    auto admin = leagueProfileLabel("LeagueProfile.superAdmin", latoFont(LatoFace::medium, 16));
+    // The logo centred under the bar with its two buttons beside it, the facts stacked below.
+    auto facts = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{name, year, teams, competitions, admin});
+    facts->axis = ui::StackView::Axis::vertical;
+    facts->spacing = 8;
+    facts->setCustomSpacing(16, name);
+    for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{frame, edit, share, facts}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
         root->addSubview(v);
+    }
+    ui::LayoutConstraint::activate({
+        frame->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
+        frame->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        frame->widthAnchor().constraintEqualToConstant(150),
+        frame->heightAnchor().constraintEqualToConstant(150),
+        edit->topAnchor().constraintEqualTo(frame->topAnchor()),
+        edit->leadingAnchor().constraintEqualTo(frame->trailingAnchor(), 10),
+        edit->widthAnchor().constraintEqualToConstant(44),
+        edit->heightAnchor().constraintEqualToConstant(44),
+        share->topAnchor().constraintEqualTo(edit->bottomAnchor(), 6),
+        share->leadingAnchor().constraintEqualTo(edit->leadingAnchor()),
+        share->widthAnchor().constraintEqualToConstant(44),
+        share->heightAnchor().constraintEqualToConstant(44),
+        facts->topAnchor().constraintEqualTo(frame->bottomAnchor(), 20),
+        facts->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        root->trailingAnchor().constraintEqualTo(facts->trailingAnchor(), 16),
+        facts->bottomAnchor().constraint(root->safeAreaBottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+    });
     imageContainerView = frame;
     leagueImageView = logo;
     editButton = edit;

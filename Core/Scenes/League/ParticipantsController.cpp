@@ -14,6 +14,7 @@
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
@@ -51,11 +52,17 @@ std::shared_ptr<ui::ViewController> ParticipantsController::page(std::size_t ind
 }
 
 void ParticipantsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto carbon = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto carbon = std::make_shared<ui::View>();
     carbon->accessibilityIdentifier = "Participants.content";
+    // The pages start under the navigation bar.
+    carbon->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(carbon);
+    ui::LayoutConstraint::activate({carbon->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+                                    carbon->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    carbon->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                    carbon->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
     carbonView = carbon;
     setView(root);
 }

@@ -4,6 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Network/Services/InviteServices.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -12,16 +13,20 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
 namespace participants_list_detail {
 
-std::shared_ptr<ui::Label> participantsLabel(const std::string& identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> participantsLabel(const std::string& identifier, ui::Font font) {
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = identifier;
+    label->font = std::move(font);
+    label->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
     return label;
 }
 
@@ -35,20 +40,41 @@ public:
 
 ParticipantsCell::ParticipantsCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, reuseIdentifier) {
     auto& content = *contentView();
-    auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 12, 40, 40});
+    auto logo = std::make_shared<pictoran::DownloadableImageView>();
     logo->accessibilityIdentifier = "Participants.logo";
-    auto team = participants_list_detail::participantsLabel("Participants.team", {64, 8, 240, 20});
-    auto user = participants_list_detail::participantsLabel("Participants.user", {64, 30, 240, 18});
-    auto mail = participants_list_detail::participantsLabel("Participants.mail", {64, 50, 240, 18});
-    auto admin = std::make_shared<ui::ImageView>(ui::Rect{320, 12, 24, 24});
+    auto team = participants_list_detail::participantsLabel("Participants.team", latoFont(LatoFace::bold, 16));
+    auto user = participants_list_detail::participantsLabel("Participants.user", latoFont(LatoFace::medium, 14));
+    auto mail = participants_list_detail::participantsLabel("Participants.mail", latoFont(LatoFace::medium, 13));
+    auto admin = std::make_shared<ui::ImageView>();
     admin->accessibilityIdentifier = "Participants.admin";
-    auto secondView = std::make_shared<ui::View>(ui::Rect{64, 70, 240, 20});
-    auto second = participants_list_detail::participantsLabel("Participants.secondManager", {0, 0, 240, 20});
-    secondView->addSubview(second);
+    admin->contentMode = ui::ContentMode::scaleAspectFit;
+    auto secondView = std::make_shared<ui::View>();
+    auto second = participants_list_detail::participantsLabel("Participants.secondManager", latoFont(LatoFace::medium, 13));
+    addPinnedSubview(*secondView, second);
     secondView->setHidden(true);
-    for (const auto& v : {std::shared_ptr<ui::View>(logo), std::shared_ptr<ui::View>(team), std::shared_ptr<ui::View>(user),
-                          std::shared_ptr<ui::View>(mail), std::shared_ptr<ui::View>(admin), secondView})
+    // The texts one under the other beside the logo; a hidden second manager takes no room.
+    auto texts = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{team, user, mail, secondView});
+    texts->axis = ui::StackView::Axis::vertical;
+    texts->spacing = 2;
+    for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{logo, texts, admin}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(v);
+    }
+    ui::LayoutConstraint::activate({
+        logo->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        logo->topAnchor().constraintEqualTo(content.topAnchor(), 12),
+        logo->widthAnchor().constraintEqualToConstant(40),
+        logo->heightAnchor().constraintEqualToConstant(40),
+        content.bottomAnchor().constraint(logo->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        texts->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), 8),
+        texts->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+        content.bottomAnchor().constraint(texts->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        admin->leadingAnchor().constraintEqualTo(texts->trailingAnchor(), 8),
+        content.trailingAnchor().constraintEqualTo(admin->trailingAnchor(), 16),
+        admin->topAnchor().constraintEqualTo(content.topAnchor(), 12),
+        admin->widthAnchor().constraintEqualToConstant(24),
+        admin->heightAnchor().constraintEqualToConstant(24),
+    });
     teamNameLabel = team;
     teamLogoImageView = logo;
     userNameLabel = user;
@@ -87,10 +113,14 @@ ParticipantsListController::ParticipantsListController() : refreshControl(std::m
 ParticipantsListController::~ParticipantsListController() = default;
 
 void ParticipantsListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(ui::Color::white());
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "Participants.table";
-    root->addSubview(table);
+    table->setBackgroundColor(ui::Color::white());
+    table->rowHeight = ui::TableView::automaticDimension;
+    table->estimatedRowHeight = 72;
+    addPinnedSubview(*root, table);
     tableView = table;
     setView(root);
 }

@@ -8,6 +8,10 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+
+#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo {
 
@@ -35,21 +39,34 @@ bool ChangeEmailController::isValidMail(const std::string& text) {
 }
 
 void ChangeEmailController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
-    auto card = std::make_shared<ui::View>(ui::Rect{24, 322, 342, 200});
+    auto card = std::make_shared<ui::View>(ui::Rect{0, 0, 342, 200});
     card->accessibilityIdentifier = "ChangeEmail.card";
     card->setBackgroundColor(ui::Color::white());
     root->addSubview(card);
     auto field = std::make_shared<ui::TextField>(ui::Rect{16, 32, 310, 40});
     field->accessibilityIdentifier = "ChangeEmail.field";
     field->setPlaceholder(localizedString("change_email_placeholder"));
+    field->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
     card->addSubview(field);
     auto cancel = changeEmailButtonNamed("ChangeEmail.cancel", "cancel", {16, 120, 147, 44});
+    cancel->setTitleColor(assetColor("primary"));
+    cancel->layer().borderColor = assetColor("primary");
+    cancel->layer().borderWidth = 1;
+    cancel->layer().cornerRadius = 22;
     auto change = changeEmailButtonNamed("ChangeEmail.change", "change_email_button", {179, 120, 147, 44});
+    change->setBackgroundColor(assetColor("primary"));
+    change->setTitleColor(assetColor("onPrimary"));
+    change->layer().cornerRadius = 22;
     card->addSubview(cancel);
     card->addSubview(change);
+    // The card keeps its layout-file size, centred; the keyboard moves it up.
     containerVerticalCenterConstraint = card->centerYAnchor().constraintEqualTo(root->centerYAnchor(), 0);
+    card->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({containerVerticalCenterConstraint, card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                                    card->widthAnchor().constraintEqualToConstant(342),
+                                    card->heightAnchor().constraintEqualToConstant(200)});
     textField = field;
     containerView = card;
     cancelButton = cancel;

@@ -4,7 +4,10 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/OnBoarding/OnBoardingFormLayout.hpp"
+#include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -12,6 +15,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
@@ -21,9 +25,8 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<FormTextField> makeChangePasswordField(const std::string& identifier, const std::string& placeholderKey,
-                                                       ui::Rect frame) {
-    auto field = std::make_shared<FormTextField>(frame);
+std::shared_ptr<FormTextField> makeChangePasswordField(const std::string& identifier, const std::string& placeholderKey) {
+    auto field = std::make_shared<FormTextField>(ui::Rect{0, 0, 320, 28});
     field->accessibilityIdentifier = identifier;
     field->setPlaceholder(localizedString(placeholderKey));
     field->setSecureField(true);
@@ -74,25 +77,37 @@ ChangePasswordController::ChangePasswordController(std::optional<std::string> us
 ChangePasswordController::~ChangePasswordController() = default;
 
 void ChangePasswordController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("azul"));
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 24, 358, 32});
+    auto title = std::make_shared<ui::Label>();
     title->accessibilityIdentifier = "ChangePassword.title";
-    root->addSubview(title);
-    auto card = std::make_shared<ui::View>(ui::Rect{0, 80, 390, 764});
+    title->font = latoFont(LatoFace::bold, 22);
+    title->textColor = ui::Color::white();
+    title->numberOfLines = 0;
+    auto card = std::make_shared<ui::View>();
     card->accessibilityIdentifier = "ChangePassword.card";
     card->setBackgroundColor(ui::Color::white());
-    root->addSubview(card);
-    auto current = makeChangePasswordField("ChangePassword.current", "change_password_current_placeholder", {16, 32, 358, 28});
-    auto fresh = makeChangePasswordField("ChangePassword.new", "change_password_new_placeholder", {16, 92, 358, 28});
-    auto repeat = makeChangePasswordField("ChangePassword.repeat", "change_password_repeat_placeholder", {16, 152, 358, 28});
-    card->addSubview(current);
-    card->addSubview(fresh);
-    card->addSubview(repeat);
-    auto proceed = std::make_shared<ui::Button>(ui::Rect{16, 220, 358, 48});
+    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{title, card}) {
+        view->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(view);
+    }
+    // The title over the blue, the form's card from under it to the bottom.
+    ui::LayoutConstraint::activate({
+        title->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
+        title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        root->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16),
+        card->topAnchor().constraintEqualTo(title->bottomAnchor(), 24),
+        card->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        card->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        card->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    });
+    auto current = makeChangePasswordField("ChangePassword.current", "change_password_current_placeholder");
+    auto fresh = makeChangePasswordField("ChangePassword.new", "change_password_new_placeholder");
+    auto repeat = makeChangePasswordField("ChangePassword.repeat", "change_password_repeat_placeholder");
+    auto proceed = std::make_shared<Button>(ButtonStyle::primaryLarge(), ui::Rect{});
     proceed->accessibilityIdentifier = "ChangePassword.proceed";
     proceed->setTitle(localizedString("general.proceed"));
-    card->addSubview(proceed);
+    stackOnboardingControls(*card, {current, fresh, repeat, proceed}, {28, 28, 28, 48});
     titleLabel = title;
     passwordsView = card;
     currentPasswordTextField = current;

@@ -8,6 +8,8 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/WebView.hpp"
 
+#include "Core/View/Components/ViewHelpers.hpp"
+
 namespace drovo {
 
 ConditionsController::ConditionsController(bool presented)
@@ -16,10 +18,11 @@ ConditionsController::ConditionsController(bool presented)
 ConditionsController::~ConditionsController() = default;
 
 void ConditionsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto web = std::make_shared<ui::WebView>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(ui::Color::white());
+    auto web = std::make_shared<ui::WebView>();
     web->accessibilityIdentifier = "Conditions.web";
-    root->addSubview(web);
+    addPinnedSubview(*root, web);
     webView = web;
     setView(root);
 }

@@ -13,6 +13,7 @@
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
 
 namespace drovo {
@@ -65,12 +66,18 @@ std::string ConfirmAccountController::storedMail() {
 }
 
 void ConfirmAccountController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
-    auto popup = std::make_shared<ui::View>(ui::Rect{24, 222, 342, 400});
+    // The popup keeps its layout-file size, centred on the screen.
+    auto popup = std::make_shared<ui::View>(ui::Rect{0, 0, 342, 400});
     popup->accessibilityIdentifier = "ConfirmAccount.popup";
     popup->setBackgroundColor(ui::Color::hex(0x1D2B4F));
+    popup->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(popup);
+    ui::LayoutConstraint::activate({popup->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                                    popup->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+                                    popup->widthAnchor().constraintEqualToConstant(342),
+                                    popup->heightAnchor().constraintEqualToConstant(400)});
     auto dashed = std::make_shared<ui::View>(ui::Rect{16, 60, 310, 1});
     dashed->accessibilityIdentifier = "ConfirmAccount.dashed";
     popup->addSubview(dashed);

@@ -2,21 +2,42 @@
 
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCellViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
 OnBoardingChoiceCell::OnBoardingChoiceCell(ui::Rect frame) : BaseXIBCollectionCell(frame) {
-    auto picture = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 390, 400});
+    auto picture = std::make_shared<ui::ImageView>();
     picture->accessibilityIdentifier = "OnBoardingChoiceCell.image";
-    auto text = std::make_shared<ui::Label>(ui::Rect{16, 416, 358, 80});
+    picture->contentMode = ui::ContentMode::scaleAspectFit;
+    auto text = std::make_shared<ui::Label>();
     text->accessibilityIdentifier = "OnBoardingChoiceCell.label";
     text->numberOfLines = 0;
     text->textAlignment = ui::TextAlignment::center;
-    contentView()->addSubview(picture);
-    contentView()->addSubview(text);
+    text->textColor = ui::Color::white();
+    text->font = latoFont(LatoFace::semiBold, 18);
+    auto& content = *contentView();
+    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{picture, text}) {
+        view->translatesAutoresizingMaskIntoConstraints = false;
+        content.addSubview(view);
+    }
+    // The picture takes the page's height the text leaves it.
+    text->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::vertical);
+    picture->setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::vertical);
+    picture->setContentHuggingPriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::vertical);
+    ui::LayoutConstraint::activate({
+        picture->topAnchor().constraintEqualTo(content.topAnchor()),
+        picture->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
+        picture->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+        text->topAnchor().constraintEqualTo(picture->bottomAnchor(), 16),
+        text->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        content.trailingAnchor().constraintEqualTo(text->trailingAnchor(), 16),
+        content.bottomAnchor().constraintEqualTo(text->bottomAnchor(), 8),
+    });
     imageView = picture;
     label = text;
 }

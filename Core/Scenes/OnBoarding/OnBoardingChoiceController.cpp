@@ -6,13 +6,17 @@
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCell.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCellViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
+#include "Core/View/Components/Button.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/Reactive.hpp"
@@ -25,26 +29,50 @@ OnBoardingChoiceController::OnBoardingChoiceController(std::shared_ptr<OnBoardin
 OnBoardingChoiceController::~OnBoardingChoiceController() = default;
 
 void OnBoardingChoiceController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
+    auto gradient = std::make_shared<GradientView>();
     gradient->accessibilityIdentifier = "OnBoardingChoice.gradient";
-    root->addSubview(gradient);
-    auto collection =
-        std::make_shared<ui::CollectionView>(ui::Rect{0, 60, 390, 560}, std::make_shared<OnBoardingCollectionFlowLayout>());
+    applyBrandGradient(*gradient);
+    root->setBackgroundColor(gradient->secondColor);
+    addPinnedSubview(*root, gradient);
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnBoardingCollectionFlowLayout>());
     collection->accessibilityIdentifier = "OnBoardingChoice.collection";
     collection->setBackgroundColor(ui::Color::clear());
-    root->addSubview(collection);
-    auto dots = std::make_shared<ui::PageControl>(ui::Rect{0, 630, 390, 26});
+    auto dots = std::make_shared<ui::PageControl>();
     dots->accessibilityIdentifier = "OnBoardingChoice.pages";
-    root->addSubview(dots);
-    auto login = std::make_shared<ui::Button>(ui::Rect{16, 680, 358, 48});
+    auto login = std::make_shared<Button>(ButtonStyle::primaryLarge(), ui::Rect{});
     login->accessibilityIdentifier = "OnBoardingChoice.login";
     login->setTitle(localizedString("onboarding_choice.login"));
-    root->addSubview(login);
-    auto registration = std::make_shared<ui::Button>(ui::Rect{16, 744, 358, 48});
+    auto registration = std::make_shared<Button>(ButtonStyle::surfaceLarge(), ui::Rect{});
     registration->accessibilityIdentifier = "OnBoardingChoice.register";
     registration->setTitle(localizedString("onboarding_choice.register"));
-    root->addSubview(registration);
+    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{collection, dots, login, registration}) {
+        view->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(view);
+    }
+    // The pages take what the buttons leave; the buttons keep a readable width on a large screen.
+    auto buttonsWidth = login->widthAnchor().constraint(root->widthAnchor(), -32);
+    buttonsWidth->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        collection->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
+        collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        dots->topAnchor().constraintEqualTo(collection->bottomAnchor(), 10),
+        dots->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        dots->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        dots->heightAnchor().constraintEqualToConstant(26),
+        login->topAnchor().constraintEqualTo(dots->bottomAnchor(), 24),
+        login->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        login->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        login->widthAnchor().constraintLessThanOrEqualToConstant(560),
+        buttonsWidth,
+        login->heightAnchor().constraintEqualToConstant(48),
+        registration->topAnchor().constraintEqualTo(login->bottomAnchor(), 16),
+        registration->leadingAnchor().constraintEqualTo(login->leadingAnchor()),
+        registration->widthAnchor().constraintEqualTo(login->widthAnchor()),
+        registration->heightAnchor().constraintEqualToConstant(48),
+        root->safeAreaBottomAnchor().constraintEqualTo(registration->bottomAnchor(), 24),
+    });
     gradientView = gradient;
     collectionView = collection;
     pageControl = dots;

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Settings/NotificationSettingsController.hpp"
 
+#include "Core/Scenes/Settings/SettingsRowLayout.hpp"
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
@@ -29,17 +31,14 @@ public:
 
 NotificationSettingsCell::NotificationSettingsCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     selectionStyle = ui::TableViewCellSelectionStyle::none;
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 10, 290, 20});
+    auto title = std::make_shared<ui::Label>();
     title->accessibilityIdentifier = "NotificationSettingsCell.title";
-    auto description = std::make_shared<ui::Label>(ui::Rect{16, 32, 290, 36});
+    auto description = std::make_shared<ui::Label>();
     description->accessibilityIdentifier = "NotificationSettingsCell.description";
-    description->numberOfLines = 0;
-    auto toggle = std::make_shared<ui::Switch>(ui::Rect{318, 20, 51, 31});
+    auto toggle = std::make_shared<ui::Switch>();
     toggle->accessibilityIdentifier = "NotificationSettingsCell.switch";
     toggle->addAction(ui::valueChanged, [this](ui::Control&) { switchPressed(); });
-    contentView()->addSubview(title);
-    contentView()->addSubview(description);
-    contentView()->addSubview(toggle);
+    layOutSettingsRow(*contentView(), title, description, toggle, 51, 31);
     titleLabel = title;
     descriptionLabel = description;
     notificationSwitch = toggle;
@@ -66,8 +65,11 @@ NotificationSettingsController::NotificationSettingsController()
 NotificationSettingsController::~NotificationSettingsController() = default;
 
 void NotificationSettingsController::loadView() {
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "NotificationSettings.table";
+    table->setBackgroundColor(ui::Color::white());
+    table->rowHeight = ui::TableView::automaticDimension;
+    table->estimatedRowHeight = 72;
     tableView = table;
     setView(table);
 }

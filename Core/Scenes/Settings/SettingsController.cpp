@@ -10,6 +10,8 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 
+#include "Platform/UI/LayoutConstraint.hpp"
+
 namespace drovo {
 
 namespace {
@@ -40,11 +42,17 @@ std::shared_ptr<SettingsListController> SettingsController::page(std::size_t ind
 }
 
 void SettingsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto carbon = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto carbon = std::make_shared<ui::View>();
     carbon->accessibilityIdentifier = "Settings.content";
+    // The pages start under the navigation bar.
+    carbon->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(carbon);
+    ui::LayoutConstraint::activate({carbon->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+                                    carbon->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    carbon->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                    carbon->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
     carbonView = carbon;
     setView(root);
 }

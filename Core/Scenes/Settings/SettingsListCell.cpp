@@ -1,6 +1,7 @@
 #include "Core/Scenes/Settings/SettingsListCell.hpp"
 
 #include "Core/Scenes/Settings/SettingsListCellViewModel.hpp"
+#include "Core/Scenes/Settings/SettingsRowLayout.hpp"
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -10,18 +11,16 @@ namespace drovo {
 SettingsListCell::SettingsListCell()
     : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto& content = *contentView();
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 8, 280, 22});
+    auto title = std::make_shared<ui::Label>();
     title->accessibilityIdentifier = "SettingsListCell.title";
-    auto subtitle = std::make_shared<ui::Label>(ui::Rect{16, 32, 280, 18});
+    auto subtitle = std::make_shared<ui::Label>();
     subtitle->accessibilityIdentifier = "SettingsListCell.subtitle";
-    auto container = std::make_shared<ui::View>(ui::Rect{310, 8, 64, 44});
+    auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 64, 44});
     container->accessibilityIdentifier = "SettingsListCell.switchContainer";
     auto control = std::make_shared<ui::Switch>(ui::Rect{8, 6, 51, 31});
     control->accessibilityIdentifier = "SettingsListCell.switch";
     container->addSubview(control);
-    content.addSubview(title);
-    content.addSubview(subtitle);
-    content.addSubview(container);
+    layOutSettingsRow(content, title, subtitle, container, 64, 44);
     titleLabel = title;
     subtitleLabel = subtitle;
     switchContainer = container;

@@ -20,7 +20,7 @@ class SettingsListController::Rows : public RowsDataSource<SettingsListCell, Set
                                      public ui::TableViewDelegate {
 public:
     explicit Rows(SettingsListController& owner) : owner_(owner) {}
-    std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return 60; }
+    std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return ui::TableView::automaticDimension; }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
         if (const auto* picked = row(path)) owner_.viewModel->settingSelected().accept(picked->setting);
@@ -37,8 +37,10 @@ SettingsListController::SettingsListController(std::shared_ptr<SettingsListViewM
 SettingsListController::~SettingsListController() = default;
 
 void SettingsListController::loadView() {
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 760}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "SettingsList.table";
+    table->setBackgroundColor(ui::Color::white());
+    table->estimatedRowHeight = 60;
     tableView = table;
     setView(table);
 }

@@ -1,8 +1,10 @@
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountViewModel.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -12,6 +14,8 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -81,15 +85,17 @@ void accountBindButton(const rx::Observable<bool>& active, const std::shared_ptr
         .disposed(bag);
 }
 
-std::shared_ptr<ui::TextField> accountField(const std::string& identifier, const std::string& placeholderKey, ui::Rect frame) {
-    auto field = std::make_shared<ui::TextField>(frame);
+std::shared_ptr<ui::TextField> accountField(const std::string& identifier, const std::string& placeholderKey) {
+    auto field = std::make_shared<ui::TextField>();
     field->accessibilityIdentifier = identifier;
     field->setPlaceholder(localizedString(placeholderKey));
     return field;
 }
 
-std::shared_ptr<ui::Label> accountLabel(const std::string& identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> accountLabel(const std::string& identifier) {
+    auto label = std::make_shared<ui::Label>();
+    label->numberOfLines = 0;
+    label->font = latoFont(LatoFace::medium, 13);
     label->accessibilityIdentifier = identifier;
     return label;
 }
@@ -123,29 +129,80 @@ SettingsUserAccountController::SettingsUserAccountController()
 SettingsUserAccountController::~SettingsUserAccountController() = default;
 
 void SettingsUserAccountController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto name = accountField("SettingsAccount.username", "setting_username_placeholder", {16, 32, 310, 40});
-    auto nameImage = std::make_shared<ui::ImageView>(ui::Rect{334, 40, 24, 24});
+    const ui::Color ink(25 / 255.0, 28 / 255.0, 36 / 255.0);
+    auto name = accountField("SettingsAccount.username", "setting_username_placeholder");
+    name->textColor = ink;
+    auto nameImage = std::make_shared<ui::ImageView>();
     nameImage->accessibilityIdentifier = "SettingsAccount.usernameStatus";
-    auto nameReason = accountLabel("SettingsAccount.usernameReason", {16, 76, 358, 18});
-    auto mail = accountField("SettingsAccount.email", "setting_mail_placeholder", {16, 112, 310, 40});
-    auto mailImage = std::make_shared<ui::ImageView>(ui::Rect{334, 120, 24, 24});
+    auto nameReason = accountLabel("SettingsAccount.usernameReason");
+    auto mail = accountField("SettingsAccount.email", "setting_mail_placeholder");
+    mail->textColor = ink;
+    auto mailImage = std::make_shared<ui::ImageView>();
     mailImage->accessibilityIdentifier = "SettingsAccount.emailStatus";
-    auto mailReason = accountLabel("SettingsAccount.emailReason", {16, 156, 358, 18});
-    auto bar = std::make_shared<ui::View>(ui::Rect{0, 744, 390, 50});
+    auto mailReason = accountLabel("SettingsAccount.emailReason");
+    auto bar = std::make_shared<ui::View>();
     bar->accessibilityIdentifier = "SettingsAccount.bar";
-    auto cancel = std::make_shared<ui::Button>(ui::Rect{16, 4, 170, 42});
+    bar->setBackgroundColor(ui::Color::white());
+    auto cancel = std::make_shared<ui::Button>();
     cancel->accessibilityIdentifier = "SettingsAccount.cancel";
     cancel->setTitle(localizedString("cancel"));
-    auto save = std::make_shared<ui::Button>(ui::Rect{204, 4, 170, 42});
+    cancel->setTitleColor(assetColor("primary"));
+    cancel->layer().borderColor = assetColor("primary");
+    cancel->layer().borderWidth = 1;
+    cancel->layer().cornerRadius = 21;
+    auto save = std::make_shared<ui::Button>();
     save->accessibilityIdentifier = "SettingsAccount.save";
     save->setTitle(localizedString("save"));
-    bar->addSubview(cancel);
-    bar->addSubview(save);
+    save->setBackgroundColor(assetColor("primary"));
+    save->setTitleColor(assetColor("onPrimary"));
+    save->layer().cornerRadius = 21;
     for (const auto& view : std::vector<ui::ViewPtr>{name, nameImage, nameReason, mail, mailImage, mailReason, bar})
         root->addSubview(view);
+    bar->addSubview(cancel);
+    bar->addSubview(save);
+    for (const auto& view : std::vector<ui::ViewPtr>{name, nameImage, nameReason, mail, mailImage, mailReason, bar, cancel, save})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    // Each field with its status at the end and its reason under it; the two
+    // buttons share the bar at the bottom, which the keyboard pushes up.
+    ui::LayoutConstraint::activate({
+        name->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 32),
+        name->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        name->heightAnchor().constraintEqualToConstant(40),
+        nameImage->leadingAnchor().constraintEqualTo(name->trailingAnchor(), 8),
+        root->trailingAnchor().constraintEqualTo(nameImage->trailingAnchor(), 32),
+        nameImage->centerYAnchor().constraintEqualTo(name->centerYAnchor()),
+        nameImage->widthAnchor().constraintEqualToConstant(24),
+        nameImage->heightAnchor().constraintEqualToConstant(24),
+        nameReason->topAnchor().constraintEqualTo(name->bottomAnchor(), 4),
+        nameReason->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
+        root->trailingAnchor().constraintEqualTo(nameReason->trailingAnchor(), 16),
+        mail->topAnchor().constraintEqualTo(nameReason->bottomAnchor(), 18),
+        mail->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
+        mail->widthAnchor().constraintEqualTo(name->widthAnchor()),
+        mail->heightAnchor().constraintEqualToConstant(40),
+        mailImage->leadingAnchor().constraintEqualTo(nameImage->leadingAnchor()),
+        mailImage->centerYAnchor().constraintEqualTo(mail->centerYAnchor()),
+        mailImage->widthAnchor().constraintEqualToConstant(24),
+        mailImage->heightAnchor().constraintEqualToConstant(24),
+        mailReason->topAnchor().constraintEqualTo(mail->bottomAnchor(), 4),
+        mailReason->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
+        root->trailingAnchor().constraintEqualTo(mailReason->trailingAnchor(), 16),
+        bar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        bar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        bar->heightAnchor().constraintEqualToConstant(50),
+        cancel->leadingAnchor().constraintEqualTo(bar->leadingAnchor(), 16),
+        cancel->topAnchor().constraintEqualTo(bar->topAnchor(), 4),
+        cancel->heightAnchor().constraintEqualToConstant(42),
+        save->leadingAnchor().constraintEqualTo(cancel->trailingAnchor(), 18),
+        bar->trailingAnchor().constraintEqualTo(save->trailingAnchor(), 16),
+        save->topAnchor().constraintEqualTo(cancel->topAnchor()),
+        save->heightAnchor().constraintEqualToConstant(42),
+        save->widthAnchor().constraintEqualTo(cancel->widthAnchor()),
+    });
     buttonViewConstraint = root->bottomAnchor().constraintEqualTo(bar->bottomAnchor(), bottomViewHeight);
+    buttonViewConstraint->setActive(true);
     userNameTextField = name;
     userNameStatusImage = nameImage;
     userNameReasonLabel = nameReason;

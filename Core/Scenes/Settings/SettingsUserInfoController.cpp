@@ -16,12 +16,15 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<FormDropDown> userInfoForm(const std::string& identifier, const std::string& placeholderKey, ui::Rect frame) {
-    auto form = std::make_shared<FormDropDown>(frame);
+std::shared_ptr<FormDropDown> userInfoForm(const std::string& identifier, const std::string& placeholderKey) {
+    auto form = std::make_shared<FormDropDown>(ui::Rect{0, 0, 320, 48});
     form->accessibilityIdentifier = identifier;
     form->placeholderText = localizedString(placeholderKey);
     return form;
@@ -78,14 +81,25 @@ std::vector<DropdownItemPtr> SettingsUserInfoController::teamItems() {
 }
 
 void SettingsUserInfoController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto year = userInfoForm("SettingsUserInfo.birthYear", "birth_year", {16, 32, 358, 48});
-    auto place = userInfoForm("SettingsUserInfo.province", "residence_city", {16, 104, 358, 48});
-    auto club = userInfoForm("SettingsUserInfo.team", "heart_team", {16, 176, 358, 48});
-    root->addSubview(year);
-    root->addSubview(place);
-    root->addSubview(club);
+    auto year = userInfoForm("SettingsUserInfo.birthYear", "birth_year");
+    auto place = userInfoForm("SettingsUserInfo.province", "residence_city");
+    auto club = userInfoForm("SettingsUserInfo.team", "heart_team");
+    // The three fields one under the other across the screen, under the bar.
+    auto forms = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{year, place, club});
+    forms->axis = ui::StackView::Axis::vertical;
+    forms->spacing = 24;
+    forms->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(forms);
+    ui::LayoutConstraint::activate({
+        forms->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 32),
+        forms->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        root->trailingAnchor().constraintEqualTo(forms->trailingAnchor(), 16),
+        year->heightAnchor().constraintEqualToConstant(48),
+        place->heightAnchor().constraintEqualToConstant(48),
+        club->heightAnchor().constraintEqualToConstant(48),
+    });
     birthYearForm = year;
     provinceForm = place;
     teamForm = club;

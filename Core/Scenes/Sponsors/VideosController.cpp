@@ -8,10 +8,12 @@
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SectionModel.hpp"
@@ -64,7 +66,19 @@ public:
                       collection.dequeueReusableCell(VideosCategoryCell::reuseIdentifier, path));
                   if (!cell) return cell;
                   cell->configure(chip);
-                  owner.cellWidth[path.item] = cell->contentView()->systemLayoutSizeFitting({0, 0}).width;
+                  const double width = cell->contentView()->systemLayoutSizeFitting({0, 0}).width;
+                  const bool changed = owner.chipWidth(path.item) != width;
+                  owner.cellWidth[path.item] = width;
+                  // The bar was laid out before its chips were measured: lay it out again so each text shows whole.
+                  if (changed) {
+                      std::weak_ptr<ui::CollectionView> weak = std::static_pointer_cast<ui::CollectionView>(collection.shared_from_this());
+                      dispatch::Queue::main()->async([weak] {
+                          if (auto bar = weak.lock()) {
+                              bar->collectionViewLayout()->invalidateLayout();
+                              bar->setNeedsLayout();
+                          }
+                      });
+                  }
                   return cell;
               }),
           owner_(owner), model_(std::move(model)) {
@@ -101,20 +115,48 @@ double VideosController::chipWidth(int position) const {
 }
 
 void VideosController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
-    auto container = std::make_shared<ui::View>(ui::Rect{0, 12, 390, 60});
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(ui::Color::white());
+    auto container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = "Videos.categories";
+    container->setBackgroundColor(ui::Color::white());
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->scrollDirection = ui::ScrollDirection::horizontal;
-    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 12, 390, 36}, layout);
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
+    collection->setBackgroundColor(ui::Color::clear());
     container->addSubview(collection);
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 640}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "Videos.table";
+    table->setBackgroundColor(ui::Color::white());
+    table->rowHeight = ui::TableView::automaticDimension;
+    table->estimatedRowHeight = 280;
     root->addSubview(table);
     root->addSubview(container);
+    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{container, collection, table})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    auto barTop = collection->topAnchor().constraintEqualTo(container->topAnchor(), 12);
+    auto barHeight = container->heightAnchor().constraintEqualToConstant(60);
+    auto listTop = table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 60);
+    ui::LayoutConstraint::activate({
+        container->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        container->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        container->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        barHeight,
+        barTop,
+        collection->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+        collection->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+        collection->heightAnchor().constraintEqualToConstant(36),
+        listTop,
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+    });
     tableView = table;
     collectionView = collection;
     collectionViewContainer = container;
+    collectionViewTopConstraint = barTop;
+    collectionContainerHeightConstraint = barHeight;
+    tableViewTopContraint = listTop;
     setView(root);
 }
 
@@ -135,19 +177,10 @@ void VideosController::viewDidLoad() {
 }
 
 void VideosController::applyBarHidden(bool hidden) {
-    collectionContainerHeightConstraint = hidden ? 0 : 60;
-    tableViewTopContraint = hidden ? 0 : 60;
-    if (auto container = collectionViewContainer.lock()) {
-        container->setHidden(hidden);
-        auto frame = container->frame();
-        frame.size.height = collectionContainerHeightConstraint;
-        container->setFrame(frame);
-    }
-    if (auto table = tableView.lock()) {
-        auto frame = table->frame();
-        frame.origin.y = tableViewTopContraint;
-        table->setFrame(frame);
-    }
+    const double height = hidden ? 0 : 60;
+    if (auto constraint = collectionContainerHeightConstraint.lock()) constraint->setConstant(height);
+    if (auto constraint = tableViewTopContraint.lock()) constraint->setConstant(height);
+    if (auto container = collectionViewContainer.lock()) container->setHidden(hidden);
 }
 
 void VideosController::bindOutputs() {
@@ -201,7 +234,9 @@ void VideosController::bindOutputs() {
 
     ui::reactive::contentOffset(table)
         .subscribe([weak](const ui::Point& offset) {
-            if (auto self = weak.lock()) self->collectionViewTopConstraint = offset.y < 0 ? 12 - offset.y : 12;
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto constraint = self->collectionViewTopConstraint.lock()) constraint->setConstant(offset.y < 0 ? 12 - offset.y : 12);
         })
         .disposed(disposeBag);
 }

@@ -10,6 +10,7 @@
 
 namespace ui {
 class CollectionView;
+class LayoutConstraint;
 class RefreshControl;
 class TableView;
 class TableViewDataSource;
@@ -42,9 +43,9 @@ public:
     std::weak_ptr<ui::CollectionView> collectionView;
     std::weak_ptr<ui::View> collectionViewContainer;
     // The constants the screen sets (points): the bar follows a pull; hidden gives 0, shown 60.
-    double collectionViewTopConstraint = 12;
-    double collectionContainerHeightConstraint = 60;
-    double tableViewTopContraint = 60;
+    std::weak_ptr<ui::LayoutConstraint> collectionViewTopConstraint;
+    std::weak_ptr<ui::LayoutConstraint> collectionContainerHeightConstraint;
+    std::weak_ptr<ui::LayoutConstraint> tableViewTopContraint;
     std::map<int, double> cellWidth;
     std::shared_ptr<ui::RefreshControl> refreshControl;
     std::shared_ptr<VideosViewModel> viewModel;

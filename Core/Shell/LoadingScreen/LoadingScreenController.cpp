@@ -88,19 +88,40 @@ void LoadingScreenController::registerScene() {
 }
 
 void LoadingScreenController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = "LoadingScreen";
-    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(colorFromHex(defaultBackgroundHex));
+    // A shade over the screen's colour (the sponsor's, or the default one), darker at the bottom.
+    auto gradient = std::make_shared<GradientView>();
     gradient->accessibilityIdentifier = "LoadingScreen.gradient";
-    root->addSubview(gradient);
-    auto container = std::make_shared<ui::View>(ui::Rect{15, 120, 360, 520});
+    gradient->firstColor = ui::Color::clear();
+    gradient->secondColor = ui::Color(0, 0, 0, 0.3);
+    addPinnedSubview(*root, gradient);
+    auto container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = "LoadingScreen.container";
-    root->addSubview(container);
-    auto progress = std::make_shared<ui::ProgressView>(ui::Rect{40, 700, 310, 6});
+    auto progress = std::make_shared<ui::ProgressView>();
     progress->accessibilityIdentifier = "LoadingScreen.progress";
     progress->progressTintColor = ui::Color::white();
     progress->trackTintColor = ui::Color::grey(1, 0.3);
-    root->addSubview(progress);
+    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{container, progress}) {
+        view->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(view);
+    }
+    // The card keeps its size, centred, narrower only on a screen too small for it.
+    auto cardWidth = container->widthAnchor().constraintEqualToConstant(360);
+    cardWidth->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        container->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        container->centerYAnchor().constraintEqualTo(root->centerYAnchor(), -42),
+        cardWidth,
+        container->leadingAnchor().constraint(root->leadingAnchor(), 15, ui::LayoutRelation::greaterThanOrEqual),
+        container->heightAnchor().constraintEqualToConstant(520),
+        container->topAnchor().constraint(root->safeAreaTopAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+        progress->topAnchor().constraintEqualTo(container->bottomAnchor(), 60),
+        progress->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        progress->widthAnchor().constraint(container->widthAnchor(), -50),
+        progress->heightAnchor().constraintEqualToConstant(6),
+    });
     gradientView = gradient;
     containerView = container;
     progressView = progress;

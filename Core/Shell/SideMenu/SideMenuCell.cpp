@@ -42,6 +42,8 @@ void SideMenuCell::registerLayout() {
         auto border = std::make_shared<ui::View>(ui::fromNib, ui::Rect{20, 0, 305, 1});
         border->accessibilityIdentifier = "SideMenuCell.border";
         border->setBackgroundColor(ui::Color(233 / 255.0, 236 / 255.0, 241 / 255.0));
+        // The line and the text follow the panel's width.
+        border->autoresizingMask = ui::flexibleWidth;
         auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{20, 8, 24, 24});
         box->accessibilityIdentifier = "SideMenuCell.iconContainer";
         auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{0, 0, 24, 24});
@@ -50,8 +52,10 @@ void SideMenuCell::registerLayout() {
         box->addSubview(icon);
         auto text = std::make_shared<ui::View>(ui::fromNib, ui::Rect{56, 8, 249, 24});
         text->accessibilityIdentifier = "SideMenuCell.label";
+        text->autoresizingMask = ui::flexibleWidth;
         auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 249, 24});
         title->accessibilityIdentifier = "SideMenuCell.title";
+        title->autoresizingMask = ui::flexibleWidth;
         title->font = latoFont(LatoFace::medium, 15);
         title->textColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
         text->addSubview(title);

@@ -16,8 +16,11 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Button.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
@@ -170,17 +173,8 @@ void SideMenuController::viewDidLayoutSubviews() {
 }
 
 void SideMenuController::placePanel() {
-    auto panel = containerView.lock();
-    if (!panel || !isViewLoaded()) return;
-    const auto bounds = view()->bounds();
-    const double offset = containerViewLeadingConstraint.lock() ? containerViewLeadingConstraint.lock()->constant() : 0;
-    const double width = bounds.width() * panelWidthShare;
-    panel->setFrame({offset, 0, width, bounds.height()});
-    if (auto header = gradientView.lock()) header->setFrame({0, 0, width, header->frame().height()});
-    if (auto table = tableView.lock()) {
-        const double top = gradientView.lock() ? gradientView.lock()->frame().maxY() : 0;
-        table->setFrame({0, top, width, std::max(0.0, bounds.height() - top)});
-    }
+    // The constraints place the panel; a new leading offset takes effect at the next pass.
+    if (isViewLoaded()) view()->setNeedsLayout();
 }
 
 // ---- data
@@ -466,32 +460,31 @@ void SideMenuController::registerLayout() {
                 if (auto self = sideMenuSelf<SideMenuController>(weak)) ((*self).*method)();
             };
         };
-        const auto screen = ui::Screen::main().bounds();
-        const double width = screen.width() * panelWidthShare;
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, screen.width(), screen.height()});
+        // The layout file's frames, for a panel of the phone's width: the
+        // panel follows the screen by constraints, its contents by their masks.
+        constexpr double width = 325, height = 700, headerBelowSafeArea = 103;
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width / panelWidthShare, height});
         root->accessibilityIdentifier = "SideMenu.root";
 
-        auto outside = std::make_shared<ui::View>(ui::fromNib, ui::Rect{width, 0, screen.width() - width, screen.height()});
+        auto outside = std::make_shared<ui::View>(ui::fromNib);
         outside->accessibilityIdentifier = "SideMenu.outside";
         outside->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
             if (auto self = sideMenuSelf<SideMenuController>(weak)) self->externalAreaPressed();
         }));
 
-        auto panel = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, screen.height()});
+        auto panel = std::make_shared<ui::View>(ui::fromNib);
         panel->accessibilityIdentifier = "SideMenu.container";
         panel->setBackgroundColor(ui::Color::white());
-        auto leading = panel->leadingAnchor().constraintEqualTo(root->leadingAnchor());
-        leading->setActive(true);
 
         auto header = std::make_shared<GradientView>(ui::fromNib, ui::Rect{0, 0, width, 150});
         header->accessibilityIdentifier = "SideMenu.header";
-        header->firstColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
-        header->secondColor = ui::Color(18 / 255.0, 43 / 255.0, 84 / 255.0);
+        applyBrandGradient(*header);
         auto makeLabel = [](const char* identifier, ui::Rect frame, LatoFace face, double size) {
             auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
             label->accessibilityIdentifier = identifier;
             label->font = latoFont(face, size);
             label->textColor = ui::Color::white();
+            label->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
             return label;
         };
         auto username = makeLabel("SideMenu.username", {20, 50, width - 40, 22}, LatoFace::bold, 18);
@@ -500,6 +493,7 @@ void SideMenuController::registerLayout() {
         auto chevron = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{width - 52, 110, 24, 24});
         chevron->accessibilityIdentifier = "SideMenu.chevron";
         chevron->image = ui::Image::named("side_menu_chevron");
+        chevron->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleTopMargin;
         chevron->setUserInteractionEnabled(true);
         chevron->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
             if (auto self = sideMenuSelf<SideMenuController>(weak)) self->chevronViewTapped();
@@ -507,13 +501,14 @@ void SideMenuController::registerLayout() {
         auto dot = std::make_shared<RoundedView>(ui::fromNib, ui::Rect{width - 30, 110, 8, 8});
         dot->accessibilityIdentifier = "SideMenu.notification";
         dot->setBackgroundColor(ui::Color(245 / 255.0, 83 / 255.0, 83 / 255.0));
+        dot->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleTopMargin;
         header->addSubview(username);
         header->addSubview(email);
         header->addSubview(leagueName);
         header->addSubview(chevron);
         header->addSubview(dot);
 
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 150, width, screen.height() - 150}, ui::TableViewStyle::plain);
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 150, width, height - 150}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "SideMenu.table";
         table->setBackgroundColor(ui::Color::white());
         table->separatorStyle = ui::TableView::SeparatorStyle::none;
@@ -521,17 +516,23 @@ void SideMenuController::registerLayout() {
         auto leagueHeader = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, leagueHeaderHeight});
         leagueHeader->accessibilityIdentifier = "SideMenu.leagueHeader";
         leagueHeader->setBackgroundColor(ui::Color::white());
-        auto makeButton = [](const char* identifier, ui::Rect frame, const std::string& title) {
+        auto makeButton = [](const char* identifier, ui::Rect frame, const std::string& title, unsigned mask) {
             auto button = std::make_shared<ui::Button>(ui::fromNib, frame);
             button->accessibilityIdentifier = identifier;
             button->setTitle(title, ui::controlStateNormal);
+            button->setTitleColor(assetColor("primary"));
+            button->titleLabel()->font = latoFont(LatoFace::semiBold, 15);
+            button->autoresizingMask = mask;
             return button;
         };
-        auto edit = makeButton("SideMenu.editLeagues", {width - 100, 4, 80, 32}, localizedString("side_menu_edit_leagues"));
+        auto edit = makeButton("SideMenu.editLeagues", {width - 100, 4, 80, 32}, localizedString("side_menu_edit_leagues"),
+                               ui::flexibleLeftMargin);
         edit->addAction(ui::touchUpInside, action(&SideMenuController::leagueSettingsButtonPressed));
-        auto cancel = makeButton("SideMenu.cancelLeagues", {20, 4, 80, 32}, localizedString("side_menu_cancel_leagues"));
+        auto cancel = makeButton("SideMenu.cancelLeagues", {20, 4, 80, 32}, localizedString("side_menu_cancel_leagues"),
+                                 ui::flexibleRightMargin);
         cancel->addAction(ui::touchUpInside, action(&SideMenuController::cancelLeaguesButtonPressed));
-        auto save = makeButton("SideMenu.saveLeagues", {width - 100, 4, 80, 32}, localizedString("side_menu_save_leagues"));
+        auto save = makeButton("SideMenu.saveLeagues", {width - 100, 4, 80, 32}, localizedString("side_menu_save_leagues"),
+                               ui::flexibleLeftMargin);
         save->addAction(ui::touchUpInside, action(&SideMenuController::saveLeaguesButtonPressed));
         leagueHeader->addSubview(cancel);
         leagueHeader->addSubview(edit);
@@ -539,14 +540,21 @@ void SideMenuController::registerLayout() {
 
         auto footer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, 140});
         footer->accessibilityIdentifier = "SideMenu.footer";
-        auto add = makeButton("SideMenu.addLeague", {20, 12, width - 40, 40}, localizedString("side_menu_add_league"));
+        footer->autoresizingMask = ui::flexibleWidth;
+        auto add = std::make_shared<Button>(ButtonStyle::primaryLarge(), ui::Rect{20, 12, width - 40, 40});
+        add->accessibilityIdentifier = "SideMenu.addLeague";
+        add->setTitle(localizedString("side_menu_add_league"));
+        add->autoresizingMask = ui::flexibleWidth;
         add->addAction(ui::touchUpInside, action(&SideMenuController::addViewTapped));
-        auto logout = makeButton("SideMenu.logout", {20, 60, width - 40, 40}, localizedString("side_menu_logout"));
+        auto logout = makeButton("SideMenu.logout", {20, 60, width - 40, 40}, localizedString("side_menu_logout"),
+                                 ui::flexibleWidth);
+        logout->setTitleColor(assetColor("error"));
         logout->addAction(ui::touchUpInside, action(&SideMenuController::logoutButtonPressed));
         auto version = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{20, 108, width - 40, 20});
         version->accessibilityIdentifier = "SideMenu.appVersion";
         version->font = latoFont(LatoFace::medium, 11);
-        version->textColor = ui::Color(153 / 255.0, 164 / 255.0, 182 / 255.0);
+        version->textColor = ui::Color(102 / 255.0, 112 / 255.0, 133 / 255.0);
+        version->autoresizingMask = ui::flexibleWidth;
         footer->addSubview(add);
         footer->addSubview(logout);
         footer->addSubview(version);
@@ -555,6 +563,28 @@ void SideMenuController::registerLayout() {
         panel->addSubview(table);
         root->addSubview(outside);
         root->addSubview(panel);
+        for (const auto& placed : std::initializer_list<std::shared_ptr<ui::View>>{outside, panel, header, table})
+            placed->translatesAutoresizingMaskIntoConstraints = false;
+        // The header grows by the safe area above it, so its texts stay below the status bar.
+        auto leading = panel->leadingAnchor().constraintEqualTo(root->leadingAnchor());
+        ui::LayoutConstraint::activate({
+            leading,
+            panel->topAnchor().constraintEqualTo(root->topAnchor()),
+            panel->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+            panel->widthAnchor().constraint(root->widthAnchor(), 0, ui::LayoutRelation::equal, panelWidthShare),
+            outside->leadingAnchor().constraintEqualTo(panel->trailingAnchor()),
+            outside->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+            outside->topAnchor().constraintEqualTo(root->topAnchor()),
+            outside->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+            header->topAnchor().constraintEqualTo(panel->topAnchor()),
+            header->leadingAnchor().constraintEqualTo(panel->leadingAnchor()),
+            header->trailingAnchor().constraintEqualTo(panel->trailingAnchor()),
+            header->bottomAnchor().constraintEqualTo(panel->safeAreaTopAnchor(), headerBelowSafeArea),
+            table->topAnchor().constraintEqualTo(header->bottomAnchor()),
+            table->leadingAnchor().constraintEqualTo(panel->leadingAnchor()),
+            table->trailingAnchor().constraintEqualTo(panel->trailingAnchor()),
+            table->bottomAnchor().constraintEqualTo(panel->bottomAnchor()),
+        });
 
         auto pan = std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
             if (auto self = sideMenuSelf<SideMenuController>(weak))

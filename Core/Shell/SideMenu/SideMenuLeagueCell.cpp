@@ -58,16 +58,21 @@ void SideMenuLeagueCell::registerLayout() {
         box->addAction(ui::touchUpInside, [cell](ui::Control&) { cell->checkBoxTapped(); });
         auto text = std::make_shared<ui::View>(ui::fromNib, ui::Rect{56, 8, 205, 24});
         text->accessibilityIdentifier = "SideMenuLeagueCell.label";
+        // The name widens with the panel; the bell and the mark keep to its end.
+        text->autoresizingMask = ui::flexibleWidth;
         auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 205, 24});
         title->accessibilityIdentifier = "SideMenuLeagueCell.title";
+        title->autoresizingMask = ui::flexibleWidth;
         title->font = latoFont(LatoFace::medium, 15);
         title->textColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
         text->addSubview(title);
         auto bell = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{265, 10, 20, 20});
         bell->accessibilityIdentifier = "SideMenuLeagueCell.bell";
+        bell->autoresizingMask = ui::flexibleLeftMargin;
         bell->image = ui::Image::named("side_menu_bell");
         auto mark = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{293, 10, 20, 20});
         mark->accessibilityIdentifier = "SideMenuLeagueCell.selected";
+        mark->autoresizingMask = ui::flexibleLeftMargin;
         mark->image = ui::Image::named("side_menu_league_selected");
         content->addSubview(box);
         content->addSubview(text);

@@ -21,7 +21,9 @@ void SideMenuTableHeaderView::registerLayout() {
         auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{20, 8, 285, 20});
         title->accessibilityIdentifier = "SideMenuTableHeaderView.title";
         title->font = latoFont(LatoFace::bold, 12);
-        title->textColor = ui::Color(153 / 255.0, 164 / 255.0, 182 / 255.0);
+        // Grey that still reads on the white panel.
+        title->textColor = ui::Color(102 / 255.0, 112 / 255.0, 133 / 255.0);
+        title->autoresizingMask = ui::flexibleWidth;
         root->addSubview(title);
         header->titleLabel = title;
         return root;

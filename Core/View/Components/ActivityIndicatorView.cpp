@@ -1,5 +1,6 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -128,14 +129,14 @@ void ActivityIndicatorView::hideOnMain(std::function<void()> completion) {
 void ActivityIndicatorView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<ActivityIndicatorView>(
         "ActivityIndicatorView", [](ActivityIndicatorView& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            auto root = std::make_shared<ui::View>(ui::fromNib);
             auto box = std::make_shared<RoundedView>(ui::fromNib, ui::Rect{145, 372, 100, 100});
             box->setBackgroundColor(ui::Color::white());
             auto animation = std::make_shared<ui::AnimationView>(ui::Rect{10, 10, 80, 80});
             animation->setAnimationNamed(animationName);
             animation->accessibilityIdentifier = "ActivityIndicatorView.animation";
             box->addSubview(animation);
-            root->addSubview(box);
+            placeCentred(*root, box);
             owner.containerView = box;
             owner.animationView = animation;
             return root;

@@ -19,8 +19,10 @@ void EmptyTableView::awakeFromNib() {
 
 void EmptyTableView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<EmptyTableView>("EmptyTableView", [](EmptyTableView& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 200});
-        auto message = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 80, 342, 40});
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 200});
+        auto message = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 80, 272, 40});
+        // The message spans the view's width, in its middle.
+        message->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin | ui::flexibleBottomMargin;
         message->font = latoFont(LatoFace::medium, 15);
         message->textColor = ui::Color(143 / 255.0, 156 / 255.0, 179 / 255.0);
         message->textAlignment = ui::TextAlignment::center;

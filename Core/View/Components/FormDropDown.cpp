@@ -45,6 +45,10 @@ void FormDropDown::registerLayout() {
         stack->setFrame({16, 1, 288, 46});
         stack->spacing = 8;
         stack->alignment = ui::StackView::Alignment::center;
+        // The frame, its fill and the text follow the width the form gives the field.
+        border->autoresizingMask = ui::flexibleSize;
+        fill->autoresizingMask = ui::flexibleSize;
+        stack->autoresizingMask = ui::flexibleWidth;
         root->addSubview(border);
         root->addSubview(fill);
         root->addSubview(stack);

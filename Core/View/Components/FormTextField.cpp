@@ -208,6 +208,9 @@ void FormTextField::registerLayout() {
         field->font = ui::Font::system(16);
         field->textColor = ui::Color::black();
         auto strip = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 26, 320, 2});
+        // The text and its line follow the width the form gives the field.
+        field->autoresizingMask = ui::flexibleWidth | ui::flexibleBottomMargin;
+        strip->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
         root->addSubview(field);
         root->addSubview(strip);
         // The tap on the control starts editing.

@@ -13,13 +13,15 @@ GenericBlueMatchHeaderView::GenericBlueMatchHeaderView(ui::FromNib nib, ui::Rect
 void GenericBlueMatchHeaderView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<GenericBlueMatchHeaderView>(
         "GenericBlueMatchHeaderView", [](GenericBlueMatchHeaderView& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 32});
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 366, 32});
             root->setBackgroundColor(assetColor("azul"));
             auto makeText = [&root](double x, ui::TextAlignment alignment) {
                 auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{x, 0, 122, 32});
                 label->font = latoFont(LatoFace::bold, 13);
                 label->textColor = ui::Color::white();
                 label->textAlignment = alignment;
+                // The three columns share the header's width.
+                label->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
                 root->addSubview(label);
                 return label;
             };

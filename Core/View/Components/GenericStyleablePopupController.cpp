@@ -10,6 +10,7 @@
 #include "Core/View/Components/StyleApplication.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -52,7 +53,8 @@ GenericStyleablePopupController::GenericStyleablePopupController(std::shared_ptr
 GenericStyleablePopupController::~GenericStyleablePopupController() = default;
 
 void GenericStyleablePopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The screen's size until the container gives the view its own.
+    auto root = std::make_shared<ui::View>(ui::Rect{{0, 0}, ui::Screen::main().bounds().size});
     root->setBackgroundColor(ui::Color(0, 0, 0, 0.3));
     setView(root);
     buildTexts(*root);

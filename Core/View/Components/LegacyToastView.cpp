@@ -34,6 +34,8 @@ LegacyToastState& legacyToastState() {
 }
 
 constexpr double legacyToastHeight = 80;
+// The layout file's width; the toast takes its parent's when shown.
+constexpr double legacyToastLayoutWidth = 320;
 
 ui::Color legacyToastRGB(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
 
@@ -72,7 +74,7 @@ void animateLegacyToastLayout(const std::shared_ptr<LegacyToastView>& toast, dou
 } // namespace
 
 LegacyToastView::LegacyToastView(bool error, std::function<void()> done)
-    : ui::View(ui::Rect{0, 0, 390, legacyToastHeight}), isError(error), completion(std::move(done)) {
+    : ui::View(ui::Rect{0, 0, legacyToastLayoutWidth, legacyToastHeight}), isError(error), completion(std::move(done)) {
     loadXIBContent(*this);
     if (!containerView.lock() || !imageView.lock() || !descriptionLabel.lock()) {
         std::fputs("LegacyToastView: the layout lacks its outlets\n", stderr);
@@ -231,12 +233,15 @@ std::shared_ptr<dispatch::Timer> LegacyToastView::hideTimer() { return legacyToa
 
 void LegacyToastView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<LegacyToastView>("LegacyToastView", [](LegacyToastView& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, legacyToastHeight});
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 8, 374, legacyToastHeight - 16});
+        // The band and its text follow the width the toast is shown at (its parent's).
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, legacyToastLayoutWidth, legacyToastHeight});
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 8, legacyToastLayoutWidth - 16, legacyToastHeight - 16});
+        container->autoresizingMask = ui::flexibleWidth;
         container->layer().cornerRadius = 8;
         auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 20, 24, 24});
         icon->contentMode = ui::ContentMode::scaleAspectFit;
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 8, 302, legacyToastHeight - 32});
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 8, legacyToastLayoutWidth - 88, legacyToastHeight - 32});
+        label->autoresizingMask = ui::flexibleWidth;
         label->accessibilityIdentifier = "LegacyToastView.description";
         label->font = latoFont(LatoFace::medium, 14);
         label->textColor = ui::Color::white();

@@ -12,8 +12,9 @@ NoDataView::NoDataView(ui::FromNib nib, ui::Rect frame) : ui::View(nib, frame) {
 
 void NoDataView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<NoDataView>("NoDataView", [](NoDataView&) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 120});
-        auto notice = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 40, 342, 40});
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 120});
+        auto notice = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 40, 272, 40});
+        notice->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin | ui::flexibleBottomMargin;
         notice->font = latoFont(LatoFace::bold, 15);
         notice->textAlignment = ui::TextAlignment::center;
         notice->setText("Nessun dato disponibile");

@@ -8,16 +8,19 @@ namespace drovo {
 
 // The scene's prototype cell.
 PopupDropdownCell::PopupDropdownCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, reuseIdentifier) {
-    setFrame({0, 0, 358, 44});
+    setFrame({0, 0, 320, 44});
     contentView()->setFrame(bounds());
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 12, 290, 20});
+    auto title = std::make_shared<ui::Label>(ui::Rect{16, 12, 252, 20});
     title->accessibilityIdentifier = "PopupDropdownCell.title";
     title->font = latoFont(LatoFace::bold, 14);
     title->textColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
-    auto check = std::make_shared<ui::ImageView>(ui::Rect{318, 12, 20, 20});
+    auto check = std::make_shared<ui::ImageView>(ui::Rect{280, 12, 20, 20});
     check->accessibilityIdentifier = "PopupDropdownCell.check";
     check->image = ui::Image::named("selected_icon_dark");
     check->setHidden(true);
+    // The row follows the list's width: the text widens, the check stays at the end.
+    title->autoresizingMask = ui::flexibleWidth;
+    check->autoresizingMask = ui::flexibleLeftMargin;
     contentView()->addSubview(title);
     contentView()->addSubview(check);
     titleLabel = title;

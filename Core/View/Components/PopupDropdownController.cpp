@@ -1,5 +1,7 @@
 #include "Core/View/Components/PopupDropdownController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+
 #include <algorithm>
 #include <functional>
 
@@ -25,7 +27,8 @@ constexpr const char* popupDropdownLayoutName = "General.PopupDropdown";
 // Geometry of the scene's card: the caret band, then the title bar, the list
 // and the bar of the reorder mode.
 constexpr double popupDropdownCardX = 16;
-constexpr double popupDropdownCardWidth = 358;
+// The layout file's card width; shown, the card spans the screen less its margins.
+constexpr double popupDropdownCardWidth = 320;
 constexpr double popupDropdownCaretBand = 5;
 constexpr double popupDropdownTitleBar = 41;
 constexpr double popupDropdownBottomBar = 50;
@@ -119,13 +122,14 @@ void PopupDropdownController::placeCard() {
     double top = 0, listHeight = table->frame().height();
     if (auto c = topAnchorConstraint.lock()) top = c->constant();
     if (auto c = tableHeight.lock()) listHeight = c->constant();
-    table->setFrame({0, popupDropdownCaretBand + popupDropdownTitleBar, popupDropdownCardWidth, listHeight});
+    const double width = std::max(0.0, view()->bounds().width() - 2 * popupDropdownCardX);
+    table->setFrame({0, popupDropdownCaretBand + popupDropdownTitleBar, width, listHeight});
     double height = table->frame().maxY();
     if (auto bar = bottomView.lock()) {
-        bar->setFrame({0, height, popupDropdownCardWidth, popupDropdownBottomBar});
+        bar->setFrame({0, height, width, popupDropdownBottomBar});
         if (!bar->isHidden()) height += popupDropdownBottomBar;
     }
-    card->setFrame({popupDropdownCardX, top, popupDropdownCardWidth, height});
+    card->setFrame({popupDropdownCardX, top, width, height});
 }
 
 void PopupDropdownController::viewDidLayoutSubviews() {
@@ -211,22 +215,26 @@ void PopupDropdownController::registerLayout() {
                 if (auto popup = std::static_pointer_cast<PopupDropdownController>(weak.lock())) ((*popup).*method)();
             };
         };
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(ui::Color::clear());
         auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{popupDropdownCardX, 0, popupDropdownCardWidth, 100});
         card->accessibilityIdentifier = "PopupDropdown.card";
         auto band = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, popupDropdownCardWidth, popupDropdownCaretBand});
         band->accessibilityIdentifier = "PopupDropdown.caretBand";
+        band->autoresizingMask = ui::flexibleWidth;
         band->setBackgroundColor(ui::Color::clear());
         auto panel = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, popupDropdownCaretBand, popupDropdownCardWidth, popupDropdownTitleBar});
         panel->setBackgroundColor(ui::Color::white());
         panel->layer().cornerRadius = 8;
-        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, 286, 20});
+        panel->autoresizingMask = ui::flexibleWidth;
+        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, 248, 20});
         title->accessibilityIdentifier = "PopupDropdown.title";
+        title->autoresizingMask = ui::flexibleWidth;
         title->font = latoFont(LatoFace::black, 12);
         title->textColor = ui::Color(118 / 255.0, 126 / 255.0, 145 / 255.0);
-        auto reorder = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{318, 6, 28, 28});
+        auto reorder = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{280, 6, 28, 28});
         reorder->accessibilityIdentifier = "PopupDropdown.reorder";
+        reorder->autoresizingMask = ui::flexibleLeftMargin;
         reorder->setImage(ui::Image::named("popup_dropdown_reorder_icon"), ui::controlStateNormal);
         reorder->addAction(ui::touchUpInside, action(&PopupDropdownController::reorderButtonPressed));
         panel->addSubview(title);
@@ -239,13 +247,19 @@ void PopupDropdownController::registerLayout() {
         auto bar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, popupDropdownCardWidth, popupDropdownBottomBar});
         bar->accessibilityIdentifier = "PopupDropdown.bottomBar";
         bar->setBackgroundColor(ui::Color::white());
-        auto reset = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{16, 8, 155, 34});
+        auto reset = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{16, 8, 136, 34});
         reset->accessibilityIdentifier = "PopupDropdown.reset";
+        reset->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
         reset->setTitle("Ripristina");
+        reset->setTitleColor(assetColor("azul"));
         reset->addAction(ui::touchUpInside, action(&PopupDropdownController::resetButtonPressed));
-        auto save = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{187, 8, 155, 34});
+        auto save = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{168, 8, 136, 34});
         save->accessibilityIdentifier = "PopupDropdown.save";
+        save->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
         save->setTitle("Salva");
+        save->setBackgroundColor(assetColor("azul"));
+        save->setTitleColor(ui::Color::white());
+        save->layer().cornerRadius = 17;
         save->addAction(ui::touchUpInside, action(&PopupDropdownController::saveButtonPessed));
         bar->addSubview(reset);
         bar->addSubview(save);

@@ -30,8 +30,9 @@ void SearchPlaceholderView::updateMessage(const std::optional<std::string>& text
 
 void SearchPlaceholderView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<SearchPlaceholderView>("SearchPlaceholderView", [](SearchPlaceholderView& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 80});
-        auto message = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 16, 326, 48});
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 80});
+        auto message = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 16, 288, 48});
+        message->autoresizingMask = ui::flexibleSize;
         message->accessibilityIdentifier = "SearchPlaceholder.label";
         message->font = latoFont(LatoFace::medium, 15);
         message->textColor = ui::Color(118 / 255.0, 126 / 255.0, 145 / 255.0);

@@ -102,7 +102,7 @@ void TermsView::openTerms() {
 
 void TermsView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<TermsView>("TermsView", [](TermsView& owner) {
-        auto text = std::make_shared<ui::TextView>(ui::fromNib, ui::Rect{0, 0, 358, 60});
+        auto text = std::make_shared<ui::TextView>(ui::fromNib, ui::Rect{0, 0, 320, 60});
         text->accessibilityIdentifier = "TermsView.text";
         text->isEditable = false;
         text->isScrollEnabled = false;

@@ -30,13 +30,16 @@ void LoadingCell::registerLayout() {
         auto* loadingInto = dynamic_cast<LoadingCell*>(owner.view);
         std::shared_ptr<ui::View> root;
         std::shared_ptr<LoadingCell> cell;
-        if (loadingInto) root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 64});
-        else root = cell = std::make_shared<LoadingCell>(ui::fromNib, ui::Rect{0, 0, 390, 64});
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 8, 358, 48});
+        if (loadingInto) root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 64});
+        else root = cell = std::make_shared<LoadingCell>(ui::fromNib, ui::Rect{0, 0, 320, 64});
+        // The box spans the row whatever its width, the spinner in its middle.
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 8, 288, 48});
+        container->autoresizingMask = ui::flexibleWidth;
         container->accessibilityIdentifier = "LoadingCell.container";
         container->layer().cornerRadius = 8;
         auto spinner = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium);
-        spinner->setFrame({169, 14, 20, 20});
+        spinner->setFrame({134, 14, 20, 20});
+        spinner->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         spinner->accessibilityIdentifier = "LoadingCell.indicator";
         spinner->startAnimating();
         container->addSubview(spinner);

@@ -43,8 +43,8 @@ void BottomMenuCell::registerLayout() {
         auto* loadingInto = dynamic_cast<BottomMenuCell*>(owner.view);
         std::shared_ptr<ui::View> root;
         std::shared_ptr<BottomMenuCell> made;
-        if (loadingInto) root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 52});
-        else root = made = std::make_shared<BottomMenuCell>(ui::fromNib, ui::Rect{0, 0, 390, 52});
+        if (loadingInto) root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 52});
+        else root = made = std::make_shared<BottomMenuCell>(ui::fromNib, ui::Rect{0, 0, 320, 52});
         BottomMenuCell* cell = loadingInto ? loadingInto : made.get();
         std::shared_ptr<ui::View> content = made ? made->contentView() : root;
         auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 12, 28, 28});
@@ -54,7 +54,8 @@ void BottomMenuCell::registerLayout() {
         icon->contentMode = ui::ContentMode::scaleAspectFit;
         icon->setTintColor(bottomMenuCellDefaultColor());
         box->addSubview(icon);
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 14, 318, 24});
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 14, 248, 24});
+        label->autoresizingMask = ui::flexibleWidth;
         label->accessibilityIdentifier = "BottomMenuCell.title";
         label->font = latoFont(LatoFace::medium, 15);
         label->textColor = bottomMenuCellDefaultColor();

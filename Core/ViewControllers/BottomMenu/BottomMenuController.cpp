@@ -27,9 +27,9 @@ class BottomMenuTableController : public BaseViewController {
 public:
     explicit BottomMenuTableController(std::shared_ptr<BottomMenuViewModel> model)
         : BaseViewController(ClassName("BottomMenuTableController")),
-          headerView(std::make_shared<ui::View>(ui::Rect{0, 0, 390, bottomMenuHeaderHeight})),
+          headerView(std::make_shared<ui::View>(ui::Rect{0, 0, 0, bottomMenuHeaderHeight})),
           headerLabel(std::make_shared<ui::Label>()),
-          tableView(std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 0}, ui::TableViewStyle::plain)),
+          tableView(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain)),
           viewModel(std::move(model)) {}
 
     std::shared_ptr<ui::View> headerView;

@@ -143,18 +143,19 @@ void LegacyBottomMenuController::registerLayout() {
     registry.registerScene(storyboard, sceneIdentifier, [] { return std::make_shared<LegacyBottomMenuController>(); });
     registry.registerNibFor<LegacyBottomMenuController>(legacyBottomMenuLayoutName, [](LegacyBottomMenuController& owner) {
         std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-        auto root = std::make_shared<GradientView>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        // viewDidLayoutSubviews places the list, its title and the close button from the screen's bounds.
+        auto root = std::make_shared<GradientView>(ui::fromNib);
         root->accessibilityIdentifier = "BottomMenu.background";
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 844, 390, 0}, ui::TableViewStyle::plain);
+        auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "BottomMenu.table";
         table->setBackgroundColor(ui::Color::white());
         table->bounces = false;
         table->registerCellFactory(BottomMenuTableCell::cellIdentifier, [] { return std::make_shared<BottomMenuTableCell>(); });
-        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{20, 804, 310, 24});
+        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{20, 0, 310, 24});
         title->accessibilityIdentifier = "BottomMenu.title";
         title->font = latoFont(LatoFace::semiBold, 16);
         title->textColor = ui::Color::white();
-        auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{338, 798, 36, 36});
+        auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{0, 0, 36, 36});
         close->accessibilityIdentifier = "BottomMenu.close";
         close->setImage(ui::Image::named("Chiudi"), ui::controlStateNormal);
         close->addAction(ui::touchUpInside, [weak](ui::Control&) {

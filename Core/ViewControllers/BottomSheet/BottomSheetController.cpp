@@ -167,24 +167,30 @@ void BottomSheetController::registerLayout() {
         bottomSheetLayoutName, [](BottomSheetController& owner) {
             auto self = std::static_pointer_cast<BottomSheetController>(owner.shared_from_this());
             std::weak_ptr<BottomSheetController> weak = self;
-            auto root = std::make_shared<BottomSheetRootView>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto dimmed = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            // layoutSheet places the parts from the screen's bounds.
+            auto root = std::make_shared<BottomSheetRootView>(ui::fromNib);
+            auto dimmed = std::make_shared<ui::View>(ui::fromNib);
             dimmed->accessibilityIdentifier = "BottomSheetController.topView";
             dimmed->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
                 if (auto sheet = weak.lock()) sheet->handleTapGesture();
             }));
-            auto sheet = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 844, 390, 0});
+            auto sheet = std::make_shared<ui::View>(ui::fromNib);
             sheet->accessibilityIdentifier = "BottomSheetController.sheet";
             sheet->setBackgroundColor(ui::Color::white());
             sheet->layer().cornerRadius = 16;
             sheet->setClipsToBounds(true);
-            auto strip = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 21});
+            auto strip = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 0, 21});
             strip->accessibilityIdentifier = "BottomSheetController.dragger";
-            auto handle = std::make_shared<ui::View>(ui::fromNib, ui::Rect{175, 8, 40, 5});
+            auto handle = std::make_shared<ui::View>(ui::fromNib);
             handle->setBackgroundColor(ui::Color(0.8, 0.8, 0.8));
             handle->layer().cornerRadius = 2.5;
             strip->addSubview(handle);
-            auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 21, 390, 0});
+            handle->translatesAutoresizingMaskIntoConstraints = false;
+            ui::LayoutConstraint::activate({handle->centerXAnchor().constraintEqualTo(strip->centerXAnchor()),
+                                            handle->topAnchor().constraintEqualTo(strip->topAnchor(), 8),
+                                            handle->widthAnchor().constraintEqualToConstant(40),
+                                            handle->heightAnchor().constraintEqualToConstant(5)});
+            auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 21, 0, 0});
             container->accessibilityIdentifier = "BottomSheetController.container";
             sheet->addSubview(strip);
             sheet->addSubview(container);

@@ -1,5 +1,7 @@
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 
+#include "Core/View/Components/CentredBox.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Core/Manager/ShellScreens.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -35,7 +37,7 @@ void MaintenanceController::refreshButtonPressed() {
 void MaintenanceController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MaintenanceController>(typeName, [](MaintenanceController& owner) {
         std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(assetColor("azul"));
         auto message = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 360, 342, 88});
         message->accessibilityIdentifier = "Maintenance.message";
@@ -53,8 +55,14 @@ void MaintenanceController::registerLayout() {
         refresh->addAction(ui::touchUpInside, [weak](ui::Control&) {
             if (auto self = std::static_pointer_cast<MaintenanceController>(weak.lock())) self->refreshButtonPressed();
         });
-        root->addSubview(message);
+        // The message in the middle of the screen, the button near its bottom edge.
+        placeCentred(*root, message, -18);
         root->addSubview(refresh);
+        refresh->translatesAutoresizingMaskIntoConstraints = false;
+        ui::LayoutConstraint::activate({refresh->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                                        root->safeAreaBottomAnchor().constraintEqualTo(refresh->bottomAnchor(), 62),
+                                        refresh->widthAnchor().constraintEqualToConstant(200),
+                                        refresh->heightAnchor().constraintEqualToConstant(48)});
         owner.messageLabel = message;
         owner.refreshButton = refresh;
         return root;

@@ -4,6 +4,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -73,26 +74,47 @@ void DropDownController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
 void DropDownController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<DropDownController>("DropDownController", [](DropDownController& owner) {
         std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(ui::Color::white());
-        auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{342, 54, 32, 32});
+        auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
         close->accessibilityIdentifier = "DropDown.close";
         close->setImage(ui::Image::named("Chiudi"), ui::controlStateNormal);
         close->accessibilityLabel = "Chiudi";
         close->addAction(ui::touchUpInside, [weak](ui::Control&) {
             if (auto list = std::static_pointer_cast<DropDownController>(weak.lock())) list->closeButton();
         });
-        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 96, 358, 28});
+        auto title = std::make_shared<ui::Label>(ui::fromNib);
         title->accessibilityIdentifier = "DropDown.title";
         title->font = latoFont(LatoFace::black, 22);
         title->setText("Seleziona");
-        auto subtitle = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 128, 358, 20});
+        auto subtitle = std::make_shared<ui::Label>(ui::fromNib);
         subtitle->accessibilityIdentifier = "DropDown.subtitle";
         subtitle->font = latoFont(LatoFace::medium, 14);
         subtitle->textColor = ui::Color(118 / 255.0, 126 / 255.0, 145 / 255.0);
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 164, 390, 680}, ui::TableViewStyle::plain);
+        auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "DropDown.table";
-        for (ui::ViewPtr v : {ui::ViewPtr(close), ui::ViewPtr(title), ui::ViewPtr(subtitle), ui::ViewPtr(table)}) root->addSubview(v);
+        for (ui::ViewPtr v : {ui::ViewPtr(close), ui::ViewPtr(title), ui::ViewPtr(subtitle), ui::ViewPtr(table)}) {
+            v->translatesAutoresizingMaskIntoConstraints = false;
+            root->addSubview(v);
+        }
+        // The close button at the top end, the title and its subtitle under it, the list below.
+        title->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
+        ui::LayoutConstraint::activate({
+            close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 7),
+            root->trailingAnchor().constraintEqualTo(close->trailingAnchor(), 16),
+            close->widthAnchor().constraintEqualToConstant(32),
+            close->heightAnchor().constraintEqualToConstant(32),
+            title->topAnchor().constraintEqualTo(close->bottomAnchor(), 10),
+            title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+            root->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16),
+            subtitle->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
+            subtitle->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
+            subtitle->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+            table->topAnchor().constraintEqualTo(subtitle->bottomAnchor(), 16),
+            table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+            table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+            table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        });
         owner.tableView = table;
         owner.titleLabel = title;
         owner.subTitleLabel = subtitle;

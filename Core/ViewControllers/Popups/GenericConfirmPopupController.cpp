@@ -1,5 +1,6 @@
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -87,7 +88,7 @@ void GenericConfirmPopupController::registerLayout() {
     registry.registerScene(storyboard, sceneIdentifier, [] { return std::make_shared<GenericConfirmPopupController>(); });
     registry.registerNibFor<GenericConfirmPopupController>(confirmPopupLayoutName, [](GenericConfirmPopupController& owner) {
         std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
         auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 307, 342, 230});
         box->setBackgroundColor(ui::Color::white());
@@ -120,7 +121,7 @@ void GenericConfirmPopupController::registerLayout() {
         });
         for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(description), ui::ViewPtr(accept), ui::ViewPtr(decline)})
             box->addSubview(v);
-        root->addSubview(box);
+        placeCentred(*root, box);
         owner.titleLabel = title;
         owner.descriptionLabel = description;
         owner.leftButton = accept;

@@ -1,7 +1,10 @@
 #include "Core/ViewControllers/Popups/GenericPopupController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
@@ -22,7 +25,7 @@ void GenericPopupController::confirmButtonPressed() {
 void GenericPopupController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<GenericPopupController>("GenericPopupController", [](GenericPopupController& owner) {
         std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
         auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 327, 342, 190});
         box->setBackgroundColor(ui::Color::white());
@@ -35,12 +38,15 @@ void GenericPopupController::registerLayout() {
         auto confirm = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{96, 130, 150, 44});
         confirm->accessibilityIdentifier = "GenericPopup.confirm";
         confirm->setTitle("OK");
+        confirm->setBackgroundColor(assetColor("azul"));
+        confirm->setTitleColor(ui::Color::white());
+        confirm->layer().cornerRadius = 22;
         confirm->addAction(ui::touchUpInside, [weak](ui::Control&) {
             if (auto popup = std::static_pointer_cast<GenericPopupController>(weak.lock())) popup->confirmButtonPressed();
         });
         box->addSubview(description);
         box->addSubview(confirm);
-        root->addSubview(box);
+        placeCentred(*root, box);
         owner.descriptionLabel = description;
         return root;
     });

@@ -1,5 +1,6 @@
 #include "Core/ViewControllers/Popups/PopupChooseController.hpp"
 
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -37,7 +38,7 @@ void PopupChooseController::registerLayout() {
                 if (auto popup = std::static_pointer_cast<PopupChooseController>(weak.lock())) ((*popup).*method)();
             };
         };
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
         auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 312, 342, 220});
         box->setBackgroundColor(ui::Color::white());
@@ -59,7 +60,7 @@ void PopupChooseController::registerLayout() {
         auto [firstRow, first] = makeRow(60, "PopupChoose.first", &PopupChooseController::firstButtonPressed);
         auto [secondRow, second] = makeRow(136, "PopupChoose.second", &PopupChooseController::secondButtonPressed);
         box->addSubview(close);
-        root->addSubview(box);
+        placeCentred(*root, box);
         owner.firstButtonView = firstRow;
         owner.firstButton = first;
         owner.secondButtonView = secondRow;

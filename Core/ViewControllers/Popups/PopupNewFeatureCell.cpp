@@ -7,6 +7,7 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {
@@ -37,18 +38,18 @@ void PopupNewFeatureCell::prepareForReuse() {
 
 void PopupNewFeatureCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib("PopupNewFeatureCell", [](ui::NibOwner) {
-        auto cell = std::make_shared<PopupNewFeatureCell>(ui::fromNib, ui::Rect{0, 0, 390, 600});
-        auto picture = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{40, 60, 310, 310});
+        auto cell = std::make_shared<PopupNewFeatureCell>(ui::fromNib, ui::Rect{0, 0, 320, 600});
+        auto picture = std::make_shared<pictoran::DownloadableImageView>();
         picture->accessibilityIdentifier = "PopupNewFeatureCell.image";
         picture->contentMode = ui::ContentMode::scaleAspectFit;
-        auto animation = std::make_shared<RemoteAnimationView>(ui::fromNib, ui::Rect{40, 60, 310, 310});
+        auto animation = std::make_shared<RemoteAnimationView>(ui::fromNib);
         animation->accessibilityIdentifier = "PopupNewFeatureCell.animation";
-        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 400, 342, 30});
+        auto title = std::make_shared<ui::Label>(ui::fromNib);
         title->accessibilityIdentifier = "PopupNewFeatureCell.title";
         title->font = latoFont(LatoFace::bold, 20);
         title->textAlignment = ui::TextAlignment::center;
         title->textColor = ui::Color::white();
-        auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 440, 342, 120});
+        auto text = std::make_shared<ui::Label>(ui::fromNib);
         text->accessibilityIdentifier = "PopupNewFeatureCell.text";
         text->font = latoFont(LatoFace::medium, 15);
         text->numberOfLines = 0;
@@ -56,8 +57,29 @@ void PopupNewFeatureCell::registerLayout() {
         text->textColor = ui::Color::white();
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
-        for (ui::ViewPtr v : {ui::ViewPtr(picture), ui::ViewPtr(animation), ui::ViewPtr(title), ui::ViewPtr(text)})
+        for (ui::ViewPtr v : {ui::ViewPtr(picture), ui::ViewPtr(animation), ui::ViewPtr(title), ui::ViewPtr(text)}) {
+            v->translatesAutoresizingMaskIntoConstraints = false;
             content.addSubview(v);
+        }
+        // The picture centred at the page's top, the title and the text under it across the page.
+        title->numberOfLines = 0;
+        ui::LayoutConstraint::activate({
+            picture->topAnchor().constraintEqualTo(content.topAnchor(), 60),
+            picture->centerXAnchor().constraintEqualTo(content.centerXAnchor()),
+            picture->widthAnchor().constraintEqualToConstant(310),
+            picture->heightAnchor().constraintEqualToConstant(310),
+            animation->topAnchor().constraintEqualTo(picture->topAnchor()),
+            animation->leadingAnchor().constraintEqualTo(picture->leadingAnchor()),
+            animation->widthAnchor().constraintEqualTo(picture->widthAnchor()),
+            animation->heightAnchor().constraintEqualTo(picture->heightAnchor()),
+            title->topAnchor().constraintEqualTo(picture->bottomAnchor(), 30),
+            title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 24),
+            content.trailingAnchor().constraintEqualTo(title->trailingAnchor(), 24),
+            text->topAnchor().constraintEqualTo(title->bottomAnchor(), 10),
+            text->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
+            text->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+            content.bottomAnchor().constraint(text->bottomAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+        });
         cell->image = picture;
         cell->animationView = animation;
         cell->titleLabel = title;

@@ -4,19 +4,33 @@
 
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
+
+namespace {
+// One page fills the list, whatever the screen's width.
+class PopupNewFeaturePagesLayout : public ui::CollectionViewFlowLayout {
+public:
+    void prepare() override {
+        if (auto* collection = collectionView()) itemSize = collection->bounds().size;
+        ui::CollectionViewFlowLayout::prepare();
+    }
+};
+} // namespace
 
 PopupNewFeatureController::PopupNewFeatureController(std::shared_ptr<PopupNewFeatureViewModel> model)
     : viewModel(std::move(model)) {
@@ -94,25 +108,44 @@ void PopupNewFeatureController::scrollViewDidScroll(ui::ScrollView& scrollView) 
 void PopupNewFeatureController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<PopupNewFeatureController>(
         "PopupNewFeatureController", [](PopupNewFeatureController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto gradient = std::make_shared<GradientView>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            auto root = std::make_shared<ui::View>(ui::fromNib);
+            auto gradient = std::make_shared<GradientView>(ui::fromNib);
             gradient->setColors({ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0), ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0)});
-            auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+            addPinnedSubview(*root, gradient);
+            auto layout = std::make_shared<PopupNewFeaturePagesLayout>();
             layout->scrollDirection = ui::ScrollDirection::horizontal;
-            layout->itemSize = {390, 600};
             layout->minimumLineSpacing = 0;
             layout->minimumInteritemSpacing = 0;
-            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 80, 390, 600}, layout);
+            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
             collection->accessibilityIdentifier = "PopupNewFeature.collection";
             collection->setBackgroundColor(ui::Color::clear());
-            auto dots = std::make_shared<ui::PageControl>(ui::fromNib, ui::Rect{0, 690, 390, 26});
+            auto dots = std::make_shared<ui::PageControl>(ui::fromNib);
             dots->accessibilityIdentifier = "PopupNewFeature.pages";
-            auto button = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{60, 740, 270, 48});
+            auto button = std::make_shared<ui::Button>(ui::fromNib);
             button->accessibilityIdentifier = "PopupNewFeature.understood";
             button->setTitle("Ho capito");
             button->setBackgroundColor(ui::Color::white());
-            for (ui::ViewPtr v : {ui::ViewPtr(gradient), ui::ViewPtr(collection), ui::ViewPtr(dots), ui::ViewPtr(button)})
+            button->setTitleColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
+            for (ui::ViewPtr v : {ui::ViewPtr(collection), ui::ViewPtr(dots), ui::ViewPtr(button)}) {
+                v->translatesAutoresizingMaskIntoConstraints = false;
                 root->addSubview(v);
+            }
+            // The pages across the screen under its top, the dots and the button below them.
+            ui::LayoutConstraint::activate({
+                collection->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 33),
+                collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                collection->heightAnchor().constraintEqualToConstant(600),
+                dots->topAnchor().constraintEqualTo(collection->bottomAnchor(), 10),
+                dots->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                dots->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                dots->heightAnchor().constraintEqualToConstant(26),
+                button->topAnchor().constraintEqualTo(dots->bottomAnchor(), 24),
+                button->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                button->widthAnchor().constraintEqualToConstant(270),
+                button->heightAnchor().constraintEqualToConstant(48),
+                root->safeAreaBottomAnchor().constraint(button->bottomAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+            });
             owner.gradientView = gradient;
             owner.collectionView = collection;
             owner.pageController = dots;

@@ -1,5 +1,6 @@
 #include "Core/ViewControllers/Popups/RosterCompleteController.hpp"
 
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -132,7 +133,7 @@ void RosterCompleteController::registerLayout() {
         auto dismissAction = [weak] {
             if (auto screen = std::static_pointer_cast<RosterCompleteController>(weak.lock())) screen->dismissController();
         };
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
         auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 232, 342, 380});
         card->accessibilityIdentifier = "RosterComplete.card";
@@ -166,7 +167,7 @@ void RosterCompleteController::registerLayout() {
         height->setActive(true);
         for (ui::ViewPtr v : {ui::ViewPtr(close), ui::ViewPtr(icon), ui::ViewPtr(sentence), ui::ViewPtr(limits), ui::ViewPtr(grid)})
             card->addSubview(v);
-        root->addSubview(card);
+        placeCentred(*root, card);
         auto tap = std::make_shared<ui::TapGestureRecognizer>([dismissAction](ui::GestureRecognizer&) { dismissAction(); });
         root->addGestureRecognizer(tap);
         owner.closeButton = close;

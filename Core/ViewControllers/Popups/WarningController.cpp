@@ -1,5 +1,6 @@
 #include "Core/ViewControllers/Popups/WarningController.hpp"
 
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
@@ -50,7 +51,7 @@ void WarningController::logOutTapped() {
 void WarningController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<WarningController>("WarningController", [](WarningController& owner) {
         std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(ui::Color::white());
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 320, 342, 120});
         label->accessibilityIdentifier = "Warning.description";
@@ -62,8 +63,9 @@ void WarningController::registerLayout() {
         button->addAction(ui::touchUpInside, [weak](ui::Control&) {
             if (auto screen = std::static_pointer_cast<WarningController>(weak.lock())) screen->logOutTapped();
         });
-        root->addSubview(label);
-        root->addSubview(button);
+        // The text just above the middle of the screen, the button under it.
+        placeCentred(*root, label, -42);
+        placeCentred(*root, button, 72);
         owner.descriptionLabel = label;
         owner.actionButton = button;
         return root;

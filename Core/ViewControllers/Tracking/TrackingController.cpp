@@ -1,5 +1,6 @@
 #include "Core/ViewControllers/Tracking/TrackingController.hpp"
 
+#include "Core/ViewControllers/Tracking/TrackingLayout.hpp"
 #include "Core/ViewControllers/Tracking/TrackingViewModel.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -8,6 +9,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -35,23 +37,34 @@ void TrackingController::bindInputs() {
 
 void TrackingController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<TrackingController>("TrackingController", [](TrackingController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        auto root = std::make_shared<ui::View>(ui::fromNib);
         root->setBackgroundColor(ui::Color::white());
-        auto header = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{0, 0, 390, 360});
+        auto header = std::make_shared<ui::ImageView>(ui::fromNib);
         header->accessibilityIdentifier = "Tracking.header";
-        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 384, 342, 60});
+        header->contentMode = ui::ContentMode::scaleAspectFill;
+        header->setClipsToBounds(true);
+        auto title = std::make_shared<ui::Label>(ui::fromNib);
         title->setText("Ti mostriamo pubblicità più adatte a te");
         title->numberOfLines = 0;
         title->textAlignment = ui::TextAlignment::center;
-        auto body = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 452, 342, 140});
+        auto body = std::make_shared<ui::Label>(ui::fromNib);
         body->setText("Consentendo il tracciamento ci aiuti a mantenere gratuita l'app: nella prossima schermata "
                       "potrai scegliere se permetterlo.");
         body->numberOfLines = 0;
         body->textAlignment = ui::TextAlignment::center;
-        auto next = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{40, 720, 310, 52});
+        auto next = std::make_shared<ui::Button>(ui::fromNib);
         next->accessibilityIdentifier = "Tracking.next";
         next->setTitle("Continua", ui::controlStateNormal);
         for (auto v : std::initializer_list<ui::ViewPtr>{header, title, body, next}) root->addSubview(v);
+        // The picture heads the screen at the share of its height it had in the layout file.
+        header->translatesAutoresizingMaskIntoConstraints = false;
+        ui::LayoutConstraint::activate({
+            header->topAnchor().constraintEqualTo(root->topAnchor()),
+            header->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+            header->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+            header->heightAnchor().constraint(root->heightAnchor(), 0, ui::LayoutRelation::equal, 0.42),
+        });
+        placeTrackingScreen(*root, header, 24, *title, *body, next);
         owner.trackingHeader = header;
         owner.nextButton = next;
         return root;

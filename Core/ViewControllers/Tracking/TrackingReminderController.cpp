@@ -2,13 +2,16 @@
 
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/ViewControllers/Tracking/TrackingController.hpp"
+#include "Core/ViewControllers/Tracking/TrackingLayout.hpp"
 #include "Core/ViewControllers/Tracking/TrackingReminderViewModel.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -63,24 +66,43 @@ void TrackingReminderController::bindInputs() {
 void TrackingReminderController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<TrackingReminderController>(
         "TrackingReminderController", [](TrackingReminderController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            auto root = std::make_shared<ui::View>(ui::fromNib);
             root->setBackgroundColor(ui::Color::white());
-            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{334, 56, 40, 40});
+            auto close = std::make_shared<ui::Button>(ui::fromNib);
             close->accessibilityIdentifier = "TrackingReminder.close";
             close->accessibilityLabel = "Chiudi";
-            auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 300, 342, 60});
+            close->setImage(ui::Image::named("close"));
+            auto title = std::make_shared<ui::Label>(ui::fromNib);
             title->setText("Puoi cambiare idea quando vuoi");
             title->numberOfLines = 0;
             title->textAlignment = ui::TextAlignment::center;
-            auto body = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 368, 342, 120});
+            auto body = std::make_shared<ui::Label>(ui::fromNib);
             body->setText("Se vuoi vedere pubblicità più adatte a te, consenti il tracciamento dalle impostazioni "
                           "dell'app.");
             body->numberOfLines = 0;
             body->textAlignment = ui::TextAlignment::center;
-            auto settings = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{40, 720, 310, 52});
+            auto settings = std::make_shared<ui::Button>(ui::fromNib);
             settings->accessibilityIdentifier = "TrackingReminder.settings";
             settings->setTitle("Vai alle impostazioni", ui::controlStateNormal);
             for (auto v : std::initializer_list<ui::ViewPtr>{close, title, body, settings}) root->addSubview(v);
+            close->translatesAutoresizingMaskIntoConstraints = false;
+            ui::LayoutConstraint::activate({
+                close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 9),
+                root->trailingAnchor().constraintEqualTo(close->trailingAnchor(), 16),
+                close->widthAnchor().constraintEqualToConstant(40),
+                close->heightAnchor().constraintEqualToConstant(40),
+            });
+            // The texts sit in the upper middle, as in the layout file.
+            auto middle = std::make_shared<ui::View>(ui::fromNib);
+            middle->translatesAutoresizingMaskIntoConstraints = false;
+            root->addSubview(middle);
+            ui::LayoutConstraint::activate({
+                middle->topAnchor().constraintEqualTo(root->topAnchor()),
+                middle->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                middle->widthAnchor().constraintEqualToConstant(0),
+                middle->heightAnchor().constraint(root->heightAnchor(), 0, ui::LayoutRelation::equal, 0.35),
+            });
+            placeTrackingScreen(*root, middle, 0, *title, *body, settings);
             owner.closeButton = close;
             owner.settingsButton = settings;
             return root;

@@ -85,6 +85,13 @@ public:
         auto whiteOnWhite = label("Faults.white", "Bianco", {16, 790, 200, 24});
         whiteOnWhite->textColor = ui::Color(1, 1, 1);
         root->addSubview(whiteOnWhite);
+        // Its font set through its title label, which keeps no frame: the button draws the title.
+        auto styled = std::make_shared<ui::Button>(ui::Rect{130, 560, 100, 44});
+        styled->accessibilityIdentifier = "Faults.styled";
+        styled->setTitle(std::string("Indietro"));
+        styled->setTitleColor(ui::Color(0, 0, 0));
+        styled->titleLabel()->font = ui::Font::system(13);
+        root->addSubview(styled);
         setView(root);
     }
 };

@@ -2,14 +2,21 @@
 
 #include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/OnBoarding/OnBoardingFormLayout.hpp"
+#include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -19,9 +26,8 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<FormTextField> makeLoginField(const std::string& identifier, const std::string& placeholderKey,
-                                              ui::Rect frame) {
-    auto field = std::make_shared<FormTextField>(frame);
+std::shared_ptr<FormTextField> makeLoginField(const std::string& identifier, const std::string& placeholderKey) {
+    auto field = std::make_shared<FormTextField>(ui::Rect{0, 0, 320, 28});
     field->accessibilityIdentifier = identifier;
     field->setPlaceholder(localizedString(placeholderKey));
     if (auto inner = field->textfield.lock()) inner->accessibilityIdentifier = identifier + ".field";
@@ -53,30 +59,31 @@ LoginController::LoginController(std::shared_ptr<LoginViewModel> model) : viewMo
 LoginController::~LoginController() = default;
 
 void LoginController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
+    auto gradient = std::make_shared<GradientView>();
     gradient->accessibilityIdentifier = "Login.gradient";
-    root->addSubview(gradient);
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    applyBrandGradient(*gradient);
+    root->setBackgroundColor(gradient->secondColor);
+    addPinnedSubview(*root, gradient);
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "Login.scroll";
-    root->addSubview(scroll);
-    auto card = std::make_shared<ui::View>(ui::Rect{0, 300, 390, 544});
+    addPinnedSubview(*root, scroll);
+    auto card = std::make_shared<ui::View>();
     card->accessibilityIdentifier = "Login.card";
     card->setBackgroundColor(ui::Color::white());
     scroll->addSubview(card);
-    auto name = makeLoginField("Login.username", "login_username_placeholder", {16, 32, 358, 28});
-    auto secret = makeLoginField("Login.password", "login_password_placeholder", {16, 92, 358, 28});
+    auto name = makeLoginField("Login.username", "login_username_placeholder");
+    auto secret = makeLoginField("Login.password", "login_password_placeholder");
     secret->setSecureField(true);
-    card->addSubview(name);
-    card->addSubview(secret);
-    auto login = std::make_shared<ui::Button>(ui::Rect{16, 160, 358, 48});
+    auto login = std::make_shared<Button>(ButtonStyle::primaryLarge(), ui::Rect{});
     login->accessibilityIdentifier = "Login.login";
     login->setTitle(localizedString("login_button"));
-    card->addSubview(login);
-    auto recover = std::make_shared<ui::Button>(ui::Rect{16, 224, 358, 32});
+    auto recover = std::make_shared<ui::Button>();
     recover->accessibilityIdentifier = "Login.recover";
     recover->setTitle(localizedString("login_recover_data"));
-    card->addSubview(recover);
+    recover->setTitleColor(assetColor("primary"));
+    recover->titleLabel()->font = latoFont(LatoFace::semiBold, 15);
+    placeOnboardingForm(*scroll, *card, {name, secret, login, recover}, {28, 28, 48, 32});
     gradientView = gradient;
     scrollView = scroll;
     loginView = card;

@@ -4,9 +4,13 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
+#include "Core/Scenes/OnBoarding/OnBoardingFormLayout.hpp"
+#include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -24,31 +28,30 @@ RecoverPasswordController::RecoverPasswordController(std::shared_ptr<RecoverPass
 RecoverPasswordController::~RecoverPasswordController() = default;
 
 void RecoverPasswordController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
+    auto gradient = std::make_shared<GradientView>();
     gradient->accessibilityIdentifier = "RecoverPassword.gradient";
-    root->addSubview(gradient);
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    applyBrandGradient(*gradient);
+    root->setBackgroundColor(gradient->secondColor);
+    addPinnedSubview(*root, gradient);
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "RecoverPassword.scroll";
-    root->addSubview(scroll);
-    auto card = std::make_shared<ui::View>(ui::Rect{0, 300, 390, 544});
+    addPinnedSubview(*root, scroll);
+    auto card = std::make_shared<ui::View>();
     card->accessibilityIdentifier = "RecoverPassword.card";
     card->setBackgroundColor(ui::Color::white());
     scroll->addSubview(card);
     auto segments = std::make_shared<ui::SegmentedControl>(
         std::vector<std::string>{localizedString("recover_password_mail"), localizedString("recover_password_username")});
-    segments->setFrame({16, 24, 358, 32});
     segments->accessibilityIdentifier = "RecoverPassword.method";
     segments->setSelectedSegmentIndex(0);
-    card->addSubview(segments);
-    auto field = std::make_shared<FormTextField>(ui::Rect{16, 80, 358, 28});
+    auto field = std::make_shared<FormTextField>(ui::Rect{0, 0, 320, 28});
     field->accessibilityIdentifier = "RecoverPassword.text";
     if (auto inner = field->textfield.lock()) inner->accessibilityIdentifier = "RecoverPassword.text.field";
-    card->addSubview(field);
-    auto recover = std::make_shared<ui::Button>(ui::Rect{16, 140, 358, 48});
+    auto recover = std::make_shared<Button>(ButtonStyle::primaryLarge(), ui::Rect{});
     recover->accessibilityIdentifier = "RecoverPassword.recover";
     recover->setTitle(localizedString("recover_password_button"));
-    card->addSubview(recover);
+    placeOnboardingForm(*scroll, *card, {segments, field, recover}, {32, 28, 48});
     gradientView = gradient;
     scrollView = scroll;
     recoverView = card;

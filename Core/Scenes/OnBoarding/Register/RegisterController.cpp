@@ -9,7 +9,10 @@
 #include "Core/View/Components/FormPickerTextField.hpp"
 #include "Core/View/Components/FormRoundCheckBox.hpp"
 #include "Core/View/Components/FormTextField.hpp"
+#include "Core/Scenes/OnBoarding/OnBoardingFormLayout.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
@@ -33,8 +36,8 @@ namespace {
 using RegisterScreenText = std::optional<std::string>;
 
 template <class Field>
-std::shared_ptr<Field> makeRegisterField(const std::string& identifier, const std::string& placeholderKey, double y) {
-    auto field = std::make_shared<Field>(ui::Rect{16, y, 358, 28});
+std::shared_ptr<Field> makeRegisterField(const std::string& identifier, const std::string& placeholderKey) {
+    auto field = std::make_shared<Field>(ui::Rect{0, 0, 320, 28});
     field->accessibilityIdentifier = identifier;
     field->setPlaceholder(localizedString(placeholderKey));
     if (auto inner = field->textfield.lock()) inner->accessibilityIdentifier = identifier + ".field";
@@ -104,22 +107,24 @@ RegisterController::RegisterController(std::shared_ptr<RegisterViewModel> model)
 RegisterController::~RegisterController() { privacyDelegate_->owner = nullptr; }
 
 void RegisterController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
+    auto gradient = std::make_shared<GradientView>();
     gradient->accessibilityIdentifier = "Register.gradient";
-    root->addSubview(gradient);
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    applyBrandGradient(*gradient);
+    root->setBackgroundColor(gradient->secondColor);
+    addPinnedSubview(*root, gradient);
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "Register.scroll";
-    root->addSubview(scroll);
-    auto card = std::make_shared<ui::View>(ui::Rect{0, 120, 390, 724});
+    addPinnedSubview(*root, scroll);
+    auto card = std::make_shared<ui::View>();
     card->accessibilityIdentifier = "Register.card";
     card->setBackgroundColor(ui::Color::white());
     scroll->addSubview(card);
-    auto mail = makeRegisterField<FormTextField>("Register.mail", "register_mail_placeholder", 24);
-    auto name = makeRegisterField<FormTextField>("Register.username", "register_username_placeholder", 76);
-    auto secret = makeRegisterField<FormTextField>("Register.password", "register_password_placeholder", 128);
+    auto mail = makeRegisterField<FormTextField>("Register.mail", "register_mail_placeholder");
+    auto name = makeRegisterField<FormTextField>("Register.username", "register_username_placeholder");
+    auto secret = makeRegisterField<FormTextField>("Register.password", "register_password_placeholder");
     auto again =
-        makeRegisterField<FormTextField>("Register.confirmPassword", "register_confirm_password_placeholder", 180);
+        makeRegisterField<FormTextField>("Register.confirmPassword", "register_confirm_password_placeholder");
     secret->setSecureField(true);
     again->setSecureField(true);
     // The two fields checked on the server carry the error button that shows
@@ -127,25 +132,25 @@ void RegisterController::loadView() {
     mail->setShowsError(true);
     name->setShowsError(true);
     if (auto inner = mail->textfield.lock()) inner->keyboardType = ui::KeyboardType::emailAddress;
-    auto year = makeRegisterField<FormPickerTextField>("Register.year", "register_year_placeholder", 232);
-    auto province = makeRegisterField<FormPickerTextField>("Register.province", "register_province_placeholder", 284);
-    auto team = makeRegisterField<FormPickerTextField>("Register.team", "register_team_placeholder", 336);
-    for (const auto& field : std::vector<std::shared_ptr<FormTextField>>{mail, name, secret, again, year, province, team})
-        card->addSubview(field);
-    auto consent = std::make_shared<FormRoundCheckBox>(ui::Rect{16, 392, 20, 20});
+    auto year = makeRegisterField<FormPickerTextField>("Register.year", "register_year_placeholder");
+    auto province = makeRegisterField<FormPickerTextField>("Register.province", "register_province_placeholder");
+    auto team = makeRegisterField<FormPickerTextField>("Register.team", "register_team_placeholder");
+    auto consent = std::make_shared<FormRoundCheckBox>(ui::Rect{0, 0, 20, 20});
     consent->accessibilityIdentifier = "Register.consent";
     // Consent to marketing is given, never assumed.
     consent->setChecked(false);
-    card->addSubview(consent);
-    auto privacy = std::make_shared<ui::TextView>(ui::Rect{16, 428, 358, 60});
+    // The check box keeps its size at the row's start.
+    auto consentRow = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 20});
+    consentRow->addSubview(consent);
+    auto privacy = std::make_shared<ui::TextView>();
     privacy->accessibilityIdentifier = "Register.privacy";
     privacy->isEditable = false;
     privacy->setBackgroundColor(ui::Color::clear());
-    card->addSubview(privacy);
-    auto button = std::make_shared<AzulButton>(ui::Rect{16, 504, 358, 48});
+    auto button = std::make_shared<AzulButton>();
     button->accessibilityIdentifier = "Register.register";
     button->setTitle(localizedString("register_button"));
-    card->addSubview(button);
+    placeOnboardingForm(*scroll, *card, {mail, name, secret, again, year, province, team, consentRow, privacy, button},
+                        {28, 28, 28, 28, 28, 28, 28, 20, 60, 48}, 0.142);
     gradientView = gradient;
     scrollView = scroll;
     registerView = card;

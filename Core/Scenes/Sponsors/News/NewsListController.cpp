@@ -11,6 +11,9 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
@@ -68,17 +71,32 @@ NewsListController::NewsListController(std::shared_ptr<NewsListViewModel> model)
 NewsListController::~NewsListController() = default;
 
 void NewsListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 56});
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(ui::Color::white());
+    // The title bar (tablets only) and the list, stacked under the top bars: a hidden bar gives the list its place.
+    auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 56});
     bar->setHidden(true);
+    bar->setBackgroundColor(ui::Color::white());
     auto close = std::make_shared<ui::Button>();
-    close->setFrame({334, 8, 40, 40});
+    close->setFrame({bar->bounds().width() - 56, 8, 40, 40});
+    close->autoresizingMask = ui::flexibleLeftMargin;
+    close->setImage(ui::Image::named("close"));
     close->accessibilityIdentifier = "NewsList.close";
     bar->addSubview(close);
-    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 56, 390, 788}, std::make_shared<ui::CollectionViewFlowLayout>());
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<ui::CollectionViewFlowLayout>());
     collection->accessibilityIdentifier = "NewsList.collection";
-    root->addSubview(bar);
-    root->addSubview(collection);
+    collection->setBackgroundColor(ui::Color::white());
+    auto stack = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{bar, collection});
+    stack->axis = ui::StackView::Axis::vertical;
+    stack->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(stack);
+    ui::LayoutConstraint::activate({
+        bar->heightAnchor().constraintEqualToConstant(56),
+        stack->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        stack->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        stack->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        stack->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+    });
     titleBarContainer = bar;
     dismissButton = close;
     collectionView = collection;

@@ -2,33 +2,74 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Pictoran/ImageViewFading.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
 namespace {
 
 template <class View>
-std::shared_ptr<View> videoCellAdd(ui::View& parent, ui::Rect frame) {
+std::shared_ptr<View> videoCellAdd(ui::View& parent) {
     auto view = std::make_shared<View>();
-    view->setFrame(frame);
+    view->translatesAutoresizingMaskIntoConstraints = false;
     parent.addSubview(view);
     return view;
 }
+
+std::shared_ptr<ui::Label> videoCellLabel(ui::View& parent, LatoFace face, double size, ui::Color colour) {
+    auto label = videoCellAdd<ui::Label>(parent);
+    label->font = latoFont(face, size);
+    label->textColor = colour;
+    return label;
+}
+
+// The secondary texts' grey.
+ui::Color videoCellGrey() { return {102 / 255.0, 112 / 255.0, 133 / 255.0}; }
 
 } // namespace
 
 VideoListCell::VideoListCell() {
     auto& content = *contentView();
-    placeholderImageView = videoCellAdd<pictoran::DownloadableImageView>(content, {16, 0, 358, 200});
-    titleLabel = videoCellAdd<ui::Label>(content, {16, 208, 358, 22});
-    durationLabel = videoCellAdd<ui::Label>(content, {16, 234, 120, 18});
-    dateLabel = videoCellAdd<ui::Label>(content, {254, 234, 120, 18});
-    if (auto label = titleLabel.lock()) label->accessibilityIdentifier = "VideoListCell.title";
+    setBackgroundColor(ui::Color::white());
+    auto picture = videoCellAdd<pictoran::DownloadableImageView>(content);
+    picture->contentMode = ui::ContentMode::scaleAspectFill;
+    picture->setClipsToBounds(true);
+    auto title = videoCellLabel(content, LatoFace::bold, 16, ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0));
+    title->numberOfLines = 0;
+    title->accessibilityIdentifier = "VideoListCell.title";
+    auto duration = videoCellLabel(content, LatoFace::medium, 13, videoCellGrey());
+    auto date = videoCellLabel(content, LatoFace::medium, 13, videoCellGrey());
+    date->textAlignment = ui::TextAlignment::right;
+    auto top = picture->topAnchor().constraintEqualTo(content.topAnchor());
+    // A 16:9 picture across the row, the title under it, then duration and date side by side.
+    ui::LayoutConstraint::activate({
+        top,
+        picture->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        content.trailingAnchor().constraintEqualTo(picture->trailingAnchor(), 16),
+        picture->heightAnchor().constraint(picture->widthAnchor(), 0, ui::LayoutRelation::equal, 9.0 / 16.0),
+        title->topAnchor().constraintEqualTo(picture->bottomAnchor(), 8),
+        title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        content.trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16),
+        duration->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
+        duration->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        date->topAnchor().constraintEqualTo(duration->topAnchor()),
+        date->leadingAnchor().constraint(duration->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        content.trailingAnchor().constraintEqualTo(date->trailingAnchor(), 16),
+        content.bottomAnchor().constraintEqualTo(duration->bottomAnchor(), 12),
+        content.bottomAnchor().constraint(date->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+    });
+    placeholderImageView = picture;
+    titleLabel = title;
+    durationLabel = duration;
+    dateLabel = date;
+    imageTopConstraint = top;
     awakeFromNib();
 }
 
@@ -43,25 +84,9 @@ void VideoListCell::bind(const VideoCellViewModel& viewModel) {
     if (auto label = titleLabel.lock()) label->setText(viewModel.titleText);
     if (auto label = durationLabel.lock()) label->setText(viewModel.durationText);
     if (auto label = dateLabel.lock()) label->setText(viewModel.dateText);
-    imageTopConstraint = viewModel.imageTopMargin;
+    if (auto top = imageTopConstraint.lock()) top->setConstant(viewModel.imageTopMargin);
     accessibilityLabel = viewModel.accesibilityLabel;
     setNeedsLayout();
-}
-
-void VideoListCell::layoutSubviews() {
-    ui::TableViewCell::layoutSubviews();
-    // The picture starts at its top margin and the texts follow it.
-    const double top = imageTopConstraint;
-    const auto place = [top](const auto& weak, ui::Rect frame) {
-        if (auto view = weak.lock()) {
-            frame.origin.y += top;
-            view->setFrame(frame);
-        }
-    };
-    place(placeholderImageView, {16, 0, 358, 200});
-    place(titleLabel, {16, 208, 358, 22});
-    place(durationLabel, {16, 234, 120, 18});
-    place(dateLabel, {254, 234, 120, 18});
 }
 
 void VideoListCell::prepareForReuse() {
@@ -69,7 +94,19 @@ void VideoListCell::prepareForReuse() {
     if (auto image = placeholderImageView.lock()) image->prepareForReuse();
 }
 
-VideoListAdvCell::VideoListAdvCell() { advImageView = videoCellAdd<pictoran::DownloadableImageView>(*contentView(), {16, 0, 358, 100}); }
+VideoListAdvCell::VideoListAdvCell() {
+    auto& content = *contentView();
+    auto banner = videoCellAdd<pictoran::DownloadableImageView>(content);
+    banner->contentMode = ui::ContentMode::scaleAspectFit;
+    ui::LayoutConstraint::activate({
+        banner->topAnchor().constraintEqualTo(content.topAnchor()),
+        banner->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        content.trailingAnchor().constraintEqualTo(banner->trailingAnchor(), 16),
+        content.bottomAnchor().constraintEqualTo(banner->bottomAnchor()),
+        banner->heightAnchor().constraintEqualToConstant(100),
+    });
+    advImageView = banner;
+}
 
 void VideoListAdvCell::prepareForReuse() {
     ui::TableViewCell::prepareForReuse();
@@ -78,8 +115,23 @@ void VideoListAdvCell::prepareForReuse() {
 
 VideosCategoryCell::VideosCategoryCell() {
     auto& content = *contentView();
-    iconImageView = videoCellAdd<pictoran::DownloadableImageView>(content, {8, 8, 20, 20});
-    descriptionLabel = videoCellAdd<ui::Label>(content, {32, 8, 80, 20});
+    content.layer().cornerRadius = 18;
+    auto icon = videoCellAdd<pictoran::DownloadableImageView>(content);
+    icon->contentMode = ui::ContentMode::scaleAspectFit;
+    auto text = videoCellLabel(content, LatoFace::semiBold, 14, ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0));
+    // The chip is as wide as its icon and text (the screen measures it).
+    ui::LayoutConstraint::activate({
+        icon->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 12),
+        icon->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        icon->widthAnchor().constraintEqualToConstant(20),
+        icon->heightAnchor().constraintEqualToConstant(20),
+        text->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 6),
+        text->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        content.trailingAnchor().constraintEqualTo(text->trailingAnchor(), 12),
+        text->topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+    });
+    iconImageView = icon;
+    descriptionLabel = text;
 }
 
 void VideosCategoryCell::configure(const VideosCategoryCellViewModel& viewModel) {

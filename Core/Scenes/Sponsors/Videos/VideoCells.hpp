@@ -10,7 +10,10 @@
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
-namespace ui { class Label; }
+namespace ui {
+class Label;
+class LayoutConstraint;
+} // namespace ui
 namespace pictoran { class DownloadableImageView; }
 
 namespace drovo {
@@ -23,14 +26,13 @@ public:
     void awakeFromNib() override;
     void bind(const VideoCellViewModel& viewModel);
     void prepareForReuse() override;
-    void layoutSubviews() override;
 
     std::weak_ptr<pictoran::DownloadableImageView> placeholderImageView;
     std::weak_ptr<ui::Label> titleLabel;
     std::weak_ptr<ui::Label> durationLabel;
     std::weak_ptr<ui::Label> dateLabel;
-    // The constant of the picture's top constraint.
-    double imageTopConstraint = 0;
+    // The picture's top margin in the row.
+    std::weak_ptr<ui::LayoutConstraint> imageTopConstraint;
 };
 
 class CORE_EXPORT VideoListAdvCell : public ui::TableViewCell {

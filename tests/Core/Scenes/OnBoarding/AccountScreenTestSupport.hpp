@@ -15,6 +15,7 @@
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Platform/Services/RecordingTrackingAuthorization.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "support/LocalizedTexts.hpp"
 
@@ -59,6 +60,13 @@ protected:
         ASSERT_TRUE(driver().tap(identifier)) << identifier;
         pumpUntil([] { return overlayCount() == 0; });
         settle();
+    }
+    // The window at this size, laid out, and what a person would see wrong on
+    // it (texts cut, overlapping or unreadable, blank buttons): "" when nothing.
+    std::string faultsAt(ui::Size size) {
+        window->setFrame({{0, 0}, size});
+        window->layoutIfNeeded();
+        return ui::formatLookFaults(ui::checkLooks(*window));
     }
     std::vector<RecordedRequest> sent(const std::string& path) const {
         std::vector<RecordedRequest> out;

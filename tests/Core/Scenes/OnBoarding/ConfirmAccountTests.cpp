@@ -148,6 +148,7 @@ TEST_F(ChangeEmailScreenTest, TheKeyboardMovesTheCardOnce) {
     EXPECT_EQ(card->containerVerticalCenterConstraint->constant(), ChangeEmailController::keyboardOffset);
     application.postKeyboardWillHide({{0, 844, 390, 344}, 0.25});
     EXPECT_EQ(card->containerVerticalCenterConstraint->constant(), 0);
+    settle(); // the card moves back down before it takes a tap
     ASSERT_TRUE(driver().tap("ChangeEmail.cancel"));
     settle();
     EXPECT_FALSE(navigation->presentedViewController());

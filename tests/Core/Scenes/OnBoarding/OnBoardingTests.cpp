@@ -3,6 +3,8 @@
 // screen that was loaded before the onboarding, and the main tab bar helper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AccountScreenTestSupport.hpp"
 #include "Core/Scenes/OnBoarding/Login/LoginController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
@@ -45,6 +47,41 @@ TEST_F(OnBoardingFlowTest, TheChoiceScreenShowsFivePagesAndItsIndicatorFollowsTh
         pages->setContentOffset({c.widths * width, 0});
         screen->scrollViewDidScroll(*pages);
         EXPECT_EQ(dots->currentPage(), c.page);
+    }
+}
+
+// A new user's way in, at a phone's size and at a tablet's: the choice screen,
+// the login and the recovery each show every text whole and readable (the main
+// buttons' titles too), and their main buttons sit centred at a readable width.
+TEST_F(OnBoardingFlowTest, TheWayInLooksWholeAndReadableOnAPhoneAndOnATablet) {
+    const ui::Size sizes[] = {{390, 844}, {820, 1180}};
+    const auto centredAtReadableWidth = [](const std::shared_ptr<ui::View>& button, double screenWidth) {
+        ASSERT_TRUE(button);
+        const auto origin = button->convertToWindow({0, 0});
+        EXPECT_DOUBLE_EQ(button->bounds().width(), std::min(560.0, screenWidth - 32)) << button->accessibilityIdentifier;
+        EXPECT_DOUBLE_EQ(origin.x + button->bounds().width() / 2, screenWidth / 2) << button->accessibilityIdentifier;
+    };
+    for (const auto size : sizes) {
+        SCOPED_TRACE(size.width);
+        EXPECT_EQ(faultsAt(size), "") << "choice";
+        for (const char* id : {"OnBoardingChoice.login", "OnBoardingChoice.register"})
+            centredAtReadableWidth(driver().find(id), size.width);
+    }
+    ASSERT_TRUE(driver().tap("OnBoardingChoice.login"));
+    settle();
+    ASSERT_TRUE(std::dynamic_pointer_cast<LoginController>(navigation->topViewController()));
+    for (const auto size : sizes) {
+        SCOPED_TRACE(size.width);
+        EXPECT_EQ(faultsAt(size), "") << "login";
+        centredAtReadableWidth(driver().find("Login.login"), size.width);
+        centredAtReadableWidth(driver().find("Login.username"), size.width);
+    }
+    ASSERT_TRUE(driver().tap("Login.recover"));
+    settle();
+    for (const auto size : sizes) {
+        SCOPED_TRACE(size.width);
+        EXPECT_EQ(faultsAt(size), "") << "recovery";
+        centredAtReadableWidth(driver().find("RecoverPassword.recover"), size.width);
     }
 }
 

@@ -132,8 +132,8 @@ TEST_F(VideosTab, OneVisibleCategoryHidesTheBarAndTheFirstRowGetsItsMargin) {
     rx::DisposeBag bag;
     latestRows(*screen->viewModel, rows, bag);
     ASSERT_TRUE(pumpUntil([&] { return !rows.empty() && !rows.back().items.empty(); }));
-    EXPECT_EQ(screen->collectionContainerHeightConstraint, 0);
-    EXPECT_EQ(screen->tableViewTopContraint, 0);
+    EXPECT_EQ(screen->collectionContainerHeightConstraint.lock()->constant(), 0);
+    EXPECT_EQ(screen->tableViewTopContraint.lock()->constant(), 0);
     EXPECT_TRUE(screen->collectionViewContainer.lock()->isHidden());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].model, "Videos");
@@ -230,11 +230,14 @@ TEST_F(VideosTab, ATappedVideoOpensItsPlayerPageWhichItsOwnCloseControlDismisses
 
 TEST_F(VideosTab, ARowsPictureStartsAtItsMarginAndAChipsIconIsRedrawnInItsColour) {
     for (double margin : {0.0, 16.0}) {
-        VideoListCell cell;
-        cell.bind(VideoCellViewModel{1, "Video", "1:30", std::nullopt, "d", "l", margin});
-        cell.layoutIfNeeded();
-        EXPECT_EQ(cell.placeholderImageView.lock()->frame().origin.y, margin);
-        EXPECT_EQ(cell.titleLabel.lock()->frame().origin.y, margin + 208) << "the texts follow the picture";
+        auto cell = std::make_shared<VideoListCell>();
+        cell->setFrame({0, 0, 390, 320});
+        cell->bind(VideoCellViewModel{1, "Video", "1:30", std::nullopt, "d", "l", margin});
+        cell->layoutIfNeeded();
+        const auto picture = cell->placeholderImageView.lock()->frame();
+        EXPECT_EQ(picture.origin.y, margin);
+        EXPECT_GT(picture.height(), 0);
+        EXPECT_EQ(cell->titleLabel.lock()->frame().origin.y, picture.maxY() + 8) << "the texts follow the picture";
     }
 
     // A red single-colour icon on a chip whose colour is blue.

@@ -22,6 +22,9 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/FixtureFiles.hpp"
 #include "support/JsonValues.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -404,6 +407,35 @@ TEST_F(SideMenuScreen, ARightwardReleaseSnapsThePanelBackAndAPanWhileEditingDoes
     pan.move({-100, 0}, {-200, 0});
     EXPECT_NE(pan.state(), ui::GestureRecognizer::State::began);
     EXPECT_EQ(menu->containerView.lock()->frame().minX(), 0);
+}
+
+// At a phone's size and at a tablet's the panel takes five sixths of the
+// screen, and what it shows reads: the header's texts, the entries and, at
+// the list's end, the add and logout buttons' titles.
+TEST_F(SideMenuScreen, ThePanelTakesFiveSixthsOfThePhoneAndOfTheTabletAndAllOfItReads) {
+    storeUser(1);
+    // The check sees the bars of the screen under the panel as if on top: that screen shows none here.
+    navigation->setNavigationBarHidden(true, false);
+    openMenu();
+    for (const ui::Size size : {ui::Size{390, 844}, ui::Size{820, 1180}}) {
+        SCOPED_TRACE(size.width);
+        window->setFrame({{0, 0}, size});
+        window->layoutIfNeeded();
+        auto panel = menu->containerView.lock();
+        EXPECT_DOUBLE_EQ(panel->frame().width(), size.width * 5 / 6);
+        EXPECT_EQ(panel->frame().minX(), 0);
+        EXPECT_DOUBLE_EQ(menu->tableView.lock()->frame().width(), size.width * 5 / 6);
+        for (const double end : {0.0, 1.0}) {
+            auto list = table();
+            list->setContentOffset({0, end * std::max(0.0, list->contentSize().height - list->bounds().height())});
+            window->layoutIfNeeded();
+            std::string panelFaults;
+            for (const auto& fault : ui::checkLooks(*window))
+                if (fault.view.find("SideMenu") != std::string::npos) panelFaults += fault.kind + " " + fault.view + "\n";
+            EXPECT_EQ(panelFaults, "") << (end > 0 ? "the list's end" : "the list's start");
+        }
+    }
+    EXPECT_TRUE(menuDriver().find("SideMenu.addLeague"));
 }
 
 TEST_F(SideMenuScreen, ATapOutsideClosesAndTheAddButtonAsksForJoiningALeague) {

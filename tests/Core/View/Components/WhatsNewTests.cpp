@@ -207,6 +207,7 @@ protected:
         if (!viewModel) return nullptr;
         auto pager = std::make_shared<PopupNewFeatureController>(viewModel);
         presenter->present(pager, true);
+        window->layoutIfNeeded(); // as the screen shows: its pages as wide as the window
         return pager;
     }
     int pages(PopupNewFeatureController& pager) { return pager.pageController.lock()->numberOfPages(); }

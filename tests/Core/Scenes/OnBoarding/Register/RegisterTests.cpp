@@ -201,7 +201,7 @@ TEST_F(RegisterScreenTest, ARefusedFieldsErrorButtonShowsWhy) {
         ASSERT_TRUE(inner->isRightViewVisible());
         ASSERT_FALSE(refused->errorButton()->isHidden());
         refused->errorButton()->sendActions(ui::touchUpInside);
-        settle(0.1);
+        settle(ToastView::appearanceDuration + 0.1); // the toast in place, the form takes touches again
         auto box = ToastView::currentToast();
         ASSERT_TRUE(box);
         EXPECT_NE(UIDriver(box).findByText(c.shown), nullptr) << UIDriver(box).dump();

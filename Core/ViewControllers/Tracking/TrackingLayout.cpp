@@ -1,0 +1,53 @@
+#include "Core/ViewControllers/Tracking/TrackingLayout.hpp"
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+
+namespace drovo {
+
+namespace {
+constexpr double trackingColumnMargin = 24, trackingWidestColumn = 560, trackingButtonHeight = 52;
+} // namespace
+
+void placeTrackingScreen(ui::View& root, const std::shared_ptr<ui::View>& above, double gapAbove, ui::Label& title,
+                         ui::Label& body, const std::shared_ptr<ui::Button>& button) {
+    const ui::Color ink(25 / 255.0, 28 / 255.0, 36 / 255.0);
+    title.font = latoFont(LatoFace::bold, 22);
+    title.textColor = ink;
+    body.font = latoFont(LatoFace::medium, 16);
+    body.textColor = ink;
+    // The button is the application's primary one: blue, white title.
+    button->setBackgroundColor(assetColor("primary"));
+    button->setTitleColor(assetColor("onPrimary"));
+    button->titleLabel()->font = latoFont(LatoFace::bold, 16);
+    button->layer().cornerRadius = trackingButtonHeight / 2;
+    for (ui::View* view : {static_cast<ui::View*>(&title), static_cast<ui::View*>(&body), static_cast<ui::View*>(button.get())})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    auto columnWidth = title.widthAnchor().constraint(root.widthAnchor(), -2 * trackingColumnMargin);
+    columnWidth->priority = ui::LayoutPriority::defaultHigh;
+    auto buttonWidth = button->widthAnchor().constraint(root.widthAnchor(), -80);
+    buttonWidth->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        above ? title.topAnchor().constraintEqualTo(above->bottomAnchor(), gapAbove)
+              : title.topAnchor().constraintEqualTo(root.safeAreaTopAnchor(), gapAbove),
+        title.centerXAnchor().constraintEqualTo(root.centerXAnchor()),
+        title.leadingAnchor().constraint(root.leadingAnchor(), trackingColumnMargin, ui::LayoutRelation::greaterThanOrEqual),
+        title.widthAnchor().constraintLessThanOrEqualToConstant(trackingWidestColumn),
+        columnWidth,
+        body.topAnchor().constraintEqualTo(title.bottomAnchor(), 8),
+        body.leadingAnchor().constraintEqualTo(title.leadingAnchor()),
+        body.widthAnchor().constraintEqualTo(title.widthAnchor()),
+        button->topAnchor().constraint(body.bottomAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        root.safeAreaBottomAnchor().constraintEqualTo(button->bottomAnchor(), 24),
+        button->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
+        button->widthAnchor().constraintLessThanOrEqualToConstant(trackingWidestColumn),
+        buttonWidth,
+        button->heightAnchor().constraintEqualToConstant(trackingButtonHeight),
+    });
+}
+
+} // namespace drovo
