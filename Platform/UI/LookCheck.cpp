@@ -59,11 +59,37 @@ struct Seen {
     std::string name;
     const View* row = nullptr; // the list row or item holding it
     bool inBar = false;
+    std::size_t order = 0; // the drawing order
 };
+
+bool contains(const Box& outer, const Box& inner) {
+    return inner.x0 >= outer.x0 - slack && inner.y0 >= outer.y0 - slack && inner.x1 <= outer.x1 + slack &&
+           inner.y1 <= outer.y1 + slack;
+}
 
 struct Walk {
     Box screen;
     std::vector<Seen> texts, buttons, bars;
+    // Views with an opaque background: what they cover of the views drawn
+    // before them cannot be seen (a menu's panel over the screen it slides over).
+    std::vector<Seen> covers;
+    std::size_t drawn = 0;
+
+    bool hidden(const Seen& s) const {
+        for (const auto& c : covers) {
+            if (c.order <= s.order || !contains(c.shown, s.shown)) continue;
+            bool own = false; // a view's own content does not hide it
+            for (auto p = c.view->superview(); p && !own; p = p->superview()) own = p.get() == s.view;
+            if (!own) return true;
+        }
+        return false;
+    }
+    void dropHidden() {
+        auto gone = [this](const Seen& s) { return hidden(s); };
+        texts.erase(std::remove_if(texts.begin(), texts.end(), gone), texts.end());
+        buttons.erase(std::remove_if(buttons.begin(), buttons.end(), gone), buttons.end());
+        bars.erase(std::remove_if(bars.begin(), bars.end(), gone), bars.end());
+    }
 
     void visit(const View& v, Box clip, const std::string& named, const View* row, bool inBar) {
         if (v.isHidden() || v.alpha() < 0.01) return;
@@ -78,7 +104,10 @@ struct Walk {
         const std::string& pass = v.accessibilityIdentifier.empty() ? named : v.accessibilityIdentifier;
         const bool cell = dynamic_cast<const TableViewCell*>(&v) || dynamic_cast<const CollectionViewCell*>(&v);
         const bool bar = dynamic_cast<const NavigationBar*>(&v) || dynamic_cast<const TabBar*>(&v);
-        const Seen seen{&v, box, box.meet(clip), name, row, inBar || bar};
+        const Seen seen{&v, box, box.meet(clip), name, row, inBar || bar, drawn++};
+        if (auto colour = v.backgroundColor(); colour && v.alpha() >= 0.99 &&
+                                               colour->resolved(v.traitCollection().userInterfaceStyle).alpha >= 0.99)
+            covers.push_back(seen);
         if (bar) bars.push_back(seen);
         if (!v.visibleTexts().empty() && !bar) texts.push_back(seen);
         if (dynamic_cast<const Button*>(&v)) buttons.push_back(seen);
@@ -182,6 +211,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     walk.screen = {0, 0, size.width, size.height};
     // Only clipping ancestors cut what is seen: the screen's edges are checked, not clipped.
     walk.visit(window, {-1e9, -1e9, 1e9, 1e9}, "", nullptr, false);
+    walk.dropHidden();
     std::vector<LookFault> faults;
     std::vector<const Seen*> drawn;
     for (const auto& t : walk.texts) {

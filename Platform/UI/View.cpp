@@ -49,7 +49,9 @@ std::shared_ptr<View> View::superview() const { return superview_ ? superview_->
 std::string View::className() const { return shortTypeName(typeid(*this)); }
 
 void View::setFrame(Rect frame) {
-    noteAnimatableChange();
+    // The same frame again animates nothing (and leaves the view touchable
+    // while an animation block runs).
+    if (frame != frame_) noteAnimatableChange();
     Rect before = bounds();
     Size previousSize = frame_.size;
     if (frame.size != frame_.size) needsLayout_ = true;
@@ -60,7 +62,7 @@ void View::setFrame(Rect frame) {
 }
 
 void View::setBounds(Rect bounds) {
-    noteAnimatableChange();
+    if (bounds != this->bounds()) noteAnimatableChange();
     Rect before = this->bounds();
     boundsOrigin_ = bounds.origin;
     Point c = center();
@@ -148,13 +150,13 @@ void View::reportSafeAreaInsets() {
 }
 
 void View::setCenter(Point c) {
-    noteAnimatableChange();
+    if (c != center()) noteAnimatableChange();
     frame_.origin = {c.x - frame_.size.width / 2, c.y - frame_.size.height / 2};
     layer_->frame = frame_;
 }
 
 void View::setTransform(AffineTransform t) {
-    noteAnimatableChange();
+    if (t != transform_) noteAnimatableChange();
     transform_ = t;
 }
 
@@ -180,12 +182,12 @@ Point View::convert(Point p, const View* to) const {
 }
 
 void View::setAlpha(double a) {
-    noteAnimatableChange();
+    if (a != alpha_) noteAnimatableChange();
     alpha_ = std::clamp(a, 0.0, 1.0);
 }
 
 void View::setHidden(bool hidden) {
-    noteAnimatableChange();
+    if (hidden != hidden_) noteAnimatableChange();
     hidden_ = hidden;
 }
 

@@ -52,6 +52,28 @@ TEST_F(Animations, CutShortCompletesWithFalseOnceAndZeroDurationAppliesAtOnce) {
     EXPECT_THAT(finished, ElementsAre(true));
 }
 
+// Setting what a view already has animates nothing: the view stays touchable
+// while the block's animation runs, and only what changed refuses touches.
+TEST_F(Animations, AValueSetAgainInsideABlockIsNoAnimation) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100});
+    auto still = std::make_shared<ui::View>(ui::Rect{0, 0, 50, 50});
+    auto moving = std::make_shared<ui::View>(ui::Rect{50, 50, 50, 50});
+    root->addSubview(still);
+    root->addSubview(moving);
+    ui::View::animate(0.8, [&] {
+        still->setFrame({0, 0, 50, 50});
+        still->setAlpha(1);
+        still->setHidden(false);
+        moving->setFrame({50, 60, 50, 40});
+    });
+    EXPECT_EQ(still->runningAnimationCount(), 0u);
+    EXPECT_EQ(moving->runningAnimationCount(), 1u);
+    EXPECT_EQ(root->hitTest({10, 10}), still);
+    EXPECT_EQ(root->hitTest({70, 70}), root) << "a view in a running animation takes no touch";
+    dispatch::TestMode::advance(1);
+    EXPECT_EQ(root->hitTest({70, 70}), moving);
+}
+
 class Gestures : public DispatchTestMode {};
 
 TEST_F(Gestures, PanStateSequenceReachesTheDelegateQuestionsInOrder) {

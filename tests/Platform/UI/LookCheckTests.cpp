@@ -92,6 +92,12 @@ public:
         styled->setTitleColor(ui::Color(0, 0, 0));
         styled->titleLabel()->font = ui::Font::system(13);
         root->addSubview(styled);
+        // Under an opaque panel nothing is seen, faults or not.
+        root->addSubview(label("Faults.underPanel", "Sotto il pannello", {240, 700, 0, 24}));
+        auto panel = std::make_shared<ui::View>(ui::Rect{230, 690, 150, 60});
+        panel->setBackgroundColor(ui::Color(1, 1, 1));
+        panel->addSubview(label("Faults.onPanel", "Sul pannello", {8, 8, 120, 24}));
+        root->addSubview(panel);
         setView(root);
     }
 };
