@@ -267,7 +267,9 @@ struct LayoutEngineState {
         EdgeInsets in = guide == LayoutGuideKind::none ? EdgeInsets{} : guideInsetsOf(i, guide);
         Solver::Variable wv = content ? n.cw : n.w, hv = content ? n.ch : n.h;
         Expr e;
-        switch (a) {
+        // A row with a view inside this one places that view, not this one:
+        // only rows with views outside it count as placing it.
+        if (!contentSide) switch (a) {
         case LayoutAttribute::left:
         case LayoutAttribute::leading: n.mentioned |= mentionLeft; break;
         case LayoutAttribute::right:

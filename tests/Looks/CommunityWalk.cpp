@@ -38,17 +38,10 @@ protected:
     // A side-menu entry's screen, then the screens its bar button and first
     // row open.
     void noticeBoard(const std::string& entry, const std::string& newButton, const std::string& firstRow) {
-        program().run("tap MainTabBar.sideMenu");
-        run("wait 1");
-        if (program().run("tap " + entry).rfind("error: ", 0) == 0) {
-            run("scroll SideMenu.table 2000");
-            if (program().run("tap " + entry).rfind("error: ", 0) == 0) {
-                ADD_FAILURE() << "the side menu's \"" << entry << "\" cannot be tapped";
-                backToTabs();
-                return;
-            }
+        if (!openFromMenu(entry)) {
+            backToTabs();
+            return;
         }
-        run("wait 2");
         if (go(newButton, 2)) {
             check("new-" + entry);
             program().run("back");

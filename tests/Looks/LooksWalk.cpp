@@ -93,6 +93,20 @@ void LooksWalk::backToTabs() {
     run("wait 1");
 }
 
+bool LooksWalk::openFromMenu(const std::string& entry) {
+    program().run("tap MainTabBar.sideMenu");
+    run("wait 1");
+    if (program().run("tap " + entry).rfind("error: ", 0) == 0) {
+        run("scroll SideMenu.table 2000");
+        if (program().run("tap " + entry).rfind("error: ", 0) == 0) {
+            ADD_FAILURE() << "the side menu's \"" << entry << "\" cannot be tapped";
+            return false;
+        }
+    }
+    run("wait 2");
+    return true;
+}
+
 void LooksWalk::compareOrWrite(const std::string& name, int fewest) {
     // The walk reaches its screens, not just the first few.
     EXPECT_GE(screens_, fewest) << program().transcript();

@@ -29,6 +29,10 @@ protected:
     bool go(const std::string& target, int seconds = 2);
     // Goes back until the tab bar shows again.
     void backToTabs();
+    // Opens the side menu and taps its entry (scrolling the menu to its end
+    // when the entry is below it) and waits; false, with a failure, when the
+    // entry cannot be tapped.
+    bool openFromMenu(const std::string& entry);
     // Compares what the walk found with tests/Looks/expected-faults/NAME.txt
     // (or writes it), and checks that the walk saw at least `fewest` screens.
     void compareOrWrite(const std::string& name, int fewest);

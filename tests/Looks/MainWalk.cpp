@@ -40,16 +40,7 @@ protected:
         backToTabs();
         for (const auto& entry : entries) {
             if (isLeaving(entry)) continue;
-            program().run("tap MainTabBar.sideMenu");
-            run("wait 1");
-            if (program().run("tap " + entry).rfind("error: ", 0) == 0) {
-                run("scroll SideMenu.table 2000");
-                if (program().run("tap " + entry).rfind("error: ", 0) == 0) {
-                    ADD_FAILURE() << "the side menu's \"" << entry << "\" cannot be tapped";
-                    continue;
-                }
-            }
-            run("wait 2");
+            if (!openFromMenu(entry)) continue;
             check("menu-" + entry);
             backToTabs();
         }

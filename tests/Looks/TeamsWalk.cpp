@@ -34,16 +34,7 @@ protected:
         backToTabs();
         // Each page of the statistics.
         for (const char* page : {"CONFRONTI", "TOPTEAM", "PRESENZE", "PUNTI", "EVENTI"}) {
-            program().run("tap MainTabBar.sideMenu");
-            run("wait 1");
-            if (program().run("tap Statistiche").rfind("error: ", 0) == 0) {
-                run("scroll SideMenu.table 2000");
-                if (program().run("tap Statistiche").rfind("error: ", 0) == 0) {
-                    ADD_FAILURE() << "the side menu has no statistics";
-                    return;
-                }
-            }
-            run("wait 2");
+            if (!openFromMenu("Statistiche")) return;
             if (go(page, 3)) check(std::string("statistics-") + page);
             backToTabs();
         }

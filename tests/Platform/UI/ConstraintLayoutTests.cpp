@@ -431,6 +431,28 @@ TEST_F(Constraints, SolvedFramesComeBeforeLayoutSubviewsWhichMayStillAdjustThem)
 // A form in a scroll view: a stack of fixed-height rows pinned to the content
 // guide, as wide as the frame guide: the content is the rows' height and the
 // frame's width, and a row pinned to the frame guide stays on the frame.
+// A view taken out of its mask but placed by nothing outside it (a layout
+// file's content, its subviews pinned to it) keeps its frame in its holder,
+// wherever the holder stands: the rows of its subviews place them, not it.
+TEST_F(Constraints, AViewOnlyItsSubviewsSpeakOfKeepsItsFrame) {
+    auto holder = std::make_shared<ui::View>(ui::Rect{30, 200, 300, 100});
+    root->addSubview(holder);
+    auto content = plain();
+    content->setFrame({10, 20, 100, 50});
+    holder->addSubview(content);
+    auto inner = plain();
+    content->addSubview(inner);
+    ui::LayoutConstraint::activate({
+        inner->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 5),
+        content->trailingAnchor().constraintEqualTo(inner->trailingAnchor(), 5),
+        inner->topAnchor().constraintEqualTo(content->topAnchor(), 5),
+        inner->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -5),
+    });
+    root->layoutIfNeeded();
+    expectFrame(*content, {10, 20, 100, 50}, "content");
+    expectFrame(*inner, {5, 5, 90, 40}, "inner");
+}
+
 TEST_F(Constraints, TheScrollGuidesGiveTheContentItsSizeAndTheFrameItsWidth) {
     auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 300, 400});
     root->addSubview(scroll);
