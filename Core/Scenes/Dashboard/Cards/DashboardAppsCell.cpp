@@ -38,8 +38,8 @@ void DashboardAppsCell::travimontButtonPressed() { openSiblingApp(SiblingApp::tr
 
 void DashboardAppsCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<DashboardAppsCell>(ui::fromNib, ui::Rect{0, 0, 358, 192});
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 192});
+        auto cell = std::make_shared<DashboardAppsCell>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 192});
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 192});
         container->accessibilityIdentifier = "DashboardAppsCell.container";
         container->setBackgroundColor(ui::Color::white());
         container->layer().cornerRadius = 8;

@@ -247,8 +247,9 @@ VelandraSimResultController::VelandraSimResultController(std::shared_ptr<Velandr
 VelandraSimResultController::~VelandraSimResultController() = default;
 
 void VelandraSimResultController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
+    // The container gives the root the screen's bounds; the table is held by constraints.
+    auto root = std::make_shared<ui::View>();
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = std::string(typeName) + ".tableView";
     root->addSubview(table);
     // Below the navigation bar, edge to edge otherwise.
