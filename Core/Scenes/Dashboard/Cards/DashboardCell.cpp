@@ -17,9 +17,8 @@ void dashboardPartsFollowWidth(ui::View& holder) {
             const auto f = part->frame();
             const double lead = f.minX(), trail = width - f.maxX();
             unsigned mask = ui::autoresizingNone;
-            if (lead <= 1 && trail <= 1) mask = ui::flexibleWidth;
+            if ((lead <= 1 && trail <= 1) || f.width() >= width / 2) mask = ui::flexibleWidth;
             else if (std::abs(lead - trail) <= 2) mask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
-            else if (f.width() >= width / 2) mask = ui::flexibleWidth;
             else if (lead > trail) mask = ui::flexibleLeftMargin;
             else mask = ui::flexibleRightMargin;
             const double top = f.minY(), bottom = holder.bounds().height() - f.maxY();

@@ -26,9 +26,9 @@ inline constexpr double dashboardCardLayoutWidth = 358;
 
 // Gives every frame-placed part under `holder` (that has no mask yet) the
 // mask that keeps its place when the holder's width changes: parts spanning
-// their holder stretch (and grow with its height when they fill it), centred
-// ones stay centred, parts at the trailing side keep their trailing margin,
-// wide ones grow, the others keep their leading margin; parts nearer the
+// their holder or half of it stretch (and grow with its height when they fill
+// it), centred ones stay centred, parts at the trailing side keep their
+// trailing margin, the others keep their leading margin; parts nearer the
 // bottom keep their bottom margin.
 CORE_EXPORT void dashboardPartsFollowWidth(ui::View& holder);
 

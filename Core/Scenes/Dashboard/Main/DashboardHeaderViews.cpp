@@ -100,6 +100,9 @@ void DashboardTeamHeaderBase::build(const std::string& name, double width, doubl
     gamesLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".games", {quarter, 0, quarter, 44});
     standingsPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".standingsPoints", {2 * quarter, 0, quarter, 44});
     totalPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".totalPoints", {3 * quarter, 0, quarter, 44});
+    // A quarter of the row each, whatever its width.
+    for (const auto& weak : {standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
+        if (auto label = weak.lock()) label->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
     // White texts over the azure background, the team's name and the statistics centred.
     for (const auto& weak : {competitionLabel, teamNameLabel, standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
         if (auto label = weak.lock()) {
@@ -167,11 +170,17 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
     auto stats = statsContainer.lock();
     bottomSpacerHeightConstraint = dashboardHeaderConstraint(top, ui::LayoutAttribute::height, 38);
     competitionViewHeightConstraint = dashboardHeaderConstraint(competitionView.lock(), ui::LayoutAttribute::height, 40);
-    logosBottomConstraint = dashboardHeaderConstraint(stats, ui::LayoutAttribute::bottom, 35);
-    shirtCenterYConstraintNoCompetition =
-        dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::centerY, 0);
-    shirtCenterYConstraintWithCompetition =
-        dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::centerY, 20);
+    // The statistics keep off the header's bottom; the shirt sits over the
+    // team's name, which keeps its place under the competition row.
+    logosBottomConstraint = bottomAnchor().constraintEqualTo(stats->bottomAnchor(), 35);
+    auto shirt = shirtImageView.lock();
+    auto name = teamNameLabel.lock();
+    name->autoresizingMask = ui::flexibleWidth | ui::flexibleBottomMargin;
+    shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(name->topAnchor(), -64);
+    shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(name->topAnchor(), -68);
+    ui::LayoutConstraint::activate({logosBottomConstraint, shirtCenterYConstraintWithCompetition,
+                                    shirt->widthAnchor().constraintEqualToConstant(120),
+                                    shirt->heightAnchor().constraintEqualToConstant(120)});
     for (const auto& button : {settingsButton.lock(), shareButton.lock(), buyShirtButton.lock()}) {
         if (!button) continue;
         button->layer().shadowColor = ui::Color::black();
@@ -229,21 +238,28 @@ DashboardHeaderView::DashboardHeaderView() {
     managerNameLabel = manager;
     roundedSeparator = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".separator", {0, height - 10, width, 10});
     cartImage = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".cart", {width - 56, 150, 24, 24});
-    bottomShirtConstraint = dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::bottom, 40);
-    shirtLeadingConstraint = dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::leading, 96);
-    statsTrailingContainer = dashboardHeaderConstraint(statsContainer.lock(), ui::LayoutAttribute::trailing, 96);
-    buttonsBottomConstraint = dashboardHeaderConstraint(settingsButton.lock(), ui::LayoutAttribute::bottom, 17);
+    // Against the header's edges: the shirt at the side margin and off the
+    // bottom, the statistics at the other margin, the buttons off the bottom.
+    auto shirt = shirtImageView.lock();
+    bottomShirtConstraint = bottomAnchor().constraintEqualTo(shirt->bottomAnchor(), 40);
+    shirtLeadingConstraint = shirt->leadingAnchor().constraintEqualTo(leadingAnchor(), 96);
+    statsTrailingContainer = trailingAnchor().constraintEqualTo(statsContainer.lock()->trailingAnchor(), 96);
+    buttonsBottomConstraint = bottomAnchor().constraintEqualTo(settingsButton.lock()->bottomAnchor(), 17);
+    ui::LayoutConstraint::activate({bottomShirtConstraint, shirtLeadingConstraint, statsTrailingContainer, buttonsBottomConstraint,
+                                    shirt->widthAnchor().constraintEqualToConstant(120),
+                                    shirt->heightAnchor().constraintEqualToConstant(120)});
     // The wide layout: the shirt at the side margin, the names beside it and
     // the statistics towards the other margin, all under the competition row.
     constexpr double margin = 96, top = 60;
     if (auto shirt = shirtImageView.lock()) shirt->setFrame({margin, top, 120, 120});
+    // The names beside the shirt, short of where the statistics start at the narrowest width.
     if (auto team = teamNameLabel.lock()) {
-        team->setFrame({margin + 136, top + 30, width / 2 - margin - 136, 28});
+        team->setFrame({margin + 136, top + 30, 150, 28});
         team->textAlignment = ui::TextAlignment::left;
-        team->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+        team->autoresizingMask = ui::flexibleRightMargin;
     }
-    manager->setFrame({margin + 136, top + 62, width / 2 - margin - 136, 18});
-    manager->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+    manager->setFrame({margin + 136, top + 62, 150, 18});
+    manager->autoresizingMask = ui::flexibleRightMargin;
     if (auto stats = statsContainer.lock()) {
         // Each half of a narrower header keeps its share of the width.
         stats->setFrame({width / 2, top + 30, width / 2 - margin, 44});

@@ -138,11 +138,11 @@ LaidOutCard layOutCard(DashboardTwoTeamCell& cell, double width) {
 }
 
 TEST_F(DashboardNewCardsTest, ATwoTeamCardFitsTheColumnOfAPhoneAndOfATabletWithBothNamesWhole) {
-    for (const double width : {358.0, 488.0}) {
-        SCOPED_TRACE(width);
+    for (const auto& [width, victory] : {std::pair{358.0, false}, std::pair{488.0, false}, std::pair{358.0, true}}) {
+        SCOPED_TRACE(std::to_string(width) + (victory ? " victory" : ""));
         auto cell = newCardsLoad<DashboardTwoTeamCell>();
         ASSERT_TRUE(cell);
-        auto model = twoTeams(false);
+        auto model = twoTeams(victory);
         model->teamName = "Associazione Sportiva Dilettanti";
         model->secondTeamName = "Polisportiva Vecchie Glorie";
         cell->configure(*model);

@@ -264,6 +264,7 @@ TEST_F(DashboardScreenTest, TheCardsAndTheirTextsFitThePhonesAndTheTabletsWidth)
         ASSERT_FALSE(cells.empty());
         for (const auto& cell : cells) {
             const auto frame = cell->frame();
+            EXPECT_GT(frame.height(), 40) << cell->className() << " shows nothing";
             EXPECT_GE(frame.minX(), 16) << cell->className();
             EXPECT_LE(frame.maxX(), size.width - 16) << cell->className() << " runs past the list's edge";
             UIDriver driver(std::static_pointer_cast<ui::View>(cell));
