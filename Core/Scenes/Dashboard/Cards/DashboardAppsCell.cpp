@@ -16,6 +16,9 @@ std::shared_ptr<ui::Button> dashboardAppsButton(ui::View& parent, const std::str
     auto button = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{250, y, 92, 32});
     button->accessibilityIdentifier = identifier;
     button->layer().cornerRadius = 16;
+    // Dark on the team card's azure, the card being white.
+    button->setTitleColor(ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0));
+    button->setBackgroundColor(ui::Color(0, 170 / 255.0, 229 / 255.0));
     parent.addSubview(button);
     return button;
 }

@@ -245,8 +245,12 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         date->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
         bar->addSubview(stadium);
         bar->addSubview(date);
+        // Along the root's bottom edge, across its width.
         auto bottom = bar->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0);
-        bottom->setActive(true);
+        bar->translatesAutoresizingMaskIntoConstraints = false;
+        ui::LayoutConstraint::activate({bottom, bar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                        bar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                        bar->heightAnchor().constraintEqualToConstant(barHeight)});
         root->addSubview(table);
         root->addSubview(bar);
         owner.tableView = table;
@@ -277,7 +281,9 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         noEvents->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         none->textAlignment = ui::TextAlignment::center;
         auto top = noEvents->topAnchor().constraintEqualTo(time->bottomAnchor(), 20);
-        top->setActive(true);
+        // In the middle of the row, under the pill.
+        noEvents->translatesAutoresizingMaskIntoConstraints = false;
+        ui::LayoutConstraint::activate({top, noEvents->centerXAnchor().constraintEqualTo(content.centerXAnchor())});
         content.addSubview(time);
         content.addSubview(noEvents);
         view->label = pill;
