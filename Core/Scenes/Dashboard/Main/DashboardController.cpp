@@ -36,6 +36,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -203,6 +204,8 @@ void DashboardController::loadView() {
     label->accessibilityIdentifier = name + ".competitionLabel";
     auto chevron = std::make_shared<ui::ImageView>();
     chevron->accessibilityIdentifier = name + ".competitionChevron";
+    chevron->image = ui::Image::named("chevron_down");
+    chevron->contentMode = ui::ContentMode::scaleAspectFit;
     auto button = std::make_shared<ui::Button>();
     button->accessibilityIdentifier = name + ".competitionButton";
     std::weak_ptr<DashboardController> weak = std::static_pointer_cast<DashboardController>(shared_from_this());
