@@ -17,6 +17,10 @@ namespace drovo::tour {
 
 class LooksWalk : public TourTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    LooksWalk() = default;
+    // A walk over a back-end set up otherwise (a matchday under way, say).
+    explicit LooksWalk(sample::SampleBackend::Options options) : TourTest(std::move(options)) {}
+
     std::string size() const { return GetParam(); }
 
     // Starts the program at the walk's size and logs the demo user in,

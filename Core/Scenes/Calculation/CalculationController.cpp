@@ -15,6 +15,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -40,12 +41,17 @@ void CalculationCell::configure(const CalculationCellViewModel& model) {
 
 void CalculationCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<CalculationCell>(ui::fromNib, ui::Rect{0, 0, 390, 56});
+        // Drawn at one width; the texts grow with the row's and the icon keeps to its end.
+        constexpr double drawnWidth = 390;
+        auto cell = std::make_shared<CalculationCell>(ui::fromNib, ui::Rect{0, 0, drawnWidth, 56});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
-        auto day = calculationListLabel("CalculationCell.day", {16, 8, 200, 22});
-        auto serieA = calculationListLabel("CalculationCell.serieADay", {16, 30, 200, 18});
-        auto icon = std::make_shared<ui::ImageView>(ui::Rect{342, 16, 24, 24});
+        content.autoresizingMask = ui::flexibleSize;
+        auto day = calculationListLabel("CalculationCell.day", {16, 8, drawnWidth - 80, 22});
+        auto serieA = calculationListLabel("CalculationCell.serieADay", {16, 30, drawnWidth - 80, 18});
+        day->autoresizingMask = serieA->autoresizingMask = ui::flexibleWidth;
+        auto icon = std::make_shared<ui::ImageView>(ui::Rect{drawnWidth - 48, 16, 24, 24});
+        icon->autoresizingMask = ui::flexibleLeftMargin;
         icon->accessibilityIdentifier = "CalculationCell.icon";
         for (ui::ViewPtr v : {ui::ViewPtr(day), ui::ViewPtr(serieA), ui::ViewPtr(icon)}) content.addSubview(v);
         cell->dayLabel = day;
@@ -57,9 +63,12 @@ void CalculationCell::registerLayout() {
 
 void CalculationHeader::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto header = std::make_shared<CalculationHeader>(ui::fromNib, ui::Rect{0, 0, 390, 40});
-        auto title = calculationListLabel("CalculationHeader.title", {16, 8, 358, 24});
+        constexpr double drawnWidth = 390;
+        auto header = std::make_shared<CalculationHeader>(ui::fromNib, ui::Rect{0, 0, drawnWidth, 40});
+        auto title = calculationListLabel("CalculationHeader.title", {16, 8, drawnWidth - 32, 24});
+        title->autoresizingMask = ui::flexibleWidth;
         header->contentView()->setFrame(header->bounds());
+        header->contentView()->autoresizingMask = ui::flexibleSize;
         header->contentView()->addSubview(title);
         header->titleLabel = title;
         return header;
@@ -82,25 +91,51 @@ CalculationController::~CalculationController() = default;
 
 void CalculationController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The container gives the root the screen's bounds: the competition tab
+    // runs along the top of the safe area and the days' list fills the rest.
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto tab = std::make_shared<ui::View>(ui::Rect{16, 100, 358, 44});
+    auto tab = std::make_shared<ui::View>();
     tab->accessibilityIdentifier = name + ".competitionTab";
-    auto competition = calculationListLabel(name + ".competitionName", {12, 10, 300, 24});
-    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{322, 10, 24, 24});
+    auto competition = calculationListLabel(name + ".competitionName", {});
+    auto chevron = std::make_shared<ui::ImageView>();
     chevron->accessibilityIdentifier = name + ".competitionChevron";
     chevron->image = ui::Image::named("calculation_chevron");
     tab->addSubview(competition);
     tab->addSubview(chevron);
     competitionTapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     tab->addGestureRecognizer(competitionTapRecognizer);
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 152, 390, 692}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 56;
-    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 152, 390, 300});
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{});
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
     for (ui::ViewPtr v : {ui::ViewPtr(tab), ui::ViewPtr(table), ui::ViewPtr(empty)}) root->addSubview(v);
+    for (ui::ViewPtr v : {ui::ViewPtr(tab), ui::ViewPtr(table), ui::ViewPtr(empty), ui::ViewPtr(competition), ui::ViewPtr(chevron)})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        tab->topAnchor().constraintEqualTo(safe.topAnchor(), 8),
+        tab->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16),
+        tab->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+        tab->heightAnchor().constraintEqualToConstant(44),
+        competition->leadingAnchor().constraintEqualTo(tab->leadingAnchor(), 12),
+        competition->centerYAnchor().constraintEqualTo(tab->centerYAnchor()),
+        competition->trailingAnchor().constraintEqualTo(chevron->leadingAnchor(), -8),
+        chevron->trailingAnchor().constraintEqualTo(tab->trailingAnchor(), -12),
+        chevron->centerYAnchor().constraintEqualTo(tab->centerYAnchor()),
+        chevron->widthAnchor().constraintEqualToConstant(24),
+        chevron->heightAnchor().constraintEqualToConstant(24),
+        table->topAnchor().constraintEqualTo(tab->bottomAnchor(), 8),
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        empty->topAnchor().constraintEqualTo(table->topAnchor()),
+        empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
+        empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
+        empty->heightAnchor().constraintEqualToConstant(300),
+    });
     competitionNameLabel = competition;
     competitionChevron = chevron;
     tableView = table;

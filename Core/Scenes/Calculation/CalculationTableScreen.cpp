@@ -1,40 +1,71 @@
 #include "Core/Scenes/Calculation/CalculationTableScreen.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
+namespace {
+
+// The size the screens are drawn at; the container gives the root the
+// screen's bounds and the masks keep each part's place in them.
+constexpr ui::Size calculationDrawnSize{390, 844};
+constexpr double calculationTop = 100, calculationBarHeight = 100;
+
+} // namespace
+
 CalculationTableScreen makeCalculationTableScreen(const std::string& name, double headerHeight) {
+    const auto [width, height] = calculationDrawnSize;
     CalculationTableScreen screen;
-    screen.root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    screen.root = std::make_shared<ui::View>(ui::Rect{0, 0, width, height});
     screen.root->setBackgroundColor(ui::Color::white());
-    screen.table = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 644}, ui::TableViewStyle::plain);
+    screen.table = std::make_shared<ui::TableView>(
+        ui::Rect{0, calculationTop, width, height - calculationTop - calculationBarHeight}, ui::TableViewStyle::plain);
     screen.table->accessibilityIdentifier = name + ".tableView";
     screen.table->rowHeight = 56;
-    screen.header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, headerHeight});
+    screen.table->autoresizingMask = ui::flexibleSize;
+    screen.header = std::make_shared<ui::View>(ui::Rect{0, 0, width, headerHeight});
+    screen.header->autoresizingMask = ui::flexibleWidth;
     screen.root->addSubview(screen.table);
     return screen;
 }
 
 void addCalculationHeaderText(ui::View& header, const std::string& key) {
-    auto text = std::make_shared<ui::Label>(ui::Rect{16, 12, 358, 24});
+    auto text = std::make_shared<ui::Label>(ui::Rect{16, 12, header.bounds().width() - 32, 24});
     text->setText(localizedString(key));
+    text->numberOfLines = 0;
+    text->autoresizingMask = ui::flexibleWidth;
     header.addSubview(text);
 }
 
 CalculationAssignButtons addCalculationAssignButtons(ui::View& root, const std::string& name) {
     CalculationAssignButtons buttons;
-    buttons.bar = std::make_shared<ui::View>(ui::Rect{0, 744, 390, 100});
+    const auto [width, height] = calculationDrawnSize;
+    buttons.bar = std::make_shared<ui::View>(ui::Rect{0, height - calculationBarHeight, width, calculationBarHeight});
     buttons.bar->accessibilityIdentifier = name + ".buttonsView";
-    buttons.cancel = std::make_shared<ui::Button>(ui::Rect{16, 24, 170, 48});
+    buttons.bar->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
+    // Two halves of the bar, the cancel outlined and the assign filled in azure.
+    const double half = (width - 48) / 2;
+    constexpr unsigned share = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
+    buttons.cancel = std::make_shared<ui::Button>(ui::Rect{16, 24, half, 48});
     buttons.cancel->accessibilityIdentifier = name + ".cancel";
     buttons.cancel->setTitle(localizedString("calculation_bonus.cancel"));
-    buttons.assign = std::make_shared<ui::Button>(ui::Rect{204, 24, 170, 48});
+    buttons.cancel->setTitleColor(assetColor("azul"));
+    buttons.cancel->layer().borderColor = assetColor("azul");
+    buttons.cancel->layer().borderWidth = 1;
+    buttons.cancel->layer().cornerRadius = 8;
+    buttons.cancel->autoresizingMask = share;
+    buttons.assign = std::make_shared<ui::Button>(ui::Rect{32 + half, 24, half, 48});
     buttons.assign->accessibilityIdentifier = name + ".assign";
     buttons.assign->setTitle(localizedString("calculation_bonus.assign"));
+    buttons.assign->setTitleColor(ui::Color::white());
+    buttons.assign->setBackgroundColor(assetColor("azul"));
+    buttons.assign->layer().cornerRadius = 8;
+    buttons.assign->autoresizingMask = share;
     buttons.bar->addSubview(buttons.cancel);
     buttons.bar->addSubview(buttons.assign);
     root.addSubview(buttons.bar);

@@ -11,6 +11,13 @@
 
 namespace drovo {
 
+namespace {
+
+// The width the rows' layout files are drawn at.
+constexpr double liveSerieALayoutWidth = 390;
+
+} // namespace
+
 void LiveSerieACell::configure(const LiveSerieACellViewModel& model) {
     setBackgroundColor(ui::Color::hex(0xEEF4FB));
     const auto& downloader = pictoran::ImageDownloader::shared();
@@ -61,10 +68,12 @@ void LiveSerieACell::prepareForReuse() {
 void LiveSerieACell::registerLayouts() {
     auto& registry = ui::LayoutBuilderRegistry::shared();
     registry.registerNib(LiveSerieAHeaderView::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto view = std::make_shared<LiveSerieAHeaderView>(ui::fromNib, ui::Rect{0, 0, 390, 38});
+        auto view = std::make_shared<LiveSerieAHeaderView>(ui::fromNib, ui::Rect{0, 0, liveSerieALayoutWidth, 38});
         view->contentView()->setFrame(view->bounds());
-        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 10, 358, 20});
+        view->contentView()->autoresizingMask = ui::flexibleSize;
+        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 10, liveSerieALayoutWidth - 32, 20});
         title->accessibilityIdentifier = "LiveSerieAHeaderView.title";
+        title->autoresizingMask = ui::flexibleWidth;
         title->font = latoFont(LatoFace::bold, 15);
         view->contentView()->addSubview(title);
         view->titleLabel = title;
@@ -72,9 +81,12 @@ void LiveSerieACell::registerLayouts() {
     });
     registry.registerNib(LiveSerieACell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = LiveSerieACell::typeName;
-        auto cell = std::make_shared<LiveSerieACell>(ui::fromNib, ui::Rect{0, 0, 390, 102});
+        auto cell = std::make_shared<LiveSerieACell>(ui::fromNib, ui::Rect{0, 0, liveSerieALayoutWidth, 102});
         cell->contentView()->setFrame(cell->bounds());
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{10, 4, 370, 94});
+        cell->contentView()->autoresizingMask = ui::flexibleSize;
+        // Drawn at one width; the masks keep each part's place at the row's.
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{10, 4, liveSerieALayoutWidth - 20, 94});
+        container->autoresizingMask = ui::flexibleWidth;
         container->accessibilityIdentifier = name + ".container";
         auto label = [&](const std::string& id, ui::Rect frame) {
             auto made = std::make_shared<ui::Label>(ui::fromNib, frame);
@@ -89,18 +101,30 @@ void LiveSerieACell::registerLayouts() {
         };
         auto homeLogo = image("homeLogo", {8, 8, 28, 28});
         auto awayLogo = image("awayLogo", {334, 8, 28, 28});
+        awayLogo->autoresizingMask = ui::flexibleLeftMargin;
         container->addSubview(homeLogo);
         container->addSubview(awayLogo);
         cell->homeTeamImage = homeLogo;
         cell->awayTeamImage = awayLogo;
-        cell->homeTeamNameLabel = label("homeName", {40, 12, 110, 20});
-        cell->awayTeamNameLabel = label("awayName", {220, 12, 110, 20});
+        auto homeName = label("homeName", {40, 12, 110, 20});
+        // Each name takes its share of a wider row, the score keeps the middle.
+        homeName->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+        cell->homeTeamNameLabel = homeName;
+        auto awayName = label("awayName", {220, 12, 110, 20});
+        awayName->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
+        awayName->textAlignment = ui::TextAlignment::right;
+        cell->awayTeamNameLabel = awayName;
         auto score = label("score", {150, 8, 70, 28});
+        score->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         score->font = latoFont(LatoFace::black, 18);
         score->textAlignment = ui::TextAlignment::center;
         cell->scoreLabel = score;
-        cell->dateLabel = label("date", {120, 38, 130, 16});
-        auto bar = std::make_shared<LiveSerieATimeBar>(ui::Rect{0, 40, 370, 24});
+        auto date = label("date", {120, 38, 130, 16});
+        date->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        date->textAlignment = ui::TextAlignment::center;
+        cell->dateLabel = date;
+        auto bar = std::make_shared<LiveSerieATimeBar>(ui::Rect{0, 40, container->bounds().width(), 24});
+        bar->autoresizingMask = ui::flexibleWidth;
         bar->accessibilityIdentifier = name + ".timeBar";
         container->addSubview(bar);
         cell->timeSlider = bar;
@@ -131,9 +155,10 @@ void LiveSerieACell::registerLayouts() {
         counters("home", 8, cell->homeTeamPlayersContainer, cell->homeTeamHomePlayersContainer, cell->homeTeamHomePlayersLogo,
                  cell->homeTeamHomePlayersLabel, cell->homeTeamAwayPlayersContainer, cell->homeTeamAwayPlayersLogo,
                  cell->homeTeamAwayPlayersLabel);
-        counters("away", 262, cell->awayTeamPlayersContainer, cell->awayTeamHomePlayersContainer, cell->awayTeamHomePlayersLogo,
-                 cell->awayTeamHomePlayersLabel, cell->awayTeamAwayPlayersContainer, cell->awayTeamAwayPlayersLogo,
-                 cell->awayTeamAwayPlayersLabel);
+        counters("away", container->bounds().width() - 108, cell->awayTeamPlayersContainer, cell->awayTeamHomePlayersContainer,
+                 cell->awayTeamHomePlayersLogo, cell->awayTeamHomePlayersLabel, cell->awayTeamAwayPlayersContainer,
+                 cell->awayTeamAwayPlayersLogo, cell->awayTeamAwayPlayersLabel);
+        if (auto row = cell->awayTeamPlayersContainer.lock()) row->autoresizingMask = ui::flexibleLeftMargin;
         cell->contentView()->addSubview(container);
         cell->containerView = container;
         return cell;

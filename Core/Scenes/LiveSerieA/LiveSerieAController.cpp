@@ -13,6 +13,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -131,18 +132,31 @@ std::optional<double> LiveSerieAController::heightForHeader(ui::TableView&, int 
 void LiveSerieAController::registerLayout() {
     LiveSerieACell::registerLayouts();
     ui::LayoutBuilderRegistry::shared().registerNibFor<LiveSerieAController>(typeName, [](LiveSerieAController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        // The container gives the root the screen's bounds; the list fills them.
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         root->setBackgroundColor(ui::Color::hex(0xEEF4FB));
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::grouped);
+        auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::grouped);
         table->accessibilityIdentifier = "LiveSerieA.tableView";
         table->setAlpha(0);
-        auto empty = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 400, 342, 40});
+        table->translatesAutoresizingMaskIntoConstraints = false;
+        auto empty = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
+        empty->translatesAutoresizingMaskIntoConstraints = false;
+        empty->numberOfLines = 0;
         empty->accessibilityIdentifier = "LiveSerieA.noData";
         empty->setText(localizedString("live_serieA.no_data"));
         empty->textAlignment = ui::TextAlignment::center;
         empty->setHidden(true);
         root->addSubview(table);
         root->addSubview(empty);
+        ui::LayoutConstraint::activate({
+            table->topAnchor().constraintEqualTo(root->topAnchor()),
+            table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+            table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+            table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+            empty->leadingAnchor().constraintEqualTo(root->safeAreaLayoutGuide().leadingAnchor(), 24),
+            empty->trailingAnchor().constraintEqualTo(root->safeAreaLayoutGuide().trailingAnchor(), -24),
+            empty->centerYAnchor().constraintEqualTo(root->safeAreaLayoutGuide().centerYAnchor()),
+        });
         owner.tableView = table;
         owner.noDataLabel = empty;
         return root;

@@ -90,21 +90,27 @@ void CalculationBonusCell::configure(const CalculationBonusCellViewModel& model)
 
 void CalculationBonusCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<CalculationBonusCell>(ui::fromNib, ui::Rect{0, 0, 390, 56});
+        // Drawn at one width; the names grow with the row's, the bonus and its button keep to its end.
+        constexpr double drawnWidth = 390;
+        auto cell = std::make_shared<CalculationBonusCell>(ui::fromNib, ui::Rect{0, 0, drawnWidth, 56});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
+        content.autoresizingMask = ui::flexibleSize;
         const auto label = [](const std::string& identifier, ui::Rect frame) {
             auto l = std::make_shared<ui::Label>(frame);
             l->accessibilityIdentifier = identifier;
             return l;
         };
-        auto name = label("CalculationBonusCell.teamName", {16, 8, 220, 22});
-        auto formation = label("CalculationBonusCell.formation", {16, 30, 220, 18});
-        auto badge = std::make_shared<ui::View>(ui::Rect{250, 14, 64, 28});
+        auto name = label("CalculationBonusCell.teamName", {16, 8, drawnWidth - 170, 22});
+        auto formation = label("CalculationBonusCell.formation", {16, 30, drawnWidth - 170, 18});
+        name->autoresizingMask = formation->autoresizingMask = ui::flexibleWidth;
+        auto badge = std::make_shared<ui::View>(ui::Rect{drawnWidth - 140, 14, 64, 28});
+        badge->autoresizingMask = ui::flexibleLeftMargin;
         badge->accessibilityIdentifier = "CalculationBonusCell.bonusView";
         auto value = label("CalculationBonusCell.bonus", {0, 2, 64, 24});
         badge->addSubview(value);
-        auto action = std::make_shared<ui::Button>(ui::Rect{330, 12, 44, 32});
+        auto action = std::make_shared<ui::Button>(ui::Rect{drawnWidth - 60, 12, 44, 32});
+        action->autoresizingMask = ui::flexibleLeftMargin;
         action->accessibilityIdentifier = "CalculationBonusCell.button";
         for (ui::ViewPtr v : {ui::ViewPtr(name), ui::ViewPtr(formation), ui::ViewPtr(badge), ui::ViewPtr(action)}) content.addSubview(v);
         cell->teamNameLabel = name;

@@ -59,19 +59,25 @@ void CalculationDefaultGradeCell::configure(const CalculationDefaultGradeCellVie
 
 void CalculationDefaultGradeCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<CalculationDefaultGradeCell>(ui::fromNib, ui::Rect{0, 0, 390, 56});
+        // Drawn at one width; the match grows with the row's, the away logo and the removal keep to its end.
+        constexpr double drawnWidth = 390;
+        auto cell = std::make_shared<CalculationDefaultGradeCell>(ui::fromNib, ui::Rect{0, 0, drawnWidth, 56});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
+        content.autoresizingMask = ui::flexibleSize;
         auto box = std::make_shared<FormRoundCheckBox>(ui::Rect{16, 16, 24, 24});
         box->accessibilityIdentifier = "CalculationDefaultGradeCell.checkBox";
         box->setUserInteractionEnabled(false);
         auto home = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{52, 12, 32, 32});
         home->accessibilityIdentifier = "CalculationDefaultGradeCell.homeLogo";
-        auto match = std::make_shared<ui::Label>(ui::Rect{92, 16, 200, 24});
+        auto match = std::make_shared<ui::Label>(ui::Rect{92, 16, drawnWidth - 190, 24});
+        match->autoresizingMask = ui::flexibleWidth;
         match->accessibilityIdentifier = "CalculationDefaultGradeCell.match";
-        auto away = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{296, 12, 32, 32});
+        auto away = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{drawnWidth - 94, 12, 32, 32});
+        away->autoresizingMask = ui::flexibleLeftMargin;
         away->accessibilityIdentifier = "CalculationDefaultGradeCell.awayLogo";
-        auto remove = std::make_shared<ui::Button>(ui::Rect{338, 12, 36, 32});
+        auto remove = std::make_shared<ui::Button>(ui::Rect{drawnWidth - 52, 12, 36, 32});
+        remove->autoresizingMask = ui::flexibleLeftMargin;
         remove->accessibilityIdentifier = "CalculationDefaultGradeCell.remove";
         remove->setImage(ui::Image::named("close_background_icon"));
         for (ui::ViewPtr v : {ui::ViewPtr(box), ui::ViewPtr(home), ui::ViewPtr(match), ui::ViewPtr(away), ui::ViewPtr(remove)})

@@ -66,12 +66,18 @@ void CalculationDetailSectionHeader::configure(const CalculationDetailSectionHea
 
 void CalculationDetailSectionHeader::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto header = std::make_shared<CalculationDetailSectionHeader>(ui::fromNib, ui::Rect{0, 0, 390, 64});
-        auto container = std::make_shared<ui::View>(ui::Rect{16, 4, 358, 56});
+        // Drawn at one width; the row's width is followed by the masks.
+        constexpr double drawnWidth = 390;
+        auto header = std::make_shared<CalculationDetailSectionHeader>(ui::fromNib, ui::Rect{0, 0, drawnWidth, 64});
+        header->contentView()->autoresizingMask = ui::flexibleSize;
+        auto container = std::make_shared<ui::View>(ui::Rect{16, 4, drawnWidth - 32, 56});
+        container->autoresizingMask = ui::flexibleWidth;
         container->accessibilityIdentifier = "CalculationDetailSectionHeader.container";
         auto title = calculationDetailLabel("CalculationDetailSectionHeader.title", {12, 6, 280, 22});
         auto subtitle = calculationDetailLabel("CalculationDetailSectionHeader.subtitle", {12, 28, 280, 20});
-        auto plus = std::make_shared<ui::Button>(ui::Rect{306, 12, 40, 32});
+        title->autoresizingMask = subtitle->autoresizingMask = ui::flexibleWidth;
+        auto plus = std::make_shared<ui::Button>(ui::Rect{drawnWidth - 84, 12, 40, 32});
+        plus->autoresizingMask = ui::flexibleLeftMargin;
         plus->accessibilityIdentifier = "CalculationDetailSectionHeader.button";
         plus->setUserInteractionEnabled(false);
         plus->setImage(ui::Image::named("calculation_add_icon"));
@@ -92,7 +98,9 @@ CalculationDetailWarningView::CalculationDetailWarningView(ui::Rect frame) : ui:
     auto image = std::make_shared<ui::ImageView>(ui::Rect{16, 16, 32, 32});
     image->accessibilityIdentifier = "CalculationDetailWarningView.calculatedImage";
     image->image = ui::Image::named("calculation_calculated_icon");
-    auto text = calculationDetailLabel("CalculationDetailWarningView.label", {64, 8, 310, 48});
+    auto text = calculationDetailLabel("CalculationDetailWarningView.label", {64, 8, frame.size.width - 80, 48});
+    text->numberOfLines = 0;
+    text->autoresizingMask = ui::flexibleWidth;
     auto container = std::make_shared<ui::View>(ui::Rect{16, 16, 32, 32});
     container->accessibilityIdentifier = "CalculationDetailWarningView.ringContainer";
     auto ring = std::make_shared<CircleRingView>(ui::Rect{0, 0, 32, 32});
@@ -145,10 +153,14 @@ void CalculationDetailController::loadView() {
     const std::string name = typeName;
     auto screen = makeCalculationTableScreen(name, 80);
     tableViewHeader = screen.header;
-    auto warning = std::make_shared<CalculationDetailWarningView>(ui::Rect{0, 0, 390, 64});
+    const auto drawn = screen.root->bounds();
+    auto warning = std::make_shared<CalculationDetailWarningView>(ui::Rect{0, 0, drawn.width(), 64});
     warning->accessibilityIdentifier = name + ".warningView";
+    warning->autoresizingMask = ui::flexibleWidth;
     tableViewHeader->addSubview(warning);
-    auto button = std::make_shared<ui::Button>(ui::Rect{16, 768, 358, 48});
+    // Along the bottom, in the room the table leaves.
+    auto button = std::make_shared<ui::Button>(ui::Rect{16, drawn.height() - 76, drawn.width() - 32, 48});
+    button->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
     button->accessibilityIdentifier = name + ".calculateButton";
     screen.root->addSubview(button);
     tableView = screen.table;

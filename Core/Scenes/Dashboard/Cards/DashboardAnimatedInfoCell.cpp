@@ -80,15 +80,15 @@ void DashboardAnimatedInfoCell::prepareForReuse() {
 
 template <class Cell>
 std::shared_ptr<ui::View> DashboardAnimatedInfoCell::makeFromLayout() {
-    auto cell = std::make_shared<Cell>(ui::fromNib, ui::Rect{0, 0, 358, 260});
+    auto cell = std::make_shared<Cell>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 260});
     const std::string name = Cell::typeName;
-    auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 260});
+    auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 260});
     container->accessibilityIdentifier = name + ".container";
     container->setBackgroundColor(ui::Color::white());
     cell->contentView()->addSubview(container);
     cell->containerView = container;
 
-    auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 32});
+    auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 32});
     container->addSubview(header);
     cell->headerContainer = header;
     cell->headerLeftLabel = animatedInfoLabel(*header, name + ".headerLeft", {16, 8, 150, 16}, 12);
@@ -101,17 +101,17 @@ std::shared_ptr<ui::View> DashboardAnimatedInfoCell::makeFromLayout() {
     auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{99, 36, 160, 120});
     container->addSubview(animation);
     cell->animationView = animation;
-    cell->titleLabel = animatedInfoLabel(*container, name + ".title", {16, 160, 326, 20}, 15);
+    cell->titleLabel = animatedInfoLabel(*container, name + ".title", {16, 160, dashboardCardLayoutWidth - 32, 20}, 15);
 
-    auto action = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 186, 326, 36});
+    auto action = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 186, dashboardCardLayoutWidth - 32, 36});
     container->addSubview(action);
     cell->actionView = action;
-    auto actionButton = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{0, 0, 326, 36});
+    auto actionButton = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth - 32, 36});
     actionButton->accessibilityIdentifier = name + ".action";
     action->addSubview(actionButton);
     cell->actionButton = actionButton;
 
-    auto footer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 226, 326, 30});
+    auto footer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 226, dashboardCardLayoutWidth - 32, 30});
     container->addSubview(footer);
     cell->footerContainer = footer;
     auto calendar = animatedInfoLabel(*footer, name + ".calendarCaption", {0, 7, 200, 16}, 12);

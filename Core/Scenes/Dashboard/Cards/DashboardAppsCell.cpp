@@ -16,6 +16,9 @@ std::shared_ptr<ui::Button> dashboardAppsButton(ui::View& parent, const std::str
     auto button = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{250, y, 92, 32});
     button->accessibilityIdentifier = identifier;
     button->layer().cornerRadius = 16;
+    // Dark on the team card's azure, the card being white.
+    button->setTitleColor(ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0));
+    button->setBackgroundColor(ui::Color(0, 170 / 255.0, 229 / 255.0));
     parent.addSubview(button);
     return button;
 }
@@ -38,8 +41,8 @@ void DashboardAppsCell::travimontButtonPressed() { openSiblingApp(SiblingApp::tr
 
 void DashboardAppsCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<DashboardAppsCell>(ui::fromNib, ui::Rect{0, 0, 358, 192});
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 192});
+        auto cell = std::make_shared<DashboardAppsCell>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 192});
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 192});
         container->accessibilityIdentifier = "DashboardAppsCell.container";
         container->setBackgroundColor(ui::Color::white());
         container->layer().cornerRadius = 8;

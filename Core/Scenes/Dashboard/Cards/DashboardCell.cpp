@@ -1,5 +1,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
 
+#include <cmath>
+
 #include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -7,6 +9,26 @@
 #include "Platform/UI/Layer.hpp"
 
 namespace drovo {
+
+void dashboardPartsFollowWidth(ui::View& holder) {
+    const double width = holder.bounds().width();
+    for (const auto& part : holder.subviews()) {
+        if (part->translatesAutoresizingMaskIntoConstraints && part->autoresizingMask == ui::autoresizingNone && width > 0) {
+            const auto f = part->frame();
+            const double lead = f.minX(), trail = width - f.maxX();
+            unsigned mask = ui::autoresizingNone;
+            if ((lead <= 1 && trail <= 1) || f.width() >= width / 2) mask = ui::flexibleWidth;
+            else if (std::abs(lead - trail) <= 2) mask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+            else if (lead > trail) mask = ui::flexibleLeftMargin;
+            else mask = ui::flexibleRightMargin;
+            const double top = f.minY(), bottom = holder.bounds().height() - f.maxY();
+            if (top <= 1 && bottom <= 1) mask |= ui::flexibleHeight;
+            else if (bottom < top) mask |= ui::flexibleTopMargin;
+            part->autoresizingMask = mask;
+        }
+        dashboardPartsFollowWidth(*part);
+    }
+}
 
 void DashboardCell::setCornerRadius(double radius) {
     cornerRadius_ = radius;
@@ -31,6 +53,12 @@ void DashboardCell::bindLayoutInvalidation(DashboardFlowLayout& layout) {
 
 void DashboardCell::layoutSubviews() {
     BaseXIBCollectionCell::layoutSubviews();
+    // The layout file's frames are drawn at one width: before the first
+    // resize they learn to follow the column's.
+    if (!followsWidth_) {
+        followsWidth_ = true;
+        dashboardPartsFollowWidth(*contentView());
+    }
     contentView()->setFrame(bounds());
 }
 

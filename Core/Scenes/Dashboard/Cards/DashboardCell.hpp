@@ -20,6 +20,18 @@ namespace drovo {
 
 class DashboardFlowLayout;
 
+// The width the cards' layout files are drawn at; a card given another
+// column width follows it through its parts' autoresizing masks.
+inline constexpr double dashboardCardLayoutWidth = 358;
+
+// Gives every frame-placed part under `holder` (that has no mask yet) the
+// mask that keeps its place when the holder's width changes: parts spanning
+// their holder or half of it stretch (and grow with its height when they fill
+// it), centred ones stay centred, parts at the trailing side keep their
+// trailing margin, the others keep their leading margin; parts nearer the
+// bottom keep their bottom margin.
+CORE_EXPORT void dashboardPartsFollowWidth(ui::View& holder);
+
 // Cells and headers that run an animation when the dashboard comes on screen.
 class CORE_EXPORT DashboardAnimatableCell {
 public:
@@ -47,6 +59,7 @@ public:
 
 private:
     double cornerRadius_ = 0;
+    bool followsWidth_ = false;
     rx::DisposeBag disposeBag_;
 };
 

@@ -104,26 +104,26 @@ void DashboardCompetitionWinCell::layoutSubviews() {
 void DashboardCompetitionWinCell::registerLayout() {
     ShirtLogoView::registerLayout();
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<DashboardCompetitionWinCell>(ui::fromNib, ui::Rect{0, 0, 358, 474});
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 474});
+        auto cell = std::make_shared<DashboardCompetitionWinCell>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 474});
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 474});
         container->accessibilityIdentifier = "DashboardCompetitionWinCell.container";
         cell->contentView()->addSubview(container);
         cell->containerView = container;
-        auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{0, 0, 358, 474});
+        auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 474});
         animation->loopMode = ui::AnimationLoopMode::loop;
         container->addSubview(animation);
         cell->animationView = animation;
-        auto labelBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 24, 326, 30});
+        auto labelBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 24, dashboardCardLayoutWidth - 32, 30});
         container->addSubview(labelBox);
         cell->competitionLabelContainer = labelBox;
         cell->competitionNameLabel =
-            competitionWinLabel(*labelBox, "DashboardCompetitionWinCell.competition", {0, 0, 326, 30}, 18);
+            competitionWinLabel(*labelBox, "DashboardCompetitionWinCell.competition", {0, 0, dashboardCardLayoutWidth - 32, 30}, 18);
         auto badge = std::make_shared<ShirtLogoView>(ui::Rect{79, 80, 200, 200});
         container->addSubview(badge);
         cell->shirtLogoView = badge;
-        cell->teamNameLabel = competitionWinLabel(*container, "DashboardCompetitionWinCell.team", {16, 300, 326, 28}, 22);
+        cell->teamNameLabel = competitionWinLabel(*container, "DashboardCompetitionWinCell.team", {16, 300, dashboardCardLayoutWidth - 32, 28}, 22);
         cell->managerNameLabel =
-            competitionWinLabel(*container, "DashboardCompetitionWinCell.managers", {16, 332, 326, 20}, 14);
+            competitionWinLabel(*container, "DashboardCompetitionWinCell.managers", {16, 332, dashboardCardLayoutWidth - 32, 20}, 14);
         auto share = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{109, 400, 140, 44});
         share->accessibilityIdentifier = "DashboardCompetitionWinCell.share";
         share->setTitle("Condividi");

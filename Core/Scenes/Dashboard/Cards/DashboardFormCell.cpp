@@ -75,20 +75,20 @@ void DashboardFormCell::prepareForReuse() {
 
 void DashboardFormCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<DashboardFormCell>(ui::fromNib, ui::Rect{0, 0, 358, 147});
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 147});
+        auto cell = std::make_shared<DashboardFormCell>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 147});
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 147});
         container->accessibilityIdentifier = "DashboardFormCell.container";
         container->setBackgroundColor(ui::Color::white());
         container->layer().cornerRadius = 8;
         cell->contentView()->addSubview(container);
         cell->containerView = container;
-        auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 40});
-        auto title = dashboardFormLabel(*header, {16, 10, 326, 20}, 15);
+        auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 40});
+        auto title = dashboardFormLabel(*header, {16, 10, dashboardCardLayoutWidth - 32, 20}, 15);
         title->setText(localizedString("dashboard.form_title"));
         container->addSubview(header);
         cell->headerContainer = header;
         auto stack = std::make_shared<ui::StackView>();
-        stack->setFrame({16, 52, 326, 80});
+        stack->setFrame({16, 52, dashboardCardLayoutWidth - 32, 80});
         stack->axis = ui::StackView::Axis::horizontal;
         stack->distribution = ui::StackView::Distribution::fillEqually;
         for (int i = 0; i < 5; ++i) {

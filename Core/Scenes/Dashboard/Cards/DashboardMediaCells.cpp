@@ -36,8 +36,8 @@ std::shared_ptr<V> dashboardMediaPart(ui::View& parent, const std::string& ident
 // A card of the given height with its rounded white container.
 template <class Cell>
 std::pair<std::shared_ptr<Cell>, std::shared_ptr<ui::View>> dashboardMediaCard(double height) {
-    auto cell = std::make_shared<Cell>(ui::fromNib, ui::Rect{0, 0, 358, height});
-    auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, height});
+    auto cell = std::make_shared<Cell>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, height});
+    auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, height});
     container->accessibilityIdentifier = std::string(Cell::typeName) + ".container";
     container->setBackgroundColor(ui::Color::white());
     container->layer().cornerRadius = 8;
@@ -70,7 +70,7 @@ void DashboardLiveSerieACell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto [cell, box] = dashboardMediaCard<DashboardLiveSerieACell>(110);
         const std::string name = typeName;
-        auto animation = dashboardMediaPart<ui::AnimationView>(*box, name + ".animation", {0, 0, 358, 110});
+        auto animation = dashboardMediaPart<ui::AnimationView>(*box, name + ".animation", {0, 0, dashboardCardLayoutWidth, 110});
         cell->animationView = animation;
         cell->container = box;
         cell->titleLabel = dashboardMediaPart<ui::Label>(*box, name + ".title", {72, 28, 260, 24});
@@ -95,8 +95,8 @@ void DashboardTvShowCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto [cell, box] = dashboardMediaCard<DashboardTvShowCell>(173);
         const std::string name = typeName;
-        cell->imageView = dashboardMediaPart<pictoran::DownloadableImageView>(*box, name + ".image", {0, 0, 358, 173});
-        cell->titleLabel = dashboardMediaPart<ui::Label>(*box, name + ".title", {16, 100, 326, 24});
+        cell->imageView = dashboardMediaPart<pictoran::DownloadableImageView>(*box, name + ".image", {0, 0, dashboardCardLayoutWidth, 173});
+        cell->titleLabel = dashboardMediaPart<ui::Label>(*box, name + ".title", {16, 100, dashboardCardLayoutWidth - 32, 24});
         cell->watchButton = dashboardMediaPart<ui::Button>(*box, name + ".watch", {16, 129, 140, 32});
         return cell;
     });
@@ -121,7 +121,7 @@ void DashboardTwitchCell::registerLayout() {
         auto [cell, box] = dashboardMediaCard<DashboardTwitchCell>(80);
         const std::string name = typeName;
         std::shared_ptr<GradientView> gradient;
-        dashboardMediaGradient(*box, name + ".gradient", {0, 0, 358, 80}, gradient);
+        dashboardMediaGradient(*box, name + ".gradient", {0, 0, dashboardCardLayoutWidth, 80}, gradient);
         cell->gradientView = gradient;
         cell->image = dashboardMediaPart<pictoran::DownloadableImageView>(*box, name + ".image", {16, 16, 48, 48});
         cell->message = dashboardMediaPart<ui::Label>(*box, name + ".message", {76, 16, 266, 48});
@@ -144,9 +144,9 @@ void DashboardSponsorCardCell::registerLayout() {
         auto [cell, box] = dashboardMediaCard<DashboardSponsorCardCell>(80);
         const std::string name = typeName;
         std::shared_ptr<GradientView> gradient;
-        dashboardMediaGradient(*box, name + ".gradient", {0, 0, 358, 80}, gradient);
+        dashboardMediaGradient(*box, name + ".gradient", {0, 0, dashboardCardLayoutWidth, 80}, gradient);
         cell->gradientView = gradient;
-        cell->sponsorImage = dashboardMediaPart<pictoran::DownloadableImageView>(*box, name + ".image", {0, 0, 358, 80});
+        cell->sponsorImage = dashboardMediaPart<pictoran::DownloadableImageView>(*box, name + ".image", {0, 0, dashboardCardLayoutWidth, 80});
         return cell;
     });
 }
@@ -159,7 +159,7 @@ void DashboardMatchWinCell::configure() {
 void DashboardMatchWinCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto [cell, box] = dashboardMediaCard<DashboardMatchWinCell>(80);
-        cell->animationView = dashboardMediaPart<ui::AnimationView>(*box, std::string(typeName) + ".animation", {0, 0, 358, 80});
+        cell->animationView = dashboardMediaPart<ui::AnimationView>(*box, std::string(typeName) + ".animation", {0, 0, dashboardCardLayoutWidth, 80});
         return cell;
     });
 }
@@ -185,7 +185,7 @@ void DashboardRestingLiveCell::registerLayout() {
         const std::string name = typeName;
         cell->rightHeaderLabel = dashboardMediaPart<ui::Label>(*box, name + ".headerRight", {170, 8, 172, 16});
         cell->animationView = dashboardMediaPart<ui::AnimationView>(*box, name + ".animation", {16, 32, 80, 80});
-        auto button = dashboardMediaPart<ui::Button>(*box, name + ".goToLive", {16, 116, 326, 36});
+        auto button = dashboardMediaPart<ui::Button>(*box, name + ".goToLive", {16, 116, dashboardCardLayoutWidth - 32, 36});
         button->setTitle(localizedString("dashboard.go_live"));
         cell->goToLiveButton = button;
         return cell;

@@ -65,7 +65,7 @@ void DashboardEndedSeasonCell::configure(const rx::Driver<std::string>& days, co
 
 void DashboardEndedSeasonCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = seasonEndCell<DashboardEndedSeasonCell>(typeName, {0, 0, 358, 105});
+        auto cell = seasonEndCell<DashboardEndedSeasonCell>(typeName, {0, 0, dashboardCardLayoutWidth, 105});
         auto container = cell->containerView.lock();
         cell->daysLabel = seasonEndLabel(*container, "DashboardEndedSeasonCell.days", {16, 30, 100, 30});
         cell->hoursLabel = seasonEndLabel(*container, "DashboardEndedSeasonCell.hours", {129, 30, 100, 30});
@@ -89,15 +89,15 @@ void DashboardEndGameCell::configure(const DashboardEndGameCellViewModel& viewMo
 
 void DashboardEndGameCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = seasonEndCell<DashboardEndGameCell>(typeName, {0, 0, 358, 347});
+        auto cell = seasonEndCell<DashboardEndGameCell>(typeName, {0, 0, dashboardCardLayoutWidth, 347});
         auto container = cell->containerView.lock();
-        auto image = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 16, 326, 200});
+        auto image = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 16, dashboardCardLayoutWidth - 32, 200});
         container->addSubview(image);
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 224, 326, 50});
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 224, dashboardCardLayoutWidth - 32, 50});
         label->numberOfLines = 0;
         label->setText(localizedString("dashboard.end_game_text"));
         container->addSubview(label);
-        auto button = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{16, 287, 326, 44});
+        auto button = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{16, 287, dashboardCardLayoutWidth - 32, 44});
         button->accessibilityIdentifier = "DashboardEndGameCell.button";
         button->setTitle(localizedString("dashboard.end_game_button"));
         container->addSubview(button);

@@ -12,16 +12,21 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
 namespace {
 
+// A part of the card placed by constraints.
 template <class V>
-std::shared_ptr<V> teamCardView(ui::View& parent, const std::string& identifier, ui::Rect frame) {
-    auto view = std::make_shared<V>(ui::fromNib, frame);
+std::shared_ptr<V> teamCardView(ui::View& parent, const std::string& identifier) {
+    auto view = std::make_shared<V>(ui::fromNib, ui::Rect{});
     view->accessibilityIdentifier = identifier;
+    view->translatesAutoresizingMaskIntoConstraints = false;
     parent.addSubview(view);
     return view;
 }
@@ -122,56 +127,185 @@ void DashboardTeamCell::prepareForReuse() {
     }
 }
 
-void DashboardTeamCell::buildTeamCard(DashboardTeamCell& cell, const std::string& name) {
-    auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 220});
+std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(DashboardTeamCell& cell, const std::string& name) {
+    // The card's body fills the content view; its parts are placed by
+    // constraints against its width, and its height is what they need (the
+    // dashboard measures a sample card at the column's width).
+    auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
     container->accessibilityIdentifier = name + ".container";
     container->setBackgroundColor(ui::Color::white());
     container->layer().cornerRadius = 8;
-    cell.contentView()->addSubview(container);
+    container->setClipsToBounds(true);
+    container->translatesAutoresizingMaskIntoConstraints = false;
+    auto* content = cell.contentView().get();
+    content->addSubview(container);
     cell.containerView = container;
 
-    auto header = teamCardView<ui::View>(*container, name + ".header", {0, 0, 358, 32});
+    auto header = teamCardView<ui::View>(*container, name + ".header");
     cell.headerView = header;
-    cell.headerLeftLabel = teamCardView<ui::Label>(*header, name + ".headerLeft", {16, 8, 150, 16});
-    cell.headerRightLabel = teamCardView<ui::Label>(*header, name + ".headerRight", {170, 8, 172, 16});
-    auto indicator = std::make_shared<LiveIndicatorView>(ui::Rect{150, 10, 12, 12});
+    auto headerLeft = teamCardView<ui::Label>(*header, name + ".headerLeft");
+    auto headerRight = teamCardView<ui::Label>(*header, name + ".headerRight");
+    headerRight->textAlignment = ui::TextAlignment::right;
+    cell.headerLeftLabel = headerLeft;
+    cell.headerRightLabel = headerRight;
+    auto indicator = std::make_shared<LiveIndicatorView>(ui::Rect{0, 0, 16, 16});
     indicator->accessibilityIdentifier = name + ".live";
     indicator->setHidden(true);
+    indicator->translatesAutoresizingMaskIntoConstraints = false;
     header->addSubview(indicator);
     cell.liveIndicatorView = indicator;
 
-    auto badge = std::make_shared<ShirtLogoView>(ui::Rect{16, 40, 80, 60});
+    auto badge = std::make_shared<ShirtLogoView>(ui::Rect{0, 0, 80, 60});
+    badge->translatesAutoresizingMaskIntoConstraints = false;
     container->addSubview(badge);
     cell.leftShirtLogoView = badge;
-    cell.leftTeamNameLabel = teamCardView<ui::Label>(*container, name + ".team", {16, 104, 120, 18});
-    cell.pointsLabel = teamCardView<ui::Label>(*container, name + ".points", {16, 124, 120, 16});
-    auto result = teamCardView<ui::View>(*container, name + ".resultBox", {140, 50, 78, 32});
+    auto team = teamCardView<ui::Label>(*container, name + ".team");
+    team->numberOfLines = 2;
+    cell.leftTeamNameLabel = team;
+    auto points = teamCardView<ui::Label>(*container, name + ".points");
+    cell.pointsLabel = points;
+    auto result = teamCardView<ui::View>(*container, name + ".resultBox");
+    result->layer().cornerRadius = 4;
     cell.resultContainer = result;
-    cell.resultLabel = teamCardView<ui::Label>(*result, name + ".result", {0, 8, 78, 16});
-    cell.calculatorIcon = teamCardView<ui::ImageView>(*container, name + ".calculator", {169, 88, 20, 20});
-    auto task = teamCardView<ui::View>(*container, name + ".taskBox", {16, 144, 326, 20});
-    cell.taskContainer = task;
-    cell.taskImageView = teamCardView<ui::ImageView>(*task, name + ".taskIcon", {0, 2, 16, 16});
-    cell.taskLabel = teamCardView<ui::Label>(*task, name + ".task", {20, 2, 306, 16});
-    auto timer = teamCardView<ui::View>(*container, name + ".timerBox", {250, 104, 92, 20});
+    auto resultText = teamCardView<ui::Label>(*result, name + ".result");
+    resultText->textAlignment = ui::TextAlignment::center;
+    cell.resultLabel = resultText;
+    auto calculator = teamCardView<ui::ImageView>(*container, name + ".calculator");
+    calculator->contentMode = ui::ContentMode::scaleAspectFit;
+    cell.calculatorIcon = calculator;
+
+    // Under the teams, one row each, those hidden taking no room.
+    auto rows = std::make_shared<ui::StackView>();
+    rows->axis = ui::StackView::Axis::vertical;
+    rows->spacing = 8;
+    rows->translatesAutoresizingMaskIntoConstraints = false;
+    container->addSubview(rows);
+    auto timer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+    timer->accessibilityIdentifier = name + ".timerBox";
+    timer->layer().cornerRadius = 4;
     cell.timerContainer = timer;
-    cell.timerLabel = teamCardView<ui::Label>(*timer, name + ".timer", {4, 2, 84, 16});
-    auto action = teamCardView<ui::View>(*container, name + ".actionBox", {16, 168, 326, 36});
+    auto timerText = teamCardView<ui::Label>(*timer, name + ".timer");
+    timerText->textAlignment = ui::TextAlignment::center;
+    cell.timerLabel = timerText;
+    auto task = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+    task->accessibilityIdentifier = name + ".taskBox";
+    cell.taskContainer = task;
+    auto taskIcon = teamCardView<ui::ImageView>(*task, name + ".taskIcon");
+    cell.taskImageView = taskIcon;
+    auto taskText = teamCardView<ui::Label>(*task, name + ".task");
+    taskText->numberOfLines = 0;
+    cell.taskLabel = taskText;
+    auto action = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+    action->accessibilityIdentifier = name + ".actionBox";
     cell.actionContainer = action;
-    cell.actionButton = teamCardView<ui::Button>(*action, name + ".action", {0, 0, 326, 36});
-    auto footer = teamCardView<ui::View>(*container, name + ".footerBox", {0, 206, 358, 14});
+    auto actionButton = teamCardView<ui::Button>(*action, name + ".action");
+    // Dark on the button's azure or green, which white would not read on.
+    actionButton->setTitleColor(ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0));
+    actionButton->layer().cornerRadius = 6;
+    cell.actionButton = actionButton;
+    auto footer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+    footer->accessibilityIdentifier = name + ".footerBox";
     cell.footerView = footer;
-    cell.footerButton = teamCardView<ui::Button>(*footer, name + ".footer", {16, 0, 326, 14});
-    for (const auto& label : {cell.headerLeftLabel.lock(), cell.headerRightLabel.lock(), cell.leftTeamNameLabel.lock(),
-                              cell.pointsLabel.lock(), cell.resultLabel.lock(), cell.taskLabel.lock(), cell.timerLabel.lock()})
+    auto footerButton = teamCardView<ui::Button>(*footer, name + ".footer");
+    footerButton->setTitleColor(ui::Color(28 / 255.0, 171 / 255.0, 227 / 255.0));
+    cell.footerButton = footerButton;
+    for (const auto& row : {timer, task, action, footer}) rows->addArrangedSubview(row);
+    // The countdown is a pill in the middle; the other rows take the card's width.
+    rows->alignment = ui::StackView::Alignment::center;
+
+    auto footerHeight = footer->heightAnchor().constraintEqualToConstant(40);
+    // Below required, so a card that adds a control at the header's end can keep the text clear of it.
+    auto headerRightEdge = headerRight->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16);
+    headerRightEdge->priority = ui::LayoutPriority::defaultHigh;
+    // The body's bottom follows the rows; a card given more height keeps them at the top.
+    auto bottom = rows->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -8);
+    bottom->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        container->topAnchor().constraintEqualTo(content->topAnchor()),
+        container->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        container->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        container->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+        header->topAnchor().constraintEqualTo(container->topAnchor()),
+        header->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+        header->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+        header->heightAnchor().constraintEqualToConstant(32),
+        headerLeft->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
+        headerLeft->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+        indicator->leadingAnchor().constraintEqualTo(headerLeft->trailingAnchor(), 6),
+        indicator->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+        indicator->widthAnchor().constraintEqualToConstant(16),
+        indicator->heightAnchor().constraintEqualToConstant(16),
+        headerRight->leadingAnchor().constraint(indicator->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        headerRightEdge,
+        headerRight->trailingAnchor().constraint(header->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        headerRight->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+        badge->topAnchor().constraintEqualTo(header->bottomAnchor(), 8),
+        badge->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+        badge->widthAnchor().constraintEqualToConstant(80),
+        badge->heightAnchor().constraintEqualToConstant(60),
+        team->topAnchor().constraintEqualTo(badge->bottomAnchor(), 4),
+        team->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+        team->trailingAnchor().constraint(container->centerXAnchor(), -24, ui::LayoutRelation::lessThanOrEqual),
+        points->topAnchor().constraintEqualTo(team->bottomAnchor(), 2),
+        points->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+        points->trailingAnchor().constraint(container->centerXAnchor(), -24, ui::LayoutRelation::lessThanOrEqual),
+        result->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+        result->topAnchor().constraintEqualTo(header->bottomAnchor(), 18),
+        result->widthAnchor().constraintEqualToConstant(78),
+        result->heightAnchor().constraintEqualToConstant(32),
+        resultText->leadingAnchor().constraintEqualTo(result->leadingAnchor(), 4),
+        resultText->trailingAnchor().constraintEqualTo(result->trailingAnchor(), -4),
+        resultText->centerYAnchor().constraintEqualTo(result->centerYAnchor()),
+        calculator->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+        calculator->topAnchor().constraintEqualTo(result->bottomAnchor(), 6),
+        calculator->widthAnchor().constraintEqualToConstant(20),
+        calculator->heightAnchor().constraintEqualToConstant(20),
+        rows->topAnchor().constraint(points->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        rows->topAnchor().constraint(team->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        rows->topAnchor().constraint(badge->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        rows->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+        rows->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+        rows->bottomAnchor().constraint(container->bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        bottom,
+        timer->heightAnchor().constraintEqualToConstant(20),
+        timerText->centerYAnchor().constraintEqualTo(timer->centerYAnchor()),
+        timerText->leadingAnchor().constraintEqualTo(timer->leadingAnchor(), 8),
+        timerText->trailingAnchor().constraintEqualTo(timer->trailingAnchor(), -8),
+        task->widthAnchor().constraintEqualTo(rows->widthAnchor()),
+        action->widthAnchor().constraintEqualTo(rows->widthAnchor()),
+        footer->widthAnchor().constraintEqualTo(rows->widthAnchor()),
+        taskIcon->leadingAnchor().constraintEqualTo(task->leadingAnchor(), 16),
+        taskIcon->topAnchor().constraintEqualTo(task->topAnchor(), 2),
+        taskIcon->widthAnchor().constraintEqualToConstant(16),
+        taskIcon->heightAnchor().constraintEqualToConstant(16),
+        taskText->leadingAnchor().constraintEqualTo(taskIcon->trailingAnchor(), 4),
+        taskText->trailingAnchor().constraintEqualTo(task->trailingAnchor(), -16),
+        taskText->topAnchor().constraintEqualTo(task->topAnchor(), 2),
+        taskText->bottomAnchor().constraintEqualTo(task->bottomAnchor(), -2),
+        actionButton->topAnchor().constraintEqualTo(action->topAnchor()),
+        actionButton->bottomAnchor().constraintEqualTo(action->bottomAnchor()),
+        actionButton->leadingAnchor().constraintEqualTo(action->leadingAnchor(), 16),
+        actionButton->trailingAnchor().constraintEqualTo(action->trailingAnchor(), -16),
+        actionButton->heightAnchor().constraintEqualToConstant(36),
+        footerButton->topAnchor().constraintEqualTo(footer->topAnchor()),
+        footerButton->bottomAnchor().constraintEqualTo(footer->bottomAnchor()),
+        footerButton->leadingAnchor().constraintEqualTo(footer->leadingAnchor(), 16),
+        footerButton->trailingAnchor().constraintEqualTo(footer->trailingAnchor(), -16),
+        footerHeight,
+    });
+    for (const auto& label : {headerLeft, headerRight, team, points, resultText, taskText, timerText})
         label->font = latoFont(LatoFace::bold, 12);
+    for (const auto& label : {headerLeft, headerRight}) label->textColor = ui::Color(136 / 255.0, 136 / 255.0, 136 / 255.0);
+    team->textColor = ui::Color(51 / 255.0, 51 / 255.0, 51 / 255.0);
+    taskText->textColor = ui::Color(51 / 255.0, 51 / 255.0, 51 / 255.0);
+    return footerHeight;
 }
 
 void DashboardTeamCell::registerLayout() {
     ShirtLogoView::registerLayout();
     LiveIndicatorView::registerLayout();
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<DashboardTeamCell>(ui::fromNib, ui::Rect{0, 0, 358, 220});
+        auto cell = std::make_shared<DashboardTeamCell>(ui::fromNib);
         buildTeamCard(*cell, typeName);
         return cell;
     });

@@ -9,6 +9,7 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
+class LayoutConstraint;
 } // namespace ui
 
 namespace drovo {
@@ -49,8 +50,9 @@ public:
     static void registerLayout();
 
 protected:
-    // Builds the shared views of a team card into `cell` (the two-team card adds its own).
-    static void buildTeamCard(DashboardTeamCell& cell, const std::string& name);
+    // Builds the shared views of a team card into `cell` (the two-team card
+    // adds its own); answers the footer's height constraint.
+    static std::shared_ptr<ui::LayoutConstraint> buildTeamCard(DashboardTeamCell& cell, const std::string& name);
 };
 
 } // namespace drovo

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -23,10 +24,12 @@ namespace {
 
 ui::Color twoTeamRGB(int r, int g, int b, double a = 1) { return ui::Color(r / 255.0, g / 255.0, b / 255.0, a); }
 
+// A part of the card placed by constraints.
 template <class V>
-std::shared_ptr<V> twoTeamPart(ui::View& parent, const std::string& identifier, ui::Rect frame) {
-    auto part = std::make_shared<V>(ui::fromNib, frame);
+std::shared_ptr<V> twoTeamPart(ui::View& parent, const std::string& identifier) {
+    auto part = std::make_shared<V>(ui::fromNib, ui::Rect{});
     part->accessibilityIdentifier = identifier;
+    part->translatesAutoresizingMaskIntoConstraints = false;
     parent.addSubview(part);
     return part;
 }
@@ -80,8 +83,11 @@ void DashboardTwoTeamCell::configure(const DashboardDoubleTeamCellViewModel& mod
 
     // Colours over the base card's.
     const auto dark = twoTeamRGB(51, 51, 51), light = twoTeamRGB(136, 136, 136);
-    for (const auto& label : {leftTeamLabel.lock(), rightTeamLabel.lock()})
+    for (const auto& label : {leftTeamLabel.lock(), rightTeamLabel.lock(), leftTeamNameLabel.lock(), rightTeamNameLabel.lock()})
         if (label) label->textColor = victory ? ui::Color::white() : dark;
+    // On the victory look every text is light.
+    for (const auto& label : {headerLeftLabel.lock(), headerRightLabel.lock(), postResultLabel.lock()})
+        if (label) label->textColor = victory ? ui::Color::white() : light;
     if (auto label = resultLabel.lock()) label->textColor = victory ? ui::Color::white() : accent;
     for (const auto& label : {vsLabel.lock(), pointsLabel.lock()})
         if (label) label->textColor = victory ? ui::Color::white() : light;
@@ -116,31 +122,109 @@ void DashboardTwoTeamCell::registerLayout() {
     ShirtLogoView::registerLayout();
     LiveIndicatorView::registerLayout();
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<DashboardTwoTeamCell>(ui::fromNib, ui::Rect{0, 0, 358, 230});
-        buildTeamCard(*cell, typeName);
+        auto cell = std::make_shared<DashboardTwoTeamCell>(ui::fromNib);
+        cell->footerViewHeight = buildTeamCard(*cell, typeName);
         auto container = cell->containerView.lock();
+        auto header = cell->headerView.lock();
+        auto leftBadge = cell->leftShirtLogoView.lock();
+        auto leftName = cell->leftTeamNameLabel.lock();
+        auto result = cell->resultContainer.lock();
+        auto headerRight = cell->headerRightLabel.lock();
+        auto footer = cell->footerView.lock();
+        auto rows = footer->superview();
         const std::string name = typeName;
-        auto winning = twoTeamPart<ui::View>(*container, name + ".winning", {0, 0, 358, 230});
+        // The victory look lies under the whole card.
+        auto winning = twoTeamPart<ui::View>(*container, name + ".winning");
         container->insertSubview(winning, 0);
         cell->winningContainer = winning;
-        cell->winnerBackground = twoTeamPart<ui::ImageView>(*winning, name + ".winnerBackground", {0, 0, 358, 230});
-        cell->winnerAnimationView = twoTeamPart<ui::AnimatedImageView>(*winning, name + ".winnerAnimation", {0, 0, 358, 230});
-        cell->centralPointView = twoTeamPart<ui::View>(*container, name + ".centralPoint", {175, 90, 8, 8});
-        cell->postResultLabel = twoTeamPart<ui::Label>(*container, name + ".postResult", {130, 84, 98, 16});
-        auto badge = std::make_shared<ShirtLogoView>(ui::Rect{262, 40, 80, 60});
-        container->addSubview(badge);
-        cell->rightShirtLogoView = badge;
-        cell->rightTeamNameLabel = twoTeamPart<ui::Label>(*container, name + ".rightTeam", {222, 104, 120, 18});
-        cell->vsLabel = twoTeamPart<ui::Label>(*container, name + ".vs", {164, 104, 30, 18});
-        if (auto vs = cell->vsLabel.lock()) vs->setText("VS");
-        cell->leftTeamLabel = twoTeamPart<ui::Label>(*container, name + ".leftCaption", {16, 24, 120, 14});
-        cell->rightTeamLabel = twoTeamPart<ui::Label>(*container, name + ".rightCaption", {222, 24, 120, 14});
-        cell->dividerView = twoTeamPart<ui::View>(*container, name + ".divider", {0, 189, 358, 1});
-        cell->shareButtonView = twoTeamPart<ui::View>(*container, name + ".share", {302, 8, 40, 40});
-        cell->footerViewHeight = std::make_shared<ui::LayoutConstraint>(cell->footerView, ui::LayoutAttribute::height,
-                                                                        ui::LayoutRelation::equal, std::weak_ptr<ui::View>(),
-                                                                        ui::LayoutAttribute::none, 1, 40);
-        cell->footerViewHeight->setActive(true);
+        auto background = twoTeamPart<ui::ImageView>(*winning, name + ".winnerBackground");
+        background->contentMode = ui::ContentMode::scaleAspectFill;
+        cell->winnerBackground = background;
+        auto animation = twoTeamPart<ui::AnimatedImageView>(*winning, name + ".winnerAnimation");
+        animation->contentMode = ui::ContentMode::scaleAspectFill;
+        cell->winnerAnimationView = animation;
+        auto point = twoTeamPart<ui::View>(*container, name + ".centralPoint");
+        cell->centralPointView = point;
+        auto postResult = twoTeamPart<ui::Label>(*container, name + ".postResult");
+        postResult->textAlignment = ui::TextAlignment::center;
+        postResult->font = latoFont(LatoFace::medium, 10);
+        cell->postResultLabel = postResult;
+        auto rightBadge = std::make_shared<ShirtLogoView>(ui::Rect{0, 0, 80, 60});
+        rightBadge->translatesAutoresizingMaskIntoConstraints = false;
+        container->addSubview(rightBadge);
+        cell->rightShirtLogoView = rightBadge;
+        auto rightName = twoTeamPart<ui::Label>(*container, name + ".rightTeam");
+        rightName->numberOfLines = 2;
+        rightName->textAlignment = ui::TextAlignment::right;
+        rightName->font = latoFont(LatoFace::bold, 12);
+        cell->rightTeamNameLabel = rightName;
+        auto vs = twoTeamPart<ui::Label>(*container, name + ".vs");
+        vs->setText("VS");
+        vs->font = latoFont(LatoFace::bold, 12);
+        cell->vsLabel = vs;
+        auto leftCaption = twoTeamPart<ui::Label>(*container, name + ".leftCaption");
+        auto rightCaption = twoTeamPart<ui::Label>(*container, name + ".rightCaption");
+        cell->leftTeamLabel = leftCaption;
+        cell->rightTeamLabel = rightCaption;
+        auto divider = twoTeamPart<ui::View>(*container, name + ".divider");
+        divider->setBackgroundColor(twoTeamRGB(230, 230, 230));
+        cell->dividerView = divider;
+        auto share = twoTeamPart<ui::View>(*container, name + ".share");
+        cell->shareButtonView = share;
+        auto shareIcon = twoTeamPart<ui::ImageView>(*share, name + ".shareIcon");
+        shareIcon->image = ui::Image::named("share_icon");
+        if (shareIcon->image) shareIcon->image = shareIcon->image->withTintColor(ui::Color::white());
+        shareIcon->contentMode = ui::ContentMode::scaleAspectFit;
+        ui::LayoutConstraint::activate({
+            winning->topAnchor().constraintEqualTo(container->topAnchor()),
+            winning->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+            winning->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+            winning->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            background->topAnchor().constraintEqualTo(winning->topAnchor()),
+            background->leadingAnchor().constraintEqualTo(winning->leadingAnchor()),
+            background->trailingAnchor().constraintEqualTo(winning->trailingAnchor()),
+            background->bottomAnchor().constraintEqualTo(winning->bottomAnchor()),
+            animation->topAnchor().constraintEqualTo(winning->topAnchor()),
+            animation->leadingAnchor().constraintEqualTo(winning->leadingAnchor()),
+            animation->trailingAnchor().constraintEqualTo(winning->trailingAnchor()),
+            animation->bottomAnchor().constraintEqualTo(winning->bottomAnchor()),
+            point->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+            point->centerYAnchor().constraintEqualTo(leftBadge->centerYAnchor()),
+            point->widthAnchor().constraintEqualToConstant(8),
+            point->heightAnchor().constraintEqualToConstant(8),
+            postResult->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+            postResult->topAnchor().constraintEqualTo(result->bottomAnchor(), 2),
+            postResult->widthAnchor().constraintLessThanOrEqualToConstant(120),
+            rightBadge->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
+            rightBadge->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+            rightBadge->widthAnchor().constraintEqualToConstant(80),
+            rightBadge->heightAnchor().constraintEqualToConstant(60),
+            rightName->topAnchor().constraintEqualTo(rightBadge->bottomAnchor(), 4),
+            rightName->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+            rightName->leadingAnchor().constraint(container->centerXAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
+            vs->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+            vs->topAnchor().constraintEqualTo(leftName->topAnchor()),
+            leftCaption->topAnchor().constraintEqualTo(header->bottomAnchor()),
+            leftCaption->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+            rightCaption->topAnchor().constraintEqualTo(header->bottomAnchor()),
+            rightCaption->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+            divider->bottomAnchor().constraintEqualTo(footer->topAnchor()),
+            divider->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+            divider->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+            divider->heightAnchor().constraintEqualToConstant(1),
+            share->centerYAnchor().constraintEqualTo(header->centerYAnchor(), 4),
+            share->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -8),
+            share->widthAnchor().constraintEqualToConstant(32),
+            share->heightAnchor().constraintEqualToConstant(32),
+            shareIcon->centerXAnchor().constraintEqualTo(share->centerXAnchor()),
+            shareIcon->centerYAnchor().constraintEqualTo(share->centerYAnchor()),
+            shareIcon->widthAnchor().constraintEqualToConstant(20),
+            shareIcon->heightAnchor().constraintEqualToConstant(20),
+            // The rows under the teams start below the opponent's name too.
+            rows->topAnchor().constraint(rightName->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            // The matchday's numbers keep clear of the share button.
+            headerRight->trailingAnchor().constraint(share->leadingAnchor(), -4, ui::LayoutRelation::lessThanOrEqual),
+        });
         return cell;
     });
 }

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterController.hpp"
 
+#include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterModel.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterViewModel.hpp"
@@ -18,13 +19,16 @@
 namespace drovo {
 
 DashboardFooterCell::DashboardFooterCell() {
-    setFrame({0, 0, 390, 56});
+    setFrame({0, 0, dashboardCardLayoutWidth, 56});
     auto icon = std::make_shared<ui::ImageView>();
     icon->setFrame({16, 14, 28, 28});
     icon->accessibilityIdentifier = "DashboardFooterCell.icon";
     contentView()->addSubview(icon);
     auto title = std::make_shared<ui::Label>();
-    title->setFrame({56, 16, 318, 24});
+    title->setFrame({56, 16, bounds().width() - 72, 24});
+    // The row takes the table's width: the title grows with it.
+    contentView()->autoresizingMask = ui::flexibleSize;
+    title->autoresizingMask = ui::flexibleWidth;
     title->accessibilityIdentifier = "DashboardFooterCell.title";
     contentView()->addSubview(title);
     iconImage = icon;
@@ -84,9 +88,11 @@ void DashboardFooterController::bindInputs() {
 
 void DashboardFooterController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardFooterController>(typeName, [](DashboardFooterController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 320});
+        // Drawn at a card's width; the sheet gives the root the screen's, which the table follows.
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 320});
         root->setBackgroundColor(ui::Color::white());
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 16, 390, 280}, ui::TableViewStyle::plain);
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 16, dashboardCardLayoutWidth, 280}, ui::TableViewStyle::plain);
+        table->autoresizingMask = ui::flexibleWidth;
         table->accessibilityIdentifier = "DashboardFooterController.tableView";
         table->rowHeight = 56;
         root->addSubview(table);

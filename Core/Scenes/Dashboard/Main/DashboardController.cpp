@@ -36,9 +36,11 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
@@ -195,25 +197,49 @@ void DashboardController::registerResources() {
 
 void DashboardController::loadView() {
     const std::string name = typeName;
-    const bool pad = viewModel->idiom() == ui::UserInterfaceIdiom::pad;
-    const double width = pad ? 1024 : 390, height = pad ? 1366 : 844;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, width, height});
+    // The container gives the root the screen's bounds; everything below follows them.
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("iceBlueTwo"));
-    auto label = std::make_shared<ui::Label>(ui::Rect{16, 8, width - 90, 24});
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = name + ".competitionLabel";
-    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{width - 70, 8, 24, 24});
+    auto chevron = std::make_shared<ui::ImageView>();
     chevron->accessibilityIdentifier = name + ".competitionChevron";
-    auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, width, 40});
+    chevron->image = ui::Image::named("chevron_down");
+    chevron->contentMode = ui::ContentMode::scaleAspectFit;
+    auto button = std::make_shared<ui::Button>();
     button->accessibilityIdentifier = name + ".competitionButton";
     std::weak_ptr<DashboardController> weak = std::static_pointer_cast<DashboardController>(shared_from_this());
     button->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
         if (auto self = weak.lock()) self->competitionButtonPressed();
     });
     auto layout = std::make_shared<DashboardFlowLayout>(viewModel->idiom());
-    auto list = std::make_shared<ui::CollectionView>(ui::Rect{0, 40, width, height - 40}, layout);
+    auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     list->accessibilityIdentifier = name + ".collectionView";
     list->setBackgroundColor(assetColor("iceBlueTwo"));
-    for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(chevron), ui::ViewPtr(button), ui::ViewPtr(list)}) root->addSubview(v);
+    for (ui::ViewPtr v : {ui::ViewPtr(button), ui::ViewPtr(list)}) root->addSubview(v);
+    // The title and its chevron are the switch's face.
+    for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(chevron)}) button->addSubview(v);
+    for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(chevron), ui::ViewPtr(button), ui::ViewPtr(list)})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    // The competition row along the top of the safe area, the list below it.
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        button->topAnchor().constraintEqualTo(safe.topAnchor()),
+        button->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        button->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        button->heightAnchor().constraintEqualToConstant(40),
+        label->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
+        label->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+        label->trailingAnchor().constraintEqualTo(chevron->leadingAnchor(), -8),
+        chevron->trailingAnchor().constraintEqualTo(button->trailingAnchor(), -16),
+        chevron->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+        chevron->widthAnchor().constraintEqualToConstant(24),
+        chevron->heightAnchor().constraintEqualToConstant(24),
+        list->topAnchor().constraintEqualTo(button->bottomAnchor()),
+        list->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        list->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        list->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
+    });
     competitionLabel = label;
     competitionChevronImageView = chevron;
     collectionView = list;
@@ -319,7 +345,12 @@ ui::Size DashboardController::measure(const DashboardCollectionCellType& item) {
     auto sample = sizeSampleCell(item.sizeSampleKey(), className);
     if (!sample) return {0, 0};
     dashboardConfigure(*sample, item);
-    const auto size = sample->systemLayoutSizeFitting(ui::layoutFittingCompressedSize);
+    // At the column's width the layout gives the card, as tall as its content needs.
+    double width = 0;
+    if (auto layout = collectionViewFlowLayout.lock()) width = layout->columnWidth();
+    const auto size = width > 0 ? sample->contentView()->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
+                                                                                  ui::LayoutPriority::fittingSizeLevel)
+                                : sample->systemLayoutSizeFitting(ui::layoutFittingCompressedSize);
     sample->prepareForReuse();
     return size;
 }

@@ -1,11 +1,13 @@
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardNewsHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShirtImages.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -49,6 +51,11 @@ void dashboardHeaderHide(const std::weak_ptr<ui::View>& weak, bool hidden) {
     if (auto view = weak.lock()) view->setHidden(hidden);
 }
 
+// The sizes the two layout files are drawn at; their parts follow the width
+// the list gives the header through their autoresizing masks.
+constexpr ui::Size legaHeaderLayoutSize{390, 385};
+constexpr ui::Size tabletHeaderLayoutSize{1024, 228};
+
 // Red, green and blue parts only: the recolouring refuses greys.
 ui::Color dashboardHeaderRGB(const ui::Color& color) {
     const auto c = color.light();
@@ -78,6 +85,14 @@ void DashboardTeamHeaderBase::build(const std::string& name, double width, doubl
     settingsButton = dashboardHeaderPart<ui::Button>(*this, name + ".settingsButton", {16, 60, 40, 40});
     shareButton = dashboardHeaderPart<ui::Button>(*this, name + ".shareButton", {width - 56, 60, 40, 40});
     buyShirtButton = dashboardHeaderPart<ui::Button>(*this, name + ".buyShirtButton", {width - 56, 110, 40, 40});
+    // Round white buttons with the azure glyphs, over the header's azure.
+    for (const auto& [button, icon] : {std::pair{settingsButton.lock(), "gear_icon"}, std::pair{shareButton.lock(), "share_icon"},
+                                       std::pair{buyShirtButton.lock(), "markets_play_shopping_cart"}}) {
+        auto image = ui::Image::named(icon);
+        button->setImage(image ? image->withTintColor(assetColor("azul")) : nullptr);
+        button->setBackgroundColor(ui::Color::white());
+        button->layer().cornerRadius = 20;
+    }
     auto stats = dashboardHeaderPart<ui::View>(*this, name + ".stats", {16, height - 60, width - 32, 44});
     statsContainer = stats;
     const double quarter = (width - 32) / 4;
@@ -85,6 +100,23 @@ void DashboardTeamHeaderBase::build(const std::string& name, double width, doubl
     gamesLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".games", {quarter, 0, quarter, 44});
     standingsPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".standingsPoints", {2 * quarter, 0, quarter, 44});
     totalPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".totalPoints", {3 * quarter, 0, quarter, 44});
+    // A quarter of the row each, whatever its width.
+    for (const auto& weak : {standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
+        if (auto label = weak.lock()) label->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
+    // White texts over the azure background, the team's name and the statistics centred.
+    for (const auto& weak : {competitionLabel, teamNameLabel, standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
+        if (auto label = weak.lock()) {
+            label->textColor = ui::Color::white();
+            if (weak.lock() != competitionLabel.lock()) label->textAlignment = ui::TextAlignment::center;
+        }
+    if (auto label = teamNameLabel.lock()) label->font = latoFont(LatoFace::black, 20);
+    if (auto label = competitionLabel.lock()) label->font = latoFont(LatoFace::bold, 14);
+    for (const auto& weak : {standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
+        if (auto label = weak.lock()) label->font = latoFont(LatoFace::bold, 16);
+    if (auto arrow = competitionsArrowView.lock()) {
+        auto image = ui::Image::named("chevron_down");
+        arrow->image = image ? image->withTintColor(ui::Color::white()) : nullptr;
+    }
 }
 
 void DashboardTeamHeaderBase::fill(const DashboardHeaderViewModel& model) {
@@ -126,22 +158,29 @@ void DashboardTeamHeaderBase::prepareForReuse() {
 }
 
 DashboardLegaHeaderView::DashboardLegaHeaderView() {
-    build(typeName, 390, 385);
-    auto top = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".topSpacer", {0, 48, 390, 8});
+    const auto [width, height] = legaHeaderLayoutSize;
+    build(typeName, width, height);
+    auto top = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".topSpacer", {0, 48, width, 8});
     topSpacerView = top;
-    flagsImageView = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".flags", {0, 0, 390, 8});
-    auto animation = dashboardHeaderPart<ui::AnimationView>(*this, std::string(typeName) + ".animation", {0, 0, 390, 385});
+    flagsImageView = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".flags", {0, 0, width, 8});
+    auto animation = dashboardHeaderPart<ui::AnimationView>(*this, std::string(typeName) + ".animation", {0, 0, width, height});
     // Over the background, under the content, so taps reach the buttons and the competition row.
     if (auto gradient = gradientView.lock()) insertSubviewAbove(animation, gradient);
     animationView = animation;
     auto stats = statsContainer.lock();
     bottomSpacerHeightConstraint = dashboardHeaderConstraint(top, ui::LayoutAttribute::height, 38);
     competitionViewHeightConstraint = dashboardHeaderConstraint(competitionView.lock(), ui::LayoutAttribute::height, 40);
-    logosBottomConstraint = dashboardHeaderConstraint(stats, ui::LayoutAttribute::bottom, 35);
-    shirtCenterYConstraintNoCompetition =
-        dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::centerY, 0);
-    shirtCenterYConstraintWithCompetition =
-        dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::centerY, 20);
+    // The statistics keep off the header's bottom; the shirt sits over the
+    // team's name, which keeps its place under the competition row.
+    logosBottomConstraint = bottomAnchor().constraintEqualTo(stats->bottomAnchor(), 35);
+    auto shirt = shirtImageView.lock();
+    auto name = teamNameLabel.lock();
+    name->autoresizingMask = ui::flexibleWidth | ui::flexibleBottomMargin;
+    shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(name->topAnchor(), -64);
+    shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(name->topAnchor(), -68);
+    ui::LayoutConstraint::activate({logosBottomConstraint, shirtCenterYConstraintWithCompetition,
+                                    shirt->widthAnchor().constraintEqualToConstant(120),
+                                    shirt->heightAnchor().constraintEqualToConstant(120)});
     for (const auto& button : {settingsButton.lock(), shareButton.lock(), buyShirtButton.lock()}) {
         if (!button) continue;
         button->layer().shadowColor = ui::Color::black();
@@ -149,6 +188,7 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
         button->layer().shadowRadius = 6;
         button->layer().shadowOpacity = 0.16;
     }
+    dashboardPartsFollowWidth(*this);
 }
 
 void DashboardLegaHeaderView::configure(const DashboardHeaderViewModel& model) {
@@ -191,14 +231,45 @@ void DashboardLegaHeaderView::prepareForReuse() {
 }
 
 DashboardHeaderView::DashboardHeaderView() {
-    build(typeName, 1024, 228);
-    managerNameLabel = dashboardHeaderPart<ui::Label>(*this, std::string(typeName) + ".managerName", {16, 210, 600, 18});
-    roundedSeparator = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".separator", {0, 218, 1024, 10});
-    cartImage = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".cart", {968, 150, 24, 24});
-    bottomShirtConstraint = dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::bottom, 40);
-    shirtLeadingConstraint = dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::leading, 96);
-    statsTrailingContainer = dashboardHeaderConstraint(statsContainer.lock(), ui::LayoutAttribute::trailing, 96);
-    buttonsBottomConstraint = dashboardHeaderConstraint(settingsButton.lock(), ui::LayoutAttribute::bottom, 17);
+    const auto [width, height] = tabletHeaderLayoutSize;
+    build(typeName, width, height);
+    auto manager = dashboardHeaderPart<ui::Label>(*this, std::string(typeName) + ".managerName", {16, 196, width / 2, 18});
+    manager->textColor = ui::Color::white();
+    managerNameLabel = manager;
+    roundedSeparator = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".separator", {0, height - 10, width, 10});
+    cartImage = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".cart", {width - 56, 150, 24, 24});
+    // Against the header's edges: the shirt at the side margin and off the
+    // bottom, the statistics at the other margin, the buttons off the bottom.
+    auto shirt = shirtImageView.lock();
+    bottomShirtConstraint = bottomAnchor().constraintEqualTo(shirt->bottomAnchor(), 40);
+    shirtLeadingConstraint = shirt->leadingAnchor().constraintEqualTo(leadingAnchor(), 96);
+    statsTrailingContainer = trailingAnchor().constraintEqualTo(statsContainer.lock()->trailingAnchor(), 96);
+    buttonsBottomConstraint = bottomAnchor().constraintEqualTo(settingsButton.lock()->bottomAnchor(), 17);
+    ui::LayoutConstraint::activate({bottomShirtConstraint, shirtLeadingConstraint, statsTrailingContainer, buttonsBottomConstraint,
+                                    shirt->widthAnchor().constraintEqualToConstant(120),
+                                    shirt->heightAnchor().constraintEqualToConstant(120)});
+    // The wide layout: the shirt at the side margin, the names beside it and
+    // the statistics towards the other margin, all under the competition row.
+    constexpr double margin = 96, top = 60;
+    if (auto shirt = shirtImageView.lock()) shirt->setFrame({margin, top, 120, 120});
+    // The names beside the shirt, short of where the statistics start at the narrowest width.
+    if (auto team = teamNameLabel.lock()) {
+        team->setFrame({margin + 136, top + 30, 150, 28});
+        team->textAlignment = ui::TextAlignment::left;
+        team->autoresizingMask = ui::flexibleRightMargin;
+    }
+    manager->setFrame({margin + 136, top + 62, 150, 18});
+    manager->autoresizingMask = ui::flexibleRightMargin;
+    if (auto stats = statsContainer.lock()) {
+        // Each half of a narrower header keeps its share of the width.
+        stats->setFrame({width / 2, top + 30, width / 2 - margin, 44});
+        stats->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth;
+        const double quarter = stats->bounds().width() / 4;
+        int i = 0;
+        for (const auto& weak : {standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
+            if (auto label = weak.lock()) label->setFrame({quarter * i++, 0, quarter, 44});
+    }
+    dashboardPartsFollowWidth(*this);
 }
 
 void DashboardHeaderView::configure(const DashboardHeaderViewModel& model) {
@@ -235,13 +306,15 @@ void DashboardHeaderView::layoutSubviews() {
 }
 
 DashboardNewsHeaderView::DashboardNewsHeaderView() {
-    setFrame({0, 0, 358, 30});
+    setFrame({0, 0, dashboardCardLayoutWidth, 30});
     auto title = dashboardHeaderPart<ui::Label>(*this, std::string(typeName) + ".title", {0, 0, 240, 30});
     title->setText(localizedString("dashboard.news_title"));
     titleLabel = title;
     auto button = dashboardHeaderPart<ui::Button>(*this, std::string(typeName) + ".showAll", {250, 0, 108, 30});
     button->setTitle(localizedString("dashboard.news_show_all"));
+    button->setTitleColor(assetColor("azul"));
     showAllButton = button;
+    dashboardPartsFollowWidth(*this);
 }
 
 void DashboardNewsHeaderView::configure(const DashboardNewsHeaderViewModel& model) {

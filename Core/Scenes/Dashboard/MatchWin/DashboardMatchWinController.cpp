@@ -14,6 +14,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -80,9 +81,10 @@ void DashboardMatchWinController::registerLayout() {
         typeName, [](DashboardMatchWinController& owner) {
             std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
             const std::string name = typeName;
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            // The root takes the screen's bounds; the card stays in its middle, the close button at its top corner.
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
-            auto card = std::make_shared<GradientView>(ui::Rect{24, 180, 342, 420},
+            auto card = std::make_shared<GradientView>(ui::Rect{0, 0, 342, 420},
                                                        std::vector<ui::Color>{assetColor("azul"), assetColor("azul")},
                                                        ui::Point{0, 0}, ui::Point{0, 1});
             card->accessibilityIdentifier = name + ".card";
@@ -110,13 +112,27 @@ void DashboardMatchWinController::registerLayout() {
             auto shareTitle = part(std::make_shared<ui::Label>(), "shareTitle", {0, 0, 150, 48}, *share);
             shareTitle->setText(localizedString("dashboard.share_win"));
             shareTitle->textAlignment = ui::TextAlignment::center;
-            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{330, 60, 44, 44});
+            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
             close->accessibilityIdentifier = name + ".close";
             close->setTitle("X");
+            close->setTitleColor(ui::Color::white());
             close->addAction(ui::touchUpInside, [weak](ui::Control&) {
                 if (auto self = weak.lock()) self->dismiss(true);
             });
             root->addSubview(close);
+            card->translatesAutoresizingMaskIntoConstraints = false;
+            close->translatesAutoresizingMaskIntoConstraints = false;
+            const auto safe = root->safeAreaLayoutGuide();
+            ui::LayoutConstraint::activate({
+                card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+                card->widthAnchor().constraintEqualToConstant(342),
+                card->heightAnchor().constraintEqualToConstant(420),
+                close->topAnchor().constraintEqualTo(safe.topAnchor(), 16),
+                close->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+                close->widthAnchor().constraintEqualToConstant(44),
+                close->heightAnchor().constraintEqualToConstant(44),
+            });
             owner.gradientView = card;
             owner.animationView = animation;
             owner.homeTeamShirtImage = home;

@@ -15,6 +15,9 @@
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -70,31 +73,53 @@ void DashboardShareController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardShareController>(
         typeName, [](DashboardShareController& owner) {
             std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            // The root takes the screen's bounds; the shirt and its button stay in its middle.
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
-            auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{75, 250, 240, 240});
+            auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 240, 240});
             container->setBackgroundColor(ui::Color::white());
             root->addSubview(container);
             auto shirt = std::make_shared<pictoran::DownloadableImageView>();
             shirt->setFrame({6, 6, 228, 228});
             shirt->accessibilityIdentifier = "DashboardShare.shirt";
             container->addSubview(shirt);
-            auto share = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{95, 520, 200, 44});
+            auto share = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
             share->accessibilityIdentifier = "DashboardShare.share";
             share->setTitle(localizedString("dashboard.share_shirt"));
+            share->setTitleColor(ui::Color::white());
+            share->setBackgroundColor(assetColor("azul"));
+            share->layer().cornerRadius = 22;
             std::weak_ptr<ui::Button> weakShare = share;
             share->addAction(ui::touchUpInside, [weak, weakShare](ui::Control&) {
                 if (auto self = std::static_pointer_cast<DashboardShareController>(weak.lock()))
                     self->shareButtonPressed(weakShare.lock());
             });
             root->addSubview(share);
-            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{330, 60, 44, 44});
+            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
             close->accessibilityIdentifier = "DashboardShare.close";
             close->setTitle("X");
+            close->setTitleColor(ui::Color::white());
             close->addAction(ui::touchUpInside, [weak](ui::Control&) {
                 if (auto self = std::static_pointer_cast<DashboardShareController>(weak.lock())) self->closeButtonPressed();
             });
             root->addSubview(close);
+            for (ui::ViewPtr v : {ui::ViewPtr(container), ui::ViewPtr(share), ui::ViewPtr(close)})
+                v->translatesAutoresizingMaskIntoConstraints = false;
+            const auto safe = root->safeAreaLayoutGuide();
+            ui::LayoutConstraint::activate({
+                container->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                container->centerYAnchor().constraintEqualTo(root->centerYAnchor(), -50),
+                container->widthAnchor().constraintEqualToConstant(240),
+                container->heightAnchor().constraintEqualToConstant(240),
+                share->topAnchor().constraintEqualTo(container->bottomAnchor(), 30),
+                share->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                share->widthAnchor().constraintEqualToConstant(200),
+                share->heightAnchor().constraintEqualToConstant(44),
+                close->topAnchor().constraintEqualTo(safe.topAnchor(), 16),
+                close->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+                close->widthAnchor().constraintEqualToConstant(44),
+                close->heightAnchor().constraintEqualToConstant(44),
+            });
             owner.containerView = container;
             owner.shirtImageView = shirt;
             return root;

@@ -10,6 +10,8 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -30,6 +32,8 @@ std::shared_ptr<ui::Button> shirtPopupButton(ui::View& parent, const std::string
     auto button = std::make_shared<ui::Button>(ui::fromNib, frame);
     button->accessibilityIdentifier = identifier;
     button->setTitle(title);
+    // Azure on the white card.
+    button->setTitleColor(assetColor("azul"));
     parent.addSubview(button);
     return button;
 }
@@ -76,12 +80,18 @@ void DashboardShirtPopupController::bindInputs() {
 void DashboardShirtPopupController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardShirtPopupController>(
         typeName, [](DashboardShirtPopupController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            // The root takes the screen's bounds; the card stays in its middle.
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
-            auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 220, 342, 400});
+            auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 342, 400});
             card->setBackgroundColor(ui::Color::white());
             card->layer().cornerRadius = 12;
             root->addSubview(card);
+            card->translatesAutoresizingMaskIntoConstraints = false;
+            ui::LayoutConstraint::activate({card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                                            card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+                                            card->widthAnchor().constraintEqualToConstant(342),
+                                            card->heightAnchor().constraintEqualToConstant(400)});
             auto shirt = std::make_shared<pictoran::DownloadableImageView>();
             shirt->setFrame({96, 24, 150, 150});
             shirt->accessibilityIdentifier = "DashboardShirtPopup.shirt";
@@ -91,6 +101,11 @@ void DashboardShirtPopupController::registerLayout() {
                                                {24, 200, 294, 44});
             owner.goToStoreButton = shirtPopupButton(*card, "DashboardShirtPopup.store",
                                                      localizedString("dashboard.shirt_store"), {24, 256, 294, 44});
+            for (const auto& filled : {owner.buyButton.lock(), owner.goToStoreButton.lock()}) {
+                filled->setTitleColor(ui::Color::white());
+                filled->setBackgroundColor(assetColor("azul"));
+                filled->layer().cornerRadius = 8;
+            }
             owner.noBuyButton = shirtPopupButton(*card, "DashboardShirtPopup.noBuy",
                                                  localizedString("dashboard.shirt_no_buy"), {24, 320, 294, 44});
             return root;

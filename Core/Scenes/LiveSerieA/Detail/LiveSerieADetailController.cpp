@@ -178,8 +178,13 @@ void LiveSerieADetailController::configureAssociation(const LiveSerieAPlayersAss
 void LiveSerieADetailController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<LiveSerieADetailController>(typeName, [](LiveSerieADetailController& owner) {
         const std::string name = typeName;
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        // Drawn at one size: the container gives the root the screen's bounds,
+        // and the masks share the width between the two clubs' halves.
+        const double width = 390, height = 844, half = width / 2;
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, height});
         root->setBackgroundColor(ui::Color::white());
+        constexpr unsigned proportional = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
+        constexpr unsigned centred = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         // One club's column: blurred background, logo, name and its two counters.
         struct Side {
             std::shared_ptr<pictoran::DownloadableImageView> background, logo, homeLogo, awayLogo;
@@ -188,11 +193,14 @@ void LiveSerieADetailController::registerLayout() {
         };
         auto side = [&](const std::string& prefix, double x) {
             Side s;
-            s.background = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{x, 0, 195, 200});
+            s.background = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{x, 0, half, 200});
+            s.background->autoresizingMask = proportional;
             s.background->accessibilityIdentifier = name + "." + prefix + "Background";
-            s.logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{x + 67, 40, 60, 60});
+            s.logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{x + half / 2 - 30, 40, 60, 60});
+            s.logo->autoresizingMask = centred;
             s.logo->accessibilityIdentifier = name + "." + prefix + "Logo";
-            s.name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{x + 8, 108, 179, 20});
+            s.name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{x + 8, 108, half - 16, 20});
+            s.name->autoresizingMask = proportional;
             s.name->accessibilityIdentifier = name + "." + prefix + "Name";
             s.name->font = latoFont(LatoFace::bold, 15);
             s.name->textAlignment = ui::TextAlignment::center;
@@ -210,7 +218,8 @@ void LiveSerieADetailController::registerLayout() {
             s.home = counter("HomePlayers", s.homeLogo, s.homeLabel);
             s.away = counter("AwayPlayers", s.awayLogo, s.awayLabel);
             s.players = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{s.home, s.away});
-            s.players->setFrame({x + 40, 140, 115, 24});
+            s.players->setFrame({x + half / 2 - 57, 140, 115, 24});
+            s.players->autoresizingMask = centred;
             s.players->accessibilityIdentifier = name + "." + prefix + "Players";
             s.players->setHidden(true);
             for (ui::ViewPtr v : {ui::ViewPtr(s.background), ui::ViewPtr(s.logo), ui::ViewPtr(s.name), ui::ViewPtr(s.players)})
@@ -218,18 +227,21 @@ void LiveSerieADetailController::registerLayout() {
             return s;
         };
         auto home = side("home", 0);
-        auto away = side("away", 195);
-        auto score = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{145, 60, 100, 32});
+        auto away = side("away", half);
+        auto score = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{half - 50, 60, 100, 32});
+        score->autoresizingMask = centred;
         score->accessibilityIdentifier = name + ".score";
         score->font = latoFont(LatoFace::black, 26);
         score->textAlignment = ui::TextAlignment::center;
-        auto timer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{160, 100, 70, 24});
+        auto timer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{half - 35, 100, 70, 24});
+        timer->autoresizingMask = centred;
         timer->accessibilityIdentifier = name + ".timer";
         auto time = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{4, 2, 62, 20});
         time->accessibilityIdentifier = name + ".time";
         time->textAlignment = ui::TextAlignment::center;
         timer->addSubview(time);
-        auto tabs = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 200, 390, 644});
+        auto tabs = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 200, width, height - 200});
+        tabs->autoresizingMask = ui::flexibleSize;
         tabs->accessibilityIdentifier = name + ".tabs";
         for (ui::ViewPtr v : {ui::ViewPtr(score), ui::ViewPtr(timer), ui::ViewPtr(tabs)}) root->addSubview(v);
         owner.homeTeamImage = home.logo;

@@ -25,6 +25,13 @@ namespace drovo {
 
 namespace {
 
+// The rows and headers are drawn at one width; their masks follow the table's.
+constexpr double resultDrawnWidth = 390;
+
+} // namespace
+
+namespace {
+
 template <class V, class... A>
 std::shared_ptr<V> resultMake(ui::View& parent, const std::string& identifier, ui::Rect frame, A&&... args) {
     auto view = std::make_shared<V>(frame, std::forward<A>(args)...);
@@ -42,14 +49,19 @@ struct ResultHalf {
 
 ResultHalf resultHalf(ui::View& parent, const std::string& prefix, double x) {
     ResultHalf half;
-    half.player = resultMake<ui::View>(parent, prefix + "PlayerView", {x, 0, 195, 44});
-    half.detail = resultMake<ui::View>(*half.player, prefix + "PlayerDetailView", {0, 0, 195, 44});
+    // A half of the row: it takes its share of a wider one, its detail fills it.
+    half.player = resultMake<ui::View>(parent, prefix + "PlayerView", {x, 0, resultDrawnWidth / 2, 44});
+    half.player->autoresizingMask = x == 0 ? ui::flexibleWidth | ui::flexibleRightMargin : ui::flexibleLeftMargin | ui::flexibleWidth;
+    half.detail = resultMake<ui::View>(*half.player, prefix + "PlayerDetailView", {0, 0, resultDrawnWidth / 2, 44});
+    half.detail->autoresizingMask = ui::flexibleWidth;
     half.roles = std::make_shared<VelandraSimRolesView>(ui::Rect{12, 24, 90, 16});
     half.roles->setIdentifier(prefix + "PlayerRolesView");
     half.detail->addSubview(half.roles);
     half.name = resultMake<ui::Label>(*half.detail, prefix + "PlayerNameLabel", {12, 4, 140, 20});
+    half.name->autoresizingMask = ui::flexibleWidth;
     half.name->font = latoFont(LatoFace::bold, 14);
     half.malus = resultMake<ui::ImageView>(*half.detail, prefix + "PlayerMalusIcon", {160, 12, 20, 20});
+    half.malus->autoresizingMask = ui::flexibleLeftMargin;
     half.malus->image = ui::Image::named("malus.icon");
     half.malus->setHidden(true);
     half.redacted = resultMake<ui::View>(*half.player, prefix + "RedactedView", {12, 14, 120, 16});
@@ -86,11 +98,11 @@ void resultConfigureHalf(const std::optional<VelandraSimResultPlayerViewModel>& 
 // ---- cell
 
 VelandraSimResultPlayerCell::VelandraSimResultPlayerCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 44});
+    setFrame({0, 0, resultDrawnWidth, 44});
     contentView()->setFrame(bounds());
     selectionStyle = ui::TableViewCellSelectionStyle::none;
     auto home = resultHalf(*contentView(), std::string(typeName) + ".home", 0);
-    auto away = resultHalf(*contentView(), std::string(typeName) + ".away", 195);
+    auto away = resultHalf(*contentView(), std::string(typeName) + ".away", resultDrawnWidth / 2);
     homePlayerView = home.player;
     homePlayerDetailView = home.detail;
     homeRedactedView = home.redacted;
@@ -157,7 +169,7 @@ void VelandraSimResultPlayerCell::prepareForReuse() {
 // ---- headers
 
 VelandraSimResultStartersHeader::VelandraSimResultStartersHeader() {
-    setFrame({0, 0, 390, 200});
+    setFrame({0, 0, resultDrawnWidth, 200});
     const std::string prefix = typeName;
     auto block = [&](const std::string& side, double x) {
         auto formation = resultMake<ui::View>(*this, prefix + "." + side + "FormationContainer", {x, 8, 180, 24});
@@ -173,7 +185,8 @@ VelandraSimResultStartersHeader::VelandraSimResultStartersHeader() {
         return std::tuple{formation, starting, startingLabel, modified, modifiedLabel};
     };
     auto [hf, hs, hsl, hm, hml] = block("home", 16);
-    auto [af, as, asl, am, aml] = block("away", 194);
+    auto [af, as, asl, am, aml] = block("away", resultDrawnWidth / 2 - 1);
+    af->autoresizingMask = ui::flexibleLeftMargin;
     homeFormationContainer = hf;
     homeStartingFormationContainer = hs;
     homeStartingFormationLabel = hsl;
@@ -184,7 +197,8 @@ VelandraSimResultStartersHeader::VelandraSimResultStartersHeader() {
     awayStartingFormationLabel = asl;
     awayModifiedFormationContainer = am;
     awayModifiedFormationLabel = aml;
-    auto sponsor = resultMake<pictoran::DownloadableImageView>(*this, prefix + ".sponsorImageView", {16, 40, 358, 150});
+    auto sponsor = resultMake<pictoran::DownloadableImageView>(*this, prefix + ".sponsorImageView", {16, 40, resultDrawnWidth - 32, 150});
+    sponsor->autoresizingMask = ui::flexibleWidth;
     sponsorImageView = sponsor;
     // One recogniser for the view's life; each configuration listens in its own bag.
     auto taps = sponsorTaps_;
@@ -220,8 +234,9 @@ void VelandraSimResultStartersHeader::prepareForReuse() {
 }
 
 VelandraSimResultBenchHeader::VelandraSimResultBenchHeader() {
-    setFrame({0, 0, 390, 32});
-    auto label = resultMake<ui::Label>(*this, std::string(typeName) + ".label", {0, 0, 390, 32});
+    setFrame({0, 0, resultDrawnWidth, 32});
+    auto label = resultMake<ui::Label>(*this, std::string(typeName) + ".label", {0, 0, resultDrawnWidth, 32});
+    label->autoresizingMask = ui::flexibleWidth;
     label->setBackgroundColor(assetColor("iceBlueTwo"));
     label->textAlignment = ui::TextAlignment::center;
     label->font = latoFont(LatoFace::bold, 16);
@@ -247,8 +262,9 @@ VelandraSimResultController::VelandraSimResultController(std::shared_ptr<Velandr
 VelandraSimResultController::~VelandraSimResultController() = default;
 
 void VelandraSimResultController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
+    // The container gives the root the screen's bounds; the table is held by constraints.
+    auto root = std::make_shared<ui::View>();
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = std::string(typeName) + ".tableView";
     root->addSubview(table);
     // Below the navigation bar, edge to edge otherwise.

@@ -105,14 +105,24 @@ void VelandraSimSelectionPlayerView::applyMirroring() {
     if (auto button = selectButton.lock()) button->setTransform(transform);
 }
 
+namespace {
+
+// The rows and headers are drawn at one width; their masks follow the table's.
+constexpr double selectionDrawnWidth = 390;
+
+} // namespace
+
 // ---- cell
 
 VelandraSimSelectionCell::VelandraSimSelectionCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 48});
+    setFrame({0, 0, selectionDrawnWidth, 48});
     contentView()->setFrame(bounds());
     selectionStyle = ui::TableViewCellSelectionStyle::none;
-    auto left = std::make_shared<VelandraSimSelectionPlayerView>(false, ui::Rect{0, 0, 195, 48});
-    auto right = std::make_shared<VelandraSimSelectionPlayerView>(true, ui::Rect{195, 0, 195, 48});
+    // Each player a half of the row, whatever its width.
+    auto left = std::make_shared<VelandraSimSelectionPlayerView>(false, ui::Rect{0, 0, selectionDrawnWidth / 2, 48});
+    auto right = std::make_shared<VelandraSimSelectionPlayerView>(true, ui::Rect{selectionDrawnWidth / 2, 0, selectionDrawnWidth / 2, 48});
+    left->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+    right->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth;
     left->accessibilityIdentifier = std::string(typeName) + ".leftPlayerView";
     right->accessibilityIdentifier = std::string(typeName) + ".rightPlayerView";
     contentView()->addSubview(left);
@@ -135,12 +145,15 @@ void VelandraSimSelectionCell::prepareForReuse() {
 // ---- headers
 
 VelandraSimSelectionFieldHeader::VelandraSimSelectionFieldHeader() {
-    setFrame({0, 0, 390, 36});
-    containerView = selectionMake<ui::View>(*this, std::string(typeName) + ".containerView", {0, 0, 390, 36});
+    setFrame({0, 0, selectionDrawnWidth, 36});
+    containerView = selectionMake<ui::View>(*this, std::string(typeName) + ".containerView", {0, 0, selectionDrawnWidth, 36});
     containerView->setBackgroundColor(ui::Color::white());
+    containerView->autoresizingMask = ui::flexibleWidth;
     homeLabel = selectionModuleLabel(*containerView, std::string(typeName) + ".homeLabel", {16, 8, 100, 20});
-    awayLabel = selectionModuleLabel(*containerView, std::string(typeName) + ".awayLabel", {274, 8, 100, 20});
-    dividerView = selectionMake<ui::View>(*containerView, std::string(typeName) + ".dividerView", {0, 35, 390, 1});
+    awayLabel = selectionModuleLabel(*containerView, std::string(typeName) + ".awayLabel", {selectionDrawnWidth - 116, 8, 100, 20});
+    awayLabel->autoresizingMask = ui::flexibleLeftMargin;
+    dividerView = selectionMake<ui::View>(*containerView, std::string(typeName) + ".dividerView", {0, 35, selectionDrawnWidth, 1});
+    dividerView->autoresizingMask = ui::flexibleWidth;
     dividerView->setBackgroundColor(assetColor("iceBlueTwo"));
 }
 
@@ -151,8 +164,9 @@ void VelandraSimSelectionFieldHeader::configure(const VelandraSimSelectionFieldH
 }
 
 VelandraSimSelectionBenchHeader::VelandraSimSelectionBenchHeader() {
-    setFrame({0, 0, 390, 32});
-    benchLabel = selectionMake<ui::Label>(*this, std::string(typeName) + ".benchLabel", {0, 0, 390, 32});
+    setFrame({0, 0, selectionDrawnWidth, 32});
+    benchLabel = selectionMake<ui::Label>(*this, std::string(typeName) + ".benchLabel", {0, 0, selectionDrawnWidth, 32});
+    benchLabel->autoresizingMask = ui::flexibleWidth;
     benchLabel->setBackgroundColor(assetColor("iceBlueTwo"));
     benchLabel->textAlignment = ui::TextAlignment::center;
     benchLabel->textColor = ui::Color(31 / 255.0, 54 / 255.0, 81 / 255.0);
@@ -208,8 +222,9 @@ std::shared_ptr<VelandraSimSelectionController> VelandraSimSelectionController::
 VelandraSimSelectionController::~VelandraSimSelectionController() = default;
 
 void VelandraSimSelectionController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
+    // The container gives the root the screen's bounds; the table is held by constraints.
+    auto root = std::make_shared<ui::View>();
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = std::string(typeName) + ".tableView";
     root->addSubview(table);
     // Below the navigation bar, edge to edge otherwise.

@@ -23,6 +23,8 @@
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -67,6 +69,8 @@ std::shared_ptr<ui::CollectionReusableView> simulatorControllersHeader(
 std::shared_ptr<ui::CollectionView> simulatorControllersCollection(ui::View& root, const std::string& identifier) {
     auto collection = std::make_shared<ui::CollectionView>(root.bounds(), std::make_shared<ui::CollectionViewFlowLayout>());
     collection->accessibilityIdentifier = identifier;
+    // The root takes the screen's bounds from its container; the list fills them.
+    collection->autoresizingMask = ui::flexibleSize;
     root.addSubview(collection);
     return collection;
 }
@@ -122,7 +126,7 @@ MatchDetailSimulatorResultsController::MatchDetailSimulatorResultsController(
 MatchDetailSimulatorResultsController::~MatchDetailSimulatorResultsController() = default;
 
 void MatchDetailSimulatorResultsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     collectionView = simulatorControllersCollection(*root, std::string(typeName) + ".collectionView");
     setView(root);
 }
@@ -184,12 +188,23 @@ MatchDetailSimulatorEditController::MatchDetailSimulatorEditController(std::shar
 MatchDetailSimulatorEditController::~MatchDetailSimulatorEditController() = default;
 
 void MatchDetailSimulatorEditController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     collectionView = simulatorControllersCollection(*root, std::string(typeName) + ".collectionView");
-    auto button = std::make_shared<ui::Button>(ui::Rect{20, 760, 350, 50});
+    auto button = std::make_shared<ui::Button>();
     button->accessibilityIdentifier = std::string(typeName) + ".calculateButton";
     button->setTitle(localizedString("match_detail.simulator.edit.calculate"));
+    // White on the azure fill, so it reads over the list.
+    button->setTitleColor(ui::Color::white());
+    button->setBackgroundColor(assetColor("azul"));
+    button->layer().cornerRadius = 8;
+    button->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(button);
+    // Over the list, along the bottom of the safe area.
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({button->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 20),
+                                    button->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -20),
+                                    button->bottomAnchor().constraintEqualTo(safe.bottomAnchor(), -16),
+                                    button->heightAnchor().constraintEqualToConstant(50)});
     calculateButton = button;
     setView(root);
 }

@@ -308,12 +308,27 @@ void LiveSerieADetailLineupsController::didTapPlayer(LiveSerieADetailLineupsCell
     if (auto path = table->indexPathForCell(cell)) viewModel->playerSelected().accept({*path, isHome});
 }
 
+namespace {
+
+// The rows are drawn at one width, each club a half of it.
+constexpr double lineupsDrawnWidth = 390;
+
+// A part of a half keeps its share of the row: wide parts grow with it, small ones keep their size.
+void lineupsFollowWidth(ui::View& part) {
+    part.autoresizingMask = part.frame().width() >= 100 ? ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin
+                                                        : ui::flexibleLeftMargin | ui::flexibleRightMargin;
+}
+
+} // namespace
+
 void LiveSerieADetailLineupsController::registerLayout() {
     auto& registry = ui::LayoutBuilderRegistry::shared();
     registry.registerNibFor<LiveSerieADetailLineupsController>(typeName, [](LiveSerieADetailLineupsController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 644});
+        // The tab's page gives the root its size; the table fills it.
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         root->setBackgroundColor(ui::Color::white());
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 644}, ui::TableViewStyle::plain);
+        auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+        table->autoresizingMask = ui::flexibleSize;
         table->accessibilityIdentifier = "LiveSerieADetailLineups.tableView";
         table->rowHeight = ui::TableView::automaticDimension;
         table->estimatedRowHeight = 52;
@@ -323,15 +338,16 @@ void LiveSerieADetailLineupsController::registerLayout() {
     });
     registry.registerNib(LiveSerieADetailLineupsCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = LiveSerieADetailLineupsCell::typeName;
-        auto cell = std::make_shared<LiveSerieADetailLineupsCell>(ui::fromNib, ui::Rect{0, 0, 390, 52});
+        auto cell = std::make_shared<LiveSerieADetailLineupsCell>(ui::fromNib, ui::Rect{0, 0, lineupsDrawnWidth, 52});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
+        content.autoresizingMask = ui::flexibleSize;
         std::weak_ptr<LiveSerieADetailLineupsCell> weak = cell;
         // One half: x is its left edge; the away half mirrors the home one.
         auto half = [&](const std::string& side, double x, bool away) {
-            auto background = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 0, 195, 52});
+            auto background = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 0, lineupsDrawnWidth / 2, 52});
             background->accessibilityIdentifier = name + "." + side + "Background";
-            auto button = std::make_shared<ui::Button>(ui::Rect{x, 0, 195, 52});
+            auto button = std::make_shared<ui::Button>(ui::Rect{x, 0, lineupsDrawnWidth / 2, 52});
             button->accessibilityIdentifier = name + "." + side + "PlayerButton";
             button->addAction(ui::ControlEvent::touchUpInside, [weak, away](ui::Control&) {
                 if (auto self = weak.lock()) away ? self->awayPlayerTapped() : self->homePlayerTapped();
@@ -364,13 +380,15 @@ void LiveSerieADetailLineupsController::registerLayout() {
             };
             auto homeLogo = logo("HomePlayerImage", 0);
             auto awayLogo = logo("AwayPlayerImage", 16);
-            auto border = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 51, 195, 1});
+            auto border = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 51, lineupsDrawnWidth / 2, 1});
             border->accessibilityIdentifier = name + "." + side + "BottomBorder";
             border->setBackgroundColor(assetColor("surface3"));
             for (ui::ViewPtr v : {ui::ViewPtr(background), ui::ViewPtr(button), ui::ViewPtr(roles), ui::ViewPtr(playerName),
                                   ui::ViewPtr(voteBackground), ui::ViewPtr(strip), ui::ViewPtr(homeLogo), ui::ViewPtr(awayLogo),
-                                  ui::ViewPtr(border)})
+                                  ui::ViewPtr(border)}) {
+                lineupsFollowWidth(*v);
                 content.addSubview(v);
+            }
             if (away) {
                 cell->awayBackgroundView = background;
                 cell->awayRolesStackView = roles;
@@ -396,19 +414,20 @@ void LiveSerieADetailLineupsController::registerLayout() {
             }
         };
         half("home", 0, false);
-        half("away", 195, true);
+        half("away", lineupsDrawnWidth / 2, true);
         return cell;
     });
     registry.registerNib(LiveSerieALineupsSubstitutionCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = LiveSerieALineupsSubstitutionCell::typeName;
-        auto cell = std::make_shared<LiveSerieALineupsSubstitutionCell>(ui::fromNib, ui::Rect{0, 0, 390, 24});
+        auto cell = std::make_shared<LiveSerieALineupsSubstitutionCell>(ui::fromNib, ui::Rect{0, 0, lineupsDrawnWidth, 24});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
+        content.autoresizingMask = ui::flexibleSize;
         auto half = [&](const std::string& side, double x, std::weak_ptr<ui::View>& upper, std::weak_ptr<ui::View>& lower,
                         std::weak_ptr<ui::View>& box, std::weak_ptr<ui::Label>& time, std::weak_ptr<ui::View>& separator) {
-            auto top = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 0, 195, 12});
+            auto top = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 0, lineupsDrawnWidth / 2, 12});
             top->accessibilityIdentifier = name + "." + side + "SubstitutionBackground";
-            auto bottom = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 12, 195, 12});
+            auto bottom = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 12, lineupsDrawnWidth / 2, 12});
             bottom->accessibilityIdentifier = name + "." + side + "SubstituteBackground";
             auto pill = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x + 72, 2, 52, 20});
             pill->accessibilityIdentifier = name + "." + side + "Substitution";
@@ -418,10 +437,13 @@ void LiveSerieADetailLineupsController::registerLayout() {
             minute->font = latoFont(LatoFace::bold, 12);
             minute->textAlignment = ui::TextAlignment::center;
             pill->addSubview(minute);
-            auto line = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 23, 195, 1});
+            auto line = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 23, lineupsDrawnWidth / 2, 1});
             line->accessibilityIdentifier = name + "." + side + "Separator";
             line->setBackgroundColor(assetColor("surface3"));
-            for (ui::ViewPtr v : {ui::ViewPtr(top), ui::ViewPtr(bottom), ui::ViewPtr(pill), ui::ViewPtr(line)}) content.addSubview(v);
+            for (ui::ViewPtr v : {ui::ViewPtr(top), ui::ViewPtr(bottom), ui::ViewPtr(pill), ui::ViewPtr(line)}) {
+                lineupsFollowWidth(*v);
+                content.addSubview(v);
+            }
             upper = top;
             lower = bottom;
             box = pill;
@@ -430,7 +452,7 @@ void LiveSerieADetailLineupsController::registerLayout() {
         };
         half("home", 0, cell->homeSubstitutionBackgroundView, cell->homeSubstituteBackgroundView, cell->homeSubstitutionView,
              cell->homeTimeLabel, cell->homeSeparator);
-        half("away", 195, cell->awaySubstitutionBackgroundView, cell->awaySubstituteBackgroundView, cell->awaySubstitutionView,
+        half("away", lineupsDrawnWidth / 2, cell->awaySubstitutionBackgroundView, cell->awaySubstituteBackgroundView, cell->awaySubstitutionView,
              cell->awayTimeLabel, cell->awaySeparator);
         return cell;
     });

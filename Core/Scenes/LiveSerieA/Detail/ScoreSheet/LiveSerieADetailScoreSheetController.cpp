@@ -191,24 +191,27 @@ std::optional<double> LiveSerieADetailScoreSheetController::heightForHeader(ui::
                                                         firstHalf ? flags.second : flags.first);
 }
 
-std::shared_ptr<ui::View> LiveSerieADetailScoreSheetController::viewForFooter(ui::TableView&, int section) {
+std::shared_ptr<ui::View> LiveSerieADetailScoreSheetController::viewForFooter(ui::TableView& table, int section) {
     const auto& sections = dataSource_->sectionModels();
     if (section < 0 || section >= static_cast<int>(sections.size()) || sections[static_cast<std::size_t>(section)].secondHalf)
         return nullptr;
     // The kick-off marker closing the timeline.
-    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 69});
-    auto line = std::make_shared<ui::View>(ui::Rect{194, 0, 2, 34.5});
+    // Across the table, the line and the marker in its middle.
+    const double middle = table.bounds().width() / 2;
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 2 * middle, 69});
+    auto line = std::make_shared<ui::View>(ui::Rect{middle - 1, 0, 2, 34.5});
     line->setBackgroundColor(assetColor("surface2"));
-    auto background = std::make_shared<ui::View>(ui::Rect{139, 22.5, 112, 24});
+    auto background = std::make_shared<ui::View>(ui::Rect{middle - 70, 22.5, 140, 24});
     background->setBackgroundColor(assetColor("primaryContainer"));
-    auto label = std::make_shared<ui::Label>(ui::Rect{147, 22.5, 96, 24});
+    auto label = std::make_shared<ui::Label>(ui::Rect{middle - 66, 22.5, 132, 24});
     label->accessibilityIdentifier = "LiveSerieADetailScoreSheetFooterView.detail";
     label->setText("Inizio match");
     label->textColor = assetColor("primary");
     label->textAlignment = ui::TextAlignment::center;
-    footer->addSubview(line);
-    footer->addSubview(background);
-    footer->addSubview(label);
+    for (ui::ViewPtr v : {ui::ViewPtr(line), ui::ViewPtr(background), ui::ViewPtr(label)}) {
+        v->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        footer->addSubview(v);
+    }
     return footer;
 }
 
@@ -222,20 +225,32 @@ std::optional<double> LiveSerieADetailScoreSheetController::heightForFooter(ui::
 void LiveSerieADetailScoreSheetController::registerLayout() {
     auto& registry = ui::LayoutBuilderRegistry::shared();
     registry.registerNibFor<LiveSerieADetailScoreSheetController>(typeName, [](LiveSerieADetailScoreSheetController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 644});
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 600}, ui::TableViewStyle::plain);
+        // Drawn at one size; the tab's page gives the root its own, which the masks follow.
+        constexpr ui::Size drawn{390, 644};
+        constexpr double barHeight = 44;
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{{0, 0}, drawn});
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, drawn.width, drawn.height - barHeight}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "LiveSerieADetailScoreSheet.tableView";
         table->rowHeight = 56;
-        auto bar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 600, 390, 44});
+        table->autoresizingMask = ui::flexibleSize;
+        auto bar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, drawn.height - barHeight, drawn.width, barHeight});
         bar->setBackgroundColor(ui::Color::white());
-        auto stadium = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{40, 12, 150, 20});
+        bar->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
+        auto stadium = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, drawn.width / 2 - 24, 20});
         stadium->accessibilityIdentifier = "LiveSerieADetailScoreSheet.stadium";
-        auto date = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{230, 12, 144, 20});
+        stadium->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+        auto date = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{drawn.width / 2 + 8, 12, drawn.width / 2 - 24, 20});
         date->accessibilityIdentifier = "LiveSerieADetailScoreSheet.date";
+        date->textAlignment = ui::TextAlignment::right;
+        date->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
         bar->addSubview(stadium);
         bar->addSubview(date);
+        // Along the root's bottom edge, across its width.
         auto bottom = bar->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0);
-        bottom->setActive(true);
+        bar->translatesAutoresizingMaskIntoConstraints = false;
+        ui::LayoutConstraint::activate({bottom, bar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                        bar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                        bar->heightAnchor().constraintEqualToConstant(barHeight)});
         root->addSubview(table);
         root->addSubview(bar);
         owner.tableView = table;
@@ -246,22 +261,29 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         return root;
     });
     registry.registerNib(LiveSerieADetailScoreSheetHeaderView::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto view = std::make_shared<LiveSerieADetailScoreSheetHeaderView>(ui::fromNib, ui::Rect{0, 0, 390, 72});
+        constexpr double drawnWidth = 390;
+        auto view = std::make_shared<LiveSerieADetailScoreSheetHeaderView>(ui::fromNib, ui::Rect{0, 0, drawnWidth, 72});
         auto& content = *view->contentView();
         content.setFrame(view->bounds());
+        content.autoresizingMask = ui::flexibleSize;
         auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 48, 24});
         auto pill = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{4, 2, 40, 20});
         pill->accessibilityIdentifier = "LiveSerieADetailScoreSheetHeaderView.label";
         box->addSubview(pill);
         auto time = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{box});
-        time->setFrame({171, 8, 48, 24});
+        time->setFrame({drawnWidth / 2 - 24, 8, 48, 24});
+        time->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         auto none = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 200, 20});
         none->accessibilityIdentifier = "LiveSerieADetailScoreSheetHeaderView.noEvents";
         none->setText("Nessun evento");
         auto noEvents = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{none});
-        noEvents->setFrame({95, 40, 200, 20});
+        noEvents->setFrame({drawnWidth / 2 - 100, 40, 200, 20});
+        noEvents->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        none->textAlignment = ui::TextAlignment::center;
         auto top = noEvents->topAnchor().constraintEqualTo(time->bottomAnchor(), 20);
-        top->setActive(true);
+        // In the middle of the row, under the pill.
+        noEvents->translatesAutoresizingMaskIntoConstraints = false;
+        ui::LayoutConstraint::activate({top, noEvents->centerXAnchor().constraintEqualTo(content.centerXAnchor())});
         content.addSubview(time);
         content.addSubview(noEvents);
         view->label = pill;
@@ -274,17 +296,24 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
     });
     registry.registerNib(LiveSerieADetailScoreSheetEventCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = LiveSerieADetailScoreSheetEventCell::typeName;
-        auto cell = std::make_shared<LiveSerieADetailScoreSheetEventCell>(ui::fromNib, ui::Rect{0, 0, 390, 56});
+        // Drawn at one width: each club's column takes its share of the row's.
+        constexpr double drawnWidth = 390, columnWidth = drawnWidth / 2 - 30;
+        constexpr unsigned proportional = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
+        auto cell = std::make_shared<LiveSerieADetailScoreSheetEventCell>(ui::fromNib, ui::Rect{0, 0, drawnWidth, 56});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
-        auto time = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{175, 18, 40, 20});
+        content.autoresizingMask = ui::flexibleSize;
+        auto time = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{drawnWidth / 2 - 20, 18, 40, 20});
+        time->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         time->accessibilityIdentifier = name + ".time";
         time->textAlignment = ui::TextAlignment::center;
         content.addSubview(time);
         cell->timeLabel = time;
         auto column = [&](const std::string& side, double x, LiveSerieADetailScoreSheetEventCell::Column& out) {
-            auto background = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 4, 165, 48});
+            auto background = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 4, columnWidth, 48});
+            background->autoresizingMask = proportional;
             auto icon = std::make_shared<ui::ImageView>(ui::Rect{x + 4, 16, 24, 24});
+            icon->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
             icon->accessibilityIdentifier = name + "." + side + "Event";
             auto player = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 20});
             player->accessibilityIdentifier = name + "." + side + "Player";
@@ -295,12 +324,14 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             };
             auto playerHome = marker("PlayerHomeTeamIndicator"), playerAway = marker("PlayerAwayTeamIndicator");
             auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{player, playerHome, playerAway});
-            stack->setFrame({x + 32, 6, 130, 20});
+            stack->setFrame({x + 32, 6, columnWidth - 35, 20});
+            stack->autoresizingMask = proportional;
             auto second = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 18});
             second->accessibilityIdentifier = name + "." + side + "SecondPlayer";
             auto subHome = marker("SubPlayerHomeTeamIndicator"), subAway = marker("SubPlayerAwayTeamIndicator");
             auto subtitle = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{second, subHome, subAway});
-            subtitle->setFrame({x + 32, 28, 130, 18});
+            subtitle->setFrame({x + 32, 28, columnWidth - 35, 18});
+            subtitle->autoresizingMask = proportional;
             for (ui::ViewPtr v : {ui::ViewPtr(background), ui::ViewPtr(icon), ui::ViewPtr(stack), ui::ViewPtr(subtitle)})
                 content.addSubview(v);
             out.background = background;
@@ -315,7 +346,7 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             out.subPlayerAwayTeamIndicator = subAway;
         };
         column("home", 4, cell->home);
-        column("away", 221, cell->away);
+        column("away", drawnWidth - 4 - columnWidth, cell->away);
         return cell;
     });
 }

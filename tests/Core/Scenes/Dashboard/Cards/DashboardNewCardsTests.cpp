@@ -3,7 +3,9 @@
 // card's button, and the sponsor and streaming cards' fill.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
@@ -21,6 +23,7 @@
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "support/ShellTest.hpp"
@@ -99,6 +102,89 @@ TEST_F(DashboardNewCardsTest, AVictoryCardReusedAsANormalOneLosesItsWinningLook)
     EXPECT_EQ(cell->resultContainer.lock()->backgroundColor(), ui::Color(198 / 255.0, 239 / 255.0, 1));
     cell->tapRecognizer->tap();
     EXPECT_EQ(sent.size(), 1u) << "a normal card's taps reach nothing";
+}
+
+// The card as the dashboard lays it out: measured at the column's width and
+// given the height it asked for; each shown text's frame in the card's.
+struct LaidOutCard {
+    double height = 0;
+    std::map<std::string, ui::Rect> texts;
+    std::vector<std::string> cut; // texts whose frame is smaller than what they need
+};
+
+bool crosses(const ui::Rect& a, const ui::Rect& b) {
+    return a.minX() < b.maxX() - 0.5 && b.minX() < a.maxX() - 0.5 && a.minY() < b.maxY() - 0.5 && b.minY() < a.maxY() - 0.5;
+}
+
+LaidOutCard layOutCard(DashboardTwoTeamCell& cell, double width) {
+    LaidOutCard out;
+    out.height = cell.contentView()->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
+                                                             ui::LayoutPriority::fittingSizeLevel).height;
+    cell.setFrame({0, 0, width, out.height});
+    cell.layoutIfNeeded();
+    UIDriver driver(std::static_pointer_cast<ui::View>(cell.shared_from_this()));
+    for (const auto& view : driver.findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; })) {
+        bool shown = true;
+        for (const ui::View* v = view.get(); v && v != &cell; v = v->superview().get()) shown = shown && !v->isHidden();
+        const auto* label = static_cast<const ui::Label*>(view.get());
+        if (!shown || !label->text() || label->text()->empty()) continue;
+        const auto origin = view->convert(ui::Point{0, 0}, &cell);
+        const auto size = view->bounds().size;
+        out.texts[view->accessibilityIdentifier] = {origin, size};
+        const auto needs = label->textSizeFitting(label->numberOfLines == 1 ? 1e6 : size.width);
+        if (needs.width > size.width + 0.5 || needs.height > size.height + 0.5) out.cut.push_back(view->accessibilityIdentifier);
+    }
+    return out;
+}
+
+TEST_F(DashboardNewCardsTest, ATwoTeamCardFitsTheColumnOfAPhoneAndOfATabletWithBothNamesWhole) {
+    for (const auto& [width, victory] : {std::pair{358.0, false}, std::pair{488.0, false}, std::pair{358.0, true}}) {
+        SCOPED_TRACE(std::to_string(width) + (victory ? " victory" : ""));
+        auto cell = newCardsLoad<DashboardTwoTeamCell>();
+        ASSERT_TRUE(cell);
+        auto model = twoTeams(victory);
+        model->teamName = "Associazione Sportiva Dilettanti";
+        model->secondTeamName = "Polisportiva Vecchie Glorie";
+        cell->configure(*model);
+        const auto card = layOutCard(*cell, width);
+        EXPECT_GT(card.height, 150) << "the card holds its teams, its rows and its footer";
+        for (const auto& [name, frame] : card.texts) {
+            EXPECT_GE(frame.minX(), 0) << name;
+            EXPECT_LE(frame.maxX(), width + 0.5) << name << " runs off the card";
+            EXPECT_LE(frame.maxY(), card.height + 0.5) << name << " is cut by the card's bottom";
+            EXPECT_GT(frame.width(), 0) << name;
+        }
+        ASSERT_TRUE(card.texts.count("DashboardTwoTeamCell.team") && card.texts.count("DashboardTwoTeamCell.rightTeam"));
+        const auto left = card.texts.at("DashboardTwoTeamCell.team"), right = card.texts.at("DashboardTwoTeamCell.rightTeam");
+        EXPECT_LT(left.maxX(), right.minX()) << "the two names keep apart";
+        // A long name wraps instead of being cut; no text is cut.
+        EXPECT_EQ(card.cut, std::vector<std::string>{});
+        for (const auto& [name, frame] : card.texts)
+            if (name != "DashboardTwoTeamCell.team" && name != "DashboardTwoTeamCell.rightTeam")
+                for (const auto& other : {left, right}) EXPECT_FALSE(crosses(frame, other)) << name << " runs into a team's name";
+    }
+}
+
+TEST_F(DashboardNewCardsTest, AVictoryCardsTextsAreWhiteOverItsDarkLookAndANormalCardsAreDark) {
+    auto cell = newCardsLoad<DashboardTwoTeamCell>();
+    ASSERT_TRUE(cell);
+    UIDriver driver(cell);
+    auto victory = twoTeams(true);
+    cell->configure(*victory);
+    for (const char* name : {"DashboardTwoTeamCell.team", "DashboardTwoTeamCell.rightTeam", "DashboardTwoTeamCell.headerLeft",
+                             "DashboardTwoTeamCell.headerRight"}) {
+        auto label = driver.find<ui::Label>(name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->textColor, ui::Color::white()) << name;
+    }
+    cell->prepareForReuse();
+    auto normal = twoTeams(false);
+    cell->configure(*normal);
+    for (const char* name : {"DashboardTwoTeamCell.team", "DashboardTwoTeamCell.rightTeam"}) {
+        auto label = driver.find<ui::Label>(name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->textColor, ui::Color(51 / 255.0, 51 / 255.0, 51 / 255.0)) << name << " over the white card";
+    }
 }
 
 TEST_F(DashboardNewCardsTest, TheLiveSerieACardShowsItsDayAndItsSampleStaysStill) {

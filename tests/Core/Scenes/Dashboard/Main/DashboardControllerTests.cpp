@@ -64,6 +64,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {
@@ -243,6 +244,49 @@ TEST_F(DashboardScreenTest, ATabletHeaderIs228HighAndFollowsTheOrientation) {
     tablet->layoutSubviews();
     EXPECT_EQ(tablet->shirtLeadingConstraint->constant(), 224);
     EXPECT_EQ(tablet->statsTrailingContainer->constant(), 224);
+}
+
+// The home's cards at a phone's and at a tablet's width: each card inside the
+// list's insets, its texts inside the card, the header across the list.
+TEST_F(DashboardScreenTest, TheCardsAndTheirTextsFitThePhonesAndTheTabletsWidth) {
+    storeLeague(true, true);
+    for (const auto& [idiom, size] : {std::pair{ui::UserInterfaceIdiom::phone, ui::Size{390, 844}},
+                                      std::pair{ui::UserInterfaceIdiom::pad, ui::Size{820, 1180}}}) {
+        SCOPED_TRACE(size.width);
+        window->setFrame({{0, 0}, size});
+        auto traits = window->windowTraits();
+        traits.userInterfaceIdiom = idiom;
+        window->setTraits(traits);
+        show(idiom);
+        window->layoutIfNeeded();
+        ASSERT_EQ(list()->bounds().width(), size.width);
+        const auto cells = list()->visibleCells();
+        ASSERT_FALSE(cells.empty());
+        for (const auto& cell : cells) {
+            const auto frame = cell->frame();
+            EXPECT_GT(frame.height(), 40) << cell->className() << " shows nothing";
+            EXPECT_GE(frame.minX(), 16) << cell->className();
+            EXPECT_LE(frame.maxX(), size.width - 16) << cell->className() << " runs past the list's edge";
+            UIDriver driver(std::static_pointer_cast<ui::View>(cell));
+            for (const auto& text : driver.findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; })) {
+                const auto* label = static_cast<const ui::Label*>(text.get());
+                bool shown = label->text() && !label->text()->empty();
+                for (const ui::View* v = text.get(); shown && v && v != cell.get(); v = v->superview().get()) shown = !v->isHidden();
+                if (!shown) continue;
+                const auto origin = text->convert(ui::Point{0, 0}, cell.get());
+                EXPECT_GE(origin.x, -0.5) << text->accessibilityIdentifier;
+                EXPECT_LE(origin.x + text->bounds().width(), frame.width() + 0.5)
+                    << text->accessibilityIdentifier << " runs out of " << cell->className();
+                EXPECT_LE(origin.y + text->bounds().height(), frame.height() + 0.5)
+                    << text->accessibilityIdentifier << " is cut by the bottom of " << cell->className();
+            }
+        }
+        auto top = header();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->frame().width(), size.width);
+        window->setRootViewController(nullptr);
+        settle();
+    }
 }
 
 TEST_F(DashboardScreenTest, MeasuredCardsInstantiateOneSamplePerKind) {
