@@ -25,32 +25,55 @@ protected:
         return UIDriver(screen->view()).find<ui::CollectionView>(std::string("SetLineupController.") + outlet);
     }
     WindowPointer pointer{[this] { return window; }, [] { settle(0.5); }};
+
+    // A press on the fourth starter, moved onto the bench's first place and let
+    // go: the player leaves the pitch for that place, and the pitch is drawn without him.
+    void dragsAStarterOntoTheBench() {
+        storeOpenable();
+        auto vm = open();
+        ASSERT_TRUE(vm);
+        settle();
+        const auto roster = vm->loadedFormation()->players;
+        vm->applySuggestedFormation("343", std::vector<FormationPlayer>(roster.begin(), roster.begin() + 11));
+        settle();
+        pointer.open();
+        auto pitch = collection("fieldCollectionView");
+        auto bench = collection("benchCollectionView");
+        ASSERT_TRUE(pitch && bench);
+        auto player = pitch->cellForItem({0, 3});
+        ASSERT_TRUE(std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(player)) << ui::dumpViewTree(*window);
+        auto place = bench->cellForItem({0, 0});
+        ASSERT_TRUE(place) << ui::dumpViewTree(*window);
+        // Both are where a person sees them: inside the window, the place below the pitch.
+        const ui::Rect shown = window->bounds();
+        const auto from = WindowPointer::centre(*player), to = WindowPointer::centre(*place);
+        ASSERT_TRUE(shown.contains(from) && shown.contains(to)) << ui::dumpViewTree(*window);
+        EXPECT_GT(to.y, pitch->convertToWindow({0, pitch->bounds().maxY()}).y - 1);
+        const auto moved = roster[3];
+        ASSERT_TRUE(vm->dataModel()->fieldPlayerIds().count(moved.id));
+        const auto before = pointer.under(*pitch);
+
+        pointer.drag(from, to);
+        EXPECT_FALSE(vm->dataModel()->fieldPlayerIds().count(moved.id)) << "off the pitch";
+        EXPECT_TRUE(vm->dataModel()->benchPlayerIds().count(moved.id)) << "on the bench";
+        EXPECT_NE(pointer.under(*pitch), before) << "the pitch is drawn without the player";
+    }
 };
 
-TEST_F(DesktopWindowLineupTest, ADragMovesAPlayerFromThePitchToTheBench) {
-    storeOpenable();
-    auto vm = open();
-    ASSERT_TRUE(vm);
-    settle();
-    const auto roster = vm->loadedFormation()->players;
-    vm->applySuggestedFormation("343", std::vector<FormationPlayer>(roster.begin(), roster.begin() + 11));
-    settle();
-    pointer.open();
-    auto pitch = collection("fieldCollectionView");
-    auto bench = collection("benchCollectionView");
-    ASSERT_TRUE(pitch && bench);
-    auto player = pitch->cellForItem({0, 3});
-    ASSERT_TRUE(std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(player)) << ui::dumpViewTree(*window);
-    auto place = bench->cellForItem({0, 0});
-    ASSERT_TRUE(place) << ui::dumpViewTree(*window);
-    const auto moved = roster[3];
-    ASSERT_TRUE(vm->dataModel()->fieldPlayerIds().count(moved.id));
-    const auto before = pointer.under(*pitch);
+TEST_F(DesktopWindowLineupTest, ADragMovesAPlayerFromThePitchToTheBench) { dragsAStarterOntoTheBench(); }
 
-    pointer.drag(WindowPointer::centre(*player), WindowPointer::centre(*place));
-    EXPECT_FALSE(vm->dataModel()->fieldPlayerIds().count(moved.id)) << "off the pitch";
-    EXPECT_TRUE(vm->dataModel()->benchPlayerIds().count(moved.id)) << "on the bench";
-    EXPECT_NE(pointer.under(*pitch), before) << "the pitch is drawn without the player";
+TEST_F(DesktopWindowLineupTest, OnATabletsScreenADragLandsOnThePlaceItIsShownOn) {
+    // The tablet's screen: wider and taller, with the roster panel at the side.
+    window->setFrame({0, 0, 820, 1180});
+    auto pad = window->windowTraits();
+    pad.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+    window->setTraits(pad);
+    settle();
+    dragsAStarterOntoTheBench();
+    auto pitch = collection("fieldCollectionView");
+    ASSERT_TRUE(pitch);
+    EXPECT_GT(pitch->bounds().width(), 400) << "the pitch takes the room beside the panel";
+    EXPECT_TRUE(collection("playersListCollectionView"));
 }
 
 } // namespace

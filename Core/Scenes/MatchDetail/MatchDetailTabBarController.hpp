@@ -17,7 +17,8 @@ class CORE_EXPORT MatchDetailTabBar : public ui::TabBar {
 public:
     // Background "background", opaque, titles clear in every layout; the
     // selection is a 64 × 32 shape of (232, 238, 250) with radius 16.
-    explicit MatchDetailTabBar(ui::Rect frame = {0, 844 - 83, 390, 83});
+    // The tab bar controller places the bar along its view's bottom.
+    explicit MatchDetailTabBar(ui::Rect frame = {});
 };
 
 class CORE_EXPORT MatchDetailTabBarController : public ui::TabBarController {

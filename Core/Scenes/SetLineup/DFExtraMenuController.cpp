@@ -14,7 +14,8 @@ DFExtraMenuController::DFExtraMenuController(std::weak_ptr<DFExtraMenuDelegate> 
 DFExtraMenuController::~DFExtraMenuController() = default;
 
 void DFExtraMenuController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 3 * 56});
+    // Drawn at 320 wide; the rows follow the sheet's width.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 3 * 56});
     root->setBackgroundColor(ui::Color::white());
     std::weak_ptr<DFExtraMenuController> weak = std::static_pointer_cast<DFExtraMenuController>(shared_from_this());
     const struct {
@@ -32,9 +33,11 @@ void DFExtraMenuController::loadView() {
     };
     double y = 0;
     for (const auto& entry : entries) {
-        auto row = std::make_shared<ui::View>(ui::Rect{0, y, 390, 56});
+        auto row = std::make_shared<ui::View>(ui::Rect{0, y, 320, 56});
+        row->autoresizingMask = ui::flexibleWidth;
         row->accessibilityIdentifier = std::string(typeName) + "." + entry.outlet;
-        auto title = std::make_shared<ui::Label>(ui::Rect{16, 16, 358, 24});
+        auto title = std::make_shared<ui::Label>(ui::Rect{16, 16, 288, 24});
+        title->autoresizingMask = ui::flexibleWidth;
         title->setText(localizedString(entry.title));
         title->setUserInteractionEnabled(false);
         row->addSubview(title);

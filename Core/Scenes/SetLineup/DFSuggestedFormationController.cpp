@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
@@ -19,9 +20,11 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -124,32 +127,65 @@ DFSuggestedFormationController::~DFSuggestedFormationController() = default;
 
 void DFSuggestedFormationController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The container gives the root the screen's size: the strip under the
+    // bar, the bottom bar at the foot, the pitch between them.
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
     modulesLayout = std::make_shared<ui::CollectionViewFlowLayout>();
     modulesLayout->scrollDirection = ui::ScrollDirection::horizontal;
     modulesLayout->minimumLineSpacing = 8;
     modulesLayout->sectionInset = {0, 16, 0, 16};
-    auto strip = std::make_shared<ui::CollectionView>(ui::Rect{0, 100, 390, 46}, modulesLayout);
+    auto strip = std::make_shared<ui::CollectionView>(ui::Rect{}, modulesLayout);
     strip->accessibilityIdentifier = name + ".modulesCollectionView";
-    auto picture = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 162, 358, 520});
+    auto picture = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
     picture->accessibilityIdentifier = name + ".fieldImageView";
     picture->image = ui::Image::named("set_lineup_field");
     fieldLayout = std::make_shared<DeployFormationFieldCollectionLayout>();
-    auto pitch = std::make_shared<ui::CollectionView>(ui::Rect{16, 162, 358, 520}, fieldLayout);
+    auto pitch = std::make_shared<ui::CollectionView>(ui::Rect{}, fieldLayout);
     pitch->accessibilityIdentifier = name + ".fieldCollectionView";
     pitch->setBackgroundColor(ui::Color::clear());
-    auto sponsor = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{145, 392, 100, 40});
+    auto sponsor = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
     sponsor->accessibilityIdentifier = name + ".sponsorFieldImageView";
-    auto bottom = std::make_shared<ui::View>(ui::Rect{0, 724, 390, 120});
+    auto bottom = std::make_shared<ui::View>();
     bottom->accessibilityIdentifier = name + ".bottomView";
     bottom->setBackgroundColor(ui::Color::white());
-    auto deploy = std::make_shared<ui::Button>(ui::Rect{16, 24, 358, 48});
+    auto deploy = std::make_shared<ui::Button>(ui::Rect{});
     deploy->accessibilityIdentifier = name + ".deployButton";
     deploy->setTitle("Schiera formazione");
+    deploy->setTitleColor(assetColor("onPrimary"));
+    deploy->setBackgroundColor(assetColor("primary"));
+    deploy->layer().cornerRadius = 24;
     bottom->addSubview(deploy);
-    for (ui::ViewPtr v : {ui::ViewPtr(strip), ui::ViewPtr(picture), ui::ViewPtr(pitch), ui::ViewPtr(sponsor), ui::ViewPtr(bottom)})
+    for (ui::ViewPtr v : {ui::ViewPtr(strip), ui::ViewPtr(picture), ui::ViewPtr(pitch), ui::ViewPtr(sponsor), ui::ViewPtr(bottom)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
         root->addSubview(v);
+    }
+    deploy->translatesAutoresizingMaskIntoConstraints = false;
+    std::vector<ui::LayoutConstraintPtr> constraints{
+        strip->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().topAnchor(), 8),
+        strip->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        strip->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        strip->heightAnchor().constraintEqualToConstant(46),
+        bottom->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        bottom->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        bottom->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        bottom->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().bottomAnchor(), -96),
+        deploy->topAnchor().constraintEqualTo(bottom->topAnchor(), 24),
+        deploy->leadingAnchor().constraintEqualTo(bottom->leadingAnchor(), 16),
+        deploy->trailingAnchor().constraintEqualTo(bottom->trailingAnchor(), -16),
+        deploy->heightAnchor().constraintEqualToConstant(48),
+        sponsor->centerXAnchor().constraintEqualTo(pitch->centerXAnchor()),
+        sponsor->centerYAnchor().constraintEqualTo(pitch->centerYAnchor()),
+        sponsor->widthAnchor().constraintEqualToConstant(100),
+        sponsor->heightAnchor().constraintEqualToConstant(40),
+    };
+    for (const auto& field : {ui::ViewPtr(picture), ui::ViewPtr(pitch)})
+        for (auto c : {field->topAnchor().constraintEqualTo(strip->bottomAnchor(), 16),
+                       field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+                       field->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+                       field->bottomAnchor().constraintEqualTo(bottom->topAnchor(), -16)})
+            constraints.push_back(c);
+    ui::LayoutConstraint::activate(constraints);
     modulesCollectionView = strip;
     fieldImageView = picture;
     fieldCollectionView = pitch;

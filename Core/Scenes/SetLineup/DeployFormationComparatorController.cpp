@@ -42,9 +42,12 @@ class DeployFormationComparatorChooseCell : public ui::TableViewCell {
 public:
     static constexpr const char* typeName = "ComparatorPlayerCell";
     DeployFormationComparatorChooseCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-        setFrame({0, 0, 390, 64});
-        auto name = comparatorScreenLabel(std::string(typeName) + ".name", {16, 10, 300, 22}, 15);
-        auto match = comparatorScreenLabel(std::string(typeName) + ".match", {16, 34, 300, 18}, 12);
+        // Drawn at 320 wide; the texts follow the row's width.
+        setFrame({0, 0, 320, 64});
+        auto name = comparatorScreenLabel(std::string(typeName) + ".name", {16, 10, 288, 22}, 15);
+        auto match = comparatorScreenLabel(std::string(typeName) + ".match", {16, 34, 288, 18}, 12);
+        name->autoresizingMask = ui::flexibleWidth;
+        match->autoresizingMask = ui::flexibleWidth;
         addSubview(name);
         addSubview(match);
         nameLabel = name;
@@ -103,12 +106,15 @@ void DeployFormationComparatorPlayerView::bind(const DeployFormationComparatorPl
 
 DeployFormationComparatorStatsCell::DeployFormationComparatorStatsCell()
     : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 40});
+    // Drawn at 320 wide: the values keep to the edges, the description takes the middle.
+    setFrame({0, 0, 320, 40});
     const std::string prefix = std::string(typeName) + ".";
     auto left = comparatorScreenLabel(prefix + "leftValueLabel", {16, 10, 60, 20});
-    auto description = comparatorScreenLabel(prefix + "valueDescriptionLabel", {80, 10, 230, 20}, 13);
+    auto description = comparatorScreenLabel(prefix + "valueDescriptionLabel", {80, 10, 160, 20}, 13);
     description->textAlignment = ui::TextAlignment::center;
-    auto right = comparatorScreenLabel(prefix + "rightValueLabel", {314, 10, 60, 20});
+    description->autoresizingMask = ui::flexibleWidth;
+    auto right = comparatorScreenLabel(prefix + "rightValueLabel", {244, 10, 60, 20});
+    right->autoresizingMask = ui::flexibleLeftMargin;
     right->textAlignment = ui::TextAlignment::right;
     addSubview(left);
     addSubview(description);
@@ -144,27 +150,34 @@ DeployFormationComparatorController::~DeployFormationComparatorController() = de
 
 void DeployFormationComparatorController::loadView() {
     const std::string prefix = std::string(typeName) + ".";
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // Drawn at 320 by 680; the cards keep to the sides, the rest follows the screen's width.
+    constexpr double width = 320;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, width, 680});
     root->setBackgroundColor(ui::Color::white());
-    auto first = std::make_shared<DeployFormationComparatorPlayerView>(ui::Rect{16, 16, 160, 144}, prefix + "firstPlayer");
-    auto second = std::make_shared<DeployFormationComparatorPlayerView>(ui::Rect{214, 16, 160, 144}, prefix + "secondPlayer");
-    auto best = comparatorScreenLabel(prefix + "bestPlayerNameLabel", {16, 172, 358, 24}, 16);
+    auto first = std::make_shared<DeployFormationComparatorPlayerView>(ui::Rect{16, 16, 136, 144}, prefix + "firstPlayer");
+    auto second = std::make_shared<DeployFormationComparatorPlayerView>(ui::Rect{168, 16, 136, 144}, prefix + "secondPlayer");
+    first->autoresizingMask = ui::flexibleRightMargin;
+    second->autoresizingMask = ui::flexibleLeftMargin;
+    auto best = comparatorScreenLabel(prefix + "bestPlayerNameLabel", {16, 172, width - 32, 24}, 16);
     best->textAlignment = ui::TextAlignment::center;
-    auto range = std::make_shared<ui::View>(ui::Rect{16, 204, 358, 12});
+    auto range = std::make_shared<ui::View>(ui::Rect{16, 204, width - 32, 12});
     range->accessibilityIdentifier = prefix + "rangeContainer";
     auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 12});
     bar->accessibilityIdentifier = prefix + "rangeBar";
     range->addSubview(bar);
-    auto alert = std::make_shared<ui::View>(ui::Rect{16, 232, 358, 64});
+    auto alert = std::make_shared<ui::View>(ui::Rect{16, 232, width - 32, 64});
     alert->accessibilityIdentifier = prefix + "alertView";
-    auto alertText = comparatorScreenLabel(prefix + "alertLabel", {12, 8, 334, 48}, 13);
+    auto alertText = comparatorScreenLabel(prefix + "alertLabel", {12, 8, width - 56, 48}, 13);
+    alertText->autoresizingMask = ui::flexibleWidth;
     alertText->numberOfLines = 0;
     alertText->setText(localizedString("comparator.goalkeeper_alert"));
     alert->addSubview(alertText);
-    auto stats = std::make_shared<ui::View>(ui::Rect{0, 232, 390, 400});
+    auto stats = std::make_shared<ui::View>(ui::Rect{0, 232, width, 400});
     stats->accessibilityIdentifier = prefix + "statsView";
-    auto caption = comparatorScreenLabel(prefix + "statsLabel", {16, 0, 358, 24}, 15);
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 28, 390, 0}, ui::TableViewStyle::plain);
+    auto caption = comparatorScreenLabel(prefix + "statsLabel", {16, 0, width - 32, 24}, 15);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 28, width, 0}, ui::TableViewStyle::plain);
+    for (ui::View* v : std::initializer_list<ui::View*>{best.get(), range.get(), alert.get(), stats.get(), caption.get(), table.get()})
+        v->autoresizingMask = ui::flexibleWidth;
     table->accessibilityIdentifier = prefix + "statsTableView";
     stats->addSubview(caption);
     stats->addSubview(table);
@@ -309,15 +322,19 @@ DeployFormationComparatorChoosePlayerController::~DeployFormationComparatorChoos
 
 void DeployFormationComparatorChoosePlayerController::loadView() {
     const std::string prefix = std::string(typeName) + ".";
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The container gives the root the screen's size; the table fills it, the header's halves share its width.
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
     auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
     table->accessibilityIdentifier = prefix + "tableView";
+    table->autoresizingMask = ui::flexibleSize;
     root->addSubview(table);
-    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 48});
-    auto firstHalf = std::make_shared<ui::View>(ui::Rect{0, 0, 195, 48});
+    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 48});
+    auto firstHalf = std::make_shared<ui::View>(ui::Rect{0, 0, 160, 48});
     firstHalf->accessibilityIdentifier = prefix + "tableViewHeaderFirstPlayerView";
-    auto secondHalf = std::make_shared<ui::View>(ui::Rect{195, 0, 195, 48});
+    firstHalf->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+    auto secondHalf = std::make_shared<ui::View>(ui::Rect{160, 0, 160, 48});
+    secondHalf->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
     secondHalf->accessibilityIdentifier = prefix + "tableViewHeaderSecondPlayerView";
     tableHeaderView->addSubview(firstHalf);
     tableHeaderView->addSubview(secondHalf);

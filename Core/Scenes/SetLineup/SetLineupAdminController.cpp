@@ -15,6 +15,8 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Font.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/SectionModel.hpp"
@@ -34,19 +36,49 @@ class SetLineupAdminCell : public ui::TableViewCell {
 public:
     static constexpr const char* typeName = "SetLineupAdminCell";
     SetLineupAdminCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-        setFrame({0, 0, 390, 64});
-        auto back = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 64});
+        // The row sizes itself from its texts: the logo and the mark centred
+        // on it, the name over the coaches between them.
+        auto& content = *contentView();
+        auto back = std::make_shared<ui::View>();
         back->accessibilityIdentifier = std::string(typeName) + ".backGround";
-        auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 12, 40, 40});
+        auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
         logo->accessibilityIdentifier = std::string(typeName) + ".logo";
-        auto team = std::make_shared<ui::Label>(ui::Rect{64, 10, 260, 22});
+        auto team = std::make_shared<ui::Label>();
         team->accessibilityIdentifier = std::string(typeName) + ".teamName";
-        auto manager = std::make_shared<ui::Label>(ui::Rect{64, 34, 260, 18});
+        team->textColor = assetColor("onSurface");
+        auto manager = std::make_shared<ui::Label>();
         manager->accessibilityIdentifier = std::string(typeName) + ".managerName";
-        auto status = std::make_shared<ui::ImageView>(ui::Rect{342, 20, 24, 24});
+        manager->textColor = assetColor("onSurfaceVariant");
+        manager->font = ui::Font::system(13);
+        auto status = std::make_shared<ui::ImageView>();
         status->accessibilityIdentifier = std::string(typeName) + ".status";
-        for (ui::ViewPtr v : {ui::ViewPtr(back), ui::ViewPtr(logo), ui::ViewPtr(team), ui::ViewPtr(manager), ui::ViewPtr(status)})
-            addSubview(v);
+        for (ui::ViewPtr v : {ui::ViewPtr(back), ui::ViewPtr(logo), ui::ViewPtr(team), ui::ViewPtr(manager), ui::ViewPtr(status)}) {
+            v->translatesAutoresizingMaskIntoConstraints = false;
+            content.addSubview(v);
+        }
+        ui::LayoutConstraint::activate({
+            back->topAnchor().constraintEqualTo(content.topAnchor()),
+            back->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+            back->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
+            back->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+            logo->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+            logo->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+            logo->widthAnchor().constraintEqualToConstant(40),
+            logo->heightAnchor().constraintEqualToConstant(40),
+            logo->topAnchor().constraint(content.topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+            logo->bottomAnchor().constraint(content.bottomAnchor(), -12, ui::LayoutRelation::lessThanOrEqual),
+            team->topAnchor().constraintEqualTo(content.topAnchor(), 10),
+            team->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), 8),
+            team->trailingAnchor().constraintEqualTo(status->leadingAnchor(), -8),
+            manager->topAnchor().constraintEqualTo(team->bottomAnchor(), 2),
+            manager->leadingAnchor().constraintEqualTo(team->leadingAnchor()),
+            manager->trailingAnchor().constraintEqualTo(team->trailingAnchor()),
+            manager->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -10),
+            status->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -24),
+            status->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+            status->widthAnchor().constraintEqualToConstant(24),
+            status->heightAnchor().constraintEqualToConstant(24),
+        });
         backGroundView = back;
         logoImageView = logo;
         teamNameLabel = team;
@@ -105,38 +137,64 @@ SetLineupAdminController::~SetLineupAdminController() = default;
 
 void SetLineupAdminController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The container gives the root the screen's size; the table fills it, the
+    // header's card and search bar follow its width.
+    auto root = std::make_shared<ui::View>();
     auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
-    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 150});
-    auto card = std::make_shared<ui::View>(ui::Rect{16, 8, 358, 84});
+    table->rowHeight = ui::TableView::automaticDimension;
+    table->estimatedRowHeight = 64;
+    constexpr double width = 320;
+    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, width, 150});
+    auto card = std::make_shared<ui::View>(ui::Rect{16, 8, width - 32, 84});
     card->accessibilityIdentifier = name + ".topTableHeader";
-    auto competitionArea = std::make_shared<ui::View>(ui::Rect{0, 0, 179, 84});
+    card->autoresizingMask = ui::flexibleWidth;
+    const double half = (width - 32) / 2;
+    auto competitionArea = std::make_shared<ui::View>(ui::Rect{0, 0, half, 84});
     competitionArea->accessibilityIdentifier = name + ".competitionArea";
-    auto competition = std::make_shared<ui::Label>(ui::Rect{8, 30, 163, 24});
+    competitionArea->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+    auto competition = std::make_shared<ui::Label>(ui::Rect{8, 30, half - 16, 24});
     competition->accessibilityIdentifier = name + ".competitionLabel";
+    competition->autoresizingMask = ui::flexibleWidth;
     competitionArea->addSubview(competition);
-    auto dayArea = std::make_shared<ui::View>(ui::Rect{179, 0, 179, 84});
+    auto dayArea = std::make_shared<ui::View>(ui::Rect{half, 0, half, 84});
     dayArea->accessibilityIdentifier = name + ".leagueDayArea";
-    auto day = std::make_shared<ui::Label>(ui::Rect{8, 30, 163, 24});
+    dayArea->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
+    auto day = std::make_shared<ui::Label>(ui::Rect{8, 30, half - 16, 24});
     day->accessibilityIdentifier = name + ".leagueDayLabel";
+    day->autoresizingMask = ui::flexibleWidth;
     dayArea->addSubview(day);
     card->addSubview(competitionArea);
     card->addSubview(dayArea);
-    auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 100, 358, 44});
+    auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 100, width - 32, 44});
     search->accessibilityIdentifier = name + ".searchBar";
+    search->autoresizingMask = ui::flexibleWidth;
     tableHeaderView->addSubview(card);
     tableHeaderView->addSubview(search);
-    tableFooterView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 200});
-    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 200});
+    tableFooterView = std::make_shared<ui::View>(ui::Rect{0, 0, width, 200});
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, width, 200});
     footer->accessibilityIdentifier = name + ".tableFooterContainerView";
+    footer->autoresizingMask = ui::flexibleWidth;
     tableFooterView->addSubview(footer);
-    auto noDays = std::make_shared<ui::Label>(ui::Rect{16, 300, 358, 60});
+    auto noDays = std::make_shared<ui::Label>();
     noDays->accessibilityIdentifier = name + ".noDaysView";
     noDays->setText(localizedString("set_lineup_admin.no_days"));
+    noDays->textAlignment = ui::TextAlignment::center;
+    noDays->numberOfLines = 0;
     noDays->setHidden(true);
     root->addSubview(table);
     root->addSubview(noDays);
+    table->translatesAutoresizingMaskIntoConstraints = false;
+    noDays->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({
+        table->topAnchor().constraintEqualTo(root->topAnchor()),
+        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        noDays->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+        noDays->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        noDays->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+    });
     tableView = table;
     topTableHeader = card;
     competitionLabel = competition;

@@ -38,28 +38,33 @@ SetLineupBenchInfoController::~SetLineupBenchInfoController() = default;
 
 void SetLineupBenchInfoController::loadView() {
     const std::string prefix = std::string(typeName) + ".";
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 260});
+    // Drawn at 320 wide; the texts follow the sheet's width, the four counts share it.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 260});
     root->setBackgroundColor(ui::Color::white());
     auto label = [&](const std::string& outlet, ui::Rect frame, const std::optional<std::string>& text = std::nullopt) {
         auto l = std::make_shared<ui::Label>(frame);
         l->accessibilityIdentifier = prefix + outlet;
         l->font = latoFont(LatoFace::bold, 14);
         if (text) l->setText(*text);
+        l->autoresizingMask = ui::flexibleWidth;
         root->addSubview(l);
         return l;
     };
-    label("title", {16, 16, 358, 24}, localizedString("set_lineup.bench_info.title"));
-    totalLabel = label("totalLabel", {16, 48, 358, 20});
-    gkLabel = label("gkLabel", {16, 76, 80, 20});
-    defendersLabel = label("defendersLabel", {104, 76, 80, 20});
-    midfieldersLabel = label("midfieldersLabel", {192, 76, 80, 20});
-    attackersLabel = label("attackersLabel", {280, 76, 80, 20});
-    freeOrderLabel = label("freeOrderLabel", {16, 108, 358, 20}, localizedString("set_lineup.bench_info.free_order"));
+    label("title", {16, 16, 288, 24}, localizedString("set_lineup.bench_info.title"));
+    totalLabel = label("totalLabel", {16, 48, 288, 20});
+    gkLabel = label("gkLabel", {16, 76, 66, 20});
+    defendersLabel = label("defendersLabel", {90, 76, 66, 20});
+    midfieldersLabel = label("midfieldersLabel", {164, 76, 66, 20});
+    attackersLabel = label("attackersLabel", {238, 76, 66, 20});
+    for (const auto& weak : {gkLabel, defendersLabel, midfieldersLabel, attackersLabel})
+        if (auto l = weak.lock()) l->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin | ui::flexibleRightMargin;
+    freeOrderLabel = label("freeOrderLabel", {16, 108, 288, 20}, localizedString("set_lineup.bench_info.free_order"));
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->scrollDirection = ui::ScrollDirection::horizontal;
     layout->itemSize = {36, 24};
     layout->minimumInteritemSpacing = 6;
-    auto chips = std::make_shared<ui::CollectionView>(ui::Rect{16, 136, 358, 32}, layout);
+    auto chips = std::make_shared<ui::CollectionView>(ui::Rect{16, 136, 288, 32}, layout);
+    chips->autoresizingMask = ui::flexibleWidth;
     chips->accessibilityIdentifier = prefix + "collectionView";
     chips->registerClass<SetLineupBenchInfoCell>(SetLineupBenchInfoCell::typeName);
     root->addSubview(chips);

@@ -68,12 +68,14 @@ std::shared_ptr<SetLineupChoosePlayerController> SetLineupChoosePlayerController
 SetLineupChoosePlayerController::~SetLineupChoosePlayerController() = default;
 
 void SetLineupChoosePlayerController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The container gives the root the screen's size; the list fills it.
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->minimumLineSpacing = 0;
     auto list = std::make_shared<ui::CollectionView>(root->bounds(), layout);
     list->accessibilityIdentifier = std::string(typeName) + ".collectionView";
+    list->autoresizingMask = ui::flexibleSize;
     root->addSubview(list);
     collectionView = list;
     setView(std::move(root));

@@ -38,6 +38,7 @@
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/DropInteraction.hpp"
 #include "Platform/UI/FeedbackGenerator.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -45,6 +46,9 @@
 #include "Platform/UI/LayerAnimation.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ViewSnapshot.hpp"
 
@@ -96,23 +100,70 @@ std::shared_ptr<V> setLineupEditorView(const std::string& outlet, ui::Rect frame
     return view;
 }
 
-// The column under the pitch: the switch strip (no room when it is hidden),
-// the bench's title row, the bench at its content's height; the scroll view's
-// content ends below the bench.
-void setLineupEditorStack(SetLineupController& screen) {
+// The scroll view's column at its width, top to bottom: the header, the menu,
+// the pitch (its picture's proportions at the column's width, the roles toggle
+// and the formation button on it), the captain slots, the switch strip (no
+// room when it is hidden), the bench's title row and the bench at its
+// content's height; the content ends below the bench. Only a new width
+// (`resize`) places the views across; the other calls keep what is across and
+// move the column's pieces down or up.
+void setLineupEditorStack(SetLineupController& screen, bool resize = false) {
+    auto scroll = screen.scrollView.lock();
     auto captains = screen.captainsContainerView.lock();
     auto box = screen.switchContainer.lock();
     auto bench = screen.benchCollectionView.lock();
-    if (!captains || !box || !bench) return;
-    double y = captains->frame().maxY() + 4;
+    if (!scroll || !captains || !box || !bench) return;
+    // The pitch picture is 14 high for 13 wide.
+    constexpr double margin = 16, pitchAspect = 14.0 / 13.0;
+    const double W = resize ? scroll->bounds().width() : captains->frame().width();
+    if (W <= 0) return; // not laid out yet
+    double y = 0;
+    if (auto header = screen.headerContainer.lock()) {
+        const double h = header->isHidden() ? 0 : screen.headerViewHeightConstraint;
+        header->setFrame({0, 0, W, h});
+        if (auto more = screen.moreButton.lock()) more->setFrame({W - margin - 28, 6, 28, 28});
+        if (auto timer = screen.timerContainer.lock())
+            if (auto day = screen.leagueDayLabel.lock()) {
+                const double x = timer->frame().maxX() + 8;
+                day->setFrame({x, 6, std::max(0.0, W - margin - 28 - 8 - x), 28});
+            }
+        y += h;
+    }
+    if (auto menu = screen.menuCollectionView.lock(); menu && !menu->isHidden()) {
+        menu->setFrame({0, y + 4, W, 44});
+        y = menu->frame().maxY();
+    }
+    y += 8;
+    const ui::Rect pitchFrame{0, y, W, W * pitchAspect};
+    for (const auto& weak : {std::weak_ptr<ui::View>(screen.fieldImageView), std::weak_ptr<ui::View>(screen.fieldCollectionView)})
+        if (auto v = weak.lock()) v->setFrame(pitchFrame);
+    if (auto sponsor = screen.sponsorFieldImageView.lock())
+        sponsor->setFrame({(W - 100) / 2, pitchFrame.minY() + pitchFrame.height() * 0.44, 100, 40});
+    if (auto roles = screen.showRolesButtonContainer.lock()) roles->setFrame({margin, pitchFrame.minY() + 8, 40, 40});
+    if (auto module = screen.chooseModuleContainer.lock()) module->setFrame({W - margin - 84, pitchFrame.minY() + 8, 84, 32});
+    y = pitchFrame.maxY() + 8;
+    captains->setFrame({0, y, W, 64});
+    const double slot = (W - 3 * margin) / 2;
+    if (auto captain = screen.captainView.lock()) captain->setFrame({margin, 0, slot, 64});
+    if (auto vice = screen.viceCaptainView.lock()) vice->setFrame({2 * margin + slot, 0, slot, 64});
+    if (!captains->isHidden()) y = captains->frame().maxY() + 4;
     const double switchHeight = box->isHidden() ? 0 : 140;
-    box->setFrame({box->frame().minX(), y, box->frame().width(), switchHeight});
+    box->setFrame({0, y, W, switchHeight});
+    if (auto strip = screen.switchView.lock(); strip && strip->frame().width() != W) {
+        strip->setFrame({0, 0, W, 140});
+        strip->setNeedsLayout();
+    }
     y += switchHeight + 4;
-    for (const auto& weak : {screen.benchInfoButton, screen.velandraSimButton})
-        if (auto row = weak.lock()) row->setFrame({row->frame().minX(), y, row->frame().width(), row->frame().height()});
+    if (auto info = screen.benchInfoButton.lock()) info->setFrame({W - margin - 24, y, 24, 24});
+    if (auto simulator = screen.velandraSimButton.lock()) simulator->setFrame({margin, y, 160, 24});
     y += 28;
-    bench->setFrame({bench->frame().minX(), y, bench->frame().width(), screen.benchCollectionHeight});
-    if (auto scroll = screen.scrollView.lock()) scroll->setContentSize({scroll->bounds().width(), bench->frame().maxY() + 16});
+    if (resize) {
+        bench->setFrame({margin, y, W - 2 * margin, screen.benchCollectionHeight});
+        if (bench->collectionViewLayout()) bench->collectionViewLayout()->invalidateLayout();
+    } else {
+        bench->setFrame({bench->frame().minX(), y, bench->frame().width(), screen.benchCollectionHeight});
+    }
+    scroll->setContentSize({W, bench->frame().maxY() + 16});
 }
 
 } // namespace
@@ -302,15 +353,23 @@ ui::Size SetLineupController::benchItemSize(double width) {
 
 void SetLineupController::loadView() {
     const bool pad = traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The container gives the root the screen's size; the column inside the
+    // scroll view is laid out at the scroll view's width (setLineupEditorStack),
+    // the rest by constraints.
+    auto root = std::make_shared<ui::View>();
     auto gradient = setLineupEditorView<GradientView>("gradientView", root->bounds());
-    auto scroll = setLineupEditorView<ui::ScrollView>("scrollView", {0, 0, 390, 780});
-    auto header = setLineupEditorView<ui::View>("headerContainer", {0, 0, 390, 40});
+    auto scroll = setLineupEditorView<ui::ScrollView>("scrollView", {});
+    scroll->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
+    auto header = setLineupEditorView<ui::View>("headerContainer", {0, 0, 320, 40});
     auto timerBox = setLineupEditorView<ui::View>("timerContainer", {16, 6, 120, 28});
+    timerBox->layer().cornerRadius = 14;
     auto timer = setLineupEditorView<ui::Label>("timerLabel", {0, 0, 120, 28});
+    timer->textAlignment = ui::TextAlignment::center;
     timerBox->addSubview(timer);
-    auto day = setLineupEditorView<ui::Label>("leagueDayLabel", {150, 6, 188, 28});
-    auto more = setLineupEditorButton("moreButton", {346, 6, 28, 28});
+    auto day = setLineupEditorView<ui::Label>("leagueDayLabel", {144, 6, 120, 28});
+    day->textColor = assetColor("onPrimary");
+    day->textAlignment = ui::TextAlignment::right;
+    auto more = setLineupEditorButton("moreButton", {276, 6, 28, 28});
     more->setImage(ui::Image::named("set_lineup_more"));
     more->accessibilityLabel = localizedString("set_lineup.more");
     header->addSubview(timerBox);
@@ -318,58 +377,102 @@ void SetLineupController::loadView() {
     header->addSubview(more);
     auto menuLayout = std::make_shared<ui::CollectionViewFlowLayout>();
     menuLayout->scrollDirection = ui::ScrollDirection::horizontal;
+    // Each entry as wide as its title.
     menuLayout->itemSize = {130, 40};
-    auto menu = std::make_shared<ui::CollectionView>(ui::Rect{0, 40, 390, 48}, menuLayout);
+    menuLayout->estimatedItemSize = {130, 40};
+    menuLayout->minimumInteritemSpacing = 8;
+    menuLayout->minimumLineSpacing = 8;
+    auto menu = std::make_shared<ui::CollectionView>(ui::Rect{0, 40, 320, 44}, menuLayout);
     menu->accessibilityIdentifier = std::string(typeName) + ".menuCollectionView";
+    menu->setBackgroundColor(ui::Color::clear());
     menu->setDataSource(parts_->menuDataSource);
-    auto pitchImage = setLineupEditorView<pictoran::DownloadableImageView>("fieldImageView", {0, 96, 390, 420});
+    auto pitchImage = setLineupEditorView<pictoran::DownloadableImageView>("fieldImageView", {0, 96, 320, 345});
     pitchImage->image = ui::Image::named("set_lineup_field");
-    auto sponsor = setLineupEditorView<pictoran::DownloadableImageView>("sponsorFieldImageView", {145, 280, 100, 40});
-    auto pitch = std::make_shared<ui::CollectionView>(ui::Rect{0, 96, 390, 420}, fieldLayout);
+    auto sponsor = setLineupEditorView<pictoran::DownloadableImageView>("sponsorFieldImageView", {110, 240, 100, 40});
+    auto pitch = std::make_shared<ui::CollectionView>(ui::Rect{0, 96, 320, 345}, fieldLayout);
     pitch->accessibilityIdentifier = std::string(typeName) + ".fieldCollectionView";
+    pitch->setBackgroundColor(ui::Color::clear());
     auto rolesBox = setLineupEditorView<ui::View>("showRolesButtonContainer", {16, 104, 40, 40});
     auto rolesIcon = setLineupEditorView<ui::ImageView>("showRolesImageView", {4, 4, 32, 32});
     rolesBox->addSubview(rolesIcon);
-    auto moduleBox = setLineupEditorView<ui::View>("chooseModuleContainer", {290, 104, 84, 32});
+    auto moduleBox = setLineupEditorView<ui::View>("chooseModuleContainer", {220, 104, 84, 32});
+    moduleBox->setBackgroundColor(assetColor("surface"));
+    moduleBox->layer().cornerRadius = 16;
     auto module = setLineupEditorButton("chooseModuleButton", {0, 0, 84, 32});
+    module->setTitleColor(assetColor("onSurface"));
+    module->autoresizingMask = ui::flexibleSize;
     moduleBox->addSubview(module);
-    auto captains = setLineupEditorView<ui::View>("captainsContainerView", {0, 524, 390, 64});
-    auto captain = std::make_shared<SetLineupCaptainView>(ui::Rect{16, 0, 170, 64}, false);
+    auto captains = setLineupEditorView<ui::View>("captainsContainerView", {0, 449, 320, 64});
+    auto captain = std::make_shared<SetLineupCaptainView>(ui::Rect{16, 0, 136, 64}, false);
     captain->accessibilityIdentifier = std::string(typeName) + ".captainView";
-    auto vice = std::make_shared<SetLineupCaptainView>(ui::Rect{204, 0, 170, 64}, true);
+    auto vice = std::make_shared<SetLineupCaptainView>(ui::Rect{168, 0, 136, 64}, true);
     vice->accessibilityIdentifier = std::string(typeName) + ".viceCaptainView";
     captains->addSubview(captain);
     captains->addSubview(vice);
-    auto switchBox = setLineupEditorView<ui::View>("switchContainer", {0, 592, 390, 140});
-    auto strip = std::make_shared<SetLineupSwitchView>(ui::Rect{0, 0, 390, 140});
+    auto switchBox = setLineupEditorView<ui::View>("switchContainer", {0, 517, 320, 140});
+    auto strip = std::make_shared<SetLineupSwitchView>(ui::Rect{0, 0, 320, 140});
     strip->accessibilityIdentifier = std::string(typeName) + ".switchView";
     switchBox->addSubview(strip);
-    auto benchInfo = setLineupEditorButton("benchInfoButton", {350, 736, 24, 24});
+    auto benchInfo = setLineupEditorButton("benchInfoButton", {280, 661, 24, 24});
     benchInfo->setImage(ui::Image::named("set_lineup_bench_info"));
-    auto simulator = setLineupEditorButton("velandraSimButton", {16, 736, 160, 24}, localizedString("set_lineup.simulator"));
-    auto bench = std::make_shared<ui::CollectionView>(ui::Rect{16, 764, 358, 100}, benchFlowLayout);
+    auto simulator = setLineupEditorButton("velandraSimButton", {16, 661, 160, 24}, localizedString("set_lineup.simulator"));
+    simulator->setTitleColor(assetColor("onPrimary"));
+    auto bench = std::make_shared<ui::CollectionView>(ui::Rect{16, 689, 288, 100}, benchFlowLayout);
     bench->accessibilityIdentifier = std::string(typeName) + ".benchCollectionView";
+    bench->setBackgroundColor(ui::Color::clear());
     for (ui::ViewPtr v : {ui::ViewPtr(header), ui::ViewPtr(menu), ui::ViewPtr(pitchImage), ui::ViewPtr(sponsor),
                           ui::ViewPtr(pitch), ui::ViewPtr(rolesBox), ui::ViewPtr(moduleBox), ui::ViewPtr(captains),
                           ui::ViewPtr(switchBox), ui::ViewPtr(benchInfo), ui::ViewPtr(simulator), ui::ViewPtr(bench)})
         scroll->addSubview(v);
-    auto bottom = setLineupEditorView<ui::View>("buttonBottomContainer", {0, 780, 390, 64});
-    auto empty = setLineupEditorButton("emptyButton", {16, 12, 80, 40}, localizedString("set_lineup.empty"));
-    auto reset = setLineupEditorButton("resetButton", {104, 12, 80, 40}, localizedString("set_lineup.reset"));
-    auto roster = setLineupEditorButton("rosterButton", {192, 12, 80, 40}, localizedString("set_lineup.roster"));
-    auto save = setLineupEditorButton("saveButton", {280, 12, 94, 40}, localizedString("set_lineup.save"));
-    for (ui::ViewPtr v : {ui::ViewPtr(empty), ui::ViewPtr(reset), ui::ViewPtr(roster), ui::ViewPtr(save)}) bottom->addSubview(v);
+    // The bottom bar: four buttons sharing its width, the save button filled.
+    auto bottom = setLineupEditorView<ui::View>("buttonBottomContainer", {});
+    bottom->setBackgroundColor(assetColor("surface"));
+    auto empty = setLineupEditorButton("emptyButton", {}, localizedString("set_lineup.empty"));
+    auto reset = setLineupEditorButton("resetButton", {}, localizedString("set_lineup.reset"));
+    auto roster = setLineupEditorButton("rosterButton", {}, localizedString("set_lineup.roster"));
+    auto save = setLineupEditorButton("saveButton", {}, localizedString("set_lineup.save"));
+    for (const auto& button : {empty, reset, roster, save}) {
+        button->titleLabel()->font = ui::Font::system(14, ui::FontWeight::semibold);
+        button->titleLabel()->adjustsFontSizeToFitWidth = true;
+        button->titleLabel()->minimumScaleFactor = 0.7;
+        button->setTitleColor(assetColor("primary"));
+    }
+    save->setTitleColor(assetColor("onPrimary"));
+    save->setBackgroundColor(assetColor("primary"));
+    save->layer().cornerRadius = 20;
+    auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{empty, reset, roster, save});
+    buttons->accessibilityIdentifier = std::string(typeName) + ".buttonsStack";
+    buttons->axis = ui::StackView::Axis::horizontal;
+    buttons->distribution = ui::StackView::Distribution::fill;
+    buttons->alignment = ui::StackView::Alignment::fill;
+    buttons->spacing = 8;
+    bottom->addSubview(buttons);
     root->addSubview(gradient);
     root->addSubview(scroll);
     root->addSubview(bottom);
+    std::shared_ptr<ui::CollectionView> list;
     if (pad) {
-        // The roster panel of the tablet layout.
+        // The roster panel of the tablet layout, at the screen's leading side.
         auto listLayout = std::make_shared<ui::CollectionViewFlowLayout>();
-        auto list = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 320, 844}, listLayout);
+        listLayout->minimumLineSpacing = 0;
+        list = std::make_shared<ui::CollectionView>(ui::Rect{}, listLayout);
         list->accessibilityIdentifier = std::string(typeName) + ".playersListCollectionView";
+        list->setBackgroundColor(assetColor("surface"));
         root->addSubview(list);
         playersListCollectionView = list;
     }
+    // The scroll view, the bottom bar and the panel are placed by their frames
+    // (viewDidLayoutSubviews), from the root's bounds and safe area: the
+    // column's views inside the scroll view keep frames of their own.
+    gradient->autoresizingMask = ui::flexibleSize;
+    buttons->translatesAutoresizingMaskIntoConstraints = false;
+    std::vector<ui::LayoutConstraintPtr> constraints{
+        buttons->leadingAnchor().constraintEqualTo(bottom->leadingAnchor(), 16),
+        buttons->trailingAnchor().constraintEqualTo(bottom->trailingAnchor(), -16),
+        buttons->topAnchor().constraintEqualTo(bottom->topAnchor(), 12),
+        buttons->bottomAnchor().constraintEqualTo(bottom->bottomAnchor(), -12),
+    };
+    ui::LayoutConstraint::activate(constraints);
     gradientView = gradient;
     scrollView = scroll;
     headerContainer = header;
@@ -569,7 +672,10 @@ void SetLineupController::bindOutputs() {
     }));
     disposeBag.insert(vm.captainViewHidden().subscribe([weak](bool hidden) {
         if (auto self = weak.lock())
-            if (auto v = self->captainsContainerView.lock()) v->setHidden(hidden);
+            if (auto v = self->captainsContainerView.lock()) {
+                v->setHidden(hidden);
+                setLineupEditorStack(*self);
+            }
     }));
     disposeBag.insert(vm.captainIsEditable().asObservable().subscribe([weak](bool editable) {
         if (auto self = weak.lock())
@@ -605,15 +711,15 @@ void SetLineupController::bindOutputs() {
         auto self = weak.lock();
         if (!self) return;
         self->headerViewHeightConstraint = hidden ? 0 : 40;
-        if (auto header = self->headerContainer.lock()) {
-            header->setHidden(hidden);
-            auto f = header->frame();
-            header->setFrame({f.minX(), f.minY(), f.width(), self->headerViewHeightConstraint});
-        }
+        if (auto header = self->headerContainer.lock()) header->setHidden(hidden);
+        setLineupEditorStack(*self);
     }));
     disposeBag.insert(vm.isMenuHidden().drive([weak](bool hidden) {
         if (auto self = weak.lock())
-            if (auto menu = self->menuCollectionView.lock()) menu->setHidden(hidden);
+            if (auto menu = self->menuCollectionView.lock()) {
+                menu->setHidden(hidden);
+                setLineupEditorStack(*self);
+            }
     }));
     disposeBag.insert(vm.leagueDayString().subscribe([weak](const std::string& text) {
         if (auto self = weak.lock())
@@ -743,6 +849,31 @@ void SetLineupController::toggleRolesSpin() {
 void SetLineupController::showExtraMenu() {
     std::weak_ptr<DFExtraMenuDelegate> host = std::static_pointer_cast<SetLineupController>(shared_from_this());
     present(std::make_shared<BottomSheetController>(std::make_shared<DFExtraMenuController>(host)), true);
+}
+
+void SetLineupController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // The roster panel at a tablet's leading side, the column beside it over
+    // the bottom bar, all inside the safe area.
+    if (auto root = viewIfLoaded()) {
+        const auto box = root->bounds();
+        const auto safe = root->safeAreaInsets();
+        const double top = safe.top, height = std::max(0.0, box.height() - safe.top - safe.bottom);
+        auto list = playersListCollectionView.lock();
+        const double side = list ? std::min(320.0, box.width() / 2) : 0;
+        if (list) list->setFrame({0, top, side, height});
+        if (auto bottom = buttonBottomContainer.lock()) bottom->setFrame({side, top + height - 64, box.width() - side, 64});
+        if (auto scroll = scrollView.lock()) scroll->setFrame({side, top, box.width() - side, std::max(0.0, height - 64)});
+        if (auto gradient = gradientView.lock()) gradient->setFrame(box);
+    }
+    // The column follows the scroll view's width (a new size, a rotation).
+    auto scroll = scrollView.lock();
+    if (scroll && scroll->bounds().width() != laidOutWidth_) {
+        laidOutWidth_ = scroll->bounds().width();
+        setLineupEditorStack(*this, true);
+        if (auto pitch = fieldCollectionView.lock(); pitch && pitch->collectionViewLayout()) pitch->collectionViewLayout()->invalidateLayout();
+        if (auto list = playersListCollectionView.lock(); list && list->collectionViewLayout()) list->collectionViewLayout()->invalidateLayout();
+    }
 }
 
 void SetLineupController::viewWillAppear(bool animated) {

@@ -47,6 +47,7 @@ public:
     std::optional<std::string> screenName() const override { return "lineup_creation"; }
     void loadView() override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void bindOutputs() override;
@@ -99,6 +100,8 @@ private:
                             std::vector<std::shared_ptr<ui::BarButtonItem>> rightItems, bool animated);
     std::shared_ptr<SetLineupViewModel> viewModel_;
     std::shared_ptr<Parts> parts_;
+    // The scroll view's width the column was last laid out at.
+    double laidOutWidth_ = -1;
 };
 
 } // namespace drovo

@@ -10,14 +10,18 @@
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -162,6 +166,12 @@ SetLineupFieldPlayerCell::SetLineupFieldPlayerCell(ui::Rect frame) : BaseXIBColl
     auto status = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 14, 14});
     status->accessibilityIdentifier = name + ".status";
     auto playerName = setLineupCellLabel(name + ".name", {0, 50, 80, 16});
+    playerName->textColor = ui::Color::white();
+    playerName->font = ui::Font::system(12, ui::FontWeight::bold);
+    playerName->numberOfLines = 1;
+    playerName->adjustsFontSizeToFitWidth = true;
+    playerName->minimumScaleFactor = 0.6;
+    photo->contentMode = ui::ContentMode::scaleAspectFit;
     auto percent = std::make_shared<SetLineupPercentualView>(ui::Rect{0, 68, 80, 4});
     percent->accessibilityIdentifier = name + ".percentual";
     auto positionRoles = std::make_shared<ui::View>(ui::Rect{50, 20, 24, 40});
@@ -225,6 +235,24 @@ void SetLineupFieldPlayerCell::configure(const std::shared_ptr<SetLineupPlayerCe
         .disposed(disposeBag);
 }
 
+void SetLineupFieldPlayerCell::layoutSubviews() {
+    BaseXIBCollectionCell::layoutSubviews();
+    // The photo centred on top, as large as the name and bar below leave it
+    // room for; the badges on its corners, the role chips at its side.
+    const auto box = contentView()->bounds();
+    const double W = box.width(), H = box.height();
+    constexpr double nameHeight = 16, barHeight = 4, gap = 2;
+    const double side = std::clamp(std::min(W, H - nameHeight - barHeight - 2 * gap), 0.0, 64.0);
+    const ui::Rect photo{(W - side) / 2, 0, side, side};
+    if (auto v = imageView.lock()) v->setFrame(photo);
+    if (auto v = malusImageView.lock()) v->setFrame({photo.maxX() - 8, 0, 14, 14});
+    if (auto v = statusImageView.lock()) v->setFrame({photo.minX() - 6, 0, 14, 14});
+    if (auto v = nameLabel.lock()) v->setFrame({0, side + gap, W, nameHeight});
+    if (auto v = percentualView.lock()) v->setFrame({W * 0.15, side + gap + nameHeight + gap, W * 0.7, barHeight});
+    if (auto v = positionRolesView.lock()) v->setFrame({std::min(photo.maxX() + 2, W - 24), side * 0.3, 24, 40});
+    if (auto v = rolesView.lock()) v->setFrame({(W - 66) / 2, side + gap, 66, 20});
+}
+
 std::shared_ptr<ui::Image> SetLineupFieldPlayerCell::playerImage() const {
     auto photo = imageView.lock();
     return photo ? photo->image : nullptr;
@@ -242,8 +270,23 @@ void SetLineupFieldPlayerCell::prepareForReuse() {
 // ---- menu
 
 SetLineupMenuCell::SetLineupMenuCell(ui::Rect frame) : BaseXIBCollectionCell(frame) {
-    auto title = setLineupCellLabel(std::string(typeName) + ".title", {8, 0, 120, 40});
-    contentView()->addSubview(title);
+    auto& content = *contentView();
+    // As wide as its title: the menu sizes its entries from the cells.
+    auto title = setLineupCellLabel(std::string(typeName) + ".title", {12, 0, 106, 40});
+    title->textColor = assetColor("onPrimary");
+    title->numberOfLines = 1;
+    content.addSubview(title);
+    content.layer().cornerRadius = 20;
+    content.layer().borderWidth = 1;
+    content.layer().borderColor = assetColor("onPrimary");
+    title->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({
+        title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 12),
+        title->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -12),
+        title->topAnchor().constraintEqualTo(content.topAnchor()),
+        title->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+        title->heightAnchor().constraintEqualToConstant(40),
+    });
     titleLabel = title;
 }
 
@@ -261,6 +304,10 @@ SetLineupCaptainView::SetLineupCaptainView(ui::Rect frame, bool isVice) : ui::Vi
     auto title = setLineupCellLabel(name + ".title", {52, 0, frame.width() - 52, 20});
     title->setText(isVice ? std::string("VC") : std::string("C"));
     auto playerName = setLineupCellLabel(name + ".name", {52, 24, frame.width() - 52, 20});
+    // The slot takes half the screen's width: its texts follow it.
+    title->autoresizingMask = ui::flexibleWidth;
+    playerName->autoresizingMask = ui::flexibleWidth;
+    for (const auto& label : {title, playerName}) label->textColor = assetColor("onPrimary");
     addSubview(photo);
     addSubview(title);
     addSubview(playerName);
@@ -368,6 +415,17 @@ void SetLineupChoosePlayerCell::configure(const std::shared_ptr<SetLineupChooseP
         details->removeAllActions();
         details->addAction(ui::ControlEvent::touchUpInside, [relay, id](ui::Control&) { relay.accept(id); });
     }
+}
+
+void SetLineupChoosePlayerCell::layoutSubviews() {
+    BaseXIBCollectionCell::layoutSubviews();
+    const double W = contentView()->bounds().width();
+    const double textWidth = std::max(0.0, W - 68 - 96);
+    if (auto v = playerNameLabel.lock()) v->setFrame({68, 32, textWidth, 20});
+    if (auto v = matchLabel.lock()) v->setFrame({68, 52, textWidth, 16});
+    if (auto v = malusIcon.lock()) v->setFrame({W - 88, 28, 20, 20});
+    if (auto v = showPlayerDetailsButton.lock()) v->setFrame({W - 44, 22, 32, 32});
+    if (auto v = playerDetailsView.lock()) v->setFrame({140, 12, std::max(0.0, W - 140 - 52), 16});
 }
 
 std::shared_ptr<ui::Image> SetLineupChoosePlayerCell::playerImage() const {

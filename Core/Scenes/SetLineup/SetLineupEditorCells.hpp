@@ -74,6 +74,8 @@ public:
     void configure(const std::shared_ptr<SetLineupPlayerCellViewModel>& model);
     std::shared_ptr<ui::Image> playerImage() const;
     void prepareForReuse() override;
+    // The figure at the size the pitch or the bench gives the cell.
+    void layoutSubviews() override;
 };
 
 // The bench's forms: a player row and an empty place (with the infinity
@@ -149,6 +151,8 @@ public:
     void configure(const std::shared_ptr<SetLineupChoosePlayerCellViewModel>& model);
     std::shared_ptr<ui::Image> playerImage() const;
     void prepareForReuse() override;
+    // The row at the width its list gives it: the texts between the photo and the buttons.
+    void layoutSubviews() override;
 };
 
 // The administrator's compact row: roles, name and photo.

@@ -58,7 +58,8 @@ void SetLineupFieldLayout::prepare() {
         cachedAttributes.clear();
         return;
     }
-    if (lastCalculatedModule == currentModule && !cachedAttributes.empty()) return;
+    if (lastCalculatedModule == currentModule && lastCalculatedSize == cv->bounds().size && !cachedAttributes.empty()) return;
+    lastCalculatedSize = cv->bounds().size;
     if (currentModule == "-") currentModule = "433";
     lastCalculatedModule = currentModule;
     cachedAttributes.clear();
@@ -186,8 +187,9 @@ void DeployFormationFieldCollectionLayout::prepare() {
     ui::CollectionViewFlowLayout::prepare();
     ui::CollectionView* cv = collectionView();
     if (!cv) return;
-    if (currentModule == lastCalculatedModule) return;
+    if (currentModule == lastCalculatedModule && lastCalculatedSize == cv->bounds().size) return;
     lastCalculatedModule = currentModule;
+    lastCalculatedSize = cv->bounds().size;
     cachedAttributes.clear();
     minimumLineSpacing = FormationLineCursor::spacing;
     minimumInteritemSpacing = FormationLineCursor::spacing;

@@ -24,6 +24,8 @@ public:
     double xOffset = 0;
     double yOffset = 0;
     std::string lastCalculatedModule;
+    // The pitch's size the cached frames were placed for: another size places them again.
+    ui::Size lastCalculatedSize;
     std::string currentModule;
     bool isVelandra = false;
     std::vector<ui::CollectionViewLayoutAttributes> cachedAttributes;
@@ -55,6 +57,8 @@ public:
     double xOffset = 0;
     double yOffset = 0;
     std::string lastCalculatedModule;
+    // The pitch's size the cached frames were placed for: another size places them again.
+    ui::Size lastCalculatedSize;
     std::string currentModule;
     bool isVelandra = false;
     std::vector<ui::CollectionViewLayoutAttributes> cachedAttributes;

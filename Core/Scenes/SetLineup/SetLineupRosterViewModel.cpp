@@ -86,7 +86,8 @@ SetLineupRosterCellViewModel::SetLineupRosterCellViewModel(const FormationPlayer
 }
 
 SetLineupRosterCell::SetLineupRosterCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 88});
+    // Drawn at 320 wide: the texts take what a wider row gives, the grades keep to its trailing edge.
+    setFrame({0, 0, 320, 88});
     const std::string prefix = std::string(typeName) + ".";
     auto label = [&](const std::string& outlet, ui::Rect f, double size) {
         auto l = std::make_shared<ui::Label>(f);
@@ -98,9 +99,12 @@ SetLineupRosterCell::SetLineupRosterCell() : BaseXIBTableCell(ui::TableViewCellS
     roles->accessibilityIdentifier = prefix + "playerRolesView";
     auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{36, 18, 48, 48});
     photo->accessibilityIdentifier = prefix + "playerImage";
-    auto name = label("playerNameLabel", {92, 10, 200, 20}, 15);
-    auto matchText = label("matchLabel", {92, 30, 200, 16}, 12);
-    auto grades = std::make_shared<ui::View>(ui::Rect{300, 10, 78, 20});
+    auto name = label("playerNameLabel", {92, 10, 134, 20}, 15);
+    auto matchText = label("matchLabel", {92, 30, 134, 16}, 12);
+    name->autoresizingMask = ui::flexibleWidth;
+    matchText->autoresizingMask = ui::flexibleWidth;
+    auto grades = std::make_shared<ui::View>(ui::Rect{230, 10, 78, 20});
+    grades->autoresizingMask = ui::flexibleLeftMargin;
     grades->accessibilityIdentifier = prefix + "gradesContainer";
     auto grade = label("averageGradeLabel", {0, 0, 38, 20}, 13);
     auto fanta = label("averageFantaGradeLabel", {40, 0, 38, 20}, 13);
@@ -262,9 +266,11 @@ std::shared_ptr<SetLineupRosterController> SetLineupRosterController::make(
 SetLineupRosterController::~SetLineupRosterController() = default;
 
 void SetLineupRosterController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The container gives the root the screen's size; the table fills it.
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
     auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    table->autoresizingMask = ui::flexibleSize;
     table->accessibilityIdentifier = std::string(typeName) + ".tableView";
     root->addSubview(table);
     tableView = table;

@@ -21,6 +21,8 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Switch.hpp"
 
 namespace drovo {
@@ -62,18 +64,22 @@ std::shared_ptr<SetLineupSaveOptionsController> SetLineupSaveOptionsController::
 SetLineupSaveOptionsController::~SetLineupSaveOptionsController() = default;
 
 void SetLineupSaveOptionsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 240});
+    // Drawn at 320 wide; the rows and the button follow the sheet's width.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 240});
     root->setBackgroundColor(ui::Color::white());
     auto makeRow = [&](const std::string& prefix, double y, const std::string& title, std::weak_ptr<ui::View>& row,
                        std::weak_ptr<ui::View>& box, std::weak_ptr<ui::ImageView>& icon, std::weak_ptr<ui::Switch>& toggle) {
-        auto rowView = saveSheetsView<ui::View>(typeName, prefix + "View", {0, y, 390, 72});
+        auto rowView = saveSheetsView<ui::View>(typeName, prefix + "View", {0, y, 320, 72});
+        rowView->autoresizingMask = ui::flexibleWidth;
         auto boxView = saveSheetsView<ui::View>(typeName, prefix + "Container", {16, 12, 48, 48});
         auto iconView = saveSheetsView<ui::ImageView>(typeName, prefix + "ImageView", {8, 8, 32, 32});
         boxView->addSubview(iconView);
-        auto label = saveSheetsView<ui::Label>(typeName, prefix + "Label", {76, 12, 220, 48});
+        auto label = saveSheetsView<ui::Label>(typeName, prefix + "Label", {76, 12, 150, 48});
+        label->autoresizingMask = ui::flexibleWidth;
         label->setText(title);
         label->numberOfLines = 2;
-        auto switchView = saveSheetsView<ui::Switch>(typeName, prefix + "Switch", {318, 20, 51, 31});
+        auto switchView = saveSheetsView<ui::Switch>(typeName, prefix + "Switch", {248, 20, 51, 31});
+        switchView->autoresizingMask = ui::flexibleLeftMargin;
         rowView->addSubview(boxView);
         rowView->addSubview(label);
         rowView->addSubview(switchView);
@@ -87,8 +93,12 @@ void SetLineupSaveOptionsController::loadView() {
             visibileImageView, visibilitySwitch);
     makeRow("competitions", 88, localizedString("set_lineup.save_options.all_competitions"), competitionsView,
             allCompetitionsContainer, allCompetitionsImageView, competitionsSwitch);
-    auto save = saveSheetsView<ui::Button>(typeName, "saveButton", {16, 172, 358, 48});
+    auto save = saveSheetsView<ui::Button>(typeName, "saveButton", {16, 172, 288, 48});
     save->setTitle(localizedString("set_lineup.save"));
+    save->setTitleColor(assetColor("onPrimary"));
+    save->setBackgroundColor(assetColor("primary"));
+    save->layer().cornerRadius = 24;
+    save->autoresizingMask = ui::flexibleWidth;
     root->addSubview(save);
     saveButton = save;
     setView(std::move(root));
@@ -156,12 +166,17 @@ std::shared_ptr<SetLineupShareController> SetLineupShareController::make(std::sh
 SetLineupShareController::~SetLineupShareController() = default;
 
 void SetLineupShareController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 140});
+    // Drawn at 320 wide; the buttons follow the sheet's width.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 140});
     root->setBackgroundColor(ui::Color::white());
-    auto image = saveSheetsView<ui::Button>(typeName, "shareAsImageButton", {16, 16, 358, 48});
+    auto image = saveSheetsView<ui::Button>(typeName, "shareAsImageButton", {16, 16, 288, 48});
     image->setTitle(localizedString("set_lineup.share.image"));
-    auto text = saveSheetsView<ui::Button>(typeName, "shareAsTextButton", {16, 76, 358, 48});
+    auto text = saveSheetsView<ui::Button>(typeName, "shareAsTextButton", {16, 76, 288, 48});
     text->setTitle(localizedString("set_lineup.share.text"));
+    for (const auto& button : {image, text}) {
+        button->setTitleColor(assetColor("primary"));
+        button->autoresizingMask = ui::flexibleWidth;
+    }
     root->addSubview(image);
     root->addSubview(text);
     shareAsImageButton = image;
@@ -215,9 +230,11 @@ SetLineupConfirmPopupController::~SetLineupConfirmPopupController() = default;
 bool SetLineupConfirmPopupController::isImageHidden() const { return viewModel_->isSponsorImageHidden(); }
 
 void SetLineupConfirmPopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The box keeps its size in the middle of whatever screen the container gives the root.
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::black().withAlpha(0.5));
-    auto box = saveSheetsView<ui::View>(typeName, "container", {24, 222, 342, 400});
+    auto box = saveSheetsView<ui::View>(typeName, "container", {0, 0, 342, 400});
+    box->translatesAutoresizingMaskIntoConstraints = false;
     box->setBackgroundColor(ui::Color::white());
     box->layer().cornerRadius = 16;
     auto title = saveSheetsView<ui::Label>(typeName, "titleLabel", {16, 16, 310, 48});
@@ -228,10 +245,17 @@ void SetLineupConfirmPopupController::loadView() {
     picture->setUserInteractionEnabled(true);
     auto close = saveSheetsView<ui::Button>(typeName, "closeButton", {16, 336, 310, 48});
     close->setTitle(localizedString("general.close"));
+    close->setTitleColor(assetColor("primary"));
     box->addSubview(title);
     box->addSubview(picture);
     box->addSubview(close);
     root->addSubview(box);
+    ui::LayoutConstraint::activate({
+        box->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        box->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+        box->widthAnchor().constraintEqualToConstant(342),
+        box->heightAnchor().constraintEqualToConstant(400),
+    });
     sponsorImage = picture;
     closeButton = close;
     setView(std::move(root));

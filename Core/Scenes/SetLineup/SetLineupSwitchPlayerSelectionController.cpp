@@ -64,9 +64,12 @@ SetLineupSwitchPlayerSelectionController::~SetLineupSwitchPlayerSelectionControl
 
 void SetLineupSwitchPlayerSelectionController::loadView() {
     const std::string prefix = std::string(typeName) + ".";
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // Drawn at 320 by 680; the header and the list follow the size the container gives.
+    constexpr double width = 320, height = 680;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, width, height});
     root->setBackgroundColor(ui::Color::white());
-    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, setLineupSwitchSelectionHeaderHeight});
+    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, width, setLineupSwitchSelectionHeaderHeight});
+    header->autoresizingMask = ui::flexibleWidth;
     header->accessibilityIdentifier = prefix + "velandraHeaderContainer";
     std::shared_ptr<ui::View> boxes[3];
     std::shared_ptr<ui::Label> labels[3];
@@ -83,11 +86,15 @@ void SetLineupSwitchPlayerSelectionController::loadView() {
     }
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->minimumLineSpacing = 0;
-    auto list = std::make_shared<ui::CollectionView>(ui::Rect{0, setLineupSwitchSelectionHeaderHeight, 390, 560}, layout);
+    auto list = std::make_shared<ui::CollectionView>(
+        ui::Rect{0, setLineupSwitchSelectionHeaderHeight, width, height - setLineupSwitchSelectionHeaderHeight}, layout);
+    list->autoresizingMask = ui::flexibleSize;
     list->accessibilityIdentifier = prefix + "collectionView";
-    auto empty = std::make_shared<ui::View>(ui::Rect{0, setLineupSwitchSelectionHeaderHeight, 390, 120});
+    auto empty = std::make_shared<ui::View>(ui::Rect{0, setLineupSwitchSelectionHeaderHeight, width, 120});
+    empty->autoresizingMask = ui::flexibleWidth;
     empty->accessibilityIdentifier = prefix + "emptyView";
-    auto emptyText = setLineupSwitchSelectionLabel("emptyLabel", {16, 16, 358, 88});
+    auto emptyText = setLineupSwitchSelectionLabel("emptyLabel", {16, 16, width - 32, 88});
+    emptyText->autoresizingMask = ui::flexibleWidth;
     emptyText->numberOfLines = 0;
     emptyText->textAlignment = ui::TextAlignment::center;
     empty->addSubview(emptyText);

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -20,14 +21,20 @@ ConfirmationMailController::ConfirmationMailController(ConfirmMailViewModel mode
 }
 
 void ConfirmationMailController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // Drawn at 320 by 640: the text and the button follow the screen's width in its middle.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 640});
     root->setBackgroundColor(ui::Color::white());
-    auto label = std::make_shared<ui::Label>(ui::Rect{16, 300, 358, 120});
+    auto label = std::make_shared<ui::Label>(ui::Rect{16, 220, 288, 120});
+    label->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin | ui::flexibleBottomMargin;
+    label->textColor = assetColor("onSurface");
     label->accessibilityIdentifier = "ConfirmationMail.text";
     label->numberOfLines = 0;
     label->setText(viewModel.labelText);
     root->addSubview(label);
-    auto close = std::make_shared<ui::Button>(ui::Rect{16, 440, 358, 48});
+    auto close = std::make_shared<ui::Button>(ui::Rect{16, 360, 288, 48});
+    close->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin | ui::flexibleBottomMargin;
+    // On the white page the title takes the accent colour.
+    close->setTitleColor(assetColor("primary"));
     close->accessibilityIdentifier = "ConfirmationMail.close";
     close->setTitle(localizedString("close"));
     std::weak_ptr<ConfirmationMailController> weak =

@@ -247,36 +247,93 @@ void MatchDetailFieldPlayerCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string p = std::string(typeName) + ".";
         auto cell = std::make_shared<MatchDetailFieldPlayerCell>(ui::fromNib, ui::Rect{0, 0, 88, 88});
-        auto& content = *cell->contentView();
-        content.setFrame(cell->bounds());
+        auto content = cell->contentView();
+        content->setFrame(cell->bounds());
+        // The figure follows the cell the pitch gives it: the picture a square
+        // of half its height (the model's constant added), the name across its
+        // width under it, the pill under the name, the badges and event icons
+        // at the picture's sides.
         auto picture = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{22, 0, 44, 44});
         picture->accessibilityIdentifier = p + "playerImageView";
-        content.addSubview(picture);
-        auto pictureHeight = picture->heightAnchor().constraintEqualToConstant(MatchDetailFieldPlayerCellViewModel::imageHeight);
-        pictureHeight->setActive(true);
-        auto captain = fieldCellAdd<ui::ImageView>(content, p + "captainImageView", ui::Rect{62, 0, 14, 14});
-        auto badge = fieldCellAdd<ui::ImageView>(content, p + "switchImageView", ui::Rect{12, 0, 14, 14});
+        picture->contentMode = ui::ContentMode::scaleAspectFit;
+        content->addSubview(picture);
+        auto captain = fieldCellAdd<ui::ImageView>(*content, p + "captainImageView", ui::Rect{62, 0, 14, 14});
+        auto badge = fieldCellAdd<ui::ImageView>(*content, p + "switchImageView", ui::Rect{12, 0, 14, 14});
         captain->setHidden(true);
         badge->setHidden(true);
         std::shared_ptr<ui::ImageView> icons[3];
         for (int i = 0; i < 3; ++i) {
-            icons[i] = fieldCellAdd<ui::ImageView>(content, p + std::string(i == 0 ? "first" : i == 1 ? "second" : "third") + "EventImageView",
+            icons[i] = fieldCellAdd<ui::ImageView>(*content, p + std::string(i == 0 ? "first" : i == 1 ? "second" : "third") + "EventImageView",
                                                    ui::Rect{70, 16.0 + i * 16, 16, 16});
             icons[i]->setHidden(true);
         }
-        auto extra = fieldCellAdd<MatchDetailFieldExtraEventsView>(content, p + "extraEventsView", ui::Rect{70, 64, 16, 16});
+        auto extra = fieldCellAdd<MatchDetailFieldExtraEventsView>(*content, p + "extraEventsView", ui::Rect{70, 64, 16, 16});
         extra->setHidden(true);
-        auto name = fieldCellAdd<LabelLarge>(content, p + "playerNameLabel", ui::fromNib, ui::Rect{0, 46, 88, 16});
+        auto name = fieldCellAdd<LabelLarge>(*content, p + "playerNameLabel", ui::fromNib, ui::Rect{0, 46, 88, 16});
         name->textAlignment = ui::TextAlignment::center;
-        auto capsule = fieldCellAdd<MatchDetailHorizontalPillView>(content, p + "capsuleView", ui::Rect{14, 64, 60, 18});
-        auto compact = fieldCellAdd<MatchDetailFieldCompactPillView>(content, p + "compactPillView", ui::Rect{24, 64, 40, 18});
-        auto container = fieldCellAdd<ui::View>(content, p + "eventCollectionViewContainer", ui::fromNib, ui::Rect{0, 0, 88, 46});
+        name->numberOfLines = 1;
+        // A long name shrinks to the figure's width rather than running into its neighbours.
+        name->adjustsFontSizeToFitWidth = true;
+        name->minimumScaleFactor = 0.5;
+        auto capsule = fieldCellAdd<MatchDetailHorizontalPillView>(*content, p + "capsuleView", ui::Rect{14, 64, 60, 18});
+        auto compact = fieldCellAdd<MatchDetailFieldCompactPillView>(*content, p + "compactPillView", ui::Rect{24, 64, 40, 18});
+        auto container = fieldCellAdd<ui::View>(*content, p + "eventCollectionViewContainer", ui::fromNib, ui::Rect{0, 0, 88, 46});
         container->setHidden(true);
         auto grid = std::make_shared<ui::CollectionView>(ui::Rect{8, 4, 72, 38}, std::make_shared<ui::CollectionViewFlowLayout>());
         grid->accessibilityIdentifier = p + "eventCollectionView";
         container->addSubview(grid);
+        for (ui::View* v : std::initializer_list<ui::View*>{picture.get(), captain.get(), badge.get(), icons[0].get(), icons[1].get(),
+                                                            icons[2].get(), extra.get(), name.get(), capsule.get(), compact.get(),
+                                                            container.get(), grid.get()})
+            v->translatesAutoresizingMaskIntoConstraints = false;
+        auto pictureHeight = picture->heightAnchor().constraint(content->heightAnchor(), MatchDetailFieldPlayerCellViewModel::imageHeight,
+                                                               ui::LayoutRelation::equal, 0.5);
         auto gridHeight = grid->heightAnchor().constraintEqualToConstant(38);
-        gridHeight->setActive(true);
+        std::vector<ui::LayoutConstraintPtr> constraints{
+            picture->topAnchor().constraintEqualTo(content->topAnchor()),
+            picture->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+            picture->widthAnchor().constraintEqualTo(picture->heightAnchor()),
+            pictureHeight,
+            captain->topAnchor().constraintEqualTo(picture->topAnchor()),
+            captain->leadingAnchor().constraintEqualTo(picture->trailingAnchor(), -4),
+            captain->widthAnchor().constraintEqualToConstant(14),
+            captain->heightAnchor().constraintEqualToConstant(14),
+            badge->topAnchor().constraintEqualTo(picture->topAnchor()),
+            badge->trailingAnchor().constraintEqualTo(picture->leadingAnchor(), 4),
+            badge->widthAnchor().constraintEqualToConstant(14),
+            badge->heightAnchor().constraintEqualToConstant(14),
+            name->topAnchor().constraintEqualTo(picture->bottomAnchor(), 2),
+            name->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            name->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            name->heightAnchor().constraintEqualToConstant(16),
+            capsule->topAnchor().constraintEqualTo(name->bottomAnchor(), 2),
+            capsule->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+            capsule->widthAnchor().constraintEqualToConstant(60),
+            capsule->heightAnchor().constraintEqualToConstant(18),
+            compact->topAnchor().constraintEqualTo(name->bottomAnchor(), 2),
+            compact->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+            compact->widthAnchor().constraintEqualToConstant(40),
+            compact->heightAnchor().constraintEqualToConstant(18),
+            extra->topAnchor().constraintEqualTo(icons[2]->bottomAnchor()),
+            extra->leadingAnchor().constraintEqualTo(icons[2]->leadingAnchor()),
+            extra->widthAnchor().constraintEqualToConstant(16),
+            extra->heightAnchor().constraintEqualToConstant(16),
+            container->topAnchor().constraintEqualTo(content->topAnchor()),
+            container->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            container->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            container->bottomAnchor().constraintEqualTo(grid->bottomAnchor(), 4),
+            grid->topAnchor().constraintEqualTo(container->topAnchor(), 4),
+            grid->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 8),
+            grid->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -8),
+            gridHeight,
+        };
+        for (int i = 0; i < 3; ++i) {
+            constraints.push_back(icons[i]->topAnchor().constraintEqualTo(picture->topAnchor(), 16.0 * i));
+            constraints.push_back(icons[i]->leadingAnchor().constraintEqualTo(picture->trailingAnchor(), 2));
+            constraints.push_back(icons[i]->widthAnchor().constraintEqualToConstant(16));
+            constraints.push_back(icons[i]->heightAnchor().constraintEqualToConstant(16));
+        }
+        ui::LayoutConstraint::activate(constraints);
         cell->eventCollectionView = grid;
         cell->eventCollectionViewContainer = container;
         cell->eventCollectionViewHeightConstraint = gridHeight;

@@ -31,7 +31,8 @@ void finalResultsHide(const std::weak_ptr<ui::View>& view, bool hidden) {
 }
 
 std::shared_ptr<ui::View> finalResultsLiveBadge(ui::View& parent, const std::string& p) {
-    auto live = finalResultsMake<ui::View>(parent, p + ".liveLabelContainer", {326, 8, 56, 20});
+    auto live = finalResultsMake<ui::View>(parent, p + ".liveLabelContainer", {256, 8, 56, 20});
+    live->autoresizingMask = ui::flexibleLeftMargin;
     auto text = std::make_shared<LabelSmall>(ui::Rect{0, 2, 56, 16});
     text->setText("LIVE");
     live->addSubview(text);
@@ -41,7 +42,8 @@ std::shared_ptr<ui::View> finalResultsLiveBadge(ui::View& parent, const std::str
 std::shared_ptr<ui::StackView> finalResultsRows(ui::View& parent, const std::string& p) {
     auto stack = std::make_shared<ui::StackView>();
     stack->axis = ui::StackView::Axis::vertical;
-    stack->setFrame({0, 0, 390, 0});
+    stack->setFrame({0, 0, parent.bounds().width(), 0});
+    stack->autoresizingMask = ui::flexibleWidth;
     stack->accessibilityIdentifier = p + ".otherPointsStackView";
     parent.addSubview(stack);
     return stack;
@@ -69,8 +71,10 @@ MatchDetailFinalResultsOtherPointsView::MatchDetailFinalResultsOtherPointsView(u
     const std::string p = typeName;
     auto left = finalResultsMake<ui::View>(*this, p + ".leftPointView", {0, 0, 80, 24});
     auto leftLabel = finalResultsMake<ui::Label>(*left, p + ".leftPointLabel", {0, 0, 80, 24});
-    auto title = finalResultsMake<ui::Label>(*this, p + ".titleLabel", {80, 0, 230, 24});
-    auto right = finalResultsMake<ui::View>(*this, p + ".rightPointView", {310, 0, 80, 24});
+    auto title = finalResultsMake<ui::Label>(*this, p + ".titleLabel", {80, 0, 160, 24});
+    title->autoresizingMask = ui::flexibleWidth;
+    auto right = finalResultsMake<ui::View>(*this, p + ".rightPointView", {240, 0, 80, 24});
+    right->autoresizingMask = ui::flexibleLeftMargin;
     auto rightLabel = finalResultsMake<ui::Label>(*right, p + ".rightPointLabel", {0, 0, 80, 24});
     leftPointView = left;
     leftPointLabel = leftLabel;
@@ -95,17 +99,17 @@ void MatchDetailFinalResultsOtherPointsView::configure(const MatchDetailFinalRes
     }
 }
 
-MatchDetailSingleTeamFinalResultsCell::MatchDetailSingleTeamFinalResultsCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 390, 200}) {
+MatchDetailSingleTeamFinalResultsCell::MatchDetailSingleTeamFinalResultsCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 320, 200}) {
     auto& content = *contentView();
     const std::string p = typeName;
     liveLabelContainer = finalResultsLiveBadge(content, p);
-    auto points = finalResultsMake<HeadLineMedium>(content, p + ".pointsLabel", {16, 32, 358, 32});
-    auto formations = finalResultsMake<ui::View>(content, p + ".formationsContainer", {16, 66, 358, 24});
-    auto formation = finalResultsMake<HeadLineMedium>(*formations, p + ".formationLabel", {0, 0, 358, 24});
-    auto dates = finalResultsMake<ui::View>(content, p + ".lineupDateContainer", {16, 92, 358, 36});
-    auto date = finalResultsMake<LabelSmall>(*dates, p + ".lineupDateLabel", {0, 0, 358, 36});
-    auto top = finalResultsMake<ui::View>(content, p + ".topLabelContainer", {16, 130, 358, 20});
-    auto others = finalResultsMake<ui::View>(content, p + ".otherPointsContainer", {0, 152, 390, 48});
+    auto points = finalResultsMake<HeadLineMedium>(content, p + ".pointsLabel", {16, 32, 288, 32});
+    auto formations = finalResultsMake<ui::View>(content, p + ".formationsContainer", {16, 66, 288, 24});
+    auto formation = finalResultsMake<HeadLineMedium>(*formations, p + ".formationLabel", {0, 0, 288, 24});
+    auto dates = finalResultsMake<ui::View>(content, p + ".lineupDateContainer", {16, 92, 288, 36});
+    auto date = finalResultsMake<LabelSmall>(*dates, p + ".lineupDateLabel", {0, 0, 288, 36});
+    auto top = finalResultsMake<ui::View>(content, p + ".topLabelContainer", {16, 130, 288, 20});
+    auto others = finalResultsMake<ui::View>(content, p + ".otherPointsContainer", {0, 152, 320, 48});
     pointsLabel = points;
     formationsContainer = formations;
     formationLabel = formation;
@@ -114,6 +118,10 @@ MatchDetailSingleTeamFinalResultsCell::MatchDetailSingleTeamFinalResultsCell() :
     topLabelContainer = top;
     otherPointsContainer = others;
     otherPointsStackView = finalResultsRows(*others, p);
+    // The boxes across the cell follow its width.
+    for (ui::View* v : std::initializer_list<ui::View*>{points.get(), formations.get(), formation.get(), dates.get(), date.get(),
+                                                        top.get(), others.get()})
+        v->autoresizingMask = ui::flexibleWidth;
 }
 
 void MatchDetailSingleTeamFinalResultsCell::configure(const MatchDetailSingleTeamFinalResultsCellViewModel& model) {
@@ -139,22 +147,22 @@ void MatchDetailSingleTeamFinalResultsCell::registerLayout() {
     });
 }
 
-MatchDetailDoubleTeamFinalResultsCell::MatchDetailDoubleTeamFinalResultsCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 390, 220}) {
+MatchDetailDoubleTeamFinalResultsCell::MatchDetailDoubleTeamFinalResultsCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 320, 220}) {
     auto& content = *contentView();
     const std::string p = typeName;
     liveLabelContainer = finalResultsLiveBadge(content, p);
-    auto homeBox = finalResultsMake<ui::View>(content, p + ".homePointsContainer", {16, 32, 170, 36});
-    auto homePoints = finalResultsMake<HeadLineMedium>(*homeBox, p + ".homePointsLabel", {0, 0, 170, 36});
-    auto awayBox = finalResultsMake<ui::View>(content, p + ".awayPointsContainer", {204, 32, 170, 36});
-    auto awayPoints = finalResultsMake<HeadLineMedium>(*awayBox, p + ".awayPointsLabel", {0, 0, 170, 36});
-    auto formations = finalResultsMake<ui::View>(content, p + ".formationsContainer", {16, 70, 358, 24});
-    auto homeFormation = finalResultsMake<HeadLineSmall>(*formations, p + ".homeFormationLabel", {0, 0, 170, 24});
-    auto awayFormation = finalResultsMake<HeadLineSmall>(*formations, p + ".awayFormationLabel", {188, 0, 170, 24});
-    auto dates = finalResultsMake<ui::View>(content, p + ".lineupsDateContainer", {16, 96, 358, 36});
-    auto homeDate = finalResultsMake<LabelSmall>(*dates, p + ".homeLineupDateLabel", {0, 0, 170, 36});
-    auto awayDate = finalResultsMake<LabelSmall>(*dates, p + ".awayLineupDateLabel", {188, 0, 170, 36});
-    auto top = finalResultsMake<ui::View>(content, p + ".topLabelContainer", {16, 134, 358, 20});
-    auto others = finalResultsMake<ui::View>(content, p + ".otherPointsContainer", {0, 156, 390, 64});
+    auto homeBox = finalResultsMake<ui::View>(content, p + ".homePointsContainer", {16, 32, 135, 36});
+    auto homePoints = finalResultsMake<HeadLineMedium>(*homeBox, p + ".homePointsLabel", {0, 0, 135, 36});
+    auto awayBox = finalResultsMake<ui::View>(content, p + ".awayPointsContainer", {169, 32, 135, 36});
+    auto awayPoints = finalResultsMake<HeadLineMedium>(*awayBox, p + ".awayPointsLabel", {0, 0, 135, 36});
+    auto formations = finalResultsMake<ui::View>(content, p + ".formationsContainer", {16, 70, 288, 24});
+    auto homeFormation = finalResultsMake<HeadLineSmall>(*formations, p + ".homeFormationLabel", {0, 0, 135, 24});
+    auto awayFormation = finalResultsMake<HeadLineSmall>(*formations, p + ".awayFormationLabel", {153, 0, 135, 24});
+    auto dates = finalResultsMake<ui::View>(content, p + ".lineupsDateContainer", {16, 96, 288, 36});
+    auto homeDate = finalResultsMake<LabelSmall>(*dates, p + ".homeLineupDateLabel", {0, 0, 135, 36});
+    auto awayDate = finalResultsMake<LabelSmall>(*dates, p + ".awayLineupDateLabel", {153, 0, 135, 36});
+    auto top = finalResultsMake<ui::View>(content, p + ".topLabelContainer", {16, 134, 288, 20});
+    auto others = finalResultsMake<ui::View>(content, p + ".otherPointsContainer", {0, 156, 320, 64});
     homePointsContainer = homeBox;
     homePointsLabel = homePoints;
     awayPointsContainer = awayBox;
@@ -168,6 +176,14 @@ MatchDetailDoubleTeamFinalResultsCell::MatchDetailDoubleTeamFinalResultsCell() :
     topLabelContainer = top;
     otherPointsContainer = others;
     otherPointsStackView = finalResultsRows(*others, p);
+    // The boxes across the cell follow its width, each team's half of it.
+    for (ui::View* v : std::initializer_list<ui::View*>{formations.get(), dates.get(), top.get(), others.get(), homePoints.get(),
+                                                        awayPoints.get()})
+        v->autoresizingMask = ui::flexibleWidth;
+    for (ui::View* v : std::initializer_list<ui::View*>{homeBox.get(), homeFormation.get(), homeDate.get()})
+        v->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+    for (ui::View* v : std::initializer_list<ui::View*>{awayBox.get(), awayFormation.get(), awayDate.get()})
+        v->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
 }
 
 void MatchDetailDoubleTeamFinalResultsCell::configure(const MatchDetailDoubleTeamFinalResultsCellViewModel& model) {

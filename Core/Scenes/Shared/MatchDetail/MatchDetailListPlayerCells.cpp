@@ -118,6 +118,23 @@ struct ListRowPart {
     std::shared_ptr<ui::ImageView> captain;
 };
 
+// The pill 8 points from its side's trailing edge, at its own size.
+void listRowKeepTrailing(ui::View& pill, double sideWidth) {
+    const auto f = pill.frame();
+    pill.setFrame({sideWidth - 8 - f.width(), f.minY(), f.width(), f.height()});
+}
+
+// A row is as tall as its parts (placed by their frames): what the list
+// measures when it sizes its rows.
+void listRowKeepHeight(ui::View& content) {
+    auto height = content.heightAnchor().constraintEqualToConstant(60);
+    height->priority = 999;
+    height->setActive(true);
+}
+
+// The width the rows are drawn at before the list gives them theirs.
+constexpr double listRowNibWidth = 320;
+
 ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, double width) {
     ListRowPart part;
     part.container = listRowAdd<ui::View>(content, p + "ContainerView", ui::fromNib, ui::Rect{x, 0, width, 60});
@@ -144,6 +161,14 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.pill = listRowAdd<MatchDetailVerticalPillView>(box, p + "PillView", ui::Rect{width - 44, 12, 36, 36});
     part.bottomSpacer = listRowAdd<ui::View>(box, p + "BottomSpacerView", ui::fromNib, ui::Rect{8, 59, width - 16, 1});
     part.bottomSpacer->setBackgroundColor(assetColor("surface3"));
+    // The part follows the width the row gets: the name and the events take
+    // what is left between the picture and the captain's badge and pill.
+    part.blink->autoresizingMask = ui::flexibleSize;
+    part.name->autoresizingMask = ui::flexibleWidth;
+    part.events->autoresizingMask = ui::flexibleWidth;
+    part.captain->autoresizingMask = ui::flexibleLeftMargin;
+    part.pill->autoresizingMask = ui::flexibleLeftMargin;
+    part.bottomSpacer->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
     return part;
 }
 
@@ -335,6 +360,13 @@ void MatchDetailListDoublePlayerCell::roundCorners(unsigned corners, double radi
 
 void MatchDetailListDoublePlayerCell::layoutSubviews() {
     ui::CollectionViewCell::layoutSubviews();
+    // The mirrored placeholder is no box to stretch: it takes its side's frame;
+    // the pill (held by its height constraint) keeps to the side's trailing edge.
+    for (const Side* side : {&homePlayer, &awayPlayer})
+        if (auto container = side->containerView.lock()) {
+            if (auto empty = side->emptyView.lock()) empty->setFrame(container->frame());
+            if (auto pill = side->pillView.lock()) listRowKeepTrailing(*pill, container->bounds().width());
+        }
     cornerMask_ = listRowMask(bounds(), currentRoundedCorners_, currentCornerRadius_);
     listRowApplyMask(*this, cornerMask_);
 }
@@ -357,27 +389,33 @@ void MatchDetailListDoublePlayerCell::prepareForReuse() {
 void MatchDetailListDoublePlayerCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailListDoublePlayerCell>(ui::fromNib, ui::Rect{0, 0, 358, 60});
+        auto cell = std::make_shared<MatchDetailListDoublePlayerCell>(ui::fromNib, ui::Rect{0, 0, listRowNibWidth, 60});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
+        listRowKeepHeight(content);
         content.setBackgroundColor(assetColor("surface2"));
         for (bool away : {false, true}) {
             const std::string p = name + (away ? ".awayPlayer" : ".homePlayer");
-            const double x = away ? 179 : 0;
-            auto part = listRowMakePart(content, p, x, 179);
+            const double half = listRowNibWidth / 2, x = away ? half : 0;
+            auto part = listRowMakePart(content, p, x, half);
+            // Each side keeps half the row, whatever its width.
+            part.container->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight | (away ? ui::flexibleLeftMargin : ui::flexibleRightMargin);
             // The away grid runs from the trailing edge.
             if (away) ui::setSemanticContentAttribute(*part.events, ui::SemanticContentAttribute::forceRightToLeft);
-            auto empty = listRowAdd<MatchDetailListEmptyPlayerView>(content, p + "EmptyView", ui::Rect{x, 0, 179, 60});
+            auto empty = listRowAdd<MatchDetailListEmptyPlayerView>(content, p + "EmptyView", ui::Rect{x, 0, half, 60});
+            empty->autoresizingMask = part.container->autoresizingMask;
             auto notPlayed = listRowAdd<ui::View>(content, p + "NotPlayedLabelContainer", ui::fromNib, ui::Rect{x + 48, 42, 80, 16});
             auto notPlayedText = listRowAdd<LabelMedium>(*notPlayed, p + "NotPlayedLabel", ui::fromNib, ui::Rect{0, 0, 80, 16});
             notPlayedText->setText("Non entrato");
             notPlayed->setHidden(true);
+            notPlayed->autoresizingMask = away ? ui::flexibleLeftMargin : ui::flexibleRightMargin;
             Side& side = away ? cell->awayPlayer : cell->homePlayer;
             side = {part.container, part.imageContainer, part.bottomSpacer, part.blink, empty, part.name, part.roles,
                     part.image,     part.events,         part.eventsHeight, part.pill,  part.captain, notPlayed};
         }
-        auto central = listRowAdd<ui::View>(content, name + ".centralSpacerView", ui::fromNib, ui::Rect{178.5, 8, 1, 44});
+        auto central = listRowAdd<ui::View>(content, name + ".centralSpacerView", ui::fromNib, ui::Rect{listRowNibWidth / 2 - 0.5, 8, 1, 44});
         central->setBackgroundColor(assetColor("surface3"));
+        central->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         cell->centralSpacerView = central;
         auto pillHeight = cell->homePlayer.pillView.lock()->heightAnchor().constraintEqualToConstant(listRowPillHeight);
         pillHeight->setActive(true);
@@ -432,6 +470,8 @@ void MatchDetailListSinglePlayerCell::roundCorners(unsigned corners, double radi
 
 void MatchDetailListSinglePlayerCell::layoutSubviews() {
     ui::CollectionViewCell::layoutSubviews();
+    if (auto container = containerView.lock())
+        if (auto pill = pillView.lock()) listRowKeepTrailing(*pill, container->bounds().width());
     cornerMask_ = listRowMask(bounds(), currentRoundedCorners_, currentCornerRadius_);
     listRowApplyMask(*this, cornerMask_);
 }
@@ -450,11 +490,13 @@ void MatchDetailListSinglePlayerCell::prepareForReuse() {
 void MatchDetailListSinglePlayerCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailListSinglePlayerCell>(ui::fromNib, ui::Rect{0, 0, 358, 60});
+        auto cell = std::make_shared<MatchDetailListSinglePlayerCell>(ui::fromNib, ui::Rect{0, 0, listRowNibWidth, 60});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
+        listRowKeepHeight(content);
         content.setBackgroundColor(assetColor("surface2"));
-        auto part = listRowMakePart(content, name + ".", 0, 358);
+        auto part = listRowMakePart(content, name + ".", 0, cell->bounds().width());
+        part.container->autoresizingMask = ui::flexibleSize;
         auto notPlayed = listRowAdd<LabelMedium>(*part.container, name + ".notPlayedLabel", ui::fromNib, ui::Rect{48, 42, 80, 16});
         notPlayed->setText("Non entrato");
         notPlayed->setHidden(true);

@@ -179,15 +179,21 @@ std::shared_ptr<AddPenaltiesExtraPointsController> AddPenaltiesExtraPointsContro
 AddPenaltiesExtraPointsController::~AddPenaltiesExtraPointsController() = default;
 
 void AddPenaltiesExtraPointsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 400});
-    teamNameLabel = std::make_shared<ui::Label>(ui::Rect{16, 16, 358, 24});
-    pointsTextField = std::make_shared<ui::TextField>(ui::Rect{16, 56, 200, 40});
-    plusButton = std::make_shared<ui::Button>(ui::Rect{232, 56, 60, 40});
-    minusButton = std::make_shared<ui::Button>(ui::Rect{300, 56, 60, 40});
-    reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 358, 40});
-    charactersCountLabel = std::make_shared<ui::Label>(ui::Rect{16, 160, 358, 20});
-    applyButton = std::make_shared<ui::Button>(ui::Rect{16, 200, 358, 48});
-    editReasonButton = std::make_shared<ui::Button>(ui::Rect{334, 112, 40, 40});
+    // Drawn at 320 wide; the fields follow the sheet's width, the buttons keep to its trailing edge.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 400});
+    teamNameLabel = std::make_shared<ui::Label>(ui::Rect{16, 16, 288, 24});
+    pointsTextField = std::make_shared<ui::TextField>(ui::Rect{16, 56, 130, 40});
+    plusButton = std::make_shared<ui::Button>(ui::Rect{162, 56, 60, 40});
+    minusButton = std::make_shared<ui::Button>(ui::Rect{230, 56, 60, 40});
+    reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 288, 40});
+    charactersCountLabel = std::make_shared<ui::Label>(ui::Rect{16, 160, 288, 20});
+    applyButton = std::make_shared<ui::Button>(ui::Rect{16, 200, 288, 48});
+    editReasonButton = std::make_shared<ui::Button>(ui::Rect{264, 112, 40, 40});
+    for (ui::View* v : std::initializer_list<ui::View*>{teamNameLabel.get(), pointsTextField.get(), reasonTextField.get(),
+                                                        charactersCountLabel.get(), applyButton.get()})
+        v->autoresizingMask = ui::flexibleWidth;
+    for (ui::View* v : std::initializer_list<ui::View*>{plusButton.get(), minusButton.get(), editReasonButton.get()})
+        v->autoresizingMask = ui::flexibleLeftMargin;
     editReasonButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.editReason";
     pointsTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.points";
     reasonTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.reason";

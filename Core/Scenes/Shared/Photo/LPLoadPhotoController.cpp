@@ -18,17 +18,22 @@ LPLoadPhotoController::LPLoadPhotoController(std::shared_ptr<LPLoadPhotoViewMode
 LPLoadPhotoController::~LPLoadPhotoController() = default;
 
 void LPLoadPhotoController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // Drawn at 320 wide: the picture stays centred, the texts and the button follow the screen's width.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 568});
     root->setBackgroundColor(ui::Color::white());
-    auto circle = std::make_shared<RoundedView>(ui::Rect{95, 120, 200, 200});
+    auto circle = std::make_shared<RoundedView>(ui::Rect{60, 120, 200, 200});
+    circle->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
     auto image = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 200, 200});
     image->accessibilityIdentifier = "LPLoadPhoto.image";
     circle->addSubview(image);
-    auto team = std::make_shared<ui::Label>(ui::Rect{16, 340, 358, 30});
+    auto team = std::make_shared<ui::Label>(ui::Rect{16, 340, 288, 30});
+    team->autoresizingMask = ui::flexibleWidth;
     team->accessibilityIdentifier = "LPLoadPhoto.team";
-    auto coaches = std::make_shared<ui::Label>(ui::Rect{16, 374, 358, 24});
+    auto coaches = std::make_shared<ui::Label>(ui::Rect{16, 374, 288, 24});
+    coaches->autoresizingMask = ui::flexibleWidth;
     coaches->accessibilityIdentifier = "LPLoadPhoto.coaches";
-    auto confirm = std::make_shared<ui::Button>(ui::Rect{16, 420, 358, 48});
+    auto confirm = std::make_shared<ui::Button>(ui::Rect{16, 420, 288, 48});
+    confirm->autoresizingMask = ui::flexibleWidth;
     confirm->accessibilityIdentifier = "LPLoadPhoto.confirm";
     confirm->setTitle(localizedString("general.confirm"));
     for (const auto& v : {std::shared_ptr<ui::View>(circle), std::shared_ptr<ui::View>(team),

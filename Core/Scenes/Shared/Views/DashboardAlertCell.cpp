@@ -19,13 +19,16 @@ void DashboardAlertCell::registerLayout() {
         auto* loadingInto = dynamic_cast<DashboardAlertCell*>(owner.view);
         std::shared_ptr<ui::View> root;
         std::shared_ptr<DashboardAlertCell> cell;
-        if (loadingInto) root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 64});
-        else root = cell = std::make_shared<DashboardAlertCell>(ui::fromNib, ui::Rect{0, 0, 390, 64});
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 8, 358, 48});
+        if (loadingInto) root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 64});
+        else root = cell = std::make_shared<DashboardAlertCell>(ui::fromNib, ui::Rect{0, 0, 320, 64});
+        // Drawn at 320 wide; the card and its text follow the row's size.
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 8, 288, 48});
+        container->autoresizingMask = ui::flexibleSize;
         container->accessibilityIdentifier = "DashboardAlertCell.container";
         container->setBackgroundColor(ui::Color::white());
         container->layer().cornerRadius = 8;
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{12, 4, 334, 40});
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{12, 4, 264, 40});
+        label->autoresizingMask = ui::flexibleSize;
         label->accessibilityIdentifier = "DashboardAlertCell.description";
         label->numberOfLines = 0;
         label->font = latoFont(LatoFace::medium, 14);

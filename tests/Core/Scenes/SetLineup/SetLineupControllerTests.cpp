@@ -25,11 +25,13 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DropInteraction.hpp"
 #include "Platform/UI/FeedbackGenerator.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayerAnimation.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/Services/RecordingAnalytics.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -139,6 +141,70 @@ TEST_F(SetLineupEditorTest, TheBenchFitsWholeItemsToItsWidth) {
         EXPECT_EQ(sameRow, c.perRow);
         // The bench grows to its content.
         EXPECT_EQ(bench->frame().height(), bench->contentSize().height);
+    }
+}
+
+// On a phone and on a tablet the column reads from top to bottom without an
+// overlap: the menu under the bar, the pitch at the column's width, the
+// captain slots, the bench; the bottom bar's buttons show their whole titles.
+TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
+    struct Case {
+        const char* name;
+        ui::Rect screen;
+        bool pad;
+    };
+    for (const Case& c : {Case{"phone", {0, 0, 390, 844}, false}, Case{"tablet", {0, 0, 820, 1180}, true}}) {
+        SCOPED_TRACE(c.name);
+        window->setFrame(c.screen);
+        auto traits = window->windowTraits();
+        traits.userInterfaceIdiom = c.pad ? ui::UserInterfaceIdiom::pad : ui::UserInterfaceIdiom::phone;
+        window->setTraits(traits);
+        storeOpenable();
+        auto vm = show();
+        ASSERT_TRUE(vm);
+        fill(*vm);
+        window->layoutIfNeeded();
+        UIDriver driver(screen->view());
+        auto scroll = driver.find<ui::ScrollView>("SetLineupController.scrollView");
+        auto menu = collection("menuCollectionView");
+        auto pitch = collection("fieldCollectionView");
+        auto bench = collection("benchCollectionView");
+        auto captains = driver.find("SetLineupController.captainsContainerView");
+        auto bottom = driver.find("SetLineupController.buttonBottomContainer");
+        ASSERT_TRUE(scroll && menu && pitch && bench && captains && bottom);
+        const double column = c.pad ? c.screen.width() - 320 : c.screen.width();
+        EXPECT_DOUBLE_EQ(scroll->bounds().width(), column) << "the roster panel takes the side of a tablet";
+        EXPECT_DOUBLE_EQ(pitch->frame().width(), column);
+        EXPECT_GE(pitch->frame().minY(), menu->frame().maxY()) << "the pitch starts under the menu";
+        // The captain slots between the pitch and the bench when the league has captains.
+        if (!captains->isHidden()) {
+            EXPECT_GE(captains->frame().minY(), pitch->frame().maxY());
+            EXPECT_GE(bench->frame().minY(), captains->frame().maxY());
+        }
+        EXPECT_GE(bench->frame().minY(), pitch->frame().maxY());
+        EXPECT_DOUBLE_EQ(bench->frame().width(), column - 32);
+        EXPECT_GE(scroll->contentSize().height, bench->frame().maxY());
+        // The scroll view ends where the bottom bar starts, above the screen's bottom.
+        EXPECT_NEAR(scroll->frame().maxY(), bottom->frame().minY(), 0.5);
+        EXPECT_LE(bottom->convertToWindow({0, bottom->bounds().height()}).y, c.screen.height());
+        // The menu's entries side by side, each as wide as its title.
+        menu->layoutIfNeeded();
+        ASSERT_GE(menu->numberOfItems(0), 2);
+        for (int i = 0; i + 1 < menu->numberOfItems(0); ++i)
+            EXPECT_LE(menu->layoutAttributesForItem({0, i})->frame.maxX(), menu->layoutAttributesForItem({0, i + 1})->frame.minX());
+        // The four buttons side by side inside the bar.
+        double previousEnd = 0;
+        for (const char* button : {"emptyButton", "resetButton", "rosterButton", "saveButton"}) {
+            auto shown = driver.find<ui::Button>(std::string("SetLineupController.") + button);
+            ASSERT_TRUE(shown) << button;
+            const auto box = shown->convertToWindow({0, 0});
+            EXPECT_GE(box.x, previousEnd) << button;
+            previousEnd = box.x + shown->bounds().width();
+            EXPECT_LE(previousEnd, bottom->convertToWindow({bottom->bounds().width(), 0}).x) << button;
+            EXPECT_GT(shown->bounds().height(), 0) << button;
+        }
+        navigation->popToRootViewController(false);
+        settle();
     }
 }
 

@@ -39,6 +39,7 @@
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -190,9 +191,12 @@ protected:
         return vm;
     }
 
+    // Runs what is due, then lays the key window out as a display refresh
+    // would (the program does after each settle).
     static void settle(double seconds = 1) {
         dispatch::TestMode::runUntilIdle();
         dispatch::TestMode::advance(seconds);
+        if (auto key = ui::Application::shared().keyWindow()) key->layoutIfNeeded();
     }
 
     static std::string toastText() {

@@ -139,7 +139,7 @@ TEST_F(SetLineupSwitchSelectionTest, TheEditorShowsTheStripOnlyWithASwitchAndIts
     EXPECT_EQ(card("field")->playerNameLabel.lock()->text(), std::optional<std::string>("Player 6"));
 
     // Picking again: the current starter is listed dimmed and ignores the tap.
-    ASSERT_TRUE(UIDriver(screen->view()).tapAt(card("field")->convert(ui::Point{70, 15}, screen->view().get())));
+    ASSERT_TRUE(UIDriver(card("field")).tap("SetLineupSwitchPlayerView.player"));
     settle();
     list = selection();
     ASSERT_TRUE(list);

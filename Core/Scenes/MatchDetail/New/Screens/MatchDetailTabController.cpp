@@ -324,7 +324,7 @@ void MatchDetailTabController::placeOtherMatchesView() {
         floating->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -20)->setActive(true);
         floating->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -10)->setActive(true);
     }
-    // No solver: the frame the two constraints give.
+    // The floating view sizes itself by its frame.
     const auto size = floating->frame().size;
     floating->setFrame({root->bounds().width() - 10 - size.width, container->frame().maxY() - 20 - size.height, size.width, size.height});
 }
@@ -334,11 +334,7 @@ void MatchDetailTabController::adsBannerViewWithHeightDidChangeTo(double height)
     auto root = view();
     auto container = liveButtonContainer.lock();
     if (auto constraint = liveButtonBottomConstraint.lock()) constraint->setConstant(height);
-    if (root && container) {
-        auto frame = container->frame();
-        container->setFrame({frame.minX(), root->bounds().height() - height - frame.height(), frame.width(), frame.height()});
-        if (state_->floating && state_->floating->superview().get() == root.get()) placeOtherMatchesView();
-    }
+    if (root && container) root->layoutIfNeeded();
     updateBottomInset();
 }
 
@@ -351,28 +347,52 @@ void MatchDetailTabController::updateBottomInset() {
 }
 
 std::shared_ptr<ui::View> MatchDetailTabController::buildLayout(MatchDetailTabController& owner, const std::string& name) {
-    constexpr double width = 390, height = 844, containerHeight = 80;
-    auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, height});
+    constexpr double containerHeight = 80;
+    // The container gives the root the screen's size: everything follows it by constraints.
+    auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
     auto gradient = std::make_shared<GradientView>(root->bounds());
     gradient->accessibilityIdentifier = name + ".gradientView";
     root->addSubview(gradient);
     auto collection = std::make_shared<ui::CollectionView>(root->bounds(), std::make_shared<ui::CollectionViewFlowLayout>());
     collection->accessibilityIdentifier = name + ".collectionView";
     root->addSubview(collection);
-    auto container = std::make_shared<GradientView>(ui::Rect{0, height - containerHeight, width, containerHeight});
+    auto container = std::make_shared<GradientView>(ui::Rect{});
     container->accessibilityIdentifier = name + ".liveButtonContainer";
     container->setHidden(true);
     root->addSubview(container);
-    auto button = std::make_shared<ui::Button>(ui::Rect{20, 16, width - 40, 48});
+    auto button = std::make_shared<ui::Button>(ui::Rect{});
     button->setTitle(std::string("Vai al live"));
+    button->setTitleColor(ui::Color::white());
     button->accessibilityIdentifier = name + ".liveButton";
     container->addSubview(button);
-    auto bottom = root->bottomAnchor().constraintEqualTo(container->bottomAnchor(), 0);
-    bottom->setActive(true);
-    auto banner = AdsBannerView::make({0, height - AdsBannerView::bannerHeight, width, AdsBannerView::bannerHeight});
+    auto banner = AdsBannerView::make({0, 0, 0, AdsBannerView::bannerHeight});
     banner->accessibilityIdentifier = name + ".adsBannerView";
     root->addSubview(banner);
-    banner->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0)->setActive(true);
+    for (ui::View* v : std::initializer_list<ui::View*>{gradient.get(), collection.get(), container.get(), button.get(), banner.get()})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    auto bottom = root->bottomAnchor().constraintEqualTo(container->bottomAnchor(), 0);
+    ui::LayoutConstraint::activate({
+        gradient->topAnchor().constraintEqualTo(root->topAnchor()),
+        gradient->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        gradient->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        gradient->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        collection->topAnchor().constraintEqualTo(root->topAnchor()),
+        collection->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        container->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        container->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        container->heightAnchor().constraintEqualToConstant(containerHeight),
+        bottom,
+        button->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 20),
+        button->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -20),
+        button->topAnchor().constraintEqualTo(container->topAnchor(), 16),
+        button->heightAnchor().constraintEqualToConstant(48),
+        banner->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        banner->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        banner->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0),
+        banner->heightAnchor().constraintEqualToConstant(AdsBannerView::bannerHeight),
+    });
     owner.gradientView = gradient;
     owner.collectionView = collection;
     owner.liveButtonContainer = container;

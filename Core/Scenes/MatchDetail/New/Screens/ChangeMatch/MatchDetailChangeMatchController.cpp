@@ -63,10 +63,12 @@ void MatchDetailChangeMatchCell::configure(const MatchDetailChangeMatchCellViewM
 void MatchDetailChangeMatchCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailChangeMatchCell>(ui::fromNib, ui::Rect{0, 0, 390, 48});
+        auto cell = std::make_shared<MatchDetailChangeMatchCell>(ui::fromNib, ui::Rect{0, 0, 320, 48});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
-        auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{12, 4, 366, 40});
+        // Drawn at 320 wide: the names share the row's width either side of "VS".
+        auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{12, 4, 296, 40});
+        box->autoresizingMask = ui::flexibleWidth;
         box->accessibilityIdentifier = name + ".container";
         auto label = [&](const std::string& id, ui::Rect frame) {
             auto made = std::make_shared<ui::Label>(ui::fromNib, frame);
@@ -74,12 +76,15 @@ void MatchDetailChangeMatchCell::registerLayout() {
             box->addSubview(made);
             return made;
         };
-        cell->homeTeamLabel = label("home", {8, 10, 150, 20});
-        auto vs = label("vs", {163, 10, 40, 20});
+        cell->homeTeamLabel = label("home", {8, 10, 116, 20});
+        auto vs = label("vs", {128, 10, 40, 20});
+        vs->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         vs->setText("VS");
         vs->textAlignment = ui::TextAlignment::center;
         cell->vsLabel = vs;
-        cell->awayTeamLabel = label("away", {208, 10, 150, 20});
+        cell->awayTeamLabel = label("away", {172, 10, 116, 20});
+        for (const auto& weak : {cell->homeTeamLabel, cell->awayTeamLabel})
+            if (auto side = weak.lock()) side->autoresizingMask = ui::flexibleWidth;
         content.addSubview(box);
         cell->containerView = box;
         return cell;
@@ -131,8 +136,10 @@ void MatchDetailChangeMatchController::bindInputs() {
 void MatchDetailChangeMatchController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailChangeMatchController>(
         typeName, [](MatchDetailChangeMatchController& owner) -> std::shared_ptr<ui::View> {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto table = std::make_shared<ui::TableView>(ui::Rect{0, 200, 390, 600}, ui::TableViewStyle::plain);
+            // Drawn at 320 wide; the table keeps to the bottom at the screen's width.
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 800});
+            auto table = std::make_shared<ui::TableView>(ui::Rect{0, 200, 320, 600}, ui::TableViewStyle::plain);
+            table->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
             table->accessibilityIdentifier = std::string(typeName) + ".tableView";
             table->rowHeight = 48;
             root->addSubview(table);

@@ -30,10 +30,13 @@ MatchDetailFieldSponsorView::MatchDetailFieldSponsorView(ui::Rect frame) : ui::C
     const std::string p = std::string(typeName) + ".";
     auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, frame.size.width, frame.size.height});
     image->accessibilityIdentifier = p + "fieldImageView";
+    // The picture covers the pitch the layout gives the view; the bands keep to its edges.
+    image->autoresizingMask = ui::flexibleSize;
     addSubview(image);
     auto band = [&](const char* name, double y) {
         auto button = std::make_shared<ui::Button>(ui::Rect{0, y, frame.size.width, 40});
         button->accessibilityIdentifier = p + name;
+        button->autoresizingMask = ui::flexibleWidth | (y > 0 ? ui::flexibleTopMargin : ui::flexibleBottomMargin);
         addSubview(button);
         return button;
     };
@@ -102,7 +105,7 @@ void MatchDetailFieldSponsorView::prepareForReuse() {
 
 void MatchDetailFieldSponsorView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        return std::make_shared<MatchDetailFieldSponsorView>(ui::Rect{0, 0, 390, 565.5});
+        return std::make_shared<MatchDetailFieldSponsorView>(ui::Rect{0, 0, 320, 464});
     });
 }
 

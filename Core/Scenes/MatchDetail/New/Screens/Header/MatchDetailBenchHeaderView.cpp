@@ -44,7 +44,7 @@ void MatchDetailBenchHeaderView::prepareForReuse() {
 void MatchDetailBenchHeaderView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto view = std::make_shared<MatchDetailBenchHeaderView>(ui::fromNib, ui::Rect{0, 0, 390, 90});
+        auto view = std::make_shared<MatchDetailBenchHeaderView>(ui::fromNib, ui::Rect{0, 0, 320, 90});
         auto labelBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 50, 120, 32});
         labelBox->accessibilityIdentifier = name + ".benchLabel";
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 6, 120, 20});
@@ -53,7 +53,9 @@ void MatchDetailBenchHeaderView::registerLayout() {
         auto share = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 32, 32});
         share->accessibilityIdentifier = name + ".share";
         auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{share});
-        buttons->setFrame({342, 50, 32, 32});
+        buttons->setFrame({272, 50, 32, 32});
+        // The share button keeps to the trailing edge.
+        buttons->autoresizingMask = ui::flexibleLeftMargin;
         buttons->accessibilityIdentifier = name + ".buttons";
         view->addSubview(labelBox);
         view->addSubview(buttons);

@@ -242,10 +242,15 @@ void MatchDetailDoubleTeamHeaderCell::prepareForReuse() {
     disposeBag_ = std::make_unique<rx::DisposeBag>();
 }
 
+namespace {
+// The width the header is drawn at before the list gives it its own.
+constexpr double headerNibWidth = 320;
+} // namespace
+
 void MatchDetailDoubleTeamHeaderCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailDoubleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, 390, 150});
+        auto cell = std::make_shared<MatchDetailDoubleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, headerNibWidth, 150});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
         auto add = [&](auto view, const std::string& id) {
@@ -270,17 +275,17 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         cell->homeModuleLabel = label("homeModule", {16, 86, 100, 18});
         cell->homeTeamFormationSwitchIcon = add(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{118, 86, 18, 18}), "homeSwitch");
         cell->homeTeamNotificationButton = bell("homeBell", {104, 20, 32, 32});
-        cell->awayShirtImageView = image("awayShirt", {334, 16, 40, 40});
-        cell->awayLogoImageView = image("awayLogo", {290, 16, 40, 40});
-        cell->awayTeamNameLabel = label("awayName", {254, 62, 120, 20});
-        cell->awayModuleLabel = label("awayModule", {274, 86, 100, 18});
-        cell->awayTeamFormationSwitchIcon = add(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{254, 86, 18, 18}), "awaySwitch");
-        cell->awayTeamNotificationButton = bell("awayBell", {254, 20, 32, 32});
+        cell->awayShirtImageView = image("awayShirt", {264, 16, 40, 40});
+        cell->awayLogoImageView = image("awayLogo", {220, 16, 40, 40});
+        cell->awayTeamNameLabel = label("awayName", {184, 62, 120, 20});
+        cell->awayModuleLabel = label("awayModule", {204, 86, 100, 18});
+        cell->awayTeamFormationSwitchIcon = add(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{184, 86, 18, 18}), "awaySwitch");
+        cell->awayTeamNotificationButton = bell("awayBell", {184, 20, 32, 32});
 
-        cell->versusView = box("versus", {150, 30, 90, 40});
-        cell->waitingForLiveContainer = box("waitingForLive", {150, 30, 90, 40});
-        cell->calculatorIconContainer = box("calculator", {150, 30, 90, 40});
-        auto live = box("live", {140, 20, 110, 80});
+        cell->versusView = box("versus", {115, 30, 90, 40});
+        cell->waitingForLiveContainer = box("waitingForLive", {115, 30, 90, 40});
+        cell->calculatorIconContainer = box("calculator", {115, 30, 90, 40});
+        auto live = box("live", {105, 20, 110, 80});
         cell->liveResultContainer = live;
         auto partial = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 28});
         partial->accessibilityIdentifier = name + ".partial";
@@ -290,7 +295,7 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         simulator->accessibilityIdentifier = name + ".simulator";
         live->addSubview(simulator);
         cell->simulatorButton = simulator;
-        auto final = box("final", {140, 20, 110, 60});
+        auto final = box("final", {105, 20, 110, 60});
         cell->finalResultContainer = final;
         auto result = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 28});
         result->accessibilityIdentifier = name + ".result";
@@ -300,7 +305,7 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         post->accessibilityIdentifier = name + ".postResult";
         final->addSubview(post);
         cell->postResultLabel = post;
-        auto penalties = box("penalties", {115, 84, 160, 60});
+        auto penalties = box("penalties", {80, 84, 160, 60});
         cell->penaltiesContainer = penalties;
         auto dots = std::make_shared<MatchDetailDoubleTeamHeaderPenaltiesView>(ui::fromNib, ui::Rect{0, 0, 160, 24});
         dots->accessibilityIdentifier = name + ".penaltiesView";
@@ -310,6 +315,23 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         detail->accessibilityIdentifier = name + ".penaltiesDetail";
         penalties->addSubview(detail);
         cell->penaltiesDetailButton = detail;
+        // The home side keeps to the leading edge, the away side to the
+        // trailing one, the score between them in the middle.
+        for (const auto& weak : std::initializer_list<std::weak_ptr<ui::View>>{
+                 cell->awayShirtImageView, cell->awayLogoImageView, cell->awayTeamNameLabel, cell->awayModuleLabel,
+                 cell->awayTeamFormationSwitchIcon, cell->awayTeamNotificationButton})
+            if (auto v = weak.lock()) v->autoresizingMask = ui::flexibleLeftMargin;
+        for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{
+                 cell->versusView.lock(), cell->waitingForLiveContainer.lock(), cell->calculatorIconContainer.lock(), live, final, penalties})
+            if (v) v->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        // The names take a share of what a wider header gives, and shrink to fit a long one.
+        for (const auto& weak : {cell->homeTeamNameLabel, cell->awayTeamNameLabel})
+            if (auto nameLabel = weak.lock()) {
+                nameLabel->adjustsFontSizeToFitWidth = true;
+                nameLabel->minimumScaleFactor = 0.6;
+            }
+        if (auto home = cell->homeTeamNameLabel.lock()) home->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+        if (auto away = cell->awayTeamNameLabel.lock()) away->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
         return cell;
     });
 }

@@ -101,7 +101,7 @@ void MatchDetailNavigationBarCell::prepareForReuse() {
 void MatchDetailNavigationBarCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailNavigationBarCell>(ui::fromNib, ui::Rect{0, 0, 390, 56});
+        auto cell = std::make_shared<MatchDetailNavigationBarCell>(ui::fromNib, ui::Rect{0, 0, 320, 56});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
         auto button = [&](const std::string& id, ui::Rect frame) {
@@ -111,12 +111,16 @@ void MatchDetailNavigationBarCell::registerLayout() {
             return made;
         };
         cell->backButton = button("back", {8, 8, 40, 40});
-        auto title = std::make_shared<MatchDetailNavigationBarTitleView>(ui::fromNib, ui::Rect{56, 6, 220, 44});
+        auto title = std::make_shared<MatchDetailNavigationBarTitleView>(ui::fromNib, ui::Rect{56, 6, 158, 44});
         title->accessibilityIdentifier = name + ".title";
         content->addSubview(title);
         cell->titleView = title;
-        cell->compactButton = button("compact", {290, 8, 40, 40});
-        cell->shareButton = button("share", {340, 8, 40, 40});
+        cell->compactButton = button("compact", {222, 8, 40, 40});
+        cell->shareButton = button("share", {272, 8, 40, 40});
+        // The buttons keep to the trailing edge; the title takes the room between.
+        title->autoresizingMask = ui::flexibleWidth;
+        for (const auto& weak : {cell->compactButton, cell->shareButton})
+            if (auto made = weak.lock()) made->autoresizingMask = ui::flexibleLeftMargin;
         return cell;
     });
 }

@@ -105,7 +105,7 @@ void MatchDetailSingleTeamHeaderCell::prepareForReuse() {
 void MatchDetailSingleTeamHeaderCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailSingleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, 390, 150});
+        auto cell = std::make_shared<MatchDetailSingleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, 320, 150});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
         auto named = [&](auto view, const std::string& id) {
@@ -114,16 +114,16 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         };
         auto shirt = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 16, 48, 48}), "shirt");
         auto logo = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{68, 16, 48, 48}), "logo");
-        auto teamName = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{124, 20, 200, 22}), "teamName");
+        auto teamName = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{124, 20, 180, 22}), "teamName");
         auto formation = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{124, 46, 120, 18}), "formation");
         auto switchIcon = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{248, 46, 18, 18}), "switch");
         for (const auto& view : std::vector<ui::ViewPtr>{shirt, logo, teamName, formation, switchIcon}) content->addSubview(view);
-        auto info = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 76, 358, 66}), "info");
+        auto info = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 76, 288, 66}), "info");
         content->addSubview(info);
         auto calculator = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{0, 0, 32, 32}), "calculator");
         auto waiting = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 200, 20}), "waitingForLive");
         auto points = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 120, 28}), "points");
-        auto live = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 66}), "live");
+        auto live = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 288, 66}), "live");
         auto partial = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 120, 28}), "partial");
         auto simulator = named(std::make_shared<MatchDetailHeaderSimulatorButton>(ui::fromNib, ui::Rect{0, 32, 120, 32}),
                                "simulator");
@@ -145,6 +145,10 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         cell->partialLabel = partial;
         cell->simulatorButton = simulator;
         cell->simulatorButtonHeightConstraint = height;
+        // The name and the result box take the header's width.
+        teamName->autoresizingMask = ui::flexibleWidth;
+        info->autoresizingMask = ui::flexibleWidth;
+        live->autoresizingMask = ui::flexibleWidth;
         return cell;
     });
 }

@@ -74,7 +74,7 @@ void MatchDetailLegendIndicatorsLiveCell::configure() {
 void MatchDetailLegendIndicatorsLiveCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailLegendIndicatorsLiveCell>(ui::fromNib, ui::Rect{0, 0, 390, 300});
+        auto cell = std::make_shared<MatchDetailLegendIndicatorsLiveCell>(ui::fromNib, ui::Rect{0, 0, 320, 300});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
         std::weak_ptr<MatchDetailVerticalPillView>* outlets[] = {
@@ -89,7 +89,9 @@ void MatchDetailLegendIndicatorsLiveCell::registerLayout() {
             pill->accessibilityIdentifier = name + ".pill" + std::to_string(i);
             content->addSubview(pill);
             *outlets[i] = pill;
-            legendLabel(name + ".caption" + std::to_string(i), {56, y + 4, 300, 20}, *content)->setText(captions[i]);
+            auto caption = legendLabel(name + ".caption" + std::to_string(i), {56, y + 4, 248, 20}, *content);
+            caption->setText(captions[i]);
+            caption->autoresizingMask = ui::flexibleWidth;
         }
         return cell;
     });
@@ -97,8 +99,10 @@ void MatchDetailLegendIndicatorsLiveCell::registerLayout() {
 
 void MatchDetailLegendSubsectionSupplementaryView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto view = std::make_shared<MatchDetailLegendSubsectionSupplementaryView>(ui::fromNib, ui::Rect{0, 0, 390, 64});
-        view->label = legendLabel(std::string(typeName) + ".label", {16, 28, 358, 24}, *view);
+        auto view = std::make_shared<MatchDetailLegendSubsectionSupplementaryView>(ui::fromNib, ui::Rect{0, 0, 320, 64});
+        auto label = legendLabel(std::string(typeName) + ".label", {16, 28, 288, 24}, *view);
+        label->autoresizingMask = ui::flexibleWidth;
+        view->label = label;
         return view;
     });
 }
@@ -132,9 +136,11 @@ void MatchDetailLegendSupplementaryView::configure(const rx::PublishRelay<MatchD
 
 void MatchDetailLegendSupplementaryView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto view = std::make_shared<MatchDetailLegendSupplementaryView>(ui::fromNib, ui::Rect{0, 0, 390, 96});
+        auto view = std::make_shared<MatchDetailLegendSupplementaryView>(ui::fromNib, ui::Rect{0, 0, 320, 96});
         view->accessibilityIdentifier = typeName;
-        legendLabel(std::string(typeName) + ".label", {16, 36, 358, 24}, *view)->setText("Legenda");
+        auto label = legendLabel(std::string(typeName) + ".label", {16, 36, 288, 24}, *view);
+        label->setText("Legenda");
+        label->autoresizingMask = ui::flexibleWidth;
         return view;
     });
 }
@@ -242,9 +248,11 @@ void MatchDetailLegendController::bindOutputs() {
 void MatchDetailLegendController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailLegendController>(
         typeName, [](MatchDetailLegendController& owner) -> std::shared_ptr<ui::View> {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 60, 390, 784},
+            // Drawn at 320 by 800; the list follows the size the container gives.
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 800});
+            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 60, 320, 740},
                                                                    std::make_shared<ui::CollectionViewFlowLayout>());
+            collection->autoresizingMask = ui::flexibleSize;
             collection->accessibilityIdentifier = std::string(typeName) + ".collectionView";
             root->addSubview(collection);
             owner.collectionView = collection;

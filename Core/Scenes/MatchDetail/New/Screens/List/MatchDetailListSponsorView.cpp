@@ -37,11 +37,13 @@ MatchDetailListSponsorView::MatchDetailListSponsorView(ui::Rect frame) : ui::Col
     const std::string p = std::string(typeName) + ".";
     auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, frame.size.width, frame.size.height});
     image->accessibilityIdentifier = p + "imageView";
+    image->autoresizingMask = ui::flexibleWidth;
     addSubview(image);
     auto height = image->heightAnchor().constraintEqualToConstant(frame.size.height > 0 ? frame.size.height : 60);
     height->setActive(true);
     auto tap = std::make_shared<ui::Button>(ui::Rect{0, 0, frame.size.width, frame.size.height});
     tap->accessibilityIdentifier = p + "button";
+    tap->autoresizingMask = ui::flexibleSize;
     addSubview(tap);
     imageView = image;
     heightConstraint = height;
@@ -78,7 +80,7 @@ void MatchDetailListSponsorView::prepareForReuse() {
 
 void MatchDetailListSponsorView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        return std::make_shared<MatchDetailListSponsorView>(ui::Rect{0, 0, 358, 60});
+        return std::make_shared<MatchDetailListSponsorView>(ui::Rect{0, 0, 320, 60});
     });
 }
 

@@ -22,10 +22,11 @@ void MatchDetailUnavailableLineupCell::awakeFromNib() {
 
 void MatchDetailUnavailableLineupCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<MatchDetailUnavailableLineupCell>(ui::fromNib, ui::Rect{0, 0, 358, 80});
+        auto cell = std::make_shared<MatchDetailUnavailableLineupCell>(ui::fromNib, ui::Rect{0, 0, 320, 80});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 16, 326, 48});
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 16, 288, 48});
+        label->autoresizingMask = ui::flexibleSize;
         label->accessibilityIdentifier = std::string(typeName) + ".messageLabel";
         label->numberOfLines = 0;
         content->addSubview(label);

@@ -32,11 +32,14 @@ void MatchDetailOpponentNotificationsPopupController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailOpponentNotificationsPopupController>(
         typeName, [](MatchDetailOpponentNotificationsPopupController& owner) -> std::shared_ptr<ui::View> {
             const std::string name = typeName;
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{32, 300, 326, 120});
+            // Drawn at 320 by 640: the text and the button follow the screen's width in its middle.
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 640});
+            auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{32, 240, 256, 120});
+            text->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin | ui::flexibleBottomMargin;
             text->accessibilityIdentifier = name + ".text";
             text->setText(localizedString("match_detail_opponent_notifications_popup_description"));
-            auto done = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{32, 440, 326, 48});
+            auto done = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{32, 380, 256, 48});
+            done->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin | ui::flexibleBottomMargin;
             done->accessibilityIdentifier = name + ".done";
             done->setTitle(std::string("Ok"));
             root->addSubview(text);

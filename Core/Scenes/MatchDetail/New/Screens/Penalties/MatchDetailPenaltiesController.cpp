@@ -65,15 +65,20 @@ void MatchDetailPenaltiesHeader::prepareForReuse() {
 void MatchDetailPenaltiesHeader::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailPenaltiesHeader>(ui::fromNib, ui::Rect{0, 0, 390, 100});
+        auto cell = std::make_shared<MatchDetailPenaltiesHeader>(ui::fromNib, ui::Rect{0, 0, 320, 100});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
         cell->homeTeamLogoImageView = penaltiesView<pictoran::DownloadableImageView>(name + ".homeLogo", {16, 16, 40, 40}, *content);
-        cell->awayTeamLogoImageView = penaltiesView<pictoran::DownloadableImageView>(name + ".awayLogo", {334, 16, 40, 40}, *content);
+        cell->awayTeamLogoImageView = penaltiesView<pictoran::DownloadableImageView>(name + ".awayLogo", {264, 16, 40, 40}, *content);
         cell->homeTeamNameLabel = penaltiesLabel(name + ".homeName", {16, 64, 130, 20}, *content);
-        cell->awayTeamNameLabel = penaltiesLabel(name + ".awayName", {244, 64, 130, 20}, *content);
-        cell->resultLabel = penaltiesLabel(name + ".result", {150, 24, 90, 24}, *content);
-        cell->postResult = penaltiesLabel(name + ".postResult", {130, 52, 130, 20}, *content);
+        cell->awayTeamNameLabel = penaltiesLabel(name + ".awayName", {174, 64, 130, 20}, *content);
+        cell->resultLabel = penaltiesLabel(name + ".result", {115, 24, 90, 24}, *content);
+        cell->postResult = penaltiesLabel(name + ".postResult", {95, 52, 130, 20}, *content);
+        // Drawn at 320 wide: the away side keeps to the trailing edge, the result to the middle.
+        for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{cell->awayTeamLogoImageView.lock(), cell->awayTeamNameLabel.lock()})
+            if (v) v->autoresizingMask = ui::flexibleLeftMargin;
+        for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{cell->resultLabel.lock(), cell->postResult.lock()})
+            if (v) v->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         return cell;
     });
 }
@@ -103,18 +108,27 @@ void MatchDetailPenaltiesPlayersCell::prepareForReuse() {
 void MatchDetailPenaltiesPlayersCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailPenaltiesPlayersCell>(ui::fromNib, ui::Rect{0, 0, 390, 58});
+        auto cell = std::make_shared<MatchDetailPenaltiesPlayersCell>(ui::fromNib, ui::Rect{0, 0, 360, 58});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
         cell->homePlayerRolesView = penaltiesView<RolesStackView>(name + ".homeRoles", {8, 19, 40, 20}, *content);
         cell->homePlayerImageView = penaltiesView<pictoran::DownloadableImageView>(name + ".homePhoto", {50, 9, 40, 40}, *content);
-        cell->homePlayerNameLabel = penaltiesLabel(name + ".homeName", {94, 19, 70, 20}, *content);
-        cell->homePlayerPenaltyImageView = penaltiesView<ui::ImageView>(name + ".homePenalty", {166, 19, 20, 20}, *content);
-        cell->positionLabel = penaltiesLabel(name + ".position", {183, 19, 24, 20}, *content);
-        cell->awayPlayerPenaltyImageView = penaltiesView<ui::ImageView>(name + ".awayPenalty", {204, 19, 20, 20}, *content);
-        cell->awayPlayerNameLabel = penaltiesLabel(name + ".awayName", {226, 19, 70, 20}, *content);
-        cell->awayPlayerImageView = penaltiesView<pictoran::DownloadableImageView>(name + ".awayPhoto", {300, 9, 40, 40}, *content);
-        cell->awayPlayerRolesView = penaltiesView<RolesStackView>(name + ".awayRoles", {342, 19, 40, 20}, *content);
+        cell->homePlayerNameLabel = penaltiesLabel(name + ".homeName", {94, 19, 55, 20}, *content);
+        cell->homePlayerPenaltyImageView = penaltiesView<ui::ImageView>(name + ".homePenalty", {151, 19, 20, 20}, *content);
+        cell->positionLabel = penaltiesLabel(name + ".position", {168, 19, 24, 20}, *content);
+        cell->awayPlayerPenaltyImageView = penaltiesView<ui::ImageView>(name + ".awayPenalty", {189, 19, 20, 20}, *content);
+        cell->awayPlayerNameLabel = penaltiesLabel(name + ".awayName", {211, 19, 55, 20}, *content);
+        cell->awayPlayerImageView = penaltiesView<pictoran::DownloadableImageView>(name + ".awayPhoto", {270, 9, 40, 40}, *content);
+        cell->awayPlayerRolesView = penaltiesView<RolesStackView>(name + ".awayRoles", {312, 19, 40, 20}, *content);
+        // Drawn at 360 wide: each player keeps to his side, the names take what
+        // a wider row gives, the position and marks stay in the middle.
+        for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{cell->awayPlayerImageView.lock(), cell->awayPlayerRolesView.lock()})
+            if (v) v->autoresizingMask = ui::flexibleLeftMargin;
+        if (auto v = cell->homePlayerNameLabel.lock()) v->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+        if (auto v = cell->awayPlayerNameLabel.lock()) v->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
+        for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{
+                 cell->homePlayerPenaltyImageView.lock(), cell->positionLabel.lock(), cell->awayPlayerPenaltyImageView.lock()})
+            if (v) v->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         return cell;
     });
 }
@@ -226,9 +240,11 @@ void MatchDetailPenaltiesController::bindOutputs() {
 void MatchDetailPenaltiesController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailPenaltiesController>(
         typeName, [](MatchDetailPenaltiesController& owner) -> std::shared_ptr<ui::View> {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 60, 390, 784},
+            // Drawn at 320 by 800; the list follows the size the container gives.
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 800});
+            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 60, 320, 740},
                                                                    std::make_shared<ui::CollectionViewFlowLayout>());
+            collection->autoresizingMask = ui::flexibleSize;
             collection->accessibilityIdentifier = std::string(typeName) + ".collectionView";
             root->addSubview(collection);
             owner.collectionView = collection;

@@ -20,12 +20,16 @@ MatchDetailProbablePromoPopupController::MatchDetailProbablePromoPopupController
 MatchDetailProbablePromoPopupController::~MatchDetailProbablePromoPopupController() = default;
 
 void MatchDetailProbablePromoPopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // Drawn at 320 by 640: the picture keeps its size in the middle of the screen, the close button at its corner.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 640});
     root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
-    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{24, 172, 342, 500});
+    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 120, 320, 440});
     imageView->accessibilityIdentifier = std::string(typeName) + ".image";
+    imageView->contentMode = ui::ContentMode::scaleAspectFit;
+    imageView->autoresizingMask = ui::flexibleMargins;
     root->addSubview(imageView);
-    closeButton = std::make_shared<ui::Button>(ui::Rect{322, 128, 44, 44});
+    closeButton = std::make_shared<ui::Button>(ui::Rect{276, 76, 44, 44});
+    closeButton->autoresizingMask = ui::flexibleMargins;
     closeButton->accessibilityIdentifier = std::string(typeName) + ".close";
     closeButton->setTitle("X");
     root->addSubview(closeButton);

@@ -51,28 +51,36 @@ void MatchDetailSingleTeamPartialResultsCell::configure(const MatchDetailSingleT
     partialResultsCellsHide(lineupDateLabelsContainer, model.lineupDescription.empty() && model.lineupDate.empty());
 }
 
+namespace {
+// A column's mask: its half of the width, at its side.
+unsigned partialResultsCellsHalf(bool trailing) {
+    return ui::flexibleWidth | (trailing ? ui::flexibleLeftMargin : ui::flexibleRightMargin);
+}
+} // namespace
+
 void MatchDetailSingleTeamPartialResultsCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailSingleTeamPartialResultsCell>(ui::fromNib, ui::Rect{0, 0, 390, 200});
+        auto cell = std::make_shared<MatchDetailSingleTeamPartialResultsCell>(ui::fromNib, ui::Rect{0, 0, 320, 200});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        auto title = partialResultsCellsAdd<TitleMedium>(name, "footerTitle", content, {16, 12, 260, 24});
-        auto live = partialResultsCellsAdd<ui::View>(name, "liveLabel", content, {310, 12, 64, 24});
+        auto title = partialResultsCellsAdd<TitleMedium>(name, "footerTitle", content, {16, 12, 200, 24});
+        auto live = partialResultsCellsAdd<ui::View>(name, "liveLabel", content, {240, 12, 64, 24});
         auto liveText = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{0, 4, 64, 16});
         liveText->setText("LIVE");
         live->addSubview(liveText);
-        auto top = partialResultsCellsAdd<ui::View>(name, "topLabels", content, {16, 44, 358, 20});
-        for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"Punti", 0}, {"Punti con bonus", 180}}) {
-            auto label = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{x, 0, 178, 20});
+        auto top = partialResultsCellsAdd<ui::View>(name, "topLabels", content, {16, 44, 288, 20});
+        for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"Punti", 0}, {"Punti con bonus", 145}}) {
+            auto label = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{x, 0, 143, 20});
+            label->autoresizingMask = partialResultsCellsHalf(x > 0);
             label->setText(text);
             top->addSubview(label);
         }
-        auto points = partialResultsCellsAdd<ui::View>(name, "pointsContainer", content, {16, 66, 358, 40});
-        auto pointsLabel = partialResultsCellsAdd<HeadLineMedium>(name, "points", points, {0, 0, 178, 40});
-        auto bonus = partialResultsCellsAdd<HeadLineMedium>(name, "pointsWithBonus", points, {180, 0, 178, 40});
-        auto dates = partialResultsCellsAdd<ui::View>(name, "lineupDates", content, {16, 116, 358, 40});
-        auto date = partialResultsCellsAdd<LabelSmall>(name, "lineupDate", dates, {0, 0, 358, 40});
+        auto points = partialResultsCellsAdd<ui::View>(name, "pointsContainer", content, {16, 66, 288, 40});
+        auto pointsLabel = partialResultsCellsAdd<HeadLineMedium>(name, "points", points, {0, 0, 143, 40});
+        auto bonus = partialResultsCellsAdd<HeadLineMedium>(name, "pointsWithBonus", points, {145, 0, 143, 40});
+        auto dates = partialResultsCellsAdd<ui::View>(name, "lineupDates", content, {16, 116, 288, 40});
+        auto date = partialResultsCellsAdd<LabelSmall>(name, "lineupDate", dates, {0, 0, 288, 40});
         cell->footerTitleLabel = title;
         cell->liveLabelContainer = live;
         cell->topLabelContainer = top;
@@ -81,6 +89,12 @@ void MatchDetailSingleTeamPartialResultsCell::registerLayout() {
         cell->pointsWithBonusLabel = bonus;
         cell->lineupDateLabelsContainer = dates;
         cell->lineupDateLabel = date;
+        // The boxes follow the cell's width, each column its half.
+        live->autoresizingMask = ui::flexibleLeftMargin;
+        for (ui::View* v : std::initializer_list<ui::View*>{title.get(), top.get(), points.get(), dates.get(), date.get()})
+            v->autoresizingMask = ui::flexibleWidth;
+        pointsLabel->autoresizingMask = partialResultsCellsHalf(false);
+        bonus->autoresizingMask = partialResultsCellsHalf(true);
         return cell;
     });
 }
@@ -112,34 +126,35 @@ void MatchDetailDoubleTeamPartialResultsCell::configure(const MatchDetailDoubleT
 void MatchDetailDoubleTeamPartialResultsCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailDoubleTeamPartialResultsCell>(ui::fromNib, ui::Rect{0, 0, 390, 260});
+        auto cell = std::make_shared<MatchDetailDoubleTeamPartialResultsCell>(ui::fromNib, ui::Rect{0, 0, 320, 260});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        auto title = partialResultsCellsAdd<TitleMedium>(name, "footerTitle", content, {16, 12, 260, 24});
-        auto live = partialResultsCellsAdd<ui::View>(name, "liveLabel", content, {310, 12, 64, 24});
+        auto title = partialResultsCellsAdd<TitleMedium>(name, "footerTitle", content, {16, 12, 200, 24});
+        auto live = partialResultsCellsAdd<ui::View>(name, "liveLabel", content, {240, 12, 64, 24});
         auto liveText = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{0, 4, 64, 16});
         liveText->setText("LIVE");
         live->addSubview(liveText);
-        auto header = partialResultsCellsAdd<ui::View>(name, "header", content, {16, 44, 358, 20});
-        for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"Casa", 0}, {"Trasferta", 180}}) {
-            auto label = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{x, 0, 178, 20});
+        auto header = partialResultsCellsAdd<ui::View>(name, "header", content, {16, 44, 288, 20});
+        for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"Casa", 0}, {"Trasferta", 145}}) {
+            auto label = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{x, 0, 143, 20});
+            label->autoresizingMask = partialResultsCellsHalf(x > 0);
             label->setText(text);
             header->addSubview(label);
         }
-        auto points = partialResultsCellsAdd<ui::View>(name, "pointsContainer", content, {16, 66, 358, 146});
-        auto homePoints = partialResultsCellsAdd<HeadLineMedium>(name, "homePoints", points, {0, 0, 178, 40});
-        auto awayPoints = partialResultsCellsAdd<HeadLineMedium>(name, "awayPoints", points, {180, 0, 178, 40});
-        auto factor = partialResultsCellsAdd<ui::View>(name, "fieldFactor", points, {0, 42, 358, 62});
+        auto points = partialResultsCellsAdd<ui::View>(name, "pointsContainer", content, {16, 66, 288, 146});
+        auto homePoints = partialResultsCellsAdd<HeadLineMedium>(name, "homePoints", points, {0, 0, 143, 40});
+        auto awayPoints = partialResultsCellsAdd<HeadLineMedium>(name, "awayPoints", points, {145, 0, 143, 40});
+        auto factor = partialResultsCellsAdd<ui::View>(name, "fieldFactor", points, {0, 42, 288, 62});
         auto height = factor->heightAnchor().constraintEqualToConstant(62);
         factor->addConstraint(height);
-        auto homeFactor = partialResultsCellsAdd<HeadLineMedium>(name, "homeFieldFactor", factor, {0, 11, 178, 40});
-        auto awayFactor = partialResultsCellsAdd<HeadLineMedium>(name, "awayFieldFactor", factor, {180, 11, 178, 40});
+        auto homeFactor = partialResultsCellsAdd<HeadLineMedium>(name, "homeFieldFactor", factor, {0, 11, 143, 40});
+        auto awayFactor = partialResultsCellsAdd<HeadLineMedium>(name, "awayFieldFactor", factor, {145, 11, 143, 40});
         awayFactor->setText("-");
-        auto homeBonus = partialResultsCellsAdd<HeadLineMedium>(name, "homePointsWithBonus", points, {0, 106, 178, 40});
-        auto awayBonus = partialResultsCellsAdd<HeadLineMedium>(name, "awayPointsWithBonus", points, {180, 106, 178, 40});
-        auto dates = partialResultsCellsAdd<ui::View>(name, "lineupDates", content, {16, 216, 358, 40});
-        auto homeDate = partialResultsCellsAdd<LabelSmall>(name, "homeLineupDate", dates, {0, 0, 178, 40});
-        auto awayDate = partialResultsCellsAdd<LabelSmall>(name, "awayLineupDate", dates, {180, 0, 178, 40});
+        auto homeBonus = partialResultsCellsAdd<HeadLineMedium>(name, "homePointsWithBonus", points, {0, 106, 143, 40});
+        auto awayBonus = partialResultsCellsAdd<HeadLineMedium>(name, "awayPointsWithBonus", points, {145, 106, 143, 40});
+        auto dates = partialResultsCellsAdd<ui::View>(name, "lineupDates", content, {16, 216, 288, 40});
+        auto homeDate = partialResultsCellsAdd<LabelSmall>(name, "homeLineupDate", dates, {0, 0, 143, 40});
+        auto awayDate = partialResultsCellsAdd<LabelSmall>(name, "awayLineupDate", dates, {145, 0, 143, 40});
         cell->footerTitleLabel = title;
         cell->liveLabelContainer = live;
         cell->headerCotainer = header;
@@ -155,6 +170,14 @@ void MatchDetailDoubleTeamPartialResultsCell::registerLayout() {
         cell->lineupDateLabelsContainer = dates;
         cell->homeLineupDateLabel = homeDate;
         cell->awayLineupDateLabel = awayDate;
+        // The boxes follow the cell's width, each team its half.
+        live->autoresizingMask = ui::flexibleLeftMargin;
+        for (ui::View* v : std::initializer_list<ui::View*>{title.get(), header.get(), points.get(), factor.get(), dates.get()})
+            v->autoresizingMask = ui::flexibleWidth;
+        for (ui::View* v : std::initializer_list<ui::View*>{homePoints.get(), homeFactor.get(), homeBonus.get(), homeDate.get()})
+            v->autoresizingMask = partialResultsCellsHalf(false);
+        for (ui::View* v : std::initializer_list<ui::View*>{awayPoints.get(), awayFactor.get(), awayBonus.get(), awayDate.get()})
+            v->autoresizingMask = partialResultsCellsHalf(true);
         return cell;
     });
 }

@@ -107,17 +107,21 @@ void MatchDetailSelectionCell::prepareForReuse() {
 void MatchDetailSelectionCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailSelectionCell>(ui::fromNib, ui::Rect{0, 0, 390, 66});
+        auto cell = std::make_shared<MatchDetailSelectionCell>(ui::fromNib, ui::Rect{0, 0, 320, 66});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 8, 342, 50});
+        // Drawn at 320 wide; the box and its text follow the row's width.
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 8, 272, 50});
+        container->autoresizingMask = ui::flexibleWidth;
         container->accessibilityIdentifier = name + ".container";
         content->addSubview(container);
         cell->containerLeadingConstraint = selectionCellsLeading(container, content, 24);
         cell->leagueLogoImageView = selectionCellsLogo(name + ".logo", {0, 9, 32, 32}, *container);
-        cell->itemLabel = selectionCellsLabel(name + ".label", {42, 15, 250, 20}, *container);
+        cell->itemLabel = selectionCellsLabel(name + ".label", {42, 15, 180, 20}, *container);
+        if (auto label = cell->itemLabel.lock()) label->autoresizingMask = ui::flexibleWidth;
         auto indicator = std::make_shared<ui::ActivityIndicatorView>();
-        indicator->setFrame({310, 15, 20, 20});
+        indicator->setFrame({240, 15, 20, 20});
+        indicator->autoresizingMask = ui::flexibleLeftMargin;
         indicator->accessibilityIdentifier = name + ".loading";
         container->addSubview(indicator);
         cell->activityIndicator = indicator;
@@ -172,34 +176,43 @@ void MatchDetailSelectionMatchCell::prepareForReuse() {
 void MatchDetailSelectionMatchCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailSelectionMatchCell>(ui::fromNib, ui::Rect{0, 0, 390, 58});
+        auto cell = std::make_shared<MatchDetailSelectionMatchCell>(ui::fromNib, ui::Rect{0, 0, 320, 58});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 4, 300, 50});
+        // Drawn at 320 wide: the teams share the box's width, the star keeps to the trailing edge.
+        auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 4, 240, 50});
+        box->autoresizingMask = ui::flexibleWidth;
         box->accessibilityIdentifier = name + ".container";
         box->layer().cornerRadius = 8;
         content->addSubview(box);
         cell->dataContainer = box;
         cell->leadingConstraint = selectionCellsLeading(box, content, 24);
         cell->homeTeamLogoView = selectionCellsLogo(name + ".homeLogo", {8, 13, 24, 24}, *box);
-        cell->homeTeamNameLabel = selectionCellsLabel(name + ".home", {38, 15, 100, 20}, *box);
-        auto vs = std::make_shared<ui::View>(ui::fromNib, ui::Rect{140, 15, 20, 20});
+        cell->homeTeamNameLabel = selectionCellsLabel(name + ".home", {38, 15, 70, 20}, *box);
+        if (auto home = cell->homeTeamNameLabel.lock()) home->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+        auto vs = std::make_shared<ui::View>(ui::fromNib, ui::Rect{110, 15, 20, 20});
+        vs->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         vs->accessibilityIdentifier = name + ".vs";
         selectionCellsLabel(name + ".vsLabel", {0, 0, 20, 20}, *vs)->setText("-");
         box->addSubview(vs);
         cell->vsContainer = vs;
-        auto away = std::make_shared<ui::View>(ui::fromNib, ui::Rect{162, 0, 138, 34});
+        auto away = std::make_shared<ui::View>(ui::fromNib, ui::Rect{132, 0, 108, 34});
+        away->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
         away->accessibilityIdentifier = name + ".awayContainer";
         box->addSubview(away);
         cell->awayTeamContainer = away;
         cell->awayTeamLogoView = selectionCellsLogo(name + ".awayLogo", {0, 13, 24, 24}, *away);
-        cell->awayTeamNameLabel = selectionCellsLabel(name + ".away", {30, 15, 100, 20}, *away);
-        auto info = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 34, 284, 14});
+        cell->awayTeamNameLabel = selectionCellsLabel(name + ".away", {30, 15, 70, 20}, *away);
+        if (auto awayName = cell->awayTeamNameLabel.lock()) awayName->autoresizingMask = ui::flexibleWidth;
+        auto info = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 34, 224, 14});
+        info->autoresizingMask = ui::flexibleWidth;
         info->accessibilityIdentifier = name + ".leagueInfo";
         box->addSubview(info);
         cell->leagueInfoContainer = info;
-        cell->leagueInfoLabel = selectionCellsLabel(name + ".leagueInfoLabel", {0, 0, 284, 14}, *info);
-        auto star = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{340, 13, 32, 32});
+        cell->leagueInfoLabel = selectionCellsLabel(name + ".leagueInfoLabel", {0, 0, 224, 14}, *info);
+        if (auto infoLabel = cell->leagueInfoLabel.lock()) infoLabel->autoresizingMask = ui::flexibleWidth;
+        auto star = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{270, 13, 32, 32});
+        star->autoresizingMask = ui::flexibleLeftMargin;
         star->accessibilityIdentifier = name + ".favourite";
         content->addSubview(star);
         cell->favouriteButton = star;
@@ -217,7 +230,7 @@ void MatchDetailSelectionEmptyCell::configure(const MatchDetailSelectionEmptyCel
 void MatchDetailSelectionEmptyCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailSelectionEmptyCell>(ui::fromNib, ui::Rect{0, 0, 390, 66});
+        auto cell = std::make_shared<MatchDetailSelectionEmptyCell>(ui::fromNib, ui::Rect{0, 0, 320, 66});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
         auto image = std::make_shared<ui::ImageView>();
@@ -225,7 +238,8 @@ void MatchDetailSelectionEmptyCell::registerLayout() {
         image->accessibilityIdentifier = name + ".image";
         content->addSubview(image);
         cell->imageView = image;
-        cell->label = selectionCellsLabel(name + ".label", {66, 23, 300, 20}, *content);
+        cell->label = selectionCellsLabel(name + ".label", {66, 23, 238, 20}, *content);
+        if (auto text = cell->label.lock()) text->autoresizingMask = ui::flexibleWidth;
         return cell;
     });
 }
@@ -238,8 +252,9 @@ void MatchDetailSelectioMatchesHeader::configure(const MatchDetailSelectioMatche
 void MatchDetailSelectioMatchesHeader::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto header = std::make_shared<MatchDetailSelectioMatchesHeader>(ui::fromNib, ui::Rect{0, 0, 390, 22});
-        auto text = selectionCellsLabel(name + ".label", {24, 2, 340, 18}, *header);
+        auto header = std::make_shared<MatchDetailSelectioMatchesHeader>(ui::fromNib, ui::Rect{0, 0, 320, 22});
+        auto text = selectionCellsLabel(name + ".label", {24, 2, 272, 18}, *header);
+        text->autoresizingMask = ui::flexibleWidth;
         header->label = text;
         header->labelLeadingConstraint = selectionCellsLeading(text, header, 24);
         return header;
@@ -249,12 +264,13 @@ void MatchDetailSelectioMatchesHeader::registerLayout() {
 void MatchDetailSelectionFavouritesHeaderView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto header = std::make_shared<MatchDetailSelectionFavouritesHeaderView>(ui::fromNib, ui::Rect{0, 0, 390, 72});
+        auto header = std::make_shared<MatchDetailSelectionFavouritesHeaderView>(ui::fromNib, ui::Rect{0, 0, 320, 72});
         auto icon = std::make_shared<ui::ImageView>(ui::Image::named("match_detail_selection_favourite_icon"));
         icon->setFrame({24, 24, 24, 24});
         header->addSubview(icon);
-        selectionCellsLabel(name + ".title", {56, 26, 300, 20}, *header)
-            ->setText(localizedString("match_detail.selection.favourites_title"));
+        auto title = selectionCellsLabel(name + ".title", {56, 26, 248, 20}, *header);
+        title->setText(localizedString("match_detail.selection.favourites_title"));
+        title->autoresizingMask = ui::flexibleWidth;
         return header;
     });
 }

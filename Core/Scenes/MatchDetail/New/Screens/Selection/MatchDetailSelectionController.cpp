@@ -153,9 +153,11 @@ void MatchDetailSelectionController::bindInputs() {
 void MatchDetailSelectionController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailSelectionController>(
         typeName, [](MatchDetailSelectionController& owner) -> std::shared_ptr<ui::View> {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            // The container gives the root the screen's size; the list fills it.
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             auto collection =
                 std::make_shared<ui::CollectionView>(root->bounds(), std::make_shared<ui::CollectionViewFlowLayout>());
+            collection->autoresizingMask = ui::flexibleSize;
             collection->accessibilityIdentifier = std::string(typeName) + ".collectionView";
             root->addSubview(collection);
             owner.collectionView = collection;

@@ -117,6 +117,10 @@ MatchDetailSelfieHeaderView::MatchDetailSelfieHeaderView(ui::Rect frame) : ui::V
     // The score over the points: two lines.
     resultLabel = std::make_shared<ui::Label>(ui::Rect{frame.width() / 2 - 60, 4, 120, 64});
     resultLabel->accessibilityIdentifier = "MatchDetailSelfieHeaderView.result";
+    // The away side keeps to the trailing edge, the score to the middle.
+    awayTeamImage->autoresizingMask = ui::flexibleLeftMargin;
+    awayTeamNameLabel->autoresizingMask = ui::flexibleLeftMargin;
+    resultLabel->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
     resultLabel->numberOfLines = 0;
     resultLabel->font = latoFont(LatoFace::black, 20);
     for (const auto& label : {homeTeamNameLabel, awayTeamNameLabel}) label->font = latoFont(LatoFace::bold, 14);
@@ -154,13 +158,17 @@ MatchDetailSelfieController::MatchDetailSelfieController(std::shared_ptr<MatchDe
 MatchDetailSelfieController::~MatchDetailSelfieController() = default;
 
 void MatchDetailSelfieController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // Drawn at 360 by 720: the preview fills the screen, the header keeps to its
+    // top, the buttons to its bottom (the shutter in the middle).
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 360, 720});
     root->setBackgroundColor(ui::Color::black());
     previewView = std::make_shared<ui::View>(root->bounds());
+    previewView->autoresizingMask = ui::flexibleSize;
     previewView->accessibilityIdentifier = "MatchDetailSelfieController.preview";
     previewView->setAlpha(0);
     root->addSubview(previewView);
-    headerView = std::make_shared<MatchDetailSelfieHeaderView>(ui::Rect{0, 44, 390, 100});
+    headerView = std::make_shared<MatchDetailSelfieHeaderView>(ui::Rect{0, 44, 360, 100});
+    headerView->autoresizingMask = ui::flexibleWidth;
     root->addSubview(headerView);
     auto button = [&](const char* name, ui::Rect frame) {
         auto b = std::make_shared<ui::Button>(frame);
@@ -168,9 +176,12 @@ void MatchDetailSelfieController::loadView() {
         root->addSubview(b);
         return b;
     };
-    pickPhotoButton = button("pickPhoto", {30, 740, 44, 44});
-    takePictureButton = button("takePicture", {160, 720, 70, 70});
-    switchCameraButton = button("switchCamera", {316, 740, 44, 44});
+    pickPhotoButton = button("pickPhoto", {30, 616, 44, 44});
+    takePictureButton = button("takePicture", {145, 596, 70, 70});
+    switchCameraButton = button("switchCamera", {286, 616, 44, 44});
+    pickPhotoButton->autoresizingMask = ui::flexibleTopMargin;
+    takePictureButton->autoresizingMask = ui::flexibleTopMargin | ui::flexibleLeftMargin | ui::flexibleRightMargin;
+    switchCameraButton->autoresizingMask = ui::flexibleTopMargin | ui::flexibleLeftMargin;
     backButton = button("back", {8, 52, 44, 44});
     registerSelfieIcons();
     pickPhotoButton->setImage(ui::Image::named(pickPhotoIcon), ui::controlStateNormal);

@@ -39,7 +39,7 @@ class ShirtLogoImageView;
 // name; a hidden away side no shirt either).
 class CORE_EXPORT MatchDetailSelfieHeaderView : public ui::View {
 public:
-    explicit MatchDetailSelfieHeaderView(ui::Rect frame = {0, 0, 390, 160});
+    explicit MatchDetailSelfieHeaderView(ui::Rect frame = {0, 0, 360, 160});
     void configure(const MatchDetailSelfieHeaderViewModel& model);
 
     std::shared_ptr<ui::Label> resultLabel, homeTeamNameLabel, awayTeamNameLabel;

@@ -17,16 +17,20 @@ MatchSelfieShareController::MatchSelfieShareController(std::shared_ptr<MatchSelf
 MatchSelfieShareController::~MatchSelfieShareController() = default;
 
 void MatchSelfieShareController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // Drawn at 360 by 720; the shared picture follows the screen's width.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 360, 720});
     root->setBackgroundColor(ui::Color::black());
     // The shared picture is this container: the photo filling it, the overlay on top.
-    containerView = std::make_shared<ui::View>(ui::Rect{0, 100, 390, 520});
+    containerView = std::make_shared<ui::View>(ui::Rect{0, 100, 360, 480});
+    containerView->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     containerView->accessibilityIdentifier = std::string(typeName) + ".container";
     photoView = std::make_shared<ui::ImageView>();
     photoView->setFrame(containerView->bounds());
+    photoView->autoresizingMask = ui::flexibleSize;
     photoView->accessibilityIdentifier = std::string(typeName) + ".photo";
     headerImage = std::make_shared<ui::ImageView>();
-    headerImage->setFrame({0, 0, 390, 160});
+    headerImage->setFrame({0, 0, 360, 160});
+    headerImage->autoresizingMask = ui::flexibleWidth;
     headerImage->accessibilityIdentifier = std::string(typeName) + ".header";
     containerView->addSubview(photoView);
     containerView->addSubview(headerImage);

@@ -1,5 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+
 #include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderViewModel.hpp"
@@ -189,14 +191,16 @@ void MatchDetailShareHeader::prepareForReuse() {
 void MatchDetailShareHeader::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailShareHeader>(ui::fromNib, ui::Rect{0, 0, 390, 160});
+        // Drawn at 360 wide: the away team keeps to the trailing edge, the score to the middle.
+        auto cell = std::make_shared<MatchDetailShareHeader>(ui::fromNib, ui::Rect{0, 0, 360, 160});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
         auto add = [&](auto view, const std::string& id) {
             view->accessibilityIdentifier = name + "." + id;
             return view;
         };
-        auto box = add(std::make_shared<ui::View>(ui::Rect{0, 0, 390, 160}), "container");
+        auto box = add(std::make_shared<ui::View>(ui::Rect{0, 0, 360, 160}), "container");
+        box->autoresizingMask = ui::flexibleSize;
         content->addSubview(box);
         cell->container = box;
         auto homeShirt = add(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 16, 60, 60}), "homeShirt");
@@ -209,19 +213,22 @@ void MatchDetailShareHeader::registerLayout() {
         };
         cell->homeTeamNameLabel = label("homeName", {16, 84, 130, 20}, *box);
         cell->homeTeamFormationLabel = label("homeFormation", {16, 108, 130, 20}, *box);
-        auto left = add(std::make_shared<ui::View>(ui::Rect{146, 16, 20, 20}), "leftSpacer");
-        auto right = add(std::make_shared<ui::View>(ui::Rect{224, 16, 20, 20}), "rightSpacer");
+        auto left = add(std::make_shared<ui::View>(ui::Rect{131, 16, 20, 20}), "leftSpacer");
+        auto right = add(std::make_shared<ui::View>(ui::Rect{209, 16, 20, 20}), "rightSpacer");
         box->addSubview(left);
         box->addSubview(right);
         cell->leftSpacer = left;
         cell->rightSpacer = right;
         auto stack = add(std::make_shared<ui::StackView>(), "results");
-        stack->setFrame({150, 40, 90, 60});
+        stack->setFrame({135, 40, 90, 60});
         box->addSubview(stack);
         cell->resultStackView = stack;
-        cell->topScoreLabel = label("topScore", {150, 40, 90, 28}, *box);
-        cell->bottomScoreLabel = label("bottomScore", {150, 72, 90, 20}, *box);
-        auto away = add(std::make_shared<ui::View>(ui::Rect{244, 0, 146, 160}), "awayTeam");
+        cell->topScoreLabel = label("topScore", {135, 40, 90, 28}, *box);
+        cell->bottomScoreLabel = label("bottomScore", {135, 72, 90, 20}, *box);
+        auto away = add(std::make_shared<ui::View>(ui::Rect{214, 0, 146, 160}), "awayTeam");
+        away->autoresizingMask = ui::flexibleLeftMargin;
+        for (const auto& middle : std::initializer_list<ui::ViewPtr>{left, right, stack, cell->topScoreLabel.lock(), cell->bottomScoreLabel.lock()})
+            if (middle) middle->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         box->addSubview(away);
         cell->awayTeamContainer = away;
         auto awayShirt = add(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{70, 16, 60, 60}), "awayShirt");
@@ -336,19 +343,28 @@ void MatchDetailShareController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailShareController>(
         typeName, [](MatchDetailShareController& owner) -> std::shared_ptr<ui::View> {
             const std::string name = typeName;
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            // Drawn at 360 by 720: the list between the close button and the share
+            // button follows the screen's size.
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 360, 720});
             root->setBackgroundColor(ui::Color::white());
-            auto holder = std::make_shared<ui::View>(ui::Rect{0, 60, 390, 700});
+            auto holder = std::make_shared<ui::View>(ui::Rect{0, 60, 360, 580});
+            holder->autoresizingMask = ui::flexibleSize;
             holder->accessibilityIdentifier = name + ".container";
             root->addSubview(holder);
             auto collection = std::make_shared<ui::CollectionView>(holder->bounds(), std::make_shared<ui::CollectionViewFlowLayout>());
             collection->accessibilityIdentifier = name + ".collectionView";
+            collection->autoresizingMask = ui::flexibleSize;
             holder->addSubview(collection);
-            auto share = std::make_shared<ui::Button>(ui::Rect{16, 776, 358, 48});
+            auto share = std::make_shared<ui::Button>(ui::Rect{16, 656, 328, 48});
+            share->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
+            share->setTitleColor(assetColor("onPrimary"));
+            share->setBackgroundColor(assetColor("primary"));
             share->accessibilityIdentifier = name + ".share";
             share->setTitle("Condividi");
             root->addSubview(share);
-            auto close = std::make_shared<ui::Button>(ui::Rect{334, 12, 44, 44});
+            auto close = std::make_shared<ui::Button>(ui::Rect{304, 12, 44, 44});
+            close->autoresizingMask = ui::flexibleLeftMargin;
+            close->setTitleColor(assetColor("onSurface"));
             close->accessibilityIdentifier = name + ".close";
             close->setTitle("X");
             root->addSubview(close);

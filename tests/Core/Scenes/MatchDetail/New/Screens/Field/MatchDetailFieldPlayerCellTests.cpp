@@ -115,5 +115,34 @@ TEST_F(FieldPlayerCellTest, TheGridOpensInPlaceWithAShorterRowCentred) {
     EXPECT_EQ(cell->numberOfItems(0), 0);
 }
 
+// The pitch gives each figure a share of its width: five across a phone's
+// line, four across a tablet's. The figure stays inside it: the picture
+// centred on top, the name across the cell under it, the pill under the name.
+TEST_F(FieldPlayerCellTest, TheFigureStaysInsideTheCellThePitchGivesIt) {
+    for (const ui::Size size : {ui::Size{70, 81}, ui::Size{88, 81}, ui::Size{166, 180}}) {
+        SCOPED_TRACE(size.width);
+        cell->setFrame({0, 0, size.width, size.height});
+        cell->configure(withIcons({"Goal"}, 0));
+        cell->layoutIfNeeded();
+        const auto picture = cell->playerImageView.lock()->frame();
+        const auto name = cell->playerNameLabel.lock()->frame();
+        const auto pill = cell->capsuleView.lock()->frame();
+        EXPECT_NEAR(picture.midX(), size.width / 2, 0.5) << "the picture is centred";
+        EXPECT_NEAR(picture.height(), size.height / 2 - 2, 0.5) << "half the figure's height, less the model's 2";
+        EXPECT_DOUBLE_EQ(picture.width(), picture.height());
+        EXPECT_GE(name.minY(), picture.maxY()) << "the name is under the picture";
+        EXPECT_DOUBLE_EQ(name.minX(), 0);
+        EXPECT_DOUBLE_EQ(name.width(), size.width) << "the name has the figure's width, not more";
+        EXPECT_GE(pill.minY(), name.maxY());
+        EXPECT_LE(pill.maxY(), size.height) << "the pill ends inside the figure";
+        EXPECT_GE(pill.minX(), 0);
+        EXPECT_LE(pill.maxX(), size.width);
+        // The first icon at the picture's side, at its top.
+        const auto icon = cell->firstEventImageView.lock()->frame();
+        EXPECT_DOUBLE_EQ(icon.minY(), picture.minY());
+        EXPECT_GE(icon.minX(), picture.maxX());
+    }
+}
+
 } // namespace
 } // namespace drovo::test

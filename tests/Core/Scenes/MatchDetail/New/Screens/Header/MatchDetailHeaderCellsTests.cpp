@@ -233,7 +233,7 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     bench->configure({false, false, false, 50, field.relay, true});
     EXPECT_EQ(bench->topSpaceConstraint.lock()->constant(), 50);
     // The share button sits at the trailing end of the header, below its top space.
-    EXPECT_TRUE(benchDriver.tapAt({358, 66}));
+    EXPECT_TRUE(benchDriver.tapAt({bench->bounds().width() - 32, 66}));
     ASSERT_EQ(field.actions.size(), 1u);
     EXPECT_EQ(field.actions[0].kind, HeaderAction::Kind::shareTapped);
     EXPECT_TRUE(field.actions[0].isField);
@@ -242,7 +242,7 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     bench->configure({false, false, true, 22, list.relay, false});
     EXPECT_EQ(bench->topSpaceConstraint.lock()->constant(), 22);
     EXPECT_FALSE(shown(benchDriver, "MatchDetailBenchHeaderView.benchLabel"));
-    EXPECT_TRUE(benchDriver.tapAt({358, 66}));
+    EXPECT_TRUE(benchDriver.tapAt({bench->bounds().width() - 32, 66}));
     EXPECT_EQ(field.actions.size(), 1u);
     ASSERT_EQ(list.actions.size(), 1u);
     EXPECT_FALSE(list.actions[0].isField);

@@ -142,12 +142,46 @@ TEST_F(ListPlayerCellsTest, ATouchEndingAtTheMiddleIsTheAwaySide) {
     EXPECT_EQ(cell->lastPlayerTapped, MatchDetailListDoublePlayerCell::LastPlayerTapped::none);
 }
 
+// The list's width is the screen's less its margins: a phone's row and a
+// tablet's. Each side keeps half of it, its name between the picture and the
+// pill, the pill at its trailing edge, the divider in the middle.
+TEST_F(ListPlayerCellsTest, EachSideKeepsHalfTheRowAtAnyWidth) {
+    for (const double width : {358.0, 788.0}) {
+        SCOPED_TRACE(width);
+        auto cell = make<MatchDetailListDoublePlayerCell>();
+        ASSERT_TRUE(cell);
+        auto side = MatchDetailListPlayerViewModelType::normal(rowPlayer(4));
+        auto none = MatchDetailListPlayerViewModelType::normal(std::nullopt);
+        cell->setFrame({0, 0, width, 60});
+        cell->configure(MatchDetailListDoublePlayerCellViewModel::make(side, side, false, MatchDetailMatchState::live, false, true));
+        cell->layoutIfNeeded();
+        for (const auto* part : {&cell->homePlayer, &cell->awayPlayer}) {
+            const bool away = part == &cell->awayPlayer;
+            const auto box = part->containerView.lock()->frame();
+            EXPECT_DOUBLE_EQ(box.minX(), away ? width / 2 : 0);
+            EXPECT_DOUBLE_EQ(box.width(), width / 2);
+            const auto name = part->nameLabel.lock()->frame();
+            const auto pill = part->pillView.lock()->frame();
+            EXPECT_LE(name.maxX(), pill.minX()) << "the name stops before the pill";
+            EXPECT_GT(name.width(), width / 2 - 120) << "the name takes what the row gives";
+            EXPECT_DOUBLE_EQ(pill.maxX(), width / 2 - 8) << "the pill keeps to the side's trailing edge";
+            EXPECT_DOUBLE_EQ(part->bottomSpacerView.lock()->frame().maxX(), width / 2 - 8);
+        }
+        EXPECT_DOUBLE_EQ(cell->centralSpacerView.lock()->frame().midX(), width / 2);
+        // The placeholder of a side without a player covers that side.
+        cell->configure(MatchDetailListDoublePlayerCellViewModel::make(side, none, false, MatchDetailMatchState::live, false, true));
+        cell->setNeedsLayout();
+        cell->layoutIfNeeded();
+        EXPECT_EQ(cell->awayPlayer.emptyView.lock()->frame(), cell->awayPlayer.containerView.lock()->frame());
+    }
+}
+
 TEST_F(ListPlayerCellsTest, CornerMaskIsWiderThanTheCellAndSurvivesLayoutUntilReuse) {
     auto cell = make<MatchDetailListSinglePlayerCell>();
     ASSERT_TRUE(cell);
     const unsigned top = ui::minXMinYCorner | ui::maxXMinYCorner;
     cell->roundCorners(top, 20);
-    EXPECT_EQ(cell->cornerMask().rect, (ui::Rect{0, 0, 360, 60}));
+    EXPECT_EQ(cell->cornerMask().rect, (ui::Rect{0, 0, cell->bounds().width() + 2, 60}));
     cell->setFrame({0, 0, 300, 50});
     cell->layoutIfNeeded();
     EXPECT_EQ(cell->cornerMask().rect, (ui::Rect{0, 0, 302, 50}));

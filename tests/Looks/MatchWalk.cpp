@@ -1,0 +1,84 @@
+// A match's detail (its pitch and its list) before and during the live
+// matchday, and the line-up editor with its tabs and its bench.
+#include <string>
+
+#include "Looks/LooksWalk.hpp"
+
+namespace drovo::tour {
+namespace {
+
+class MatchWalk : public LooksWalk {
+protected:
+    // The match (the home's last-match card before the matchday, the
+    // calendar's current match during it): its pitch, then its list.
+    void match(const std::string& when, bool live) {
+        const bool opened = live ? go("Calendario") && go("Demo FC", 3) : go("Dinamo Pizzeria", 3);
+        if (!opened) {
+            ADD_FAILURE() << "no match to open " << when << "\n" << run("dump").text;
+            return;
+        }
+        EXPECT_EQ(run("dump").name(), "MatchDetailTabBarController");
+        check("match-pitch-" + when);
+        if (go("match_detail_list_tabbar_icon")) check("match-list-" + when);
+        else ADD_FAILURE() << "the match has no list tab " << when;
+        backToTabs();
+        if (live) go("Home");
+    }
+
+    // The editor from the dashboard, each of its tabs, and its bench below the pitch.
+    void editor() {
+        run("scroll DashboardController.collectionView 300");
+        run("wait 1");
+        if (!go("Schiera la formazione", 3)) {
+            ADD_FAILURE() << "the dashboard offers no line-up editor\n" << run("dump").text;
+            return;
+        }
+        EXPECT_EQ(run("dump").name(), "SetLineupController");
+        check("lineup");
+        // What the menu's entries open, each back to the editor: the first
+        // always on screen, the next one where the screen is wide enough or a
+        // swipe of the menu brings it.
+        for (const char* entry : {"Probabili formazioni", "Infermeria"}) {
+            const bool required = entry == std::string("Probabili formazioni");
+            // An entry past the screen's side comes into view with a swipe of the menu.
+            bool opened = go(entry);
+            if (!opened) {
+                program().run("scroll SetLineupController.menuCollectionView -300 0");
+                run("wait 1");
+                opened = go(entry);
+            }
+            if (!opened) {
+                if (required) ADD_FAILURE() << "the editor's menu has no \"" << entry << "\"";
+                continue;
+            }
+            check(std::string("lineup-") + entry);
+            for (int i = 0; i < 3 && run("dump").name() != "SetLineupController"; ++i) program().run("back");
+            run("wait 1");
+        }
+        // The bench under the pitch.
+        run("scroll SetLineupController.scrollView 2000");
+        run("wait 1");
+        check("lineup-bench");
+        backToTabs();
+    }
+
+    void walk() {
+        const Screen tabs = loginChecking(false);
+        ASSERT_EQ(tabs.name(), "MainTabBarController");
+        match("before", false);
+        editor();
+        // The matchday kicks off half an hour after the back-end started.
+        run("wait 1900");
+        match("live", true);
+    }
+};
+
+TEST_P(MatchWalk, EveryScreenLooksAsExpected) {
+    walk();
+    compareOrWrite("match", 7);
+}
+
+DROVO_LOOKS_WALK(MatchWalk);
+
+} // namespace
+} // namespace drovo::tour
