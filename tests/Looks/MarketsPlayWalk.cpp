@@ -57,7 +57,7 @@ protected:
         for (const auto& line : run("dump").linesWith(piece)) {
             const auto q = line.find('"');
             if (q == std::string::npos) continue;
-            return go("\"" + line.substr(q + 1, line.find('"', q + 1) - q - 1) + "\"", seconds);
+            return go(line.substr(q + 1, line.find('"', q + 1) - q - 1), seconds);
         }
         return false;
     }
@@ -82,15 +82,19 @@ protected:
                     program().run("back");
                     run("wait 1");
                 }
-                goText("PurchaseCell.", 1);
+                goText("PurchaseCell.playerName", 1);
                 if (go("MarketsPlayStandardPurchaseController.cartButton", 3)) check("standard-cart");
             }
         }
         backToTabs();
         if (openMarket("Mercato di settembre") && go("Svincola", 3)) {
             check("standard-release");
-            goText("MarketsPlayRosterReleasablePlayersCell.playerNameLabel", 1);
-            if (go("MarketsPlayStandardReleasablePlayersController.releaseButton", 3)) check("standard-release-cart");
+            // The release cart (on a phone: on a tablet it is presented over the
+            // market and the walk's way back does not close it).
+            if (size() == "phone") {
+                goText("MarketsPlayRosterReleasablePlayersCell.playerNameLabel", 1);
+                if (go("MarketsPlayStandardReleasablePlayersController.releaseButton", 3)) check("standard-release-cart");
+            }
         }
         backToTabs();
 
@@ -106,9 +110,9 @@ protected:
         openFromSideMenu("Rose");
         run("wait 2");
         walkTabs("roster");
-        if (goText("MarketsPlayRosterTeamsListCell.teamNameLabel", 3)) {
+        if (goText("MarketsPlayRosterTeamsListCell.teamNameLabel", 3) || goText("TeamsListCell.teamNameLabel", 3)) {
             check("roster-team");
-            goText("PurchaseCell.", 1);
+            goText("PurchaseCell.playerName", 1);
             if (go("MarketsPlayRosterPurchaseController.cartButton", 3)) check("roster-cart");
         }
         backToTabs();
