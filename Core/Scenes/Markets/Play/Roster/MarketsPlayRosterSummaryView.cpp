@@ -52,6 +52,10 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
                                                                  ui::LayoutRelation::greaterThanOrEqual),
             slot.container->bottomAnchor().constraintEqualTo(slot.playersNumbersLabel->bottomAnchor()),
         });
+        // As narrow as its circle and count allow.
+        auto narrow = slot.container->widthAnchor().constraintEqualToConstant(circle);
+        narrow->priority = ui::LayoutPriority::defaultLow;
+        narrow->setActive(true);
     }
     auto content = marketsPlayContentHolder(*this);
     content->addSubview(row);
@@ -60,6 +64,10 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
         row->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
         row->trailingAnchor().constraint(content->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
     });
+    // The row as wide as its slots, not the room left.
+    auto hug = row->widthAnchor().constraintEqualToConstant(0);
+    hug->priority = ui::LayoutPriority::defaultLow - 50;
+    hug->setActive(true);
 }
 
 MarketsPlayRosterSummaryView::~MarketsPlayRosterSummaryView() = default;
