@@ -1,12 +1,15 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
@@ -17,24 +20,40 @@ std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const
                                               std::shared_ptr<ui::TableView>& tableView,
                                               std::shared_ptr<MarketsPlayEmptyView>& emptyView,
                                               std::shared_ptr<PrimaryLargeWithShadowButton>& button) {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = marketsPlayScreenRoot();
     const std::string p = typeName + ".";
-    summaryViewContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 96});
+    summaryViewContainer = std::make_shared<ui::View>();
     summaryViewContainer->accessibilityIdentifier = p + "summaryViewContainer";
-    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{16, 8, 358, 80});
+    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{});
     summaryView->accessibilityIdentifier = p + "summaryView";
     summaryViewContainer->addSubview(summaryView);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 96, 390, 668}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
-    tableView->rowHeight = 80;
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 96, 390, 400});
+    tableView->setBackgroundColor(ui::Color::clear());
+    marketsPlaySelfSizingRows(*tableView, 80);
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = p + "emptyView";
-    button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+    button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     button->accessibilityIdentifier = p + buttonName;
     root->addSubview(summaryViewContainer);
     root->addSubview(tableView);
     root->addSubview(emptyView);
     root->addSubview(button);
+    // The summary under the bar, the button above the screen's bottom, the list between them.
+    namespace e = marketsPlayEdges;
+    marketsPlayPin(*summaryViewContainer, *summaryView, {8, 16, 8, 16});
+    marketsPlayPin(*root, *summaryViewContainer, {}, e::top | e::sides, true);
+    marketsPlayPin(*root, *tableView, {}, e::sides, true);
+    marketsPlayPin(*root, *emptyView, {}, e::sides, true);
+    marketsPlayPin(*root, *button, {0, 16, 20, 16}, e::bottom | e::sides, true);
+    ui::LayoutConstraint::activate({
+        summaryView->heightAnchor().constraintEqualToConstant(80),
+        button->heightAnchor().constraintEqualToConstant(52),
+        tableView->topAnchor().constraintEqualTo(summaryViewContainer->bottomAnchor()),
+        tableView->bottomAnchor().constraintEqualTo(button->topAnchor(), -8),
+        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
+        emptyView->bottomAnchor().constraintEqualTo(tableView->bottomAnchor()),
+    });
     return root;
 }
 

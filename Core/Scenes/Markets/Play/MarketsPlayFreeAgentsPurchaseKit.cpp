@@ -3,9 +3,12 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
+#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
@@ -53,6 +56,27 @@ MarketsPlayFreeAgentsListing marketsPlayFreeAgentsListing(const rx::Observable<M
     return listing;
 }
 
+namespace {
+
+// The filter bar keeps its own height (it grows over the list when a panel
+// opens): the root places it under the screen's top bars, as wide as itself.
+class MarketsPlayFreeAgentsRoot : public ui::View {
+public:
+    std::weak_ptr<ui::View> filter;
+
+    void layoutSubviews() override {
+        ui::View::layoutSubviews();
+        auto bar = filter.lock();
+        if (!bar) return;
+        const auto insets = safeAreaInsets();
+        const auto frame = bar->frame();
+        const ui::Rect placed{insets.left, insets.top, bounds().width() - insets.left - insets.right, frame.height()};
+        if (placed != frame) bar->setFrame(placed);
+    }
+};
+
+} // namespace
+
 void MarketsPlayFreeAgentsPurchaseTable::didSelectRow(ui::TableView& table, ui::IndexPath path) {
     table.deselectRow(path, true);
     if (const auto* picked = row(path)) selected.accept(picked->player());
@@ -64,23 +88,30 @@ std::shared_ptr<ui::View> marketsPlayFreeAgentsPurchaseRoot(const std::string& t
                                                             std::shared_ptr<MarketsPlayFreeAgentsFilterView>& filterView,
                                                             std::shared_ptr<ui::TableView>& tableView,
                                                             std::shared_ptr<MarketsPlayEmptyView>& emptyView) {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<MarketsPlayFreeAgentsRoot>();
+    root->setBackgroundColor(assetColor("background"));
     constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = typeName + ".tableView";
-    tableView->rowHeight = 80;
+    tableView->setBackgroundColor(ui::Color::clear());
+    marketsPlaySelfSizingRows(*tableView, 80);
     tableView->registerClass<MarketsPlayQuotationPurchaseCell>(MarketsPlayQuotationPurchaseCell::typeName);
     tableView->setDataSource(table);
     tableView->setDelegate(table);
     tableView->contentInset = {0, 0, 30, 0};
-    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, listTop});
+    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>();
     filterView->accessibilityIdentifier = typeName + ".filterView";
     filterView->setThirdButton(cartButton);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, listTop, 390, 400});
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = typeName + ".emptyView";
     root->addSubview(tableView);
     root->addSubview(emptyView);
     root->addSubview(filterView);
+    root->filter = filterView;
+    // The list right under the closed filter bar, down to the tab bar.
+    namespace e = marketsPlayEdges;
+    marketsPlayPin(*root, *tableView, {listTop, 0, 0, 0}, e::all, true);
+    marketsPlayPin(*root, *emptyView, {listTop, 0, 0, 0}, e::all, true);
     return root;
 }
 

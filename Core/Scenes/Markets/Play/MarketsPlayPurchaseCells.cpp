@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTableInfoCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -65,21 +67,25 @@ MarketsPlayTableInfoCellViewModel::MarketsPlayTableInfoCellViewModel(std::string
       borderColor(assetColor("inversePrimary")) {}
 
 MarketsPlayGenericPurchaseCell::MarketsPlayGenericPurchaseCell() {
-    setFrame({0, 0, 390, 72});
     auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string p = "MarketsPlayGenericPurchaseCell.";
-    playerView = marketsPurchaseOutlet<MarketsPlayPlayerView>(content, p + "playerView", {16, 8, 56, 56});
-    nameLabel = marketsPurchaseOutlet<TitleMedium>(content, p + "nameLabel", {80, 12, 150, 22});
-    teamLabel = marketsPurchaseOutlet<LabelMedium>(content, p + "teamLabel", {80, 38, 110, 18});
-    underView = marketsPurchaseOutlet<MarketsPlayUnderView>(content, p + "underView", {194, 38, 36, 18});
-    envelopeIcon = marketsPurchaseOutlet<ui::ImageView>(content, p + "envelopeIcon", {234, 24, 20, 20});
+    playerView = marketsPurchaseOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
+    nameLabel = marketsPurchaseOutlet<TitleMedium>(content, p + "nameLabel", {});
+    teamLabel = marketsPurchaseOutlet<LabelMedium>(content, p + "teamLabel", {});
+    underView = marketsPurchaseOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
+    envelopeIcon = marketsPurchaseOutlet<ui::ImageView>(content, p + "envelopeIcon", {0, 0, 20, 20});
     envelopeIcon->image = ui::Image::named("markets_envelope_icon");
-    firstStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {258, 24, 36, 22});
-    secondStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {298, 24, 36, 22});
-    thirdStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {338, 24, 40, 22});
+    // The statistics in columns of one width, so the rows line up.
+    firstStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {0, 0, 36, 0});
+    secondStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {0, 0, 36, 0});
+    thirdStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
+    for (auto* label : {&firstStatisticsLabel, &secondStatisticsLabel, &thirdStatisticsLabel})
+        (*label)->textAlignment = ui::TextAlignment::center;
     underView->setHidden(true);
     envelopeIcon->setHidden(true);
+    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, nameLabel, teamLabel, underView,
+                                         {envelopeIcon, firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel}},
+                               {0, 8, 0, 4});
 }
 
 void MarketsPlayGenericPurchaseCell::prepareForReuse() {
@@ -104,13 +110,14 @@ void MarketsPlayGenericPurchaseCell::configure(const MarketsPlayGenericPurchaseC
 }
 
 MarketsPlayTableInfoCell::MarketsPlayTableInfoCell() {
-    setFrame({0, 0, 390, 96});
     auto& content = *contentView();
-    content.setFrame(bounds());
-    labelContainer = marketsPurchaseOutlet<ui::View>(content, "MarketsPlayTableInfoCell.labelContainer", {16, 16, 358, 64});
+    labelContainer = marketsPurchaseOutlet<ui::View>(content, "MarketsPlayTableInfoCell.labelContainer", {});
     labelContainer->layer().cornerRadius = 12;
-    label = marketsPurchaseOutlet<ui::Label>(*labelContainer, "MarketsPlayTableInfoCell.label", {16, 12, 326, 40});
+    label = marketsPurchaseOutlet<BodyLarge>(*labelContainer, "MarketsPlayTableInfoCell.label", {});
     label->numberOfLines = 0;
+    // The framed text as high as its lines.
+    marketsPlayPin(*labelContainer, *label, {12, 16, 12, 16});
+    marketsPlayPin(content, *labelContainer, {16, 16, 16, 16});
 }
 
 void MarketsPlayTableInfoCell::configure(const MarketsPlayTableInfoCellViewModel& model) {
@@ -122,8 +129,8 @@ void MarketsPlayTableInfoCell::configure(const MarketsPlayTableInfoCellViewModel
 }
 
 MarketsPlayGenericTableViewHeader::MarketsPlayGenericTableViewHeader() {
-    setFrame({0, 0, 390, 40});
-    label = marketsPurchaseOutlet<LabelMedium>(*contentView(), "MarketsPlayGenericTableViewHeader.label", {16, 8, 358, 24});
+    label = marketsPurchaseOutlet<LabelMedium>(*contentView(), "MarketsPlayGenericTableViewHeader.label", {});
+    marketsPlayPin(*contentView(), *label, {8, 16, 8, 16});
 }
 
 } // namespace drovo

@@ -2,17 +2,22 @@
 
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+
+#include <tuple>
+#include <vector>
 
 namespace drovo {
 
 namespace {
 
 std::shared_ptr<ui::ImageView> marketsSummaryIcon(const std::string& id, const char* image) {
-    auto icon = std::make_shared<ui::ImageView>(ui::Rect{8, 12, 24, 24});
+    auto icon = std::make_shared<ui::ImageView>();
     icon->accessibilityIdentifier = id;
     icon->image = ui::Image::systemNamed(image);
     return icon;
@@ -22,27 +27,56 @@ std::shared_ptr<ui::ImageView> marketsSummaryIcon(const std::string& id, const c
 
 MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsPlaySummaryView";
-    creditsContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 90, 48});
+    creditsContainer = std::make_shared<ui::View>();
     creditsContainer->accessibilityIdentifier = "MarketsPlaySummaryView.creditsContainer";
     creditsContainer->layer().cornerRadius = 12;
     creditsIcon = marketsSummaryIcon("MarketsPlaySummaryView.creditsIcon", "dollarsign.circle");
-    creditsLabel = std::make_shared<LabelLarge>(ui::Rect{36, 12, 50, 24});
+    creditsLabel = std::make_shared<LabelLarge>();
     creditsLabel->accessibilityIdentifier = "MarketsPlaySummaryView.creditsLabel";
     creditsContainer->addSubview(creditsIcon);
     creditsContainer->addSubview(creditsLabel);
-    playersCountContainer = std::make_shared<ui::View>(ui::Rect{98, 0, 90, 48});
+    playersCountContainer = std::make_shared<ui::View>();
     playersCountContainer->accessibilityIdentifier = "MarketsPlaySummaryView.playersCountContainer";
     playersCountContainer->layer().cornerRadius = 12;
     playersCountIcon = marketsSummaryIcon("MarketsPlaySummaryView.playersCountIcon", "person.2");
-    playersCountLabel = std::make_shared<LabelLarge>(ui::Rect{36, 12, 50, 24});
+    playersCountLabel = std::make_shared<LabelLarge>();
     playersCountLabel->accessibilityIdentifier = "MarketsPlaySummaryView.playersCountLabel";
     playersCountContainer->addSubview(playersCountIcon);
     playersCountContainer->addSubview(playersCountLabel);
-    rosterSummaryView = std::make_shared<MarketsPlayRosterSummaryView>(ui::Rect{196, 0, 162, 48});
+    rosterSummaryView = std::make_shared<MarketsPlayRosterSummaryView>();
     rosterSummaryView->accessibilityIdentifier = "MarketsPlaySummaryView.rosterSummaryView";
-    addSubview(creditsContainer);
-    addSubview(playersCountContainer);
-    addSubview(rosterSummaryView);
+    auto content = marketsPlayContentHolder(*this);
+    content->addSubview(creditsContainer);
+    content->addSubview(playersCountContainer);
+    content->addSubview(rosterSummaryView);
+    // Credits, players and the roles one after the other, each box as wide as its icon and text.
+    std::vector<ui::LayoutConstraintPtr> constraints;
+    ui::View* before = nullptr;
+    for (const auto& [box, icon, label] : {std::tuple{creditsContainer, creditsIcon, creditsLabel},
+                                           std::tuple{playersCountContainer, playersCountIcon, playersCountLabel}}) {
+        constraints.insert(constraints.end(), {
+            box->topAnchor().constraintEqualTo(content->topAnchor()),
+            box->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+            box->widthAnchor().constraintGreaterThanOrEqualToConstant(90),
+            before ? box->leadingAnchor().constraintEqualTo(before->trailingAnchor(), 8)
+                   : box->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            icon->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 8),
+            icon->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
+            icon->widthAnchor().constraintEqualToConstant(24),
+            icon->heightAnchor().constraintEqualToConstant(24),
+            label->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 4),
+            label->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
+            box->trailingAnchor().constraint(label->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        });
+        before = box.get();
+    }
+    constraints.insert(constraints.end(), {
+        rosterSummaryView->leadingAnchor().constraintEqualTo(playersCountContainer->trailingAnchor(), 8),
+        rosterSummaryView->topAnchor().constraintEqualTo(content->topAnchor()),
+        rosterSummaryView->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+        rosterSummaryView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+    });
+    ui::LayoutConstraint::activate(constraints);
 
     auto rules = rulesTaps_;
     rulesGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([rules](ui::GestureRecognizer&) {

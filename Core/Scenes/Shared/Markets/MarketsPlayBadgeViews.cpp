@@ -9,7 +9,12 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Binder.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+
+#include <utility>
+#include <vector>
 
 namespace drovo {
 
@@ -24,19 +29,67 @@ std::shared_ptr<V> marketsBadgeOutlet(ui::View& parent, ui::View& holder, const 
     return view;
 }
 
+// The view's content goes in a subview that fills it by its mask: the view's
+// own anchors are not usable while it is being made.
+std::shared_ptr<ui::View> marketsBadgeContent(ui::View& view) {
+    auto content = std::make_shared<ui::View>(view.bounds());
+    content->autoresizingMask = ui::flexibleSize;
+    view.addSubview(content);
+    return content;
+}
+
+void marketsBadgePin(ui::View& holder, ui::View& view, ui::EdgeInsets insets) {
+    ui::LayoutConstraint::activate({view.leadingAnchor().constraintEqualTo(holder.leadingAnchor(), insets.left),
+                                    view.topAnchor().constraintEqualTo(holder.topAnchor(), insets.top),
+                                    view.trailingAnchor().constraintEqualTo(holder.trailingAnchor(), -insets.right),
+                                    view.bottomAnchor().constraintEqualTo(holder.bottomAnchor(), -insets.bottom)});
+}
+
 } // namespace
 
 MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
-    playerImageContainer = marketsBadgeOutlet<ui::View>(*this, *this, "MarketsPlayPlayerView.playerImageContainer");
+    auto content = marketsBadgeContent(*this);
+    playerImageContainer = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayPlayerView.playerImageContainer");
     playerImageView = marketsBadgeOutlet<pictoran::DownloadableImageView>(*this, *playerImageContainer,
                                                                           "MarketsPlayPlayerView.playerImageView");
-    firstRoleContainer = marketsBadgeOutlet<ui::View>(*this, *this, "MarketsPlayPlayerView.firstRoleContainer");
+    firstRoleContainer = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayPlayerView.firstRoleContainer");
     firstRoleLabel = marketsBadgeOutlet<ui::Label>(*this, *firstRoleContainer, "MarketsPlayPlayerView.firstRoleLabel");
-    secondRoleContainer = marketsBadgeOutlet<ui::View>(*this, *this, "MarketsPlayPlayerView.secondRoleContainer");
+    secondRoleContainer = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayPlayerView.secondRoleContainer");
     secondRoleLabel =
         marketsBadgeOutlet<ui::Label>(*this, *secondRoleContainer, "MarketsPlayPlayerView.secondRoleLabel");
-    thirdRoleContainer = marketsBadgeOutlet<ui::View>(*this, *this, "MarketsPlayPlayerView.thirdRoleContainer");
+    thirdRoleContainer = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayPlayerView.thirdRoleContainer");
     thirdRoleLabel = marketsBadgeOutlet<ui::Label>(*this, *thirdRoleContainer, "MarketsPlayPlayerView.thirdRoleLabel");
+    // The photo on its disc; the role badges side by side under it, each as
+    // wide as its letters.
+    constexpr double badgeHeight = 16;
+    playerImageContainer->setClipsToBounds(true);
+    marketsBadgePin(*playerImageContainer, *playerImageView, {});
+    std::vector<ui::LayoutConstraintPtr> constraints{
+        playerImageContainer->topAnchor().constraintEqualTo(content->topAnchor()),
+        playerImageContainer->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+        playerImageContainer->widthAnchor().constraintEqualTo(playerImageContainer->heightAnchor()),
+        playerImageContainer->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -badgeHeight - 1),
+    };
+    ui::View* before = nullptr;
+    for (const auto& [box, text] : {std::pair{firstRoleContainer, firstRoleLabel}, std::pair{secondRoleContainer, secondRoleLabel},
+                                    std::pair{thirdRoleContainer, thirdRoleLabel}}) {
+        box->layer().cornerRadius = 4;
+        text->font = ui::Font::system(10, ui::FontWeight::bold);
+        text->textAlignment = ui::TextAlignment::center;
+        marketsBadgePin(*box, *text, {1, 3, 1, 3});
+        constraints.push_back(box->bottomAnchor().constraintEqualTo(content->bottomAnchor()));
+        constraints.push_back(box->heightAnchor().constraintEqualToConstant(badgeHeight));
+        constraints.push_back(box->widthAnchor().constraintGreaterThanOrEqualToConstant(badgeHeight));
+        constraints.push_back(before ? box->leadingAnchor().constraintEqualTo(before->trailingAnchor(), 2)
+                                     : box->leadingAnchor().constraintEqualTo(content->leadingAnchor()));
+        before = box.get();
+    }
+    ui::LayoutConstraint::activate(constraints);
+}
+
+void MarketsPlayPlayerView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    playerImageContainer->layer().cornerRadius = playerImageContainer->bounds().height() / 2;
 }
 
 MarketsPlayPlayerView::~MarketsPlayPlayerView() = default;
@@ -62,8 +115,15 @@ rx::Binder<MarketsPlayPlayerViewModel> MarketsPlayPlayerView::viewModelBinder() 
 }
 
 MarketsPlayUnderView::MarketsPlayUnderView(ui::Rect frame) : ui::View(frame) {
-    backGround = marketsBadgeOutlet<ui::View>(*this, *this, "MarketsPlayUnderView.backGround");
+    auto content = marketsBadgeContent(*this);
+    backGround = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayUnderView.backGround");
     label = marketsBadgeOutlet<LabelSmall>(*this, *backGround, "MarketsPlayUnderView.label");
+    label->textAlignment = ui::TextAlignment::center;
+    backGround->layer().cornerRadius = 4;
+    // The rounded box fills the badge, its text in the middle.
+    marketsBadgePin(*content, *backGround, {});
+    ui::LayoutConstraint::activate({label->centerXAnchor().constraintEqualTo(backGround->centerXAnchor()),
+                                    label->centerYAnchor().constraintEqualTo(backGround->centerYAnchor())});
 }
 
 MarketsPlayUnderView::~MarketsPlayUnderView() = default;
@@ -75,8 +135,22 @@ void MarketsPlayUnderView::configure(const MarketsPlayUnderViewModel& model) {
 }
 
 MarketsPlayEmptyView::MarketsPlayEmptyView(ui::Rect frame) : ui::View(frame) {
-    imageView = marketsBadgeOutlet<ui::ImageView>(*this, *this, "MarketsPlayEmptyView.imageView");
-    label = marketsBadgeOutlet<LabelLarge>(*this, *this, "MarketsPlayEmptyView.label");
+    auto content = marketsBadgeContent(*this);
+    imageView = marketsBadgeOutlet<ui::ImageView>(*this, *content, "MarketsPlayEmptyView.imageView");
+    label = marketsBadgeOutlet<LabelLarge>(*this, *content, "MarketsPlayEmptyView.label");
+    label->numberOfLines = 0;
+    label->textAlignment = ui::TextAlignment::center;
+    imageView->contentMode = ui::ContentMode::scaleAspectFit;
+    // The picture near the top in the middle, the text under it in as many lines as it needs.
+    ui::LayoutConstraint::activate({
+        imageView->topAnchor().constraintEqualTo(content->topAnchor(), 40),
+        imageView->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+        imageView->widthAnchor().constraintEqualToConstant(120),
+        imageView->heightAnchor().constraintEqualToConstant(120),
+        label->topAnchor().constraintEqualTo(imageView->bottomAnchor(), 16),
+        label->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 32),
+        label->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -32),
+    });
 }
 
 MarketsPlayEmptyView::~MarketsPlayEmptyView() = default;

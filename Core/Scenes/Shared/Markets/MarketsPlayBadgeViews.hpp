@@ -33,6 +33,8 @@ public:
     void configure(const MarketsPlayPlayerViewModel& model);
     // Applies each value with configure on the main thread.
     rx::Binder<MarketsPlayPlayerViewModel> viewModelBinder();
+    // Rounds the photo's disc at its size.
+    void layoutSubviews() override;
 
     std::shared_ptr<pictoran::DownloadableImageView> playerImageView;
     std::shared_ptr<ui::View> playerImageContainer;

@@ -6,6 +6,7 @@
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -17,10 +18,11 @@ MarketsPlayFreeAgentsShoppingCartButton::MarketsPlayFreeAgentsShoppingCartButton
     : MarketsPlayFreeAgentsFilterButton(frame) {
     accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton";
     container = std::make_shared<RoundedView>(bounds());
+    container->autoresizingMask = ui::flexibleSize;
     container->accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton.container";
-    shoppingCartImage = std::make_shared<ui::ImageView>(ui::Rect{10, 10, 24, 24});
+    shoppingCartImage = std::make_shared<ui::ImageView>();
     shoppingCartImage->accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton.shoppingCartImage";
-    counterLabel = std::make_shared<LabelSmall>(ui::Rect{26, 2, 16, 14});
+    counterLabel = std::make_shared<LabelSmall>();
     counterLabel->accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton.counterLabel";
     counterLabel->setHidden(true);
     // Taps on the parts reach the button itself.
@@ -29,8 +31,19 @@ MarketsPlayFreeAgentsShoppingCartButton::MarketsPlayFreeAgentsShoppingCartButton
     container->addSubview(shoppingCartImage);
     container->addSubview(counterLabel);
     addSubview(container);
+    // The rounded box fills the button, the image in its middle, the counter at its top end.
+    ui::LayoutConstraint::activate({
+        shoppingCartImage->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+        shoppingCartImage->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+        shoppingCartImage->widthAnchor().constraintEqualToConstant(24),
+        shoppingCartImage->heightAnchor().constraintEqualToConstant(24),
+        counterLabel->topAnchor().constraintEqualTo(container->topAnchor(), 2),
+        container->trailingAnchor().constraintEqualTo(counterLabel->trailingAnchor(), 2),
+    });
     setImageName(imageName_);
 }
+
+ui::Size MarketsPlayFreeAgentsShoppingCartButton::intrinsicContentSize() const { return {side, side}; }
 
 void MarketsPlayFreeAgentsShoppingCartButton::configure(const MarketsPlayFreeAgentsShoppingCartButtonViewModel& model) {
     container->setBackgroundColor(model.containerColor);

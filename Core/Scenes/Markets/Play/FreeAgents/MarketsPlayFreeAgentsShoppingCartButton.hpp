@@ -27,8 +27,11 @@ public:
 
 class CORE_EXPORT MarketsPlayFreeAgentsShoppingCartButton : public MarketsPlayFreeAgentsFilterButton {
 public:
-    explicit MarketsPlayFreeAgentsShoppingCartButton(ui::Rect frame = {0, 0, 44, 44});
+    // The side of the square the button takes in the filter bar's row, whatever its frame.
+    static constexpr double side = 44;
+    explicit MarketsPlayFreeAgentsShoppingCartButton(ui::Rect frame = {0, 0, side, side});
     std::string className() const override { return "MarketsPlayFreeAgentsShoppingCartButton"; }
+    ui::Size intrinsicContentSize() const override;
     // The container's colour, the counter's text, colour and hidden state,
     // the cart image as a template in the content colour.
     virtual void configure(const MarketsPlayFreeAgentsShoppingCartButtonViewModel& model);

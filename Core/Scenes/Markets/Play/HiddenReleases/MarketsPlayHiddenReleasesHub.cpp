@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHub.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -25,6 +26,7 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Forward.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -32,6 +34,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
@@ -221,33 +224,73 @@ rx::Observable<std::vector<MarketsPlayHiddenReleasesHubSection>> MarketsPlayHidd
 // ---- state card
 
 MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() {
-    setFrame({0, 0, 390, 160});
     auto& content = *contentView();
-    content.setFrame(bounds());
+    content.setBackgroundColor(assetColor("background"));
+    content.layer().cornerRadius = 20;
     const std::string owner = typeName;
-    marketIconContainer = hiddenReleasesHubOutlet<ui::View>(content, owner, "marketIconContainer", {16, 16, 40, 40});
+    marketIconContainer = hiddenReleasesHubOutlet<ui::View>(content, owner, "marketIconContainer", {});
     marketIconContainer->layer().cornerRadius = 20;
-    marketIcon = hiddenReleasesHubOutlet<ui::ImageView>(*marketIconContainer, owner, "marketIcon", {8, 8, 24, 24});
-    marketNameLabel = hiddenReleasesHubOutlet<ui::Label>(content, owner, "marketNameLabel", {64, 14, 250, 22});
-    marketTypeLabel = hiddenReleasesHubOutlet<ui::Label>(content, owner, "marketTypeLabel", {64, 36, 250, 18});
-    infoButton = hiddenReleasesHubOutlet<ui::Button>(content, owner, "infoButton", {334, 16, 40, 40});
+    marketIcon = hiddenReleasesHubOutlet<ui::ImageView>(*marketIconContainer, owner, "marketIcon", {});
+    marketNameLabel = hiddenReleasesHubOutlet<TitleMedium>(content, owner, "marketNameLabel", {});
+    marketTypeLabel = hiddenReleasesHubOutlet<LabelMedium>(content, owner, "marketTypeLabel", {});
+    infoButton = hiddenReleasesHubOutlet<ui::Button>(content, owner, "infoButton", {});
     infoButton->setImage(ui::Image::systemNamed("info.circle"), ui::controlStateNormal);
-    summaryView = hiddenReleasesHubOutlet<MarketsPlaySummaryView>(content, owner, "summaryView", {16, 64, 358, 48});
-    infoContainer = hiddenReleasesHubOutlet<ui::View>(content, owner, "infoContainer", {16, 116, 358, 40});
-    auto caption = [&](const std::string& text, ui::Rect frame, ui::View& parent) {
-        auto label = std::make_shared<LabelMedium>(frame);
+    infoButton->setTintColor(assetColor("primary"));
+    summaryView = hiddenReleasesHubOutlet<MarketsPlaySummaryView>(content, owner, "summaryView", {});
+    infoContainer = hiddenReleasesHubOutlet<ui::View>(content, owner, "infoContainer", {});
+    // Under the summary three columns, each a caption over its value: the
+    // closing date, the releases made, the releases left (a hidden column
+    // keeps its place).
+    auto column = [&](const std::string& text, ui::View& parent) {
+        auto label = std::make_shared<LabelMedium>();
         label->setText(text);
         parent.addSubview(label);
+        return label;
     };
-    caption("Chiusura", {0, 0, 110, 16}, *infoContainer);
-    closeDateLabel = hiddenReleasesHubOutlet<LabelLarge>(*infoContainer, owner, "closeDateLabel", {0, 18, 110, 20});
-    caption("Svincoli", {120, 0, 110, 16}, *infoContainer);
-    activeOperationsLabel = hiddenReleasesHubOutlet<LabelLarge>(*infoContainer, owner, "activeOperationsLabel", {120, 18, 110, 20});
-    remainingOperationsContainer =
-        hiddenReleasesHubOutlet<ui::View>(*infoContainer, owner, "remainingOperationsContainer", {240, 0, 118, 40});
-    caption("Rimanenti", {0, 0, 118, 16}, *remainingOperationsContainer);
+    auto closeCaption = column("Chiusura", *infoContainer);
+    closeDateLabel = hiddenReleasesHubOutlet<LabelLarge>(*infoContainer, owner, "closeDateLabel", {});
+    auto activeCaption = column("Svincoli", *infoContainer);
+    activeOperationsLabel = hiddenReleasesHubOutlet<LabelLarge>(*infoContainer, owner, "activeOperationsLabel", {});
+    remainingOperationsContainer = hiddenReleasesHubOutlet<ui::View>(*infoContainer, owner, "remainingOperationsContainer", {});
+    auto remainingCaption = column("Rimanenti", *remainingOperationsContainer);
     remainingOperationsLabel =
-        hiddenReleasesHubOutlet<LabelLarge>(*remainingOperationsContainer, owner, "remainingOperationsLabel", {0, 18, 118, 20});
+        hiddenReleasesHubOutlet<LabelLarge>(*remainingOperationsContainer, owner, "remainingOperationsLabel", {});
+    marketsPlayLayOutHubHead(content, {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton,
+                                       summaryView});
+    marketsPlayPin(content, *infoContainer, {0, 16, 16, 16}, marketsPlayEdges::sides | marketsPlayEdges::bottom);
+    marketsPlayPin(*infoContainer, *remainingOperationsContainer, {}, marketsPlayEdges::top | marketsPlayEdges::bottom);
+    std::vector<ui::LayoutConstraintPtr> constraints{
+        infoContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8),
+    };
+    const std::pair<ui::View*, std::pair<ui::View*, ui::View*>> columns[] = {
+        {infoContainer.get(), {closeCaption.get(), closeDateLabel.get()}},
+        {infoContainer.get(), {activeCaption.get(), activeOperationsLabel.get()}},
+        {remainingOperationsContainer.get(), {remainingCaption.get(), remainingOperationsLabel.get()}}};
+    // The columns equally wide.
+    ui::View* previousCaption = nullptr;
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* caption = columns[i].second.first;
+        auto* value = columns[i].second.second;
+        auto* holder = columns[i].first;
+        if (i < 2) {
+            constraints.push_back(previousCaption
+                                      ? caption->leadingAnchor().constraintEqualTo(previousCaption->trailingAnchor(), 8)
+                                      : caption->leadingAnchor().constraintEqualTo(holder->leadingAnchor()));
+            constraints.push_back(caption->widthAnchor().constraintEqualTo(remainingOperationsContainer->widthAnchor()));
+        } else {
+            constraints.push_back(remainingOperationsContainer->leadingAnchor().constraintEqualTo(previousCaption->trailingAnchor(), 8));
+            constraints.push_back(remainingOperationsContainer->trailingAnchor().constraintEqualTo(infoContainer->trailingAnchor()));
+            constraints.push_back(caption->leadingAnchor().constraintEqualTo(holder->leadingAnchor()));
+            constraints.push_back(caption->trailingAnchor().constraintEqualTo(holder->trailingAnchor()));
+        }
+        constraints.push_back(caption->topAnchor().constraintEqualTo(holder->topAnchor()));
+        constraints.push_back(value->topAnchor().constraintEqualTo(caption->bottomAnchor(), 2));
+        constraints.push_back(value->leadingAnchor().constraintEqualTo(caption->leadingAnchor()));
+        constraints.push_back(value->trailingAnchor().constraintEqualTo(caption->trailingAnchor()));
+        constraints.push_back(value->bottomAnchor().constraintEqualTo(holder->bottomAnchor()));
+        previousCaption = caption;
+    }
+    ui::LayoutConstraint::activate(constraints);
     // The kind's icon and name are the card's own.
     marketIcon->image = ui::Image::named(iconName(MarketsType::hiddenReleases));
     marketTypeLabel->setText(localizedDescription(MarketsType::hiddenReleases));
@@ -276,16 +319,17 @@ void MarketsPlayHiddenReleasesHubCell::configure(const MarketsPlayHiddenReleases
 // ---- released player
 
 MarketsPlayHiddenReleasesHubPlayerCell::MarketsPlayHiddenReleasesHubPlayerCell() {
-    setFrame({0, 0, 390, 80});
     auto& content = *contentView();
-    content.setFrame(bounds());
+    content.setBackgroundColor(assetColor("background"));
     const std::string owner = typeName;
-    playerView = hiddenReleasesHubOutlet<MarketsPlayPlayerView>(content, owner, "playerView", {16, 12, 56, 56});
-    playerNameLabel = hiddenReleasesHubOutlet<TitleMedium>(content, owner, "playerNameLabel", {80, 16, 200, 22});
-    teamLabel = hiddenReleasesHubOutlet<LabelMedium>(content, owner, "teamLabel", {80, 42, 150, 20});
-    underView = hiddenReleasesHubOutlet<MarketsPlayUnderView>(content, owner, "underView", {234, 42, 36, 20});
-    playerValue = hiddenReleasesHubOutlet<TitleMedium>(content, owner, "playerValue", {294, 28, 80, 24});
+    playerView = hiddenReleasesHubOutlet<MarketsPlayPlayerView>(content, owner, "playerView", {});
+    playerNameLabel = hiddenReleasesHubOutlet<TitleMedium>(content, owner, "playerNameLabel", {});
+    teamLabel = hiddenReleasesHubOutlet<LabelMedium>(content, owner, "teamLabel", {});
+    underView = hiddenReleasesHubOutlet<MarketsPlayUnderView>(content, owner, "underView", {0, 0, 36, 20});
+    playerValue = hiddenReleasesHubOutlet<TitleMedium>(content, owner, "playerValue", {});
     underView->setHidden(true);
+    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, playerNameLabel, teamLabel, underView, {playerValue}},
+                               {4, 8, 4, 8});
 }
 
 MarketsPlayHiddenReleasesHubPlayerCell::~MarketsPlayHiddenReleasesHubPlayerCell() = default;
@@ -375,7 +419,7 @@ MarketsPlayHiddenReleasesHubController::MarketsPlayHiddenReleasesHubController(
 MarketsPlayHiddenReleasesHubController::~MarketsPlayHiddenReleasesHubController() = default;
 
 void MarketsPlayHiddenReleasesHubController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = marketsPlayScreenRoot();
     std::weak_ptr<HubDataSource> source = state_->dataSource;
     auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
         [source](int section, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
@@ -390,9 +434,10 @@ void MarketsPlayHiddenReleasesHubController::loadView() {
             }
             return hiddenReleasesHubPlayersSection();
         });
-    collectionView = std::make_shared<ui::CollectionView>(root->bounds(), layout);
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collectionView->accessibilityIdentifier = std::string(typeName) + ".collectionView";
     root->addSubview(collectionView);
+    marketsPlayPinHubCollection(*root, *collectionView);
     setView(root);
 }
 

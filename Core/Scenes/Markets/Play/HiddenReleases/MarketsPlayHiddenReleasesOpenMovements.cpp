@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovementsController.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovementsViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -19,6 +20,7 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/ReachedBottom.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -271,13 +273,24 @@ MarketsPlayHiddenReleasesOpenMovementsController::MarketsPlayHiddenReleasesOpenM
 MarketsPlayHiddenReleasesOpenMovementsController::~MarketsPlayHiddenReleasesOpenMovementsController() = default;
 
 void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    endDateLabel = openMovementsOutlet<LabelLarge>(*root, typeName, "endDateLabel", {16, 8, 358, 24});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 40, 390, 804}, ui::TableViewStyle::plain);
+    auto root = marketsPlayScreenRoot();
+    endDateLabel = openMovementsOutlet<LabelLarge>(*root, typeName, "endDateLabel", {});
+    endDateLabel->numberOfLines = 0;
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->rowHeight = 80;
+    tableView->setBackgroundColor(ui::Color::clear());
+    marketsPlaySelfSizingRows(*tableView, 80);
     root->addSubview(tableView);
-    emptyView = openMovementsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 40, 390, 400});
+    emptyView = openMovementsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    // The closing date under the bars, the movements below it down to the tab bar.
+    namespace e = marketsPlayEdges;
+    marketsPlayPin(*root, *endDateLabel, {8, 16, 0, 16}, e::top | e::sides, true);
+    marketsPlayPin(*root, *tableView, {}, e::sides | e::bottom, true);
+    marketsPlayPin(*root, *emptyView, {}, e::sides | e::bottom, true);
+    ui::LayoutConstraint::activate({
+        tableView->topAnchor().constraintEqualTo(endDateLabel->bottomAnchor(), 8),
+        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
+    });
     setView(root);
 }
 

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
@@ -93,7 +94,7 @@ MarketsPlayGenericHubController::MarketsPlayGenericHubController(std::shared_ptr
 MarketsPlayGenericHubController::~MarketsPlayGenericHubController() = default;
 
 void MarketsPlayGenericHubController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = marketsPlayScreenRoot();
     std::weak_ptr<MarketsGenericHubDataSource> source = state_->dataSource;
     auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
         [source](int section, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
@@ -108,7 +109,7 @@ void MarketsPlayGenericHubController::loadView() {
             }
             return provider.infoSection();
         });
-    collectionView = std::make_shared<ui::CollectionView>(root->bounds(), layout);
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collectionView->accessibilityIdentifier = "MarketsPlayGenericHub.collectionView";
     collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
     collectionView->registerClass<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName);
@@ -116,6 +117,7 @@ void MarketsPlayGenericHubController::loadView() {
     collectionView->registerSupplementaryClass<MarketsPlayHubGenericHeader>(MarketsPlayHubGenericHeader::typeName,
                                                                             MarketsPlayHubGenericHeader::typeName);
     root->addSubview(collectionView);
+    marketsPlayPinHubCollection(*root, *collectionView);
     setView(root);
 }
 

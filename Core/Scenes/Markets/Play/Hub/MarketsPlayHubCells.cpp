@@ -14,7 +14,10 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -23,6 +26,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -126,38 +130,57 @@ MarketsPlaySponsorTopCellViewModel::MarketsPlaySponsorTopCellViewModel(const std
 // ---- state cell
 
 MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() {
-    setFrame({0, 0, 390, 128});
     auto& content = *contentView();
-    content.setFrame(bounds());
-    marketIconContainer = std::make_shared<ui::View>(ui::Rect{16, 16, 40, 40});
+    content.setBackgroundColor(assetColor("background"));
+    content.layer().cornerRadius = 20;
+    marketIconContainer = std::make_shared<ui::View>();
     marketIconContainer->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketIconContainer";
     marketIconContainer->layer().cornerRadius = 20;
-    marketIcon = std::make_shared<ui::ImageView>(ui::Rect{8, 8, 24, 24});
+    marketIcon = std::make_shared<ui::ImageView>();
     marketIcon->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketIcon";
     marketIconContainer->addSubview(marketIcon);
-    marketNameLabel = std::make_shared<ui::Label>(ui::Rect{64, 14, 250, 22});
+    marketNameLabel = std::make_shared<TitleMedium>();
     marketNameLabel->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketNameLabel";
-    marketTypeLabel = std::make_shared<ui::Label>(ui::Rect{64, 36, 250, 18});
+    marketTypeLabel = std::make_shared<LabelMedium>();
     marketTypeLabel->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketTypeLabel";
-    infoButton = std::make_shared<ui::Button>(ui::Rect{334, 16, 40, 40});
+    infoButton = std::make_shared<ui::Button>();
     infoButton->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.infoButton";
     infoButton->setImage(ui::Image::systemNamed("info.circle"), ui::controlStateNormal);
-    infoContainer = std::make_shared<ui::View>(ui::Rect{16, 64, 358, 56});
+    infoButton->setTintColor(assetColor("primary"));
+    infoContainer = std::make_shared<ui::View>();
     infoContainer->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.infoContainer";
-    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{0, 0, 358, 48});
-    operationsContainer = std::make_shared<ui::View>(ui::Rect{230, 56, 128, 24});
+    summaryView = std::make_shared<MarketsPlaySummaryView>();
+    operationsContainer = std::make_shared<ui::View>();
     operationsContainer->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.operationsContainer";
-    operationLabel = std::make_shared<LabelLarge>(ui::Rect{0, 0, 128, 24});
+    operationLabel = std::make_shared<LabelLarge>();
     operationLabel->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.operationLabel";
     operationsContainer->addSubview(operationLabel);
     content.addSubview(marketIconContainer);
     content.addSubview(marketNameLabel);
     content.addSubview(marketTypeLabel);
     content.addSubview(infoButton);
-    content.addSubview(summaryView);
     content.addSubview(infoContainer);
+    content.addSubview(summaryView);
     content.addSubview(operationsContainer);
-    summaryView->setFrame({16, 64, 358, 48});
+    // The icon, the name over the kind and the information button on one
+    // line; the summary under them, behind it its container; the operations
+    // counter at the end under the summary (a hidden one takes no room).
+    marketsPlayPin(*operationsContainer, *operationLabel);
+    marketsPlayLayOutHubHead(content, {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton,
+                                       summaryView});
+    operationsBottom_ = operationsContainer->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
+    summaryBottom_ = summaryView->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
+    summaryBottom_->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        infoContainer->leadingAnchor().constraintEqualTo(summaryView->leadingAnchor()),
+        infoContainer->trailingAnchor().constraintEqualTo(summaryView->trailingAnchor()),
+        infoContainer->topAnchor().constraintEqualTo(summaryView->topAnchor()),
+        infoContainer->bottomAnchor().constraintEqualTo(summaryView->bottomAnchor()),
+        operationsContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8),
+        operationsContainer->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        operationsContainer->leadingAnchor().constraint(content.leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        summaryBottom_,
+    });
 }
 
 MarketsPlayGenericHubStateCell::~MarketsPlayGenericHubStateCell() = default;
@@ -177,6 +200,7 @@ void MarketsPlayGenericHubStateCell::configure(const MarketsPlayGenericHubStateC
     infoContainer->setHidden(model.isInfoContainerHidden);
     operationsContainer->setHidden(model.isOperationsContainerHidden);
     operationLabel->setText(model.operationsText);
+    operationsBottom_->setActive(!model.isOperationsContainerHidden);
     auto relay = model.actionRelay;
     disposeBag.insert(ui::reactive::tap(infoButton).subscribe(
         [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::openMarketInfo); }));
@@ -185,17 +209,19 @@ void MarketsPlayGenericHubStateCell::configure(const MarketsPlayGenericHubStateC
 // ---- information cell
 
 MarketsPlayInfoHubCell::MarketsPlayInfoHubCell() {
-    setFrame({0, 0, 390, 200});
     auto& content = *contentView();
-    content.setFrame(bounds());
-    labelContainer = std::make_shared<ui::View>(ui::Rect{16, 16, 358, 64});
+    content.setBackgroundColor(assetColor("background"));
+    labelContainer = std::make_shared<ui::View>();
     labelContainer->accessibilityIdentifier = "MarketsPlayInfoHubCell.labelContainer";
     labelContainer->layer().cornerRadius = 12;
-    label = std::make_shared<ui::Label>(ui::Rect{16, 12, 326, 40});
+    label = std::make_shared<BodyLarge>();
     label->accessibilityIdentifier = "MarketsPlayInfoHubCell.label";
     label->numberOfLines = 0;
     labelContainer->addSubview(label);
     content.addSubview(labelContainer);
+    // The framed text as high as its lines.
+    marketsPlayPin(*labelContainer, *label, {12, 16, 12, 16});
+    marketsPlayPin(content, *labelContainer, {16, 16, 16, 16});
 }
 
 void MarketsPlayInfoHubCell::configure(const MarketsPlayInfoHubCellViewModel& model) {
@@ -208,26 +234,36 @@ void MarketsPlayInfoHubCell::configure(const MarketsPlayInfoHubCellViewModel& mo
 
 // ---- section header
 
-MarketsPlayHubGenericHeader::MarketsPlayHubGenericHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 40}) {
-    label = std::make_shared<LabelMedium>(ui::Rect{16, 8, 358, 24});
+MarketsPlayHubGenericHeader::MarketsPlayHubGenericHeader() {
+    label = std::make_shared<LabelMedium>();
     label->accessibilityIdentifier = "MarketsPlayHubGenericHeader.label";
-    addSubview(label);
+    auto content = marketsPlayContentHolder(*this);
+    content->addSubview(label);
+    marketsPlayPin(*content, *label, {8, 16, 8, 16});
 }
 
 // ---- sponsor header
 
 MarketsPlaySponsorTopCell::MarketsPlaySponsorTopCell() {
-    setFrame({0, 0, 390, 220});
     auto& content = *contentView();
-    content.setFrame(bounds());
-    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 390, 220});
+    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
     imageView->accessibilityIdentifier = "MarketsPlaySponsorTopCell.imageView";
     imageView->setUserInteractionEnabled(true);
-    backButton = std::make_shared<ui::Button>(ui::Rect{16, 48, 40, 40});
+    imageView->contentMode = ui::ContentMode::scaleAspectFill;
+    imageView->setClipsToBounds(true);
+    backButton = std::make_shared<ui::Button>();
     backButton->accessibilityIdentifier = "MarketsPlaySponsorTopCell.backButton";
     backButton->setImage(ui::Image::named("markets_nav_bar_back_icon"), ui::controlStateNormal);
     content.addSubview(imageView);
     content.addSubview(backButton);
+    // The image fills the cell; the back button under the status bar at its start.
+    marketsPlayPin(content, *imageView);
+    ui::LayoutConstraint::activate({
+        backButton->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        backButton->topAnchor().constraintEqualTo(content.topAnchor(), 48),
+        backButton->widthAnchor().constraintEqualToConstant(40),
+        backButton->heightAnchor().constraintEqualToConstant(40),
+    });
     auto taps = imageTaps_;
     tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) {
         taps.accept(rx::Void{});

@@ -25,6 +25,7 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
+class LayoutConstraint;
 class TapGestureRecognizer;
 } // namespace ui
 
@@ -53,6 +54,10 @@ public:
     std::shared_ptr<ui::View> operationsContainer;
     std::shared_ptr<LabelLarge> operationLabel;
     rx::DisposeBag disposeBag;
+
+private:
+    // The cell ends under the operations counter when it shows, else under the summary.
+    std::shared_ptr<ui::LayoutConstraint> operationsBottom_, summaryBottom_;
 };
 
 class CORE_EXPORT MarketsPlayInfoHubCell : public ui::CollectionViewCell {

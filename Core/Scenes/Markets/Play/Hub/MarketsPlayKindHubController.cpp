@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubBindings.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
@@ -95,8 +96,8 @@ MarketsPlayKindHubController::MarketsPlayKindHubController(ClassName name, Kind 
 MarketsPlayKindHubController::~MarketsPlayKindHubController() = default;
 
 void MarketsPlayKindHubController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    collectionView = std::make_shared<ui::CollectionView>(root->bounds(), state_->kind.makeLayout());
+    auto root = marketsPlayScreenRoot();
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, state_->kind.makeLayout());
     collectionView->accessibilityIdentifier = state_->kind.collectionIdentifier;
     collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
     collectionView->registerClass<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName);
@@ -106,6 +107,7 @@ void MarketsPlayKindHubController::loadView() {
                                                                             MarketsPlayHubGenericHeader::typeName);
     if (!marketsKindHubIsPhone()) collectionView->contentInset.top = 16;
     root->addSubview(collectionView);
+    marketsPlayPinHubCollection(*root, *collectionView);
     setView(root);
 }
 

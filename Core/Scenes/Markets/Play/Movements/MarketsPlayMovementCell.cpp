@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -12,6 +13,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -29,30 +31,50 @@ std::shared_ptr<V> movementCellOutlet(ui::View& parent, const std::string& outle
 } // namespace
 
 MarketsPlayMovementCell::MarketsPlayMovementCell() {
-    setFrame({0, 0, 390, 80});
     auto& content = *contentView();
-    content.setFrame(bounds());
-    playerView = movementCellOutlet<MarketsPlayPlayerView>(content, "playerView", {16, 12, 56, 56});
-    playerNameLabel = movementCellOutlet<TitleMedium>(content, "playerNameLabel", {80, 10, 150, 22});
-    teamAbbreviationLabel = movementCellOutlet<LabelMedium>(content, "teamAbbreviationLabel", {80, 34, 110, 18});
-    underView = movementCellOutlet<MarketsPlayUnderView>(content, "underView", {194, 34, 36, 18});
+    playerView = movementCellOutlet<MarketsPlayPlayerView>(content, "playerView", {});
+    playerNameLabel = movementCellOutlet<TitleMedium>(content, "playerNameLabel", {});
+    teamAbbreviationLabel = movementCellOutlet<LabelMedium>(content, "teamAbbreviationLabel", {});
+    underView = movementCellOutlet<MarketsPlayUnderView>(content, "underView", {0, 0, 36, 18});
     endingTimeStackView = std::make_shared<ui::StackView>();
-    endingTimeStackView->setFrame({80, 54, 150, 18});
     endingTimeStackView->accessibilityIdentifier = "MarketsPlayMovementCell.endingTimeStackView";
     content.addSubview(endingTimeStackView);
-    endingTimeLabel = std::make_shared<LabelMedium>(ui::Rect{0, 0, 150, 18});
+    endingTimeLabel = std::make_shared<LabelMedium>();
     endingTimeLabel->accessibilityIdentifier = "MarketsPlayMovementCell.endingTimeLabel";
     endingTimeStackView->addArrangedSubview(endingTimeLabel);
-    winningBidContainer = movementCellOutlet<ui::View>(content, "winningBidContainer", {238, 14, 104, 52});
+    winningBidContainer = movementCellOutlet<ui::View>(content, "winningBidContainer", {0, 0, 104, 52});
     winningBidContainer->layer().cornerRadius = 8;
-    winningTeamNameLabel = movementCellOutlet<LabelSmall>(*winningBidContainer, "winningTeamNameLabel", {8, 6, 88, 16});
-    winningBidLabel = movementCellOutlet<LabelLarge>(*winningBidContainer, "winningBidLabel", {8, 26, 60, 20});
-    creditsIcon = movementCellOutlet<ui::ImageView>(*winningBidContainer, "creditsIcon", {72, 26, 20, 20});
+    winningTeamNameLabel = movementCellOutlet<LabelSmall>(*winningBidContainer, "winningTeamNameLabel", {});
+    winningBidLabel = movementCellOutlet<LabelLarge>(*winningBidContainer, "winningBidLabel", {});
+    creditsIcon = movementCellOutlet<ui::ImageView>(*winningBidContainer, "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    deleteButton = movementCellOutlet<ui::Button>(content, "deleteButton", {346, 26, 28, 28});
+    deleteButton = movementCellOutlet<ui::Button>(content, "deleteButton", {0, 0, 28, 28});
     deleteButton->setImage(ui::Image::named("markets_play_delete_icon"), ui::controlStateNormal);
     underView->setHidden(true);
     deleteButton->setHidden(true);
+    // The player's row, the ending time under the team; in the bid's box the
+    // winning team over the bid and its credits icon.
+    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, playerNameLabel, teamAbbreviationLabel, underView,
+                                         {winningBidContainer, deleteButton}},
+                               {4, 8, 4, 8});
+    ui::LayoutConstraint::activate({
+        endingTimeStackView->leadingAnchor().constraintEqualTo(teamAbbreviationLabel->leadingAnchor()),
+        endingTimeStackView->topAnchor().constraintEqualTo(teamAbbreviationLabel->bottomAnchor(), 2),
+        endingTimeStackView->trailingAnchor().constraint(winningBidContainer->leadingAnchor(), -8,
+                                                         ui::LayoutRelation::lessThanOrEqual),
+        endingTimeStackView->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        winningTeamNameLabel->topAnchor().constraintEqualTo(winningBidContainer->topAnchor(), 6),
+        winningTeamNameLabel->leadingAnchor().constraintEqualTo(winningBidContainer->leadingAnchor(), 8),
+        winningTeamNameLabel->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8,
+                                                          ui::LayoutRelation::lessThanOrEqual),
+        winningBidLabel->leadingAnchor().constraintEqualTo(winningBidContainer->leadingAnchor(), 8),
+        winningBidLabel->bottomAnchor().constraintEqualTo(winningBidContainer->bottomAnchor(), -6),
+        creditsIcon->leadingAnchor().constraintEqualTo(winningBidLabel->trailingAnchor(), 4),
+        creditsIcon->centerYAnchor().constraintEqualTo(winningBidLabel->centerYAnchor()),
+        creditsIcon->widthAnchor().constraintEqualToConstant(20),
+        creditsIcon->heightAnchor().constraintEqualToConstant(20),
+        creditsIcon->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+    });
 }
 
 MarketsPlayMovementCell::~MarketsPlayMovementCell() = default;

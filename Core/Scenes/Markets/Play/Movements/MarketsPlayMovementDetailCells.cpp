@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailPlayerCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailTeamCellViewModel.hpp"
@@ -14,6 +15,7 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -78,21 +80,29 @@ double MarketsPlayMovementDetailHeader::fittingHeight() const {
 // ---- rows
 
 MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
-    setFrame({0, 0, 390, 80});
     auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string p = "MarketsPlayMovementDetailPlayerCell.";
-    playerView = detailOutlet<MarketsPlayPlayerView>(content, p + "playerView", {16, 12, 56, 56});
-    playerNameLabel = detailOutlet<TitleMedium>(content, p + "playerNameLabel", {80, 10, 150, 22});
-    teamAbbreviationLabel = detailOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {80, 34, 110, 18});
-    underView = detailOutlet<MarketsPlayUnderView>(content, p + "underView", {194, 34, 36, 18});
-    endingTimeLabel = detailOutlet<LabelMedium>(content, p + "endingTimeLabel", {80, 54, 150, 18});
-    winningBidContainer = detailOutlet<ui::View>(content, p + "winningBidContainer", {262, 22, 112, 36});
-    winningBidContainer->layer().cornerRadius = 8;
-    winningBidLabel = detailOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {8, 8, 72, 20});
-    creditsIcon = detailOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {84, 8, 20, 20});
+    playerView = detailOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
+    playerNameLabel = detailOutlet<TitleMedium>(content, p + "playerNameLabel", {});
+    teamAbbreviationLabel = detailOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
+    underView = detailOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
+    endingTimeLabel = detailOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
+    winningBidContainer = detailOutlet<ui::View>(content, p + "winningBidContainer", {});
+    winningBidLabel = detailOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
+    creditsIcon = detailOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
     underView->setHidden(true);
+    // The player's row, the ending time under the team.
+    marketsPlayLayOutValueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
+    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, playerNameLabel, teamAbbreviationLabel, underView,
+                                         {winningBidContainer}},
+                               {4, 8, 4, 8});
+    ui::LayoutConstraint::activate({
+        endingTimeLabel->leadingAnchor().constraintEqualTo(teamAbbreviationLabel->leadingAnchor()),
+        endingTimeLabel->topAnchor().constraintEqualTo(teamAbbreviationLabel->bottomAnchor(), 2),
+        endingTimeLabel->trailingAnchor().constraint(winningBidContainer->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        endingTimeLabel->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+    });
 }
 
 MarketsPlayMovementDetailPlayerCell::~MarketsPlayMovementDetailPlayerCell() = default;
@@ -113,18 +123,19 @@ void MarketsPlayMovementDetailPlayerCell::configure(const MarketsPlayMovementDet
 }
 
 MarketsPlayMovementDetailTeamCell::MarketsPlayMovementDetailTeamCell() {
-    setFrame({0, 0, 390, 72});
     auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string p = "MarketsPlayMovementDetailTeamCell.";
-    teamLogo = detailOutlet<pictoran::DownloadableImageView>(content, p + "teamLogo", {16, 12, 48, 48});
-    teamNameLabel = detailOutlet<TitleMedium>(content, p + "teamNameLabel", {76, 14, 180, 22});
-    endingTimeLabel = detailOutlet<LabelMedium>(content, p + "endingTimeLabel", {76, 40, 180, 18});
-    winningBidContainer = detailOutlet<ui::View>(content, p + "winningBidContainer", {262, 18, 112, 36});
-    winningBidContainer->layer().cornerRadius = 8;
-    winningBidLabel = detailOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {8, 8, 72, 20});
-    creditsIcon = detailOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {84, 8, 20, 20});
+    teamLogo = detailOutlet<pictoran::DownloadableImageView>(content, p + "teamLogo", {});
+    teamNameLabel = detailOutlet<TitleMedium>(content, p + "teamNameLabel", {});
+    endingTimeLabel = detailOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
+    winningBidContainer = detailOutlet<ui::View>(content, p + "winningBidContainer", {});
+    winningBidLabel = detailOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
+    creditsIcon = detailOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+    marketsPlayLayOutValueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
+    MarketsPlayPlayerRowParts parts{contentView(), teamLogo, teamNameLabel, endingTimeLabel, nullptr, {winningBidContainer}};
+    parts.badgeSide = 48;
+    marketsPlayLayOutPlayerRow(content, parts, {4, 8, 4, 8});
 }
 
 MarketsPlayMovementDetailTeamCell::~MarketsPlayMovementDetailTeamCell() = default;

@@ -69,7 +69,7 @@ std::optional<std::string> MarketsPlayMovementDetailController::screenName() con
 }
 
 void MarketsPlayMovementDetailController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 760});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface2"));
     addFullSizeSubview(*root, tableView);
     root->addSubview(emptyView);

@@ -36,7 +36,7 @@ MarketsPlayMovementsContainerController::MarketsPlayMovementsContainerController
 MarketsPlayMovementsContainerController::~MarketsPlayMovementsContainerController() = default;
 
 void MarketsPlayMovementsContainerController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface"));
     tabContainerView->setBackgroundColor(assetColor("surface"));
     tabContainerView->accessibilityIdentifier = std::string(typeName) + ".tabContainerView";

@@ -1,5 +1,8 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayPlayersSearchCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -26,15 +29,15 @@ std::shared_ptr<V> searchCellOutlet(ui::View& parent, const std::string& id, ui:
 } // namespace
 
 MarketsPlayPlayersSearchCell::MarketsPlayPlayersSearchCell() {
-    setFrame({0, 0, 390, 72});
     auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string p = "MarketsPlayPlayersSearchCell.";
-    playerView = searchCellOutlet<MarketsPlayPlayerView>(content, p + "playerView", {16, 8, 56, 56});
-    nameLabel = searchCellOutlet<ui::Label>(content, p + "nameLabel", {80, 12, 230, 22});
-    teamAbbreviationLabel = searchCellOutlet<ui::Label>(content, p + "teamAbbreviationLabel", {80, 38, 150, 18});
-    underView = searchCellOutlet<MarketsPlayUnderView>(content, p + "underView", {236, 38, 36, 18});
+    playerView = searchCellOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
+    nameLabel = searchCellOutlet<TitleMedium>(content, p + "nameLabel", {});
+    teamAbbreviationLabel = searchCellOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
+    underView = searchCellOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
     underView->setHidden(true);
+    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, nameLabel, teamAbbreviationLabel, underView, {}},
+                               {0, 8, 0, 8});
 }
 
 void MarketsPlayPlayersSearchCell::prepareForReuse() {
@@ -55,13 +58,14 @@ void MarketsPlayPlayersSearchCell::configure(const MarketsPlayPlayersSearchCellV
 }
 
 MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell() {
-    setFrame({0, 0, 390, 64});
     auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string p = "MarketsPlayTeamsSearchCell.";
-    logoImageView = searchCellOutlet<pictoran::DownloadableImageView>(content, p + "logoImageView", {16, 8, 48, 48});
-    teamNameLabel = searchCellOutlet<ui::Label>(content, p + "teamNameLabel", {76, 10, 290, 22});
-    managerNameLabel = searchCellOutlet<ui::Label>(content, p + "managerNameLabel", {76, 34, 290, 18});
+    logoImageView = searchCellOutlet<pictoran::DownloadableImageView>(content, p + "logoImageView", {});
+    teamNameLabel = searchCellOutlet<TitleMedium>(content, p + "teamNameLabel", {});
+    managerNameLabel = searchCellOutlet<LabelMedium>(content, p + "managerNameLabel", {});
+    MarketsPlayPlayerRowParts parts{contentView(), logoImageView, teamNameLabel, managerNameLabel, nullptr, {}};
+    parts.badgeSide = 48;
+    marketsPlayLayOutPlayerRow(content, parts, {0, 8, 0, 8});
 }
 
 void MarketsPlayTeamsSearchCell::prepareForReuse() {
@@ -83,6 +87,9 @@ void MarketsPlaySearchBarCustomizer::customize(ui::SearchBar& searchBar, const s
     searchBar.layer().cornerRadius = 22;
     searchBar.setClipsToBounds(true);
     const auto& field = searchBar.searchTextField();
+    // The field fills the bar whatever places the bar (a frame or constraints).
+    field->setFrame(searchBar.bounds());
+    field->autoresizingMask = ui::flexibleSize;
     field->setBackgroundColor(assetColor("surface2"));
     field->font = ui::Font::system(17);
     field->textColor = assetColor("onSurface");

@@ -1,11 +1,13 @@
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCell.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -14,6 +16,7 @@
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -31,7 +34,6 @@ void MarketsPlayMyRosterController::viewDidLoad() {
     // The cells are registered before the bindings deliver the first rows.
     if (auto table = tableView.lock()) {
         table->registerClass<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName);
-        table->rowHeight = 72;
     }
     if (auto roles = rolesCollectionvView.lock()) {
         roles->registerClass<MarketsPlayFreeAgentsFilterRoleCell>(MarketsPlayFreeAgentsFilterRoleCell::typeName);
@@ -80,37 +82,67 @@ void MarketsPlayMyRosterController::bindInputs() {
 void MarketsPlayMyRosterController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayMyRosterController>(
         typeName, [](MarketsPlayMyRosterController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 760});
-            auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 56});
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+            root->setBackgroundColor(assetColor("background"));
+            auto container = std::make_shared<ui::View>();
             container->accessibilityIdentifier = "MarketsPlayMyRoster.rolesContainer";
             auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
             layout->itemSize = {44, 32};
             layout->scrollDirection = ui::ScrollDirection::horizontal;
-            auto roles = std::make_shared<ui::CollectionView>(ui::Rect{0, 12, 390, 32}, layout);
+            auto roles = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
             roles->accessibilityIdentifier = "MarketsPlayMyRoster.rolesCollectionView";
             container->addSubview(roles);
-            auto table = std::make_shared<ui::TableView>(ui::Rect{0, 56, 390, 704}, ui::TableViewStyle::plain);
+            auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
             table->accessibilityIdentifier = "MarketsPlayMyRoster.tableView";
-            auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 32});
+            table->setBackgroundColor(ui::Color::clear());
+            marketsPlaySelfSizingRows(*table, 72);
+            auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 32});
             header->accessibilityIdentifier = "MarketsPlayMyRoster.tableViewHeader";
-            auto column = [&header](const std::string& name, const std::string& text, ui::Rect frame) {
-                auto label = std::make_shared<LabelMedium>(frame);
+            auto column = [&header](const std::string& name, const std::string& text) {
+                auto label = std::make_shared<LabelMedium>();
                 label->accessibilityIdentifier = "MarketsPlayMyRoster." + name;
                 label->setText(text);
+                label->textAlignment = ui::TextAlignment::center;
                 header->addSubview(label);
                 return label;
             };
-            column("playersColumnHeader", "Calciatore", {16, 6, 200, 20});
-            column("firstStatisticsColumnHeader", "PGv", {258, 6, 36, 20});
-            column("secondStatisticsColumnHeader", "FM", {298, 6, 36, 20});
-            auto third = column("thirdStatisticsColumnHeader", "", {338, 6, 40, 20});
-            auto empty = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 160, 390, 300});
+            auto players = column("playersColumnHeader", "Calciatore");
+            players->textAlignment = ui::TextAlignment::left;
+            auto first = column("firstStatisticsColumnHeader", "PGv");
+            auto second = column("secondStatisticsColumnHeader", "FM");
+            auto third = column("thirdStatisticsColumnHeader", "");
+            // The column titles over the rows' statistics, from the end as the rows place them.
+            ui::LayoutConstraint::activate({
+                players->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
+                players->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+                third->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -12),
+                third->widthAnchor().constraintEqualToConstant(40),
+                second->trailingAnchor().constraintEqualTo(third->leadingAnchor(), -8),
+                second->widthAnchor().constraintEqualToConstant(36),
+                first->trailingAnchor().constraintEqualTo(second->leadingAnchor(), -8),
+                first->widthAnchor().constraintEqualToConstant(36),
+                first->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+                second->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+                third->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+            });
+            auto empty = std::make_shared<MarketsPlayEmptyView>();
             empty->accessibilityIdentifier = "MarketsPlayMyRoster.emptyView";
             // The outlets are weak: the table holds its header (and the column titles in it).
             table->setTableHeaderView(header);
             root->addSubview(container);
             root->addSubview(table);
             root->addSubview(empty);
+            // The roles' chips under the bars, the players below them down to the screen's bottom.
+            namespace e = marketsPlayEdges;
+            marketsPlayPin(*container, *roles, {12, 0, 12, 0});
+            marketsPlayPin(*root, *container, {}, e::top | e::sides, true);
+            marketsPlayPin(*root, *table, {}, e::sides | e::bottom, true);
+            marketsPlayPin(*root, *empty, {}, e::sides | e::bottom, true);
+            ui::LayoutConstraint::activate({
+                container->heightAnchor().constraintEqualToConstant(56),
+                table->topAnchor().constraintEqualTo(container->bottomAnchor()),
+                empty->topAnchor().constraintEqualTo(container->bottomAnchor()),
+            });
             owner.rolesCollectionvViewContainer = container;
             owner.rolesCollectionvView = roles;
             owner.tableView = table;

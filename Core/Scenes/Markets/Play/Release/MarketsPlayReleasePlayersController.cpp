@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -15,6 +16,7 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SearchBar.hpp"
@@ -37,17 +39,22 @@ std::shared_ptr<V> releaseOutlet(ui::View& holder, const std::string& owner, con
 // ---- row
 
 MarketsPlayReleasePlayersCell::MarketsPlayReleasePlayersCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 80});
     auto& content = *contentView();
-    containerView = releaseOutlet<ui::View>(content, typeName, "containerView", {16, 4, 358, 72});
-    playerView = releaseOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {8, 8, 56, 56});
-    playerNameLabel = releaseOutlet<TitleMedium>(*containerView, typeName, "playerNameLabel", {72, 12, 190, 22});
-    teamAbbreviationLabel = releaseOutlet<LabelMedium>(*containerView, typeName, "teamAbbreviationLabel", {72, 38, 190, 20});
-    underView = releaseOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {226, 38, 36, 20});
-    releaseValueContainer = releaseOutlet<ui::View>(*containerView, typeName, "releaseValueContainer", {270, 20, 80, 32});
-    releaseValueLabel = releaseOutlet<TitleMedium>(*releaseValueContainer, typeName, "releaseValueLabel", {8, 5, 44, 22});
-    creditsIcon = releaseOutlet<ui::ImageView>(*releaseValueContainer, typeName, "creditsIcon", {54, 6, 20, 20});
+    containerView = releaseOutlet<ui::View>(content, typeName, "containerView", {});
+    containerView->layer().cornerRadius = 12;
+    playerView = releaseOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {});
+    playerNameLabel = releaseOutlet<TitleMedium>(*containerView, typeName, "playerNameLabel", {});
+    teamAbbreviationLabel = releaseOutlet<LabelMedium>(*containerView, typeName, "teamAbbreviationLabel", {});
+    underView = releaseOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {0, 0, 36, 20});
+    releaseValueContainer = releaseOutlet<ui::View>(*containerView, typeName, "releaseValueContainer", {});
+    releaseValueLabel = releaseOutlet<TitleMedium>(*releaseValueContainer, typeName, "releaseValueLabel", {});
+    creditsIcon = releaseOutlet<ui::ImageView>(*releaseValueContainer, typeName, "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+    marketsPlayLayOutValueBox(*releaseValueContainer, *releaseValueLabel, *creditsIcon);
+    marketsPlayLayOutPlayerRow(content,
+                               {containerView, playerView, playerNameLabel, teamAbbreviationLabel, underView,
+                                {releaseValueContainer}},
+                               {4, 16, 4, 16});
 }
 
 MarketsPlayReleasePlayersCell::~MarketsPlayReleasePlayersCell() = default;
@@ -90,19 +97,21 @@ MarketsPlayReleasePlayersController::MarketsPlayReleasePlayersController(
 MarketsPlayReleasePlayersController::~MarketsPlayReleasePlayersController() = default;
 
 void MarketsPlayReleasePlayersController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    searchContainer = releaseOutlet<ui::View>(*root, typeName, "searchContainer", {16, 8, 358, 44});
-    searchBar = releaseOutlet<ui::SearchBar>(*searchContainer, typeName, "searchBar", {0, 0, 358, 44});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 684}, ui::TableViewStyle::plain);
+    auto root = marketsPlayScreenRoot();
+    searchContainer = releaseOutlet<ui::View>(*root, typeName, "searchContainer", {});
+    searchBar = releaseOutlet<ui::SearchBar>(*searchContainer, typeName, "searchBar", {});
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->rowHeight = 80;
+    tableView->setBackgroundColor(ui::Color::clear());
+    marketsPlaySelfSizingRows(*tableView, 80);
     root->addSubview(tableView);
-    emptyView = releaseOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 60, 390, 400});
-    releaseButtonContainer = releaseOutlet<ui::View>(*root, typeName, "releaseButtonContainer", {16, 756, 358, 56});
-    releaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{0, 0, 358, 56});
+    emptyView = releaseOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    releaseButtonContainer = releaseOutlet<ui::View>(*root, typeName, "releaseButtonContainer", {});
+    releaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
     releaseButton->accessibilityIdentifier = std::string(typeName) + ".releaseButton";
     releaseButton->setTitle("Svincola");
     releaseButtonContainer->addSubview(releaseButton);
+    marketsPlayLayOutPicker(*root, {searchContainer, searchBar, tableView, emptyView, releaseButtonContainer, releaseButton, 56});
     setView(root);
 }
 
@@ -118,9 +127,7 @@ void MarketsPlayReleasePlayersController::viewDidLoad() {
 
 void MarketsPlayReleasePlayersController::viewDidLayoutSubviews() {
     BaseXIBController::viewDidLayoutSubviews();
-    searchBar->setFrame({0, 0, searchContainer->bounds().width(), 44});
-    searchBar->layoutIfNeeded();
-    tableView->contentInset.bottom = view()->safeAreaInsets().bottom + 30;
+    tableView->contentInset.bottom = 20;
 }
 
 void MarketsPlayReleasePlayersController::viewWillAppear(bool animated) {

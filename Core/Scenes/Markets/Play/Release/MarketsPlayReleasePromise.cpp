@@ -1,11 +1,14 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayPromiseRelay.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -67,17 +70,37 @@ std::shared_ptr<V> promiseOutlet(ui::View& holder, const std::string& outlet, ui
 } // namespace
 
 MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : ui::View(frame) {
-    releasePromiseTitleLabel = promiseOutlet<TitleMedium>(*this, "releasePromiseTitleLabel", {0, 0, 358, 24});
-    buttonContainer = promiseOutlet<ui::View>(*this, "buttonContainer", {0, 32, 358, 48});
-    buttonTitleLabel = promiseOutlet<LabelMedium>(*buttonContainer, "buttonTitleLabel", {16, 14, 326, 20});
-    playerContainer = promiseOutlet<ui::View>(*this, "playerContainer", {0, 32, 358, 80});
-    playerView = promiseOutlet<MarketsPlayPlayerView>(*playerContainer, "playerView", {8, 8, 56, 56});
-    playerNameLabel = promiseOutlet<TitleMedium>(*playerContainer, "playerNameLabel", {72, 12, 170, 22});
-    teamNameLabel = promiseOutlet<LabelMedium>(*playerContainer, "teamNameLabel", {72, 38, 130, 20});
-    underView = promiseOutlet<MarketsPlayUnderView>(*playerContainer, "underView", {206, 38, 36, 20});
-    releaseValueContainer = promiseOutlet<ui::View>(*playerContainer, "releaseValueContainer", {250, 20, 64, 32});
-    releaseValueLabel = promiseOutlet<BodyLarge>(*releaseValueContainer, "releaseValueLabel", {8, 5, 48, 22});
-    removePlayerButton = promiseOutlet<ui::Button>(*playerContainer, "removePlayerButton", {322, 24, 28, 28});
+    auto content = marketsPlayContentHolder(*this);
+    releasePromiseTitleLabel = promiseOutlet<TitleMedium>(*content, "releasePromiseTitleLabel", {});
+    buttonContainer = promiseOutlet<ui::View>(*content, "buttonContainer", {});
+    buttonContainer->layer().cornerRadius = 12;
+    buttonContainer->layer().borderWidth = 1;
+    buttonContainer->layer().borderColor = assetColor("outline");
+    buttonTitleLabel = promiseOutlet<LabelMedium>(*buttonContainer, "buttonTitleLabel", {});
+    playerContainer = promiseOutlet<ui::View>(*content, "playerContainer", {});
+    playerContainer->layer().cornerRadius = 12;
+    playerView = promiseOutlet<MarketsPlayPlayerView>(*playerContainer, "playerView", {});
+    playerNameLabel = promiseOutlet<TitleMedium>(*playerContainer, "playerNameLabel", {});
+    teamNameLabel = promiseOutlet<LabelMedium>(*playerContainer, "teamNameLabel", {});
+    underView = promiseOutlet<MarketsPlayUnderView>(*playerContainer, "underView", {0, 0, 36, 20});
+    releaseValueContainer = promiseOutlet<ui::View>(*playerContainer, "releaseValueContainer", {});
+    releaseValueContainer->layer().cornerRadius = 8;
+    releaseValueLabel = promiseOutlet<BodyLarge>(*releaseValueContainer, "releaseValueLabel", {});
+    removePlayerButton = promiseOutlet<ui::Button>(*playerContainer, "removePlayerButton", {0, 0, 28, 28});
+    // The title on top; under it either the add button's box or the chosen player's row.
+    namespace e = marketsPlayEdges;
+    marketsPlayPin(*content, *releasePromiseTitleLabel, {}, e::top | e::sides);
+    marketsPlayPin(*content, *buttonContainer, {}, e::sides);
+    marketsPlayPin(*content, *playerContainer, {}, e::sides);
+    marketsPlayPin(*buttonContainer, *buttonTitleLabel, {14, 16, 14, 16});
+    marketsPlayPin(*releaseValueContainer, *releaseValueLabel, {5, 8, 5, 8});
+    ui::LayoutConstraint::activate({
+        buttonContainer->topAnchor().constraintEqualTo(releasePromiseTitleLabel->bottomAnchor(), 8),
+        playerContainer->topAnchor().constraintEqualTo(releasePromiseTitleLabel->bottomAnchor(), 8),
+    });
+    marketsPlayLayOutPlayerRow(*playerContainer, {playerContainer, playerView, playerNameLabel, teamNameLabel, underView,
+                                                  {releaseValueContainer, removePlayerButton}},
+                               {});
     removePlayerButton->setImage(ui::Image::systemNamed("xmark"));
     tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     buttonContainer->addGestureRecognizer(tapGestureRecognizer);

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -22,6 +23,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -108,17 +110,20 @@ std::shared_ptr<V> promiseListOutlet(ui::View& holder, const std::string& owner,
 } // namespace
 
 MarketsPlayReleasePromiseListCell::MarketsPlayReleasePromiseListCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 80});
     auto& content = *contentView();
-    container = promiseListOutlet<ui::View>(content, typeName, "container", {16, 4, 358, 72});
-    playerView = promiseListOutlet<MarketsPlayPlayerView>(*container, typeName, "playerView", {8, 8, 56, 56});
-    playerNameLabel = promiseListOutlet<TitleMedium>(*container, typeName, "playerNameLabel", {72, 12, 190, 22});
-    teamAbbreviationLabel = promiseListOutlet<LabelMedium>(*container, typeName, "teamAbbreviationLabel", {72, 38, 150, 20});
-    underView = promiseListOutlet<MarketsPlayUnderView>(*container, typeName, "underView", {226, 38, 36, 20});
-    valueContainer = promiseListOutlet<ui::View>(*container, typeName, "valueContainer", {270, 20, 80, 32});
-    valueLabel = promiseListOutlet<BodyLarge>(*valueContainer, typeName, "valueLabel", {8, 5, 44, 22});
-    creditsIcon = promiseListOutlet<ui::ImageView>(*valueContainer, typeName, "creditsIcon", {54, 6, 20, 20});
+    container = promiseListOutlet<ui::View>(content, typeName, "container", {});
+    container->layer().cornerRadius = 12;
+    playerView = promiseListOutlet<MarketsPlayPlayerView>(*container, typeName, "playerView", {});
+    playerNameLabel = promiseListOutlet<TitleMedium>(*container, typeName, "playerNameLabel", {});
+    teamAbbreviationLabel = promiseListOutlet<LabelMedium>(*container, typeName, "teamAbbreviationLabel", {});
+    underView = promiseListOutlet<MarketsPlayUnderView>(*container, typeName, "underView", {0, 0, 36, 20});
+    valueContainer = promiseListOutlet<ui::View>(*container, typeName, "valueContainer", {});
+    valueLabel = promiseListOutlet<BodyLarge>(*valueContainer, typeName, "valueLabel", {});
+    creditsIcon = promiseListOutlet<ui::ImageView>(*valueContainer, typeName, "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+    marketsPlayLayOutValueBox(*valueContainer, *valueLabel, *creditsIcon);
+    marketsPlayLayOutPlayerRow(content, {container, playerView, playerNameLabel, teamAbbreviationLabel, underView, {valueContainer}},
+                               {4, 16, 4, 16});
 }
 
 MarketsPlayReleasePromiseListCell::~MarketsPlayReleasePromiseListCell() = default;
@@ -168,15 +173,22 @@ MarketsPlayReleasePromiseListController::MarketsPlayReleasePromiseListController
 MarketsPlayReleasePromiseListController::~MarketsPlayReleasePromiseListController() = default;
 
 void MarketsPlayReleasePromiseListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
+    auto root = marketsPlayScreenRoot();
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->rowHeight = 80;
+    tableView->setBackgroundColor(ui::Color::clear());
+    marketsPlaySelfSizingRows(*tableView, 80);
     root->addSubview(tableView);
-    emptyView = promiseListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 0, 390, 400});
-    button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+    emptyView = promiseListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     button->accessibilityIdentifier = std::string(typeName) + ".button";
     root->addSubview(button);
+    // The list under the bars, the button floating over its end above the screen's bottom.
+    namespace e = marketsPlayEdges;
+    marketsPlayPin(*root, *tableView, {}, e::all, true);
+    marketsPlayPin(*root, *emptyView, {}, e::all, true);
+    marketsPlayPin(*root, *button, {0, 16, 20, 16}, e::bottom | e::sides, true);
+    ui::LayoutConstraint::activate({button->heightAnchor().constraintEqualToConstant(52)});
     setView(root);
 }
 

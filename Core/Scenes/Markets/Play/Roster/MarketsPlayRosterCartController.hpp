@@ -16,6 +16,7 @@
 #include "Platform/UI/CollectionReusableView.hpp"
 
 namespace ui {
+class LayoutConstraint;
 class TableView;
 } // namespace ui
 
@@ -46,6 +47,8 @@ protected:
                   const rx::Observable<MarketsPlayEmptyViewModel>& empty, const rx::Observable<bool>& activity,
                   const rx::Observable<MarketsPlayRosterCartToast>& toasts);
     double bottomInset_ = 80;
+    // The list's top edge under the summary; a cart with a row of its own over the list moves it.
+    std::shared_ptr<ui::LayoutConstraint> tableTop_;
 
 private:
     std::string typeName_;

@@ -14,6 +14,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
@@ -31,6 +32,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -522,23 +524,39 @@ MarketsPlayRosterCartController::MarketsPlayRosterCartController(const char* typ
 MarketsPlayRosterCartController::~MarketsPlayRosterCartController() = default;
 
 void MarketsPlayRosterCartController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = marketsPlayScreenRoot();
     const std::string p = typeName_ + ".";
-    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{16, 8, 358, 80});
+    summaryView = std::make_shared<MarketsPlaySummaryView>();
     summaryView->accessibilityIdentifier = p + "summaryView";
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 96, 390, 668}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
-    tableView->rowHeight = 80;
-    header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 8});
+    tableView->setBackgroundColor(ui::Color::clear());
+    marketsPlaySelfSizingRows(*tableView, 80);
+    header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 8});
     header->accessibilityIdentifier = p + "header";
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 96, 390, 400});
+    emptyView = std::make_shared<MarketsPlayEmptyView>();
     emptyView->accessibilityIdentifier = p + "emptyView";
-    confirmButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+    confirmButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     confirmButton->accessibilityIdentifier = p + "confirmButton";
     root->addSubview(summaryView);
     root->addSubview(tableView);
     root->addSubview(emptyView);
     root->addSubview(confirmButton);
+    // The summary under the bar, the button above the screen's bottom, the list between them.
+    namespace e = marketsPlayEdges;
+    marketsPlayPin(*root, *summaryView, {8, 16, 0, 16}, e::top | e::sides, true);
+    marketsPlayPin(*root, *tableView, {}, e::sides, true);
+    marketsPlayPin(*root, *emptyView, {}, e::sides, true);
+    marketsPlayPin(*root, *confirmButton, {0, 16, 20, 16}, e::bottom | e::sides, true);
+    tableTop_ = tableView->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8);
+    ui::LayoutConstraint::activate({
+        summaryView->heightAnchor().constraintEqualToConstant(80),
+        confirmButton->heightAnchor().constraintEqualToConstant(52),
+        tableTop_,
+        tableView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
+        emptyView->bottomAnchor().constraintEqualTo(confirmButton->topAnchor(), -8),
+    });
     setView(root);
 }
 
@@ -663,16 +681,26 @@ MarketsPlayRosterReleaseCartController::~MarketsPlayRosterReleaseCartController(
 void MarketsPlayRosterReleaseCartController::loadView() {
     MarketsPlayRosterCartController::loadView();
     const std::string p = std::string(typeName) + ".";
-    collectionViewContainer = std::make_shared<ui::View>(ui::Rect{0, 96, 390, 52});
+    collectionViewContainer = std::make_shared<ui::View>();
     collectionViewContainer->accessibilityIdentifier = p + "collectionViewContainer";
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->scrollDirection = ui::ScrollDirection::horizontal;
     layout->itemSize = {160, 36};
-    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{0, 8, 390, 36}, layout);
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collectionView->accessibilityIdentifier = p + "collectionView";
     collectionViewContainer->addSubview(collectionView);
-    view()->addSubview(collectionViewContainer);
-    tableView->setFrame({0, 148, 390, 616});
+    auto root = view();
+    root->addSubview(collectionViewContainer);
+    // The presets' row between the summary and the list.
+    marketsPlayPin(*collectionViewContainer, *collectionView, {8, 0, 8, 0});
+    marketsPlayPin(*root, *collectionViewContainer, {}, marketsPlayEdges::sides, true);
+    tableTop_->setActive(false);
+    tableTop_ = tableView->topAnchor().constraintEqualTo(collectionViewContainer->bottomAnchor());
+    ui::LayoutConstraint::activate({
+        collectionViewContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8),
+        collectionViewContainer->heightAnchor().constraintEqualToConstant(52),
+        tableTop_,
+    });
 }
 
 void MarketsPlayRosterReleaseCartController::bindOutputs() {

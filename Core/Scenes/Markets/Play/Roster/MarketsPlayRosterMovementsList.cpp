@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
 
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsListController.hpp"
@@ -8,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Font.hpp"
@@ -64,9 +66,9 @@ MarketsPlayRosterMovementsListViewModel::~MarketsPlayRosterMovementsListViewMode
 MarketsPlayRosterMovementsListController::MarketsPlayRosterMovementsListController(
     std::shared_ptr<MarketsPlayRosterMovementsListViewModel> model)
     : MarketsPlayMovementsListController(model->list), rosterViewModel(std::move(model)) {
-    divisionButtonContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 44});
+    divisionButtonContainer = std::make_shared<ui::View>();
     divisionButtonContainer->accessibilityIdentifier = "MarketsPlayRosterMovementsListController.divisionButtonContainer";
-    divisionButton = std::make_shared<ui::MenuButton>(ui::Rect{16, 6, 60, 32});
+    divisionButton = std::make_shared<ui::MenuButton>(ui::Rect{0, 0, 60, 32});
     divisionButton->accessibilityIdentifier = "MarketsPlayRosterMovementsListController.divisionButton";
     divisionButtonContainer->addSubview(divisionButton);
 }
@@ -79,7 +81,17 @@ std::optional<std::string> MarketsPlayRosterMovementsListController::screenName(
 
 void MarketsPlayRosterMovementsListController::viewDidLoad() {
     MarketsPlayMovementsListController::viewDidLoad();
-    view()->addSubview(divisionButtonContainer);
+    auto root = view();
+    root->addSubview(divisionButtonContainer);
+    // The division's chip at the start of a strip under the bars.
+    marketsPlayPin(*root, *divisionButtonContainer, {}, marketsPlayEdges::top | marketsPlayEdges::sides, true);
+    ui::LayoutConstraint::activate({
+        divisionButtonContainer->heightAnchor().constraintEqualToConstant(44),
+        divisionButton->leadingAnchor().constraintEqualTo(divisionButtonContainer->leadingAnchor(), 16),
+        divisionButton->centerYAnchor().constraintEqualTo(divisionButtonContainer->centerYAnchor()),
+        divisionButton->widthAnchor().constraintEqualToConstant(60),
+        divisionButton->heightAnchor().constraintEqualToConstant(32),
+    });
     divisionButtonContainer->setHidden(!rosterViewModel->showDivisionSelector());
     if (!rosterViewModel->showDivisionSelector()) return;
     divisionButton->setBackgroundColor(assetColor("primaryContainer"));

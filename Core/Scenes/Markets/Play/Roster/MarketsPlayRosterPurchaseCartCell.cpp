@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartActionRelay.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartActions.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
@@ -70,17 +71,19 @@ MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellVie
 
 MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 80});
     auto& content = *contentView();
-    playerView = cartOutlet<MarketsPlayPlayerView>(content, "playerView", {16, 12, 56, 56});
-    playerName = cartOutlet<TitleMedium>(content, "playerName", {80, 16, 170, 22});
-    teamName = cartOutlet<LabelMedium>(content, "teamName", {80, 42, 130, 20});
-    underView = cartOutlet<MarketsPlayUnderView>(content, "underView", {214, 42, 36, 20});
-    playerValueTextField = cartOutlet<ui::TextField>(content, "playerValueTextField", {258, 20, 64, 40});
+    playerView = cartOutlet<MarketsPlayPlayerView>(content, "playerView", {});
+    playerName = cartOutlet<TitleMedium>(content, "playerName", {});
+    teamName = cartOutlet<LabelMedium>(content, "teamName", {});
+    underView = cartOutlet<MarketsPlayUnderView>(content, "underView", {0, 0, 36, 20});
+    playerValueTextField = cartOutlet<ui::TextField>(content, "playerValueTextField", {0, 0, 64, 40});
     playerValueTextField->keyboardType = ui::KeyboardType::numberPad;
     playerValueTextField->textAlignment = ui::TextAlignment::center;
-    tappableButton = cartOutlet<ui::Button>(content, "tappableButton", {334, 20, 40, 40});
+    tappableButton = cartOutlet<ui::Button>(content, "tappableButton", {0, 0, 40, 40});
     tappableButton->setImage(ui::Image::systemNamed("xmark"));
+    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, playerName, teamName, underView,
+                                         {playerValueTextField, tappableButton}},
+                               {4, 8, 4, 8});
     // The delegate lives with the cell; neither holds the other strongly.
     amountDelegate_ = std::make_shared<MarketsPlayRosterAmountFieldDelegate>(
         [this](std::optional<std::int64_t> value) { endEditing(value); });

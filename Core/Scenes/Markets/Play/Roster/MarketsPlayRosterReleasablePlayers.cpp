@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -17,6 +18,7 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -168,25 +170,40 @@ MarketsPlayRosterReleasablePlayersController::MarketsPlayRosterReleasablePlayers
 MarketsPlayRosterReleasablePlayersController::~MarketsPlayRosterReleasablePlayersController() = default;
 
 void MarketsPlayRosterReleasablePlayersController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = marketsPlayScreenRoot();
     const std::string p = std::string(typeName) + ".";
-    searchContainer = std::make_shared<ui::View>(ui::Rect{16, 8, 300, 44});
+    searchContainer = std::make_shared<ui::View>();
     searchContainer->accessibilityIdentifier = p + "searchContainer";
-    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 300, 44});
+    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{});
     searchBar->accessibilityIdentifier = p + "searchBar";
     searchContainer->addSubview(searchBar);
-    releaseButton = std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{330, 8, 44, 44});
+    releaseButton = std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{});
     releaseButton->accessibilityIdentifier = p + "releaseButton";
     releaseButton->setImageName("markets_release_cart");
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 700}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
-    tableView->rowHeight = 80;
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 60, 390, 400});
+    tableView->setBackgroundColor(ui::Color::clear());
+    marketsPlaySelfSizingRows(*tableView, 80);
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = p + "emptyView";
     root->addSubview(searchContainer);
     root->addSubview(releaseButton);
     root->addSubview(tableView);
     root->addSubview(emptyView);
+    // The search and the release cart's button on one line under the bars, the list below down to the tab bar.
+    namespace e = marketsPlayEdges;
+    marketsPlayPin(*searchContainer, *searchBar);
+    marketsPlayPin(*root, *searchContainer, {8, 16, 0, 0}, e::top | e::leading, true);
+    marketsPlayPin(*root, *releaseButton, {0, 0, 0, 16}, e::trailing, true);
+    marketsPlayPin(*root, *tableView, {}, e::sides | e::bottom, true);
+    marketsPlayPin(*root, *emptyView, {}, e::sides | e::bottom, true);
+    ui::LayoutConstraint::activate({
+        searchContainer->heightAnchor().constraintEqualToConstant(44),
+        searchContainer->trailingAnchor().constraintEqualTo(releaseButton->leadingAnchor(), -14),
+        releaseButton->centerYAnchor().constraintEqualTo(searchContainer->centerYAnchor()),
+        tableView->topAnchor().constraintEqualTo(searchContainer->bottomAnchor(), 8),
+        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
+    });
     setView(root);
 }
 
@@ -202,8 +219,6 @@ void MarketsPlayRosterReleasablePlayersController::viewDidLoad() {
 
 void MarketsPlayRosterReleasablePlayersController::viewDidLayoutSubviews() {
     BaseXIBController::viewDidLayoutSubviews();
-    searchBar->setFrame({0, 0, searchContainer->bounds().width(), 44});
-    searchBar->layoutIfNeeded();
 }
 
 void MarketsPlayRosterReleasablePlayersController::viewWillAppear(bool animated) {

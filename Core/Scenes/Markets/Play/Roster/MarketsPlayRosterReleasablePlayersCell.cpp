@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
 
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
@@ -33,12 +34,15 @@ MarketsPlayRosterReleasablePlayersCellViewModel::MarketsPlayRosterReleasablePlay
 
 MarketsPlayRosterReleasablePlayersCell::MarketsPlayRosterReleasablePlayersCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 80});
-    containerView = releasableOutlet<ui::View>(*contentView(), "containerView", {16, 4, 358, 72});
-    playerView = releasableOutlet<MarketsPlayPlayerView>(*containerView, "playerView", {8, 8, 56, 56});
-    playerNameLabel = releasableOutlet<TitleMedium>(*containerView, "playerNameLabel", {72, 12, 270, 22});
-    teamAbbreviationLabel = releasableOutlet<LabelMedium>(*containerView, "teamAbbreviationLabel", {72, 38, 220, 20});
-    underView = releasableOutlet<MarketsPlayUnderView>(*containerView, "underView", {300, 38, 40, 20});
+    containerView = releasableOutlet<ui::View>(*contentView(), "containerView", {});
+    containerView->layer().cornerRadius = 12;
+    playerView = releasableOutlet<MarketsPlayPlayerView>(*containerView, "playerView", {});
+    playerNameLabel = releasableOutlet<TitleMedium>(*containerView, "playerNameLabel", {});
+    teamAbbreviationLabel = releasableOutlet<LabelMedium>(*containerView, "teamAbbreviationLabel", {});
+    underView = releasableOutlet<MarketsPlayUnderView>(*containerView, "underView", {0, 0, 40, 20});
+    marketsPlayLayOutPlayerRow(*contentView(),
+                               {containerView, playerView, playerNameLabel, teamAbbreviationLabel, underView, {}},
+                               {4, 16, 4, 16});
 }
 
 MarketsPlayRosterReleasablePlayersCell::~MarketsPlayRosterReleasablePlayersCell() = default;

@@ -1,10 +1,15 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesRoleCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesTeamCapCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesUnderCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesViewModel.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleSmall.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -31,18 +36,45 @@ std::shared_ptr<V> marketsRosterRulesOutlet(ui::View& parent, const std::string&
 } // namespace
 
 MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
-    setFrame({0, 0, 358, 56});
     auto& content = *contentView();
     const std::string p = "MarketsPlayRosterRulesRoleCell.";
-    currentPlayersContainer = marketsRosterRulesOutlet<ui::View>(content, p + "currentPlayersContainer", {16, 10, 56, 36});
-    currentPlayersLabel = marketsRosterRulesOutlet<ui::Label>(*currentPlayersContainer, p + "currentPlayersLabel", {0, 8, 56, 20});
-    roleLabel = marketsRosterRulesOutlet<ui::Label>(content, p + "roleLabel", {80, 8, 140, 20});
-    playersInAuctionContainer = marketsRosterRulesOutlet<ui::View>(content, p + "playersInAuctionContainer", {80, 30, 140, 20});
-    playersInAuctionLabel =
-        marketsRosterRulesOutlet<ui::Label>(*playersInAuctionContainer, p + "playersInAuctionLabel", {0, 0, 140, 20});
-    rulesContainer = marketsRosterRulesOutlet<ui::View>(content, p + "rulesContainer", {228, 16, 114, 24});
-    rulesLabel = marketsRosterRulesOutlet<ui::Label>(*rulesContainer, p + "rulesLabel", {0, 0, 114, 24});
-    separator = marketsRosterRulesOutlet<ui::View>(content, p + "separator", {16, 55, 326, 1});
+    currentPlayersContainer = marketsRosterRulesOutlet<ui::View>(content, p + "currentPlayersContainer", {});
+    currentPlayersContainer->layer().cornerRadius = 8;
+    currentPlayersLabel = marketsRosterRulesOutlet<LabelLarge>(*currentPlayersContainer, p + "currentPlayersLabel", {});
+    currentPlayersLabel->textAlignment = ui::TextAlignment::center;
+    roleLabel = marketsRosterRulesOutlet<TitleSmall>(content, p + "roleLabel", {});
+    playersInAuctionContainer = marketsRosterRulesOutlet<ui::View>(content, p + "playersInAuctionContainer", {});
+    playersInAuctionLabel = marketsRosterRulesOutlet<LabelMedium>(*playersInAuctionContainer, p + "playersInAuctionLabel", {});
+    rulesContainer = marketsRosterRulesOutlet<ui::View>(content, p + "rulesContainer", {});
+    rulesLabel = marketsRosterRulesOutlet<LabelMedium>(*rulesContainer, p + "rulesLabel", {});
+    separator = marketsRosterRulesOutlet<ui::View>(content, p + "separator", {});
+    separator->setBackgroundColor(assetColor("outline"));
+    // The count's box, the role over the players in auction, the rule at the end; a hairline under the row.
+    marketsPlayPin(*playersInAuctionContainer, *playersInAuctionLabel);
+    marketsPlayPin(*rulesContainer, *rulesLabel, {2, 6, 2, 6});
+    ui::LayoutConstraint::activate({
+        currentPlayersContainer->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        currentPlayersContainer->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        currentPlayersContainer->widthAnchor().constraintEqualToConstant(56),
+        currentPlayersContainer->heightAnchor().constraintEqualToConstant(36),
+        currentPlayersContainer->topAnchor().constraint(content.topAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
+        currentPlayersLabel->centerYAnchor().constraintEqualTo(currentPlayersContainer->centerYAnchor()),
+        currentPlayersLabel->leadingAnchor().constraintEqualTo(currentPlayersContainer->leadingAnchor()),
+        currentPlayersLabel->trailingAnchor().constraintEqualTo(currentPlayersContainer->trailingAnchor()),
+        roleLabel->leadingAnchor().constraintEqualTo(currentPlayersContainer->trailingAnchor(), 8),
+        roleLabel->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+        playersInAuctionContainer->leadingAnchor().constraintEqualTo(roleLabel->leadingAnchor()),
+        playersInAuctionContainer->topAnchor().constraintEqualTo(roleLabel->bottomAnchor(), 2),
+        playersInAuctionContainer->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        playersInAuctionContainer->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        roleLabel->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        rulesContainer->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        rulesContainer->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        separator->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        separator->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        separator->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+        separator->heightAnchor().constraintEqualToConstant(1),
+    });
 }
 
 void MarketsPlayRosterRulesRoleCell::configure(const MarketsPlayRosterRulesRoleCellViewModel& model) {
@@ -58,13 +90,29 @@ void MarketsPlayRosterRulesRoleCell::configure(const MarketsPlayRosterRulesRoleC
 }
 
 MarketsPlayRosterRulesUnderCell::MarketsPlayRosterRulesUnderCell() {
-    setFrame({0, 0, 358, 56});
     auto& content = *contentView();
     const std::string p = "MarketsPlayRosterRulesUnderCell.";
-    numberOfPlayersContainer = marketsRosterRulesOutlet<ui::View>(content, p + "numberOfPlayersContainer", {16, 10, 56, 36});
-    numberOfPlayersLabel =
-        marketsRosterRulesOutlet<ui::Label>(*numberOfPlayersContainer, p + "numberOfPlayersLabel", {0, 8, 56, 20});
-    descriptionLabel = marketsRosterRulesOutlet<ui::Label>(content, p + "descriptionLabel", {80, 8, 262, 40});
+    numberOfPlayersContainer = marketsRosterRulesOutlet<ui::View>(content, p + "numberOfPlayersContainer", {});
+    numberOfPlayersContainer->layer().cornerRadius = 8;
+    numberOfPlayersLabel = marketsRosterRulesOutlet<LabelLarge>(*numberOfPlayersContainer, p + "numberOfPlayersLabel", {});
+    numberOfPlayersLabel->textAlignment = ui::TextAlignment::center;
+    descriptionLabel = marketsRosterRulesOutlet<LabelMedium>(content, p + "descriptionLabel", {});
+    descriptionLabel->numberOfLines = 0;
+    // The count's box, the description after it in as many lines as it needs.
+    ui::LayoutConstraint::activate({
+        numberOfPlayersContainer->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        numberOfPlayersContainer->topAnchor().constraintEqualTo(content.topAnchor(), 10),
+        numberOfPlayersContainer->widthAnchor().constraintEqualToConstant(56),
+        numberOfPlayersContainer->heightAnchor().constraintEqualToConstant(36),
+        numberOfPlayersContainer->bottomAnchor().constraint(content.bottomAnchor(), -10, ui::LayoutRelation::lessThanOrEqual),
+        numberOfPlayersLabel->centerYAnchor().constraintEqualTo(numberOfPlayersContainer->centerYAnchor()),
+        numberOfPlayersLabel->leadingAnchor().constraintEqualTo(numberOfPlayersContainer->leadingAnchor()),
+        numberOfPlayersLabel->trailingAnchor().constraintEqualTo(numberOfPlayersContainer->trailingAnchor()),
+        descriptionLabel->leadingAnchor().constraintEqualTo(numberOfPlayersContainer->trailingAnchor(), 8),
+        descriptionLabel->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        descriptionLabel->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+        descriptionLabel->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+    });
 }
 
 void MarketsPlayRosterRulesUnderCell::configure(const MarketsPlayRosterRulesUnderCellViewModel& model) {
@@ -74,9 +122,9 @@ void MarketsPlayRosterRulesUnderCell::configure(const MarketsPlayRosterRulesUnde
 }
 
 MarketsPlayRosterRulesTeamCapCell::MarketsPlayRosterRulesTeamCapCell() {
-    setFrame({0, 0, 358, 44});
-    descriptionLabel = marketsRosterRulesOutlet<ui::Label>(*contentView(), "MarketsPlayRosterRulesTeamCapCell.descriptionLabel",
-                                                         {16, 12, 326, 20});
+    descriptionLabel = marketsRosterRulesOutlet<LabelMedium>(*contentView(), "MarketsPlayRosterRulesTeamCapCell.descriptionLabel", {});
+    descriptionLabel->numberOfLines = 0;
+    marketsPlayPin(*contentView(), *descriptionLabel, {12, 16, 12, 16});
 }
 
 void MarketsPlayRosterRulesTeamCapCell::configure(const MarketsPlayRosterRulesTeamCapCellViewModel& model) {
@@ -149,17 +197,38 @@ void MarketsPlayRosterRulesController::bindOutputs() {
 void MarketsPlayRosterRulesController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayRosterRulesController>(
         typeName, [](MarketsPlayRosterRulesController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(ui::Color::black().withAlpha(0.4));
-            auto table = std::make_shared<ui::TableView>(ui::Rect{16, 200, 358, 400}, ui::TableViewStyle::plain);
+            auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
             table->accessibilityIdentifier = "MarketsPlayRosterRules.tableView";
-            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{330, 150, 44, 44});
+            table->setBackgroundColor(assetColor("surface"));
+            table->layer().cornerRadius = 16;
+            marketsPlaySelfSizingRows(*table, 56);
+            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
             close->accessibilityIdentifier = "MarketsPlayRosterRules.closeButton";
             close->setImage(ui::Image::systemNamed("xmark"), ui::controlStateNormal);
+            close->setTintColor(ui::Color::white());
             root->addSubview(table);
             root->addSubview(close);
+            // The card in the middle of the screen as high as its rows (within the screen), at most a
+            // phone's card wide; the close button over its end.
             auto height = table->heightAnchor().constraintEqualToConstant(400);
-            ui::LayoutConstraint::activate({height});
+            height->priority = ui::LayoutPriority::defaultHigh;
+            auto fullWidth = table->widthAnchor().constraintEqualTo(root->widthAnchor(), -32);
+            fullWidth->priority = ui::LayoutPriority::defaultHigh;
+            ui::LayoutConstraint::activate({
+                height,
+                fullWidth,
+                table->widthAnchor().constraintLessThanOrEqualToConstant(520),
+                table->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                table->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+                table->topAnchor().constraint(root->safeAreaTopAnchor(), 60, ui::LayoutRelation::greaterThanOrEqual),
+                table->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+                close->bottomAnchor().constraintEqualTo(table->topAnchor(), -6),
+                close->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
+                close->widthAnchor().constraintEqualToConstant(44),
+                close->heightAnchor().constraintEqualToConstant(44),
+            });
             owner.tableView = table;
             owner.tableViewHeightConstraint = height;
             owner.closeButton = close;

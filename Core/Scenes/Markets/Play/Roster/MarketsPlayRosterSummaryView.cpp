@@ -3,7 +3,10 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -14,7 +17,6 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
         auto& slot = slots[i];
         slot.container = std::make_shared<ui::View>();
         slot.container->accessibilityIdentifier = prefix + "RoleContainer";
-        addSubview(slot.container);
         slot.roundView = std::make_shared<ui::View>();
         slot.roundView->accessibilityIdentifier = prefix + "RoleRoundView";
         slot.container->addSubview(slot.roundView);
@@ -25,6 +27,47 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
         slot.playersNumbersLabel->accessibilityIdentifier = prefix + "RolePlayersNumbersLabel";
         slot.container->addSubview(slot.playersNumbersLabel);
     }
+    // The slots side by side, each as wide as its texts: the role's circle
+    // with its letter on top, the count under it; a hidden slot takes no room.
+    constexpr double circle = 22;
+    auto row = std::make_shared<ui::StackView>();
+    row->axis = ui::StackView::Axis::horizontal;
+    row->alignment = ui::StackView::Alignment::center;
+    row->spacing = 8;
+    for (auto& slot : slots) {
+        row->addArrangedSubview(slot.container);
+        slot.roundView->layer().cornerRadius = circle / 2;
+        ui::LayoutConstraint::activate({
+            slot.roundView->topAnchor().constraintEqualTo(slot.container->topAnchor()),
+            slot.roundView->centerXAnchor().constraintEqualTo(slot.container->centerXAnchor()),
+            slot.roundView->widthAnchor().constraintEqualToConstant(circle),
+            slot.roundView->heightAnchor().constraintEqualToConstant(circle),
+            slot.roundView->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,
+                                                       ui::LayoutRelation::greaterThanOrEqual),
+            slot.roleLabel->centerXAnchor().constraintEqualTo(slot.roundView->centerXAnchor()),
+            slot.roleLabel->centerYAnchor().constraintEqualTo(slot.roundView->centerYAnchor()),
+            slot.playersNumbersLabel->topAnchor().constraintEqualTo(slot.roundView->bottomAnchor(), 2),
+            slot.playersNumbersLabel->centerXAnchor().constraintEqualTo(slot.container->centerXAnchor()),
+            slot.playersNumbersLabel->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,
+                                                                 ui::LayoutRelation::greaterThanOrEqual),
+            slot.container->bottomAnchor().constraintEqualTo(slot.playersNumbersLabel->bottomAnchor()),
+        });
+        // As narrow as its circle and count allow.
+        auto narrow = slot.container->widthAnchor().constraintEqualToConstant(circle);
+        narrow->priority = ui::LayoutPriority::defaultLow;
+        narrow->setActive(true);
+    }
+    auto content = marketsPlayContentHolder(*this);
+    content->addSubview(row);
+    ui::LayoutConstraint::activate({
+        row->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        row->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        row->trailingAnchor().constraint(content->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+    });
+    // The row as wide as its slots, not the room left.
+    auto hug = row->widthAnchor().constraintEqualToConstant(0);
+    hug->priority = ui::LayoutPriority::defaultLow - 50;
+    hug->setActive(true);
 }
 
 MarketsPlayRosterSummaryView::~MarketsPlayRosterSummaryView() = default;

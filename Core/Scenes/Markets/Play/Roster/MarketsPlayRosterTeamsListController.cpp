@@ -5,6 +5,9 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FloatingButton.hpp"
@@ -16,6 +19,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -41,14 +45,18 @@ std::shared_ptr<V> teamsOutlet(ui::View& holder, const std::string& owner, const
 
 MarketsPlayRosterTeamsListCell::MarketsPlayRosterTeamsListCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 72});
     auto& content = *contentView();
-    logoImageView = teamsOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView", {16, 12, 48, 48});
-    teamNameLabel = teamsOutlet<ui::Label>(content, typeName, "teamNameLabel", {76, 14, 180, 22});
-    managerNameLabel = teamsOutlet<ui::Label>(content, typeName, "managerNameLabel", {76, 38, 180, 20});
-    rosterStateContainer = teamsOutlet<ui::View>(content, typeName, "rosterStateContainer", {264, 22, 110, 28});
+    logoImageView = teamsOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView", {});
+    teamNameLabel = teamsOutlet<TitleMedium>(content, typeName, "teamNameLabel", {});
+    managerNameLabel = teamsOutlet<LabelMedium>(content, typeName, "managerNameLabel", {});
+    rosterStateContainer = teamsOutlet<ui::View>(content, typeName, "rosterStateContainer", {});
     rosterStateContainer->layer().cornerRadius = 8;
-    rosterStateLabel = teamsOutlet<ui::Label>(*rosterStateContainer, typeName, "rosterStateLabel", {6, 4, 98, 20});
+    rosterStateLabel = teamsOutlet<LabelMedium>(*rosterStateContainer, typeName, "rosterStateLabel", {});
+    marketsPlayPin(*rosterStateContainer, *rosterStateLabel, {4, 6, 4, 6});
+    MarketsPlayPlayerRowParts parts{contentView(), logoImageView, teamNameLabel, managerNameLabel, nullptr,
+                                    {rosterStateContainer}};
+    parts.badgeSide = 48;
+    marketsPlayLayOutPlayerRow(content, parts, {4, 8, 4, 8});
 }
 
 MarketsPlayRosterTeamsListCell::~MarketsPlayRosterTeamsListCell() = default;
@@ -83,15 +91,22 @@ MarketsPlayRosterTeamsListController::MarketsPlayRosterTeamsListController(
 MarketsPlayRosterTeamsListController::~MarketsPlayRosterTeamsListController() = default;
 
 void MarketsPlayRosterTeamsListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 760}, ui::TableViewStyle::plain);
+    auto root = marketsPlayScreenRoot();
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->rowHeight = 72;
+    tableView->setBackgroundColor(ui::Color::clear());
+    marketsPlaySelfSizingRows(*tableView, 72);
     root->addSubview(tableView);
-    emptyView = teamsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 40, 390, 400});
-    importRosterButton = std::make_shared<FloatingButton>(ui::fromNib, ui::Rect{180, 690, 194, 50});
+    emptyView = teamsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    importRosterButton = std::make_shared<FloatingButton>(ui::fromNib, ui::Rect{});
     importRosterButton->accessibilityIdentifier = std::string(typeName) + ".importRosterButton";
     root->addSubview(importRosterButton);
+    // The teams under the bars down to the tab bar; the import button floats at the end above the tab bar.
+    namespace e = marketsPlayEdges;
+    marketsPlayPin(*root, *tableView, {}, e::all, true);
+    marketsPlayPin(*root, *emptyView, {}, e::all, true);
+    marketsPlayPin(*root, *importRosterButton, {0, 0, 16, 16}, e::bottom | e::trailing, true);
+    ui::LayoutConstraint::activate({importRosterButton->heightAnchor().constraintEqualToConstant(50)});
     setView(root);
 }
 

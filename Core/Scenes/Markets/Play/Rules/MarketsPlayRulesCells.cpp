@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesBasicCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesSealedBidRoundCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesSmartAuctionRoundCellViewModel.hpp"
@@ -9,6 +10,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -22,20 +24,58 @@ std::shared_ptr<L> marketsRulesLabel(ui::View& parent, const std::string& id, ui
     return label;
 }
 
+// A round's dates one under the other at the start, its roles at the end.
+void marketsPlayLayOutRoundRow(ui::View& content, const std::vector<std::shared_ptr<ui::Label>>& dates, ui::View& roles) {
+    std::vector<ui::LayoutConstraintPtr> constraints;
+    ui::View* above = nullptr;
+    for (const auto& date : dates) {
+        constraints.push_back(date->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16));
+        constraints.push_back(above ? date->topAnchor().constraintEqualTo(above->bottomAnchor(), 6)
+                                    : date->topAnchor().constraintEqualTo(content.topAnchor(), 12));
+        constraints.push_back(date->trailingAnchor().constraint(roles.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual));
+        above = date.get();
+    }
+    constraints.push_back(above->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -12));
+    constraints.push_back(roles.trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16));
+    constraints.push_back(roles.centerYAnchor().constraintEqualTo(content.centerYAnchor()));
+    constraints.push_back(roles.widthAnchor().constraintEqualToConstant(roles.frame().width()));
+    constraints.push_back(roles.heightAnchor().constraintEqualToConstant(roles.frame().height()));
+    ui::LayoutConstraint::activate(constraints);
+}
+
 } // namespace
 
 MarketsPlayRulesSectionHeader::MarketsPlayRulesSectionHeader() {
-    setFrame({0, 0, 390, 34});
-    label = marketsRulesLabel<ui::Label>(*this, "MarketsPlayRulesSectionHeader.label", {16, 8, 358, 22});
+    label = marketsRulesLabel<TitleSmall>(*contentView(), "MarketsPlayRulesSectionHeader.label", {});
+    marketsPlayPin(*contentView(), *label, {8, 16, 4, 16});
 }
 
 MarketsPlayRulesBasicCell::MarketsPlayRulesBasicCell() {
-    setFrame({0, 0, 390, 72});
     auto& content = *contentView();
-    titleLabel = marketsRulesLabel<TitleSmall>(content, "MarketsPlayRulesBasicCell.titleLabel", {16, 8, 220, 22});
-    valueLabel = marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesBasicCell.valueLabel", {240, 8, 134, 22});
-    descriptionLabel =
-        marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesBasicCell.descriptionLabel", {16, 36, 358, 28});
+    titleLabel = marketsRulesLabel<TitleSmall>(content, "MarketsPlayRulesBasicCell.titleLabel", {});
+    titleLabel->numberOfLines = 0;
+    valueLabel = marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesBasicCell.valueLabel", {});
+    valueLabel->textAlignment = ui::TextAlignment::right;
+    descriptionLabel = marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesBasicCell.descriptionLabel", {});
+    descriptionLabel->numberOfLines = 0;
+    // The title and its value on one line, the description under them in as many lines as it needs.
+    titleLabel->setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::horizontal);
+    valueLabel->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
+    descriptionBottom_ = descriptionLabel->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8);
+    titleBottom_ = titleLabel->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8);
+    titleBottom_->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        titleLabel->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        titleLabel->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+        valueLabel->leadingAnchor().constraint(titleLabel->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        valueLabel->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        valueLabel->firstBaselineAnchor().constraintEqualTo(titleLabel->firstBaselineAnchor()),
+        descriptionLabel->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        descriptionLabel->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        descriptionLabel->topAnchor().constraintEqualTo(titleLabel->bottomAnchor(), 6),
+        titleBottom_,
+        descriptionBottom_,
+    });
 }
 
 void MarketsPlayRulesBasicCell::configure(const MarketsPlayRulesBasicCellViewModel& model) {
@@ -43,15 +83,16 @@ void MarketsPlayRulesBasicCell::configure(const MarketsPlayRulesBasicCellViewMod
     valueLabel->setText(model.value);
     descriptionLabel->setHidden(model.isDescriptionHidden);
     descriptionLabel->setText(model.description);
+    descriptionBottom_->setActive(!model.isDescriptionHidden);
 }
 
 MarketsPlayRulesSmartAuctionRoundCell::MarketsPlayRulesSmartAuctionRoundCell() {
-    setFrame({0, 0, 390, 56});
     auto& content = *contentView();
     endRoundTimeLabel =
-        marketsRulesLabel<ui::Label>(content, "MarketsPlayRulesSmartAuctionRoundCell.endRoundTimeLabel", {16, 16, 150, 22});
-    rolesView = std::make_shared<MarketsCreateWizardRoundsRolesView>(ui::Rect{174, 16, 200, 24});
+        marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesSmartAuctionRoundCell.endRoundTimeLabel", {});
+    rolesView = std::make_shared<MarketsCreateWizardRoundsRolesView>(ui::Rect{0, 0, 200, 24});
     content.addSubview(rolesView);
+    marketsPlayLayOutRoundRow(content, {endRoundTimeLabel}, *rolesView);
 }
 
 void MarketsPlayRulesSmartAuctionRoundCell::configure(const MarketsPlayRulesSmartAuctionRoundCellViewModel& model) {
@@ -60,14 +101,13 @@ void MarketsPlayRulesSmartAuctionRoundCell::configure(const MarketsPlayRulesSmar
 }
 
 MarketsPlayRulesSealedBidRoundCell::MarketsPlayRulesSealedBidRoundCell() {
-    setFrame({0, 0, 390, 72});
     auto& content = *contentView();
     startRoundTimeLabel =
-        marketsRulesLabel<ui::Label>(content, "MarketsPlayRulesSealedBidRoundCell.startRoundTimeLabel", {16, 8, 150, 22});
-    endRoundTimeLabel =
-        marketsRulesLabel<ui::Label>(content, "MarketsPlayRulesSealedBidRoundCell.endRoundTimeLabel", {16, 36, 150, 22});
-    rolesView = std::make_shared<MarketsCreateWizardRoundsRolesView>(ui::Rect{174, 24, 200, 24});
+        marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesSealedBidRoundCell.startRoundTimeLabel", {});
+    endRoundTimeLabel = marketsRulesLabel<LabelLarge>(content, "MarketsPlayRulesSealedBidRoundCell.endRoundTimeLabel", {});
+    rolesView = std::make_shared<MarketsCreateWizardRoundsRolesView>(ui::Rect{0, 0, 200, 24});
     content.addSubview(rolesView);
+    marketsPlayLayOutRoundRow(content, {startRoundTimeLabel, endRoundTimeLabel}, *rolesView);
 }
 
 void MarketsPlayRulesSealedBidRoundCell::configure(const MarketsPlayRulesSealedBidRoundCellViewModel& model) {
@@ -77,8 +117,8 @@ void MarketsPlayRulesSealedBidRoundCell::configure(const MarketsPlayRulesSealedB
 }
 
 MarketsPlayRulesQuotationPurchasesCell::MarketsPlayRulesQuotationPurchasesCell() {
-    setFrame({0, 0, 390, 56});
-    label = marketsRulesLabel<ui::Label>(*contentView(), "MarketsPlayRulesQuotationPurchasesCell.label", {16, 16, 358, 22});
+    label = marketsRulesLabel<TitleSmall>(*contentView(), "MarketsPlayRulesQuotationPurchasesCell.label", {});
+    marketsPlayPin(*contentView(), *label, {16, 16, 16, 16});
     label->setText(localizedString("markets_play.rules.quotation_purchases.title"));
 }
 

@@ -8,6 +8,7 @@
 
 namespace ui {
 class Label;
+class LayoutConstraint;
 }
 
 namespace drovo {
@@ -36,6 +37,10 @@ public:
     std::shared_ptr<TitleSmall> titleLabel;
     std::shared_ptr<LabelLarge> valueLabel;
     std::shared_ptr<LabelLarge> descriptionLabel;
+
+private:
+    // The row ends under the description while it shows, else under the title.
+    std::shared_ptr<ui::LayoutConstraint> descriptionBottom_, titleBottom_;
 };
 
 class CORE_EXPORT MarketsPlayRulesSmartAuctionRoundCell : public ui::TableViewCell {

@@ -1,6 +1,8 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCells.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModel.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -9,6 +11,7 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -77,19 +80,37 @@ private:
 
 MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsPlayRulesHeaderView";
-    imageContainer = std::make_shared<ui::View>(ui::Rect{16, 16, 56, 56});
+    imageContainer = std::make_shared<ui::View>();
     imageContainer->accessibilityIdentifier = "MarketsPlayRulesHeaderView.imageContainer";
     imageContainer->layer().cornerRadius = 28;
-    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{12, 12, 32, 32});
+    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
     imageView->accessibilityIdentifier = "MarketsPlayRulesHeaderView.imageView";
     imageContainer->addSubview(imageView);
-    headerLabel = std::make_shared<TitleMedium>(ui::Rect{84, 18, 290, 24});
+    headerLabel = std::make_shared<TitleMedium>();
     headerLabel->accessibilityIdentifier = "MarketsPlayRulesHeaderView.headerLabel";
-    subHeaderLabel = std::make_shared<LabelMedium>(ui::Rect{84, 46, 290, 20});
+    subHeaderLabel = std::make_shared<LabelMedium>();
     subHeaderLabel->accessibilityIdentifier = "MarketsPlayRulesHeaderView.subHeaderLabel";
-    addSubview(imageContainer);
-    addSubview(headerLabel);
-    addSubview(subHeaderLabel);
+    auto content = marketsPlayContentHolder(*this);
+    content->addSubview(imageContainer);
+    content->addSubview(headerLabel);
+    content->addSubview(subHeaderLabel);
+    // The kind's round icon, then the name over the kind's text.
+    ui::LayoutConstraint::activate({
+        imageContainer->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        imageContainer->topAnchor().constraintEqualTo(content->topAnchor(), 16),
+        imageContainer->widthAnchor().constraintEqualToConstant(56),
+        imageContainer->heightAnchor().constraintEqualToConstant(56),
+        imageView->centerXAnchor().constraintEqualTo(imageContainer->centerXAnchor()),
+        imageView->centerYAnchor().constraintEqualTo(imageContainer->centerYAnchor()),
+        imageView->widthAnchor().constraintEqualToConstant(32),
+        imageView->heightAnchor().constraintEqualToConstant(32),
+        headerLabel->leadingAnchor().constraintEqualTo(imageContainer->trailingAnchor(), 12),
+        headerLabel->topAnchor().constraintEqualTo(content->topAnchor(), 18),
+        headerLabel->trailingAnchor().constraint(content->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        subHeaderLabel->leadingAnchor().constraintEqualTo(headerLabel->leadingAnchor()),
+        subHeaderLabel->topAnchor().constraintEqualTo(headerLabel->bottomAnchor(), 4),
+        subHeaderLabel->trailingAnchor().constraint(content->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+    });
 }
 
 MarketsPlayRulesHeaderView::~MarketsPlayRulesHeaderView() = default;
@@ -158,12 +179,23 @@ void MarketsPlayRulesController::bindInputs() {
 void MarketsPlayRulesController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayRulesController>(
         typeName, [](MarketsPlayRulesController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto header = std::make_shared<MarketsPlayRulesHeaderView>(ui::Rect{0, 0, 390, 88});
-            auto table = std::make_shared<ui::TableView>(ui::Rect{0, 88, 390, 756}, ui::TableViewStyle::grouped);
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+            root->setBackgroundColor(assetColor("background"));
+            auto header = std::make_shared<MarketsPlayRulesHeaderView>();
+            auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::grouped);
             table->accessibilityIdentifier = "MarketsPlayRules.tableView";
+            table->setBackgroundColor(ui::Color::clear());
+            marketsPlaySelfSizingRows(*table, 72);
             root->addSubview(header);
             root->addSubview(table);
+            // The header under the bars, the rules below it down to the screen's bottom.
+            namespace e = marketsPlayEdges;
+            marketsPlayPin(*root, *header, {}, e::top | e::sides, true);
+            marketsPlayPin(*root, *table, {}, e::sides | e::bottom, true);
+            ui::LayoutConstraint::activate({
+                header->heightAnchor().constraintEqualToConstant(88),
+                table->topAnchor().constraintEqualTo(header->bottomAnchor()),
+            });
             owner.headerView = header;
             owner.tableView = table;
             return root;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -277,23 +278,24 @@ MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePla
 MarketsPlayStandardReleasablePlayersController::~MarketsPlayStandardReleasablePlayersController() = default;
 
 void MarketsPlayStandardReleasablePlayersController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = marketsPlayScreenRoot();
     const std::string p = std::string(typeName) + ".";
-    searchContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 60});
+    searchContainer = std::make_shared<ui::View>();
     searchContainer->accessibilityIdentifier = p + "searchContainer";
-    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 390, 44});
+    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{});
     searchBar->accessibilityIdentifier = p + "searchBar";
     searchContainer->addSubview(searchBar);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 684}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
-    tableView->rowHeight = 80;
+    tableView->setBackgroundColor(ui::Color::clear());
+    marketsPlaySelfSizingRows(*tableView, 80);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 60, 390, 400});
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = p + "emptyView";
-    releaseButtonContainer = std::make_shared<ui::View>(ui::Rect{0, 744, 390, 100});
+    releaseButtonContainer = std::make_shared<ui::View>();
     releaseButtonContainer->accessibilityIdentifier = p + "releaseButtonContainer";
-    releaseButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 16, 358, 52});
+    releaseButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     releaseButton->accessibilityIdentifier = p + "releaseButton";
     releaseButton->setTitle("Svincola");
     releaseButtonContainer->addSubview(releaseButton);
@@ -301,6 +303,7 @@ void MarketsPlayStandardReleasablePlayersController::loadView() {
     root->addSubview(tableView);
     root->addSubview(emptyView);
     root->addSubview(releaseButtonContainer);
+    marketsPlayLayOutPicker(*root, {searchContainer, searchBar, tableView, emptyView, releaseButtonContainer, releaseButton});
     setView(root);
 }
 

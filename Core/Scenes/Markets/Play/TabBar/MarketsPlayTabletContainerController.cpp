@@ -1,11 +1,14 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TabBarController.hpp"
@@ -19,10 +22,8 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
     accessibilityIdentifier = "MarketsPlayTabletToolBar";
     const char* names[] = {"firstItem", "secondItem", "thirdItem", "fourthItem", "fifthItem"};
     std::vector<ui::ViewPtr> views;
-    const double width = frame.width() / 5;
     for (int i = 0; i < 5; ++i) {
         auto item = std::make_shared<MarketsListToolbarItem>(std::string("MarketsPlayTabletToolBar.") + names[i]);
-        item->setFrame({width * i, 8, width, 48});
         item->setHidden(true);
         items_.push_back(item);
         views.push_back(item);
@@ -32,8 +33,11 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
     thirdItem = items_[2];
     fourthItem = items_[3];
     fifthItem = items_[4];
+    // The shown items share the bar's width equally, whatever the bar's width.
     stackView = std::make_shared<ui::StackView>(views);
+    stackView->distribution = ui::StackView::Distribution::fillEqually;
     stackView->setFrame(bounds());
+    stackView->autoresizingMask = ui::flexibleSize;
     addSubview(stackView);
     auto* self = this;
     tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>(
@@ -117,13 +121,22 @@ void MarketsPlayTabletContainerController::didSelectItem(int index) {
 void MarketsPlayTabletContainerController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayTabletContainerController>(
         typeName, [](MarketsPlayTabletContainerController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 820, 1180});
-            auto bar = std::make_shared<MarketsPlayTabletToolBar>(ui::Rect{0, 24, 820, 64});
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+            root->setBackgroundColor(assetColor("background"));
+            auto bar = std::make_shared<MarketsPlayTabletToolBar>(ui::Rect{0, 0, 0, 64});
             bar->setUp();
-            auto area = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 88, 820, 1092});
+            auto area = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             area->accessibilityIdentifier = "MarketsPlayTabletContainer.tabBarControllerContainer";
             root->addSubview(bar);
             root->addSubview(area);
+            // The bar under the status bar across the screen, the content below it to the bottom.
+            namespace e = marketsPlayEdges;
+            marketsPlayPin(*root, *bar, {}, e::top | e::sides, true);
+            marketsPlayPin(*root, *area, {}, e::sides | e::bottom);
+            ui::LayoutConstraint::activate({
+                bar->heightAnchor().constraintEqualToConstant(64),
+                area->topAnchor().constraintEqualTo(bar->bottomAnchor()),
+            });
             owner.toolBar = bar;
             owner.tabBarControllerContainer = area;
             return root;

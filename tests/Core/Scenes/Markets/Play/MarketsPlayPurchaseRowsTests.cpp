@@ -1,6 +1,10 @@
 // The rows the market lists share: a free agent's purchase row (the column
 // of the sorting, the mark's text, the under-age badge, reuse), the framed
 // info row, and the cart button as a person taps it.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
@@ -10,6 +14,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayTableInfoCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -19,6 +24,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "support/ShellTest.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -152,6 +158,71 @@ TEST_F(MarketsPlayPurchaseRows, TheCartButtonCountsTintsItsImageAndTakesTapsAnyw
     EXPECT_EQ(button->shoppingCartImage->image->name(), "markets_release_cart");
     button->setImageName("no_such_image");
     EXPECT_EQ(button->shoppingCartImage->image->name(), "markets_play_shopping_cart");
+}
+
+// The release row at a phone's and a tablet's width, with a short and a long
+// name: the card keeps its margins, the value box sits at the card's end, the
+// name and the team stop before it, and nothing is left at no size.
+TEST_F(MarketsPlayPurchaseRows, AReleaseRowKeepsItsValueAtTheCardsEndAndItsTextsBeforeItAtEveryWidth) {
+    struct Case {
+        double width;
+        const char* name;
+    };
+    for (const Case& c : {Case{390, "Rossi"}, Case{390, "Bartolomeo Castiglione-Montefeltro di Sopra"},
+                          Case{1024, "Rossi"}, Case{1024, "Bartolomeo Castiglione-Montefeltro di Sopra"}}) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.width));
+        auto cell = std::make_shared<MarketsPlayReleasePlayersCell>();
+        cell->setFrame({0, 0, c.width, 80});
+        cell->playerNameLabel->setText(c.name);
+        cell->teamAbbreviationLabel->setText("Velari");
+        cell->releaseValueLabel->setText("125");
+        cell->underView->setHidden(true);
+        cell->layoutIfNeeded();
+        const auto card = cell->containerView->frame();
+        EXPECT_EQ(card, (ui::Rect{16, 4, c.width - 32, 72}));
+        const auto box = cell->releaseValueContainer->frame();
+        EXPECT_GT(box.width(), 0);
+        EXPECT_GT(box.height(), 0);
+        EXPECT_DOUBLE_EQ(box.maxX(), card.width() - 8) << "the value at the card's end";
+        const auto name = cell->playerNameLabel->frame();
+        const auto team = cell->teamAbbreviationLabel->frame();
+        EXPECT_GT(name.width(), 0);
+        EXPECT_GT(name.height(), 0);
+        EXPECT_LE(name.maxX(), box.minX() - 8) << "the name stops before the value";
+        EXPECT_LE(team.maxX(), box.minX() - 8);
+        EXPECT_GE(team.minY(), name.maxY()) << "the team under the name";
+        EXPECT_LE(team.maxY(), card.height());
+        const auto badge = cell->playerView->frame();
+        EXPECT_EQ(badge.size, (ui::Size{56, 56}));
+        EXPECT_LE(badge.maxX(), name.minX());
+        const auto value = cell->releaseValueLabel->frame();
+        EXPECT_GE(value.width(), cell->releaseValueLabel->intrinsicContentSize().width) << "the value whole";
+    }
+}
+
+// The cart button made with no frame, as the purchase screens make it,
+// takes its square in the filter bar's row of buttons (as wide as its
+// buttons), its box filling it and the cart image in its middle.
+TEST_F(MarketsPlayPurchaseRows, TheCartButtonMadeWithoutAFrameTakesItsSquareInARowOfButtons) {
+    constexpr double side = MarketsPlayFreeAgentsShoppingCartButton::side;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 44});
+    auto row = std::make_shared<ui::StackView>();
+    row->axis = ui::StackView::Axis::horizontal;
+    root->addSubview(row);
+    row->setFrame({390 - 16 - 3 * side, 0, 3 * side, side});
+    std::vector<std::shared_ptr<MarketsPlayFreeAgentsShoppingCartButton>> buttons;
+    for (int i = 0; i < 3; ++i) {
+        buttons.push_back(std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{}));
+        row->addArrangedSubview(buttons.back());
+    }
+    root->layoutIfNeeded();
+    for (const auto& button : buttons) {
+        EXPECT_EQ(button->frame().size, (ui::Size{side, side}));
+        EXPECT_EQ(button->container->frame(), button->bounds());
+        const auto image = button->shoppingCartImage->frame();
+        EXPECT_EQ(image.size, (ui::Size{24, 24}));
+        EXPECT_DOUBLE_EQ(image.midX(), button->bounds().midX());
+    }
 }
 
 } // namespace

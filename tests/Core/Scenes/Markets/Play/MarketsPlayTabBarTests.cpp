@@ -132,6 +132,7 @@ TEST_F(MarketsPlayTabBarTest, ATabletShowsNoBannerAndTheToolbarSelectsTheTabs) {
     EXPECT_TRUE(items[0]->isSelected);
 
     // A tap beside every item (below them) changes nothing.
+    window->layoutIfNeeded(); // the bar as it is drawn, placed by its constraints
     ASSERT_TRUE(driver().tapAt(bar->convert({10, 60}, window.get())));
     EXPECT_EQ(tabs->selectedIndex(), 0u);
     const auto second = items[1]->frame();

@@ -355,6 +355,7 @@ protected:
         settle();
     }
     bool tapRow(const std::shared_ptr<ui::TableView>& table, int item) {
+        window->layoutIfNeeded(); // the screen as it is drawn, its list placed by its constraints
         auto row = table->cellForRow({0, item});
         if (!row) return false;
         const auto middle = row->bounds();

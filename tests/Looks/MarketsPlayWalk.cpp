@@ -1,0 +1,130 @@
+// The markets' play screens: the hub of each market kind the demo league
+// has, and for the markets that buy and release at once (the standard, the
+// administrator's roster and the hidden releases) their tabs, the cart, the
+// release pickers and the rules.
+#include <string>
+#include <vector>
+
+#include "Looks/LooksWalk.hpp"
+
+namespace drovo::tour {
+namespace {
+
+class MarketsPlayWalk : public LooksWalk {
+protected:
+    // From the tab bar through the side menu's markets list into the market's
+    // hub; false when the list does not show it.
+    bool openMarket(const std::string& title) {
+        auto list = openFromSideMenu("Mercati");
+        for (int step = 0; step < 10 && !list.shows(title); ++step) list = run("wait 1");
+        for (int step = 0; step < 4 && !list.shows(title); ++step) {
+            run("scroll MarketsList.collectionView 450");
+            list = run("wait 1");
+        }
+        if (!list.shows(title)) {
+            ADD_FAILURE() << "the markets list does not show \"" << title << "\"\n" << list.text;
+            return false;
+        }
+        return go(title, 3);
+    }
+
+    // The titles of the play tab bar's tabs on the screen now.
+    std::vector<std::string> playTabs() {
+        std::vector<std::string> titles;
+        for (const auto& line : run("dump").linesWith("MarketsPlayTabBar "))
+            for (auto q = line.find('"'); q != std::string::npos; q = line.find('"', line.find('"', q + 1) + 1))
+                titles.push_back(line.substr(q + 1, line.find('"', q + 1) - q - 1));
+        return titles;
+    }
+
+    // The hub, then each tab of the market's bar, each checked; answers the tabs.
+    std::vector<std::string> walkTabs(const std::string& market) {
+        check(market + "-hub");
+        const auto tabs = playTabs();
+        for (std::size_t i = 1; i < tabs.size(); ++i)
+            if (go(tabs[i], 3)) check(market + "-tab-" + tabs[i]);
+        if (!tabs.empty()) go(tabs[0], 2);
+        return tabs;
+    }
+
+    // Taps the first of the identifiers on screen that starts with `prefix`.
+    bool goFirst(const std::string& prefix, int seconds = 2) {
+        const auto ids = run("dump").identifiers(prefix);
+        return !ids.empty() && go(ids.front(), seconds);
+    }
+    // Taps the text of the first shown line holding `piece` (a row's name).
+    bool goText(const std::string& piece, int seconds = 2) {
+        for (const auto& line : run("dump").linesWith(piece)) {
+            const auto q = line.find('"');
+            if (q == std::string::npos) continue;
+            return go(line.substr(q + 1, line.find('"', q + 1) - q - 1), seconds);
+        }
+        return false;
+    }
+
+    void walk() {
+        loginChecking(false);
+        // Every kind's hub (the standard, the roster and the hidden releases
+        // with their tabs and screens further below).
+        for (const std::string market :
+             {"Asta smart", "Scambi d'autunno", "Mercato a quotazione", "Buste chiuse", "Mercato a gettoni"}) {
+            if (openMarket(market)) check(market + "-hub");
+            backToTabs();
+        }
+
+        // The standard market: its tabs, the free agents' cart and filter, the release picker.
+        if (openMarket("Mercato di settembre")) {
+            walkTabs("standard");
+            if (go("Acquista", 3)) {
+                check("standard-freeagents");
+                if (goFirst("MarketsPlayFreeAgentsFilterView.filterButton")) {
+                    check("standard-filter");
+                    program().run("back");
+                    run("wait 1");
+                }
+                goText("PurchaseCell.playerName", 1);
+                if (go("MarketsPlayStandardPurchaseController.cartButton", 3)) check("standard-cart");
+            }
+        }
+        backToTabs();
+        if (openMarket("Mercato di settembre") && go("Svincola", 3)) {
+            check("standard-release");
+            // The release cart (on a phone: on a tablet it is presented over the
+            // market and the walk's way back does not close it).
+            if (size() == "phone") {
+                goText("MarketsPlayRosterReleasablePlayersCell.playerNameLabel", 1);
+                if (go("MarketsPlayStandardReleasablePlayersController.releaseButton", 3)) check("standard-release-cart");
+            }
+        }
+        backToTabs();
+
+        // The hidden releases: the hub's tabs, the release picker and the movements.
+        if (openMarket("Svincoli segreti")) {
+            walkTabs("hidden");
+            if (go("Svincola", 3)) check("hidden-release");
+        }
+        backToTabs();
+
+        // The administrator's roster market (from the side menu): the teams, a
+        // team's free agents, its cart.
+        openFromSideMenu("Rose");
+        run("wait 2");
+        walkTabs("roster");
+        if (goText("MarketsPlayRosterTeamsListCell.teamNameLabel", 3) || goText("TeamsListCell.teamNameLabel", 3)) {
+            check("roster-team");
+            goText("PurchaseCell.playerName", 1);
+            if (go("MarketsPlayRosterPurchaseController.cartButton", 3)) check("roster-cart");
+        }
+        backToTabs();
+    }
+};
+
+TEST_P(MarketsPlayWalk, EveryScreenLooksAsExpected) {
+    walk();
+    compareOrWrite("markets-play", 12);
+}
+
+DROVO_LOOKS_WALK(MarketsPlayWalk);
+
+} // namespace
+} // namespace drovo::tour
