@@ -1,11 +1,13 @@
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionEmptyCellViewModel.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -46,44 +48,74 @@ void MarketsCollectionEmptyCell::configure(const MarketsCollectionEmptyCellViewM
     if (auto text = label.lock()) text->setText(model.text);
 }
 
+// The three cells size themselves to their content (the lists give them the
+// row's width): the picture over the centred text, the centred error text, the
+// spinner in the middle of a 60-point row.
 void registerMarketsCollectionCellLayouts() {
     auto& registry = ui::LayoutBuilderRegistry::shared();
     registry.registerNib(MarketsCollectionEmptyCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<MarketsCollectionEmptyCell>(ui::fromNib, ui::Rect{0, 0, 390, 300});
+        auto cell = std::make_shared<MarketsCollectionEmptyCell>(ui::fromNib, ui::Rect{});
         auto& content = *cell->contentView();
-        content.setFrame(cell->bounds());
-        auto image = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{135, 40, 120, 120});
+        auto image = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{});
         image->accessibilityIdentifier = "MarketsCollectionEmptyCell.imageView";
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 180, 342, 60});
+        image->contentMode = ui::ContentMode::scaleAspectFit;
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
         label->accessibilityIdentifier = "MarketsCollectionEmptyCell.label";
         label->numberOfLines = 0;
         label->textAlignment = ui::TextAlignment::center;
-        content.addSubview(image);
-        content.addSubview(label);
+        label->font = ui::Font::system(16);
+        label->textColor = assetColor("onSurface");
+        for (ui::ViewPtr v : {ui::ViewPtr(image), ui::ViewPtr(label)}) {
+            v->translatesAutoresizingMaskIntoConstraints = false;
+            content.addSubview(v);
+        }
+        ui::LayoutConstraint::activate({
+            image->topAnchor().constraintEqualTo(content.topAnchor(), 40),
+            image->centerXAnchor().constraintEqualTo(content.centerXAnchor()),
+            image->widthAnchor().constraintEqualToConstant(120),
+            image->heightAnchor().constraintEqualToConstant(120),
+            label->topAnchor().constraintEqualTo(image->bottomAnchor(), 20),
+            label->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 24),
+            label->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -24),
+            label->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -40),
+        });
         cell->imageView = image;
         cell->label = label;
         return cell;
     });
     registry.registerNib(MarketsCollectionErrorCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<MarketsCollectionErrorCell>(ui::fromNib, ui::Rect{0, 0, 390, 60});
+        auto cell = std::make_shared<MarketsCollectionErrorCell>(ui::fromNib, ui::Rect{});
         auto& content = *cell->contentView();
-        content.setFrame(cell->bounds());
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 10, 358, 40});
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
         label->accessibilityIdentifier = "MarketsCollectionErrorCell.errorLabel";
         label->numberOfLines = 0;
         label->textAlignment = ui::TextAlignment::center;
+        label->textColor = assetColor("error");
+        label->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(label);
+        ui::LayoutConstraint::activate({
+            label->topAnchor().constraintEqualTo(content.topAnchor(), 16),
+            label->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+            label->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+            label->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16),
+        });
         cell->errorLabel = label;
         return cell;
     });
     registry.registerNib(MarketsCollectionLoadingCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<MarketsCollectionLoadingCell>(ui::fromNib, ui::Rect{0, 0, 390, 60});
+        auto cell = std::make_shared<MarketsCollectionLoadingCell>(ui::fromNib, ui::Rect{});
         auto& content = *cell->contentView();
-        content.setFrame(cell->bounds());
         auto spinner = std::make_shared<ui::ActivityIndicatorView>();
-        spinner->setFrame({185, 20, 20, 20});
         spinner->accessibilityIdentifier = "MarketsCollectionLoadingCell.activityIndicator";
+        spinner->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(spinner);
+        ui::LayoutConstraint::activate({
+            spinner->centerXAnchor().constraintEqualTo(content.centerXAnchor()),
+            spinner->topAnchor().constraintEqualTo(content.topAnchor(), 20),
+            spinner->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -20),
+            spinner->widthAnchor().constraintEqualToConstant(20),
+            spinner->heightAnchor().constraintEqualToConstant(20),
+        });
         cell->activityIndicator = spinner;
         return cell;
     });

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
@@ -14,6 +15,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -86,59 +88,117 @@ void MarketsListCell::configure(const MarketsListCellViewModel& model) {
     }
 }
 
+// The card fills the row 16 points in from the sides and 8 from its
+// neighbours; its height follows the texts (the list's rows size themselves):
+// the colour mark along its leading edge, the icon and the name over the kind
+// beside the more button, then the two dates under their captions and the
+// pause reason when shown.
 void MarketsListCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        auto cell = std::make_shared<MarketsListCell>(ui::fromNib, ui::Rect{0, 0, 390, 150});
+        auto cell = std::make_shared<MarketsListCell>(ui::fromNib, ui::Rect{});
         auto& content = *cell->contentView();
-        content.setFrame(cell->bounds());
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 8, 358, 134});
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         container->accessibilityIdentifier = "MarketsListCell.containerView";
-        auto color = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 6, 134});
+        container->setBackgroundColor(assetColor("surface2"));
+        container->layer().cornerRadius = 12;
+        container->setClipsToBounds(true);
+        auto color = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         color->accessibilityIdentifier = "MarketsListCell.colorView";
-        auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 12, 32, 32});
+        auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{});
         icon->accessibilityIdentifier = "MarketsListCell.marketIconImage";
-        auto titleLabel = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 10, 250, 22});
+        icon->contentMode = ui::ContentMode::scaleAspectFit;
+        auto titleLabel = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
         titleLabel->accessibilityIdentifier = "MarketsListCell.titleLabel";
-        auto typeLabel = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 34, 250, 18});
+        titleLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+        titleLabel->textColor = assetColor("onSurface");
+        titleLabel->numberOfLines = 0;
+        auto typeLabel = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
         typeLabel->accessibilityIdentifier = "MarketsListCell.typeLabel";
-        auto more = std::make_shared<ui::MenuButton>(ui::fromNib, ui::Rect{314, 8, 36, 36});
+        typeLabel->font = ui::Font::system(14);
+        typeLabel->textColor = assetColor("onSurfaceVariant");
+        typeLabel->numberOfLines = 0;
+        auto more = std::make_shared<ui::MenuButton>(ui::fromNib, ui::Rect{});
         more->accessibilityIdentifier = "MarketsListCell.moreButton";
         more->setImage(ui::Image::named("markets_more_icon"), ui::controlStateNormal);
-        auto startTitle = std::make_shared<LabelLarge>(ui::fromNib, ui::Rect{16, 60, 160, 18});
+        more->setTintColor(assetColor("onSurface"));
+        auto dateLabel = [](const char* identifier) {
+            auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
+            label->accessibilityIdentifier = identifier;
+            label->font = ui::Font::system(14);
+            label->textColor = assetColor("onSurface");
+            label->numberOfLines = 0;
+            return label;
+        };
+        auto startTitle = std::make_shared<LabelLarge>(ui::fromNib, ui::Rect{});
         startTitle->accessibilityIdentifier = "MarketsListCell.startTitleLabel";
-        auto startDate = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 80, 160, 18});
-        startDate->accessibilityIdentifier = "MarketsListCell.startDateLabel";
-        auto endTitle = std::make_shared<LabelLarge>(ui::fromNib, ui::Rect{190, 60, 160, 18});
+        auto startDate = dateLabel("MarketsListCell.startDateLabel");
+        auto endTitle = std::make_shared<LabelLarge>(ui::fromNib, ui::Rect{});
         endTitle->accessibilityIdentifier = "MarketsListCell.endTitleLabel";
-        auto endDate = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{190, 80, 160, 18});
-        endDate->accessibilityIdentifier = "MarketsListCell.endDateLabel";
-        auto pause = std::make_shared<LabelMedium>(ui::fromNib, ui::Rect{0, 0, 326, 18});
+        auto endDate = dateLabel("MarketsListCell.endDateLabel");
+        for (auto* caption : {startTitle.get(), endTitle.get()}) caption->textColor = assetColor("onSurfaceVariant");
+        auto pause = std::make_shared<LabelMedium>(ui::fromNib, ui::Rect{});
         pause->accessibilityIdentifier = "MarketsListCell.pauseLabel";
+        pause->textColor = assetColor("onSurface");
+        pause->numberOfLines = 0;
         auto pauseContainer = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{pause});
-        pauseContainer->setFrame({16, 106, 326, 18});
         pauseContainer->accessibilityIdentifier = "MarketsListCell.pauseLabelContainer";
         // The name above the kind, left of the more button.
         auto info = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{titleLabel, typeLabel});
         info->axis = ui::StackView::Axis::vertical;
         info->spacing = 2;
-        info->setFrame({56, 10, 250, 42});
         info->accessibilityIdentifier = "MarketsListCell.infoStackView";
         // Two columns, each a date under its caption.
         auto column = [](ui::ViewPtr caption, ui::ViewPtr date) {
             auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{std::move(caption), std::move(date)});
             stack->axis = ui::StackView::Axis::vertical;
-            stack->setFrame({0, 0, 163, 40});
+            stack->spacing = 2;
             return stack;
         };
         auto dates = std::make_shared<ui::StackView>(
             std::vector<ui::ViewPtr>{column(startTitle, startDate), column(endTitle, endDate)});
         dates->distribution = ui::StackView::Distribution::fillEqually;
-        dates->setFrame({16, 60, 326, 40});
+        dates->spacing = 12;
         dates->accessibilityIdentifier = "MarketsListCell.dateStackView";
-        for (ui::ViewPtr v : {ui::ViewPtr(color), ui::ViewPtr(icon), ui::ViewPtr(info), ui::ViewPtr(more),
-                              ui::ViewPtr(dates), ui::ViewPtr(pauseContainer)})
+        // The dates and the pause reason, which collapses out when hidden.
+        auto lower = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{dates, pauseContainer});
+        lower->axis = ui::StackView::Axis::vertical;
+        lower->spacing = 8;
+        for (ui::ViewPtr v : {ui::ViewPtr(color), ui::ViewPtr(icon), ui::ViewPtr(info), ui::ViewPtr(more), ui::ViewPtr(lower)}) {
+            v->translatesAutoresizingMaskIntoConstraints = false;
             container->addSubview(v);
+        }
+        container->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(container);
+        ui::LayoutConstraint::activate({
+            container->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+            container->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+            container->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+            container->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8),
+            color->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+            color->topAnchor().constraintEqualTo(container->topAnchor()),
+            color->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            color->widthAnchor().constraintEqualToConstant(6),
+            icon->leadingAnchor().constraintEqualTo(color->trailingAnchor(), 12),
+            icon->topAnchor().constraintEqualTo(container->topAnchor(), 12),
+            icon->widthAnchor().constraintEqualToConstant(32),
+            icon->heightAnchor().constraintEqualToConstant(32),
+            more->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -8),
+            more->topAnchor().constraintEqualTo(container->topAnchor(), 8),
+            more->widthAnchor().constraintEqualToConstant(36),
+            more->heightAnchor().constraintEqualToConstant(36),
+            info->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8),
+            info->topAnchor().constraintEqualTo(container->topAnchor(), 10),
+            info->trailingAnchor().constraintEqualTo(more->leadingAnchor(), -8),
+            lower->leadingAnchor().constraintEqualTo(icon->leadingAnchor()),
+            lower->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+            lower->topAnchor().constraint(info->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
+            lower->topAnchor().constraint(icon->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
+            lower->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -12),
+        });
+        // As close under the icon as the texts above allow.
+        auto snug = lower->topAnchor().constraintEqualTo(icon->bottomAnchor(), 10);
+        snug->priority = ui::LayoutPriority::defaultLow;
+        ui::LayoutConstraint::activate({snug});
         cell->containerView = container;
         cell->colorView = color;
         cell->marketIconImage = icon;

@@ -143,7 +143,6 @@ void MarketsListContainerController::setUpToolbar() {
     auto area = toolbarContainerView.lock();
     if (!area) return;
     area->addSubview(toolBar);
-    toolBar->setFrame({0, 0, area->bounds().width(), area->bounds().height()});
     toolBar->translatesAutoresizingMaskIntoConstraints = false;
     ui::LayoutConstraint::activate({
         toolBar->centerXAnchor().constraintEqualTo(area->centerXAnchor()),
@@ -157,9 +156,6 @@ void MarketsListContainerController::setUpToolbar() {
 void MarketsListContainerController::setUpCreateButton() {
     auto root = view();
     root->addSubview(createButton);
-    const auto bounds = root->bounds();
-    createButton->setFrame({bounds.width() - 16 - MarketsListCreateButton::expandedWidth, bounds.height() - 114 - 50,
-                            MarketsListCreateButton::expandedWidth, 50});
     createButton->translatesAutoresizingMaskIntoConstraints = false;
     ui::LayoutConstraint::activate({
         createButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),

@@ -15,7 +15,8 @@
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/CollectionView.hpp"
-#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/CollectionViewCompositionalLayout.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -199,7 +200,11 @@ void MarketsListController::bindInputs() {
                 if (row.kind == MarketsListCellType::Kind::item && row.item) selected.accept(*row.item);
             }));
     }
-    disposeBag.insert(listSelected.asObservable().skip(1).subscribe([weakModel](const MarketsListType& type) {
+    std::weak_ptr<ui::CollectionView> weakList = collectionView;
+    disposeBag.insert(listSelected.asObservable().skip(1).subscribe([weakModel, weakList](const MarketsListType& type) {
+        // Another kind starts at its top: an offset kept from a longer list
+        // would leave the new one's rows above the screen.
+        if (auto list = weakList.lock()) list->setContentOffset({0, -list->contentInset.top});
         if (auto m = weakModel.lock()) m->selectList(type);
     }));
     std::weak_ptr<MarketsListController> weak = std::static_pointer_cast<MarketsListController>(shared_from_this());
@@ -238,17 +243,35 @@ void MarketsListController::openSponsor() {
     logSponsorTag(item->tap->analyticsTag);
 }
 
+// The list fills the screen, its rows as tall as their content and as wide
+// as the list; the division selector lies over its top.
 void MarketsListController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsListController>(typeName, [](MarketsListController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 760});
-        auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
-        layout->itemSize = {390, 150};
-        layout->minimumLineSpacing = 0;
-        auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 390, 760}, layout);
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+        using D = ui::LayoutDimension;
+        auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>([](int, const ui::LayoutEnvironment&) {
+            ui::LayoutSection section;
+            const ui::LayoutItem item{{D::fractionalWidth(1), D::estimated(150)}};
+            section.group = ui::LayoutGroup::horizontal({D::fractionalWidth(1), D::estimated(150)}, {item});
+            return std::optional<ui::LayoutSection>(section);
+        });
+        auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
         collection->accessibilityIdentifier = "MarketsList.collectionView";
-        auto selector = std::make_shared<MarketsListDivisionSelector>(ui::Rect{0, 0, 390, 60});
-        root->addSubview(collection);
-        root->addSubview(selector);
+        auto selector = std::make_shared<MarketsListDivisionSelector>(ui::Rect{});
+        for (ui::ViewPtr v : {ui::ViewPtr(collection), ui::ViewPtr(selector)}) {
+            v->translatesAutoresizingMaskIntoConstraints = false;
+            root->addSubview(v);
+        }
+        ui::LayoutConstraint::activate({
+            collection->topAnchor().constraintEqualTo(root->topAnchor()),
+            collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+            collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+            collection->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+            selector->topAnchor().constraintEqualTo(root->topAnchor()),
+            selector->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+            selector->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+            selector->heightAnchor().constraintEqualToConstant(60),
+        });
         owner.collectionView = collection;
         owner.divisionSelector = selector;
         return root;

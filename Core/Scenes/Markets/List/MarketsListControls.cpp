@@ -13,6 +13,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -21,19 +22,43 @@ namespace drovo {
 // ---- toolbar item
 
 MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::string text, std::string iconName)
-    : ui::View(ui::Rect{0, 0, 120, 48}) {
+    : ui::View(ui::Rect{}) {
     accessibilityIdentifier = identifier;
-    selectedView = std::make_shared<ui::View>(ui::Rect{0, 0, 120, 48});
+    selectedView = std::make_shared<ui::View>(ui::Rect{});
     selectedView->accessibilityIdentifier = identifier + ".selectedView";
     selectedView->layer().cornerRadius = 16;
     selectedView->setBackgroundColor(assetColor("primaryContainer"));
-    iconImageView = std::make_shared<ui::ImageView>(ui::Rect{8, 12, 24, 24});
+    iconImageView = std::make_shared<ui::ImageView>(ui::Rect{});
     iconImageView->accessibilityIdentifier = identifier + ".icon";
-    label = std::make_shared<ui::Label>(ui::Rect{36, 12, 80, 24});
+    iconImageView->contentMode = ui::ContentMode::scaleAspectFit;
+    label = std::make_shared<ui::Label>(ui::Rect{});
     label->accessibilityIdentifier = identifier + ".label";
-    addSubview(selectedView);
-    addSubview(iconImageView);
-    addSubview(label);
+    label->font = ui::Font::system(14, ui::FontWeight::medium);
+    label->adjustsFontSizeToFitWidth = true;
+    label->minimumScaleFactor = 0.7;
+    // The icon before the text, the pair centred on the highlight that fills the item.
+    auto pair = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{iconImageView, label});
+    pair->spacing = 6;
+    pair->alignment = ui::StackView::Alignment::center;
+    for (ui::ViewPtr v : {ui::ViewPtr(selectedView), ui::ViewPtr(pair)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        addSubview(v);
+    }
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        selectedView->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        selectedView->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        selectedView->topAnchor().constraintEqualTo(topAnchor()),
+        selectedView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        iconImageView->widthAnchor().constraintEqualToConstant(20),
+        iconImageView->heightAnchor().constraintEqualToConstant(20),
+        pair->centerXAnchor().constraintEqualTo(centerXAnchor()),
+        pair->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        pair->leadingAnchor().constraint(leadingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        pair->trailingAnchor().constraint(trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        heightAnchor().constraintEqualToConstant(48),
+        };
+    });
     if (!iconName.empty()) setIconName(std::move(iconName));
     setText(std::move(text));
     updateTextAlignment();
@@ -84,9 +109,21 @@ MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : ui::Control(frame) {
     expiredItem = std::make_shared<MarketsListToolbarItem>("MarketsListToolbar.expiredItem",
                                                            localizedString("markets_list.type_expired"), "clock");
     items_ = {currentItem, scheduledItem, expiredItem};
+    // Three equal items across the toolbar, 8 points apart and from its sides.
+    auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>(items_.begin(), items_.end()));
+    row->distribution = ui::StackView::Distribution::fillEqually;
+    row->spacing = 8;
+    row->translatesAutoresizingMaskIntoConstraints = false;
+    addSubview(row);
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        row->leadingAnchor().constraintEqualTo(leadingAnchor(), 8),
+        row->trailingAnchor().constraintEqualTo(trailingAnchor(), -8),
+        row->topAnchor().constraintEqualTo(topAnchor(), 6),
+        row->bottomAnchor().constraintEqualTo(bottomAnchor(), -6),
+        };
+    });
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        items_[i]->setFrame({120.0 * static_cast<double>(i), 0, 120, 48});
-        addSubview(items_[i]);
         const int index = static_cast<int>(i);
         ui::Control* self = this;
         auto recognizer = std::make_shared<ui::TapGestureRecognizer>([self, index](ui::GestureRecognizer&) {
@@ -129,21 +166,42 @@ void MarketsListToolbar::handleTap(int index) {
 
 MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsListDivisionSelector";
-    container = std::make_shared<ui::View>(ui::Rect{16, 8, 200, 44});
+    container = std::make_shared<ui::View>(ui::Rect{});
     container->accessibilityIdentifier = "MarketsListDivisionSelector.container";
     container->layer().cornerRadius = 22;
     container->layer().shadowColor = ui::Color::black().withAlpha(0.2);
     container->layer().shadowOffset = {0, 4};
     container->layer().shadowRadius = 8;
     container->layer().shadowOpacity = 1;
-    label = std::make_shared<TitleSmall>(ui::Rect{16, 10, 150, 24});
+    container->setBackgroundColor(assetColor("surface"));
+    label = std::make_shared<TitleSmall>(ui::Rect{});
     label->accessibilityIdentifier = "MarketsListDivisionSelector.label";
-    button = std::make_shared<ui::MenuButton>(ui::Rect{0, 0, 200, 44});
+    label->textColor = assetColor("onSurface");
+    button = std::make_shared<ui::MenuButton>(ui::Rect{});
     button->accessibilityIdentifier = "MarketsListDivisionSelector.button";
     button->showsMenuAsPrimaryAction = true;
-    container->addSubview(label);
-    container->addSubview(button);
+    for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(button)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        container->addSubview(v);
+    }
+    container->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(container);
+    // The rounded box 16 points in from the leading side, as wide as its text.
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        container->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        container->topAnchor().constraintEqualTo(topAnchor(), 8),
+        container->heightAnchor().constraintEqualToConstant(44),
+        container->trailingAnchor().constraint(trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        label->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+        label->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+        label->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+        button->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+        button->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+        button->topAnchor().constraintEqualTo(container->topAnchor()),
+        button->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+        };
+    });
 }
 
 void MarketsListDivisionSelector::configure(const MarketsListDivisionSelectorViewModel& model) {
@@ -188,23 +246,57 @@ void MarketsCheckView::updateAppearance() {
 
 MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsListCreateButton";
-    containerView = std::make_shared<ui::View>(ui::Rect{0, 0, expandedWidth, 50});
+    containerView = std::make_shared<ui::View>(ui::Rect{});
     containerView->accessibilityIdentifier = "MarketsListCreateButton.containerView";
     containerView->setBackgroundColor(assetColor("primary"));
-    buttonImage = std::make_shared<ui::ImageView>(ui::Rect{13, 13, 24, 24});
+    containerView->setClipsToBounds(true);
+    buttonImage = std::make_shared<ui::ImageView>(ui::Rect{});
     buttonImage->accessibilityIdentifier = "MarketsListCreateButton.buttonImage";
     buttonImage->image = ui::Image::systemNamed("plus");
-    marketLabel = std::make_shared<LabelLarge>(ui::Rect{45, 13, 76, 24});
+    buttonImage->setTintColor(assetColor("onPrimary"));
+    buttonImage->contentMode = ui::ContentMode::scaleAspectFit;
+    // The name beside the plus, on two lines where one does not fit; the
+    // inner button's own title stays unseen (the button only takes the taps
+    // and carries the menu).
+    marketLabel = std::make_shared<LabelLarge>(ui::Rect{});
     marketLabel->accessibilityIdentifier = "MarketsListCreateButton.marketLabel";
-    marketLabel->setText(localizedString("add_market.label"));
+    marketLabel->setText(localizedString("add_market.button_title"));
+    marketLabel->numberOfLines = 2;
+    marketLabel->textColor = assetColor("onPrimary");
     stackViewMarketAndPLus = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{buttonImage, marketLabel});
-    stackViewMarketAndPLus->setFrame({8, 0, expandedWidth - 16, 50});
-    button = std::make_shared<CustomButton>(ui::Rect{0, 0, expandedWidth, 50});
+    stackViewMarketAndPLus->spacing = 8;
+    stackViewMarketAndPLus->alignment = ui::StackView::Alignment::center;
+    button = std::make_shared<CustomButton>(ui::Rect{});
     button->accessibilityIdentifier = "MarketsListCreateButton.button";
     button->titleLabel()->setText(localizedString("add_market.button_title"));
-    containerView->addSubview(stackViewMarketAndPLus);
+    button->titleLabel()->setHidden(true);
+    // The plus and the name lie on the button, which takes the taps.
+    stackViewMarketAndPLus->setUserInteractionEnabled(false);
+    button->translatesAutoresizingMaskIntoConstraints = false;
     containerView->addSubview(button);
+    stackViewMarketAndPLus->translatesAutoresizingMaskIntoConstraints = false;
+    button->addSubview(stackViewMarketAndPLus);
+    containerView->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(containerView);
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        containerView->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        containerView->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        containerView->topAnchor().constraintEqualTo(topAnchor()),
+        containerView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        buttonImage->widthAnchor().constraintEqualToConstant(24),
+        buttonImage->heightAnchor().constraintEqualToConstant(24),
+        // The plus keeps its place at the leading side as the button narrows to it.
+        stackViewMarketAndPLus->leadingAnchor().constraintEqualTo(containerView->leadingAnchor(), 13),
+        stackViewMarketAndPLus->centerYAnchor().constraintEqualTo(containerView->centerYAnchor()),
+        stackViewMarketAndPLus->trailingAnchor().constraint(containerView->trailingAnchor(), -8,
+                                                            ui::LayoutRelation::lessThanOrEqual),
+        button->leadingAnchor().constraintEqualTo(containerView->leadingAnchor()),
+        button->trailingAnchor().constraintEqualTo(containerView->trailingAnchor()),
+        button->topAnchor().constraintEqualTo(containerView->topAnchor()),
+        button->bottomAnchor().constraintEqualTo(containerView->bottomAnchor()),
+        };
+    });
     updateCornerRadius();
 }
 

@@ -5,6 +5,7 @@
 // selector, whose button opens a menu of the league's divisions; the
 // administrator's create button, between a labelled 129-point form and a
 // compact 50-point plus.
+#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +31,12 @@ class LabelLarge;
 class TitleSmall;
 struct MarketsListDivisionSelectorViewModel;
 
-class CORE_EXPORT MarketsListToolbarItem : public ui::View {
+class CORE_EXPORT MarketsListToolbarItem : public ui::View, private MarketsOwnEdges {
 public:
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
     explicit MarketsListToolbarItem(std::string identifier, std::string text = "", std::string iconName = "");
     std::shared_ptr<ui::ImageView> iconImageView;
     std::shared_ptr<ui::Label> label;
@@ -59,8 +64,12 @@ private:
     std::string iconName_;
 };
 
-class CORE_EXPORT MarketsListToolbar : public ui::Control {
+class CORE_EXPORT MarketsListToolbar : public ui::Control, private MarketsOwnEdges {
 public:
+    void didMoveToSuperview() override {
+        ui::Control::didMoveToSuperview();
+        installOwnEdges();
+    }
     explicit MarketsListToolbar(ui::Rect frame = {});
     std::shared_ptr<MarketsListToolbarItem> currentItem, scheduledItem, expiredItem;
     const std::vector<std::shared_ptr<MarketsListToolbarItem>>& items() const { return items_; }
@@ -81,8 +90,12 @@ private:
     int selectedItem_ = 0;
 };
 
-class CORE_EXPORT MarketsListDivisionSelector : public ui::View {
+class CORE_EXPORT MarketsListDivisionSelector : public ui::View, private MarketsOwnEdges {
 public:
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
     explicit MarketsListDivisionSelector(ui::Rect frame = {});
     std::shared_ptr<ui::View> container;
     std::shared_ptr<TitleSmall> label;
@@ -108,8 +121,12 @@ public:
     void updateAppearance();
 };
 
-class CORE_EXPORT MarketsListCreateButton : public ui::View {
+class CORE_EXPORT MarketsListCreateButton : public ui::View, private MarketsOwnEdges {
 public:
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
     static constexpr double expandedWidth = 129;
     static constexpr double compactWidth = 50;
     explicit MarketsListCreateButton(ui::Rect frame = {});

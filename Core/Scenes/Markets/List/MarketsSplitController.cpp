@@ -1,11 +1,15 @@
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/View/Components/TitleLarge.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/View.hpp"
 
 namespace drovo {
 
@@ -18,6 +22,7 @@ void MarketsSplitController::viewDidLoad() {
         view()->layoutIfNeeded();
     }
     updateContentCornerRadius();
+    placeTablesHeader();
     if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) {
         navigationItem().hidesBackButton = true;
         navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::always;
@@ -52,32 +57,79 @@ void MarketsSplitController::applyToolbarMode() {
     }
 }
 
+void MarketsSplitController::placeTablesHeader() {
+    // A phone has the navigation bar's title and back button; a tablet hides
+    // that bar and shows the screen's own.
+    // The device's idiom: the screen is not in a window yet.
+    const bool pad = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad;
+    if (auto title = ipadTitleLabel.lock()) title->setHidden(!pad);
+    if (auto back = backButton_.lock()) back->setHidden(!pad);
+    if (!toolbarTopCompact_ || !toolbarTopPad_) return;
+    ui::LayoutConstraint::deactivate({pad ? toolbarTopCompact_ : toolbarTopPad_});
+    ui::LayoutConstraint::activate({pad ? toolbarTopPad_ : toolbarTopCompact_});
+}
+
 void MarketsSplitController::backButtonTap() {}
 
+// The areas span the screen's width: the toolbar area at the top, 60 points
+// high, the content area from its bottom to the screen's. Where the toolbar
+// area's bottom is placed elsewhere or it has no height, the content area
+// starts at the safe area's top, under the toolbar area (drawn over it).
 void MarketsSplitController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsSplitController>(
         "MarketsSplitController", [](MarketsSplitController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            root->setBackgroundColor(ui::Color::white());
-            auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{60, 40, 270, 40});
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+            root->setBackgroundColor(assetColor("background"));
+            auto title = std::make_shared<TitleLarge>(ui::fromNib, ui::Rect{});
             title->accessibilityIdentifier = "MarketsSplit.ipadTitleLabel";
-            auto back = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{8, 40, 44, 44});
+            title->textColor = assetColor("onBackground");
+            auto back = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
             back->accessibilityIdentifier = "MarketsSplit.backButton";
+            back->setImage(ui::Image::systemNamed("chevron.left"), ui::controlStateNormal);
+            back->setTintColor(assetColor("onBackground"));
             std::weak_ptr<MarketsSplitController> weak =
                 std::static_pointer_cast<MarketsSplitController>(owner.shared_from_this());
             back->addAction(ui::touchUpInside, [weak](ui::Control&) {
                 if (auto self = weak.lock()) self->backButtonTap();
             });
-            auto toolbar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 90, 390, 60});
+            auto toolbar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             toolbar->accessibilityIdentifier = "MarketsSplit.toolbarContainerView";
-            auto content = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 150, 390, 694});
+            auto content = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             content->accessibilityIdentifier = "MarketsSplit.contentContainerView";
-            for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(back), ui::ViewPtr(toolbar), ui::ViewPtr(content)})
+            content->setClipsToBounds(true);
+            for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(back), ui::ViewPtr(content), ui::ViewPtr(toolbar)}) {
+                v->translatesAutoresizingMaskIntoConstraints = false;
                 root->addSubview(v);
+            }
+            const auto safe = root->safeAreaLayoutGuide();
             auto height = toolbar->heightAnchor().constraintEqualToConstant(60);
+            // Below required: a toolbar bottom placed below the top stretches the area.
+            height->priority = ui::LayoutPriority::defaultHigh;
             auto bottom = toolbar->bottomAnchor().constraintEqualTo(content->topAnchor());
-            ui::LayoutConstraint::activate({height, bottom});
+            auto contentTop = content->topAnchor().constraintEqualTo(safe.topAnchor());
+            contentTop->priority = ui::LayoutPriority::defaultLow;
+            ui::LayoutConstraint::activate({
+                back->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 8),
+                back->topAnchor().constraintEqualTo(safe.topAnchor(), 8),
+                back->widthAnchor().constraintEqualToConstant(44),
+                back->heightAnchor().constraintEqualToConstant(44),
+                title->leadingAnchor().constraintEqualTo(back->trailingAnchor(), 8),
+                title->centerYAnchor().constraintEqualTo(back->centerYAnchor()),
+                title->trailingAnchor().constraint(safe.trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+                toolbar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                toolbar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                height,
+                bottom,
+                contentTop,
+                content->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                content->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                content->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+            });
+            owner.toolbarTopCompact_ = toolbar->topAnchor().constraintEqualTo(safe.topAnchor());
+            owner.toolbarTopPad_ = toolbar->topAnchor().constraintEqualTo(back->bottomAnchor(), 8);
+            ui::LayoutConstraint::activate({owner.toolbarTopCompact_});
             owner.ipadTitleLabel = title;
+            owner.backButton_ = back;
             owner.toolbarContainerView = toolbar;
             owner.contentContainerView = content;
             owner.toolbarHeightConstraint = height;

@@ -39,6 +39,13 @@ public:
     void traitCollectionDidChange(const ui::TraitCollection& previous) override;
 
     static void registerLayout();
+
+private:
+    // The toolbar area's top: under the safe area's top on a phone, under
+    // the tablet's own back control and title elsewhere.
+    std::shared_ptr<ui::LayoutConstraint> toolbarTopCompact_, toolbarTopPad_;
+    std::weak_ptr<ui::View> backButton_;
+    void placeTablesHeader();
 };
 
 } // namespace drovo

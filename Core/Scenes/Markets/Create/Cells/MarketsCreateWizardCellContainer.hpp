@@ -1,4 +1,5 @@
 #pragma once
+#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,9 +15,13 @@ namespace drovo {
 class LabelLarge;
 class TitleMedium;
 
-class CORE_EXPORT MarketsCreateWizardCellContainer : public ui::View {
+class CORE_EXPORT MarketsCreateWizardCellContainer : public ui::View, private MarketsOwnEdges {
 public:
-    explicit MarketsCreateWizardCellContainer(ui::Rect frame = {0, 0, 358, 112});
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
+    explicit MarketsCreateWizardCellContainer(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardCellContainer"; }
 
     std::weak_ptr<ui::View> titleContainer;

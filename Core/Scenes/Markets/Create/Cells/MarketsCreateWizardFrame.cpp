@@ -9,30 +9,39 @@
 #include "Core/View/Components/SurfaceLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
+// The shared frame of the wizard's rows: the title over the rounded input box
+// over the description or error; a hidden title or description collapses out,
+// and the row is as tall as what shows (at least 52 points of input).
 MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardCellContainer";
-    const double width = frame.width();
-    auto title = std::make_shared<ui::View>(ui::Rect{0, 0, width, 28});
+    auto title = std::make_shared<ui::View>(ui::Rect{});
     title->accessibilityIdentifier = "MarketsCreateWizardCellContainer.titleContainer";
-    auto titleText = std::make_shared<TitleMedium>(ui::Rect{0, 0, width, 28});
+    auto titleText = std::make_shared<TitleMedium>(ui::Rect{});
     titleText->accessibilityIdentifier = "MarketsCreateWizardCellContainer.titleLabel";
-    title->addSubview(titleText);
-    auto input = std::make_shared<ui::View>(ui::Rect{0, 32, width, 52});
+    titleText->numberOfLines = 0;
+    titleText->textColor = assetColor("onSurface");
+    addPinnedSubview(*title, titleText, {2, 0, 2, 0});
+    auto input = std::make_shared<ui::View>(ui::Rect{});
     input->accessibilityIdentifier = "MarketsCreateWizardCellContainer.inputContainer";
     input->layer().cornerRadius = 12;
-    auto info = std::make_shared<ui::View>(ui::Rect{0, 88, width, 24});
+    input->setBackgroundColor(assetColor("surface"));
+    auto info = std::make_shared<ui::View>(ui::Rect{});
     info->accessibilityIdentifier = "MarketsCreateWizardCellContainer.infoLabelContainer";
-    auto infoText = std::make_shared<LabelLarge>(ui::Rect{0, 0, width, 24});
+    auto infoText = std::make_shared<LabelLarge>(ui::Rect{});
     infoText->accessibilityIdentifier = "MarketsCreateWizardCellContainer.infoLabel";
     infoText->numberOfLines = 0;
-    info->addSubview(infoText);
-    addSubview(title);
-    addSubview(input);
-    addSubview(info);
+    addPinnedSubview(*info, infoText, {2, 0, 2, 0});
+    auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{title, input, info});
+    stack->axis = ui::StackView::Axis::vertical;
+    stack->spacing = 4;
+    addPinnedToOwnEdges(*this, stack);
+    ui::LayoutConstraint::activate({input->heightAnchor().constraintGreaterThanOrEqualToConstant(52)});
     titleContainer = title;
     titleLabel = titleText;
     inputContainer = input;
@@ -86,19 +95,39 @@ void MarketsCreateWizardCellContainer::setInputView(std::shared_ptr<ui::View> vi
     if (auto input = inputContainer.lock()) addPinnedSubview(*input, std::move(view));
 }
 
+// The step's number in a 40-point badge over its name, both centred.
 MarketsCreateWizardProgressBarItem::MarketsCreateWizardProgressBarItem(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardProgressBarItem";
-    auto badge = std::make_shared<ui::View>(ui::Rect{(frame.width() - 40) / 2, 0, 40, 40});
+    auto badge = std::make_shared<ui::View>(ui::Rect{});
     badge->accessibilityIdentifier = "MarketsCreateWizardProgressBarItem.stepLabelContainer";
-    auto step = std::make_shared<LabelMedium>(ui::Rect{0, 0, 40, 40});
+    auto step = std::make_shared<LabelMedium>(ui::Rect{});
     step->accessibilityIdentifier = "MarketsCreateWizardProgressBarItem.stepLabel";
     step->textAlignment = ui::TextAlignment::center;
+    step->translatesAutoresizingMaskIntoConstraints = false;
     badge->addSubview(step);
-    auto description = std::make_shared<LabelMedium>(ui::Rect{0, 44, frame.width(), 20});
+    auto description = std::make_shared<LabelMedium>(ui::Rect{});
     description->accessibilityIdentifier = "MarketsCreateWizardProgressBarItem.descriptionLabel";
     description->textAlignment = ui::TextAlignment::center;
-    addSubview(badge);
-    addSubview(description);
+    description->adjustsFontSizeToFitWidth = true;
+    description->minimumScaleFactor = 0.7;
+    for (ui::ViewPtr v : {ui::ViewPtr(badge), ui::ViewPtr(description)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        addSubview(v);
+    }
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        badge->topAnchor().constraintEqualTo(topAnchor()),
+        badge->centerXAnchor().constraintEqualTo(centerXAnchor()),
+        badge->widthAnchor().constraintEqualToConstant(40),
+        badge->heightAnchor().constraintEqualToConstant(40),
+        step->centerXAnchor().constraintEqualTo(badge->centerXAnchor()),
+        step->centerYAnchor().constraintEqualTo(badge->centerYAnchor()),
+        description->topAnchor().constraintEqualTo(badge->bottomAnchor(), 4),
+        description->leadingAnchor().constraintEqualTo(leadingAnchor(), 2),
+        description->trailingAnchor().constraintEqualTo(trailingAnchor(), -2),
+        description->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        };
+    });
     stepLabelContainer = badge;
     stepLabel = step;
     descriptionLabel = description;
@@ -124,15 +153,36 @@ void MarketsCreateWizardProgressBarItem::traitCollectionDidChange(const ui::Trai
 // Entering a window is a change of traits: the size classes are the window's.
 void MarketsCreateWizardProgressBarItem::didMoveToWindow() { updateCornerRadius(); }
 
+// The two buttons side by side, equally wide, 16 points apart and 16 below the
+// view's top; a hidden back button leaves the forward one the whole width.
 MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardButtonsView";
-    const double half = (frame.width() - 48) / 2;
-    auto back = std::make_shared<SurfaceLargeButton>(ui::fromNib, ui::Rect{16, 16, half, 48});
+    auto back = std::make_shared<SurfaceLargeButton>(ui::fromNib, ui::Rect{});
     back->accessibilityIdentifier = "MarketsCreateWizardButtonsView.backButton";
-    auto forward = std::make_shared<PrimaryLargeLoaderWithShadowButton>(ui::fromNib, ui::Rect{32 + half, 16, half, 48});
+    auto forward = std::make_shared<PrimaryLargeLoaderWithShadowButton>(ui::fromNib, ui::Rect{});
     forward->accessibilityIdentifier = "MarketsCreateWizardButtonsView.forwardButton";
-    addSubview(back);
-    addSubview(forward);
+    auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{back, forward});
+    row->distribution = ui::StackView::Distribution::fillEqually;
+    row->spacing = 16;
+    row->translatesAutoresizingMaskIntoConstraints = false;
+    addSubview(row);
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        row->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        row->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        row->topAnchor().constraintEqualTo(topAnchor(), 16),
+        row->heightAnchor().constraintEqualToConstant(48),
+        row->bottomAnchor().constraint(bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        };
+    });
+    // The titles in the middle of their buttons (the loader's spinner before the title).
+    for (ui::Button* button : {static_cast<ui::Button*>(back.get()), static_cast<ui::Button*>(forward.get())}) {
+        auto label = button->titleLabel();
+        label->translatesAutoresizingMaskIntoConstraints = false;
+        ui::LayoutConstraint::activate({label->centerXAnchor().constraintEqualTo(button->centerXAnchor()),
+                                        label->centerYAnchor().constraintEqualTo(button->centerYAnchor())});
+    }
+    back->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
     backButton = back;
     forwardButton = forward;
     setupTitles();

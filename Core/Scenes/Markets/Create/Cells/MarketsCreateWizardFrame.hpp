@@ -3,6 +3,7 @@
 // error line), the progress bar's step and the bottom bar of two buttons.
 // Outlets are built in code, named "<View>.<outlet>", and held weakly (the
 // view tree owns them).
+#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include <memory>
 #include <string>
 
@@ -23,8 +24,12 @@ public:
     virtual void invalidateLayout() = 0;
 };
 
-class CORE_EXPORT MarketsCreateWizardProgressBarItem : public ui::View {
+class CORE_EXPORT MarketsCreateWizardProgressBarItem : public ui::View, private MarketsOwnEdges {
 public:
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
     explicit MarketsCreateWizardProgressBarItem(ui::Rect frame = {0, 0, 80, 64});
     std::string className() const override { return "MarketsCreateWizardProgressBarItem"; }
 
@@ -43,9 +48,13 @@ public:
     void didMoveToWindow() override;
 };
 
-class CORE_EXPORT MarketsCreateWizardButtonsView : public ui::View {
+class CORE_EXPORT MarketsCreateWizardButtonsView : public ui::View, private MarketsOwnEdges {
 public:
-    explicit MarketsCreateWizardButtonsView(ui::Rect frame = {0, 0, 390, 80});
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
+    explicit MarketsCreateWizardButtonsView(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardButtonsView"; }
 
     std::weak_ptr<SurfaceLargeButton> backButton;

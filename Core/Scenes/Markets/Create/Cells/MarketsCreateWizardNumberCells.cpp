@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardNumberCells.hpp"
 
+#include "Platform/UI/LayoutConstraint.hpp"
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellContainer.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
@@ -55,15 +57,32 @@ public:
 MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     : ui::View(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardIntInputView";
-    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() - 120, frame.height()});
+    auto title = std::make_shared<TitleMedium>(ui::Rect{});
     title->accessibilityIdentifier = "MarketsCreateWizardIntInputView.titleLabel";
     title->numberOfLines = 0;
-    auto field = std::make_shared<ui::TextField>(ui::Rect{frame.width() - 96, 8, 80, 36});
+    auto field = std::make_shared<ui::TextField>(ui::Rect{});
     field->accessibilityIdentifier = "MarketsCreateWizardIntInputView.intInputField";
     field->keyboardType = ui::KeyboardType::numberPad;
     field->textAlignment = ui::TextAlignment::right;
-    addSubview(title);
-    addSubview(field);
+    field->textColor = assetColor("onPrimaryContainer");
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(field)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        addSubview(v);
+    }
+    // The title, then the number field at the trailing side.
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+        title->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        title->topAnchor().constraintEqualTo(topAnchor(), 8),
+        title->bottomAnchor().constraintEqualTo(bottomAnchor(), -8),
+        title->trailingAnchor().constraintEqualTo(field->leadingAnchor(), -16),
+        field->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        field->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        field->widthAnchor().constraintEqualToConstant(80),
+        field->heightAnchor().constraintEqualToConstant(36),
+        };
+    });
     titleLabel = title;
     intInputField = field;
     std::weak_ptr<Link> weak = link_;
@@ -87,8 +106,8 @@ void MarketsCreateWizardIntInputView::dismissTextField() {
 
 MarketsCreateWizardIntInputCell::MarketsCreateWizardIntInputCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardIntInputCell";
-    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
-    intInputView = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{0, 0, frame.width() - 32, 52});
+    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
+    intInputView = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{});
     contentView()->setFrame(bounds());
     addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
     container->setInputView(intInputView);

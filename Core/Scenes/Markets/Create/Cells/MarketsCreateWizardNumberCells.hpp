@@ -3,6 +3,7 @@
 // that never shows a number outside its range, sending `setInt` when editing
 // ends), its cell, and the maximum-number cell of a limit that is free or
 // fixed (trades, hidden releases), with their view models.
+#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include <memory>
 #include <string>
 
@@ -26,9 +27,13 @@ class MarketsCreateWizardCellContainer;
 class MarketsCreateWizardCellDelegate;
 class TitleMedium;
 
-class CORE_EXPORT MarketsCreateWizardIntInputView : public ui::View {
+class CORE_EXPORT MarketsCreateWizardIntInputView : public ui::View, private MarketsOwnEdges {
 public:
-    explicit MarketsCreateWizardIntInputView(ui::Rect frame = {0, 0, 358, 52});
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
+    explicit MarketsCreateWizardIntInputView(ui::Rect frame = {});
     ~MarketsCreateWizardIntInputView() override;
     std::string className() const override { return "MarketsCreateWizardIntInputView"; }
 
@@ -47,7 +52,7 @@ private:
 
 class CORE_EXPORT MarketsCreateWizardIntInputCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardIntInputCell(ui::Rect frame = {0, 0, 390, 112});
+    explicit MarketsCreateWizardIntInputCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardIntInputCell"; }
 
     std::shared_ptr<MarketsCreateWizardCellContainer> container;

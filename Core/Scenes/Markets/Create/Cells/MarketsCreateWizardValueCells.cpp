@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -29,6 +30,8 @@
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -59,7 +62,7 @@ public:
 MarketsCreateWizardTextCell::MarketsCreateWizardTextCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardTextCell";
-    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
+    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
     textField = std::make_shared<ui::TextField>();
     textField->accessibilityIdentifier = "MarketsCreateWizardTextCell.textField";
     contentView()->setFrame(bounds());
@@ -184,7 +187,7 @@ MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
     accessibilityIdentifier = "MarketsCreateWizardColorCell";
     contentView()->setFrame(bounds());
-    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() - 32, 28});
+    auto title = std::make_shared<TitleMedium>(ui::Rect{});
     title->accessibilityIdentifier = "MarketsCreateWizardColorCell.titleLabel";
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->itemSize = {28, 28};
@@ -192,13 +195,28 @@ MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
     layout->minimumLineSpacing = 10;
     layout->sectionInset = {11, 16, 11, 16};
     layout->scrollDirection = ui::ScrollDirection::horizontal;
-    auto swatches = std::make_shared<ui::CollectionView>(ui::Rect{0, 32, frame.width(), 50}, layout);
+    auto swatches = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     swatches->accessibilityIdentifier = "MarketsCreateWizardColorCell.collectionView";
     swatches->registerClass<MarketsCreateWizardColorSelectorCell>("MarketsCreateWizardColorSelectorCell");
     swatches->setDataSource(link_);
     swatches->setDelegate(link_);
-    contentView()->addSubview(title);
-    contentView()->addSubview(swatches);
+    swatches->setBackgroundColor(ui::Color::clear());
+    // The title over a row of swatches across the whole cell.
+    auto& content = *contentView();
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(swatches)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        content.addSubview(v);
+    }
+    ui::LayoutConstraint::activate({
+        title->topAnchor().constraintEqualTo(content.topAnchor()),
+        title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        title->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        swatches->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
+        swatches->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
+        swatches->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+        swatches->heightAnchor().constraintEqualToConstant(50),
+        swatches->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8),
+    });
     titleLabel = title;
     collectionView = swatches;
 }
@@ -235,24 +253,58 @@ public:
     MarketsCreateWizardDateView& view;
 };
 
+// The title at the leading side; at the trailing side the picker over its
+// placeholder (a day and an hour box, seen while there is no date yet).
 MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     : ui::View(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardDateView";
-    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
+    auto title = std::make_shared<TitleMedium>(ui::Rect{});
     title->accessibilityIdentifier = "MarketsCreateWizardDateView.titleLabel";
-    auto placeholder = std::make_shared<ui::StackView>();
-    placeholder->setFrame({frame.width() - 176, 8, 160, 36});
+    title->numberOfLines = 0;
+    auto box = [](const char* key) {
+        auto label = std::make_shared<ui::Label>(ui::Rect{});
+        label->setText(localizedString(key));
+        label->textAlignment = ui::TextAlignment::center;
+        label->font = ui::Font::system(15);
+        label->textColor = assetColor("onSurface");
+        label->setBackgroundColor(assetColor("surface3"));
+        label->layer().cornerRadius = 8;
+        label->setClipsToBounds(true);
+        return label;
+    };
+    auto placeholder = std::make_shared<ui::StackView>(
+        std::vector<ui::ViewPtr>{box("markets_wizard.day_placeholder"), box("markets_wizard.hour_placeholder")});
+    placeholder->spacing = 8;
+    placeholder->distribution = ui::StackView::Distribution::fillEqually;
     placeholder->accessibilityIdentifier = "MarketsCreateWizardDateView.placeHolderContainer";
-    auto picker = std::make_shared<ui::DatePicker>(ui::Rect{frame.width() - 176, 8, 160, 36});
+    auto picker = std::make_shared<ui::DatePicker>(ui::Rect{});
     picker->accessibilityIdentifier = "MarketsCreateWizardDateView.datePicker";
     picker->setAlpha(hiddenPickerAlpha);
     std::weak_ptr<Link> weak = link_;
     picker->addAction(ui::editingDidBegin, [weak](ui::Control&) {
         if (auto link = weak.lock()) link->view.editingDidBegin();
     });
-    addSubview(title);
-    addSubview(placeholder);
-    addSubview(picker);
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(placeholder), ui::ViewPtr(picker)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        addSubview(v);
+    }
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+        title->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        title->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        title->trailingAnchor().constraint(picker->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        title->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        picker->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        picker->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        picker->widthAnchor().constraintEqualToConstant(176),
+        picker->heightAnchor().constraintEqualToConstant(36),
+        placeholder->leadingAnchor().constraintEqualTo(picker->leadingAnchor()),
+        placeholder->trailingAnchor().constraintEqualTo(picker->trailingAnchor()),
+        placeholder->topAnchor().constraintEqualTo(picker->topAnchor()),
+        placeholder->bottomAnchor().constraintEqualTo(picker->bottomAnchor()),
+        };
+    });
     titleLabel = title;
     placeHolderContainer = placeholder;
     datePicker = picker;
@@ -284,8 +336,8 @@ public:
 MarketsCreateWizardDateCell::MarketsCreateWizardDateCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardDateCell";
-    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
-    dateView = std::make_shared<MarketsCreateWizardDateView>(ui::Rect{0, 0, frame.width() - 32, 52});
+    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
+    dateView = std::make_shared<MarketsCreateWizardDateView>(ui::Rect{});
     contentView()->setFrame(bounds());
     addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
     container->setInputView(dateView);
@@ -342,16 +394,37 @@ ui::MenuAction MarketsCreateWizardContextualCellViewModel::makeAction(const Mark
 MarketsCreateWizardContextualCell::MarketsCreateWizardContextualCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardContextualCell";
     contentView()->setFrame(bounds());
-    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() - 32, 28});
+    auto title = std::make_shared<TitleMedium>(ui::Rect{});
     title->accessibilityIdentifier = "MarketsCreateWizardContextualCell.titleLabel";
-    auto selection = std::make_shared<LabelLarge>(ui::Rect{16, 32, frame.width() - 80, 28});
+    title->numberOfLines = 0;
+    auto selection = std::make_shared<LabelLarge>(ui::Rect{});
     selection->accessibilityIdentifier = "MarketsCreateWizardContextualCell.selectionLabel";
-    auto button = std::make_shared<ui::MenuButton>(ui::Rect{frame.width() - 60, 28, 44, 36});
+    selection->numberOfLines = 0;
+    auto button = std::make_shared<ui::MenuButton>(ui::Rect{});
     button->accessibilityIdentifier = "MarketsCreateWizardContextualCell.contextMenuButton";
     button->showsMenuAsPrimaryAction = true;
-    contentView()->addSubview(title);
-    contentView()->addSubview(selection);
-    contentView()->addSubview(button);
+    button->setImage(ui::Image::systemNamed("chevron.down"), ui::controlStateNormal);
+    button->setTintColor(assetColor("onSurface"));
+    auto& content = *contentView();
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(selection), ui::ViewPtr(button)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        content.addSubview(v);
+    }
+    // The title over the choice, the menu's button at the choice's trailing side.
+    ui::LayoutConstraint::activate({
+        title->topAnchor().constraintEqualTo(content.topAnchor()),
+        title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        title->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        selection->topAnchor().constraintEqualTo(title->bottomAnchor(), 8),
+        selection->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        selection->trailingAnchor().constraintEqualTo(button->leadingAnchor(), -8),
+        selection->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8),
+        selection->heightAnchor().constraintGreaterThanOrEqualToConstant(28),
+        button->centerYAnchor().constraintEqualTo(selection->centerYAnchor()),
+        button->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        button->widthAnchor().constraintEqualToConstant(44),
+        button->heightAnchor().constraintEqualToConstant(36),
+    });
     titleLabel = title;
     selectionLabel = selection;
     contextMenuButton = button;
@@ -385,22 +458,39 @@ MarketsCreateWizardPopupCellViewModel MarketsCreateWizardPopupCellViewModel::mak
 
 MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardPopupCellView";
-    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() / 2, frame.height()});
+    auto title = std::make_shared<TitleMedium>(ui::Rect{});
     title->accessibilityIdentifier = "MarketsCreateWizardPopupCellView.titleLabel";
     title->numberOfLines = 0;
-    auto selection = std::make_shared<LabelLarge>(ui::Rect{frame.width() / 2, 0, frame.width() / 2 - 16, frame.height()});
+    auto selection = std::make_shared<LabelLarge>(ui::Rect{});
     selection->accessibilityIdentifier = "MarketsCreateWizardPopupCellView.selectionLabel";
     selection->textAlignment = ui::TextAlignment::right;
-    addSubview(title);
-    addSubview(selection);
+    selection->numberOfLines = 0;
+    selection->textColor = assetColor("primary");
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(selection)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        addSubview(v);
+    }
+    // The title in the leading half, the choice in the trailing one.
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        title->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        title->topAnchor().constraintEqualTo(topAnchor(), 8),
+        title->bottomAnchor().constraintEqualTo(bottomAnchor(), -8),
+        title->trailingAnchor().constraintEqualTo(centerXAnchor(), -4),
+        selection->leadingAnchor().constraintEqualTo(centerXAnchor(), 4),
+        selection->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        selection->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        selection->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        };
+    });
     titleLabel = title;
     selectionLabel = selection;
 }
 
 MarketsCreateWizardPopupCell::MarketsCreateWizardPopupCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardPopupCell";
-    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
-    cellView = std::make_shared<MarketsCreateWizardPopupCellView>(ui::Rect{0, 0, frame.width() - 32, 52});
+    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
+    cellView = std::make_shared<MarketsCreateWizardPopupCellView>(ui::Rect{});
     contentView()->setFrame(bounds());
     addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
     container->setInputView(cellView);
@@ -439,19 +529,40 @@ std::optional<MarketsCreateWizardActionPair> MarketsCreateWizardBoolCellViewMode
 
 MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardBoolCellItem";
-    auto check = std::make_shared<MarketsCheckView>(ui::Rect{0, 12, 24, 24});
+    auto check = std::make_shared<MarketsCheckView>(ui::Rect{0, 0, 24, 24});
     check->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.checkView";
-    auto description = std::make_shared<TitleMedium>(ui::Rect{36, 0, frame.width() - 36, 28});
+    auto description = std::make_shared<TitleMedium>(ui::Rect{});
     description->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.descriptionLabel";
-    auto info = std::make_shared<LabelSmall>(ui::Rect{36, 28, frame.width() - 36, 20});
+    description->numberOfLines = 0;
+    auto info = std::make_shared<LabelSmall>(ui::Rect{});
     info->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.infoLabel";
     info->numberOfLines = 0;
-    auto tapArea = std::make_shared<ui::Button>(bounds());
+    auto tapArea = std::make_shared<ui::Button>(ui::Rect{});
     tapArea->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.button";
-    addSubview(check);
-    addSubview(description);
-    addSubview(info);
-    addSubview(tapArea);
+    // The check before the description over its note; the whole row takes the tap.
+    auto texts = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{description, info});
+    texts->axis = ui::StackView::Axis::vertical;
+    for (ui::ViewPtr v : {ui::ViewPtr(check), ui::ViewPtr(texts), ui::ViewPtr(tapArea)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        addSubview(v);
+    }
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        check->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        check->topAnchor().constraintEqualTo(topAnchor(), 12),
+        check->widthAnchor().constraintEqualToConstant(24),
+        check->heightAnchor().constraintEqualToConstant(24),
+        texts->leadingAnchor().constraintEqualTo(leadingAnchor(), 36),
+        texts->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        texts->topAnchor().constraintEqualTo(topAnchor(), 10),
+        texts->bottomAnchor().constraintEqualTo(bottomAnchor(), -10),
+        heightAnchor().constraintGreaterThanOrEqualToConstant(48),
+        tapArea->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        tapArea->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        tapArea->topAnchor().constraintEqualTo(topAnchor()),
+        tapArea->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        };
+    });
     checkView = check;
     descriptionLabel = description;
     infoLabel = info;
@@ -476,19 +587,37 @@ void MarketsCreateWizardBoolCellItem::configure(const MarketsCreateWizardBoolCel
 
 MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardBoolCellView";
-    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() - 100, 52});
+    auto title = std::make_shared<TitleMedium>(ui::Rect{});
     title->accessibilityIdentifier = "MarketsCreateWizardBoolCellView.titleLabel";
     title->numberOfLines = 0;
-    auto toggle = std::make_shared<ui::Switch>(ui::Rect{frame.width() - 67, 10, 51, 31});
+    auto toggle = std::make_shared<ui::Switch>(ui::Rect{0, 0, 51, 31});
     toggle->accessibilityIdentifier = "MarketsCreateWizardBoolCellView.stateSwitch";
     auto items = std::make_shared<ui::StackView>();
-    items->setFrame({16, 52, frame.width() - 32, 0});
     items->accessibilityIdentifier = "MarketsCreateWizardBoolCellView.itemsContainer";
     items->axis = ui::StackView::Axis::vertical;
     items->setHidden(true);
-    addSubview(title);
-    addSubview(toggle);
-    addSubview(items);
+    // The title beside the switch, the variants (when on) under both.
+    auto head = std::make_shared<ui::View>(ui::Rect{});
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(toggle)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        head->addSubview(v);
+    }
+    auto rows = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{head, items});
+    rows->axis = ui::StackView::Axis::vertical;
+    addPinnedToOwnEdges(*this, rows, {0, 16, 0, 16});
+    onOwnEdges([=] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        head->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+        title->leadingAnchor().constraintEqualTo(head->leadingAnchor()),
+        title->topAnchor().constraintEqualTo(head->topAnchor(), 8),
+        title->bottomAnchor().constraintEqualTo(head->bottomAnchor(), -8),
+        title->trailingAnchor().constraintEqualTo(toggle->leadingAnchor(), -12),
+        toggle->trailingAnchor().constraintEqualTo(head->trailingAnchor()),
+        toggle->centerYAnchor().constraintEqualTo(head->centerYAnchor()),
+        toggle->widthAnchor().constraintEqualToConstant(51),
+        toggle->heightAnchor().constraintEqualToConstant(31),
+        };
+    });
     titleLabel = title;
     stateSwitch = toggle;
     itemsContainer = items;
@@ -533,7 +662,7 @@ void MarketsCreateWizardBoolCellView::configure(const MarketsCreateWizardBoolCel
                 MarketsCreateWizardBoolCellItemViewModel row{
                     variant->description(), info.empty() ? std::nullopt : std::optional<std::string>(info),
                     model.state.selectedItemId == variant->id(), model.selectionRelay, variant->id()};
-                auto view = std::make_shared<MarketsCreateWizardBoolCellItem>(ui::Rect{0, 0, items->frame().width(), 48});
+                auto view = std::make_shared<MarketsCreateWizardBoolCellItem>(ui::Rect{});
                 view->configure(row);
                 items->addArrangedSubview(view);
             }
@@ -569,8 +698,8 @@ void MarketsCreateWizardBoolCellView::layoutSubviews() {
 
 MarketsCreateWizardBoolCell::MarketsCreateWizardBoolCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardBoolCell";
-    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
-    selectionView = std::make_shared<MarketsCreateWizardBoolCellView>(ui::Rect{0, 0, frame.width() - 32, 52});
+    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
+    selectionView = std::make_shared<MarketsCreateWizardBoolCellView>(ui::Rect{});
     contentView()->setFrame(bounds());
     addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
     container->setInputView(selectionView);

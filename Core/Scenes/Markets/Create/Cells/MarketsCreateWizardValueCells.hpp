@@ -4,6 +4,7 @@
 // view model holds and sends one action with its page item; it never changes
 // its own display. Cells are built in code; outlets are named
 // "<Cell>.<outlet>" and held weakly.
+#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,7 @@ class TitleMedium;
 // then), and the end of editing sends `setString` of the text.
 class CORE_EXPORT MarketsCreateWizardTextCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardTextCell(ui::Rect frame = {0, 0, 390, 112});
+    explicit MarketsCreateWizardTextCell(ui::Rect frame = {});
     ~MarketsCreateWizardTextCell() override;
     std::string className() const override { return "MarketsCreateWizardTextCell"; }
 
@@ -87,7 +88,7 @@ public:
 // A row of swatches; selecting one sends `setString` of its hex text.
 class CORE_EXPORT MarketsCreateWizardColorCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardColorCell(ui::Rect frame = {0, 0, 390, 90});
+    explicit MarketsCreateWizardColorCell(ui::Rect frame = {});
     ~MarketsCreateWizardColorCell() override;
     std::string className() const override { return "MarketsCreateWizardColorCell"; }
 
@@ -104,10 +105,14 @@ private:
 
 // ---- date
 
-class CORE_EXPORT MarketsCreateWizardDateView : public ui::View {
+class CORE_EXPORT MarketsCreateWizardDateView : public ui::View, private MarketsOwnEdges {
 public:
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
     static constexpr double hiddenPickerAlpha = 0.01000001;
-    explicit MarketsCreateWizardDateView(ui::Rect frame = {0, 0, 358, 52});
+    explicit MarketsCreateWizardDateView(ui::Rect frame = {});
     ~MarketsCreateWizardDateView() override;
     std::string className() const override { return "MarketsCreateWizardDateView"; }
 
@@ -128,7 +133,7 @@ private:
 // cell without a view model sends nothing.
 class CORE_EXPORT MarketsCreateWizardDateCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardDateCell(ui::Rect frame = {0, 0, 390, 112});
+    explicit MarketsCreateWizardDateCell(ui::Rect frame = {});
     ~MarketsCreateWizardDateCell() override;
     std::string className() const override { return "MarketsCreateWizardDateCell"; }
 
@@ -150,7 +155,7 @@ private:
 
 class CORE_EXPORT MarketsCreateWizardContextualCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardContextualCell(ui::Rect frame = {0, 0, 390, 64});
+    explicit MarketsCreateWizardContextualCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardContextualCell"; }
 
     std::weak_ptr<TitleMedium> titleLabel;
@@ -162,9 +167,13 @@ public:
 
 // ---- popup
 
-class CORE_EXPORT MarketsCreateWizardPopupCellView : public ui::View {
+class CORE_EXPORT MarketsCreateWizardPopupCellView : public ui::View, private MarketsOwnEdges {
 public:
-    explicit MarketsCreateWizardPopupCellView(ui::Rect frame = {0, 0, 358, 52});
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
+    explicit MarketsCreateWizardPopupCellView(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardPopupCellView"; }
     std::weak_ptr<TitleMedium> titleLabel;
     std::weak_ptr<LabelLarge> selectionLabel;
@@ -173,7 +182,7 @@ public:
 // No tap of its own: the wizard opens the popup when the cell is selected.
 class CORE_EXPORT MarketsCreateWizardPopupCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardPopupCell(ui::Rect frame = {0, 0, 390, 112});
+    explicit MarketsCreateWizardPopupCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardPopupCell"; }
 
     std::shared_ptr<MarketsCreateWizardCellContainer> container;
@@ -185,9 +194,13 @@ public:
 
 // ---- on/off option
 
-class CORE_EXPORT MarketsCreateWizardBoolCellItem : public ui::View {
+class CORE_EXPORT MarketsCreateWizardBoolCellItem : public ui::View, private MarketsOwnEdges {
 public:
-    explicit MarketsCreateWizardBoolCellItem(ui::Rect frame = {0, 0, 358, 48});
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
+    explicit MarketsCreateWizardBoolCellItem(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardBoolCellItem"; }
 
     std::weak_ptr<TitleMedium> descriptionLabel;
@@ -202,9 +215,13 @@ private:
 };
 
 // The switch and, while on with variants, one row per variant.
-class CORE_EXPORT MarketsCreateWizardBoolCellView : public ui::View {
+class CORE_EXPORT MarketsCreateWizardBoolCellView : public ui::View, private MarketsOwnEdges {
 public:
-    explicit MarketsCreateWizardBoolCellView(ui::Rect frame = {0, 0, 358, 52});
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
+    explicit MarketsCreateWizardBoolCellView(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardBoolCellView"; }
 
     std::weak_ptr<ui::Switch> stateSwitch;
@@ -224,7 +241,7 @@ private:
 
 class CORE_EXPORT MarketsCreateWizardBoolCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardBoolCell(ui::Rect frame = {0, 0, 390, 112});
+    explicit MarketsCreateWizardBoolCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardBoolCell"; }
 
     std::shared_ptr<MarketsCreateWizardCellContainer> container;

@@ -9,16 +9,22 @@
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupController.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/DisplaySmallLabel.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/SurfaceTwoLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -163,6 +169,59 @@ void MarketsCreateWizardSelectionPopupCell::prepareForReuse() {
 }
 
 namespace markets_create_wizard_popups {
+
+// The wizard's popups: the screen dimmed, the card centred on it 24 points in
+// from the sides (at most 420 wide), its rows one under the other 16 points
+// in, then cancel and confirm side by side. Answers the card.
+ui::ViewPtr placeCard(ui::View& root, const std::vector<ui::ViewPtr>& rows, const ui::ViewPtr& cancel,
+                      const ui::ViewPtr& confirm, std::shared_ptr<ui::LayoutConstraint>* centerY = nullptr) {
+    root.setBackgroundColor(ui::Color::black().withAlpha(0.4));
+    for (const auto& [button, key] : {std::pair{cancel, "popup.button_cancel"}, std::pair{confirm, "popup.button_confirm"}})
+        if (auto titled = std::dynamic_pointer_cast<ui::Button>(button)) {
+            titled->setTitle(localizedString(key), ui::controlStateNormal);
+            auto label = titled->titleLabel();
+            label->translatesAutoresizingMaskIntoConstraints = false;
+            ui::LayoutConstraint::activate({label->centerXAnchor().constraintEqualTo(titled->centerXAnchor()),
+                                            label->centerYAnchor().constraintEqualTo(titled->centerYAnchor())});
+        }
+    auto card = std::make_shared<ui::View>(ui::Rect{});
+    card->setBackgroundColor(assetColor("surface"));
+    card->layer().cornerRadius = 16;
+    auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{cancel, confirm});
+    buttons->distribution = ui::StackView::Distribution::fillEqually;
+    buttons->spacing = 16;
+    auto all = rows;
+    all.push_back(buttons);
+    auto stack = std::make_shared<ui::StackView>(all);
+    stack->axis = ui::StackView::Axis::vertical;
+    stack->spacing = 16;
+    stack->setCustomSpacing(24, rows.back());
+    addPinnedSubview(*card, stack, {16, 16, 16, 16});
+    card->translatesAutoresizingMaskIntoConstraints = false;
+    root.addSubview(card);
+    auto width = card->widthAnchor().constraintEqualTo(root.widthAnchor(), -48);
+    width->priority = ui::LayoutPriority::defaultHigh;
+    auto center = card->centerYAnchor().constraintEqualTo(root.centerYAnchor());
+    ui::LayoutConstraint::activate({
+        card->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
+        center,
+        width,
+        card->widthAnchor().constraintLessThanOrEqualToConstant(420),
+
+        buttons->heightAnchor().constraintEqualToConstant(48),
+    });
+    // Below the safe area's top unless a keyboard lifts it higher.
+    auto belowTop = card->topAnchor().constraint(root.safeAreaLayoutGuide().topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual);
+    belowTop->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({belowTop});
+    // Its constant moves the card up or down.
+    if (centerY) *centerY = center;
+    return card;
+}
+
+} // namespace markets_create_wizard_popups
+
+namespace markets_create_wizard_popups {
 using SelectionRows = ui::SectionModel<int, MarketsCreateWizardSelectionPopupCellViewModel>;
 using SelectionSource = ui::TableViewSectionedReloadDataSource<SelectionRows>;
 } // namespace markets_create_wizard_popups
@@ -219,21 +278,21 @@ MarketsCreateWizardSelectionPopupController::MarketsCreateWizardSelectionPopupCo
 MarketsCreateWizardSelectionPopupController::~MarketsCreateWizardSelectionPopupController() = default;
 
 void MarketsCreateWizardSelectionPopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto card = std::make_shared<ui::View>(ui::Rect{24, 200, 342, 420});
-    card->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.containerView";
-    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 16, 310, 28});
+    auto root = std::make_shared<ui::View>(ui::Rect{});
+    auto title = std::make_shared<TitleMedium>(ui::Rect{});
     title->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.titleLabel";
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 52, 342, 280}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.tableView";
-    auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{16, 348, 147, 48});
+    table->setBackgroundColor(ui::Color::clear());
+    auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{});
     cancel->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.cancelButton";
-    auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{179, 348, 147, 48});
+    auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
     confirm->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.confirmButton";
-    for (const auto& view : std::vector<ui::ViewPtr>{title, table, cancel, confirm}) card->addSubview(view);
-    root->addSubview(card);
+    auto card = markets_create_wizard_popups::placeCard(*root, {title, table}, cancel, confirm, &cardCenter_);
+    card->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.containerView";
+    tableHeight_ = table->heightAnchor().constraintEqualToConstant(280);
+    ui::LayoutConstraint::activate({tableHeight_});
     setView(root);
-    restingY_ = card->frame().origin.y;
     titleLabel = title;
     tableView = table;
     cancelButton = cancel;
@@ -246,12 +305,20 @@ void MarketsCreateWizardSelectionPopupController::viewDidLoad() {
     observeKeyboardNotifications();
 }
 
-void MarketsCreateWizardSelectionPopupController::placeContainer() {
-    if (auto card = containerView.lock()) {
-        auto frame = card->frame();
-        frame.origin.y = restingY_ + containerVerticalOffset;
-        card->setFrame(frame);
+void MarketsCreateWizardSelectionPopupController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    auto table = tableView.lock();
+    if (!table || !tableHeight_) return;
+    const double rows = table->contentSize().height;
+    if (rows > 0 && rows != tableHeight_->constant()) {
+        tableHeight_->setConstant(rows);
+        view()->layoutIfNeeded();
     }
+}
+
+void MarketsCreateWizardSelectionPopupController::placeContainer() {
+    if (cardCenter_) cardCenter_->setConstant(containerVerticalOffset);
+    view()->layoutIfNeeded();
 }
 
 void MarketsCreateWizardSelectionPopupController::keyboardWillShow(ui::Rect keyboard, double duration) {
@@ -281,18 +348,15 @@ void MarketsCreateWizardSelectionPopupController::bindOutputs() {
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].isSelected) table->selectRow(ui::IndexPath{0, static_cast<int>(i)}, true);
         // The popup grows with its rows.
-        std::weak_ptr<ui::TableView> weakTable = table;
         disposeBag.insert(ui::reactive::contentSize(table).map([](const ui::Size& size) { return size.height; })
                               .distinctUntilChanged()
                               .filter([](const double& height) { return height > 0; })
-                              .subscribe([weakTable](const double& height) {
-                                  if (auto shown = weakTable.lock()) {
-                                      auto frame = shown->frame();
-                                      frame.size.height = height;
-                                      shown->setFrame(frame);
-                                  }
+                              .subscribe([height = tableHeight_](const double& rows) {
+                                  if (height) height->setConstant(rows);
                               }));
     }
+    // The card stands where it shows from the start (the keyboard's lift is measured from there).
+    view()->layoutIfNeeded();
 }
 
 void MarketsCreateWizardSelectionPopupController::bindInputs() {
@@ -343,23 +407,25 @@ MarketsCreateWizardSliderPopupController::MarketsCreateWizardSliderPopupControll
 }
 
 void MarketsCreateWizardSliderPopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto card = std::make_shared<ui::View>(ui::Rect{24, 260, 342, 300});
-    card->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.containerView";
-    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 16, 310, 28});
+    auto root = std::make_shared<ui::View>(ui::Rect{});
+    auto title = std::make_shared<TitleMedium>(ui::Rect{});
     title->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.titleLabel";
-    auto value = std::make_shared<DisplaySmallLabel>(ui::Rect{16, 60, 310, 44});
+    auto value = std::make_shared<DisplaySmallLabel>(ui::Rect{});
     value->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.valueLabel";
-    auto words = std::make_shared<LabelMedium>(ui::Rect{16, 108, 310, 20});
+    value->textAlignment = ui::TextAlignment::center;
+    auto words = std::make_shared<LabelMedium>(ui::Rect{});
     words->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.valueDescriptionLabel";
-    auto bar = std::make_shared<ui::Slider>(ui::Rect{16, 144, 310, 40});
+    words->textAlignment = ui::TextAlignment::center;
+    words->numberOfLines = 0;
+    auto bar = std::make_shared<ui::Slider>(ui::Rect{});
     bar->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.slider";
-    auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{16, 228, 147, 48});
+    auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{});
     cancel->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.cancelButton";
-    auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{179, 228, 147, 48});
+    auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
     confirm->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.confirmButton";
-    for (const auto& view : std::vector<ui::ViewPtr>{title, value, words, bar, cancel, confirm}) card->addSubview(view);
-    root->addSubview(card);
+    auto card = markets_create_wizard_popups::placeCard(*root, {title, value, words, bar}, cancel, confirm);
+    card->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.containerView";
+    ui::LayoutConstraint::activate({bar->heightAnchor().constraintEqualToConstant(40)});
     setView(root);
     titleLabel = title;
     valueLabel = value;

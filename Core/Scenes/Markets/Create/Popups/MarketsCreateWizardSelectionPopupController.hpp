@@ -8,6 +8,7 @@
 
 namespace ui {
 class Button;
+class LayoutConstraint;
 class TableView;
 } // namespace ui
 
@@ -33,6 +34,8 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    // The table as tall as its rows, measured in the pass that placed them.
+    void viewDidLayoutSubviews() override;
     void bindOutputs() override;
     void bindInputs() override;
     // The card's lower edge 16 points above the keyboard when it would overlap it.
@@ -43,7 +46,7 @@ private:
     class Link;
     void placeContainer();
     std::shared_ptr<Link> link_;
-    double restingY_ = 0;
+    std::shared_ptr<ui::LayoutConstraint> cardCenter_, tableHeight_;
 };
 
 } // namespace drovo

@@ -27,28 +27,43 @@ namespace drovo {
 
 // ---- progress bar
 
+// The numbered steps side by side, 16 points in from the sides, over the
+// track that fills up to the current step.
 MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) : ui::View(frame) {
-    auto track = std::make_shared<ui::View>(ui::Rect{16, 60, frame.size.width - 32, 4});
+    auto track = std::make_shared<ui::View>(ui::Rect{});
     track->accessibilityIdentifier = "MarketsCreateWizardProgressBar.progressBarContainer";
     track->setBackgroundColor(assetColor("primaryContainer"));
-    auto fill = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 4});
+    track->layer().cornerRadius = 2;
+    auto fill = std::make_shared<ui::View>(ui::Rect{});
     fill->accessibilityIdentifier = "MarketsCreateWizardProgressBar.progressBar";
     fill->setBackgroundColor(assetColor("primary"));
     fill->translatesAutoresizingMaskIntoConstraints = false;
     track->addSubview(fill);
     auto stack = std::make_shared<ui::StackView>();
-    stack->setFrame({16, 0, frame.size.width - 32, 56});
     stack->accessibilityIdentifier = "MarketsCreateWizardProgressBar.stackView";
     stack->distribution = ui::StackView::Distribution::fillEqually;
-    addSubview(stack);
-    addSubview(track);
-    ui::LayoutConstraint::activate({fill->leadingAnchor().constraintEqualTo(track->leadingAnchor()),
-                                    fill->topAnchor().constraintEqualTo(track->topAnchor()),
-                                    fill->bottomAnchor().constraintEqualTo(track->bottomAnchor())});
+    for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(track)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        addSubview(v);
+    }
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+        stack->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        stack->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        stack->topAnchor().constraintEqualTo(topAnchor(), 4),
+        track->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        track->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        track->topAnchor().constraintEqualTo(stack->bottomAnchor(), 6),
+        track->heightAnchor().constraintEqualToConstant(4),
+        track->bottomAnchor().constraintEqualTo(bottomAnchor(), -8),
+        fill->leadingAnchor().constraintEqualTo(track->leadingAnchor()),
+        fill->topAnchor().constraintEqualTo(track->topAnchor()),
+        fill->bottomAnchor().constraintEqualTo(track->bottomAnchor()),
+        };
+    });
     progressBarContainer = track;
     progressBar = fill;
     stackView = stack;
-    updateCornerRadius();
 }
 
 void MarketsCreateWizardProgressBar::addItem(const MarketsCreateWizardProgressBarItemViewModel& model) {
@@ -68,7 +83,8 @@ void MarketsCreateWizardProgressBar::select(int index) {
         item.isCurrent = i == index;
         item.hasBeenSelected = i <= index;
         item.setHighlighted(item.hasBeenSelected);
-        if (auto label = item.descriptionLabel.lock()) label->textColor = item.isCurrent ? text : text.withAlpha(0.5);
+        // The other steps' names fainter, still readable on the toolbar's surface.
+        if (auto label = item.descriptionLabel.lock()) label->textColor = item.isCurrent ? text : text.withAlpha(0.7);
     }
     if (progressBarConstraint) ui::LayoutConstraint::deactivate({progressBarConstraint});
     progressBarConstraint = makeFillConstraint(*items[static_cast<std::size_t>(index)]);
@@ -86,7 +102,7 @@ std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillCo
 
 void MarketsCreateWizardProgressBar::updateCornerRadius() {
     if (ui::isRegularInBoth(*this)) return;
-    if (auto track = progressBarContainer.lock()) track->layer().cornerRadius = track->bounds().size.height / 2;
+    if (auto track = progressBarContainer.lock()) track->layer().cornerRadius = 2;
 }
 
 // ---- layout
@@ -199,27 +215,17 @@ void MarketsCreateWizardController::setupCollectionView() {
     }
 }
 
-// The list fills the content area; the compact buttons sit on an 80-point
-// gradient at its bottom, 32 points in from each side; the regular ones
-// stand 32 and 12 points beyond its trailing and bottom edges.
+// The list fills the content area.
 void MarketsCreateWizardController::layoutContent() {
     auto content = contentContainerView.lock();
     if (!content) return;
-    const auto bounds = content->bounds();
-    collectionView->setFrame(bounds);
-    const double buttonsHeight = buttonsView->frame().size.height;
-    if (auto gradient = gradientView_.lock()) {
-        gradient->setFrame({0, bounds.size.height - 80, bounds.size.width, 80});
-        buttonsView->setFrame({32, 0, std::max(0.0, bounds.size.width - 64), buttonsHeight});
-    } else if (buttonsView->superview() == content) {
-        const double width = buttonsView->frame().size.width;
-        buttonsView->setFrame({bounds.size.width + 32 - width, bounds.size.height + 12 - buttonsHeight, width, buttonsHeight});
-    }
-}
-
-void MarketsCreateWizardController::viewDidLayoutSubviews() {
-    MarketsSplitController::viewDidLayoutSubviews();
-    layoutContent();
+    collectionView->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({
+        collectionView->topAnchor().constraintEqualTo(content->topAnchor()),
+        collectionView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        collectionView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        collectionView->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+    });
 }
 
 void MarketsCreateWizardController::setupProgressBar() {
@@ -237,13 +243,23 @@ void MarketsCreateWizardController::setupProgressBar() {
     });
 }
 
+// Two buttons at the content area's bottom trailing corner, 32 and 12 points
+// in (beyond its edges they would be cut by its rounded corners).
 void MarketsCreateWizardController::setupRegularButtons() {
     auto content = contentContainerView.lock();
     if (!content) return;
     content->addSubview(buttonsView);
-    layoutContent();
+    buttonsView->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({
+        buttonsView->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -32),
+        buttonsView->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -12),
+        buttonsView->widthAnchor().constraintEqualToConstant(360),
+        buttonsView->heightAnchor().constraintEqualToConstant(80),
+    });
 }
 
+// An 80-point gradient along the content area's bottom, the buttons in it
+// 32 points in from each side.
 void MarketsCreateWizardController::setupCompactButtons() {
     auto content = contentContainerView.lock();
     if (!content) return;
@@ -251,10 +267,25 @@ void MarketsCreateWizardController::setupCompactButtons() {
     auto gradient = std::make_shared<GradientView>(ui::Rect{}, std::vector<ui::Color>{surface.withAlpha(0), surface},
                                                    ui::Point{0.5, 0}, ui::Point{0.5, 1});
     gradient->accessibilityIdentifier = "MarketsCreateWizardController.gradientView";
+    gradient->translatesAutoresizingMaskIntoConstraints = false;
+    buttonsView->translatesAutoresizingMaskIntoConstraints = false;
     content->addSubview(gradient);
     gradient->addSubview(buttonsView);
     gradientView_ = gradient;
-    layoutContent();
+    auto leading = buttonsView->leadingAnchor().constraintEqualTo(gradient->leadingAnchor(), 32);
+    auto trailing = buttonsView->trailingAnchor().constraintEqualTo(gradient->trailingAnchor(), -32);
+    leading->priority = trailing->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        gradient->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        gradient->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        gradient->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+        gradient->heightAnchor().constraintEqualToConstant(80),
+        buttonsView->topAnchor().constraintEqualTo(gradient->topAnchor()),
+        buttonsView->centerXAnchor().constraintEqualTo(gradient->centerXAnchor()),
+        buttonsView->bottomAnchor().constraintEqualTo(gradient->bottomAnchor()),
+        leading,
+        trailing,
+    });
 }
 
 void MarketsCreateWizardController::bindOutputs() {

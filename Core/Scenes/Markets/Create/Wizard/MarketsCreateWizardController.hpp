@@ -5,6 +5,7 @@
 // an information item opening the kind's guide. Everything it shows comes
 // from its view model; a success toast disables the buttons and pops the
 // wizard when it ends. Size classes are read once, at load.
+#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +28,13 @@ namespace drovo {
 class MarketsCreateWizardViewModelType;
 
 // The pages as numbered steps and a fill up to the current one.
-class CORE_EXPORT MarketsCreateWizardProgressBar : public ui::View {
+class CORE_EXPORT MarketsCreateWizardProgressBar : public ui::View, private MarketsOwnEdges {
 public:
-    explicit MarketsCreateWizardProgressBar(ui::Rect frame = {0, 0, 390, 80});
+    void didMoveToSuperview() override {
+        ui::View::didMoveToSuperview();
+        installOwnEdges();
+    }
+    explicit MarketsCreateWizardProgressBar(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardProgressBar"; }
 
     std::weak_ptr<ui::View> progressBarContainer;
@@ -72,7 +77,6 @@ public:
     SplitToolbarMode toolbarMode() const override;
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
-    void viewDidLayoutSubviews() override;
     void bindOutputs() override;
     void bindInputs() override;
     void backButtonTap() override;

@@ -131,6 +131,7 @@ protected:
     // A person's tap on the toolbar's scheduled item.
     void showScheduled() {
         auto item = container()->toolBar->scheduledItem;
+        window->layoutIfNeeded();
         ASSERT_TRUE(driver().tapAt(item->convert({10, 10}, window.get())));
         settle(0.1);
     }

@@ -51,12 +51,14 @@ TEST_F(MarketsListScreen, TheToolbarSwitchesTheListAndATapAgainReloads) {
     ASSERT_TRUE(waitForIdleList());
     auto ui = driver();
     auto toolbar = container()->toolBar;
+    window->layoutIfNeeded();
     ASSERT_TRUE(ui.tapAt(toolbar->scheduledItem->convert({10, 10}, window.get())));
     ASSERT_TRUE(waitForRequests("/ms/market/v1/scheduled/A", 1));
     EXPECT_EQ(requestsTo("/ms/market/v1/scheduled/A").front().query, "lastId=");
     EXPECT_TRUE(toolbar->scheduledItem->isSelected);
     EXPECT_FALSE(toolbar->currentItem->isSelected);
     ASSERT_TRUE(waitForIdleList());
+    window->layoutIfNeeded();
     ASSERT_TRUE(ui.tapAt(toolbar->scheduledItem->convert({10, 10}, window.get())));
     EXPECT_TRUE(waitForRequests("/ms/market/v1/scheduled/A", 2)) << "the same kind asked again";
     ASSERT_TRUE(waitForIdleList());
@@ -67,6 +69,51 @@ TEST_F(MarketsListScreen, TheToolbarSwitchesTheListAndATapAgainReloads) {
     settle();
     EXPECT_EQ(server.requestCount(), before);
     EXPECT_EQ(navigation->topViewController(), container());
+}
+
+TEST_F(MarketsListScreen, AnotherKindShowsItsMarketsAfterTheFirstWasScrolled) {
+    // Twelve current markets scrolled down, then one scheduled and one
+    // expired market: each shows on screen, under the toolbar.
+    enterLeague(1);
+    std::vector<std::string> many;
+    for (int i = 0; i < 12; ++i) many.push_back(market("c" + std::to_string(i)));
+    answer(currentsA, page(many));
+    answer(std::string(scheduledA) + "?lastId=", page({market("s")}));
+    answer("/ms/market/v1/expired/A?lastId=", page({market("e")}));
+    openMarkets();
+    ASSERT_TRUE(waitForIdleList());
+    auto c = collection();
+    c->layoutIfNeeded();
+    ASSERT_GT(c->contentSize().height, c->frame().height() + 600) << "rows taller than the screen";
+    c->setContentOffset({0, 600});
+    settle(0.1);
+    auto toolbar = container()->toolBar;
+    struct Kind {
+        std::shared_ptr<MarketsListToolbarItem> item;
+        const char* title;
+    };
+    for (const Kind& kind : {Kind{toolbar->scheduledItem, "Market s"}, Kind{toolbar->expiredItem, "Market e"}}) {
+        window->layoutIfNeeded();
+        ASSERT_TRUE(driver().tapAt(kind.item->convert({10, 10}, window.get())));
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            auto cell = marketCell(0);
+            return cell && labelText(cell->titleLabel.lock()) == kind.title;
+        })) << kind.title;
+        window->layoutIfNeeded();
+        // A view's bounds in the window's coordinates.
+        auto inWindow = [&](ui::View& view) {
+            return ui::Rect{view.convert({0, 0}, window.get()), view.bounds().size};
+        };
+        auto title = marketCell(0)->titleLabel.lock();
+        const auto onScreen = inWindow(*title);
+        const auto list = inWindow(*c);
+        EXPECT_TRUE(onScreen.minY() >= list.minY() && onScreen.maxY() <= list.maxY())
+            << kind.title << " lies outside the list: " << onScreen.origin.y;
+        const auto bar = inWindow(*toolbar);
+        EXPECT_GE(onScreen.origin.y, bar.maxY()) << kind.title << " under the toolbar";
+        EXPECT_LT(onScreen.maxY(), window->bounds().maxY()) << kind.title;
+    }
 }
 
 TEST_F(MarketsListScreen, TheBottomAsksOneNextPageAndNoneWhileTheLoadingCellIsLast) {
@@ -88,10 +135,13 @@ TEST_F(MarketsListScreen, TheBottomAsksOneNextPageAndNoneWhileTheLoadingCellIsLa
     auto c = collection();
     // A person's swipe to the end (from a little above it).
     auto scrollToBottom = [&] {
-        c->layoutIfNeeded();
-        const double bottom = c->contentSize().height - c->frame().height() + 10;
-        c->setContentOffset({0, bottom - 100});
-        c->setContentOffset({0, bottom});
+        // The rows measure themselves as they show: the end is sought again once they have.
+        for (int pass = 0; pass < 3; ++pass) {
+            c->layoutIfNeeded();
+            const double bottom = c->contentSize().height - c->frame().height() + 10;
+            c->setContentOffset({0, bottom - 100});
+            c->setContentOffset({0, bottom});
+        }
     };
     auto asked = [&](const std::string& cursor) {
         std::size_t n = 0;

@@ -46,6 +46,13 @@ protected:
     template <class V>
     std::shared_ptr<V> show(std::shared_ptr<V> view) {
         window->addSubview(view);
+        // A row of the wizard's list as wide as a phone's, as tall as its content.
+        if (view->frame().size.width == 0) {
+            const auto fitted = view->systemLayoutSizeFitting({390, 0}, ui::LayoutPriority::required,
+                                                              ui::LayoutPriority::fittingSizeLevel);
+            view->setFrame({0, 0, 390, std::max(fitted.height, 52.0)});
+        }
+        window->layoutIfNeeded();
         return view;
     }
     UIDriver driver() const { return UIDriver(window); }

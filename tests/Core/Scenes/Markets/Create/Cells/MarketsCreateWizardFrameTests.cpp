@@ -40,7 +40,11 @@ TEST_F(MarketsCreateWizardFrameTest, AContainerDimsADisabledInputAndShowsErrorsW
     EXPECT_EQ(info->textColor, assetColor("onSurface"));
     EXPECT_DOUBLE_EQ(info->alpha(), 0.7);
     EXPECT_DOUBLE_EQ(input->layer().borderWidth, 0);
-    EXPECT_EQ(driver().root()->hitTest(input->convertToWindow({5, 5})), container) << "a disabled input takes no touches";
+    {
+        auto hit = driver().root()->hitTest(input->convertToWindow({5, 5}));
+        EXPECT_TRUE(hit && hit != input && !hit->isDescendant(input.get()) && hit->isDescendant(container.get()))
+            << "a disabled input takes no touches";
+    }
 
     model.itemAvailability = MarketsCreateWizardCellAvailability::partiallyEnabled;
     model.state = MarketsCreateWizardCellState::error("Inserisci un nome");

@@ -160,8 +160,12 @@ TEST_F(MarketsCreateWizardValueCellsTest, AnEmptyDateShowsThePlaceholderUntilTou
                                                                commonItem(Common::startingDate));
     cell->configure(disabled, nullptr);
     EXPECT_DOUBLE_EQ(picker->alpha(), 1);
-    EXPECT_EQ(driver().root()->hitTest(picker->convertToWindow({5, 5})), cell->container)
-        << "a disabled cell takes no touches";
+    {
+        auto hit = driver().root()->hitTest(picker->convertToWindow({5, 5}));
+        auto input = cell->container->inputContainer.lock();
+        EXPECT_TRUE(hit && hit != input && !hit->isDescendant(input.get()) && hit->isDescendant(cell->container.get()))
+            << "a disabled cell takes no touches";
+    }
 }
 
 TEST_F(MarketsCreateWizardValueCellsTest, TheContextualMenuSendsTheEntrysValueAndADisabledOneOpensNothing) {

@@ -70,7 +70,9 @@ TEST_F(MarketsCreateWizardPopupsTest, TheCurrentChoiceOpensSelectedAndConfirming
     auto table = popup->tableView.lock();
     EXPECT_EQ(table->indexPathForSelectedRow(), (ui::IndexPath{0, 3}));
     EXPECT_TRUE(rowCell(*popup, 3)->checkView.lock()->isSelected);
-    // A keyboard over the card's lower edge lifts it 16 points clear, and back.
+    // A keyboard over the card's lower edge lifts it 16 points clear, and back
+    // (from where the screen's layout pass put it).
+    driver().root()->layoutIfNeeded();
     const auto screen = ui::Screen::main().bounds();
     const double cardHeight = popup->containerView.lock()->bounds().height();
     const double restingY = popup->containerView.lock()->frame().origin.y;
