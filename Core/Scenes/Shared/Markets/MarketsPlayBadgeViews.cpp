@@ -1,5 +1,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 
+#include <utility>
+
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
@@ -9,7 +11,10 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Binder.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -22,6 +27,22 @@ std::shared_ptr<V> marketsBadgeOutlet(ui::View& parent, ui::View& holder, const 
     holder.addSubview(view);
     (void)parent;
     return view;
+}
+
+// A view's own anchors do not work in its constructor: its content fills it
+// by its frame, following its size.
+void marketsBadgeFill(ui::View& view, ui::View& holder) {
+    view.setFrame(holder.bounds());
+    view.autoresizingMask = ui::flexibleSize;
+}
+
+// Pins the view's edges to its holder's at the insets.
+void marketsBadgePin(ui::View& view, ui::View& holder, double top, double side, double bottom) {
+    view.translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({view.topAnchor().constraintEqualTo(holder.topAnchor(), top),
+                                    view.leadingAnchor().constraintEqualTo(holder.leadingAnchor(), side),
+                                    holder.bottomAnchor().constraintEqualTo(view.bottomAnchor(), bottom),
+                                    holder.trailingAnchor().constraintEqualTo(view.trailingAnchor(), side)});
 }
 
 } // namespace
@@ -37,7 +58,27 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
         marketsBadgeOutlet<ui::Label>(*this, *secondRoleContainer, "MarketsPlayPlayerView.secondRoleLabel");
     thirdRoleContainer = marketsBadgeOutlet<ui::View>(*this, *this, "MarketsPlayPlayerView.thirdRoleContainer");
     thirdRoleLabel = marketsBadgeOutlet<ui::Label>(*this, *thirdRoleContainer, "MarketsPlayPlayerView.thirdRoleLabel");
+    // The photo fills the badge in its container; the roles' chips sit along its bottom, centred.
+    marketsBadgeFill(*playerImageContainer, *this);
+    marketsBadgePin(*playerImageView, *playerImageContainer, 0, 0, 0);
+    playerImageContainer->setClipsToBounds(true);
+    playerImageContainer->layer().cornerRadius = 8;
+    auto chips = std::make_shared<ui::StackView>();
+    chips->spacing = 2;
+    for (const auto& [container, label] : {std::pair{firstRoleContainer, firstRoleLabel}, std::pair{secondRoleContainer, secondRoleLabel},
+                                           std::pair{thirdRoleContainer, thirdRoleLabel}}) {
+        label->font = ui::Font::system(9, ui::FontWeight::bold);
+        label->textAlignment = ui::TextAlignment::center;
+        container->layer().cornerRadius = 3;
+        marketsBadgePin(*label, *container, 1, 3, 1);
+        chips->addArrangedSubview(container);
+    }
+    addSubview(chips);
+    chips->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({chips->centerXAnchor().constraintEqualTo(playerImageContainer->centerXAnchor()),
+                                    playerImageContainer->bottomAnchor().constraintEqualTo(chips->bottomAnchor())});
 }
+
 
 MarketsPlayPlayerView::~MarketsPlayPlayerView() = default;
 
@@ -77,6 +118,21 @@ void MarketsPlayUnderView::configure(const MarketsPlayUnderViewModel& model) {
 MarketsPlayEmptyView::MarketsPlayEmptyView(ui::Rect frame) : ui::View(frame) {
     imageView = marketsBadgeOutlet<ui::ImageView>(*this, *this, "MarketsPlayEmptyView.imageView");
     label = marketsBadgeOutlet<LabelLarge>(*this, *this, "MarketsPlayEmptyView.label");
+    // The picture over the text, centred; the text wraps within the margins.
+    label->numberOfLines = 0;
+    label->textAlignment = ui::TextAlignment::center;
+    auto area = std::make_shared<ui::View>();
+    insertSubview(area, 0);
+    marketsBadgeFill(*area, *this);
+    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{imageView, label})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({imageView->topAnchor().constraintEqualTo(area->topAnchor(), 16),
+                                    imageView->centerXAnchor().constraintEqualTo(area->centerXAnchor()),
+                                    imageView->widthAnchor().constraintEqualToConstant(120),
+                                    imageView->heightAnchor().constraintEqualToConstant(120),
+                                    label->topAnchor().constraintEqualTo(imageView->bottomAnchor(), 16),
+                                    label->leadingAnchor().constraintEqualTo(area->leadingAnchor(), 32),
+                                    area->trailingAnchor().constraintEqualTo(label->trailingAnchor(), 32)});
 }
 
 MarketsPlayEmptyView::~MarketsPlayEmptyView() = default;

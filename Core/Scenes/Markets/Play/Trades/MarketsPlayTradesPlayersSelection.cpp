@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelectionController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesPlayersSelectionCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesPlayersSelectionViewModel.hpp"
@@ -22,12 +23,21 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
+
+namespace {
+
+// The widths of the rows' three values, which the header's columns share.
+constexpr double playersSelectionColumns[] = {36, 40, 54};
+
+} // namespace
 
 namespace {
 
@@ -139,21 +149,29 @@ std::vector<std::int64_t> MarketsTradesPlayersSelectionViewModel::workingSelecti
 
 MarketsTradesPlayersSelectionCell::MarketsTradesPlayersSelectionCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 80});
+    namespace layout = markets_kinds_layout;
     auto& content = *contentView();
-    content.setFrame(bounds());
-    containerView = selectionOutlet<ui::View>(content, typeName, "containerView", {16, 4, 358, 72});
+    containerView = selectionOutlet<ui::View>(content, typeName, "containerView", {});
     containerView->layer().cornerRadius = 12;
-    playerView = selectionOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {8, 8, 56, 56});
-    playerName = selectionOutlet<TitleMedium>(*containerView, typeName, "playerName", {72, 12, 130, 22});
-    teamAcronym = selectionOutlet<LabelMedium>(*containerView, typeName, "teamAcronym", {72, 38, 90, 20});
-    underView = selectionOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {166, 38, 36, 20});
-    firstValue = selectionOutlet<ui::Label>(*containerView, typeName, "firstValue", {210, 26, 36, 20});
-    secondValue = selectionOutlet<ui::Label>(*containerView, typeName, "secondValue", {250, 26, 40, 20});
-    thirdValueContainer = selectionOutlet<ui::View>(*containerView, typeName, "thirdValueContainer", {296, 20, 54, 32});
+    layout::pin(containerView, content, {4, 16, 4, 16});
+    playerView = selectionOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {});
+    playerName = selectionOutlet<TitleMedium>(*containerView, typeName, "playerName", {});
+    playerName->numberOfLines = 0;
+    teamAcronym = selectionOutlet<LabelMedium>(*containerView, typeName, "teamAcronym", {});
+    underView = selectionOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {});
+    firstValue = selectionOutlet<ui::Label>(*containerView, typeName, "firstValue", {});
+    secondValue = selectionOutlet<ui::Label>(*containerView, typeName, "secondValue", {});
+    thirdValueContainer = selectionOutlet<ui::View>(*containerView, typeName, "thirdValueContainer", {});
     thirdValueContainer->layer().cornerRadius = 8;
-    thirdValue = selectionOutlet<ui::Label>(*thirdValueContainer, typeName, "thirdValue", {4, 6, 46, 20});
+    thirdValue = selectionOutlet<ui::Label>(*thirdValueContainer, typeName, "thirdValue", {});
     thirdValue->textAlignment = ui::TextAlignment::center;
+    layout::pin(thirdValue, *thirdValueContainer, {6, 4, 6, 4});
+    for (const auto& value : {firstValue, secondValue}) value->textAlignment = ui::TextAlignment::center;
+    layout::fixSize(*firstValue, playersSelectionColumns[0], -1);
+    layout::fixSize(*secondValue, playersSelectionColumns[1], -1);
+    layout::fixSize(*thirdValueContainer, playersSelectionColumns[2], -1);
+    layout::row(*containerView, playerView, 56, {playerName, teamAcronym, underView},
+                {firstValue, secondValue, thirdValueContainer});
 }
 
 MarketsTradesPlayersSelectionCell::~MarketsTradesPlayersSelectionCell() = default;
@@ -206,28 +224,47 @@ MarketsPlayTradesPlayersSelectionController::MarketsPlayTradesPlayersSelectionCo
 MarketsPlayTradesPlayersSelectionController::~MarketsPlayTradesPlayersSelectionController() = default;
 
 void MarketsPlayTradesPlayersSelectionController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface"));
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->rowHeight = 80;
+    tableView->setBackgroundColor(assetColor("surface"));
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->estimatedRowHeight = 80;
     tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
     // Wired as a layout file would, so the first rows bound find their table ready.
     tableView->registerClass<MarketsTradesPlayersSelectionCell>(MarketsTradesPlayersSelectionCell::typeName);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
     root->addSubview(tableView);
-    tableHeader = std::make_shared<MarketsTradesPlayersSelectionTableHeaderView>(ui::Rect{0, 0, 390, 36});
+    // The header's height is its frame's; its columns stand over the rows' values.
+    tableHeader = std::make_shared<MarketsTradesPlayersSelectionTableHeaderView>(ui::Rect{0, 0, 0, 36});
     tableHeader->accessibilityIdentifier = std::string(typeName) + ".tableHeader";
-    playersColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "playersColumnLabel", {24, 8, 180, 20});
-    gamesPlayedColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "gamesPlayedColumnLabel", {226, 8, 36, 20});
+    playersColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "playersColumnLabel", {});
+    gamesPlayedColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "gamesPlayedColumnLabel", {});
     averageFantasyGradeColumnLabel =
-        selectionOutlet<ui::Label>(*tableHeader, typeName, "averageFantasyGradeColumnLabel", {266, 8, 40, 20});
-    xevpColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "xevpColumnLabel", {312, 8, 54, 20});
-    emptyView = selectionOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 40, 390, 400});
-    selectButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+        selectionOutlet<ui::Label>(*tableHeader, typeName, "averageFantasyGradeColumnLabel", {});
+    xevpColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "xevpColumnLabel", {});
+    const std::shared_ptr<ui::Label> columns[] = {gamesPlayedColumnLabel, averageFantasyGradeColumnLabel, xevpColumnLabel};
+    for (std::size_t i = 0; i < 3; ++i) {
+        columns[i]->textAlignment = ui::TextAlignment::center;
+        markets_kinds_layout::fixSize(*columns[i], playersSelectionColumns[i], -1);
+    }
+    auto headings = markets_kinds_layout::stack(false, 12, {playersColumnLabel, columns[0], columns[1], columns[2]});
+    markets_kinds_layout::pin(headings, *tableHeader, {8, 32, 8, 32});
+    tableView->setFrame({});
+    markets_kinds_layout::pinToSafeArea(tableView, *root);
+    emptyView = selectionOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    markets_kinds_layout::emptyStateOver(emptyView, *root, *tableView);
+    selectButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
+    selectButton->translatesAutoresizingMaskIntoConstraints = false;
     selectButton->accessibilityIdentifier = std::string(typeName) + ".selectButton";
     root->addSubview(selectButton);
+    ui::LayoutConstraint::activate(
+        {selectButton->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor(), 16),
+         root->safeAreaTrailingAnchor().constraintEqualTo(selectButton->trailingAnchor(), 16),
+         root->safeAreaBottomAnchor().constraintEqualTo(selectButton->bottomAnchor(), 16),
+         selectButton->heightAnchor().constraintEqualToConstant(52)});
     setView(root);
 }
 
