@@ -149,29 +149,28 @@ std::vector<std::int64_t> MarketsTradesPlayersSelectionViewModel::workingSelecti
 
 MarketsTradesPlayersSelectionCell::MarketsTradesPlayersSelectionCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    namespace layout = markets_kinds_layout;
+    setFrame({0, 0, 390, 80});
     auto& content = *contentView();
-    containerView = selectionOutlet<ui::View>(content, typeName, "containerView", {});
+    content.setFrame(bounds());
+    containerView = selectionOutlet<ui::View>(content, typeName, "containerView", {16, 4, 358, 72});
     containerView->layer().cornerRadius = 12;
-    layout::pin(containerView, content, {4, 16, 4, 16});
-    playerView = selectionOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {});
-    playerName = selectionOutlet<TitleMedium>(*containerView, typeName, "playerName", {});
-    playerName->numberOfLines = 0;
-    teamAcronym = selectionOutlet<LabelMedium>(*containerView, typeName, "teamAcronym", {});
-    underView = selectionOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {});
-    firstValue = selectionOutlet<ui::Label>(*containerView, typeName, "firstValue", {});
-    secondValue = selectionOutlet<ui::Label>(*containerView, typeName, "secondValue", {});
-    thirdValueContainer = selectionOutlet<ui::View>(*containerView, typeName, "thirdValueContainer", {});
+    playerView = selectionOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {8, 8, 56, 56});
+    playerName = selectionOutlet<TitleMedium>(*containerView, typeName, "playerName", {72, 12, 130, 22});
+    teamAcronym = selectionOutlet<LabelMedium>(*containerView, typeName, "teamAcronym", {72, 38, 90, 20});
+    underView = selectionOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {166, 38, 36, 20});
+    firstValue = selectionOutlet<ui::Label>(*containerView, typeName, "firstValue", {210, 26, 36, 20});
+    secondValue = selectionOutlet<ui::Label>(*containerView, typeName, "secondValue", {250, 26, 40, 20});
+    thirdValueContainer = selectionOutlet<ui::View>(*containerView, typeName, "thirdValueContainer", {296, 20, 54, 32});
     thirdValueContainer->layer().cornerRadius = 8;
-    thirdValue = selectionOutlet<ui::Label>(*thirdValueContainer, typeName, "thirdValue", {});
+    thirdValue = selectionOutlet<ui::Label>(*thirdValueContainer, typeName, "thirdValue", {4, 6, 46, 20});
     thirdValue->textAlignment = ui::TextAlignment::center;
-    layout::pin(thirdValue, *thirdValueContainer, {6, 4, 6, 4});
-    for (const auto& value : {firstValue, secondValue}) value->textAlignment = ui::TextAlignment::center;
-    layout::fixSize(*firstValue, playersSelectionColumns[0], -1);
-    layout::fixSize(*secondValue, playersSelectionColumns[1], -1);
-    layout::fixSize(*thirdValueContainer, playersSelectionColumns[2], -1);
-    layout::row(*containerView, playerView, 56, {playerName, teamAcronym, underView},
-                {firstValue, secondValue, thirdValueContainer});
+    // Placed by the layout's frames (a roster laid out by constraints costs too much on each
+    // change): the card follows the row's width, the values keep to its end.
+    containerView->autoresizingMask = ui::flexibleWidth;
+    for (const auto& text : std::initializer_list<std::shared_ptr<ui::View>>{playerName, teamAcronym})
+        text->autoresizingMask = ui::flexibleWidth;
+    for (const auto& value : std::initializer_list<std::shared_ptr<ui::View>>{underView, firstValue, secondValue, thirdValueContainer})
+        value->autoresizingMask = ui::flexibleLeftMargin;
 }
 
 MarketsTradesPlayersSelectionCell::~MarketsTradesPlayersSelectionCell() = default;
@@ -229,8 +228,8 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->setBackgroundColor(assetColor("surface"));
-    tableView->rowHeight = ui::TableView::automaticDimension;
-    tableView->estimatedRowHeight = 80;
+    // The rows' card at its layout's height: a roster measured row by row costs too much on each change.
+    tableView->rowHeight = 80;
     tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
     // Wired as a layout file would, so the first rows bound find their table ready.
     tableView->registerClass<MarketsTradesPlayersSelectionCell>(MarketsTradesPlayersSelectionCell::typeName);
