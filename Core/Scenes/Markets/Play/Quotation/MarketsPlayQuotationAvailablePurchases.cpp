@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -16,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -25,9 +27,13 @@
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -130,19 +136,19 @@ MarketsPlayQuotationRulesAvailablePurchasesViewModel::toastMessage() const {
 }
 
 MarketsPlayQuotationRulesAvailablePurchasesCell::MarketsPlayQuotationRulesAvailablePurchasesCell() {
-    setFrame({0, 0, 390, 64});
     auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string p = std::string(typeName) + ".";
-    teamLogo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 12, 40, 40});
+    teamLogo = std::make_shared<pictoran::DownloadableImageView>();
     teamLogo->accessibilityIdentifier = p + "teamLogo";
-    teamNameLabel = std::make_shared<ui::Label>(ui::Rect{68, 12, 300, 20});
+    teamNameLabel = std::make_shared<ui::Label>();
     teamNameLabel->accessibilityIdentifier = p + "teamNameLabel";
-    coachNameLabel = std::make_shared<ui::Label>(ui::Rect{68, 34, 300, 18});
+    teamNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    coachNameLabel = std::make_shared<ui::Label>();
     coachNameLabel->accessibilityIdentifier = p + "coachNameLabel";
+    coachNameLabel->font = ui::Font::system(13);
+    for (const auto& label : {teamNameLabel, coachNameLabel}) label->textColor = assetColor("onSurface");
     content.addSubview(teamLogo);
-    content.addSubview(teamNameLabel);
-    content.addSubview(coachNameLabel);
+    markets_kinds_layout::row(content, teamLogo, 40, {teamNameLabel, coachNameLabel}, {});
 }
 
 void MarketsPlayQuotationRulesAvailablePurchasesCell::prepareForReuse() {
@@ -169,23 +175,27 @@ MarketsPlayQuotationRulesAvailablePurchasesController::MarketsPlayQuotationRules
 MarketsPlayQuotationRulesAvailablePurchasesController::~MarketsPlayQuotationRulesAvailablePurchasesController() = default;
 
 void MarketsPlayQuotationRulesAvailablePurchasesController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    namespace layout = markets_kinds_layout;
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(assetColor("background"));
     const std::string p = std::string(typeName) + ".";
-    searchBarContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 44});
+    searchBarContainer = std::make_shared<ui::View>();
     searchBarContainer->accessibilityIdentifier = p + "searchBarContainer";
-    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 390, 44});
+    searchBar = std::make_shared<ui::SearchBar>();
     searchBar->accessibilityIdentifier = p + "searchBar";
-    searchBarContainer->addSubview(searchBar);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 44, 390, 800}, ui::TableViewStyle::plain);
+    layout::pin(searchBar, *searchBarContainer);
+    layout::fixSize(*searchBarContainer, -1, 44);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
-    tableView->rowHeight = 64;
+    tableView->setBackgroundColor(assetColor("background"));
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->estimatedRowHeight = 64;
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 44, 390, 400});
+    layout::pinToSafeArea(layout::stack(true, 0, {searchBarContainer, tableView}), *root);
+    emptyView = std::make_shared<MarketsPlayEmptyView>();
     emptyView->accessibilityIdentifier = p + "emptyView";
-    root->addSubview(searchBarContainer);
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
+    layout::emptyStateOver(emptyView, *root, *tableView);
     setView(root);
 }
 
@@ -260,28 +270,50 @@ MarketsPlayQuotationRulesAvailablePurchasesPopupController::MarketsPlayQuotation
 }
 
 void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    namespace layout = markets_kinds_layout;
+    // A card centred on the dimmed screen.
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(ui::Color::black().withAlpha(0.4));
     const std::string p = std::string(typeName) + ".";
-    auto label = [&](ui::Rect frame, const char* name) {
-        auto view = std::make_shared<ui::Label>(frame);
+    auto label = [&](const char* name, double size, ui::FontWeight weight) {
+        auto view = std::make_shared<ui::Label>();
         view->accessibilityIdentifier = p + name;
-        root->addSubview(view);
+        view->font = ui::Font::system(size, weight);
+        view->textColor = assetColor("onSurface");
+        view->textAlignment = ui::TextAlignment::center;
+        view->numberOfLines = 0;
         return view;
     };
-    teamLogo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{163, 300, 64, 64});
+    teamLogo = std::make_shared<pictoran::DownloadableImageView>();
     teamLogo->accessibilityIdentifier = p + "teamLogo";
-    root->addSubview(teamLogo);
-    teamNameLabel = label({40, 376, 310, 24}, "teamNameLabel");
-    coachNameLabel = label({40, 404, 310, 20}, "coachNameLabel");
-    purchasesLabel = label({40, 432, 310, 32}, "purchasesLabel");
-    closeButton = std::make_shared<ui::Button>(ui::Rect{145, 480, 100, 44});
+    layout::fixSize(*teamLogo, 64, 64);
+    teamNameLabel = label("teamNameLabel", 18, ui::FontWeight::semibold);
+    coachNameLabel = label("coachNameLabel", 14, ui::FontWeight::regular);
+    purchasesLabel = label("purchasesLabel", 16, ui::FontWeight::medium);
+    closeButton = std::make_shared<ui::Button>();
     closeButton->accessibilityIdentifier = p + "closeButton";
     closeButton->setTitle("Chiudi");
+    closeButton->setTitleColor(assetColor("primary"));
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     closeButton->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
         if (auto self = weak.lock()) self->dismiss(true);
     });
-    root->addSubview(closeButton);
+    layout::fixSize(*closeButton, -1, 44);
+    auto column = layout::stack(true, 8, {teamLogo, teamNameLabel, coachNameLabel, purchasesLabel, closeButton});
+    column->alignment = ui::StackView::Alignment::center;
+    auto card = layout::boxed(column, {24, 24, 16, 24});
+    card->setBackgroundColor(assetColor("surface"));
+    card->layer().cornerRadius = 16;
+    root->addSubview(card);
+    card->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                                    card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+                                    card->leadingAnchor().constraint(root->safeAreaLeadingAnchor(), 32,
+                                                                     ui::LayoutRelation::greaterThanOrEqual),
+                                    card->widthAnchor().constraintLessThanOrEqualToConstant(360)});
+    auto wide = card->widthAnchor().constraintEqualToConstant(360);
+    wide->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({wide});
     setView(root);
 }
 

@@ -17,9 +17,11 @@
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/TextAlignment.hpp"
 
 namespace drovo {
 
@@ -82,15 +84,15 @@ MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(
 }
 
 MarketsPlayQuotationHubPlayerCell::MarketsPlayQuotationHubPlayerCell() {
-    setFrame({0, 0, 390, 88});
     auto& content = *contentView();
-    content.setFrame(bounds());
-    playerView = marketsQuotationHubOutlet<MarketsPlayPlayerView>(content, "playerView", {16, 16, 56, 56});
-    playerNameLabel = marketsQuotationHubOutlet<TitleMedium>(content, "playerNameLabel", {84, 20, 200, 22});
-    teamLabel = marketsQuotationHubOutlet<LabelMedium>(content, "teamLabel", {84, 46, 150, 18});
-    underView = marketsQuotationHubOutlet<MarketsPlayUnderView>(content, "underView", {238, 46, 36, 18});
-    playerValue = marketsQuotationHubOutlet<BodyLarge>(content, "playerValue", {310, 32, 64, 24});
+    playerView = marketsQuotationHubOutlet<MarketsPlayPlayerView>(content, "playerView", {});
+    playerNameLabel = marketsQuotationHubOutlet<TitleMedium>(content, "playerNameLabel", {});
+    teamLabel = marketsQuotationHubOutlet<LabelMedium>(content, "teamLabel", {});
+    underView = marketsQuotationHubOutlet<MarketsPlayUnderView>(content, "underView", {});
+    playerValue = marketsQuotationHubOutlet<BodyLarge>(content, "playerValue", {});
+    playerValue->textAlignment = ui::TextAlignment::right;
     underView->setHidden(true);
+    markets_kinds_layout::row(content, playerView, 56, {playerNameLabel, teamLabel, underView}, {playerValue});
 }
 
 void MarketsPlayQuotationHubPlayerCell::prepareForReuse() {

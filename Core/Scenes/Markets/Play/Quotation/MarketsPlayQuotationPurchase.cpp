@@ -13,6 +13,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButtonViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartViewModel.hpp"
@@ -41,6 +42,7 @@
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -200,21 +202,27 @@ MarketsPlayQuotationPurchaseCartCellViewModel::MarketsPlayQuotationPurchaseCartC
 }
 
 MarketsPlayQuotationPurchaseCartCell::MarketsPlayQuotationPurchaseCartCell() {
-    setFrame({0, 0, 390, 80});
+    namespace layout = markets_kinds_layout;
     auto& content = *contentView();
-    content.setFrame(bounds());
     auto outlet = [&content](auto view, const char* name) {
         view->accessibilityIdentifier = std::string("MarketsPlayQuotationPurchaseCartCell.") + name;
         content.addSubview(view);
         return view;
     };
-    playerView = outlet(std::make_shared<MarketsPlayPlayerView>(ui::Rect{16, 12, 56, 56}), "playerView");
-    playerName = outlet(std::make_shared<TitleMedium>(ui::Rect{84, 16, 180, 22}), "playerName");
-    teamName = outlet(std::make_shared<LabelMedium>(ui::Rect{84, 42, 140, 18}), "teamName");
-    underView = outlet(std::make_shared<MarketsPlayUnderView>(ui::Rect{228, 42, 36, 18}), "underView");
-    playerValue = outlet(std::make_shared<LabelLarge>(ui::Rect{272, 28, 52, 22}), "playerValue");
-    tappableButton = outlet(std::make_shared<ui::Button>(ui::Rect{330, 20, 44, 40}), "tappableButton");
+    playerView = outlet(std::make_shared<MarketsPlayPlayerView>(), "playerView");
+    playerName = outlet(std::make_shared<TitleMedium>(), "playerName");
+    playerName->numberOfLines = 0;
+    teamName = outlet(std::make_shared<LabelMedium>(), "teamName");
+    underView = outlet(std::make_shared<MarketsPlayUnderView>(), "underView");
+    playerValue = outlet(std::make_shared<LabelLarge>(), "playerValue");
+    playerValue->textAlignment = ui::TextAlignment::right;
+    // The row's remove button.
+    tappableButton = outlet(std::make_shared<ui::Button>(), "tappableButton");
+    tappableButton->setImage(ui::Image::systemNamed("xmark"));
+    tappableButton->setTintColor(assetColor("error"));
+    layout::fixSize(*tappableButton, 44, 40);
     underView->setHidden(true);
+    layout::row(content, playerView, 56, {playerName, teamName, underView}, {playerValue, tappableButton});
 }
 
 void MarketsPlayQuotationPurchaseCartCell::prepareForReuse() {
@@ -354,6 +362,8 @@ void MarketsPlayQuotationPurchaseCartController::loadView() {
     setView(marketsPlayCartRoot(typeName, "purchaseButton", summaryViewContainer, summaryView, tableView, emptyView,
                                 purchaseButton));
     if (!marketsQuotationPurchaseIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->estimatedRowHeight = 80;
     tableView->registerClass<MarketsPlayQuotationPurchaseCartCell>(MarketsPlayQuotationPurchaseCartCell::typeName);
     tableView->setDataSource(state_);
     tableView->contentInset = {12, 0, 80, 0};

@@ -4,6 +4,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
@@ -23,6 +24,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -111,17 +113,31 @@ std::shared_ptr<V> sealedBidHubOutlet(ui::View& parent, const std::string& name,
 } // namespace
 
 MarketsPlaySealedBidHubEnvelopeCell::MarketsPlaySealedBidHubEnvelopeCell() {
-    setFrame({0, 0, 390, 118});
+    namespace layout = markets_kinds_layout;
     auto& content = *contentView();
-    content.setFrame(bounds());
-    indicatorView = sealedBidHubOutlet<ui::View>(content, "indicatorView", {16, 8, 4, 102});
-    envelopeImage = sealedBidHubOutlet<ui::ImageView>(content, "envelopeImage", {32, 16, 40, 40});
-    startDateDescriptionLabel = sealedBidHubOutlet<LabelMedium>(content, "startDateDescriptionLabel", {84, 12, 60, 18});
-    startDateLabel = sealedBidHubOutlet<TitleMedium>(content, "startDateLabel", {148, 10, 226, 22});
-    endDateDescriptionLabel = sealedBidHubOutlet<LabelMedium>(content, "endDateDescriptionLabel", {84, 40, 60, 18});
-    endDateLabel = sealedBidHubOutlet<TitleMedium>(content, "endDateLabel", {148, 38, 226, 22});
-    allowedRolesDescriptionLabel = sealedBidHubOutlet<LabelMedium>(content, "allowedRolesDescriptionLabel", {84, 70, 120, 18});
-    rolesView = sealedBidHubOutlet<MarketsCreateWizardRoundsRolesView>(content, "rolesView", {84, 90, 290, 24});
+    indicatorView = sealedBidHubOutlet<ui::View>(content, "indicatorView", {});
+    envelopeImage = sealedBidHubOutlet<ui::ImageView>(content, "envelopeImage", {});
+    layout::fixSize(*envelopeImage, 40, 40);
+    startDateDescriptionLabel = sealedBidHubOutlet<LabelMedium>(content, "startDateDescriptionLabel", {});
+    startDateLabel = sealedBidHubOutlet<TitleMedium>(content, "startDateLabel", {});
+    endDateDescriptionLabel = sealedBidHubOutlet<LabelMedium>(content, "endDateDescriptionLabel", {});
+    endDateLabel = sealedBidHubOutlet<TitleMedium>(content, "endDateLabel", {});
+    allowedRolesDescriptionLabel = sealedBidHubOutlet<LabelMedium>(content, "allowedRolesDescriptionLabel", {});
+    rolesView = sealedBidHubOutlet<MarketsCreateWizardRoundsRolesView>(content, "rolesView", {});
+    layout::fixSize(*rolesView, -1, 24);
+    for (const auto& caption : {startDateDescriptionLabel, endDateDescriptionLabel}) layout::fixSize(*caption, 48, -1);
+    auto line = [](const std::shared_ptr<ui::View>& caption, const std::shared_ptr<ui::View>& value) {
+        auto pair = layout::stack(false, 8, {caption, value});
+        pair->alignment = ui::StackView::Alignment::firstBaseline;
+        return pair;
+    };
+    auto texts = layout::stack(true, 6, {line(startDateDescriptionLabel, startDateLabel),
+                                         line(endDateDescriptionLabel, endDateLabel), allowedRolesDescriptionLabel,
+                                         rolesView});
+    auto body = layout::stack(false, 12, {envelopeImage, texts});
+    body->alignment = ui::StackView::Alignment::top;
+    layout::fixSize(*indicatorView, 4, -1);
+    layout::pin(layout::stack(false, 12, {indicatorView, body}), content, {8, 16, 8, 16});
     startDateDescriptionLabel->setText("Inizio");
     endDateDescriptionLabel->setText("Fine");
     allowedRolesDescriptionLabel->setText("Ruoli consentiti");

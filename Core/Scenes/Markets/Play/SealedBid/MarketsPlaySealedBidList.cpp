@@ -18,6 +18,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -30,8 +31,10 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -321,17 +324,25 @@ struct MarketsPlaySealedBidListController::Rows : markets_play_sealed_bid_list::
 };
 
 MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
-    setFrame({0, 0, 390, 80});
+    namespace layout = markets_kinds_layout;
     auto& content = *contentView();
-    content.setFrame(bounds());
-    playerView = sealedBidListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {16, 8, 64, 64});
-    playerNameLabel = sealedBidListOutlet<TitleMedium>(content, typeName, "playerNameLabel", {92, 14, 190, 22});
-    teamAbbreviationLabel = sealedBidListOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel", {92, 38, 120, 18});
-    underView = sealedBidListOutlet<MarketsPlayUnderView>(content, typeName, "underView", {216, 38, 40, 16});
-    currentBidContainer = sealedBidListOutlet<ui::View>(content, typeName, "currentBidContainer", {290, 24, 84, 32});
-    currentBidLabel = sealedBidListOutlet<LabelLarge>(*currentBidContainer, typeName, "currentBidLabel", {8, 4, 68, 24});
-    addOfferIcon = sealedBidListOutlet<ui::ImageView>(content, typeName, "addOfferIcon", {342, 28, 24, 24});
+    playerView = sealedBidListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
+    playerNameLabel = sealedBidListOutlet<TitleMedium>(content, typeName, "playerNameLabel", {});
+    teamAbbreviationLabel = sealedBidListOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel", {});
+    playerNameLabel->numberOfLines = 0;
+    underView = sealedBidListOutlet<MarketsPlayUnderView>(content, typeName, "underView", {});
+    currentBidContainer = sealedBidListOutlet<ui::View>(content, typeName, "currentBidContainer", {});
+    currentBidContainer->layer().cornerRadius = 8;
+    currentBidContainer->setBackgroundColor(assetColor("primaryContainer"));
+    currentBidLabel = sealedBidListOutlet<LabelLarge>(*currentBidContainer, typeName, "currentBidLabel", {});
+    currentBidLabel->textColor = assetColor("onPrimaryContainer");
+    currentBidLabel->textAlignment = ui::TextAlignment::center;
+    layout::pin(currentBidLabel, *currentBidContainer, {4, 8, 4, 8});
+    addOfferIcon = sealedBidListOutlet<ui::ImageView>(content, typeName, "addOfferIcon", {});
     addOfferIcon->image = ui::Image::named("markets_play_add_offer_icon");
+    layout::fixSize(*addOfferIcon, 24, 24);
+    layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView},
+                {currentBidContainer, addOfferIcon});
 }
 
 MarketsPlaySealedBidListCell::~MarketsPlaySealedBidListCell() = default;
@@ -365,23 +376,40 @@ MarketsPlaySealedBidListController::~MarketsPlaySealedBidListController() {
 }
 
 void MarketsPlaySealedBidListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    tableView = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    namespace layout = markets_kinds_layout;
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(assetColor("background"));
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    root->addSubview(tableView);
-    emptyView = sealedBidListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 200, 390, 300});
-    tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 48});
+    tableView->setBackgroundColor(assetColor("background"));
+    layout::pinToSafeArea(tableView, *root);
+    emptyView = sealedBidListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    emptyView->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({emptyView->centerXAnchor().constraintEqualTo(tableView->centerXAnchor()),
+                                    emptyView->centerYAnchor().constraintEqualTo(tableView->centerYAnchor()),
+                                    emptyView->widthAnchor().constraintEqualTo(tableView->widthAnchor()),
+                                    emptyView->heightAnchor().constraintEqualToConstant(300)});
+    // The header's height is its frame's; the round's line follows the table's width.
+    tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 48});
     tableViewHeader->accessibilityIdentifier = std::string(typeName) + ".tableViewHeader";
-    endRoundDateContainer = sealedBidListOutlet<ui::View>(*tableViewHeader, typeName, "endRoundDateContainer", {16, 8, 358, 32});
+    endRoundDateContainer = sealedBidListOutlet<ui::View>(*tableViewHeader, typeName, "endRoundDateContainer", {});
+    endRoundDateContainer->layer().cornerRadius = 8;
     endRoundDateDescriptionLabel =
-        sealedBidListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateDescriptionLabel", {8, 6, 170, 20});
-    endRoundDateLabel = sealedBidListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateLabel", {182, 6, 168, 20});
+        sealedBidListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateDescriptionLabel", {});
+    endRoundDateLabel = sealedBidListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateLabel", {});
+    endRoundDateLabel->textAlignment = ui::TextAlignment::right;
+    for (const auto& label : {endRoundDateDescriptionLabel, endRoundDateLabel}) label->textColor = assetColor("onSurface");
+    layout::pin(layout::stack(false, 8, {endRoundDateDescriptionLabel, endRoundDateLabel}), *endRoundDateContainer,
+                {6, 8, 6, 8});
+    layout::pin(endRoundDateContainer, *tableViewHeader, {8, 16, 8, 16});
     setView(root);
 }
 
 void MarketsPlaySealedBidListController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     endRoundDateDescriptionLabel->setText("Scadenza tornata");
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->estimatedRowHeight = 88;
     tableView->registerClass<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName);
     tableView->registerClass<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName);
     tableView->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);

@@ -23,7 +23,12 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Font.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -290,20 +295,26 @@ rx::Observable<MarketsPlaySealedBidMovementsToast> SealedMovementsVM::toastMessa
 // ---- header
 
 MarketsPlaySealedBidMovementsListSectionHeader::MarketsPlaySealedBidMovementsListSectionHeader() {
-    setFrame({0, 0, 390, 56});
-    auto add = [this](const std::string& name, ui::Rect frame) {
-        auto label = std::make_shared<ui::Label>(frame);
+    namespace layout = markets_kinds_layout;
+    auto add = [this](const std::string& name, double size, ui::FontWeight weight) {
+        auto label = std::make_shared<ui::Label>();
         label->accessibilityIdentifier = std::string(typeName) + "." + name;
+        label->font = ui::Font::system(size, weight);
+        label->textColor = assetColor("onSurface");
         addSubview(label);
         return label;
     };
-    roundLabel = add("roundLabel", {16, 4, 358, 22});
-    startRoundDescriptionLabel = add("startRoundDescriptionLabel", {16, 30, 60, 18});
-    startRoundDateLabel = add("startRoundDateLabel", {80, 30, 110, 18});
-    endRoundDescriptionLabel = add("endRoundDescriptionLabel", {200, 30, 50, 18});
-    endRoundDateLabel = add("endRoundDateLabel", {254, 30, 120, 18});
+    roundLabel = add("roundLabel", 17, ui::FontWeight::semibold);
+    startRoundDescriptionLabel = add("startRoundDescriptionLabel", 13, ui::FontWeight::regular);
+    startRoundDateLabel = add("startRoundDateLabel", 13, ui::FontWeight::medium);
+    endRoundDescriptionLabel = add("endRoundDescriptionLabel", 13, ui::FontWeight::regular);
+    endRoundDateLabel = add("endRoundDateLabel", 13, ui::FontWeight::medium);
     startRoundDescriptionLabel->setText("Iniziata");
     endRoundDescriptionLabel->setText("Finita");
+    auto dates = layout::stack(false, 4, {startRoundDescriptionLabel, startRoundDateLabel, endRoundDescriptionLabel,
+                                          endRoundDateLabel});
+    dates->setCustomSpacing(16, startRoundDateLabel);
+    layout::pin(layout::stack(true, 4, {roundLabel, layout::atLeadingEdge(dates)}), *contentView(), {4, 16, 4, 16});
 }
 
 void MarketsPlaySealedBidMovementsListSectionHeader::configure(const MarketsPlayMovementsListSection& section) {
@@ -358,19 +369,9 @@ MarketsPlaySealedBidMovementsListController::MarketsPlaySealedBidMovementsListCo
 MarketsPlaySealedBidMovementsListController::~MarketsPlaySealedBidMovementsListController() = default;
 
 void MarketsPlaySealedBidMovementsListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 760});
-    searchBarContainer = std::make_shared<ui::View>(ui::Rect{16, 8, 358, 44});
-    searchBarContainer->accessibilityIdentifier = std::string(typeName) + ".searchBarContainer";
-    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 358, 44});
-    searchBar->accessibilityIdentifier = std::string(typeName) + ".searchBar";
-    searchBarContainer->addSubview(searchBar);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 700}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 200, 390, 300});
-    emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
-    root->addSubview(searchBarContainer);
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
+    auto root = marketsPlaySearchListRoot(*this, typeName);
+    root->setBackgroundColor(assetColor("background"));
+    tableView->setBackgroundColor(assetColor("background"));
     setView(root);
 }
 
@@ -386,11 +387,8 @@ void MarketsPlaySealedBidMovementsListController::viewDidLoad() {
     tableView->setDataSource(rows_);
     tableView->setDelegate(self);
     tableView->contentInset = {16, 0, 40, 0};
-    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, tableView->bounds().width(), 80});
     activityIndicator->hidesWhenStopped = true;
-    footer->addSubview(activityIndicator);
-    activityIndicator->setFrame({tableView->bounds().width() / 2 - 10, 40 + 16 - 10, 20, 20});
-    tableView->setTableFooterView(footer);
+    tableView->setTableFooterView(markets_kinds_layout::loadingFooter(activityIndicator));
     searchBar->delegate = self;
     MarketsPlaySearchBarCustomizer::customize(*searchBar, localizedString("markets_play.search.team_or_players.placeholder"));
     const auto& field = searchBar->searchTextField();

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -24,6 +25,7 @@
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -137,48 +139,39 @@ void MarketsPlaySealedBidOfferController::bindInputs() {
 void MarketsPlaySealedBidOfferController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlaySealedBidOfferController>(
         typeName, [](MarketsPlaySealedBidOfferController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto scroll = sealedBidOfferOutlet<ui::ScrollView>(*root, "scrollView", {0, 0, 390, 764});
-            auto& content = *scroll;
+            namespace layout = markets_kinds_layout;
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+            root->setBackgroundColor(assetColor("background"));
+            auto scroll = sealedBidOfferOutlet<ui::ScrollView>(*root, "scrollView", {});
             owner.scrollView = scroll;
-            auto end = sealedBidOfferOutlet<ui::View>(content, "endDateContainer", {16, 8, 358, 28});
-            owner.endDateContainer = end;
-            owner.endDateDescriptionLabel = sealedBidOfferOutlet<LabelLarge>(*end, "endDateDescriptionLabel", {0, 4, 170, 20});
-            owner.endDateLabel = sealedBidOfferOutlet<LabelLarge>(*end, "endDateLabel", {174, 4, 184, 20});
-            owner.playerImageView =
-                sealedBidOfferOutlet<pictoran::DownloadableImageView>(content, "playerImageView", {155, 44, 80, 80});
-            auto first = sealedBidOfferOutlet<ui::View>(content, "firstRoleContainer", {131, 132, 40, 20});
-            owner.firstRoleContainer = first;
-            owner.firstRoleLabel = sealedBidOfferOutlet<ui::Label>(*first, "firstRoleLabel", {0, 0, 40, 20});
-            auto second = sealedBidOfferOutlet<ui::View>(content, "secondRoleContainer", {175, 132, 40, 20});
-            owner.secondRoleContainer = second;
-            owner.secondRoleLabel = sealedBidOfferOutlet<ui::Label>(*second, "secondRoleLabel", {0, 0, 40, 20});
-            auto third = sealedBidOfferOutlet<ui::View>(content, "thirdRoleContainer", {219, 132, 40, 20});
-            owner.thirdRoleContainer = third;
-            owner.thirdRoleLabel = sealedBidOfferOutlet<ui::Label>(*third, "thirdRoleLabel", {0, 0, 40, 20});
-            owner.underView = sealedBidOfferOutlet<MarketsPlayUnderView>(content, "underView", {263, 132, 40, 20});
-            owner.playerNameLabel = sealedBidOfferOutlet<TitleLarge>(content, "playerNameLabel", {16, 160, 358, 28});
-            owner.teamNameLabel = sealedBidOfferOutlet<LabelLarge>(content, "teamNameLabel", {16, 190, 358, 20});
-            owner.gamesPlayedLabel = sealedBidOfferOutlet<TitleMedium>(content, "gamesPlayedLabel", {16, 224, 110, 22});
-            owner.gamesPlayedDescriptionLabel =
-                sealedBidOfferOutlet<TitleMedium>(content, "gamesPlayedDescriptionLabel", {16, 248, 110, 22});
-            owner.averageFantasyGradeLabel =
-                sealedBidOfferOutlet<TitleMedium>(content, "averageFantasyGradeLabel", {140, 224, 110, 22});
-            owner.averageFantasyGradeDescriptionLabel =
-                sealedBidOfferOutlet<TitleMedium>(content, "averageFantasyGradeDescriptionLabel", {140, 248, 110, 22});
-            owner.xevpLabel = sealedBidOfferOutlet<TitleMedium>(content, "xevpLabel", {264, 224, 110, 22});
-            owner.xevpDescriptionLabel = sealedBidOfferOutlet<TitleMedium>(content, "xevpDescriptionLabel", {264, 248, 110, 22});
-            auto indicator = sealedBidOfferOutlet<ui::View>(content, "envelopeIndicatorContainer", {16, 280, 358, 28});
-            owner.envelopeIndicatorContainer = indicator;
-            owner.envelopeIndicatorDescriptionLabel =
-                sealedBidOfferOutlet<LabelMedium>(*indicator, "envelopeIndicatorDescriptionLabel", {8, 4, 342, 20});
-            owner.bidView = sealedBidOfferOutlet<MarketsPlayBidView>(content, "bidView", {16, 316, 358, 140});
-            owner.releasePromiseView =
-                sealedBidOfferOutlet<MarketsPlayReleasePromiseView>(content, "releasePromiseView", {16, 468, 358, 120});
-            auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 776, 358, 52});
+            auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
             confirm->accessibilityIdentifier = std::string(typeName) + ".button";
-            root->addSubview(confirm);
             owner.button = confirm;
+            auto content = layout::bidScreen(*root, scroll, confirm);
+            auto endTitle = sealedBidOfferOutlet<LabelLarge>(*root, "endDateDescriptionLabel", {});
+            auto endDate = sealedBidOfferOutlet<LabelLarge>(*root, "endDateLabel", {});
+            endDate->textAlignment = ui::TextAlignment::right;
+            owner.endDateDescriptionLabel = endTitle;
+            owner.endDateLabel = endDate;
+            auto end = layout::stack(false, 8, {endTitle, endDate});
+            end->accessibilityIdentifier = std::string(typeName) + ".endDateContainer";
+            owner.endDateContainer = end;
+            auto under = sealedBidOfferOutlet<MarketsPlayUnderView>(*root, "underView", {});
+            owner.underView = under;
+            auto indicatorText = sealedBidOfferOutlet<LabelMedium>(*root, "envelopeIndicatorDescriptionLabel", {});
+            indicatorText->numberOfLines = 0;
+            owner.envelopeIndicatorDescriptionLabel = indicatorText;
+            auto indicator = layout::boxed(indicatorText, {4, 8, 4, 8});
+            indicator->accessibilityIdentifier = std::string(typeName) + ".envelopeIndicatorContainer";
+            indicator->layer().cornerRadius = 8;
+            owner.envelopeIndicatorContainer = indicator;
+            auto bid = sealedBidOfferOutlet<MarketsPlayBidView>(*root, "bidView", {});
+            owner.bidView = bid;
+            auto promise = sealedBidOfferOutlet<MarketsPlayReleasePromiseView>(*root, "releasePromiseView", {});
+            layout::fixSize(*promise, -1, 120);
+            owner.releasePromiseView = promise;
+            for (const auto& block : layout::Views{end, owner.buildHeader(typeName, under, true), indicator, bid, promise})
+                content->addArrangedSubview(block);
             return root;
         });
 }

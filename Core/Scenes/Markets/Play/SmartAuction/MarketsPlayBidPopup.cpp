@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -11,7 +12,9 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -55,25 +58,46 @@ std::shared_ptr<V> MarketsPlayBidPopupController::outlet(ui::View& parent, const
 }
 
 void MarketsPlayBidPopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto card = outlet<ui::View>(*root, "card", {24, 180, 342, 460});
-    card->setBackgroundColor(assetColor("surface"));
-    sponsorImageView = outlet<pictoran::DownloadableImageView>(*card, "sponsorImageView", {0, 0, 342, 80});
+    namespace layout = markets_kinds_layout;
+    auto root = std::make_shared<ui::View>();
+    sponsorImageView = outlet<pictoran::DownloadableImageView>(*root, "sponsorImageView", {});
     sponsorImageView->setUserInteractionEnabled(true);
-    titleLabel = outlet<ui::Label>(*card, "titleLabel", {16, 96, 310, 24});
-    playerImageView = outlet<pictoran::DownloadableImageView>(*card, "playerImageView", {131, 136, 80, 80});
-    firstRoleContainer = outlet<ui::View>(*card, "firstRoleContainer", {111, 220, 36, 20});
-    firstRoleLabel = outlet<ui::Label>(*firstRoleContainer, "firstRoleLabel", {0, 0, 36, 20});
-    secondRoleContainer = outlet<ui::View>(*card, "secondRoleContainer", {153, 220, 36, 20});
-    secondRoleLabel = outlet<ui::Label>(*secondRoleContainer, "secondRoleLabel", {0, 0, 36, 20});
-    thirdRoleContainer = outlet<ui::View>(*card, "thirdRoleContainer", {195, 220, 36, 20});
-    thirdRoleLabel = outlet<ui::Label>(*thirdRoleContainer, "thirdRoleLabel", {0, 0, 36, 20});
-    nameLabel = outlet<ui::Label>(*card, "nameLabel", {16, 250, 310, 28});
-    teamAbbreviationLabel = outlet<ui::Label>(*card, "teamAbbreviationLabel", {16, 282, 310, 20});
-    creditsLabel = outlet<ui::Label>(*card, "creditsLabel", {16, 312, 310, 24});
-    underView = outlet<MarketsPlayUnderView>(*card, "underView", {151, 344, 40, 16});
-    closeButton = outlet<ui::Button>(*card, "closeButton", {16, 396, 310, 48});
+    titleLabel = outlet<ui::Label>(*root, "titleLabel", {});
+    titleLabel->font = ui::Font::system(18, ui::FontWeight::semibold);
+    playerImageView = outlet<pictoran::DownloadableImageView>(*root, "playerImageView", {});
+    layout::fixSize(*playerImageView, 80, 80);
+    layout::Views chips;
+    auto chip = [&](std::shared_ptr<ui::View>& container, std::shared_ptr<ui::Label>& label, const char* name) {
+        label = outlet<ui::Label>(*root, std::string(name) + "RoleLabel", {});
+        label->font = ui::Font::system(12, ui::FontWeight::semibold);
+        label->textAlignment = ui::TextAlignment::center;
+        container = layout::boxed(label, {2, 8, 2, 8});
+        container->accessibilityIdentifier = std::string(typeName_) + "." + name + "RoleContainer";
+        container->layer().cornerRadius = 4;
+        chips.push_back(container);
+    };
+    chip(firstRoleContainer, firstRoleLabel, "first");
+    chip(secondRoleContainer, secondRoleLabel, "second");
+    chip(thirdRoleContainer, thirdRoleLabel, "third");
+    nameLabel = outlet<ui::Label>(*root, "nameLabel", {});
+    nameLabel->font = ui::Font::system(20, ui::FontWeight::bold);
+    teamAbbreviationLabel = outlet<ui::Label>(*root, "teamAbbreviationLabel", {});
+    creditsLabel = outlet<ui::Label>(*root, "creditsLabel", {});
+    creditsLabel->font = ui::Font::system(18, ui::FontWeight::semibold);
+    underView = outlet<MarketsPlayUnderView>(*root, "underView", {});
+    for (const auto& label : {titleLabel, nameLabel, teamAbbreviationLabel, creditsLabel}) {
+        label->textColor = assetColor("onSurface");
+        label->textAlignment = ui::TextAlignment::center;
+        label->numberOfLines = 0;
+    }
+    closeButton = outlet<ui::Button>(*root, "closeButton", {});
     closeButton->setTitle("Chiudi");
+    closeButton->setTitleColor(assetColor("primary"));
+    layout::fixSize(*closeButton, -1, 48);
+    auto player = layout::stack(true, 8, {playerImageView, layout::stack(false, 4, chips), nameLabel,
+                                          teamAbbreviationLabel, creditsLabel, underView});
+    player->alignment = ui::StackView::Alignment::center;
+    layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
     setView(root);
 }
 

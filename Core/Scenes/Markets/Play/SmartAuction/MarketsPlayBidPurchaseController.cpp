@@ -7,7 +7,9 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -57,21 +59,21 @@ MarketsPlayBidPurchaseController::MarketsPlayBidPurchaseController(const char* t
 MarketsPlayBidPurchaseController::~MarketsPlayBidPurchaseController() = default;
 
 void MarketsPlayBidPurchaseController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    // The list starts under the bar's closed rows; the bar covers it while a panel is open.
-    constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
-    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, listTop});
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(assetColor("background"));
+    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{});
     filterView->accessibilityIdentifier = std::string(typeName_) + ".filterView";
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName_) + ".tableView";
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 200, 390, 300});
+    tableView->setBackgroundColor(assetColor("background"));
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = std::string(typeName_) + ".emptyView";
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    root->addSubview(filterView);
+    markets_kinds_layout::purchaseList(*root, filterView, MarketsPlayFreeAgentsFilterView::closedHeight, tableView,
+                                       emptyView);
     // The summary sits in the bar's third view, 16 points in on every side.
     filterView->thirdViewContainer->addSubview(summaryView);
     summaryView->setFrame(filterView->thirdViewContainer->bounds().insetBy({16, 16, 16, 16}));
+    summaryView->autoresizingMask = ui::flexibleSize;
     auto icon = std::make_shared<ui::ImageView>(ui::Rect{8, 8, 24, 24});
     icon->image = ui::Image::named("markets_play_filter_summary_icon");
     summaryButton->addSubview(icon);
@@ -82,6 +84,9 @@ void MarketsPlayBidPurchaseController::loadView() {
 }
 
 void MarketsPlayBidPurchaseController::viewDidLoad() {
+    // The rows size themselves where their cell says how; the layout's height otherwise.
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->estimatedRowHeight = 80;
     tableView->registerClass<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName);
     tableView->contentInset = {0, 0, 30, 0};
     tableView->setDataSource(rows_);

@@ -4,6 +4,7 @@
 // and the three figures under their titles. The screens lay the outlets out
 // themselves; this fills them from the header's model.
 #include <memory>
+#include <string>
 
 #include "CoreExport.hpp"
 
@@ -20,11 +21,17 @@ namespace drovo {
 class LabelLarge;
 class TitleLarge;
 class TitleMedium;
+class MarketsPlayUnderView;
 struct MarketsPlayCreateBidHeaderViewModel;
 
 struct CORE_EXPORT MarketsPlayBidScreenHeaderOutlets {
     // Shows the header: the roles' badges hidden as the model says (the first never), the figures' titles.
     void showHeader(const MarketsPlayCreateBidHeaderViewModel& header) const;
+    // Makes the header's views, named after the owner: the photo, the roles'
+    // chips and the under-age badge in a row, the name, the club and (when
+    // asked) the figures under their titles, centred in the column answered.
+    std::shared_ptr<ui::View> buildHeader(const std::string& owner, const std::shared_ptr<MarketsPlayUnderView>& under,
+                                          bool figures);
 
     std::weak_ptr<pictoran::DownloadableImageView> playerImageView;
     std::weak_ptr<ui::View> firstRoleContainer;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayAutoBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -13,10 +15,15 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
+
+namespace layout = markets_kinds_layout;
 
 namespace {
 
@@ -60,6 +67,11 @@ std::string bidDigitsWithoutLast(const std::string& current) {
 
 } // namespace
 
+void marketsPlayBidScreenCloseButton(ui::Button& button) {
+    button.setImage(ui::Image::systemNamed("xmark"));
+    button.setTintColor(assetColor("onSurface"));
+}
+
 void marketsPlayBidScreenPrepareScroll(const std::weak_ptr<ui::ScrollView>& scroll) {
     if (auto s = scroll.lock()) {
         s->contentInset.bottom = bidScreenBottomInset;
@@ -102,6 +114,13 @@ MarketsPlayBidView::MarketsPlayBidView(ui::Rect frame) : ui::View(frame) {
     bidTextField = bidOutlet<ui::TextField>(*bidContainer, "MarketsPlayBidView.bidTextField");
     bidTextField->keyboardType = ui::KeyboardType::numberPad;
     availableCreditsLabel = bidOutlet<LabelMedium>(*this, "MarketsPlayBidView.availableCreditsLabel");
+    bidDescriptionLabel->numberOfLines = 0;
+    availableCreditsLabel->numberOfLines = 0;
+    bidContainer->layer().cornerRadius = 8;
+    layout::pin(bidTextField, *bidContainer, {0, 12, 0, 12});
+    layout::fixSize(*bidContainer, -1, 48);
+    // Pinned to the view once it is owned (didMoveToSuperview).
+    addSubview(layout::stack(true, 8, {bidTitleLabel, bidDescriptionLabel, bidContainer, availableCreditsLabel}));
     std::weak_ptr<ui::TextField> field = bidTextField;
     addDoneToolbar(*bidTextField, localizedString("done"), [field] {
         if (auto f = field.lock()) f->resignFirstResponder();
@@ -111,6 +130,7 @@ MarketsPlayBidView::MarketsPlayBidView(ui::Rect frame) : ui::View(frame) {
 MarketsPlayBidView::~MarketsPlayBidView() = default;
 
 void MarketsPlayBidView::didMoveToSuperview() {
+    layout::pinContent(*this);
     bidTextField->delegate = std::static_pointer_cast<MarketsPlayBidView>(shared_from_this());
 }
 
@@ -182,6 +202,20 @@ MarketsPlayAutoBidView::MarketsPlayAutoBidView(ui::Rect frame) : ui::View(frame)
     textFieldContainer = bidOutlet<ui::View>(*this, "MarketsPlayAutoBidView.textFieldContainer");
     textField = bidOutlet<ui::TextField>(*textFieldContainer, "MarketsPlayAutoBidView.textField");
     textField->keyboardType = ui::KeyboardType::numberPad;
+    autobidDescriptionLabel->numberOfLines = 0;
+    textFieldContainer->layer().cornerRadius = 8;
+    disabledContainer->layer().cornerRadius = 8;
+    disabledContainer->setBackgroundColor(assetColor("surfaceVariant"));
+    disabledLabel->textColor = assetColor("onSurfaceVariant");
+    layout::pin(textField, *textFieldContainer, {0, 12, 0, 12});
+    layout::pin(disabledLabel, *disabledContainer, {0, 12, 0, 12});
+    layout::fixSize(*textFieldContainer, -1, 48);
+    layout::fixSize(*disabledContainer, -1, 48);
+    layout::fixSize(*checkBox, 24, 24);
+    auto titles = layout::stack(true, 4, {autobidTitleLabel, autobidDescriptionLabel});
+    auto heading = layout::stack(false, 12, {checkBox, titles});
+    heading->alignment = ui::StackView::Alignment::center;
+    addSubview(layout::stack(true, 8, {heading, disabledContainer, textFieldContainer}));
     std::weak_ptr<ui::TextField> field = textField;
     addDoneToolbar(*textField, localizedString("done"), [field] {
         if (auto f = field.lock()) f->resignFirstResponder();
@@ -191,6 +225,7 @@ MarketsPlayAutoBidView::MarketsPlayAutoBidView(ui::Rect frame) : ui::View(frame)
 MarketsPlayAutoBidView::~MarketsPlayAutoBidView() = default;
 
 void MarketsPlayAutoBidView::didMoveToSuperview() {
+    layout::pinContent(*this);
     textField->delegate = std::static_pointer_cast<MarketsPlayAutoBidView>(shared_from_this());
 }
 

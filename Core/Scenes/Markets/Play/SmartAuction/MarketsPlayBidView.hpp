@@ -14,11 +14,14 @@
 #include "Platform/UI/View.hpp"
 
 namespace ui {
+class Button;
 class ScrollView;
-}
+} // namespace ui
 
 namespace drovo {
 
+// The bid screens' close button: the cross in the screen's text colour.
+CORE_EXPORT void marketsPlayBidScreenCloseButton(ui::Button& button);
 // The bid screens' scroll view keeps room below its content for the button, and the
 // keyboard's height more while the keyboard shows.
 CORE_EXPORT void marketsPlayBidScreenPrepareScroll(const std::weak_ptr<ui::ScrollView>& scroll);

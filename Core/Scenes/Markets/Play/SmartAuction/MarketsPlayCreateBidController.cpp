@@ -1,10 +1,12 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -19,6 +21,7 @@
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -102,45 +105,37 @@ void MarketsPlayCreateBidController::bindInputs() {
 void MarketsPlayCreateBidController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayCreateBidController>(
         typeName, [](MarketsPlayCreateBidController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto scroll = createBidOutlet<ui::ScrollView>(*root, "scrollView", {0, 0, 390, 764});
-            auto& content = *scroll;
+            namespace layout = markets_kinds_layout;
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+            root->setBackgroundColor(assetColor("background"));
+            auto scroll = createBidOutlet<ui::ScrollView>(*root, "scrollView", {});
             owner.scrollView = scroll;
-            owner.closeButton = createBidOutlet<ui::Button>(content, "closeButton", {342, 16, 32, 32});
-            owner.playerImageView = createBidOutlet<pictoran::DownloadableImageView>(content, "playerImageView",
-                                                                                     {155, 40, 80, 80});
-            auto first = createBidOutlet<ui::View>(content, "firstRoleContainer", {131, 128, 40, 20});
-            owner.firstRoleContainer = first;
-            owner.firstRoleLabel = createBidOutlet<ui::Label>(*first, "firstRoleLabel", {0, 0, 40, 20});
-            auto second = createBidOutlet<ui::View>(content, "secondRoleContainer", {175, 128, 40, 20});
-            owner.secondRoleContainer = second;
-            owner.secondRoleLabel = createBidOutlet<ui::Label>(*second, "secondRoleLabel", {0, 0, 40, 20});
-            auto third = createBidOutlet<ui::View>(content, "thirdRoleContainer", {219, 128, 40, 20});
-            owner.thirdRoleContainer = third;
-            owner.thirdRoleLabel = createBidOutlet<ui::Label>(*third, "thirdRoleLabel", {0, 0, 40, 20});
-            owner.underView = createBidOutlet<MarketsPlayUnderView>(content, "underView", {263, 128, 40, 20});
-            owner.playerNameLabel = createBidOutlet<TitleLarge>(content, "playerNameLabel", {16, 156, 358, 28});
-            owner.teamNameLabel = createBidOutlet<LabelLarge>(content, "teamNameLabel", {16, 186, 358, 20});
-            owner.gamesPlayedLabel = createBidOutlet<TitleMedium>(content, "gamesPlayedLabel", {16, 220, 110, 22});
-            owner.gamesPlayedDescriptionLabel =
-                createBidOutlet<TitleMedium>(content, "gamesPlayedDescriptionLabel", {16, 244, 110, 22});
-            owner.averageFantasyGradeLabel =
-                createBidOutlet<TitleMedium>(content, "averageFantasyGradeLabel", {140, 220, 110, 22});
-            owner.averageFantasyGradeDescriptionLabel =
-                createBidOutlet<TitleMedium>(content, "averageFantasyGradeDescriptionLabel", {140, 244, 110, 22});
-            owner.xevpLabel = createBidOutlet<TitleMedium>(content, "xevpLabel", {264, 220, 110, 22});
-            owner.xevpDescriptionLabel = createBidOutlet<TitleMedium>(content, "xevpDescriptionLabel", {264, 244, 110, 22});
-            owner.endDateDescriptionLabel =
-                createBidOutlet<LabelLarge>(content, "endDateDescriptionLabel", {16, 280, 170, 20});
-            owner.endDateLabel = createBidOutlet<LabelLarge>(content, "endDateLabel", {190, 280, 184, 20});
-            owner.bidView = createBidOutlet<MarketsPlayBidView>(content, "bidView", {16, 312, 358, 140});
-            owner.releasePromiseView =
-                createBidOutlet<MarketsPlayReleasePromiseView>(content, "releasePromiseView", {16, 464, 358, 120});
-            owner.autoBidView = createBidOutlet<MarketsPlayAutoBidView>(content, "autoBidView", {16, 596, 358, 140});
-            auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 776, 358, 52});
+            auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
             confirm->accessibilityIdentifier = std::string(typeName) + ".button";
-            root->addSubview(confirm);
             owner.button = confirm;
+            auto content = layout::bidScreen(*root, scroll, confirm);
+            auto close = createBidOutlet<ui::Button>(*root, "closeButton", {});
+            marketsPlayBidScreenCloseButton(*close);
+            owner.closeButton = close;
+            auto under = createBidOutlet<MarketsPlayUnderView>(*root, "underView", {});
+            owner.underView = under;
+            auto endTitle = createBidOutlet<LabelLarge>(*root, "endDateDescriptionLabel", {});
+            auto endDate = createBidOutlet<LabelLarge>(*root, "endDateLabel", {});
+            endDate->textAlignment = ui::TextAlignment::right;
+            owner.endDateDescriptionLabel = endTitle;
+            owner.endDateLabel = endDate;
+            auto bid = createBidOutlet<MarketsPlayBidView>(*root, "bidView", {});
+            owner.bidView = bid;
+            auto promise = createBidOutlet<MarketsPlayReleasePromiseView>(*root, "releasePromiseView", {});
+            layout::fixSize(*promise, -1, 120);
+            owner.releasePromiseView = promise;
+            auto autoBid = createBidOutlet<MarketsPlayAutoBidView>(*root, "autoBidView", {});
+            owner.autoBidView = autoBid;
+            content->addArrangedSubview(layout::atTrailingEdge(close, 32, 32));
+            content->addArrangedSubview(owner.buildHeader(typeName, under, true));
+            content->addArrangedSubview(layout::stack(false, 8, {endTitle, endDate}));
+            for (const auto& block : layout::Views{bid, promise, autoBid}) content->addArrangedSubview(block);
+            content->setCustomSpacing(24, content->arrangedSubviews()[2]);
             return root;
         });
 }

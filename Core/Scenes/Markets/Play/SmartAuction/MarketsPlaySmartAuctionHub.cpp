@@ -3,6 +3,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubPlayerCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubViewModel.hpp"
@@ -17,6 +18,7 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
@@ -119,18 +121,32 @@ std::shared_ptr<V> marketsAuctionHubOutlet(ui::View& parent, const std::string& 
 } // namespace
 
 MarketsPlaySmartAuctionHubPlayerCell::MarketsPlaySmartAuctionHubPlayerCell() {
-    setFrame({0, 0, 390, 88});
+    namespace layout = markets_kinds_layout;
     auto& content = *contentView();
-    content.setFrame(bounds());
-    playerView = marketsAuctionHubOutlet<MarketsPlayPlayerView>(content, "playerView", {16, 12, 64, 64});
-    playerNameLabel = marketsAuctionHubOutlet<ui::Label>(content, "playerNameLabel", {92, 16, 180, 22});
-    teamLabel = marketsAuctionHubOutlet<ui::Label>(content, "teamLabel", {92, 40, 180, 18});
-    underView = marketsAuctionHubOutlet<MarketsPlayUnderView>(content, "underView", {92, 62, 40, 16});
-    creditsContainer = marketsAuctionHubOutlet<ui::View>(content, "creditsContainer", {290, 28, 84, 32});
-    creditsLabel = marketsAuctionHubOutlet<ui::Label>(*creditsContainer, "creditsLabel", {8, 4, 68, 24});
-    adminContainer = marketsAuctionHubOutlet<ui::View>(content, "adminContainer", {200, 16, 174, 56});
-    notAssignedReasonLabel = marketsAuctionHubOutlet<ui::Label>(*adminContainer, "notAssignedReasonLabel", {8, 4, 158, 48});
+    playerView = marketsAuctionHubOutlet<MarketsPlayPlayerView>(content, "playerView", {});
+    playerNameLabel = marketsAuctionHubOutlet<ui::Label>(content, "playerNameLabel", {});
+    playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    teamLabel = marketsAuctionHubOutlet<ui::Label>(content, "teamLabel", {});
+    teamLabel->font = ui::Font::system(13);
+    underView = marketsAuctionHubOutlet<MarketsPlayUnderView>(content, "underView", {});
+    creditsContainer = marketsAuctionHubOutlet<ui::View>(content, "creditsContainer", {});
+    creditsContainer->layer().cornerRadius = 8;
+    creditsContainer->setBackgroundColor(assetColor("primaryContainer"));
+    creditsLabel = marketsAuctionHubOutlet<ui::Label>(*creditsContainer, "creditsLabel", {});
+    creditsLabel->textColor = assetColor("onPrimaryContainer");
+    creditsLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    layout::pin(creditsLabel, *creditsContainer, {4, 8, 4, 8});
+    adminContainer = marketsAuctionHubOutlet<ui::View>(content, "adminContainer", {});
+    adminContainer->layer().cornerRadius = 8;
+    adminContainer->setBackgroundColor(assetColor("surfaceVariant"));
+    notAssignedReasonLabel = marketsAuctionHubOutlet<ui::Label>(*adminContainer, "notAssignedReasonLabel", {});
     notAssignedReasonLabel->numberOfLines = 0;
+    notAssignedReasonLabel->font = ui::Font::system(12);
+    notAssignedReasonLabel->textColor = assetColor("onSurfaceVariant");
+    layout::pin(notAssignedReasonLabel, *adminContainer, {4, 8, 4, 8});
+    layout::fixSize(*adminContainer, 150, -1);
+    for (const auto& label : {playerNameLabel, teamLabel}) label->textColor = assetColor("onSurface");
+    layout::row(content, playerView, 64, {playerNameLabel, teamLabel, underView}, {creditsContainer, adminContainer});
 }
 
 MarketsPlaySmartAuctionHubPlayerCell::~MarketsPlaySmartAuctionHubPlayerCell() = default;

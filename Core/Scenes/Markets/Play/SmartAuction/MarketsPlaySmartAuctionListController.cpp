@@ -7,6 +7,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -17,6 +18,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -44,20 +47,37 @@ std::shared_ptr<V> runningListOutlet(ui::View& parent, const std::string& owner,
 } // namespace
 
 MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
-    setFrame({0, 0, 390, 88});
+    namespace layout = markets_kinds_layout;
     auto& content = *contentView();
-    content.setFrame(bounds());
-    playerView = runningListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {16, 12, 64, 64});
-    playerNameLabel = runningListOutlet<ui::Label>(content, typeName, "playerNameLabel", {92, 12, 160, 22});
-    teamAbbreviationLabel = runningListOutlet<ui::Label>(content, typeName, "teamAbbreviationLabel", {92, 36, 160, 18});
-    endingTimeLabel = runningListOutlet<ui::Label>(content, typeName, "endingTimeLabel", {92, 56, 160, 18});
-    underView = runningListOutlet<MarketsPlayUnderView>(content, typeName, "underView", {200, 36, 40, 16});
-    winningBidContainer = runningListOutlet<ui::View>(content, typeName, "winningBidContainer", {256, 16, 90, 56});
-    winningTeamNameLabel = runningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningTeamNameLabel", {6, 4, 78, 20});
-    winningBidLabel = runningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningBidLabel", {6, 28, 78, 22});
-    favouriteButton = runningListOutlet<ui::Button>(content, typeName, "favouriteButton", {350, 30, 28, 28});
-    placeholderLabel = runningListOutlet<ui::Label>(content, typeName, "placeholderLabel", {16, 30, 358, 28});
+    playerView = runningListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
+    playerNameLabel = runningListOutlet<ui::Label>(content, typeName, "playerNameLabel", {});
+    playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    teamAbbreviationLabel = runningListOutlet<ui::Label>(content, typeName, "teamAbbreviationLabel", {});
+    endingTimeLabel = runningListOutlet<ui::Label>(content, typeName, "endingTimeLabel", {});
+    for (const auto& label : {playerNameLabel, teamAbbreviationLabel, endingTimeLabel}) {
+        label->textColor = assetColor("onSurface");
+        label->numberOfLines = 0;
+    }
+    teamAbbreviationLabel->font = endingTimeLabel->font = ui::Font::system(13);
+    underView = runningListOutlet<MarketsPlayUnderView>(content, typeName, "underView", {});
+    winningBidContainer = runningListOutlet<ui::View>(content, typeName, "winningBidContainer", {});
+    winningTeamNameLabel = runningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningTeamNameLabel", {});
+    winningTeamNameLabel->font = ui::Font::system(11);
+    winningBidLabel = runningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningBidLabel", {});
+    winningBidLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    winningTeamNameLabel->textAlignment = winningBidLabel->textAlignment = ui::TextAlignment::center;
+    auto bid = layout::stack(true, 2, {winningTeamNameLabel, winningBidLabel});
+    layout::pin(bid, *winningBidContainer, {6, 8, 6, 8});
+    winningBidContainer->layer().cornerRadius = 8;
+    layout::fixSize(*winningBidContainer, 96, -1);
+    favouriteButton = runningListOutlet<ui::Button>(content, typeName, "favouriteButton", {});
+    placeholderLabel = runningListOutlet<ui::Label>(content, typeName, "placeholderLabel", {});
     placeholderLabel->setText("Nessuna asta seguita");
+    placeholderLabel->textColor = assetColor("onSurface");
+    layout::pin(placeholderLabel, content, {16, 16, 16, 16});
+    placeholderLabel->setHidden(true);
+    layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, endingTimeLabel, underView},
+                {winningBidContainer});
     // Following is the row's swipe; the star stays out of sight.
     favouriteButton->setHidden(true);
 }
@@ -205,20 +225,34 @@ MarketsPlaySmartAuctionListController::MarketsPlaySmartAuctionListController(
 MarketsPlaySmartAuctionListController::~MarketsPlaySmartAuctionListController() = default;
 
 void MarketsPlaySmartAuctionListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    searchBar = runningListOutlet<ui::SearchBar>(*root, typeName, "searchBar", {16, 8, 358, 44});
+    namespace layout = markets_kinds_layout;
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(assetColor("background"));
+    searchBar = runningListOutlet<ui::SearchBar>(*root, typeName, "searchBar", {});
     searchField = searchBar->searchTextField();
-    clockLabel = runningListOutlet<ui::Label>(*root, typeName, "clockLabel", {16, 56, 358, 20});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 80, 390, 764}, ui::TableViewStyle::plain);
+    clockLabel = runningListOutlet<ui::Label>(*root, typeName, "clockLabel", {});
+    clockLabel->textColor = assetColor("onSurface");
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    root->addSubview(tableView);
-    emptyView = runningListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 196, 390, 300});
+    tableView->setBackgroundColor(assetColor("background"));
+    layout::fixSize(*searchBar, -1, 44);
+    auto top = layout::stack(true, 4, {layout::boxed(searchBar, {0, 16, 0, 16}), layout::boxed(clockLabel, {0, 16, 0, 16}),
+                                       tableView});
+    layout::pinToSafeArea(top, *root, {8, 0, 0, 0});
+    emptyView = runningListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    emptyView->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({emptyView->centerXAnchor().constraintEqualTo(tableView->centerXAnchor()),
+                                    emptyView->centerYAnchor().constraintEqualTo(tableView->centerYAnchor()),
+                                    emptyView->widthAnchor().constraintEqualTo(tableView->widthAnchor()),
+                                    emptyView->heightAnchor().constraintEqualToConstant(300)});
     setView(root);
 }
 
 void MarketsPlaySmartAuctionListController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     clockLabel->font = ui::Font::system(14, ui::FontWeight::medium);
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->estimatedRowHeight = 88;
     tableView->registerClass<MarketsPlaySmartAuctionListCell>(MarketsPlaySmartAuctionListCell::typeName);
     tableView->registerClass<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName);
     tableView->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);

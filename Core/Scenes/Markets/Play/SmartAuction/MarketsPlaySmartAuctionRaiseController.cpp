@@ -1,6 +1,8 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayAutoBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseTimerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -23,6 +25,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -158,47 +161,75 @@ void MarketsPlaySmartAuctionRaiseController::bindInputs() {
 void MarketsPlaySmartAuctionRaiseController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlaySmartAuctionRaiseController>(
         typeName, [](MarketsPlaySmartAuctionRaiseController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto scroll = raiseOutlet<ui::ScrollView>(*root, "scrollView", {0, 0, 390, 764});
-            auto& content = *scroll;
+            namespace layout = markets_kinds_layout;
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+            root->setBackgroundColor(assetColor("background"));
+            auto scroll = raiseOutlet<ui::ScrollView>(*root, "scrollView", {});
             owner.scrollView = scroll;
-            owner.closeButton = raiseOutlet<ui::Button>(content, "closeButton", {342, 16, 32, 32});
-            owner.playerImageView =
-                raiseOutlet<pictoran::DownloadableImageView>(content, "playerImageView", {155, 40, 80, 80});
-            auto first = raiseOutlet<ui::View>(content, "firstRoleContainer", {131, 128, 40, 20});
-            owner.firstRoleContainer = first;
-            owner.firstRoleLabel = raiseOutlet<ui::Label>(*first, "firstRoleLabel", {0, 0, 40, 20});
-            auto second = raiseOutlet<ui::View>(content, "secondRoleContainer", {175, 128, 40, 20});
-            owner.secondRoleContainer = second;
-            owner.secondRoleLabel = raiseOutlet<ui::Label>(*second, "secondRoleLabel", {0, 0, 40, 20});
-            auto third = raiseOutlet<ui::View>(content, "thirdRoleContainer", {219, 128, 40, 20});
-            owner.thirdRoleContainer = third;
-            owner.thirdRoleLabel = raiseOutlet<ui::Label>(*third, "thirdRoleLabel", {0, 0, 40, 20});
-            owner.underView = raiseOutlet<MarketsPlayUnderView>(content, "underView", {263, 128, 40, 20});
-            owner.playerNameLabel = raiseOutlet<TitleLarge>(content, "playerNameLabel", {16, 156, 358, 28});
-            owner.teamNameLabel = raiseOutlet<LabelLarge>(content, "teamNameLabel", {16, 186, 358, 20});
-            auto best = raiseOutlet<ui::View>(content, "winningBidContainer", {16, 216, 171, 84});
-            owner.winningBidContainer = best;
-            owner.winningBidTitleLabel = raiseOutlet<LabelLarge>(*best, "winningBidTitleLabel", {8, 8, 155, 20});
-            auto team = raiseOutlet<ui::View>(*best, "winningBidTeamContainer", {8, 30, 155, 20});
-            owner.winningBidTeamContainer = team;
-            owner.winningBidTeamIcon = raiseOutlet<ui::ImageView>(*team, "winningBidTeamIcon", {0, 2, 16, 16});
-            owner.winningBidTeamNameLabel = raiseOutlet<LabelMedium>(*team, "winningBidTeamNameLabel", {20, 0, 135, 20});
-            owner.winningBidCreditsLabel = raiseOutlet<TitleMedium>(*best, "winningBidCreditsLabel", {8, 54, 120, 22});
-            owner.winningBidCreditsIcon = raiseOutlet<ui::ImageView>(*best, "winningBidCreditsIcon", {131, 57, 16, 16});
-            auto timer = raiseOutlet<ui::View>(content, "timerContainer", {203, 216, 171, 84});
-            owner.timerContainer = timer;
-            owner.timerTitleLabel = raiseOutlet<LabelLarge>(*timer, "timerTitleLabel", {8, 8, 155, 20});
-            owner.timerIcon = raiseOutlet<ui::ImageView>(*timer, "timerIcon", {8, 54, 16, 16});
-            owner.timerLabel = raiseOutlet<LabelLarge>(*timer, "timerLabel", {28, 52, 135, 20});
-            owner.bidView = raiseOutlet<MarketsPlayBidView>(content, "bidView", {16, 312, 358, 140});
-            owner.releasePromiseView =
-                raiseOutlet<MarketsPlayReleasePromiseView>(content, "releasePromiseView", {16, 464, 358, 120});
-            owner.autoBidView = raiseOutlet<MarketsPlayAutoBidView>(content, "autoBidView", {16, 596, 358, 140});
-            auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 776, 358, 52});
+            auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
             confirm->accessibilityIdentifier = std::string(typeName) + ".button";
-            root->addSubview(confirm);
             owner.button = confirm;
+            auto content = layout::bidScreen(*root, scroll, confirm);
+            auto close = raiseOutlet<ui::Button>(*root, "closeButton", {});
+            marketsPlayBidScreenCloseButton(*close);
+            owner.closeButton = close;
+            auto under = raiseOutlet<MarketsPlayUnderView>(*root, "underView", {});
+            owner.underView = under;
+            // The best offer and the countdown, side by side in their coloured boxes.
+            auto box = [](const layout::Views& lines) {
+                auto column = layout::stack(true, 4, lines);
+                auto holder = layout::boxed(column, {8, 8, 8, 8});
+                holder->layer().cornerRadius = 8;
+                return holder;
+            };
+            auto bestTitle = raiseOutlet<LabelLarge>(*root, "winningBidTitleLabel", {});
+            owner.winningBidTitleLabel = bestTitle;
+            auto teamIcon = raiseOutlet<ui::ImageView>(*root, "winningBidTeamIcon", {});
+            teamIcon->image = ui::Image::systemNamed("person.fill");
+            layout::fixSize(*teamIcon, 16, 16);
+            owner.winningBidTeamIcon = teamIcon;
+            auto teamName = raiseOutlet<LabelMedium>(*root, "winningBidTeamNameLabel", {});
+            owner.winningBidTeamNameLabel = teamName;
+            auto team = layout::stack(false, 4, {teamIcon, teamName});
+            team->alignment = ui::StackView::Alignment::center;
+            team->accessibilityIdentifier = std::string(typeName) + ".winningBidTeamContainer";
+            owner.winningBidTeamContainer = team;
+            auto credits = raiseOutlet<TitleMedium>(*root, "winningBidCreditsLabel", {});
+            owner.winningBidCreditsLabel = credits;
+            auto creditsIcon = raiseOutlet<ui::ImageView>(*root, "winningBidCreditsIcon", {});
+            creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+            layout::fixSize(*creditsIcon, 16, 16);
+            owner.winningBidCreditsIcon = creditsIcon;
+            auto amount = layout::stack(false, 4, {credits, creditsIcon});
+            amount->alignment = ui::StackView::Alignment::center;
+            auto best = box({bestTitle, team, amount});
+            best->accessibilityIdentifier = std::string(typeName) + ".winningBidContainer";
+            owner.winningBidContainer = best;
+            auto timerTitle = raiseOutlet<LabelLarge>(*root, "timerTitleLabel", {});
+            owner.timerTitleLabel = timerTitle;
+            auto timerIcon = raiseOutlet<ui::ImageView>(*root, "timerIcon", {});
+            timerIcon->image = ui::Image::systemNamed("clock");
+            layout::fixSize(*timerIcon, 16, 16);
+            owner.timerIcon = timerIcon;
+            auto timerText = raiseOutlet<LabelLarge>(*root, "timerLabel", {});
+            owner.timerLabel = timerText;
+            auto countdown = layout::stack(false, 4, {timerIcon, timerText});
+            countdown->alignment = ui::StackView::Alignment::center;
+            auto timer = box({timerTitle, countdown});
+            timer->accessibilityIdentifier = std::string(typeName) + ".timerContainer";
+            owner.timerContainer = timer;
+            auto boxes = layout::stack(false, 16, {best, timer});
+            boxes->distribution = ui::StackView::Distribution::fillEqually;
+            auto bid = raiseOutlet<MarketsPlayBidView>(*root, "bidView", {});
+            owner.bidView = bid;
+            auto promise = raiseOutlet<MarketsPlayReleasePromiseView>(*root, "releasePromiseView", {});
+            layout::fixSize(*promise, -1, 120);
+            owner.releasePromiseView = promise;
+            auto autoBid = raiseOutlet<MarketsPlayAutoBidView>(*root, "autoBidView", {});
+            owner.autoBidView = autoBid;
+            for (const auto& block : layout::Views{layout::atTrailingEdge(close, 32, 32), owner.buildHeader(typeName, under, false),
+                                                   boxes, bid, promise, autoBid})
+                content->addArrangedSubview(block);
             return root;
         });
 }

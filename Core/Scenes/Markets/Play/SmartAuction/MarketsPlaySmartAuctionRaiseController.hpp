@@ -4,6 +4,7 @@
 // badge, the confirm and close buttons; toasts and the loading overlay.
 #include <memory>
 
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidScreenHeader.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 namespace pictoran {
@@ -29,7 +30,9 @@ class PrimaryLargeWithShadowButton;
 class TitleLarge;
 class TitleMedium;
 
-class CORE_EXPORT MarketsPlaySmartAuctionRaiseController : public BaseXIBController {
+// The header's figures are not shown here: their outlets stay empty.
+class CORE_EXPORT MarketsPlaySmartAuctionRaiseController : public BaseXIBController,
+                                                           public MarketsPlayBidScreenHeaderOutlets {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionRaiseController";
     explicit MarketsPlaySmartAuctionRaiseController(std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> viewModel);
@@ -45,15 +48,6 @@ public:
     static void registerLayout();
 
     std::weak_ptr<ui::ScrollView> scrollView;
-    std::weak_ptr<pictoran::DownloadableImageView> playerImageView;
-    std::weak_ptr<ui::View> firstRoleContainer;
-    std::weak_ptr<ui::Label> firstRoleLabel;
-    std::weak_ptr<ui::View> secondRoleContainer;
-    std::weak_ptr<ui::Label> secondRoleLabel;
-    std::weak_ptr<ui::View> thirdRoleContainer;
-    std::weak_ptr<ui::Label> thirdRoleLabel;
-    std::weak_ptr<TitleLarge> playerNameLabel;
-    std::weak_ptr<LabelLarge> teamNameLabel;
     std::weak_ptr<ui::View> winningBidContainer;
     std::weak_ptr<LabelLarge> winningBidTitleLabel;
     std::weak_ptr<ui::View> winningBidTeamContainer;

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubStateCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubViewModel.hpp"
@@ -22,7 +23,9 @@
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
@@ -215,32 +218,59 @@ std::shared_ptr<V> marketsTokenHubOutlet(ui::View& parent, const std::string& na
 } // namespace
 
 MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
-    setFrame({0, 0, 390, 300});
+    namespace layout = markets_kinds_layout;
     auto& content = *contentView();
-    content.setFrame(bounds());
-    marketIconContainer = marketsTokenHubOutlet<ui::View>(content, "marketIconContainer", {16, 16, 40, 40});
-    marketIcon = marketsTokenHubOutlet<ui::ImageView>(*marketIconContainer, "marketIcon", {8, 8, 24, 24});
-    marketNameLabel = marketsTokenHubOutlet<ui::Label>(content, "marketNameLabel", {64, 14, 300, 22});
-    marketTypeLabel = marketsTokenHubOutlet<ui::Label>(content, "marketTypeLabel", {64, 36, 300, 18});
-    userInfoContainer = marketsTokenHubOutlet<ui::View>(content, "userInfoContainer", {16, 68, 358, 40});
-    remainingPurchasesContainer =
-        marketsTokenHubOutlet<ui::View>(*userInfoContainer, "remainingPurchasesContainer", {0, 0, 200, 40});
-    remainingPurchasesLabel =
-        marketsTokenHubOutlet<ui::Label>(*remainingPurchasesContainer, "remainingPurchasesLabel", {8, 8, 184, 24});
-    userCreditsContainer = marketsTokenHubOutlet<ui::View>(*userInfoContainer, "userCreditsContainer", {208, 0, 150, 40});
-    userCreditsIcon = marketsTokenHubOutlet<ui::ImageView>(*userCreditsContainer, "userCreditsIcon", {8, 10, 20, 20});
+    auto label = [&](std::shared_ptr<ui::Label>& outlet, ui::View& holder, const std::string& name, double size,
+                     ui::FontWeight weight) {
+        outlet = marketsTokenHubOutlet<ui::Label>(holder, name, {});
+        outlet->font = ui::Font::system(size, weight);
+        outlet->textColor = assetColor("onSurface");
+        outlet->numberOfLines = 0;
+        return outlet;
+    };
+    marketIconContainer = marketsTokenHubOutlet<ui::View>(content, "marketIconContainer", {});
+    marketIconContainer->layer().cornerRadius = 20;
+    marketIcon = marketsTokenHubOutlet<ui::ImageView>(*marketIconContainer, "marketIcon", {});
+    layout::pin(marketIcon, *marketIconContainer, {8, 8, 8, 8});
+    layout::fixSize(*marketIconContainer, 40, 40);
+    auto names = layout::stack(true, 2, {label(marketNameLabel, content, "marketNameLabel", 16, ui::FontWeight::semibold),
+                                         label(marketTypeLabel, content, "marketTypeLabel", 13, ui::FontWeight::regular)});
+    auto heading = layout::stack(false, 8, {marketIconContainer, names});
+    heading->alignment = ui::StackView::Alignment::center;
+    userInfoContainer = marketsTokenHubOutlet<ui::View>(content, "userInfoContainer", {});
+    remainingPurchasesContainer = marketsTokenHubOutlet<ui::View>(*userInfoContainer, "remainingPurchasesContainer", {});
+    remainingPurchasesContainer->layer().cornerRadius = 8;
+    layout::pin(label(remainingPurchasesLabel, *remainingPurchasesContainer, "remainingPurchasesLabel", 14,
+                      ui::FontWeight::medium),
+                *remainingPurchasesContainer, {8, 8, 8, 8});
+    userCreditsContainer = marketsTokenHubOutlet<ui::View>(*userInfoContainer, "userCreditsContainer", {});
+    userCreditsContainer->layer().cornerRadius = 8;
+    userCreditsIcon = marketsTokenHubOutlet<ui::ImageView>(*userCreditsContainer, "userCreditsIcon", {});
     userCreditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    userCreditsLabel = marketsTokenHubOutlet<ui::Label>(*userCreditsContainer, "userCreditsLabel", {32, 8, 110, 24});
-    marketInfoContainer = marketsTokenHubOutlet<ui::View>(content, "marketInfoContainer", {16, 120, 358, 160});
-    matchDayLabel = marketsTokenHubOutlet<ui::Label>(*marketInfoContainer, "matchDayLabel", {0, 0, 358, 22});
-    timerContainer = marketsTokenHubOutlet<ui::View>(*marketInfoContainer, "timerContainer", {0, 30, 358, 56});
-    timerDescriptionLabel = marketsTokenHubOutlet<ui::Label>(*timerContainer, "timerDescriptionLabel", {8, 4, 200, 20});
-    timerLabel = marketsTokenHubOutlet<ui::Label>(*timerContainer, "timerLabel", {8, 28, 200, 22});
-    costDescriptionLabel = marketsTokenHubOutlet<ui::Label>(*marketInfoContainer, "costDescriptionLabel", {0, 96, 200, 20});
-    costLabel = marketsTokenHubOutlet<ui::Label>(*marketInfoContainer, "costLabel", {0, 120, 200, 22});
+    layout::fixSize(*userCreditsIcon, 20, 20);
+    auto credits = layout::stack(false, 4, {userCreditsIcon, label(userCreditsLabel, *userCreditsContainer,
+                                                                   "userCreditsLabel", 14, ui::FontWeight::medium)});
+    credits->alignment = ui::StackView::Alignment::center;
+    layout::pin(credits, *userCreditsContainer, {8, 8, 8, 8});
+    auto userInfo = layout::stack(false, 8, {remainingPurchasesContainer, userCreditsContainer});
+    userInfo->distribution = ui::StackView::Distribution::fillEqually;
+    layout::pin(userInfo, *userInfoContainer);
+    marketInfoContainer = marketsTokenHubOutlet<ui::View>(content, "marketInfoContainer", {});
+    label(matchDayLabel, *marketInfoContainer, "matchDayLabel", 16, ui::FontWeight::semibold);
+    timerContainer = marketsTokenHubOutlet<ui::View>(*marketInfoContainer, "timerContainer", {});
+    timerContainer->layer().cornerRadius = 8;
+    auto timer = layout::stack(true, 4, {label(timerDescriptionLabel, *timerContainer, "timerDescriptionLabel", 13,
+                                               ui::FontWeight::regular),
+                                         label(timerLabel, *timerContainer, "timerLabel", 14, ui::FontWeight::medium)});
+    layout::pin(timer, *timerContainer, {8, 8, 8, 8});
+    label(costDescriptionLabel, *marketInfoContainer, "costDescriptionLabel", 13, ui::FontWeight::regular);
+    label(costLabel, *marketInfoContainer, "costLabel", 16, ui::FontWeight::semibold);
+    auto info = layout::stack(true, 8, {matchDayLabel, timerContainer, costDescriptionLabel, costLabel});
+    info->setCustomSpacing(2, costDescriptionLabel);
+    layout::pin(info, *marketInfoContainer);
+    layout::pin(layout::stack(true, 12, {heading, userInfoContainer, marketInfoContainer}), content, {16, 16, 16, 16});
     timerDescriptionLabel->setText("Tempo residuo");
     costDescriptionLabel->setText("Costo acquisto");
-    timerLabel->font = ui::Font::system(14, ui::FontWeight::medium);
 }
 
 MarketsPlayTokenHubStateCell::~MarketsPlayTokenHubStateCell() = default;
@@ -331,17 +361,19 @@ MarketsPlayTokenHubController::MarketsPlayTokenHubController(std::shared_ptr<Mar
 MarketsPlayTokenHubController::~MarketsPlayTokenHubController() = default;
 
 void MarketsPlayTokenHubController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(assetColor("background"));
     const auto* provider = &state_->layoutProvider;
     auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
         [provider](int section, const ui::LayoutEnvironment&) { return provider->section(section); });
-    collectionView = std::make_shared<ui::CollectionView>(root->bounds(), layout);
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
+    collectionView->setBackgroundColor(assetColor("background"));
     collectionView->accessibilityIdentifier = "MarketsPlayTokenHub.collectionView";
     collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
     collectionView->registerClass<MarketsPlayTokenHubStateCell>(MarketsPlayTokenHubStateCell::typeName);
     collectionView->registerClass<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName);
     collectionView->registerClass<MarketsPlayTokenPlayerCell>(MarketsPlayTokenPlayerCell::typeName);
-    root->addSubview(collectionView);
+    markets_kinds_layout::pinToSafeArea(collectionView, *root);
     setView(root);
 }
 

@@ -25,7 +25,12 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Font.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ReachedBottom.hpp"
@@ -344,21 +349,9 @@ MarketsPlayTokenMovementsListController::MarketsPlayTokenMovementsListController
 MarketsPlayTokenMovementsListController::~MarketsPlayTokenMovementsListController() = default;
 
 void MarketsPlayTokenMovementsListController::loadView() {
-    const std::string p = std::string(typeName) + ".";
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = marketsPlaySearchListRoot(*this, typeName);
     root->setBackgroundColor(assetColor("surface2"));
-    searchBarContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 44});
-    searchBarContainer->accessibilityIdentifier = p + "searchBarContainer";
-    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 390, 44});
-    searchBar->accessibilityIdentifier = p + "searchBar";
-    searchBarContainer->addSubview(searchBar);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 52, 390, 792}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = p + "tableView";
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 116, 390, 400});
-    emptyView->accessibilityIdentifier = p + "emptyView";
-    root->addSubview(searchBarContainer);
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
+    tableView->setBackgroundColor(assetColor("surface2"));
     setView(root);
 }
 
@@ -370,14 +363,10 @@ void MarketsPlayTokenMovementsListController::viewDidLoad() {
     tableView->contentInset.bottom = 40;
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
-    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 80});
-    footer->setBackgroundColor(ui::Color::clear());
     activityIndicator->hidesWhenStopped = true;
+    tableView->setTableFooterView(markets_kinds_layout::loadingFooter(activityIndicator));
     activityIndicator->accessibilityIdentifier = std::string(typeName) + ".activityIndicator";
-    activityIndicator->setFrame({185, 36, 20, 20});
     activityIndicator->stopAnimating();
-    footer->addSubview(activityIndicator);
-    tableView->setTableFooterView(footer);
     searchBar->delegate = state_;
     MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca per squadra");
     auto& field = *searchBar->searchTextField();

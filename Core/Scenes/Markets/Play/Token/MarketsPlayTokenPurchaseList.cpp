@@ -5,9 +5,11 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -163,22 +165,21 @@ MarketsPlayTokenPurchaseController::MarketsPlayTokenPurchaseController(
 MarketsPlayTokenPurchaseController::~MarketsPlayTokenPurchaseController() = default;
 
 void MarketsPlayTokenPurchaseController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    // The list starts under the bar's closed rows; the bar covers it while a panel is open.
-    constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
-    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, listTop});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(assetColor("background"));
+    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{});
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->rowHeight = 80;
+    tableView->setBackgroundColor(assetColor("background"));
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->estimatedRowHeight = 80;
     tableView->registerClass<MarketsPlayTokenPurchaseCell>(MarketsPlayTokenPurchaseCell::typeName);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, listTop, 390, 400});
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    // Last, so its open panels lie over the list.
-    root->addSubview(filterView);
+    markets_kinds_layout::purchaseList(*root, filterView, MarketsPlayFreeAgentsFilterView::closedHeight, tableView,
+                                       emptyView);
     setView(root);
 }
 

@@ -1,7 +1,9 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
@@ -15,7 +17,10 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -85,29 +90,41 @@ MarketsPlayTokenPurchasePopupController::MarketsPlayTokenPurchasePopupController
 MarketsPlayTokenPurchasePopupController::~MarketsPlayTokenPurchasePopupController() = default;
 
 void MarketsPlayTokenPurchasePopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    root->setBackgroundColor(ui::Color::black().withAlpha(0.4));
-    auto card = marketsTokenPopupOutlet<ui::View>(*root, "card", {24, 260, 342, 320});
-    card->setBackgroundColor(ui::Color::white());
-    ringView = marketsTokenPopupOutlet<CircleRingView>(*card, "ringView", {131, 16, 80, 80});
-    playerImageContainer = marketsTokenPopupOutlet<ui::View>(*card, "playerImageContainer", {136, 21, 70, 70});
+    namespace layout = markets_kinds_layout;
+    auto root = std::make_shared<ui::View>();
+    // The avatar keeps its drawn layout in a box of its own.
+    auto avatar = std::make_shared<ui::View>();
+    ringView = marketsTokenPopupOutlet<CircleRingView>(*avatar, "ringView", {0, 0, 80, 80});
+    playerImageContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "playerImageContainer", {5, 5, 70, 70});
     playerImageView = marketsTokenPopupOutlet<pictoran::DownloadableImageView>(*playerImageContainer, "playerImageView",
                                                                               {0, 0, 70, 70});
-    firstRoleContainer = marketsTokenPopupOutlet<ui::View>(*card, "firstRoleContainer", {131, 80, 22, 16});
+    firstRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "firstRoleContainer", {0, 64, 22, 16});
     firstRoleLabel = marketsTokenPopupOutlet<ui::Label>(*firstRoleContainer, "firstRoleLabel", {0, 0, 22, 16});
-    secondRoleContainer = marketsTokenPopupOutlet<ui::View>(*card, "secondRoleContainer", {155, 80, 22, 16});
+    secondRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "secondRoleContainer", {24, 64, 22, 16});
     secondRoleLabel = marketsTokenPopupOutlet<ui::Label>(*secondRoleContainer, "secondRoleLabel", {0, 0, 22, 16});
-    thirdRoleContainer = marketsTokenPopupOutlet<ui::View>(*card, "thirdRoleContainer", {179, 80, 22, 16});
+    thirdRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "thirdRoleContainer", {48, 64, 22, 16});
     thirdRoleLabel = marketsTokenPopupOutlet<ui::Label>(*thirdRoleContainer, "thirdRoleLabel", {0, 0, 22, 16});
-    percentageContainer = marketsTokenPopupOutlet<ui::View>(*card, "percentageContainer", {190, 16, 40, 18});
+    for (const auto& role : {firstRoleLabel, secondRoleLabel, thirdRoleLabel}) {
+        role->font = ui::Font::system(11, ui::FontWeight::semibold);
+        role->textAlignment = ui::TextAlignment::center;
+    }
+    percentageContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "percentageContainer", {59, 0, 40, 18});
     fromBenchIcon = marketsTokenPopupOutlet<ui::ImageView>(*percentageContainer, "fromBenchIcon", {0, 3, 12, 12});
     fromBenchIcon->image = ui::Image::named("markets_play_token_bench_icon");
     percentageLabel = marketsTokenPopupOutlet<LabelSmall>(*percentageContainer, "percentageLabel", {14, 0, 26, 18});
-    nameLabel = marketsTokenPopupOutlet<TitleLarge>(*card, "nameLabel", {16, 112, 310, 28});
-    stateView = marketsTokenPopupOutlet<MarketsPlayTokenFreeAgentStateView>(*card, "stateView", {96, 148, 150, 18});
-    purchaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{16, 248, 310, 56});
+    layout::fixSize(*avatar, 80, 80);
+    nameLabel = marketsTokenPopupOutlet<TitleLarge>(*root, "nameLabel", {});
+    nameLabel->textAlignment = ui::TextAlignment::center;
+    nameLabel->numberOfLines = 0;
+    stateView = marketsTokenPopupOutlet<MarketsPlayTokenFreeAgentStateView>(*root, "stateView", {});
+    layout::fixSize(*stateView, 150, 18);
+    purchaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
     purchaseButton->accessibilityIdentifier = std::string(typeName) + ".purchaseButton";
-    card->addSubview(purchaseButton);
+    layout::fixSize(*purchaseButton, -1, 56);
+    auto top = layout::stack(true, 12, {avatar, nameLabel, stateView});
+    top->alignment = ui::StackView::Alignment::center;
+    auto card = layout::popupCard(*root, {top, purchaseButton});
+    card->accessibilityIdentifier = std::string(typeName) + ".card";
     setView(std::move(root));
 }
 

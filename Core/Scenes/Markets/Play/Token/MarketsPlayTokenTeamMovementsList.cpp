@@ -4,6 +4,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
@@ -102,7 +103,7 @@ struct MarketsPlayTokenTeamMovementsListController::State
 MarketsPlayTokenTeamMovementsListController::MarketsPlayTokenTeamMovementsListController(
     std::shared_ptr<MarketsPlayTokenTeamMovementsListViewModel> model)
     : BaseViewController(ClassName(typeName)),
-      tableView(std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain)),
+      tableView(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain)),
       emptyView(std::make_shared<MarketsPlayEmptyView>()),
       activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
       tableViewHeader(std::make_shared<MarketsPlayTokenTeamMovementsListHeader>()), viewModel(std::move(model)),
@@ -116,13 +117,10 @@ MarketsPlayTokenTeamMovementsListController::MarketsPlayTokenTeamMovementsListCo
 MarketsPlayTokenTeamMovementsListController::~MarketsPlayTokenTeamMovementsListController() = default;
 
 void MarketsPlayTokenTeamMovementsListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface2"));
-    tableView->setFrame(root->bounds());
-    root->addSubview(tableView);
-    const auto table = tableView->frame();
-    emptyView->setFrame({table.origin.x, table.origin.y + 116, table.size.width, table.size.height - 116});
-    root->addSubview(emptyView);
+    markets_kinds_layout::pinToSafeArea(tableView, *root);
+    markets_kinds_layout::emptyStateOver(emptyView, *root, *tableView);
     setView(root);
 }
 
@@ -134,13 +132,9 @@ void MarketsPlayTokenTeamMovementsListController::viewDidLoad() {
     tableView->contentInset.bottom = 40;
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
-    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 80});
-    footer->setBackgroundColor(ui::Color::clear());
     activityIndicator->hidesWhenStopped = true;
-    activityIndicator->setFrame({185, 36, 20, 20});
     activityIndicator->stopAnimating();
-    footer->addSubview(activityIndicator);
-    tableView->setTableFooterView(footer);
+    tableView->setTableFooterView(markets_kinds_layout::loadingFooter(activityIndicator));
     tableView->setTableHeaderView(tableViewHeader);
     BaseViewController::viewDidLoad();
 }

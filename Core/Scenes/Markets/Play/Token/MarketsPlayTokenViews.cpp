@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgentStateViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPlayerCellViewModel.hpp"
@@ -25,7 +27,10 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -122,16 +127,23 @@ void MarketsPlayTokenPlayerView::configure(const MarketsPlayTokenPlayerViewModel
 }
 
 MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
-    setFrame({0, 0, 390, 80});
+    namespace layout = markets_kinds_layout;
     auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string p = "MarketsPlayTokenPurchaseCell.";
-    playerView = marketsTokenOutlet<MarketsPlayTokenPlayerView>(content, p + "playerView", {16, 8, 64, 64});
-    nameLabel = marketsTokenOutlet<TitleMedium>(content, p + "nameLabel", {88, 14, 160, 22});
-    stateView = marketsTokenOutlet<MarketsPlayTokenFreeAgentStateView>(content, p + "stateView", {88, 40, 160, 18});
-    firstStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {256, 28, 36, 22});
-    secondStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {296, 28, 36, 22});
-    thirdStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {336, 28, 40, 22});
+    playerView = marketsTokenOutlet<MarketsPlayTokenPlayerView>(content, p + "playerView");
+    nameLabel = marketsTokenOutlet<TitleMedium>(content, p + "nameLabel");
+    nameLabel->numberOfLines = 0;
+    stateView = marketsTokenOutlet<MarketsPlayTokenFreeAgentStateView>(content, p + "stateView");
+    layout::fixSize(*stateView, 150, 18);
+    firstStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "firstStatisticsLabel");
+    secondStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "secondStatisticsLabel");
+    thirdStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "thirdStatisticsLabel");
+    for (const auto& label : {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel}) {
+        label->textAlignment = ui::TextAlignment::center;
+        layout::fixSize(*label, 40, -1);
+    }
+    layout::row(content, playerView, 64, {nameLabel, stateView},
+                {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel});
 }
 
 MarketsPlayTokenPurchaseCell::~MarketsPlayTokenPurchaseCell() = default;
@@ -152,14 +164,17 @@ void MarketsPlayTokenPurchaseCell::configure(const MarketsPlayTokenPurchaseCellV
 }
 
 MarketsPlayTokenPlayerCell::MarketsPlayTokenPlayerCell() {
-    setFrame({0, 0, 390, 88});
+    namespace layout = markets_kinds_layout;
     auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string p = "MarketsPlayTokenPlayerCell.";
-    playerView = marketsTokenOutlet<MarketsPlayPlayerView>(content, p + "playerView", {16, 12, 64, 64});
-    playerNameLabel = marketsTokenOutlet<ui::Label>(content, p + "playerNameLabel", {92, 14, 280, 22});
-    teamLabel = marketsTokenOutlet<ui::Label>(content, p + "teamLabel", {92, 38, 280, 18});
-    matchDayLabel = marketsTokenOutlet<ui::Label>(content, p + "matchDayLabel", {92, 58, 280, 18});
+    playerView = marketsTokenOutlet<MarketsPlayPlayerView>(content, p + "playerView");
+    playerNameLabel = marketsTokenOutlet<ui::Label>(content, p + "playerNameLabel");
+    playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    teamLabel = marketsTokenOutlet<ui::Label>(content, p + "teamLabel");
+    matchDayLabel = marketsTokenOutlet<ui::Label>(content, p + "matchDayLabel");
+    teamLabel->font = matchDayLabel->font = ui::Font::system(13);
+    for (const auto& label : {playerNameLabel, teamLabel, matchDayLabel}) label->textColor = assetColor("onSurface");
+    layout::row(content, playerView, 64, {playerNameLabel, teamLabel, matchDayLabel}, {});
 }
 
 MarketsPlayTokenPlayerCell::~MarketsPlayTokenPlayerCell() = default;
@@ -177,18 +192,31 @@ void MarketsPlayTokenPlayerCell::configure(const MarketsPlayTokenPlayerCellViewM
 }
 
 MarketsPlayTokenMovementCell::MarketsPlayTokenMovementCell() {
-    setFrame({0, 0, 390, 96});
+    namespace layout = markets_kinds_layout;
     auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string p = "MarketsPlayTokenMovementCell.";
-    playerView = marketsTokenOutlet<MarketsPlayPlayerView>(content, p + "playerView", {16, 16, 64, 64});
-    playerNameLabel = marketsTokenOutlet<ui::Label>(content, p + "playerNameLabel", {92, 12, 240, 22});
-    playerTeamLabel = marketsTokenOutlet<ui::Label>(content, p + "playerTeamLabel", {92, 34, 240, 18});
-    purchaserContainer = marketsTokenOutlet<ui::View>(content, p + "purchaserContainer", {92, 56, 180, 24});
-    purchaserLabel = marketsTokenOutlet<ui::Label>(*purchaserContainer, p + "purchaserLabel", {8, 3, 164, 18});
-    matchDayLabel = marketsTokenOutlet<ui::Label>(content, p + "matchDayLabel", {280, 58, 70, 20});
-    deleteButton = marketsTokenOutlet<ui::Button>(content, p + "deleteButton", {342, 12, 32, 32});
+    playerView = marketsTokenOutlet<MarketsPlayPlayerView>(content, p + "playerView");
+    playerNameLabel = marketsTokenOutlet<ui::Label>(content, p + "playerNameLabel");
+    playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    playerTeamLabel = marketsTokenOutlet<ui::Label>(content, p + "playerTeamLabel");
+    playerTeamLabel->font = ui::Font::system(13);
+    for (const auto& label : {playerNameLabel, playerTeamLabel}) label->textColor = assetColor("onSurface");
+    purchaserContainer = marketsTokenOutlet<ui::View>(content, p + "purchaserContainer");
+    purchaserContainer->layer().cornerRadius = 6;
+    purchaserLabel = marketsTokenOutlet<ui::Label>(*purchaserContainer, p + "purchaserLabel");
+    purchaserLabel->font = ui::Font::system(12, ui::FontWeight::medium);
+    layout::pin(purchaserLabel, *purchaserContainer, {3, 8, 3, 8});
+    matchDayLabel = marketsTokenOutlet<ui::Label>(content, p + "matchDayLabel");
+    matchDayLabel->font = ui::Font::system(12);
+    matchDayLabel->textColor = assetColor("onSurfaceVariant");
+    auto purchase = layout::stack(false, 8, {purchaserContainer, matchDayLabel});
+    purchase->alignment = ui::StackView::Alignment::center;
+    auto purchaseRow = layout::atLeadingEdge(purchase, {4, 0, 0, 0});
+    deleteButton = marketsTokenOutlet<ui::Button>(content, p + "deleteButton");
     deleteButton->setImage(ui::Image::systemNamed("trash"));
+    deleteButton->setTintColor(assetColor("error"));
+    layout::fixSize(*deleteButton, 32, 32);
+    layout::row(content, playerView, 64, {playerNameLabel, playerTeamLabel, purchaseRow}, {deleteButton});
 }
 
 MarketsPlayTokenMovementCell::~MarketsPlayTokenMovementCell() = default;

@@ -14,18 +14,18 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {
 
 MarketsPlayTradesHubProposalCell::MarketsPlayTradesHubProposalCell() {
-    setFrame({0, 0, 390, 216});
     auto& content = *contentView();
-    content.setFrame(bounds());
-    proposalView = std::make_shared<MarketsPlayTradesProposalView>(ui::Rect{16, 8, 358, 200});
+    proposalView = std::make_shared<MarketsPlayTradesProposalView>(ui::Rect{});
     proposalView->accessibilityIdentifier = "MarketsPlayTradesHubProposalCell.proposalView";
-    content.addSubview(proposalView);
+    markets_kinds_layout::pin(proposalView, content, {0, 16, 0, 16});
+    markets_kinds_layout::pinContent(*proposalView);
 }
 
 void MarketsPlayTradesHubProposalCell::prepareForReuse() {

@@ -14,6 +14,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
@@ -287,13 +289,9 @@ void MarketsPlayTradesMovementsListController::setupTableView() {
     table->setDelegate(std::static_pointer_cast<MarketsPlayTradesMovementsListController>(shared_from_this()));
     table->contentInset = {16, 0, 40, 0};
     table->sectionHeaderTopPadding = 0;
-    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, table->bounds().width(), 80});
-    footer->setBackgroundColor(ui::Color::clear());
     activityIndicator->hidesWhenStopped = true;
     activityIndicator->stopAnimating();
-    footer->addSubview(activityIndicator);
-    activityIndicator->setFrame({table->bounds().width() / 2 - 10, 40 + 16 - 10, 20, 20});
-    table->setTableFooterView(footer);
+    table->setTableFooterView(markets_kinds_layout::loadingFooter(activityIndicator));
 }
 
 void MarketsPlayTradesMovementsListController::setupSearchBar() {
@@ -389,7 +387,10 @@ void MarketsPlayTradesMovementsListController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayTradesMovementsListController>(
         typeName, [](MarketsPlayTradesMovementsListController& owner) {
             // Below the search bar, over the table: the list stays visible under the hint.
-            return marketsPlaySearchListRoot(owner, "MarketsPlayTradesMovementsList");
+            auto root = marketsPlaySearchListRoot(owner, "MarketsPlayTradesMovementsList");
+            root->setBackgroundColor(assetColor("surface"));
+            owner.tableView.lock()->setBackgroundColor(assetColor("surface"));
+            return root;
         });
 }
 

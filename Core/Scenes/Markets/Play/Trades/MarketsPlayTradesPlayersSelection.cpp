@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelectionController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesPlayersSelectionCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesPlayersSelectionViewModel.hpp"
@@ -22,12 +23,21 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
+
+namespace {
+
+// The widths of the rows' three values, which the header's columns share.
+constexpr double playersSelectionColumns[] = {36, 40, 54};
+
+} // namespace
 
 namespace {
 
@@ -154,6 +164,13 @@ MarketsTradesPlayersSelectionCell::MarketsTradesPlayersSelectionCell()
     thirdValueContainer->layer().cornerRadius = 8;
     thirdValue = selectionOutlet<ui::Label>(*thirdValueContainer, typeName, "thirdValue", {4, 6, 46, 20});
     thirdValue->textAlignment = ui::TextAlignment::center;
+    // Placed by the layout's frames (a roster laid out by constraints costs too much on each
+    // change): the card follows the row's width, the values keep to its end.
+    containerView->autoresizingMask = ui::flexibleWidth;
+    for (const auto& text : std::initializer_list<std::shared_ptr<ui::View>>{playerName, teamAcronym})
+        text->autoresizingMask = ui::flexibleWidth;
+    for (const auto& value : std::initializer_list<std::shared_ptr<ui::View>>{underView, firstValue, secondValue, thirdValueContainer})
+        value->autoresizingMask = ui::flexibleLeftMargin;
 }
 
 MarketsTradesPlayersSelectionCell::~MarketsTradesPlayersSelectionCell() = default;
@@ -206,10 +223,12 @@ MarketsPlayTradesPlayersSelectionController::MarketsPlayTradesPlayersSelectionCo
 MarketsPlayTradesPlayersSelectionController::~MarketsPlayTradesPlayersSelectionController() = default;
 
 void MarketsPlayTradesPlayersSelectionController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface"));
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView->setBackgroundColor(assetColor("surface"));
+    // The rows' card at its layout's height: a roster measured row by row costs too much on each change.
     tableView->rowHeight = 80;
     tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
     // Wired as a layout file would, so the first rows bound find their table ready.
@@ -217,17 +236,34 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
     root->addSubview(tableView);
-    tableHeader = std::make_shared<MarketsTradesPlayersSelectionTableHeaderView>(ui::Rect{0, 0, 390, 36});
+    // The header's height is its frame's; its columns stand over the rows' values.
+    tableHeader = std::make_shared<MarketsTradesPlayersSelectionTableHeaderView>(ui::Rect{0, 0, 0, 36});
     tableHeader->accessibilityIdentifier = std::string(typeName) + ".tableHeader";
-    playersColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "playersColumnLabel", {24, 8, 180, 20});
-    gamesPlayedColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "gamesPlayedColumnLabel", {226, 8, 36, 20});
+    playersColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "playersColumnLabel", {});
+    gamesPlayedColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "gamesPlayedColumnLabel", {});
     averageFantasyGradeColumnLabel =
-        selectionOutlet<ui::Label>(*tableHeader, typeName, "averageFantasyGradeColumnLabel", {266, 8, 40, 20});
-    xevpColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "xevpColumnLabel", {312, 8, 54, 20});
-    emptyView = selectionOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 40, 390, 400});
-    selectButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+        selectionOutlet<ui::Label>(*tableHeader, typeName, "averageFantasyGradeColumnLabel", {});
+    xevpColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "xevpColumnLabel", {});
+    const std::shared_ptr<ui::Label> columns[] = {gamesPlayedColumnLabel, averageFantasyGradeColumnLabel, xevpColumnLabel};
+    for (std::size_t i = 0; i < 3; ++i) {
+        columns[i]->textAlignment = ui::TextAlignment::center;
+        markets_kinds_layout::fixSize(*columns[i], playersSelectionColumns[i], -1);
+    }
+    auto headings = markets_kinds_layout::stack(false, 12, {playersColumnLabel, columns[0], columns[1], columns[2]});
+    markets_kinds_layout::pin(headings, *tableHeader, {8, 32, 8, 32});
+    tableView->setFrame({});
+    markets_kinds_layout::pinToSafeArea(tableView, *root);
+    emptyView = selectionOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    markets_kinds_layout::emptyStateOver(emptyView, *root, *tableView);
+    selectButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
+    selectButton->translatesAutoresizingMaskIntoConstraints = false;
     selectButton->accessibilityIdentifier = std::string(typeName) + ".selectButton";
     root->addSubview(selectButton);
+    ui::LayoutConstraint::activate(
+        {selectButton->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor(), 16),
+         root->safeAreaTrailingAnchor().constraintEqualTo(selectButton->trailingAnchor(), 16),
+         root->safeAreaBottomAnchor().constraintEqualTo(selectButton->bottomAnchor(), 16),
+         selectButton->heightAnchor().constraintEqualToConstant(52)});
     setView(root);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalOtherViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipantViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersViewModel.hpp"
@@ -16,6 +17,7 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -186,17 +188,33 @@ void MarketsPlayTradesProposalParticipantView::configure(const MarketsPlayTrades
 }
 
 MarketsPlayTradesProposalView::MarketsPlayTradesProposalView(ui::Rect frame) : ui::View(frame) {
+    namespace layout = markets_kinds_layout;
     const std::string p = "MarketsPlayTradesProposalView.";
-    container = marketsTradesOutlet<GradientView>(*this, p + "container", bounds());
-    senderView = marketsTradesOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "senderView", {8, 40, 172, 112});
-    receiverView =
-        marketsTradesOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "receiverView", {180, 40, 172, 112});
-    stateContainer = marketsTradesOutlet<GradientView>(*container, p + "stateContainer", {8, 8, 100, 24});
-    stateLabel = marketsTradesOutlet<LabelSmall>(*stateContainer, p + "stateLabel", {4, 2, 92, 20});
-    dateContainer = marketsTradesOutlet<ui::View>(*container, p + "dateContainer", {8, 160, 342, 32});
-    dateIcon = marketsTradesOutlet<ui::ImageView>(*dateContainer, p + "dateIcon", {8, 8, 16, 16});
+    // The card follows its cell's width: the two sides share it, the state over them, the date under.
+    container = marketsTradesOutlet<GradientView>(*this, p + "container", {});
+    senderView = marketsTradesOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "senderView", {});
+    receiverView = marketsTradesOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "receiverView", {});
+    stateContainer = marketsTradesOutlet<GradientView>(*container, p + "stateContainer", {});
+    stateLabel = marketsTradesOutlet<LabelSmall>(*stateContainer, p + "stateLabel", {});
+    layout::pin(stateLabel, *stateContainer, {2, 6, 2, 6});
+    stateContainer->layer().cornerRadius = 6;
+    stateContainer->setClipsToBounds(true);
+    dateContainer = marketsTradesOutlet<ui::View>(*container, p + "dateContainer", {});
+    dateContainer->layer().cornerRadius = 8;
+    dateIcon = marketsTradesOutlet<ui::ImageView>(*dateContainer, p + "dateIcon", {});
     dateIcon->image = ui::Image::named("markets_play_trades_date_icon");
-    dateLabel = marketsTradesOutlet<LabelSmall>(*dateContainer, p + "dateLabel", {32, 6, 300, 20});
+    layout::fixSize(*dateIcon, 16, 16);
+    dateLabel = marketsTradesOutlet<LabelSmall>(*dateContainer, p + "dateLabel", {});
+    auto date = layout::stack(false, 8, {dateIcon, dateLabel});
+    date->alignment = ui::StackView::Alignment::center;
+    layout::pin(date, *dateContainer, {6, 8, 6, 8});
+    for (const auto& side : {senderView, receiverView}) layout::fixSize(*side, -1, 112);
+    auto sides = layout::stack(false, 0, {senderView, receiverView});
+    sides->distribution = ui::StackView::Distribution::fillEqually;
+    auto stateRow = layout::atLeadingEdge(stateContainer);
+    ui::LayoutConstraint::activate({stateRow->heightAnchor().constraintGreaterThanOrEqualToConstant(24)});
+    layout::pin(layout::stack(true, 8, {stateRow, sides, dateContainer}), *container, {8, 8, 8, 8});
+    // The container fills the card once the card is owned: its maker calls pinContent.
 }
 
 void MarketsPlayTradesProposalView::configure(const MarketsPlayTradesProposalViewModel& model) {
@@ -226,12 +244,12 @@ void MarketsPlayTradesProposalView::prepareForReuse() {
 }
 
 MarketsPlayTradesProposalTableCell::MarketsPlayTradesProposalTableCell() {
-    setFrame({0, 0, 390, 216});
     auto& content = *contentView();
-    content.setFrame(bounds());
     setBackgroundColor(ui::Color::clear());
     proposalView = marketsTradesOutlet<MarketsPlayTradesProposalView>(content, "MarketsPlayTradesProposalTableCell.proposalView",
-                                                                     {16, 8, 358, 200});
+                                                                     {});
+    markets_kinds_layout::pin(proposalView, content, {8, 16, 8, 16});
+    markets_kinds_layout::pinContent(*proposalView);
 }
 
 void MarketsPlayTradesProposalTableCell::prepareForReuse() {

@@ -7,12 +7,15 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsViewState.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -83,11 +86,38 @@ MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCredits
     creditsLabel = marketsTradesCreditsOutlet<TitleLarge>(*amount, p + "creditsLabel");
     typing->setHidden(true);
     amount->setHidden(true);
+    // One of the three shows at a time, filling the view.
+    namespace layout = markets_kinds_layout;
+    box->layer().cornerRadius = 8;
+    typing->layer().cornerRadius = 8;
+    typing->layer().borderWidth = 1;
+    typing->layer().borderColor = assetColor("outline");
+    auto description = buttonDescriptionLabel.lock();
+    description->textAlignment = ui::TextAlignment::center;
+    description->numberOfLines = 0;
+    layout::pin(description, *box, {12, 12, 12, 12});
+    layout::pin(button.lock(), *box);
+    layout::pin(box, *buttons);
+    field->keyboardType = ui::KeyboardType::numberPad;
+    auto remove = removeCreditsButton.lock();
+    remove->setImage(ui::Image::systemNamed("xmark"));
+    remove->setTintColor(assetColor("onSurface"));
+    layout::fixSize(*remove, 32, 32);
+    // The field as high as its box, the remove button centred beside it.
+    auto entry = layout::stack(false, 8, {field, layout::boxed(remove, {8, 0, 8, 0})});
+    layout::pin(entry, *typing, {0, 12, 0, 8});
+    layout::fixSize(*typing, -1, 48);
+    auto credits = creditsLabel.lock();
+    credits->textAlignment = ui::TextAlignment::center;
+    layout::pin(credits, *amount, {12, 12, 12, 12});
+    // Pinned to the view by make(), once the view is owned.
+    addSubview(layout::stack(true, 0, {buttons, typing, amount}));
 }
 
 std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> MarketPlayTradesProposalDetailCreditsView::make(
     const std::string& name) {
     auto view = std::make_shared<MarketPlayTradesProposalDetailCreditsView>(name);
+    markets_kinds_layout::pinContent(*view);
     // The keyboard's toolbar: "done" ends the editing.
     auto done = std::make_shared<ui::Button>();
     done->setTitle(localizedString("done"));

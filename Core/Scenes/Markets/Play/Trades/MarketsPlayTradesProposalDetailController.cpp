@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipant.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -18,7 +19,9 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -170,38 +173,68 @@ void MarketsPlayTradesProposalDetailController::bindInputs() {
 void MarketsPlayTradesProposalDetailController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayTradesProposalDetailController>(
         typeName, [](MarketsPlayTradesProposalDetailController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
-            auto scroll = proposalDetailOutlet<ui::ScrollView>(*root, "scrollView", {0, 0, 390, 844});
+            namespace layout = markets_kinds_layout;
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+            root->setBackgroundColor(assetColor("background"));
+            auto scroll = proposalDetailOutlet<ui::ScrollView>(*root, "scrollView", {});
             owner.scrollView = scroll;
-            auto& content = *scroll;
-            auto banner = proposalDetailOutlet<ui::View>(content, "stateViewContainer", {16, 8, 358, 40});
+            layout::pinToSafeArea(scroll, *root);
+            auto banner = proposalDetailOutlet<ui::View>(*root, "stateViewContainer", {});
+            banner->layer().cornerRadius = 8;
+            banner->setClipsToBounds(true);
             owner.stateViewContainer = banner;
-            owner.stateView = proposalDetailOutlet<GradientView>(*banner, "stateView", {0, 0, 358, 40});
-            owner.stateLabel = proposalDetailOutlet<LabelLarge>(*banner, "stateLabel", {12, 10, 334, 20});
+            auto gradient = proposalDetailOutlet<GradientView>(*banner, "stateView", {});
+            layout::pin(gradient, *banner);
+            owner.stateView = gradient;
+            auto state = proposalDetailOutlet<LabelLarge>(*banner, "stateLabel", {});
+            state->numberOfLines = 0;
+            layout::pin(state, *banner, {10, 12, 10, 12});
+            owner.stateLabel = state;
             auto sender = std::make_shared<MarketsPlayTradesProposalDetailParticipantView>(
-                "MarketsPlayTradesProposalDetailController.senderView", ui::Rect{0, 56, 390, 300});
-            content.addSubview(sender);
+                "MarketsPlayTradesProposalDetailController.senderView", ui::Rect{});
+            layout::pinContent(*sender, {0, 0, 8, 0});
             owner.senderView = sender;
-            owner.arrowDownImage = proposalDetailOutlet<ui::ImageView>(content, "arrowDownImage", {160, 360, 32, 32});
-            owner.arrowUpImage = proposalDetailOutlet<ui::ImageView>(content, "arrowUpImage", {198, 360, 32, 32});
+            auto down = proposalDetailOutlet<ui::ImageView>(*root, "arrowDownImage", {});
+            auto up = proposalDetailOutlet<ui::ImageView>(*root, "arrowUpImage", {});
+            layout::fixSize(*down, 32, 32);
+            layout::fixSize(*up, 32, 32);
+            owner.arrowDownImage = down;
+            owner.arrowUpImage = up;
+            auto arrows = layout::stack(false, 6, {down, up});
+            auto arrowsRow = std::make_shared<ui::View>();
+            arrowsRow->addSubview(arrows);
+            arrows->translatesAutoresizingMaskIntoConstraints = false;
+            ui::LayoutConstraint::activate({arrows->topAnchor().constraintEqualTo(arrowsRow->topAnchor()),
+                                            arrowsRow->bottomAnchor().constraintEqualTo(arrows->bottomAnchor()),
+                                            arrows->centerXAnchor().constraintEqualTo(arrowsRow->centerXAnchor())});
             auto receiver = std::make_shared<MarketsPlayTradesProposalDetailParticipantView>(
-                "MarketsPlayTradesProposalDetailController.receiverView", ui::Rect{0, 396, 390, 300});
-            content.addSubview(receiver);
+                "MarketsPlayTradesProposalDetailController.receiverView", ui::Rect{});
+            layout::pinContent(*receiver, {0, 0, 8, 0});
             owner.receiverView = receiver;
-            auto buttons = proposalDetailOutlet<ui::View>(content, "buttonsContainer", {16, 704, 358, 60});
+            auto buttons = proposalDetailOutlet<ui::View>(*root, "buttonsContainer", {});
             owner.buttonsContainer = buttons;
-            auto sendContainer = proposalDetailOutlet<ui::View>(*buttons, "sendProposalButtonContainer", {0, 0, 358, 60});
+            auto sendContainer = proposalDetailOutlet<ui::View>(*buttons, "sendProposalButtonContainer", {});
             owner.sendProposalButtonContainer = sendContainer;
-            auto send = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{0, 4, 358, 52});
+            auto send = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
             send->accessibilityIdentifier = std::string(typeName) + ".sendProposalButton";
-            sendContainer->addSubview(send);
+            layout::pin(send, *sendContainer, {4, 0, 4, 0});
+            layout::fixSize(*send, -1, 52);
             owner.sendProposalButton = send;
-            auto respond = proposalDetailOutlet<ui::View>(*buttons, "respondProposalButtonsContainer", {0, 0, 358, 60});
+            auto respond = proposalDetailOutlet<ui::View>(*buttons, "respondProposalButtonsContainer", {});
             owner.respondProposalButtonsContainer = respond;
-            owner.rejectProposalButton =
-                proposalDetailOutlet<MarketsPlayTradeProposalDetailRejectButton>(*respond, "rejectProposalButton", {0, 5, 171, 50});
-            owner.acceptProposalButton =
-                proposalDetailOutlet<MarketsPlayTradeProposalDetailAcceptButton>(*respond, "acceptProposalButton", {187, 5, 171, 50});
+            auto reject = proposalDetailOutlet<MarketsPlayTradeProposalDetailRejectButton>(*respond, "rejectProposalButton", {});
+            auto accept = proposalDetailOutlet<MarketsPlayTradeProposalDetailAcceptButton>(*respond, "acceptProposalButton", {});
+            owner.rejectProposalButton = reject;
+            owner.acceptProposalButton = accept;
+            layout::fixSize(*reject, -1, 50);
+            auto answers = layout::stack(false, 16, {reject, accept});
+            answers->distribution = ui::StackView::Distribution::fillEqually;
+            layout::pin(answers, *respond, {5, 0, 5, 0});
+            layout::pin(layout::stack(true, 0, {sendContainer, respond}), *buttons);
+            auto content = layout::stack(true, 8, {layout::boxed(banner, {8, 16, 0, 16}), sender, arrowsRow, receiver,
+                                                   layout::boxed(buttons, {0, 16, 16, 16})});
+            layout::pin(content, *scroll);
+            ui::LayoutConstraint::activate({content->widthAnchor().constraintEqualTo(scroll->widthAnchor())});
             return root;
         });
 }

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipant.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposal.hpp"
@@ -13,6 +15,7 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -76,25 +79,44 @@ std::shared_ptr<V> participantOutlet(ui::View& parent, const std::string& owner,
 MarketsPlayTradesProposalDetailParticipantView::MarketsPlayTradesProposalDetailParticipantView(const std::string& name,
                                                                                                ui::Rect frame)
     : ui::View(frame) {
+    namespace layout = markets_kinds_layout;
     accessibilityIdentifier = name;
-    teamLogoImage = participantOutlet<pictoran::DownloadableImageView>(*this, name, "teamLogoImage", {16, 8, 40, 40});
-    teamNameLabel = participantOutlet<LabelLarge>(*this, name, "teamNameLabel", {64, 18, 294, 20});
-    auto players = participantOutlet<ui::View>(*this, name, "playersViewContainer", {0, 56, 390, 172});
+    auto logo = participantOutlet<pictoran::DownloadableImageView>(*this, name, "teamLogoImage", {});
+    teamLogoImage = logo;
+    layout::fixSize(*logo, 40, 40);
+    auto team = participantOutlet<LabelLarge>(*this, name, "teamNameLabel", {});
+    team->numberOfLines = 0;
+    teamNameLabel = team;
+    auto heading = layout::stack(false, 8, {logo, team});
+    heading->alignment = ui::StackView::Alignment::center;
+    auto players = participantOutlet<ui::View>(*this, name, "playersViewContainer", {});
     playersViewContainer = players;
-    playersViewDescriptionLabel = participantOutlet<TitleMedium>(*players, name, "playersViewDescriptionLabel", {16, 0, 300, 22});
-    auto counter = participantOutlet<ui::View>(*players, name, "playersCounterContainer", {330, 0, 44, 22});
+    auto description = participantOutlet<TitleMedium>(*players, name, "playersViewDescriptionLabel", {});
+    description->numberOfLines = 0;
+    playersViewDescriptionLabel = description;
+    auto counter = participantOutlet<ui::View>(*players, name, "playersCounterContainer", {});
+    counter->layer().cornerRadius = 8;
+    counter->setBackgroundColor(assetColor("primaryContainer"));
     playersCounterContainer = counter;
-    playersCounterLabel = participantOutlet<LabelSmall>(*counter, name, "playersCounterLabel", {0, 3, 44, 16});
+    auto count = participantOutlet<LabelSmall>(*counter, name, "playersCounterLabel", {});
+    count->textColor = assetColor("onPrimaryContainer");
+    count->textAlignment = ui::TextAlignment::center;
+    playersCounterLabel = count;
+    layout::pin(count, *counter, {3, 8, 3, 8});
+    auto title = layout::stack(false, 8, {description, counter});
+    title->alignment = ui::StackView::Alignment::center;
     auto section =
-        std::make_shared<MarketPlayTradesProposalDetailPlayersSelectionView>(ui::Rect{0, 30, 390, 140}, name + ".playersView");
-    players->addSubview(section);
+        std::make_shared<MarketPlayTradesProposalDetailPlayersSelectionView>(ui::Rect{}, name + ".playersView");
     playersView = section;
-    auto credits = participantOutlet<ui::View>(*this, name, "creditsViewContainer", {16, 236, 358, 56});
+    layout::pinContent(*section);
+    layout::pin(layout::stack(true, 8, {layout::boxed(title, {0, 16, 0, 16}), section}), *players);
+    auto credits = participantOutlet<ui::View>(*this, name, "creditsViewContainer", {});
     creditsViewContainer = credits;
     auto control = MarketPlayTradesProposalDetailCreditsView::make(name + ".creditsView");
-    control->setFrame({0, 0, 358, 56});
-    credits->addSubview(control);
+    layout::pin(control, *credits, {0, 16, 0, 16});
     creditsView = control;
+    // Pinned to the view by its maker (pinContent), once the view is owned.
+    addSubview(layout::stack(true, 8, {layout::boxed(heading, {8, 16, 0, 16}), players, credits}));
 }
 
 MarketsPlayTradesProposalDetailParticipantView::~MarketsPlayTradesProposalDetailParticipantView() = default;

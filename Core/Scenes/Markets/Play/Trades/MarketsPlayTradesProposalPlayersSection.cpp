@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionCellType.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionSection.hpp"
@@ -20,6 +21,8 @@
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -186,25 +189,39 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     : ui::View(frame), state_(std::make_shared<State>()) {
     const std::string& p = name;
     accessibilityIdentifier = name;
-    auto select = playersSectionOutlet<ui::View>(*this, p, "selectButtonContainer", {16, 0, 160, 44});
+    namespace kinds = markets_kinds_layout;
+    auto select = playersSectionOutlet<ui::View>(*this, p, "selectButtonContainer", {});
+    select->layer().cornerRadius = 8;
+    select->layer().borderWidth = 2;
+    select->layer().borderColor = assetColor("secondary");
     selectButtonContainer = select;
-    selectButtonLabel = playersSectionOutlet<LabelLarge>(*select, p, "selectButtonLabel", {0, 12, 160, 20});
-    selectButton = playersSectionOutlet<ui::Button>(*select, p, "selectButton", {0, 0, 160, 44});
+    auto selectLabel = playersSectionOutlet<LabelLarge>(*select, p, "selectButtonLabel", {});
+    selectLabel->textAlignment = ui::TextAlignment::center;
+    selectButtonLabel = selectLabel;
+    auto selectTap = playersSectionOutlet<ui::Button>(*select, p, "selectButton", {});
+    selectButton = selectTap;
+    kinds::pin(selectLabel, *select, {12, 16, 12, 16});
+    kinds::pin(selectTap, *select);
     if (auto label = selectButtonLabel.lock()) label->setText("Seleziona");
-    auto holder = playersSectionOutlet<ui::View>(*this, p, "collectionViewContainer", {0, 0, 358, 132});
+    auto holder = playersSectionOutlet<ui::View>(*this, p, "collectionViewContainer", {});
     collectionViewContainer = holder;
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->scrollDirection = ui::ScrollDirection::horizontal;
     layout->itemSize = {96, 132};
-    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 358, 132}, layout);
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collection->accessibilityIdentifier = p + ".collectionView";
     collection->registerClass<MarketPlayTradesProposalDetailPlayersSelectionCell>(
         MarketPlayTradesProposalDetailPlayersSelectionCell::typeName);
     collection->registerClass<MarketPlayTradesProposalDetailPlayersSelectionAddCell>(
         MarketPlayTradesProposalDetailPlayersSelectionAddCell::typeName);
     collection->contentInset = {0, 16, 0, 16};
-    holder->addSubview(collection);
+    kinds::pin(collection, *holder);
+    kinds::fixSize(*holder, -1, 132);
     collectionView = collection;
+    // The select button at its own width, from the leading margin.
+    auto selectRow = kinds::atLeadingEdge(select, {0, 16, 0, 16});
+    // Pinned to the view by its maker (pinContent), once the view is owned.
+    addSubview(kinds::stack(true, 0, {selectRow, holder}));
     state_->dataSource = std::make_shared<MarketsTradesPlayersDataSource>(
         [](MarketsTradesPlayersDataSource&, ui::CollectionView& view, ui::IndexPath path,
            const MarketPlayTradesProposalDetailPlayersSelectionCellType& item) -> std::shared_ptr<ui::CollectionViewCell> {

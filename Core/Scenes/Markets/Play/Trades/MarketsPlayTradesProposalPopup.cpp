@@ -3,12 +3,15 @@
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -40,18 +43,23 @@ MarketsPlayTradesProposalPopupController::MarketsPlayTradesProposalPopupControll
 MarketsPlayTradesProposalPopupController::~MarketsPlayTradesProposalPopupController() = default;
 
 void MarketsPlayTradesProposalPopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    root->setBackgroundColor(ui::Color::black().withAlpha(0.4));
-    auto card = marketsTradesPopupOutlet<ui::View>(*root, "card", {24, 200, 342, 440});
-    card->setBackgroundColor(ui::Color::white());
-    sponsorImageView = marketsTradesPopupOutlet<pictoran::DownloadableImageView>(*card, "sponsorImageView", {0, 0, 342, 120});
+    namespace layout = markets_kinds_layout;
+    auto root = std::make_shared<ui::View>();
+    sponsorImageView = marketsTradesPopupOutlet<pictoran::DownloadableImageView>(*root, "sponsorImageView", {});
     sponsorImageView->setUserInteractionEnabled(true);
-    titleLabel = marketsTradesPopupOutlet<TitleMedium>(*card, "titleLabel", {16, 136, 310, 24});
-    sentPlayersView = marketsTradesPopupOutlet<MarketsPlayTradesProposalPlayersView>(*card, "sentPlayersView", {16, 176, 150, 64});
-    receivedPlayersView =
-        marketsTradesPopupOutlet<MarketsPlayTradesProposalPlayersView>(*card, "receivedPlayersView", {176, 176, 150, 64});
-    closeButton = marketsTradesPopupOutlet<ui::Button>(*card, "closeButton", {16, 380, 310, 44});
+    titleLabel = marketsTradesPopupOutlet<TitleMedium>(*root, "titleLabel", {});
+    titleLabel->textAlignment = ui::TextAlignment::center;
+    titleLabel->numberOfLines = 0;
+    sentPlayersView = marketsTradesPopupOutlet<MarketsPlayTradesProposalPlayersView>(*root, "sentPlayersView", {});
+    receivedPlayersView = marketsTradesPopupOutlet<MarketsPlayTradesProposalPlayersView>(*root, "receivedPlayersView", {});
+    for (const auto& side : {sentPlayersView, receivedPlayersView}) layout::fixSize(*side, -1, 64);
+    auto sides = layout::stack(false, 8, {sentPlayersView, receivedPlayersView});
+    sides->distribution = ui::StackView::Distribution::fillEqually;
+    closeButton = marketsTradesPopupOutlet<ui::Button>(*root, "closeButton", {});
     closeButton->setTitle("Chiudi", ui::controlStateNormal);
+    closeButton->setTitleColor(assetColor("primary"));
+    layout::fixSize(*closeButton, -1, 44);
+    layout::popupCard(*root, {titleLabel, sides, closeButton}, sponsorImageView, 120);
     setView(root);
 }
 

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCardsSource.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
@@ -167,19 +168,21 @@ MarketsPlayTradesProposalsListController::~MarketsPlayTradesProposalsListControl
 
 void MarketsPlayTradesProposalsListController::loadView() {
     const std::string p = std::string(typeName) + ".";
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface"));
-    tableView = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 116, 390, 400});
+    tableView->setBackgroundColor(assetColor("surface"));
+    markets_kinds_layout::pinToSafeArea(tableView, *root);
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = p + "emptyView";
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
+    markets_kinds_layout::emptyStateOver(emptyView, *root, *tableView);
     setView(root);
 }
 
 void MarketsPlayTradesProposalsListController::viewDidLoad() {
     tableView->registerClass<MarketsPlayTradesProposalTableCell>(MarketsPlayTradesProposalTableCell::typeName);
+    // The card's own height and its margins.
     tableView->rowHeight = 216;
     tableView->contentInset.bottom = 30;
     tableView->setDataSource(state_);

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeTeamCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeViewModel.hpp"
@@ -26,6 +27,7 @@
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -198,7 +200,7 @@ private:
 };
 
 MarketsPlayTradesProposeSearchView::MarketsPlayTradesProposeSearchView(ui::Rect frame) : ui::View(frame) {
-    searchBar = proposeOutlet<ui::SearchBar>(*this, typeName, "searchBar", {16, 16, 302, 44});
+    searchBar = proposeOutlet<ui::SearchBar>(*this, typeName, "searchBar", {});
     searchBar->setBackgroundColor(assetColor("surface2"));
     searchBar->backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
     searchBar->layer().cornerRadius = 22;
@@ -211,11 +213,34 @@ MarketsPlayTradesProposeSearchView::MarketsPlayTradesProposeSearchView(ui::Rect 
     fieldDelegate_ = std::make_shared<FieldDelegate>(searchBar);
     field->delegate = fieldDelegate_;
 
-    summaryButton = proposeOutlet<DefaultMarketsPlayFreeAgentsFilterButton>(*this, typeName, "summaryButton", {326, 18, 48, 40});
+    summaryButton = proposeOutlet<DefaultMarketsPlayFreeAgentsFilterButton>(*this, typeName, "summaryButton", {});
     summaryButton->setIconImage(ui::Image::named("markets_play_filter_summary_icon"));
-    summaryContainer = proposeOutlet<ui::View>(*this, typeName, "summaryContainer", {0, barHeight, 390, summaryHeight});
+    summaryContainer = proposeOutlet<ui::View>(*this, typeName, "summaryContainer", {});
     summaryContainer->setHidden(true);
-    summaryView = proposeOutlet<MarketsPlaySummaryView>(*summaryContainer, typeName, "summaryView", {16, 8, 358, 56});
+    summaryView = proposeOutlet<MarketsPlaySummaryView>(*summaryContainer, typeName, "summaryView", {});
+    // The bar and its button across the top, the strip under them, at the view's width: laid out in
+    // an area that follows the view's size (the view's own anchors do not work in its constructor).
+    namespace layout = markets_kinds_layout;
+    auto area = std::make_shared<ui::View>(bounds());
+    area->autoresizingMask = ui::flexibleSize;
+    insertSubview(area, 0);
+    layout::pin(summaryView, *summaryContainer, {8, 16, summaryHeight - 64, 16});
+    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{searchBar, summaryButton, summaryContainer})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({
+        searchBar->topAnchor().constraintEqualTo(area->topAnchor(), 16),
+        searchBar->leadingAnchor().constraintEqualTo(area->leadingAnchor(), 16),
+        searchBar->heightAnchor().constraintEqualToConstant(44),
+        summaryButton->leadingAnchor().constraintEqualTo(searchBar->trailingAnchor(), 8),
+        area->trailingAnchor().constraintEqualTo(summaryButton->trailingAnchor(), 16),
+        summaryButton->centerYAnchor().constraintEqualTo(searchBar->centerYAnchor()),
+        summaryButton->widthAnchor().constraintEqualToConstant(48),
+        summaryButton->heightAnchor().constraintEqualToConstant(40),
+        summaryContainer->topAnchor().constraintEqualTo(area->topAnchor(), barHeight),
+        summaryContainer->leadingAnchor().constraintEqualTo(area->leadingAnchor()),
+        area->trailingAnchor().constraintEqualTo(summaryContainer->trailingAnchor()),
+        summaryContainer->heightAnchor().constraintEqualToConstant(summaryHeight),
+    });
     std::weak_ptr<ui::View> weakContainer = summaryContainer;
     summaryButton->addAction(ui::touchUpInside, [weakContainer](ui::Control&) {
         if (auto container = weakContainer.lock()) container->setHidden(!container->isHidden());
@@ -232,12 +257,17 @@ double MarketsPlayTradesProposeSearchView::contentHeight() const {
 
 MarketsPlayTradesProposeTeamCell::MarketsPlayTradesProposeTeamCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 72});
     auto& content = *contentView();
-    content.setFrame(bounds());
-    logoImageView = proposeOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView", {16, 12, 48, 48});
-    teamNameLabel = proposeOutlet<ui::Label>(content, typeName, "teamNameLabel", {76, 14, 298, 22});
-    managerNameLabel = proposeOutlet<ui::Label>(content, typeName, "managerNameLabel", {76, 38, 298, 20});
+    logoImageView = proposeOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView", {});
+    teamNameLabel = proposeOutlet<ui::Label>(content, typeName, "teamNameLabel", {});
+    teamNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
+    managerNameLabel = proposeOutlet<ui::Label>(content, typeName, "managerNameLabel", {});
+    managerNameLabel->font = ui::Font::system(14);
+    for (const auto& label : {teamNameLabel, managerNameLabel}) {
+        label->textColor = assetColor("onSurface");
+        label->numberOfLines = 0;
+    }
+    markets_kinds_layout::row(content, logoImageView, 48, {teamNameLabel, managerNameLabel}, {});
 }
 
 MarketsPlayTradesProposeTeamCell::~MarketsPlayTradesProposeTeamCell() = default;
@@ -274,14 +304,16 @@ MarketsPlayTradesProposeController::MarketsPlayTradesProposeController(std::shar
 MarketsPlayTradesProposeController::~MarketsPlayTradesProposeController() = default;
 
 void MarketsPlayTradesProposeController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface"));
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->rowHeight = 72;
+    tableView->setBackgroundColor(assetColor("surface"));
+    tableView->rowHeight = ui::TableView::automaticDimension;
+    tableView->estimatedRowHeight = 72;
     root->addSubview(tableView);
     // Over the whole list, so that nothing under it can be tapped.
-    emptyView = proposeOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 0, 390, 844});
+    emptyView = proposeOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     searchView = std::make_shared<MarketsPlayTradesProposeSearchView>();
     searchView->accessibilityIdentifier = std::string(typeName) + ".searchView";
     root->addSubview(searchView);

@@ -41,7 +41,7 @@ public:
     static constexpr const char* typeName = "MarketsPlayTradesProposeSearchView";
     static constexpr double barHeight = 76;
     static constexpr double summaryHeight = 72;
-    explicit MarketsPlayTradesProposeSearchView(ui::Rect frame = {0, 0, 390, barHeight});
+    explicit MarketsPlayTradesProposeSearchView(ui::Rect frame = {0, 0, 0, barHeight});
     ~MarketsPlayTradesProposeSearchView() override;
     // The bar, and the strip while it shows.
     double contentHeight() const;

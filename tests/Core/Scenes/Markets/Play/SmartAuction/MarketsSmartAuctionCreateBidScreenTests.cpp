@@ -18,6 +18,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
@@ -308,6 +309,55 @@ TEST_F(MarketsSmartAuctionCreateBid, ThePromiseBoxOpensThePickerPushedOnAPhoneAn
         settle();
         flow.reset();
         received.clear();
+    }
+}
+
+// Where a person sees a view: its frame in the window's coordinates.
+ui::Rect createBidOnScreen(const ui::View& view) {
+    const auto origin = view.convertToWindow({0, 0});
+    return {origin.x, origin.y, view.bounds().width(), view.bounds().height()};
+}
+
+TEST_F(MarketsSmartAuctionCreateBid, TheBidFieldTheAutomaticBidAndTheButtonLieWithinTheScreenAtBothSizes) {
+    for (const ui::Size size : {ui::Size{390, 844}, ui::Size{820, 1180}}) {
+        SCOPED_TRACE(size.width);
+        window->setFrame({0, 0, size.width, size.height});
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        auto bid = screen->bidView.lock();
+        auto autoBid = screen->autoBidView.lock();
+        auto button = screen->button.lock();
+        const auto field = createBidOnScreen(*bid->bidTextField);
+        EXPECT_GE(field.height(), 30) << "a field a finger can reach";
+        EXPECT_GE(field.minX(), 16);
+        EXPECT_LE(field.maxX(), size.width - 16);
+        EXPECT_GT(field.width(), size.width / 2) << "the field spans the screen's width";
+        const auto confirm = createBidOnScreen(*button);
+        EXPECT_EQ(confirm.width(), size.width - 32);
+        EXPECT_LE(confirm.maxY(), size.height);
+        EXPECT_GT(confirm.height(), 40);
+        const auto box = createBidOnScreen(*autoBid->checkBox);
+        EXPECT_GT(box.width(), 0);
+        EXPECT_GT(box.height(), 0);
+        EXPECT_LE(box.maxX(), size.width);
+        // Switched on, the automatic bid's field opens under its title at a size.
+        UIDriver(window).tap("MarketsPlayAutoBidView.checkBox");
+        settle();
+        screen->view()->layoutIfNeeded();
+        ASSERT_FALSE(autoBid->textFieldContainer->isHidden());
+        const auto ceiling = createBidOnScreen(*autoBid->textField);
+        EXPECT_GE(ceiling.height(), 30);
+        EXPECT_GT(ceiling.minY(), box.maxY()) << "under the check box";
+        EXPECT_LE(ceiling.maxX(), size.width - 16);
+        retype(*bid->bidTextField, "20");
+        EXPECT_EQ(bid->bidTextField->text(), "20");
+        EXPECT_FALSE(button->isEnabled()) << "an automatic bid switched on needs its ceiling";
+        retype(*autoBid->textField, "30");
+        EXPECT_TRUE(button->isEnabled());
+        root->dismiss(false);
+        settle();
+        flow.reset();
     }
 }
 

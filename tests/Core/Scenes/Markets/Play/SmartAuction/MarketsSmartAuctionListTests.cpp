@@ -346,6 +346,19 @@ TEST_F(MarketsSmartAuctionListModel, TheScreenListsSearchesSwipesToFollowAndPull
     EXPECT_EQ(labelText(row->playerNameLabel), "Rossi") << "ending first";
     EXPECT_TRUE(row->favouriteButton->isHidden());
     EXPECT_FALSE(screen->clockLabel->isHidden());
+    // The row is as high as its photo and its lines, each line whole inside it, the best bid at the trailing edge.
+    table->layoutIfNeeded();
+    EXPECT_GE(table->rectForRow({1, 0}).height(), 64 + 24);
+    if (table->numberOfRows(1) > 1)
+        EXPECT_LE(table->rectForRow({1, 0}).maxY(), table->rectForRow({1, 1}).minY()) << "rows do not overlap";
+    for (const auto& label : {row->playerNameLabel, row->teamAbbreviationLabel, row->endingTimeLabel}) {
+        const auto top = label->convert({0, 0}, row.get()).y;
+        EXPECT_GT(label->bounds().height(), 0) << labelText(label);
+        EXPECT_GE(top, 0) << labelText(label);
+        EXPECT_LE(top + label->bounds().height(), row->bounds().height()) << labelText(label);
+    }
+    const auto bidBox = row->winningBidContainer->convert({0, 0}, row.get());
+    EXPECT_NEAR(bidBox.x + row->winningBidContainer->bounds().width(), row->bounds().width() - 16, 0.5);
 
     // Typing folds case and accents, after the bar settles.
     ASSERT_TRUE(screen->searchBar->type("jose"));

@@ -245,6 +245,7 @@ TEST_F(MarketsTokenScreensTest, TheFilterBarsChoicesHoldAcrossReloads) {
     showPurchases();
     ASSERT_TRUE(waitForRows(2));
     auto list = purchaseList();
+    list->view()->layoutIfNeeded(); // as shown
     auto third = [&](int row) {
         auto cell = std::dynamic_pointer_cast<MarketsPlayTokenPurchaseCell>(list->tableView->cellForRow({0, row}));
         return cell ? labelText(cell->thirdStatisticsLabel) : std::string("(none)");
@@ -259,8 +260,11 @@ TEST_F(MarketsTokenScreensTest, TheFilterBarsChoicesHoldAcrossReloads) {
     };
     ASSERT_TRUE(bar.sortingButton->tap());
     settle();
+    list->view()->layoutIfNeeded();
     EXPECT_FALSE(bar.sortingContainer->isHidden());
-    EXPECT_EQ(bar.frame().height(), list->view()->bounds().height()) << "an open panel covers the list";
+    ASSERT_EQ(bar.superview(), list->tableView->superview()) << "the bar and the list share their holder";
+    EXPECT_GE(bar.frame().maxY(), list->tableView->frame().maxY()) << "an open panel covers the list";
+    EXPECT_EQ(bar.frame().maxY(), bar.superview()->bounds().height()) << "down to the holder's bottom";
     ASSERT_EQ(bar.sortingTableView->numberOfRows(0), 5) << "XEVp, quotation, grade, games, availability";
     ASSERT_TRUE(sortBy(1));
     settle();
@@ -298,6 +302,7 @@ TEST_F(MarketsTokenScreensTest, TheColumnTitlesHeadTheListWhoseRowsTakeTapsWhile
     showPurchases();
     ASSERT_TRUE(waitForRows(2));
     auto list = purchaseList();
+    list->view()->layoutIfNeeded(); // as shown
     auto& bar = *list->filterView;
     const auto listTop = list->tableView->convertToWindow({0, 0}).y;
     // Where a person reads a title: its text, and its place on the screen.

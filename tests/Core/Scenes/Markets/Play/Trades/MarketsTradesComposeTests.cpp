@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesDetailScreenSupport.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 
@@ -73,6 +74,46 @@ TEST_F(MarketsTradesCompose, OnlyPlayersEnableSendAndCreditsOnOneSideDimTheOther
     detail->viewModel->receiverSelectedPlayers.accept({});
     settle();
     EXPECT_FALSE(isSendEnabled());
+}
+
+TEST_F(MarketsTradesCompose, EachSidesCreditsButtonAndFieldLieWithinTheScreenAtBothSizes) {
+    for (const double width : {390.0, 820.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, width * 1.44});
+        composeRecorded();
+        detail->view()->layoutIfNeeded();
+        auto onScreen = [&](const std::shared_ptr<ui::View>& view) {
+            const auto origin = view->convertToWindow({0, 0});
+            return ui::Rect{origin.x, origin.y, view->bounds().width(), view->bounds().height()};
+        };
+        double previousBottom = 0;
+        for (const bool sender : {true, false}) {
+            const auto button = onScreen(credits(sender)->button.lock());
+            EXPECT_GE(button.height(), 40) << "the offer and ask buttons can be tapped";
+            EXPECT_GE(button.minX(), 16);
+            EXPECT_NEAR(button.maxX(), width - 16, 0.5) << "across the screen less its margins";
+            EXPECT_GT(button.minY(), previousBottom) << "the receiver's side under the sender's";
+            previousBottom = button.maxY();
+            EXPECT_EQ(credits(sender)->buttonDescriptionLabel.lock()->text().value_or(""),
+                      sender ? "Offri crediti" : "Richiedi crediti");
+        }
+        // Tapped, the button gives way to the field, at the button's place and size.
+        const auto before = onScreen(credits(false)->buttonView.lock());
+        tapAddCredits(false);
+        detail->view()->layoutIfNeeded();
+        auto field = credits(false)->textField.lock();
+        ASSERT_TRUE(isShown(field));
+        const auto typing = onScreen(credits(false)->textFieldContainer.lock());
+        EXPECT_NEAR(typing.minY(), before.minY(), 0.5);
+        EXPECT_NEAR(typing.width(), before.width(), 0.5);
+        EXPECT_GE(onScreen(field).height(), 30);
+        typeCredits(false, "8");
+        finishCredits(false);
+        EXPECT_EQ(creditsText(false), "8");
+        navigation->popViewController(false);
+        settle();
+        detail.reset();
+    }
 }
 
 TEST_F(MarketsTradesCompose, TheCreditsFieldWritesItsOwnText) {

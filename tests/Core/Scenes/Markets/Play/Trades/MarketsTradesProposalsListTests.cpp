@@ -160,6 +160,7 @@ TEST_F(MarketsTradesLists, ATappedCardOpensThatProposal) {
         controller->tableView->cellForRow(ui::IndexPath::forRow(1, 0)));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->proposalView->dateLabel->text().value_or(""), "Rispondi all'offerta");
+    window->layoutIfNeeded(); // the screen as shown
     const auto middle = row->bounds();
     ASSERT_TRUE(driver().tapAt(row->convert({middle.midX(), middle.midY()}, window.get())));
     ASSERT_EQ(recorder->routes.size(), 1u);
