@@ -14,13 +14,9 @@
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-<<<<<<< HEAD
 
 #include <utility>
 #include <vector>
-=======
-#include "Platform/UI/StackView.hpp"
->>>>>>> scrG2
 
 namespace drovo {
 
@@ -35,7 +31,6 @@ std::shared_ptr<V> marketsBadgeOutlet(ui::View& parent, ui::View& holder, const 
     return view;
 }
 
-<<<<<<< HEAD
 // The view's content goes in a subview that fills it by its mask: the view's
 // own anchors are not usable while it is being made.
 std::shared_ptr<ui::View> marketsBadgeContent(ui::View& view) {
@@ -50,22 +45,6 @@ void marketsBadgePin(ui::View& holder, ui::View& view, ui::EdgeInsets insets) {
                                     view.topAnchor().constraintEqualTo(holder.topAnchor(), insets.top),
                                     view.trailingAnchor().constraintEqualTo(holder.trailingAnchor(), -insets.right),
                                     view.bottomAnchor().constraintEqualTo(holder.bottomAnchor(), -insets.bottom)});
-=======
-// A view's own anchors do not work in its constructor: its content fills it
-// by its frame, following its size.
-void marketsBadgeFill(ui::View& view, ui::View& holder) {
-    view.setFrame(holder.bounds());
-    view.autoresizingMask = ui::flexibleSize;
-}
-
-// Pins the view's edges to its holder's at the insets.
-void marketsBadgePin(ui::View& view, ui::View& holder, double top, double side, double bottom) {
-    view.translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({view.topAnchor().constraintEqualTo(holder.topAnchor(), top),
-                                    view.leadingAnchor().constraintEqualTo(holder.leadingAnchor(), side),
-                                    holder.bottomAnchor().constraintEqualTo(view.bottomAnchor(), bottom),
-                                    holder.trailingAnchor().constraintEqualTo(view.trailingAnchor(), side)});
->>>>>>> scrG2
 }
 
 } // namespace
@@ -82,7 +61,6 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
         marketsBadgeOutlet<ui::Label>(*this, *secondRoleContainer, "MarketsPlayPlayerView.secondRoleLabel");
     thirdRoleContainer = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayPlayerView.thirdRoleContainer");
     thirdRoleLabel = marketsBadgeOutlet<ui::Label>(*this, *thirdRoleContainer, "MarketsPlayPlayerView.thirdRoleLabel");
-<<<<<<< HEAD
     // The photo on its disc; the role badges side by side under it, each as
     // wide as its letters.
     constexpr double badgeHeight = 16;
@@ -114,27 +92,6 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
 void MarketsPlayPlayerView::layoutSubviews() {
     ui::View::layoutSubviews();
     playerImageContainer->layer().cornerRadius = playerImageContainer->bounds().height() / 2;
-=======
-    // The photo fills the badge in its container; the roles' chips sit along its bottom, centred.
-    marketsBadgeFill(*playerImageContainer, *this);
-    marketsBadgePin(*playerImageView, *playerImageContainer, 0, 0, 0);
-    playerImageContainer->setClipsToBounds(true);
-    playerImageContainer->layer().cornerRadius = 8;
-    auto chips = std::make_shared<ui::StackView>();
-    chips->spacing = 2;
-    for (const auto& [container, label] : {std::pair{firstRoleContainer, firstRoleLabel}, std::pair{secondRoleContainer, secondRoleLabel},
-                                           std::pair{thirdRoleContainer, thirdRoleLabel}}) {
-        label->font = ui::Font::system(9, ui::FontWeight::bold);
-        label->textAlignment = ui::TextAlignment::center;
-        container->layer().cornerRadius = 3;
-        marketsBadgePin(*label, *container, 1, 3, 1);
-        chips->addArrangedSubview(container);
-    }
-    addSubview(chips);
-    chips->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({chips->centerXAnchor().constraintEqualTo(playerImageContainer->centerXAnchor()),
-                                    playerImageContainer->bottomAnchor().constraintEqualTo(chips->bottomAnchor())});
->>>>>>> scrG2
 }
 
 
@@ -181,7 +138,6 @@ void MarketsPlayUnderView::configure(const MarketsPlayUnderViewModel& model) {
 }
 
 MarketsPlayEmptyView::MarketsPlayEmptyView(ui::Rect frame) : ui::View(frame) {
-<<<<<<< HEAD
     auto content = marketsBadgeContent(*this);
     imageView = marketsBadgeOutlet<ui::ImageView>(*this, *content, "MarketsPlayEmptyView.imageView");
     label = marketsBadgeOutlet<LabelLarge>(*this, *content, "MarketsPlayEmptyView.label");
@@ -198,25 +154,6 @@ MarketsPlayEmptyView::MarketsPlayEmptyView(ui::Rect frame) : ui::View(frame) {
         label->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 32),
         label->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -32),
     });
-=======
-    imageView = marketsBadgeOutlet<ui::ImageView>(*this, *this, "MarketsPlayEmptyView.imageView");
-    label = marketsBadgeOutlet<LabelLarge>(*this, *this, "MarketsPlayEmptyView.label");
-    // The picture over the text, centred; the text wraps within the margins.
-    label->numberOfLines = 0;
-    label->textAlignment = ui::TextAlignment::center;
-    auto area = std::make_shared<ui::View>();
-    insertSubview(area, 0);
-    marketsBadgeFill(*area, *this);
-    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{imageView, label})
-        view->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({imageView->topAnchor().constraintEqualTo(area->topAnchor(), 16),
-                                    imageView->centerXAnchor().constraintEqualTo(area->centerXAnchor()),
-                                    imageView->widthAnchor().constraintEqualToConstant(120),
-                                    imageView->heightAnchor().constraintEqualToConstant(120),
-                                    label->topAnchor().constraintEqualTo(imageView->bottomAnchor(), 16),
-                                    label->leadingAnchor().constraintEqualTo(area->leadingAnchor(), 32),
-                                    area->trailingAnchor().constraintEqualTo(label->trailingAnchor(), 32)});
->>>>>>> scrG2
 }
 
 MarketsPlayEmptyView::~MarketsPlayEmptyView() = default;
