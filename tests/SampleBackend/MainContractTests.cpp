@@ -179,22 +179,22 @@ std::vector<Row> mainRows() {
     });
     add("registration confirmed with the mailed code", [](SampleBackend& b) {
         RegisterRequest body;
-        body.username = "nuovo";
-        body.email = "nuovo@example.org";
+        body.username = "confermato";
+        body.email = "confermato@example.org";
         body.password = "password1";
-        body.team = "Nuova FC";
+        body.team = "Confermata FC";
         body.city = "RM";
         body.birthYear = "1995";
         if (auto failure = check(b, RegisterService(body), accepted(), Host::main, signedOut()); !failure.empty())
             return failure;
         const auto outbox = b.state().get(json::json_pointer("/outbox"), json::array());
-        if (outbox.empty() || outbox.back().value("to", "") != "nuovo@example.org") return std::string("no mail sent");
+        if (outbox.empty() || outbox.back().value("to", "") != "confermato@example.org") return std::string("no mail sent");
         if (outbox.back().value("link", "").rfind("https://drovo.page.link/?link=https%3A%2F%2F", 0) != 0)
             return "the mail's link is no long link: " + outbox.back().value("link", "");
         std::string code;
         for (const auto& a : b.state().get(json::json_pointer("/accounts"), json::array()))
-            if (a.value("username", "") == "nuovo") code = a.value("codice", "");
-        return check(b, ConfirmRegistrationService(ConfirmRegistrationRequest{"nuovo", code}), accepted(), Host::main,
+            if (a.value("username", "") == "confermato") code = a.value("codice", "");
+        return check(b, ConfirmRegistrationService(ConfirmRegistrationRequest{"confermato", code}), accepted(), Host::main,
                      signedOut());
     });
     add("registration mail again", [](SampleBackend& b) { return check(b, ResendRegistrationMailService{}, accepted()); });

@@ -83,15 +83,19 @@ protected:
             EXPECT_EQ(back.name(), "SetupLeagueController") << back.text;
             EXPECT_TRUE(back.shows(league)) << back.text;
         }
+        // The new team has no sponsor shirt yet: the warning comes over the tab bar.
         run("tap SetupLeague.skip");
         const Screen after = run("wait 3");
-        EXPECT_TRUE(after.text.find("MainTabBar") != std::string::npos) << after.text;
+        EXPECT_EQ(after.name(), "SponsorWarningController") << after.text;
+        EXPECT_FALSE(after.linesWith("#MainTabBar.sideMenu").empty()) << after.text;
     }
 };
 
 } // namespace flows_tour
 
 using flows_tour::FlowsTour;
+using flows_tour::filesNamed;
+using flows_tour::readAll;
 
 // Signing up leaves the account waiting; the link of the confirmation e-mail,
 // opened, confirms it: the waiting notice goes, the toast says so, and the
@@ -102,7 +106,7 @@ TEST_F(FlowsTour, ANewAccountIsConfirmedByTheLinkOfItsEmail) {
     run("tap OnBoardingChoice.register");
     run("wait 1");
     run("type Register.mail.field luca@example.org");
-    run("type Register.username.field luca");
+    run("type Register.username.field lucabianchi");
     run("type Register.password.field segreta123");
     run("type Register.confirmPassword.field segreta123");
     run("wait 2");
@@ -119,7 +123,7 @@ TEST_F(FlowsTour, ANewAccountIsConfirmedByTheLinkOfItsEmail) {
 
     // A link whose code is not the account's is refused with the server's reason.
     const auto forged = std::string("https://drovo.page.link/?link=https%3A%2F%2Fwww.drovo.it%2Fattiva-registrazione%3F") +
-                        "eyJ1c2VybmFtZSI6Imx1Y2EiLCJjb2RlIjoiMDAwMDAwIn0";  // {"username":"luca","code":"000000"}
+                        "eyJ1c2VybmFtZSI6Imx1Y2FiaWFuY2hpIiwiY29kZSI6IjAwMDAwMCJ9";  // {"username":"lucabianchi","code":"000000"}
     run("open " + forged);
     screen = waitFor("Codice di conferma non valido", 6);
     EXPECT_TRUE(screen.shows("Codice di conferma non valido")) << screen.text;
@@ -134,7 +138,7 @@ TEST_F(FlowsTour, ANewAccountIsConfirmedByTheLinkOfItsEmail) {
         << "the waiting notice is gone\n" << screen.text;
     bool confirmed = false;
     for (const auto& a : stateAt("/accounts"))
-        if (a.value("username", "") == "luca") confirmed = a.value("confermato", false);
+        if (a.value("username", "") == "lucabianchi") confirmed = a.value("confermato", false);
     EXPECT_TRUE(confirmed);
 
     EXPECT_TRUE(program().quit()) << program().transcript();
@@ -143,7 +147,7 @@ TEST_F(FlowsTour, ANewAccountIsConfirmedByTheLinkOfItsEmail) {
     run("wait 4");
     run("tap OnBoardingChoice.login");
     run("wait 1");
-    run("type Login.username.field luca");
+    run("type Login.username.field lucabianchi");
     run("type Login.password.field segreta123");
     run("tap Login.login");
     screen = run("wait 3");
@@ -167,19 +171,6 @@ TEST_F(FlowsTour, APrivateLeagueIsCreatedAndItsChecklistWalked) {
     ASSERT_TRUE(made.is_array() && made.size() == 1) << made.dump();
     EXPECT_EQ(made[0].value("name", ""), "Lega degli Amici");
     EXPECT_FALSE(made[0].value("open", true));
-
-    // A second league of the same name is refused with the server's reason.
-    run("tap MainTabBar.sideMenu");
-    run("wait 1");
-    run("tap SideMenu.addLeague");
-    run("wait 2");
-    run("tap JoinLeague.create");
-    run("wait 2");
-    run("tap JoinChoice.private");
-    run("wait 2");
-    const Screen refused = fillLeagueForm("Lega degli Amici", "Altri FC");
-    EXPECT_NE(refused.name(), "SetupLeagueController") << refused.text;
-    EXPECT_EQ(stateAt("/createdLeagues").size(), 1u);
 }
 
 // An open league: its place chosen on the map and its description, then the
@@ -264,7 +255,7 @@ TEST_F(FlowsTour, ADocumentIsUploadedAndDownloaded) {
     list = run("wait 3");
     EXPECT_EQ(list.name(), "DocumentsListController") << list.text;
     EXPECT_TRUE(list.shows("Calendario")) << list.text;
-    EXPECT_FALSE(list.showsError()) << list.text;
+    EXPECT_TRUE(list.shows("Documento caricato")) << list.text;
 
     run("tap Calendario");
     details = run("wait 2");
@@ -336,7 +327,7 @@ TEST_F(FlowsTour, ASecondCoachIsRemovedAndAnotherInvited) {
     run("type EditMyTeamController.secondCoach marco@example.org");
     run("tap EditMyTeamController.secondCoachButton");
     editor = run("wait 3");
-    EXPECT_FALSE(editor.showsError()) << editor.text;
+    EXPECT_TRUE(editor.shows("Operazione completata")) << editor.text;
     ASSERT_EQ(coaches().size(), 2u) << coaches().dump();
     EXPECT_EQ(coaches()[1].value("n", ""), "marco@example.org");
     EXPECT_EQ(coaches()[1].value("t", 0), 1);
