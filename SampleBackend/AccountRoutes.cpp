@@ -1,6 +1,11 @@
 // The user's account: login, profile and its changes, registration checks.
 #include "SampleBackend/SampleBackend.hpp"
 
+#include <cctype>
+#include <cstdio>
+#include <random>
+
+#include "SampleBackend/AdsClip.hpp"
 #include "SampleBackend/Replies.hpp"
 
 namespace drovo::sample {
@@ -52,6 +57,64 @@ void takeSeat(const Call& call, const json& account) {
         doc["user"]["username"] = account.value("username", "");
         doc["user"]["email"] = account.value("email", "");
     });
+}
+
+// A new account's own confirmation code: six digits nobody else is told.
+std::string newConfirmationCode() {
+    std::random_device device;
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string code;
+    for (int i = 0; i < 6; ++i) code.push_back(static_cast<char>('0' + digit(device)));
+    return code;
+}
+
+std::string linkQueryEncoded(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+// The link of the confirmation e-mail: a long dynamic link whose deep link is
+// the application's "attiva-registrazione" with its parameters as URL-safe
+// Base64 JSON.
+std::string confirmationLink(const std::string& username, const std::string& code) {
+    auto parameters = base64(json{{"username", username}, {"code", code}}.dump());
+    for (auto& c : parameters) {
+        if (c == '+') c = '-';
+        else if (c == '/') c = '_';
+    }
+    while (!parameters.empty() && parameters.back() == '=') parameters.pop_back();
+    return "https://drovo.page.link/?link=" +
+           linkQueryEncoded("https://www.drovo.it/attiva-registrazione?" + parameters);
+}
+
+// The demo sends no e-mail: the message is kept in the back-end's outbox (and
+// written to its log) for whoever runs it to follow.
+void sendConfirmationMail(const Call& call, const json& account) {
+    const auto link = confirmationLink(account.value("username", ""), account.value("codice", ""));
+    call.backend.state().change([&](json& doc) {
+        doc["outbox"].push_back({{"to", account.value("email", "")}, {"username", account.value("username", "")},
+                                 {"subject", "Conferma il tuo account"}, {"link", link}});
+    });
+    std::fprintf(stderr, "drovo-sample-backend: confirmation e-mail to %s: %s\n", account.value("email", "").c_str(),
+                 link.c_str());
+}
+
+// The account waiting for its confirmation that signed up last, or null.
+json lastUnconfirmed(const Call& call) {
+    json found = nullptr;
+    for (const auto& a : call.backend.state().get(json::json_pointer("/accounts"), json::array()))
+        if (!a.value("confermato", false)) found = a;
+    return found;
 }
 
 } // namespace account_routes_detail
@@ -166,8 +229,10 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
         if (email == demoEmail || accountNamed(call, email).is_object()) throw Refusal{"UT36", "Email già in uso"};
         const json account{{"username", username}, {"email", email}, {"password", call.text("password")},
                            {"squadra", call.text("squadra")}, {"provincia", call.text("provincia")},
-                           {"nascita", call.text("nascita")}, {"confermato", false}};
+                           {"nascita", call.text("nascita")}, {"confermato", false},
+                           {"codice", newConfirmationCode()}};
         call.backend.state().change([&](json& doc) { doc["accounts"].push_back(account); });
+        sendConfirmationMail(call, account);
         auto out = userProfileJson(call);
         out["utente"] = accountUserJson(account);
         out["drovo"] = json::array();
@@ -175,7 +240,9 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
     }, true, {"username", "email", "password"}};
     routes["v1_utente/confermaregistrazione"] = {Access::open, [](Call& call) {
         const auto account = accountNamed(call, call.text("username"));
-        if (!account.is_object() || call.text("codice") != confirmationCode)
+        // An account of an older state holds no code of its own: the demo's.
+        const auto expected = account.is_object() ? account.value("codice", std::string(confirmationCode)) : "";
+        if (!account.is_object() || call.text("codice") != expected)
             throw Refusal{"UT31", "Codice di conferma non valido"};
         call.backend.state().change([&](json& doc) {
             for (auto& a : doc["accounts"])
@@ -185,7 +252,13 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
         call.signedIn = true;
         return userProfileJson(call);
     }, true, {"username", "codice"}};
-    routes["v1_utente/reinviaemailregistrazione"] = {Access::user, [](Call&) { return json("Email inviata"); }};
+    // The mail goes again to the account still waiting; its text is the address.
+    routes["v1_utente/reinviaemailregistrazione"] = {Access::user, [](Call& call) {
+        const auto account = lastUnconfirmed(call);
+        if (!account.is_object()) return json(userJson(call).value("email", ""));
+        sendConfirmationMail(call, account);
+        return json(account.value("email", ""));
+    }};
     routes["v1_utente/recuperapassword"] = {Access::open, [](Call& call) {
         const auto who = call.text("username_or_email");
         if (who.empty()) throw Refusal{"RQ02", "Dato mancante: username_or_email"};

@@ -6,6 +6,7 @@
 // bottom whose colour changes every second and a bar that grows with every
 // frame, so a picture of the screen tells which second is playing.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace drovo::sample {
@@ -35,5 +36,7 @@ struct AdsClip {
 // Digest and encoding helpers the ad and quiz services share.
 std::string md5Hex(const std::string& bytes);
 std::string base64(const std::string& bytes);
+// None when the text is no standard Base64.
+std::optional<std::string> fromBase64(const std::string& text);
 
 } // namespace drovo::sample

@@ -3,8 +3,10 @@
 #include "SampleBackend/SampleBackend.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 
+#include "SampleBackend/AdsClip.hpp"
 #include "SampleBackend/Replies.hpp"
 
 namespace drovo::sample {
@@ -14,6 +16,22 @@ using nlohmann::json;
 namespace communication_routes_detail {
 
 std::string key(const Call& call) { return std::to_string(call.league->id); }
+
+// A file name as one path segment of a link.
+std::string linkEncoded(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
 
 // "yyyyMMddHHmmss00", the cursor form of the list's dates.
 std::string cursorDate(std::int64_t epochMilliseconds) { return utcDate(epochMilliseconds, "%Y%m%d%H%M%S00"); }
@@ -49,18 +67,28 @@ json communications(const Call& call) {
     return out;
 }
 
+// A document's publication time, as its record carries it.
+std::string documentDate(std::int64_t epochMilliseconds) {
+    return utcDate(epochMilliseconds, "%Y-%m-%dT%H:%M:%S") + ".0000";
+}
+
+// The address a league's file is downloaded from.
+std::string documentLink(const Call& call, const std::string& file) {
+    return "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/docs/" + key(call) + "/" +
+           linkEncoded(file);
+}
+
 json documents(const Call& call) {
-    const std::string base = "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/docs/";
     json list = json::array({{{"id_lega", call.league->id}, {"titolo", "Regolamento"},
                               {"testo", "Il regolamento della stagione"}, {"nome_allegato", "regolamento"},
-                              {"data", cursorDate(call.backend.season().dayStart(1) - 10 * 86400000LL)},
+                              {"data", documentDate(call.backend.season().dayStart(1) - 10 * 86400000LL)},
                               {"formato", "pdf"}, {"id_utente", Season::demoUserId}, {"visibile", true},
-                              {"link", base + "regolamento.pdf"}},
+                              {"link", documentLink(call, "regolamento.pdf")}},
                              {{"id_lega", call.league->id}, {"titolo", "Tabellone della coppa"},
                               {"testo", "Quarti, semifinali e finale con le giornate"}, {"nome_allegato", "tabellone-coppa"},
-                              {"data", cursorDate(call.backend.season().dayStart(3))},
+                              {"data", documentDate(call.backend.season().dayStart(3))},
                               {"formato", "pdf"}, {"id_utente", Season::demoUserId}, {"visibile", true},
-                              {"link", base + "tabellone-coppa.pdf"}}});
+                              {"link", documentLink(call, "tabellone-coppa.pdf")}}});
     for (const auto& d : call.backend.state().get(json::json_pointer("/documents/" + key(call)), json::array()))
         list.push_back(d);
     const auto removed = call.backend.state().get(json::json_pointer("/removedDocuments/" + key(call)), json::array());
@@ -103,6 +131,33 @@ json announcements(const Call& call) {
 
 } // namespace communication_routes_detail
 
+std::optional<test::Route> answerDocumentFile(SampleBackend& backend, const std::string& path) {
+    // "docs/<league>/<file>"
+    const std::string prefix = "docs/";
+    if (path.rfind(prefix, 0) != 0) return std::nullopt;
+    const auto rest = path.substr(prefix.size());
+    const auto slash = rest.find('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const auto league = rest.substr(0, slash);
+    std::string file;
+    for (const auto& [name, value] : parseQuery("f=" + rest.substr(slash + 1))) file = value;
+    if (league.empty() || file.empty() || league.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const auto stored = backend.state().get(json::json_pointer("/documentFiles/" + league), json::object());
+    if (stored.is_object() && stored.contains(file) && stored[file].is_string()) {
+        auto bytes = fromBase64(stored[file].get<std::string>());
+        if (!bytes) return std::nullopt;
+        return test::Route(200, {}, std::move(*bytes), "application/octet-stream");
+    }
+    // The league's own papers, as the demo's small PDF files.
+    for (const char* builtIn : {"regolamento.pdf", "tabellone-coppa.pdf"})
+        if (file == builtIn)
+            return test::Route(200, {},
+                               "%PDF-1.4\n% " + file + "\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n",
+                               "application/pdf");
+    return std::nullopt;
+}
+
 void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
     using namespace communication_routes_detail;
     routes["v1_legaComunicazioni/lista"] = {Access::league, [](Call& call) {
@@ -139,12 +194,24 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
         const auto name = call.text("nome_allegato"), format = call.text("formato");
         if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
             throw Refusal{"DO01", "Nome dell'allegato non valido"};
+        // The file part's bytes, kept for the download.
+        const test::RecordedRequest::FormPart* file = nullptr;
+        for (const auto& part : call.request.form)
+            if (part.name == "file" && !part.filename.empty()) file = &part;
+        if (!file) throw Refusal{"RQ02", "Dato mancante: file"};
         call.backend.state().change([&](json& doc) {
-            doc["documents"][key(call)].push_back(
-                {{"id_lega", call.league->id}, {"titolo", call.text("titolo")}, {"testo", call.text("testo")},
-                 {"nome_allegato", name}, {"data", cursorDate(call.now())}, {"formato", format},
-                 {"id_utente", Season::demoUserId}, {"visibile", true},
-                 {"link", "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/docs/" + name + "." + format}});
+            // A new upload of the same name takes the place of the old one.
+            auto& mine = doc["documents"][key(call)];
+            if (mine.is_array())
+                mine.erase(std::remove_if(mine.begin(), mine.end(),
+                                          [&](const json& d) { return d.value("nome_allegato", "") == name; }),
+                           mine.end());
+            auto& removed = doc["removedDocuments"][key(call)];
+            if (removed.is_array()) removed.erase(std::remove(removed.begin(), removed.end(), json(name)), removed.end());
+            mine.push_back({{"id_lega", call.league->id}, {"titolo", call.text("titolo")}, {"testo", call.text("testo")},
+                            {"nome_allegato", name}, {"data", documentDate(call.now())}, {"formato", format},
+                            {"id_utente", Season::demoUserId}, {"visibile", true}, {"link", documentLink(call, name)}});
+            doc["documentFiles"][key(call)][name] = base64(file->content);
         });
         return json(true);
     }, true, {"titolo", "nome_allegato", "formato"}};

@@ -23,6 +23,15 @@ json teamsJson(const Call& call) {
 
 std::string leagueKey(const Call& call) { return std::to_string(call.league->id); }
 
+// A team's coaches as they stand: the last change made to them, else the season's.
+json currentCoaches(const Call& call, const FantasyTeam& team) {
+    const auto edited = call.backend.state().get(json::json_pointer("/teams/" + std::to_string(team.id) + "/coaches"));
+    if (edited.is_array()) return edited;
+    json coaches = json::array();
+    for (const auto& c : team.coaches) coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.name}});
+    return coaches;
+}
+
 // The league logo the editor starts from: the last saved, else the league's
 // blue and white.
 json leagueLogoMeta(const Call& call) {
@@ -262,35 +271,29 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         const auto name = call.text("displayname");
         if (name.empty() || name.size() > 40) throw Refusal{"SQ11", "Il nome dell'allenatore non è valido"};
         const auto* team = call.league->team(call.league->userTeamId);
-        call.backend.state().change([&](json& doc) {
-            json coaches = json::array();
-            for (const auto& c : team->coaches)
-                coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.main ? name : c.name}});
-            doc["teams"][std::to_string(team->id)]["coaches"] = coaches;
-        });
+        auto coaches = currentCoaches(call, *team);
+        for (auto& c : coaches)
+            if (c.value("t", 1) == 0) c["n"] = name;
+        call.backend.state().change([&](json& doc) { doc["teams"][std::to_string(team->id)]["coaches"] = coaches; });
         return json(true);
     }, true, {"displayname"}};
     routes["v1_legaSquadra/allenatoreInSeconda"] = {Access::league, [](Call& call) {
         const auto email = call.text("email");
         if (email.find('@') == std::string::npos) throw Refusal{"SQ12", "Indirizzo email non valido"};
         const auto* team = call.league->team(call.league->userTeamId);
-        call.backend.state().change([&](json& doc) {
-            json coaches = json::array();
-            for (const auto& c : team->coaches)
-                if (c.main) coaches.push_back({{"id", c.id}, {"t", 0}, {"nl", true}, {"n", c.name}});
-            coaches.push_back({{"id", 900 + team->id}, {"t", 1}, {"nl", false}, {"n", email}});
-            doc["teams"][std::to_string(team->id)]["coaches"] = coaches;
-        });
+        json coaches = json::array();
+        for (const auto& c : currentCoaches(call, *team))
+            if (c.value("t", 1) == 0) coaches.push_back(c);
+        coaches.push_back({{"id", 900 + team->id}, {"t", 1}, {"nl", false}, {"n", email}});
+        call.backend.state().change([&](json& doc) { doc["teams"][std::to_string(team->id)]["coaches"] = coaches; });
         return teamsJson(call);
     }, true, {"email", "squadra"}};
     routes["v1_legaSquadra/eliminaAllenatoreInSeconda"] = {Access::league, [](Call& call) {
         const auto* team = call.league->team(call.league->userTeamId);
-        call.backend.state().change([&](json& doc) {
-            json coaches = json::array();
-            for (const auto& c : team->coaches)
-                if (c.main) coaches.push_back({{"id", c.id}, {"t", 0}, {"nl", true}, {"n", c.name}});
-            doc["teams"][std::to_string(team->id)]["coaches"] = coaches;
-        });
+        json coaches = json::array();
+        for (const auto& c : currentCoaches(call, *team))
+            if (c.value("t", 1) == 0) coaches.push_back(c);
+        call.backend.state().change([&](json& doc) { doc["teams"][std::to_string(team->id)]["coaches"] = coaches; });
         return teamsJson(call);
     }, true};
     routes["v1_legasponsor/Sponsor"] = {Access::league, [](Call&) { return json::array({4}); }};
@@ -436,6 +439,8 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         const auto name = call.text("nome_lega");
         for (const auto& league : call.backend.season().leagues())
             if (league.name == name) return json(true);
+        for (const League* league : call.backend.createdLeagues())
+            if (league->name == name) return json(true);
         return json(false);
     }, false, {"nome_lega"}};
     routes["v1_lega/parola"] = {Access::league, [](Call& call) {

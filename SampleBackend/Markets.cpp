@@ -562,9 +562,14 @@ std::optional<test::Route> answerMarkets(SampleBackend& backend, const MarketRou
     const auto authorization = request.header("Authorization");
     const std::string bearer = "Bearer ";
     const League* league = nullptr;
-    if (authorization.rfind(bearer, 0) == 0)
+    if (authorization.rfind(bearer, 0) == 0) {
+        const auto jwt = authorization.substr(bearer.size());
         for (const auto& l : backend.season().leagues())
-            if (l.jwt == authorization.substr(bearer.size()) && backend.isMember(l)) league = &l;
+            if (l.jwt == jwt && backend.isMember(l)) league = &l;
+        // A league the user created has its markets too (none at first).
+        for (const League* made : backend.createdLeagues())
+            if (!league && made->jwt == jwt) league = made;
+    }
     if (!league) return jsonReply(marketError("AU01", "Sessione scaduta: accedi di nuovo"), 401);
     MarketCall call{request, backend, std::move(segments), queryOf(request.query), nullptr, league, league->userTeamId};
     if (!request.body.empty()) {

@@ -395,6 +395,7 @@ std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& re
     if (auto ads = answerAds(*this, request, path)) return ads;
     if (auto quiz = answerQuiz(*this, request, path)) return quiz;
     if (auto site = answerSitePage(*this, request, path)) return site;
+    if (auto document = answerDocumentFile(*this, path)) return document;
     return answerStatic(path, request);
 }
 

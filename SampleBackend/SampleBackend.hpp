@@ -216,6 +216,8 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes);
 void addLineupRoutes(std::map<std::string, MainRoute>& routes);
 void addCompetitionRoutes(std::map<std::string, MainRoute>& routes);
 void addCommunicationRoutes(std::map<std::string, MainRoute>& routes);
+// A league document's file, "docs/<league>/<file>"; none for another path or file.
+std::optional<test::Route> answerDocumentFile(SampleBackend& backend, const std::string& path);
 void addStatisticsRoutes(std::map<std::string, MainRoute>& routes);
 
 } // namespace drovo::sample

@@ -1,6 +1,7 @@
 #pragma once
-// The program's dynamic links: no link is recognised and no short link is
-// resolved (that would ask the vendor over the network). Resolutions answer
+// The program's dynamic links: a long link (its deep link in the query item
+// "link") is recognised; no other link is, and no short link is resolved
+// (that would ask the vendor over the network). Resolutions answer
 // none and "not available" on the binding's own queue; every call is written
 // to the log file with the URL's query masked.
 #include <memory>

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/ApplicationDelegate.hpp"
+#include "Platform/UI/ApplicationMain.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/ScreenActions.hpp"
@@ -52,6 +54,7 @@ const ConsoleCommand consoleCommands[] = {
     {"swipe TARGET DIRECTION", "flick a finger across TARGET: left, right, up or down (a pager turns a page)"},
     {"drag FROM TO", "press on FROM, move to TO and let go (targets with spaces in double quotes)"},
     {"back", "dismiss what is presented, else go back one screen"},
+    {"open ADDRESS", "follow a link from outside the program (an e-mail's), as the system hands it to the application"},
     {"wait SECONDS", "let the clock run"},
     {"shot FILE", "write a PNG picture of the screen to FILE"},
     {"looks", "check the screen as a person sees it: one line a fault, then \"looks: N faults\""},
@@ -291,6 +294,16 @@ Console::Reply Console::execute(const std::string& rawLine) {
         if (identifier.empty() || amount.empty() || *end != '\0' || !std::isfinite(points))
             return consoleError("scroll needs an identifier and a number of points");
         result = actions.scroll(identifier, points);
+    } else if (command == "open") {
+        // A web link tapped outside the program reaches it as a browsing activity.
+        const auto url = fnd::URL::fromString(rest);
+        if (rest.empty() || !url || !url->scheme()) return consoleError("open needs a link's address");
+        auto delegate = applicationDelegate();
+        if (!delegate) return consoleError("no application to hand the link to");
+        UserActivity activity;
+        activity.webpageURL = *url;
+        if (!delegate->continueUserActivity(Application::shared(), activity))
+            return consoleError("the application does not take the link " + rest);
     } else if (command == "back") {
         if (!rest.empty()) return consoleError("back takes no argument");
         result = goBack(*window, true);

@@ -9,6 +9,7 @@
 //   swipe <target> <direction> a finger flicks left, right, up or down
 //   drag <from> <to>           a finger presses on one target, lets go on another
 //   back                       dismiss what is presented, else pop
+//   open <address>             a link from outside (an e-mail's) handed to the application
 //   wait <seconds>             let the clock run
 //   shot <file>                a PNG of the screen as it stands
 //   looks                      what a person would see wrong on it (LookCheck)

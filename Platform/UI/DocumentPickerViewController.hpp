@@ -1,6 +1,8 @@
 #pragma once
-// The system's document picker (stand-in): it lists nothing of the device's
-// files; a person (a test) picks a file or cancels. In import mode the picked
+// The system's document picker (stand-in): it lists the device's files of
+// the types asked for (the folder "Files" of the data folder stands for
+// them), one button a file; a person taps one, or "Annulla", or a test picks
+// any file or cancels. In import mode the picked
 // file is first copied into the program's own temporary folder and the
 // delegate hears the copy's address, as the platform hands it over. The
 // picker dismisses itself after either answer.
@@ -28,7 +30,11 @@ public:
 
     DocumentPickerViewController(std::vector<std::string> documentTypes, Mode mode);
 
+    // Where the device's files are kept: "Files" in the data folder.
+    static std::filesystem::path filesFolder();
+
     const std::vector<std::string>& documentTypes() const { return documentTypes_; }
+    void viewDidLoad() override;
     Mode mode() const { return mode_; }
     std::weak_ptr<DocumentPickerDelegate> delegate;
 

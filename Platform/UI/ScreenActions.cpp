@@ -202,6 +202,14 @@ ActionResult ScreenActions::tap(const std::string& target) const {
         return ActionResult::failure("no entry \"" + target + "\" in the open menu");
     }
     auto v = find(target);
+    // A finger reaches only what is shown: of views sharing an identifier
+    // (rows of one kind), the first shown one.
+    if (v && !v->isEffectivelyVisible())
+        for (const auto& shown : findAll([&](const View& view) { return view.accessibilityIdentifier == target; }))
+            if (shown->isEffectivelyVisible()) {
+                v = shown;
+                break;
+            }
     if (!v) {
         v = findByText(target);
         // A segment's title, as the dump shows it ("[...]" when selected): that segment.

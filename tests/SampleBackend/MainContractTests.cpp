@@ -177,6 +177,26 @@ std::vector<Row> mainRows() {
         return check(b, ConfirmRegistrationService(ConfirmRegistrationRequest{"demo", "000000"}),
                      refused("Codice di conferma non valido"), Host::main, signedOut());
     });
+    add("registration confirmed with the mailed code", [](SampleBackend& b) {
+        RegisterRequest body;
+        body.username = "confermato";
+        body.email = "confermato@example.org";
+        body.password = "password1";
+        body.team = "Confermata FC";
+        body.city = "RM";
+        body.birthYear = "1995";
+        if (auto failure = check(b, RegisterService(body), accepted(), Host::main, signedOut()); !failure.empty())
+            return failure;
+        const auto outbox = b.state().get(json::json_pointer("/outbox"), json::array());
+        if (outbox.empty() || outbox.back().value("to", "") != "confermato@example.org") return std::string("no mail sent");
+        if (outbox.back().value("link", "").rfind("https://drovo.page.link/?link=https%3A%2F%2F", 0) != 0)
+            return "the mail's link is no long link: " + outbox.back().value("link", "");
+        std::string code;
+        for (const auto& a : b.state().get(json::json_pointer("/accounts"), json::array()))
+            if (a.value("username", "") == "confermato") code = a.value("codice", "");
+        return check(b, ConfirmRegistrationService(ConfirmRegistrationRequest{"confermato", code}), accepted(), Host::main,
+                     signedOut());
+    });
     add("registration mail again", [](SampleBackend& b) { return check(b, ResendRegistrationMailService{}, accepted()); });
     add("password recovery", [](SampleBackend& b) {
         return check(b, RecoverPasswordService("demo"), accepted(), Host::main, signedOut());
@@ -518,7 +538,14 @@ std::vector<Row> mainRows() {
         if (auto error = decoded.value().error()) return "refused: " + error->domain();
         const auto list = json::parse(send(b, DocumentsService(""), Host::main, {}).body);
         for (const auto& doc : list["data"].value("docs", json::array()))
-            if (doc.value("titolo", "") == "Regolamento" && doc.value("nome_allegato", "") == "regole") return std::string();
+            if (doc.value("titolo", "") == "Regolamento" && doc.value("nome_allegato", "") == "regole") {
+                // Its link downloads the very bytes uploaded.
+                const auto link = doc.value("link", "");
+                const auto path = link.substr(link.find("/docs/"));
+                auto file = client.Get(path);
+                if (!file || file->status != 200 || file->body != "%PDF-1.4\n") return "the link " + link + " does not download it";
+                return std::string();
+            }
         return std::string("the uploaded document is not listed");
     });
     add("document deleted", [](SampleBackend& b) {

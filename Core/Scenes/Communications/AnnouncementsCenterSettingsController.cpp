@@ -27,6 +27,8 @@ public:
         : RowsDataSource([&owner](AnnouncementsCenterSettingsCell& cell, const AnnouncementsCenterSetting& setting) {
               cell.delegate = &owner;
               cell.configure(setting);
+              // A row of no height shows nothing of its cell, nor lets it be touched.
+              cell.setHidden(setting.type != AnnouncementsCenterSettingsType::team);
           }) {}
     // A switch moved: the row follows the working copy without a reload.
     void follow(std::vector<AnnouncementsCenterSetting> settings) { setSections({Section{0, std::move(settings)}}); }

@@ -109,4 +109,20 @@ TEST_F(DynamicLinksStandIn, TheProgramBindingRecognisesNothingAndCannotResolve) 
     EXPECT_EQ(text.find("1234"), std::string::npos) << "link parameters stay out of the log";
 }
 
+// A long link's deep link travels in its "link" query item: the program reads
+// it without the network; one without an http(s) deep link is no link.
+TEST_F(DynamicLinksStandIn, TheProgramBindingReadsALongLinksDeepLink) {
+    services::LogFileDynamicLinks links(logFile());
+    const auto deep = std::string("https://www.drovo.it/attiva-registrazione?eyJ1c2VybmFtZSI6InUifQ");
+    auto recognised = links.dynamicLinkFromUniversalLink(
+        linkURL("https://drovo.page.link/?link=https%3A%2F%2Fwww.drovo.it%2Fattiva-registrazione%3FeyJ1c2VybmFtZSI6InUifQ"));
+    ASSERT_TRUE(recognised);
+    ASSERT_TRUE(recognised->deepLink);
+    EXPECT_EQ(recognised->deepLink->absoluteString(), deep);
+    for (const char* other : {"https://drovo.page.link/?link=javascript%3Aalert(1)", "https://drovo.page.link/?other=1",
+                              "ftp://drovo.page.link/?link=https%3A%2F%2Fa.it%2Fx"})
+        EXPECT_FALSE(links.dynamicLinkFromUniversalLink(linkURL(other))) << other;
+    EXPECT_EQ(logText().find("eyJ1c2VybmFtZSI6InUifQ"), std::string::npos) << "link parameters stay out of the log";
+}
+
 } // namespace

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPickerViewController.hpp"
+#include "support/ui/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/TempDir.hpp"
@@ -110,6 +112,32 @@ TEST_F(DocumentPickerTest, CancellingIsHeardAndThePickerGoesAway) {
     EXPECT_EQ(listener->cancelled, 1);
     EXPECT_TRUE(listener->picked.empty());
     EXPECT_FALSE(root->presentedViewController());
+}
+
+// The device's files of the asked types stand as buttons: tapping one picks
+// it, a file of another type is not offered, "Annulla" cancels.
+TEST_F(DocumentPickerTest, ItOffersTheDevicesFilesOfTheAskedTypesToTap) {
+    const auto folder = ui::DocumentPickerViewController::filesFolder();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Regole.pdf", std::ios::binary) << "%PDF-R";
+    std::ofstream(folder / "foto.png", std::ios::binary) << "png";
+    auto picker = present(ui::DocumentPickerViewController::Mode::import);
+    picker->loadViewIfNeeded();
+    std::vector<std::string> offered;
+    for (const auto& sub : picker->view()->subviews())
+        if (auto button = std::dynamic_pointer_cast<ui::Button>(sub); button && button->accessibilityIdentifier == "DocumentPicker.file")
+            offered.push_back(button->title(ui::controlStateNormal).value_or(""));
+    EXPECT_EQ(offered, std::vector<std::string>{"Regole.pdf"});
+    ASSERT_TRUE(drovo::test::UIDriver(picker->view()).tap("DocumentPicker.file"));
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(listener->picked.size(), 1u);
+    EXPECT_EQ(read(listener->picked[0]), "%PDF-R");
+
+    auto again = present(ui::DocumentPickerViewController::Mode::import);
+    again->loadViewIfNeeded();
+    ASSERT_TRUE(drovo::test::UIDriver(again->view()).tap("DocumentPicker.cancel"));
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(listener->cancelled, 1);
 }
 
 } // namespace
