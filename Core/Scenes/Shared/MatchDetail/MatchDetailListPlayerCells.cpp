@@ -1,5 +1,6 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
 
+#include <algorithm>
 #include <random>
 
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
@@ -118,10 +119,88 @@ struct ListRowPart {
     std::shared_ptr<ui::ImageView> captain;
 };
 
-// The pill 8 points from its side's trailing edge, at its own size.
-void listRowKeepTrailing(ui::View& pill, double sideWidth) {
-    const auto f = pill.frame();
-    pill.setFrame({sideWidth - 8 - f.width(), f.minY(), f.width(), f.height()});
+// One player's part of a row laid out at the part's size: the picture (when
+// shown), the column of role badges, then the name over the event icons
+// between them and the captain's badge and the pill at the trailing edge.
+// The pill and the icons take the heights their constraints hold.
+struct ListRowPartViews {
+    ui::View* imageContainer = nullptr;
+    ui::View* blink = nullptr;
+    ui::View* bottomSpacer = nullptr;
+    ui::View* roles = nullptr;
+    ui::View* name = nullptr;
+    ui::View* captain = nullptr;
+    ui::View* events = nullptr;
+    ui::View* pill = nullptr;
+    bool notPlayedShown = false;
+    double pillHeight = 36;
+    double eventsHeight = 18;
+};
+
+constexpr double listRowInset = 8;
+constexpr double listRowPictureSide = 36;
+// Three 20-point badges overlapping by 4 (the stack's spacing): their 16-point
+// circles sit edge to edge down the row.
+constexpr double listRowRolesWidth = 16;
+constexpr double listRowRolesHeight = 52;
+constexpr double listRowPillWidth = 36;
+constexpr double listRowNameHeight = 18;
+constexpr double listRowCaptainSide = 14;
+constexpr double listRowGap = 4;
+
+// Places a part's views; answers where its not-played text goes, in the part's coordinates.
+ui::Rect listRowLayOutPart(const ListRowPartViews& v, double width, double height) {
+    if (v.blink) v.blink->setFrame({0, 0, width, height});
+    if (v.bottomSpacer) v.bottomSpacer->setFrame({listRowInset, height - 1, std::max(0.0, width - 2 * listRowInset), 1});
+    double lead = listRowInset;
+    if (v.imageContainer) {
+        v.imageContainer->setFrame({lead, (height - listRowPictureSide) / 2, listRowPictureSide, listRowPictureSide});
+        if (!v.imageContainer->isHidden()) lead += listRowPictureSide + listRowGap;
+    }
+    if (v.roles) {
+        v.roles->setFrame({lead, (height - listRowRolesHeight) / 2, listRowRolesWidth, listRowRolesHeight});
+        lead += listRowRolesWidth + listRowGap;
+    }
+    double trail = width - listRowInset;
+    if (v.pill) {
+        v.pill->setFrame({trail - listRowPillWidth, (height - v.pillHeight) / 2, listRowPillWidth, v.pillHeight});
+        trail -= listRowPillWidth + listRowGap;
+    }
+    const bool iconsShown = v.events && !v.events->isHidden();
+    const bool notPlayedShown = v.notPlayedShown;
+    // Alone, the name takes the middle of the row; with a line under it, the upper half.
+    const double lines = listRowNameHeight + listRowGap + (iconsShown ? v.eventsHeight : notPlayedShown ? 16 : -listRowGap);
+    const double top = std::max(listRowGap, (height - lines) / 2);
+    if (v.captain) {
+        v.captain->setFrame({trail - listRowCaptainSide, top + (listRowNameHeight - listRowCaptainSide) / 2, listRowCaptainSide,
+                             listRowCaptainSide});
+        if (!v.captain->isHidden()) trail -= listRowCaptainSide + listRowGap;
+    }
+    const double textWidth = std::max(0.0, trail - lead);
+    if (v.name) v.name->setFrame({lead, top, textWidth, listRowNameHeight});
+    const double below = top + listRowNameHeight + listRowGap;
+    if (v.events) v.events->setFrame({lead, below, textWidth, std::min(v.eventsHeight, std::max(1.0, height - below - 2))});
+    return {lead, below, std::min(80.0, textWidth), 16};
+}
+
+template <class S>
+ListRowPartViews listRowViewsOf(const S& side) {
+    ListRowPartViews v;
+    auto raw = [](const auto& weak) -> ui::View* { return weak.lock().get(); };
+    v.imageContainer = raw(side.imageContainer);
+    v.blink = raw(side.blinkView);
+    v.bottomSpacer = raw(side.bottomSpacerView);
+    v.roles = raw(side.rolesView);
+    v.name = raw(side.nameLabel);
+    v.captain = raw(side.captainImageView);
+    v.events = raw(side.eventsCollectionView);
+    v.pill = raw(side.pillView);
+    return v;
+}
+
+double listRowHeightOf(const std::weak_ptr<ui::LayoutConstraint>& weak, double otherwise) {
+    auto constraint = weak.lock();
+    return constraint ? constraint->constant() : otherwise;
 }
 
 // A row is as tall as its parts (placed by their frames): what the list
@@ -146,7 +225,7 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 36, 36});
     part.image->accessibilityIdentifier = p + "ImageView";
     part.imageContainer->addSubview(part.image);
-    part.roles = listRowAdd<RolesStackView>(box, p + "RolesView", ui::fromNib, ui::Rect{48, 8, 44, 16});
+    part.roles = listRowAdd<RolesStackView>(box, p + "RolesView", ui::fromNib, ui::Rect{48, 4, listRowRolesWidth, listRowRolesHeight});
     part.name = listRowAdd<LabelLarge>(box, p + "NameLabel", ui::fromNib, ui::Rect{48, 24, width - 100, 18});
     part.captain = std::make_shared<ui::ImageView>(ui::Rect{width - 96, 8, 14, 14});
     part.captain->accessibilityIdentifier = p + "CaptainImageView";
@@ -155,20 +234,16 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.events = std::make_shared<ui::CollectionView>(ui::Rect{48, 42, width - 100, 18},
                                                        std::make_shared<ui::CollectionViewFlowLayout>());
     part.events->accessibilityIdentifier = p + "EventsCollectionView";
+    // The row lays the icons out by its frames at the height this holds; below
+    // required, so a new height is no conflict before the next layout pass.
     part.eventsHeight = part.events->heightAnchor().constraintEqualToConstant(18);
+    part.eventsHeight->priority = 999;
     part.eventsHeight->setActive(true);
     box.addSubview(part.events);
     part.pill = listRowAdd<MatchDetailVerticalPillView>(box, p + "PillView", ui::Rect{width - 44, 12, 36, 36});
     part.bottomSpacer = listRowAdd<ui::View>(box, p + "BottomSpacerView", ui::fromNib, ui::Rect{8, 59, width - 16, 1});
     part.bottomSpacer->setBackgroundColor(assetColor("surface3"));
-    // The part follows the width the row gets: the name and the events take
-    // what is left between the picture and the captain's badge and pill.
     part.blink->autoresizingMask = ui::flexibleSize;
-    part.name->autoresizingMask = ui::flexibleWidth;
-    part.events->autoresizingMask = ui::flexibleWidth;
-    part.captain->autoresizingMask = ui::flexibleLeftMargin;
-    part.pill->autoresizingMask = ui::flexibleLeftMargin;
-    part.bottomSpacer->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
     return part;
 }
 
@@ -360,12 +435,22 @@ void MatchDetailListDoublePlayerCell::roundCorners(unsigned corners, double radi
 
 void MatchDetailListDoublePlayerCell::layoutSubviews() {
     ui::CollectionViewCell::layoutSubviews();
-    // The mirrored placeholder is no box to stretch: it takes its side's frame;
-    // the pill (held by its height constraint) keeps to the side's trailing edge.
+    // The mirrored placeholder is no box to stretch: it takes its side's frame.
+    const double pillHeight = listRowHeightOf(pillHeightConstraint, listRowPillHeight);
     for (const Side* side : {&homePlayer, &awayPlayer})
         if (auto container = side->containerView.lock()) {
             if (auto empty = side->emptyView.lock()) empty->setFrame(container->frame());
-            if (auto pill = side->pillView.lock()) listRowKeepTrailing(*pill, container->bounds().width());
+            auto views = listRowViewsOf(*side);
+            views.pillHeight = pillHeight;
+            views.eventsHeight = listRowHeightOf(side->eventsCollectionHeight, 18);
+            // The not-played text lies in the row, over its side.
+            auto notPlayed = side->notPlayedLabelContainer.lock();
+            views.notPlayedShown = notPlayed && !notPlayed->isHidden();
+            const auto at = listRowLayOutPart(views, container->bounds().width(), container->bounds().height());
+            if (notPlayed) {
+                notPlayed->setFrame({container->frame().minX() + at.minX(), container->frame().minY() + at.minY(), at.width(), at.height()});
+                for (const auto& text : notPlayed->subviews()) text->setFrame({0, 0, at.width(), at.height()});
+            }
         }
     cornerMask_ = listRowMask(bounds(), currentRoundedCorners_, currentCornerRadius_);
     listRowApplyMask(*this, cornerMask_);
@@ -417,7 +502,9 @@ void MatchDetailListDoublePlayerCell::registerLayout() {
         central->setBackgroundColor(assetColor("surface3"));
         central->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         cell->centralSpacerView = central;
+        // Both pills take its height at the row's layout pass.
         auto pillHeight = cell->homePlayer.pillView.lock()->heightAnchor().constraintEqualToConstant(listRowPillHeight);
+        pillHeight->priority = 999;
         pillHeight->setActive(true);
         cell->pillHeightConstraint = pillHeight;
         return cell;
@@ -470,8 +557,24 @@ void MatchDetailListSinglePlayerCell::roundCorners(unsigned corners, double radi
 
 void MatchDetailListSinglePlayerCell::layoutSubviews() {
     ui::CollectionViewCell::layoutSubviews();
-    if (auto container = containerView.lock())
-        if (auto pill = pillView.lock()) listRowKeepTrailing(*pill, container->bounds().width());
+    if (auto container = containerView.lock()) {
+        ListRowPartViews views;
+        auto raw = [](const auto& weak) -> ui::View* { return weak.lock().get(); };
+        views.imageContainer = raw(playerImageContainer);
+        views.blink = raw(blinkView);
+        views.bottomSpacer = raw(bottomSpacerView);
+        views.roles = raw(rolesView);
+        views.name = raw(nameLabel);
+        views.captain = raw(captainImageView);
+        views.events = raw(eventsCollectionView);
+        views.pill = raw(pillView);
+        auto notPlayed = notPlayedLabel.lock();
+        views.notPlayedShown = notPlayed && !notPlayed->isHidden();
+        views.pillHeight = listRowHeightOf(pillHeightConstraint, listRowPillHeight);
+        views.eventsHeight = listRowHeightOf(eventsCollectionHeight, 18);
+        const auto at = listRowLayOutPart(views, container->bounds().width(), container->bounds().height());
+        if (notPlayed) notPlayed->setFrame(at);
+    }
     cornerMask_ = listRowMask(bounds(), currentRoundedCorners_, currentCornerRadius_);
     listRowApplyMask(*this, cornerMask_);
 }
@@ -501,6 +604,7 @@ void MatchDetailListSinglePlayerCell::registerLayout() {
         notPlayed->setText("Non entrato");
         notPlayed->setHidden(true);
         auto pillHeight = part.pill->heightAnchor().constraintEqualToConstant(listRowPillHeight);
+        pillHeight->priority = 999;
         pillHeight->setActive(true);
         cell->containerView = part.container;
         cell->playerImageContainer = part.imageContainer;

@@ -75,14 +75,18 @@ TEST_F(ListSponsorViewTest, WithoutATapActionTheBandIsInertAndReuseEndsTheBindin
     view->configure(inert);
     UIDriver driver(view);
     ASSERT_TRUE(pumpUntil([&] { return !events().empty(); }));
-    driver.tap("MatchDetailListSponsorView.button");
+    // An inert band is not shown, so nothing takes the tap.
+    EXPECT_TRUE(view->button.lock()->isHidden());
+    EXPECT_FALSE(driver.tap("MatchDetailListSponsorView.button"));
     EXPECT_EQ(opened(), 0u);
     EXPECT_EQ(events().size(), 1u);
 
     SectionSponsorItemTap tap;
     tap.link = fnd::URL::fromString("https://sponsor.example/other");
     view->configure(MatchDetailListSponsorViewModel::make(item(tap)));
+    EXPECT_FALSE(view->button.lock()->isHidden());
     view->prepareForReuse();
+    EXPECT_TRUE(view->button.lock()->isHidden());
     driver.tap("MatchDetailListSponsorView.button");
     EXPECT_EQ(opened(), 0u);
 
