@@ -418,6 +418,8 @@ void MatchDetailListDoublePlayerCell::configure(const MatchDetailListDoublePlaye
     for (const Side* side : {&homePlayer, &awayPlayer})
         listRowHide(side->eventsCollectionView, model.isCompact || listRowVisible(side->notPlayedLabelContainer));
     listRowConstant(pillHeightConstraint, model.isCompact ? listRowCompactPillHeight : listRowPillHeight);
+    // The row lays its parts out anew for what it shows now.
+    setNeedsLayout();
 }
 
 void MatchDetailListDoublePlayerCell::bindEvents(const MatchDetailListPlayerViewModel& model, bool isAway, bool isCompact) {
@@ -542,6 +544,8 @@ void MatchDetailListSinglePlayerCell::configure(const MatchDetailListSinglePlaye
     listRowHide(eventsCollectionView, model.isCompact || notPlayed);
     if (auto container = containerView.lock()) container->setAlpha(player.isTransparent ? 0.5 : 1);
     listRowConstant(pillHeightConstraint, model.isCompact ? listRowCompactPillHeight : listRowPillHeight);
+    // The row lays its parts out anew for what it shows now.
+    setNeedsLayout();
 }
 
 void MatchDetailListSinglePlayerCell::bindEvents(const MatchDetailListPlayerViewModel& model, bool isCompact) {

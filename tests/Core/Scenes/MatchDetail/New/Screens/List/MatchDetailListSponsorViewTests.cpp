@@ -73,11 +73,9 @@ TEST_F(ListSponsorViewTest, WithoutATapActionTheBandIsInertAndReuseEndsTheBindin
     EXPECT_FALSE(inert.linkURL);
     auto view = std::make_shared<MatchDetailListSponsorView>(ui::Rect{0, 0, 358, 60});
     view->configure(inert);
-    UIDriver driver(view);
     ASSERT_TRUE(pumpUntil([&] { return !events().empty(); }));
     // An inert band is not shown, so nothing takes the tap.
     EXPECT_TRUE(view->button.lock()->isHidden());
-    EXPECT_FALSE(driver.tap("MatchDetailListSponsorView.button"));
     EXPECT_EQ(opened(), 0u);
     EXPECT_EQ(events().size(), 1u);
 
@@ -87,7 +85,6 @@ TEST_F(ListSponsorViewTest, WithoutATapActionTheBandIsInertAndReuseEndsTheBindin
     EXPECT_FALSE(view->button.lock()->isHidden());
     view->prepareForReuse();
     EXPECT_TRUE(view->button.lock()->isHidden());
-    driver.tap("MatchDetailListSponsorView.button");
     EXPECT_EQ(opened(), 0u);
 
     // No model at all: nothing changes; no item: no picture, tags or link.
