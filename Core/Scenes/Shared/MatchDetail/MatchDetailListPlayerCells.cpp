@@ -1,6 +1,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
@@ -106,6 +107,19 @@ void listRowFetch(pictoran::DownloadableImageView& view, const std::optional<std
 bool listRowShowsNotPlayed(const MatchDetailListPlayerViewModel& model, bool isCompact) {
     return model.pillState.kind == MatchDetailVerticalPillViewState::Kind::didNotPlay && !isCompact;
 }
+
+// A player's part of a row lays its views out whenever its size changes: the
+// list sizes its rows by fitting their content, which resizes the parts
+// without laying the row itself out again.
+class ListRowPartContainer : public ui::View {
+public:
+    using ui::View::View;
+    std::function<void()> onLayout;
+    void layoutSubviews() override {
+        ui::View::layoutSubviews();
+        if (onLayout) onLayout();
+    }
+};
 
 // One player's part of a row, as the layout files lay it out.
 struct ListRowPart {
@@ -216,7 +230,7 @@ constexpr double listRowNibWidth = 320;
 
 ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, double width) {
     ListRowPart part;
-    part.container = listRowAdd<ui::View>(content, p + "ContainerView", ui::fromNib, ui::Rect{x, 0, width, 60});
+    part.container = listRowAdd<ListRowPartContainer>(content, p + "ContainerView", ui::fromNib, ui::Rect{x, 0, width, 60});
     auto& box = *part.container;
     part.blink = listRowAdd<ui::View>(box, p + "BlinkView", ui::fromNib, ui::Rect{0, 0, width, 60});
     part.blink->setAlpha(0);
@@ -435,25 +449,31 @@ void MatchDetailListDoublePlayerCell::roundCorners(unsigned corners, double radi
     listRowApplyMask(*this, cornerMask_);
 }
 
+namespace {
+
+void listRowLayOutDoubleSide(const MatchDetailListDoublePlayerCell& cell, const MatchDetailListDoublePlayerCell::Side& side) {
+    auto container = side.containerView.lock();
+    if (!container) return;
+    // The mirrored placeholder is no box to stretch: it takes its side's frame.
+    if (auto empty = side.emptyView.lock()) empty->setFrame(container->frame());
+    auto views = listRowViewsOf(side);
+    views.pillHeight = listRowHeightOf(cell.pillHeightConstraint, listRowPillHeight);
+    views.eventsHeight = listRowHeightOf(side.eventsCollectionHeight, 18);
+    // The not-played text lies in the row, over its side.
+    auto notPlayed = side.notPlayedLabelContainer.lock();
+    views.notPlayedShown = notPlayed && !notPlayed->isHidden();
+    const auto at = listRowLayOutPart(views, container->bounds().width(), container->bounds().height());
+    if (notPlayed) {
+        notPlayed->setFrame({container->frame().minX() + at.minX(), container->frame().minY() + at.minY(), at.width(), at.height()});
+        for (const auto& text : notPlayed->subviews()) text->setFrame({0, 0, at.width(), at.height()});
+    }
+}
+
+} // namespace
+
 void MatchDetailListDoublePlayerCell::layoutSubviews() {
     ui::CollectionViewCell::layoutSubviews();
-    // The mirrored placeholder is no box to stretch: it takes its side's frame.
-    const double pillHeight = listRowHeightOf(pillHeightConstraint, listRowPillHeight);
-    for (const Side* side : {&homePlayer, &awayPlayer})
-        if (auto container = side->containerView.lock()) {
-            if (auto empty = side->emptyView.lock()) empty->setFrame(container->frame());
-            auto views = listRowViewsOf(*side);
-            views.pillHeight = pillHeight;
-            views.eventsHeight = listRowHeightOf(side->eventsCollectionHeight, 18);
-            // The not-played text lies in the row, over its side.
-            auto notPlayed = side->notPlayedLabelContainer.lock();
-            views.notPlayedShown = notPlayed && !notPlayed->isHidden();
-            const auto at = listRowLayOutPart(views, container->bounds().width(), container->bounds().height());
-            if (notPlayed) {
-                notPlayed->setFrame({container->frame().minX() + at.minX(), container->frame().minY() + at.minY(), at.width(), at.height()});
-                for (const auto& text : notPlayed->subviews()) text->setFrame({0, 0, at.width(), at.height()});
-            }
-        }
+    for (const Side* side : {&homePlayer, &awayPlayer}) listRowLayOutDoubleSide(*this, *side);
     cornerMask_ = listRowMask(bounds(), currentRoundedCorners_, currentCornerRadius_);
     listRowApplyMask(*this, cornerMask_);
 }
@@ -496,6 +516,10 @@ void MatchDetailListDoublePlayerCell::registerLayout() {
             notPlayedText->setText("Non entrato");
             notPlayed->setHidden(true);
             notPlayed->autoresizingMask = away ? ui::flexibleLeftMargin : ui::flexibleRightMargin;
+            std::weak_ptr<MatchDetailListDoublePlayerCell> weak = cell;
+            std::static_pointer_cast<ListRowPartContainer>(part.container)->onLayout = [weak, away] {
+                if (auto self = weak.lock()) listRowLayOutDoubleSide(*self, away ? self->awayPlayer : self->homePlayer);
+            };
             Side& side = away ? cell->awayPlayer : cell->homePlayer;
             side = {part.container, part.imageContainer, part.bottomSpacer, part.blink, empty, part.name, part.roles,
                     part.image,     part.events,         part.eventsHeight, part.pill,  part.captain, notPlayed};
@@ -559,26 +583,34 @@ void MatchDetailListSinglePlayerCell::roundCorners(unsigned corners, double radi
     listRowApplyMask(*this, cornerMask_);
 }
 
-void MatchDetailListSinglePlayerCell::layoutSubviews() {
-    ui::CollectionViewCell::layoutSubviews();
-    if (auto container = containerView.lock()) {
+namespace {
+
+void listRowLayOutSingle(const MatchDetailListSinglePlayerCell& cell) {
+    if (auto container = cell.containerView.lock()) {
         ListRowPartViews views;
         auto raw = [](const auto& weak) -> ui::View* { return weak.lock().get(); };
-        views.imageContainer = raw(playerImageContainer);
-        views.blink = raw(blinkView);
-        views.bottomSpacer = raw(bottomSpacerView);
-        views.roles = raw(rolesView);
-        views.name = raw(nameLabel);
-        views.captain = raw(captainImageView);
-        views.events = raw(eventsCollectionView);
-        views.pill = raw(pillView);
-        auto notPlayed = notPlayedLabel.lock();
+        views.imageContainer = raw(cell.playerImageContainer);
+        views.blink = raw(cell.blinkView);
+        views.bottomSpacer = raw(cell.bottomSpacerView);
+        views.roles = raw(cell.rolesView);
+        views.name = raw(cell.nameLabel);
+        views.captain = raw(cell.captainImageView);
+        views.events = raw(cell.eventsCollectionView);
+        views.pill = raw(cell.pillView);
+        auto notPlayed = cell.notPlayedLabel.lock();
         views.notPlayedShown = notPlayed && !notPlayed->isHidden();
-        views.pillHeight = listRowHeightOf(pillHeightConstraint, listRowPillHeight);
-        views.eventsHeight = listRowHeightOf(eventsCollectionHeight, 18);
+        views.pillHeight = listRowHeightOf(cell.pillHeightConstraint, listRowPillHeight);
+        views.eventsHeight = listRowHeightOf(cell.eventsCollectionHeight, 18);
         const auto at = listRowLayOutPart(views, container->bounds().width(), container->bounds().height());
         if (notPlayed) notPlayed->setFrame(at);
     }
+}
+
+} // namespace
+
+void MatchDetailListSinglePlayerCell::layoutSubviews() {
+    ui::CollectionViewCell::layoutSubviews();
+    listRowLayOutSingle(*this);
     cornerMask_ = listRowMask(bounds(), currentRoundedCorners_, currentCornerRadius_);
     listRowApplyMask(*this, cornerMask_);
 }
@@ -604,6 +636,10 @@ void MatchDetailListSinglePlayerCell::registerLayout() {
         content.setBackgroundColor(assetColor("surface2"));
         auto part = listRowMakePart(content, name + ".", 0, cell->bounds().width());
         part.container->autoresizingMask = ui::flexibleSize;
+        std::weak_ptr<MatchDetailListSinglePlayerCell> weak = cell;
+        std::static_pointer_cast<ListRowPartContainer>(part.container)->onLayout = [weak] {
+            if (auto self = weak.lock()) listRowLayOutSingle(*self);
+        };
         auto notPlayed = listRowAdd<LabelMedium>(*part.container, name + ".notPlayedLabel", ui::fromNib, ui::Rect{48, 42, 80, 16});
         notPlayed->setText("Non entrato");
         notPlayed->setHidden(true);

@@ -20,6 +20,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -253,6 +254,12 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         auto cell = std::make_shared<MatchDetailDoubleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, headerNibWidth, 150});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
+        // The list sizes the header by its content, placed by frames: it keeps
+        // the height they need. The pitch comes up under its last 50 points,
+        // which hold nothing but the penalties' dots.
+        auto height = content->heightAnchor().constraintEqualToConstant(150);
+        height->priority = 999;
+        height->setActive(true);
         auto add = [&](auto view, const std::string& id) {
             view->accessibilityIdentifier = name + "." + id;
             content->addSubview(view);
