@@ -257,7 +257,7 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         // The list sizes the header by its content, placed by frames: it keeps
         // the height they need. The pitch comes up under its last 50 points,
         // which hold nothing but the penalties' dots.
-        auto height = content->heightAnchor().constraintEqualToConstant(150);
+        auto height = content->heightAnchor().constraintEqualToConstant(156);
         height->priority = 999;
         height->setActive(true);
         auto add = [&](auto view, const std::string& id) {
