@@ -74,22 +74,32 @@ void ProbableLineupsMatchCell::prepareForReuse() {
 ProbableLineupsPlayersCell::ProbableLineupsPlayersCell() : ui::CollectionViewCell(ui::Rect{0, 0, 375, 48}) {
     auto& content = *contentView();
     content.setFrame(bounds());
+    // Each side is one button holding what it shows of its player: a tap
+    // anywhere on the player reports him. Each keeps half of the row.
+    const double half = bounds().width() / 2;
     auto build = [&](Side& side, const std::string& prefix, double x) {
         const std::string id = std::string("ProbableLineupsPlayersCell.") + prefix;
-        side.roleView = named<SingleRoleView>(content, id + "PlayerRoleView", {x, 6, 18, 18});
-        side.nameLabel = label(content, id + "PlayerNameLabel", {x + 22, 4, 120, 20});
-        side.percentageLabel = label(content, id + "PlayerPercentageLabel", {x + 142, 4, 40, 20});
-        side.progressBar = named<ui::ProgressView>(content, id + "PlayerPercentageProgressBar", {x, 32, 180, 4});
-        side.benchIndicator = named<ui::ImageView>(content, id + "PlayerBenchIndicator", {x + 160, 26, 14, 14});
+        side.button = named<ui::Button>(content, id + "PlayerButton", {x, 0, half, 48});
+        auto& box = *side.button;
+        side.roleView = named<SingleRoleView>(box, id + "PlayerRoleView", {8, 6, 18, 18});
+        side.nameLabel = label(box, id + "PlayerNameLabel", {30, 4, half - 82, 20});
+        side.nameLabel->autoresizingMask = ui::flexibleWidth;
+        side.percentageLabel = label(box, id + "PlayerPercentageLabel", {half - 48, 4, 40, 20});
+        side.percentageLabel->textAlignment = ui::TextAlignment::right;
+        side.percentageLabel->autoresizingMask = ui::flexibleLeftMargin;
+        side.progressBar = named<ui::ProgressView>(box, id + "PlayerPercentageProgressBar", {8, 32, half - 16, 4});
+        side.progressBar->autoresizingMask = ui::flexibleWidth;
+        side.benchIndicator = named<ui::ImageView>(box, id + "PlayerBenchIndicator", {half - 28, 26, 14, 14});
         side.benchIndicator->image = ui::Image::named("probable_lineups_bench_icon");
-        side.button = named<ui::Button>(content, id + "PlayerButton", {x, 0, 190, 48});
+        side.benchIndicator->autoresizingMask = ui::flexibleLeftMargin;
+        for (const ui::ViewPtr& part : std::vector<ui::ViewPtr>{side.roleView, side.nameLabel, side.percentageLabel, side.progressBar,
+                                                                 side.benchIndicator})
+            part->setUserInteractionEnabled(false);
     };
-    build(home, "home", 8);
-    build(away, "away", 185);
-    // The away side keeps to the row's trailing edge.
-    for (const ui::ViewPtr& part : std::vector<ui::ViewPtr>{away.roleView, away.nameLabel, away.percentageLabel, away.progressBar,
-                                                             away.benchIndicator, away.button})
-        part->autoresizingMask = ui::flexibleLeftMargin;
+    build(home, "home", 0);
+    build(away, "away", half);
+    home.button->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+    away.button->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
 }
 
 ProbableLineupsPlayersCell::~ProbableLineupsPlayersCell() = default;
@@ -105,6 +115,8 @@ void ProbableLineupsPlayersCell::configure(const ProbableLineupsPlayersCellViewM
         side.progressBar->setHidden(player.isHidden);
         side.roleView->setHidden(player.isHidden);
         side.benchIndicator->setHidden(!(viewModel.isBenchSection && !player.isHidden));
+        // No player on this side: nothing to show or to tap.
+        side.button->setHidden(player.isHidden);
         auto relay = viewModel.selectedPlayerId;
         const auto id = player.playerId;
         disposeBag.insert(ui::reactive::tap(side.button).subscribe([relay, id](const rx::Void&) { relay.accept(id); }));
@@ -252,16 +264,19 @@ void ProbableDoubtsPlayersDetailsCell::configure(const ProbableDoubtsPlayersDeta
 // ---- headers and footers
 
 ProbableLineupsPlayersHeader::ProbableLineupsPlayersHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 375, 60}) {
-    homeTeamLabel = label(*this, "ProbableLineupsPlayersHeader.homeTeamLabel", {16, 6, 150, 22});
-    awayTeamLabel = label(*this, "ProbableLineupsPlayersHeader.awayTeamLabel", {209, 6, 150, 22});
-    awayTeamLabel->autoresizingMask = ui::flexibleLeftMargin;
-    homeFormationLabel = label(*this, "ProbableLineupsPlayersHeader.homeFormationLabel", {16, 32, 150, 20});
-    awayFormationLabel = label(*this, "ProbableLineupsPlayersHeader.awayFormationLabel", {209, 32, 150, 20});
-    awayFormationLabel->autoresizingMask = ui::flexibleLeftMargin;
-    dateLabel = label(*this, "ProbableLineupsPlayersHeader.dateLabel", {166, 20, 58, 20});
-    homeTeamButton = named<ui::Button>(*this, "ProbableLineupsPlayersHeader.homeTeamButton", {16, 0, 150, 60});
-    awayTeamButton = named<ui::Button>(*this, "ProbableLineupsPlayersHeader.awayTeamButton", {209, 0, 150, 60});
+    // Each team's button holds its name and formation: a tap on either opens the team.
+    homeTeamButton = named<ui::Button>(*this, "ProbableLineupsPlayersHeader.homeTeamButton", {16, 0, 140, 60});
+    awayTeamButton = named<ui::Button>(*this, "ProbableLineupsPlayersHeader.awayTeamButton", {219, 0, 140, 60});
     awayTeamButton->autoresizingMask = ui::flexibleLeftMargin;
+    homeTeamLabel = label(*homeTeamButton, "ProbableLineupsPlayersHeader.homeTeamLabel", {0, 6, 140, 22});
+    awayTeamLabel = label(*awayTeamButton, "ProbableLineupsPlayersHeader.awayTeamLabel", {0, 6, 140, 22});
+    homeFormationLabel = label(*homeTeamButton, "ProbableLineupsPlayersHeader.homeFormationLabel", {0, 32, 140, 20});
+    awayFormationLabel = label(*awayTeamButton, "ProbableLineupsPlayersHeader.awayFormationLabel", {0, 32, 140, 20});
+    for (const auto& text : {awayTeamLabel, awayFormationLabel}) text->textAlignment = ui::TextAlignment::right;
+    for (const auto& text : {homeTeamLabel, awayTeamLabel, homeFormationLabel, awayFormationLabel}) text->setUserInteractionEnabled(false);
+    dateLabel = label(*this, "ProbableLineupsPlayersHeader.dateLabel", {156, 20, 63, 20});
+    dateLabel->textAlignment = ui::TextAlignment::center;
+    dateLabel->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
 }
 
 ProbableLineupsPlayersHeader::~ProbableLineupsPlayersHeader() = default;

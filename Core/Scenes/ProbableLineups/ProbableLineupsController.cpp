@@ -155,6 +155,8 @@ ProbableLineupsController::~ProbableLineupsController() {
 
 void ProbableLineupsController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    // The line-ups' dark texts are drawn on white, not on the window's black.
+    root->setBackgroundColor(ui::Color::white());
     std::weak_ptr<ProbableLineupsLayoutProvider> provider = layoutProvider;
     matchesCollectionView = std::make_shared<ui::CollectionView>(
         ui::Rect{},

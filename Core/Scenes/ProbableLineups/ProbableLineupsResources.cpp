@@ -40,8 +40,8 @@ void registerProbableLineupsResources() {
          })
         if (!texts.find(key)) texts.setText(key, text);
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
-        {"starterHigh", {0x2EB85C, 0x4CD27A}},        {"starterMedium", {0xF5A623, 0xF7B84E}},
-        {"starterLow", {0x8A94A6, 0xA5AEBD}},         {"battleshipGreyThree", {0x6B7280, 0x9CA3AF}},
+        {"starterHigh", {0x1E8A44, 0x4CD27A}},        {"starterMedium", {0xB86E00, 0xF7B84E}},
+        {"starterLow", {0x6B7588, 0xA5AEBD}},         {"battleshipGreyThree", {0x6B7280, 0x9CA3AF}},
         {"lightPinkTwo", {0xFDE7EB, 0x4A2A30}},       {"veryLightPinkFive", {0xFEF1E3, 0x4A3A2A}},
         {"paleGreySix", {0xEEF3FB, 0x2A3340}},        {"pale", {0xFFF6E0, 0x4A4330}},
         {"iceBlueTwo", {0xEEF2F6, 0x1E2630}},         {"azul", {0x1F6FE5, 0x4F8FF0}},

@@ -19,6 +19,8 @@ public:
     const std::shared_ptr<ui::View>& innerView() const { return innerView_; }
     const std::shared_ptr<ui::Label>& label() const { return label_; }
 
+    // The inner circle's size: a stack of badges shares its length by it.
+    ui::Size intrinsicContentSize() const override { return {16, 16}; }
     void layoutSubviews() override;
 
 private:

@@ -199,7 +199,8 @@ void LiveSerieADetailController::registerLayout() {
             s.logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{x + half / 2 - 30, 40, 60, 60});
             s.logo->autoresizingMask = centred;
             s.logo->accessibilityIdentifier = name + "." + prefix + "Logo";
-            s.name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{x + 8, 108, half - 16, 20});
+            // Below the match's clock, which sits between the two halves.
+            s.name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{x + 8, 130, half - 16, 20});
             s.name->autoresizingMask = proportional;
             s.name->accessibilityIdentifier = name + "." + prefix + "Name";
             s.name->font = latoFont(LatoFace::bold, 15);
@@ -218,7 +219,7 @@ void LiveSerieADetailController::registerLayout() {
             s.home = counter("HomePlayers", s.homeLogo, s.homeLabel);
             s.away = counter("AwayPlayers", s.awayLogo, s.awayLabel);
             s.players = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{s.home, s.away});
-            s.players->setFrame({x + half / 2 - 57, 140, 115, 24});
+            s.players->setFrame({x + half / 2 - 57, 156, 115, 24});
             s.players->autoresizingMask = centred;
             s.players->accessibilityIdentifier = name + "." + prefix + "Players";
             s.players->setHidden(true);

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <random>
 
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
@@ -106,6 +108,19 @@ bool listRowShowsNotPlayed(const MatchDetailListPlayerViewModel& model, bool isC
     return model.pillState.kind == MatchDetailVerticalPillViewState::Kind::didNotPlay && !isCompact;
 }
 
+// A player's part of a row lays its views out whenever its size changes: the
+// list sizes its rows by fitting their content, which resizes the parts
+// without laying the row itself out again.
+class ListRowPartContainer : public ui::View {
+public:
+    using ui::View::View;
+    std::function<void()> onLayout;
+    void layoutSubviews() override {
+        ui::View::layoutSubviews();
+        if (onLayout) onLayout();
+    }
+};
+
 // One player's part of a row, as the layout files lay it out.
 struct ListRowPart {
     std::shared_ptr<ui::View> container, imageContainer, bottomSpacer, blink;
@@ -118,10 +133,88 @@ struct ListRowPart {
     std::shared_ptr<ui::ImageView> captain;
 };
 
-// The pill 8 points from its side's trailing edge, at its own size.
-void listRowKeepTrailing(ui::View& pill, double sideWidth) {
-    const auto f = pill.frame();
-    pill.setFrame({sideWidth - 8 - f.width(), f.minY(), f.width(), f.height()});
+// One player's part of a row laid out at the part's size: the picture (when
+// shown), the column of role badges, then the name over the event icons
+// between them and the captain's badge and the pill at the trailing edge.
+// The pill and the icons take the heights their constraints hold.
+struct ListRowPartViews {
+    ui::View* imageContainer = nullptr;
+    ui::View* blink = nullptr;
+    ui::View* bottomSpacer = nullptr;
+    ui::View* roles = nullptr;
+    ui::View* name = nullptr;
+    ui::View* captain = nullptr;
+    ui::View* events = nullptr;
+    ui::View* pill = nullptr;
+    bool notPlayedShown = false;
+    double pillHeight = 36;
+    double eventsHeight = 18;
+};
+
+constexpr double listRowInset = 8;
+constexpr double listRowPictureSide = 36;
+// Three 20-point badges overlapping by 4 (the stack's spacing): their 16-point
+// circles sit edge to edge down the row.
+constexpr double listRowRolesWidth = 16;
+constexpr double listRowRolesHeight = 52;
+constexpr double listRowPillWidth = 36;
+constexpr double listRowNameHeight = 18;
+constexpr double listRowCaptainSide = 14;
+constexpr double listRowGap = 4;
+
+// Places a part's views; answers where its not-played text goes, in the part's coordinates.
+ui::Rect listRowLayOutPart(const ListRowPartViews& v, double width, double height) {
+    if (v.blink) v.blink->setFrame({0, 0, width, height});
+    if (v.bottomSpacer) v.bottomSpacer->setFrame({listRowInset, height - 1, std::max(0.0, width - 2 * listRowInset), 1});
+    double lead = listRowInset;
+    if (v.imageContainer) {
+        v.imageContainer->setFrame({lead, (height - listRowPictureSide) / 2, listRowPictureSide, listRowPictureSide});
+        if (!v.imageContainer->isHidden()) lead += listRowPictureSide + listRowGap;
+    }
+    if (v.roles) {
+        v.roles->setFrame({lead, (height - listRowRolesHeight) / 2, listRowRolesWidth, listRowRolesHeight});
+        lead += listRowRolesWidth + listRowGap;
+    }
+    double trail = width - listRowInset;
+    if (v.pill) {
+        v.pill->setFrame({trail - listRowPillWidth, (height - v.pillHeight) / 2, listRowPillWidth, v.pillHeight});
+        trail -= listRowPillWidth + listRowGap;
+    }
+    const bool iconsShown = v.events && !v.events->isHidden();
+    const bool notPlayedShown = v.notPlayedShown;
+    // Alone, the name takes the middle of the row; with a line under it, the upper half.
+    const double lines = listRowNameHeight + listRowGap + (iconsShown ? v.eventsHeight : notPlayedShown ? 16 : -listRowGap);
+    const double top = std::max(listRowGap, (height - lines) / 2);
+    if (v.captain) {
+        v.captain->setFrame({trail - listRowCaptainSide, top + (listRowNameHeight - listRowCaptainSide) / 2, listRowCaptainSide,
+                             listRowCaptainSide});
+        if (!v.captain->isHidden()) trail -= listRowCaptainSide + listRowGap;
+    }
+    const double textWidth = std::max(0.0, trail - lead);
+    if (v.name) v.name->setFrame({lead, top, textWidth, listRowNameHeight});
+    const double below = top + listRowNameHeight + listRowGap;
+    if (v.events) v.events->setFrame({lead, below, textWidth, std::min(v.eventsHeight, std::max(1.0, height - below - 2))});
+    return {lead, below, std::min(80.0, textWidth), 16};
+}
+
+template <class S>
+ListRowPartViews listRowViewsOf(const S& side) {
+    ListRowPartViews v;
+    auto raw = [](const auto& weak) -> ui::View* { return weak.lock().get(); };
+    v.imageContainer = raw(side.imageContainer);
+    v.blink = raw(side.blinkView);
+    v.bottomSpacer = raw(side.bottomSpacerView);
+    v.roles = raw(side.rolesView);
+    v.name = raw(side.nameLabel);
+    v.captain = raw(side.captainImageView);
+    v.events = raw(side.eventsCollectionView);
+    v.pill = raw(side.pillView);
+    return v;
+}
+
+double listRowHeightOf(const std::weak_ptr<ui::LayoutConstraint>& weak, double otherwise) {
+    auto constraint = weak.lock();
+    return constraint ? constraint->constant() : otherwise;
 }
 
 // A row is as tall as its parts (placed by their frames): what the list
@@ -137,7 +230,7 @@ constexpr double listRowNibWidth = 320;
 
 ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, double width) {
     ListRowPart part;
-    part.container = listRowAdd<ui::View>(content, p + "ContainerView", ui::fromNib, ui::Rect{x, 0, width, 60});
+    part.container = listRowAdd<ListRowPartContainer>(content, p + "ContainerView", ui::fromNib, ui::Rect{x, 0, width, 60});
     auto& box = *part.container;
     part.blink = listRowAdd<ui::View>(box, p + "BlinkView", ui::fromNib, ui::Rect{0, 0, width, 60});
     part.blink->setAlpha(0);
@@ -146,7 +239,7 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 36, 36});
     part.image->accessibilityIdentifier = p + "ImageView";
     part.imageContainer->addSubview(part.image);
-    part.roles = listRowAdd<RolesStackView>(box, p + "RolesView", ui::fromNib, ui::Rect{48, 8, 44, 16});
+    part.roles = listRowAdd<RolesStackView>(box, p + "RolesView", ui::fromNib, ui::Rect{48, 4, listRowRolesWidth, listRowRolesHeight});
     part.name = listRowAdd<LabelLarge>(box, p + "NameLabel", ui::fromNib, ui::Rect{48, 24, width - 100, 18});
     part.captain = std::make_shared<ui::ImageView>(ui::Rect{width - 96, 8, 14, 14});
     part.captain->accessibilityIdentifier = p + "CaptainImageView";
@@ -155,20 +248,16 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.events = std::make_shared<ui::CollectionView>(ui::Rect{48, 42, width - 100, 18},
                                                        std::make_shared<ui::CollectionViewFlowLayout>());
     part.events->accessibilityIdentifier = p + "EventsCollectionView";
+    // The row lays the icons out by its frames at the height this holds; below
+    // required, so a new height is no conflict before the next layout pass.
     part.eventsHeight = part.events->heightAnchor().constraintEqualToConstant(18);
+    part.eventsHeight->priority = 999;
     part.eventsHeight->setActive(true);
     box.addSubview(part.events);
     part.pill = listRowAdd<MatchDetailVerticalPillView>(box, p + "PillView", ui::Rect{width - 44, 12, 36, 36});
     part.bottomSpacer = listRowAdd<ui::View>(box, p + "BottomSpacerView", ui::fromNib, ui::Rect{8, 59, width - 16, 1});
     part.bottomSpacer->setBackgroundColor(assetColor("surface3"));
-    // The part follows the width the row gets: the name and the events take
-    // what is left between the picture and the captain's badge and pill.
     part.blink->autoresizingMask = ui::flexibleSize;
-    part.name->autoresizingMask = ui::flexibleWidth;
-    part.events->autoresizingMask = ui::flexibleWidth;
-    part.captain->autoresizingMask = ui::flexibleLeftMargin;
-    part.pill->autoresizingMask = ui::flexibleLeftMargin;
-    part.bottomSpacer->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
     return part;
 }
 
@@ -343,6 +432,8 @@ void MatchDetailListDoublePlayerCell::configure(const MatchDetailListDoublePlaye
     for (const Side* side : {&homePlayer, &awayPlayer})
         listRowHide(side->eventsCollectionView, model.isCompact || listRowVisible(side->notPlayedLabelContainer));
     listRowConstant(pillHeightConstraint, model.isCompact ? listRowCompactPillHeight : listRowPillHeight);
+    // The row lays its parts out anew for what it shows now.
+    setNeedsLayout();
 }
 
 void MatchDetailListDoublePlayerCell::bindEvents(const MatchDetailListPlayerViewModel& model, bool isAway, bool isCompact) {
@@ -358,15 +449,31 @@ void MatchDetailListDoublePlayerCell::roundCorners(unsigned corners, double radi
     listRowApplyMask(*this, cornerMask_);
 }
 
+namespace {
+
+void listRowLayOutDoubleSide(const MatchDetailListDoublePlayerCell& cell, const MatchDetailListDoublePlayerCell::Side& side) {
+    auto container = side.containerView.lock();
+    if (!container) return;
+    // The mirrored placeholder is no box to stretch: it takes its side's frame.
+    if (auto empty = side.emptyView.lock()) empty->setFrame(container->frame());
+    auto views = listRowViewsOf(side);
+    views.pillHeight = listRowHeightOf(cell.pillHeightConstraint, listRowPillHeight);
+    views.eventsHeight = listRowHeightOf(side.eventsCollectionHeight, 18);
+    // The not-played text lies in the row, over its side.
+    auto notPlayed = side.notPlayedLabelContainer.lock();
+    views.notPlayedShown = notPlayed && !notPlayed->isHidden();
+    const auto at = listRowLayOutPart(views, container->bounds().width(), container->bounds().height());
+    if (notPlayed) {
+        notPlayed->setFrame({container->frame().minX() + at.minX(), container->frame().minY() + at.minY(), at.width(), at.height()});
+        for (const auto& text : notPlayed->subviews()) text->setFrame({0, 0, at.width(), at.height()});
+    }
+}
+
+} // namespace
+
 void MatchDetailListDoublePlayerCell::layoutSubviews() {
     ui::CollectionViewCell::layoutSubviews();
-    // The mirrored placeholder is no box to stretch: it takes its side's frame;
-    // the pill (held by its height constraint) keeps to the side's trailing edge.
-    for (const Side* side : {&homePlayer, &awayPlayer})
-        if (auto container = side->containerView.lock()) {
-            if (auto empty = side->emptyView.lock()) empty->setFrame(container->frame());
-            if (auto pill = side->pillView.lock()) listRowKeepTrailing(*pill, container->bounds().width());
-        }
+    for (const Side* side : {&homePlayer, &awayPlayer}) listRowLayOutDoubleSide(*this, *side);
     cornerMask_ = listRowMask(bounds(), currentRoundedCorners_, currentCornerRadius_);
     listRowApplyMask(*this, cornerMask_);
 }
@@ -409,6 +516,10 @@ void MatchDetailListDoublePlayerCell::registerLayout() {
             notPlayedText->setText("Non entrato");
             notPlayed->setHidden(true);
             notPlayed->autoresizingMask = away ? ui::flexibleLeftMargin : ui::flexibleRightMargin;
+            std::weak_ptr<MatchDetailListDoublePlayerCell> weak = cell;
+            std::static_pointer_cast<ListRowPartContainer>(part.container)->onLayout = [weak, away] {
+                if (auto self = weak.lock()) listRowLayOutDoubleSide(*self, away ? self->awayPlayer : self->homePlayer);
+            };
             Side& side = away ? cell->awayPlayer : cell->homePlayer;
             side = {part.container, part.imageContainer, part.bottomSpacer, part.blink, empty, part.name, part.roles,
                     part.image,     part.events,         part.eventsHeight, part.pill,  part.captain, notPlayed};
@@ -417,7 +528,9 @@ void MatchDetailListDoublePlayerCell::registerLayout() {
         central->setBackgroundColor(assetColor("surface3"));
         central->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         cell->centralSpacerView = central;
+        // Both pills take its height at the row's layout pass.
         auto pillHeight = cell->homePlayer.pillView.lock()->heightAnchor().constraintEqualToConstant(listRowPillHeight);
+        pillHeight->priority = 999;
         pillHeight->setActive(true);
         cell->pillHeightConstraint = pillHeight;
         return cell;
@@ -455,6 +568,8 @@ void MatchDetailListSinglePlayerCell::configure(const MatchDetailListSinglePlaye
     listRowHide(eventsCollectionView, model.isCompact || notPlayed);
     if (auto container = containerView.lock()) container->setAlpha(player.isTransparent ? 0.5 : 1);
     listRowConstant(pillHeightConstraint, model.isCompact ? listRowCompactPillHeight : listRowPillHeight);
+    // The row lays its parts out anew for what it shows now.
+    setNeedsLayout();
 }
 
 void MatchDetailListSinglePlayerCell::bindEvents(const MatchDetailListPlayerViewModel& model, bool isCompact) {
@@ -468,10 +583,34 @@ void MatchDetailListSinglePlayerCell::roundCorners(unsigned corners, double radi
     listRowApplyMask(*this, cornerMask_);
 }
 
+namespace {
+
+void listRowLayOutSingle(const MatchDetailListSinglePlayerCell& cell) {
+    if (auto container = cell.containerView.lock()) {
+        ListRowPartViews views;
+        auto raw = [](const auto& weak) -> ui::View* { return weak.lock().get(); };
+        views.imageContainer = raw(cell.playerImageContainer);
+        views.blink = raw(cell.blinkView);
+        views.bottomSpacer = raw(cell.bottomSpacerView);
+        views.roles = raw(cell.rolesView);
+        views.name = raw(cell.nameLabel);
+        views.captain = raw(cell.captainImageView);
+        views.events = raw(cell.eventsCollectionView);
+        views.pill = raw(cell.pillView);
+        auto notPlayed = cell.notPlayedLabel.lock();
+        views.notPlayedShown = notPlayed && !notPlayed->isHidden();
+        views.pillHeight = listRowHeightOf(cell.pillHeightConstraint, listRowPillHeight);
+        views.eventsHeight = listRowHeightOf(cell.eventsCollectionHeight, 18);
+        const auto at = listRowLayOutPart(views, container->bounds().width(), container->bounds().height());
+        if (notPlayed) notPlayed->setFrame(at);
+    }
+}
+
+} // namespace
+
 void MatchDetailListSinglePlayerCell::layoutSubviews() {
     ui::CollectionViewCell::layoutSubviews();
-    if (auto container = containerView.lock())
-        if (auto pill = pillView.lock()) listRowKeepTrailing(*pill, container->bounds().width());
+    listRowLayOutSingle(*this);
     cornerMask_ = listRowMask(bounds(), currentRoundedCorners_, currentCornerRadius_);
     listRowApplyMask(*this, cornerMask_);
 }
@@ -497,10 +636,15 @@ void MatchDetailListSinglePlayerCell::registerLayout() {
         content.setBackgroundColor(assetColor("surface2"));
         auto part = listRowMakePart(content, name + ".", 0, cell->bounds().width());
         part.container->autoresizingMask = ui::flexibleSize;
+        std::weak_ptr<MatchDetailListSinglePlayerCell> weak = cell;
+        std::static_pointer_cast<ListRowPartContainer>(part.container)->onLayout = [weak] {
+            if (auto self = weak.lock()) listRowLayOutSingle(*self);
+        };
         auto notPlayed = listRowAdd<LabelMedium>(*part.container, name + ".notPlayedLabel", ui::fromNib, ui::Rect{48, 42, 80, 16});
         notPlayed->setText("Non entrato");
         notPlayed->setHidden(true);
         auto pillHeight = part.pill->heightAnchor().constraintEqualToConstant(listRowPillHeight);
+        pillHeight->priority = 999;
         pillHeight->setActive(true);
         cell->containerView = part.container;
         cell->playerImageContainer = part.imageContainer;

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 
+#include <algorithm>
+
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldCompactPillViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Platform/UI/Image.hpp"
@@ -36,22 +38,27 @@ void pillViewsBorder(ui::View& view, bool bordered, const ui::Color& color) {
     view.layer().borderColor = color;
 }
 
-// Two labels and a separator inside a horizontal stack.
-std::shared_ptr<ui::StackView> pillViewsStack(ui::View& parent, const std::string& p, std::shared_ptr<ui::Label>& vote,
-                                               std::shared_ptr<ui::Label>& fanta, std::shared_ptr<ui::View>* separator) {
-    vote = std::make_shared<ui::Label>(ui::Rect{0, 0, 24, 36});
-    vote->accessibilityIdentifier = p + ".voteLabel";
-    fanta = std::make_shared<ui::Label>(ui::Rect{25, 0, 24, 36});
-    fanta->accessibilityIdentifier = p + ".fantaVoteLabel";
-    std::vector<ui::ViewPtr> views{vote};
-    if (separator) {
-        *separator = std::make_shared<ui::View>(ui::Rect{24, 0, 1, 36});
-        (*separator)->accessibilityIdentifier = p + ".separatorView";
-        views.push_back(*separator);
-    }
-    views.push_back(fanta);
-    auto stack = std::make_shared<ui::StackView>(views);
-    stack->setFrame({0, 0, 49, 36});
+// The two grades share the stack's length; the separator lies on the line
+// between them, over the stack.
+std::shared_ptr<ui::StackView> pillViewsStack(ui::View& parent, const std::string& p, ui::StackView::Axis axis, ui::Rect frame,
+                                               std::shared_ptr<ui::Label>& vote, std::shared_ptr<ui::Label>& fanta) {
+    const bool vertical = axis == ui::StackView::Axis::vertical;
+    const double length = vertical ? frame.height() / 2 : frame.width() / 2;
+    auto grade = [&](const std::string& id, double at) {
+        auto label = std::make_shared<ui::Label>(vertical ? ui::Rect{0, at, frame.width(), length} : ui::Rect{at, 0, length, frame.height()});
+        label->accessibilityIdentifier = p + id;
+        label->textAlignment = ui::TextAlignment::center;
+        label->font = ui::Font::system(12, ui::FontWeight::bold);
+        label->adjustsFontSizeToFitWidth = true;
+        label->minimumScaleFactor = 0.7;
+        return label;
+    };
+    vote = grade(".voteLabel", 0);
+    fanta = grade(".fantaVoteLabel", length);
+    auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{vote, fanta});
+    stack->axis = axis;
+    stack->distribution = ui::StackView::Distribution::fillEqually;
+    stack->setFrame(frame);
     stack->accessibilityIdentifier = p + ".stackView";
     parent.addSubview(stack);
     return stack;
@@ -62,14 +69,31 @@ std::shared_ptr<ui::StackView> pillViewsStack(ui::View& parent, const std::strin
 MatchDetailVerticalPillView::MatchDetailVerticalPillView(ui::Rect frame) : ui::View(frame) {
     const std::string p = typeName;
     std::shared_ptr<ui::Label> vote, fanta;
-    std::shared_ptr<ui::View> separator;
-    stackView = pillViewsStack(*this, p, vote, fanta, &separator);
+    stackView = pillViewsStack(*this, p, ui::StackView::Axis::vertical, {0, 0, 36, 36}, vote, fanta);
     voteLabel = vote;
     fantaVoteLabel = fanta;
-    separatorView = separator;
-    eventImageView = pillViewsAdd<ui::ImageView>(*this, p + ".eventImageView", {12, 6, 24, 24});
-    triangleViewContainer = pillViewsAdd<ui::View>(*this, p + ".triangleViewContainer", {40, 0, 9, 9});
-    centralLabel = pillViewsAdd<ui::Label>(*this, p + ".centralLabel", {0, 0, 49, 36});
+    separatorView = pillViewsAdd<ui::View>(*this, p + ".separatorView", {0, 17.5, 36, 1});
+    eventImageView = pillViewsAdd<ui::ImageView>(*this, p + ".eventImageView", {6, 6, 24, 24});
+    triangleViewContainer = pillViewsAdd<ui::View>(*this, p + ".triangleViewContainer", {27, 0, 9, 9});
+    auto central = pillViewsAdd<ui::Label>(*this, p + ".centralLabel", {0, 0, 36, 36});
+    central->textAlignment = ui::TextAlignment::center;
+    central->font = ui::Font::system(13, ui::FontWeight::bold);
+    central->adjustsFontSizeToFitWidth = true;
+    central->minimumScaleFactor = 0.7;
+    centralLabel = central;
+}
+
+// The pill's parts follow the size the row gives it: the grades one over the
+// other, the status icon in the middle, the bench marker in the top corner.
+void MatchDetailVerticalPillView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const auto b = bounds();
+    if (auto stack = stackView.lock()) stack->setFrame(b);
+    if (auto separator = separatorView.lock()) separator->setFrame({0, b.height() / 2 - 0.5, b.width(), 1});
+    if (auto central = centralLabel.lock()) central->setFrame(b);
+    const double icon = std::min(24.0, std::min(b.width(), b.height()));
+    if (auto image = eventImageView.lock()) image->setFrame({(b.width() - icon) / 2, (b.height() - icon) / 2, icon, icon});
+    if (auto triangle = triangleViewContainer.lock()) triangle->setFrame({b.width() - 9, 0, 9, 9});
 }
 
 void MatchDetailVerticalPillView::configure(const MatchDetailVerticalPillViewState& state) {
@@ -145,11 +169,23 @@ void MatchDetailVerticalPillView::configure(const MatchDetailVerticalPillViewSta
 MatchDetailHorizontalPillView::MatchDetailHorizontalPillView(ui::Rect frame) : ui::View(frame) {
     const std::string p = typeName;
     std::shared_ptr<ui::Label> vote, fanta;
-    stackView = pillViewsStack(*this, p, vote, fanta, nullptr);
+    stackView = pillViewsStack(*this, p, ui::StackView::Axis::horizontal, {0, 0, 60, 18}, vote, fanta);
     voteLabel = vote;
     fantaVoteLabel = fanta;
-    centralLabel = pillViewsAdd<ui::Label>(*this, p + ".centralLabel", {0, 0, 49, 24});
-    triangleImageViewContainer = pillViewsAdd<ui::View>(*this, p + ".triangleImageViewContainer", {40, 0, 9, 9});
+    auto central = pillViewsAdd<ui::Label>(*this, p + ".centralLabel", {0, 0, 60, 18});
+    central->textAlignment = ui::TextAlignment::center;
+    central->font = ui::Font::system(12, ui::FontWeight::bold);
+    centralLabel = central;
+    triangleImageViewContainer = pillViewsAdd<ui::View>(*this, p + ".triangleImageViewContainer", {51, 0, 9, 9});
+}
+
+// The grades side by side across the capsule the cell gives the pill.
+void MatchDetailHorizontalPillView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const auto b = bounds();
+    if (auto stack = stackView.lock()) stack->setFrame(b);
+    if (auto central = centralLabel.lock()) central->setFrame(b);
+    if (auto triangle = triangleImageViewContainer.lock()) triangle->setFrame({b.width() - 9, 0, 9, 9});
 }
 
 void MatchDetailHorizontalPillView::configure(const MatchDetailHorizontalPillViewState& state) {

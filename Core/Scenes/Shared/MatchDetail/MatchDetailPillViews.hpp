@@ -36,6 +36,7 @@ public:
     std::weak_ptr<ui::Label> centralLabel;
 
     void configure(const MatchDetailVerticalPillViewState& state);
+    void layoutSubviews() override;
 };
 
 class CORE_EXPORT MatchDetailHorizontalPillView : public ui::View {
@@ -51,6 +52,7 @@ public:
     std::weak_ptr<ui::View> triangleImageViewContainer;
 
     void configure(const MatchDetailHorizontalPillViewState& state);
+    void layoutSubviews() override;
 };
 
 class CORE_EXPORT MatchDetailFieldCompactPillView : public ui::View {

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Shared/Views/DashboardNewsCell.hpp"
 
+#include <algorithm>
+
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
@@ -19,11 +21,23 @@ std::shared_ptr<View> dashboardNewsCellAdd(ui::View& parent, ui::Rect frame) {
 } // namespace
 
 DashboardNewsCell::DashboardNewsCell() {
+    // The picture at the row's leading edge as high as the row, the category,
+    // the title (two lines) and the time beside it (laid out at the row's size).
     auto& content = *contentView();
-    newsImageView = dashboardNewsCellAdd<pictoran::DownloadableImageView>(content, {0, 0, 86, 86});
-    categoryLabel = dashboardNewsCellAdd<ui::Label>(content, {96, 8, 200, 16});
-    titleLabel = dashboardNewsCellAdd<ui::Label>(content, {96, 26, 240, 40});
-    timeLabel = dashboardNewsCellAdd<ui::Label>(content, {96, 66, 120, 14});
+    content.setFrame({0, 0, 320, 70});
+    auto image = dashboardNewsCellAdd<pictoran::DownloadableImageView>(content, {0, 0, 70, 70});
+    image->setClipsToBounds(true);
+    auto category = dashboardNewsCellAdd<ui::Label>(content, {80, 4, 232, 15});
+    category->font = ui::Font::system(12, ui::FontWeight::semibold);
+    auto title = dashboardNewsCellAdd<ui::Label>(content, {80, 19, 232, 34});
+    title->font = ui::Font::system(13, ui::FontWeight::medium);
+    title->numberOfLines = 2;
+    auto time = dashboardNewsCellAdd<ui::Label>(content, {80, 53, 232, 14});
+    time->font = ui::Font::system(11);
+    newsImageView = image;
+    categoryLabel = category;
+    titleLabel = title;
+    timeLabel = time;
 }
 
 void DashboardNewsCell::configure(const DashboardNewsCellViewModel& viewModel) {
@@ -31,6 +45,16 @@ void DashboardNewsCell::configure(const DashboardNewsCellViewModel& viewModel) {
     if (auto label = titleLabel.lock()) label->setText(viewModel.title);
     if (auto label = categoryLabel.lock()) label->setText(viewModel.category);
     if (auto label = timeLabel.lock()) label->setText(viewModel.time);
+}
+
+void DashboardNewsCell::layoutSubviews() {
+    ui::CollectionViewCell::layoutSubviews();
+    const auto b = contentView()->bounds();
+    const double side = b.height(), x = side + 10, width = std::max(0.0, b.width() - x - 8);
+    if (auto image = newsImageView.lock()) image->setFrame({0, 0, side, side});
+    if (auto label = categoryLabel.lock()) label->setFrame({x, 4, width, 15});
+    if (auto label = titleLabel.lock()) label->setFrame({x, 19, width, std::max(0.0, side - 19 - 17)});
+    if (auto label = timeLabel.lock()) label->setFrame({x, std::max(0.0, side - 17), width, 14});
 }
 
 void DashboardNewsCell::prepareForReuse() {

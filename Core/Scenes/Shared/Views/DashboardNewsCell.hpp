@@ -17,6 +17,7 @@ public:
     DashboardNewsCell();
     void configure(const DashboardNewsCellViewModel& viewModel);
     void prepareForReuse() override;
+    void layoutSubviews() override;
 
     std::weak_ptr<pictoran::DownloadableImageView> newsImageView;
     std::weak_ptr<ui::Label> titleLabel;

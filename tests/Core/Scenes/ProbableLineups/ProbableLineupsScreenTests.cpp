@@ -171,7 +171,9 @@ TEST_F(ProbableLineupsScreenTest, TheLayoutGivesTheBenchItsRowsUnderTheLabel) {
     EXPECT_TRUE(std::dynamic_pointer_cast<PlayerDetailController>(top()));
     navigation->popViewController(false);
     settle();
-    ASSERT_TRUE(UIDriver(starter).tap("ProbableLineupsPlayersCell.awayPlayerButton"));
+    // An empty side shows nothing to tap.
+    EXPECT_TRUE(starter->away.button->isHidden());
+    EXPECT_EQ(top(), screen);
     auto header = std::dynamic_pointer_cast<ProbableLineupsPlayersHeader>(list.supplementaryView("ProbableLineupsPlayersHeader", {0, 0}));
     ASSERT_TRUE(header);
     ASSERT_TRUE(UIDriver(header).tap("ProbableLineupsPlayersHeader.homeTeamButton"));

@@ -56,7 +56,8 @@ void registerMatchDetailSceneResources() {
     MatchDetailPenaltiesController::registerLayout();
     MatchDetailShareController::registerLayout();
     for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
-                             MatchDetailNavigationBarCell::compressOffImage, MatchDetailListPlayerViewModel::captainImage,
+                             MatchDetailNavigationBarCell::compressOffImage, MatchDetailNavigationBarCell::backImage,
+                             MatchDetailNavigationBarCell::shareImage, MatchDetailListPlayerViewModel::captainImage,
                              MatchDetailListPlayerViewModel::viceCaptainImage, MatchDetailPlayerImagesCollectionCell::oldAssistIcon,
                              "match_detail_single_team_field", "match_detail_double_team_field",
                              "match_detail_field_tabbar_icon", "match_detail_list_tabbar_icon",

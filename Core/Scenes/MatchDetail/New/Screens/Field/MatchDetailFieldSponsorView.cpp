@@ -37,6 +37,8 @@ MatchDetailFieldSponsorView::MatchDetailFieldSponsorView(ui::Rect frame) : ui::C
         auto button = std::make_shared<ui::Button>(ui::Rect{0, y, frame.size.width, 40});
         button->accessibilityIdentifier = p + name;
         button->autoresizingMask = ui::flexibleWidth | (y > 0 ? ui::flexibleTopMargin : ui::flexibleBottomMargin);
+        // Without a sponsor's link a band does nothing: it shows only while it opens one.
+        button->setHidden(true);
         addSubview(button);
         return button;
     };
@@ -87,6 +89,8 @@ void MatchDetailFieldSponsorView::configure(const MatchDetailFieldSponsorViewMod
             });
         });
     }
+    for (const auto& weak : {topButton, bottomButton})
+        if (auto button = weak.lock()) button->setHidden(!model.linkURL);
     if (!model.linkURL) return;
     for (const auto& weak : {topButton, bottomButton})
         if (auto button = weak.lock())
@@ -100,6 +104,8 @@ void MatchDetailFieldSponsorView::configure(const MatchDetailFieldSponsorViewMod
 void MatchDetailFieldSponsorView::prepareForReuse() {
     ui::CollectionReusableView::prepareForReuse();
     if (auto image = fieldImageView.lock()) image->prepareForReuse();
+    for (const auto& weak : {topButton, bottomButton})
+        if (auto button = weak.lock()) button->setHidden(true);
     binding_ = std::make_shared<Binding>();
 }
 

@@ -20,6 +20,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -253,6 +254,12 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         auto cell = std::make_shared<MatchDetailDoubleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, headerNibWidth, 150});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
+        // The list sizes the header by its content, placed by frames: it keeps
+        // the height they need. The pitch comes up under its last 50 points,
+        // which hold nothing but the penalties' dots.
+        auto height = content->heightAnchor().constraintEqualToConstant(156);
+        height->priority = 999;
+        height->setActive(true);
         auto add = [&](auto view, const std::string& id) {
             view->accessibilityIdentifier = name + "." + id;
             content->addSubview(view);
@@ -271,13 +278,14 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
 
         cell->homeShirtImageView = image("homeShirt", {16, 16, 40, 40});
         cell->homeLogoImageView = image("homeLogo", {60, 16, 40, 40});
-        cell->homeTeamNameLabel = label("homeName", {16, 62, 120, 20});
+        // The names stop short of the score in the middle.
+        cell->homeTeamNameLabel = label("homeName", {16, 62, 85, 20});
         cell->homeModuleLabel = label("homeModule", {16, 86, 100, 18});
         cell->homeTeamFormationSwitchIcon = add(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{118, 86, 18, 18}), "homeSwitch");
         cell->homeTeamNotificationButton = bell("homeBell", {104, 20, 32, 32});
         cell->awayShirtImageView = image("awayShirt", {264, 16, 40, 40});
         cell->awayLogoImageView = image("awayLogo", {220, 16, 40, 40});
-        cell->awayTeamNameLabel = label("awayName", {184, 62, 120, 20});
+        cell->awayTeamNameLabel = label("awayName", {219, 62, 85, 20});
         cell->awayModuleLabel = label("awayModule", {204, 86, 100, 18});
         cell->awayTeamFormationSwitchIcon = add(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{184, 86, 18, 18}), "awaySwitch");
         cell->awayTeamNotificationButton = bell("awayBell", {184, 20, 32, 32});

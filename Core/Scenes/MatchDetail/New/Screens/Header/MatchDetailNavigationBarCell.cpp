@@ -110,13 +110,17 @@ void MatchDetailNavigationBarCell::registerLayout() {
             content->addSubview(made);
             return made;
         };
-        cell->backButton = button("back", {8, 8, 40, 40});
+        auto back = button("back", {8, 8, 40, 40});
+        back->setImage(ui::Image::named(backImage));
+        cell->backButton = back;
         auto title = std::make_shared<MatchDetailNavigationBarTitleView>(ui::fromNib, ui::Rect{56, 6, 158, 44});
         title->accessibilityIdentifier = name + ".title";
         content->addSubview(title);
         cell->titleView = title;
         cell->compactButton = button("compact", {222, 8, 40, 40});
-        cell->shareButton = button("share", {272, 8, 40, 40});
+        auto share = button("share", {272, 8, 40, 40});
+        share->setImage(ui::Image::named(shareImage));
+        cell->shareButton = share;
         // The buttons keep to the trailing edge; the title takes the room between.
         title->autoresizingMask = ui::flexibleWidth;
         for (const auto& weak : {cell->compactButton, cell->shareButton})

@@ -47,6 +47,8 @@ class CORE_EXPORT MatchDetailNavigationBarCell : public ui::CollectionViewCell {
 public:
     static constexpr const char* typeName = "MatchDetailNavigationBarCell";
     static constexpr const char* compressOnImage = "match_detail_navigation_bar_compress_on";
+    static constexpr const char* backImage = "black_back_arrow";
+    static constexpr const char* shareImage = "share_icon";
     static constexpr const char* compressOffImage = "match_detail_navigation_bar_compress_off";
 
     explicit MatchDetailNavigationBarCell(ui::FromNib nib, ui::Rect frame = {});

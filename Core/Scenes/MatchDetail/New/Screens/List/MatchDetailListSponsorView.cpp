@@ -44,6 +44,8 @@ MatchDetailListSponsorView::MatchDetailListSponsorView(ui::Rect frame) : ui::Col
     auto tap = std::make_shared<ui::Button>(ui::Rect{0, 0, frame.size.width, frame.size.height});
     tap->accessibilityIdentifier = p + "button";
     tap->autoresizingMask = ui::flexibleSize;
+    // An inert sponsor has nothing to tap: the band shows only while it opens a link.
+    tap->setHidden(true);
     addSubview(tap);
     imageView = image;
     heightConstraint = height;
@@ -64,6 +66,7 @@ void MatchDetailListSponsorView::configure(const std::optional<MatchDetailListSp
         });
     }
     auto tap = button.lock();
+    if (tap) tap->setHidden(!model->linkURL);
     if (!model->linkURL || !tap) return;
     binding_->button = tap;
     binding_->action = tap->addAction(ui::ControlEvent::touchUpInside, [link = *model->linkURL, tag = model->tapTag](ui::Control&) {
@@ -75,6 +78,7 @@ void MatchDetailListSponsorView::configure(const std::optional<MatchDetailListSp
 void MatchDetailListSponsorView::prepareForReuse() {
     ui::CollectionReusableView::prepareForReuse();
     if (auto image = imageView.lock()) image->cancelFetch();
+    if (auto tap = button.lock()) tap->setHidden(true);
     binding_ = std::make_shared<Binding>();
 }
 

@@ -63,9 +63,9 @@ TEST_F(FieldSponsorViewTest, WithoutASponsorTheBuiltInPitchAndInertBands) {
     auto image = view->fieldImageView.lock();
     ASSERT_TRUE(image && image->image);
     EXPECT_EQ(image->image->name(), "match_detail_single_team_field");
-    UIDriver driver(view);
-    driver.tap("MatchDetailFieldSponsorView.topButton");
-    driver.tap("MatchDetailFieldSponsorView.bottomButton");
+    // Bands that open nothing are not shown, so no tap reaches them.
+    EXPECT_TRUE(view->topButton.lock()->isHidden());
+    EXPECT_TRUE(view->bottomButton.lock()->isHidden());
     EXPECT_EQ(opened(), 0u);
     EXPECT_TRUE(events().empty());
     EXPECT_FALSE(view->topButtonHeightConstraint);
@@ -82,8 +82,10 @@ TEST_F(FieldSponsorViewTest, TheSponsorsPictureLogsItsTagAndSizesTheBandsOnce) {
     EXPECT_EQ(opened(), 1u);
     EXPECT_EQ(events().back(), "pitch_tap");
 
+    EXPECT_FALSE(view->topButton.lock()->isHidden());
     // Reused for two teams: the bands keep their first proportion.
     view->prepareForReuse();
+    EXPECT_TRUE(view->topButton.lock()->isHidden());
     view->configure(MatchDetailFieldSponsorViewModel(sponsor(), MatchDetailFieldSponsorViewModel::doubleTeamImage,
                                                      MatchDetailFieldSponsorViewModel::doubleTeamButtonProportion));
     ASSERT_TRUE(pumpUntil([&] { return events().size() >= 3; }));

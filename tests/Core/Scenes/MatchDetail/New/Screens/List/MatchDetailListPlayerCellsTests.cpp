@@ -4,6 +4,7 @@
 // from the trailing edge.
 #include <gtest/gtest.h>
 
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailImagesCollectionFlowLayout.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
@@ -11,6 +12,8 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
+#include "Core/View/Components/CircleView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -18,6 +21,8 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutDirection.hpp"
+#include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -174,6 +179,60 @@ TEST_F(ListPlayerCellsTest, EachSideKeepsHalfTheRowAtAnyWidth) {
         cell->layoutIfNeeded();
         EXPECT_EQ(cell->awayPlayer.emptyView.lock()->frame(), cell->awayPlayer.containerView.lock()->frame());
     }
+}
+
+// A row as a person sees it, at a phone's and a tablet's width: a Velandra
+// player's three role badges down the row, the captain's badge, the two grades
+// one over the other in the pill, a side without a player and one that did
+// not play; no text over another or past the row, the badges in order.
+TEST_F(ListPlayerCellsTest, EveryTextOfARowIsWholeAndClearOfTheOthersAtBothWidths) {
+    LeagueInfo::shared().setLeagueType(LeagueType::velandra);
+    auto star = rowPlayer(5);
+    star.name = "Lautaro Martinez";
+    star.roles = {PlayerRole::Dc, PlayerRole::M, PlayerRole::A};
+    star.captainState = MatchDetailPlayerCaptainState::captain;
+    star.grade = 6.5;
+    star.fantaGrade = 9.25;
+    auto benched = rowPlayer(6, PlayerKind::didNotPlay);
+    benched.roles = {PlayerRole::Por};
+    struct Row {
+        MatchDetailListPlayerViewModelType home, away;
+        bool compact, pictures;
+    };
+    const std::vector<Row> rows{
+        {MatchDetailListPlayerViewModelType::normal(star), MatchDetailListPlayerViewModelType::normal(star), false, true},
+        {MatchDetailListPlayerViewModelType::normal(star), MatchDetailListPlayerViewModelType::normal(benched), false, false},
+        {MatchDetailListPlayerViewModelType::normal(benched), MatchDetailListPlayerViewModelType::normal(std::nullopt), true, false},
+    };
+    for (const double width : {358.0, 788.0})
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            SCOPED_TRACE(std::to_string(width) + " row " + std::to_string(r));
+            auto window = std::make_shared<ui::Window>();
+            window->setFrame({0, 0, width + 32, 200});
+            window->setBackgroundColor(ui::Color::white());
+            auto cell = make<MatchDetailListDoublePlayerCell>();
+            ASSERT_TRUE(cell);
+            window->addSubview(cell);
+            cell->setFrame({16, 40, width, 60});
+            cell->configure(MatchDetailListDoublePlayerCellViewModel::make(rows[r].home, rows[r].away, rows[r].compact,
+                                                                           MatchDetailMatchState::live, false, rows[r].pictures));
+            window->layoutIfNeeded();
+            EXPECT_EQ(ui::formatLookFaults(ui::checkLooks(*window)), "");
+            // The badges run down the row, each circle below the one before.
+            auto roles = cell->homePlayer.rolesView.lock();
+            ASSERT_TRUE(roles);
+            const auto first = roles->firstCircleView()->label()->convertToWindow({0, 0});
+            const auto second = roles->secondCircleView()->label()->convertToWindow({0, 0});
+            const auto third = roles->thirdCircleView()->label()->convertToWindow({0, 0});
+            EXPECT_DOUBLE_EQ(second.y - first.y, 16);
+            EXPECT_DOUBLE_EQ(third.y - second.y, 16);
+            EXPECT_DOUBLE_EQ(first.x, third.x);
+            // Both pills keep the row's pill height.
+            const double pill = rows[r].compact ? 24 : 36;
+            for (const auto* side : {&cell->homePlayer, &cell->awayPlayer})
+                EXPECT_EQ(side->pillView.lock()->frame().height(), pill);
+        }
+    LeagueInfo::shared().setLeagueType(LeagueType::classic);
 }
 
 TEST_F(ListPlayerCellsTest, CornerMaskIsWiderThanTheCellAndSurvivesLayoutUntilReuse) {

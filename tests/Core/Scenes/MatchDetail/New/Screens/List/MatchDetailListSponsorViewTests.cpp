@@ -73,17 +73,18 @@ TEST_F(ListSponsorViewTest, WithoutATapActionTheBandIsInertAndReuseEndsTheBindin
     EXPECT_FALSE(inert.linkURL);
     auto view = std::make_shared<MatchDetailListSponsorView>(ui::Rect{0, 0, 358, 60});
     view->configure(inert);
-    UIDriver driver(view);
     ASSERT_TRUE(pumpUntil([&] { return !events().empty(); }));
-    driver.tap("MatchDetailListSponsorView.button");
+    // An inert band is not shown, so nothing takes the tap.
+    EXPECT_TRUE(view->button.lock()->isHidden());
     EXPECT_EQ(opened(), 0u);
     EXPECT_EQ(events().size(), 1u);
 
     SectionSponsorItemTap tap;
     tap.link = fnd::URL::fromString("https://sponsor.example/other");
     view->configure(MatchDetailListSponsorViewModel::make(item(tap)));
+    EXPECT_FALSE(view->button.lock()->isHidden());
     view->prepareForReuse();
-    driver.tap("MatchDetailListSponsorView.button");
+    EXPECT_TRUE(view->button.lock()->isHidden());
     EXPECT_EQ(opened(), 0u);
 
     // No model at all: nothing changes; no item: no picture, tags or link.
