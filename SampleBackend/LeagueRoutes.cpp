@@ -7,6 +7,7 @@
 
 #include "SampleBackend/Places.hpp"
 #include "SampleBackend/Replies.hpp"
+#include "SampleBackend/TimedMarkets.hpp"
 
 namespace drovo::sample {
 
@@ -203,11 +204,19 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                     {"t_data", now}};
     }};
     routes["v1_lega/update"] = {Access::league, [](Call& call) {
-        // Every change moves the stamps on, so the application downloads again.
-        const auto stamp = 1000 + call.backend.state().revision();
+        // What the clock decided in the markets (an auction or a round ended,
+        // the other team's answer to a trade) is in the teams from now on.
+        settleTimedMarkets(call.backend, *call.league, call.now());
+        // Every change moves the stamps on, so the application downloads again:
+        // each is the state the league's downloads carry now, which is what the
+        // application keeps as its stamp of what it holds.
+        const auto stamp = call.backend.replyState(call.league);
         return json{{"id_lega", call.league->id}, {"profilo", stamp}, {"rose", stamp}, {"opzioni", stamp}, {"mercato", 0}};
     }};
-    routes["v1_lega/squadre"] = {Access::league, [](Call& call) { return teamsJson(call); }};
+    routes["v1_lega/squadre"] = {Access::league, [](Call& call) {
+        settleTimedMarkets(call.backend, *call.league, call.now());
+        return teamsJson(call);
+    }};
     routes["v1_lega/opzioni"] = {Access::league, [](Call& call) {
         auto options = fixture(call, "options.json");
         if (!options.is_object() || !options.contains("data")) throw Refusal{"OP01", "Opzioni non disponibili"};
