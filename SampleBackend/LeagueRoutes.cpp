@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <map>
 
 #include "SampleBackend/Places.hpp"
 #include "SampleBackend/Replies.hpp"
@@ -38,15 +40,28 @@ json leagueProfileJson(const Call& call) {
     json competitions = json::array();
     for (const auto& c : league.competitions) {
         auto summary = competitionSummaryJson(league, c);
+        // Each team's extra points ("b") and penalty points ("pen", the
+        // penalties' sizes) from the competition's register.
+        std::map<int, std::pair<std::int64_t, std::int64_t>> adjustments;
+        const auto entries = call.backend.state().get(
+            json::json_pointer("/penalties/" + leagueKey(call) + "/" + std::to_string(c.id)), json::array());
+        for (const auto& entry : entries) {
+            if (!entry.is_object() || !entry.contains("id_squadra") || !entry["id_squadra"].is_number_integer()) continue;
+            auto& [bonus, penalty] = adjustments[entry["id_squadra"].get<int>()];
+            if (entry.contains("bonus") && entry["bonus"].is_number_integer()) bonus += entry["bonus"].get<std::int64_t>();
+            if (entry.contains("malus") && entry["malus"].is_number_integer())
+                penalty += std::abs(entry["malus"].get<std::int64_t>());
+        }
         // The table after the played matchdays, best first.
         int position = 1;
         for (const auto& row : call.backend.season().standings(c)) {
+            const auto adjustment = adjustments[row.teamId];
             summary["squadre"].push_back({{"id", row.teamId},
                                           {"pos", position++},
                                           {"p", row.points},
                                           {"pr", row.lost},
-                                          {"b", 0},
-                                          {"pen", 0},
+                                          {"b", adjustment.first},
+                                          {"pen", adjustment.second},
                                           {"gs", row.goalsAgainst},
                                           {"d_r", row.goalsFor - row.goalsAgainst},
                                           {"gr", ""},
