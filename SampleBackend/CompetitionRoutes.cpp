@@ -33,9 +33,12 @@ json leagueWithCompetitions(const Call& call) {
             {"competizioni", competitions}};
 }
 
-// A competition's register. Entries kept by earlier versions of the demo
-// lack their date and carry a team name: read with the date of the reading
-// and without the name, so the register always reads.
+// A competition's register. An entry's value is its "bonus" less its
+// "malus", so the register keeps a penalty as its size (3 for a penalty of 3
+// points, which the request carries as -3). Entries kept by earlier versions
+// of the demo lack their date, carry a team name or keep the penalty signed:
+// read with the date of the reading, without the name and with the size, so
+// the register always reads.
 json penaltiesOf(const Call& call, int competitionId) {
     auto list = call.backend.state().get(
         json::json_pointer("/penalties/" + key(call) + "/" + std::to_string(competitionId)), json::array());
@@ -44,6 +47,8 @@ json penaltiesOf(const Call& call, int competitionId) {
         if (!entry.is_object()) continue;
         entry.erase("nome");
         if (!entry.contains("data") || !entry["data"].is_number()) entry["data"] = call.now();
+        if (entry.contains("malus") && entry["malus"].is_number_integer() && entry["malus"].get<std::int64_t>() < 0)
+            entry["malus"] = -entry["malus"].get<std::int64_t>();
     }
     return list;
 }
@@ -103,7 +108,7 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
         const auto malus = call.number("malus"), bonus = call.number("bonus");
         if (!malus || !bonus || *malus > 0 || *bonus < 0 || (*malus == 0) == (*bonus == 0))
             throw Refusal{"PE01", "Valore della penalizzazione non valido"};
-        json entry = {{"id", 0}, {"id_competizione", c.id}, {"id_squadra", team.id}, {"malus", *malus},
+        json entry = {{"id", 0}, {"id_competizione", c.id}, {"id_squadra", team.id}, {"malus", -*malus},
                       {"bonus", *bonus}, {"motivo", call.text("motivo")}, {"data", call.now()}};
         call.backend.state().change([&](json& doc) {
             auto& list = doc["penalties"][key(call)][std::to_string(c.id)];

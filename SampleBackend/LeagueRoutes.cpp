@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <map>
 
 #include "SampleBackend/Places.hpp"
 #include "SampleBackend/Replies.hpp"
+#include "SampleBackend/TimedMarkets.hpp"
 
 namespace drovo::sample {
 
@@ -46,15 +49,28 @@ json leagueProfileJson(const Call& call) {
     json competitions = json::array();
     for (const auto& c : league.competitions) {
         auto summary = competitionSummaryJson(league, c);
+        // Each team's extra points ("b") and penalty points ("pen", the
+        // penalties' sizes) from the competition's register.
+        std::map<int, std::pair<std::int64_t, std::int64_t>> adjustments;
+        const auto entries = call.backend.state().get(
+            json::json_pointer("/penalties/" + leagueKey(call) + "/" + std::to_string(c.id)), json::array());
+        for (const auto& entry : entries) {
+            if (!entry.is_object() || !entry.contains("id_squadra") || !entry["id_squadra"].is_number_integer()) continue;
+            auto& [bonus, penalty] = adjustments[entry["id_squadra"].get<int>()];
+            if (entry.contains("bonus") && entry["bonus"].is_number_integer()) bonus += entry["bonus"].get<std::int64_t>();
+            if (entry.contains("malus") && entry["malus"].is_number_integer())
+                penalty += std::abs(entry["malus"].get<std::int64_t>());
+        }
         // The table after the played matchdays, best first.
         int position = 1;
         for (const auto& row : call.backend.season().standings(c)) {
+            const auto adjustment = adjustments[row.teamId];
             summary["squadre"].push_back({{"id", row.teamId},
                                           {"pos", position++},
                                           {"p", row.points},
                                           {"pr", row.lost},
-                                          {"b", 0},
-                                          {"pen", 0},
+                                          {"b", adjustment.first},
+                                          {"pen", adjustment.second},
                                           {"gs", row.goalsAgainst},
                                           {"d_r", row.goalsFor - row.goalsAgainst},
                                           {"gr", ""},
@@ -212,11 +228,19 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                     {"t_data", now}};
     }};
     routes["v1_lega/update"] = {Access::league, [](Call& call) {
-        // Every change moves the stamps on, so the application downloads again.
-        const auto stamp = 1000 + call.backend.state().revision();
+        // What the clock decided in the markets (an auction or a round ended,
+        // the other team's answer to a trade) is in the teams from now on.
+        settleTimedMarkets(call.backend, *call.league, call.now());
+        // Every change moves the stamps on, so the application downloads again:
+        // each is the state the league's downloads carry now, which is what the
+        // application keeps as its stamp of what it holds.
+        const auto stamp = call.backend.replyState(call.league);
         return json{{"id_lega", call.league->id}, {"profilo", stamp}, {"rose", stamp}, {"opzioni", stamp}, {"mercato", 0}};
     }};
-    routes["v1_lega/squadre"] = {Access::league, [](Call& call) { return teamsJson(call); }};
+    routes["v1_lega/squadre"] = {Access::league, [](Call& call) {
+        settleTimedMarkets(call.backend, *call.league, call.now());
+        return teamsJson(call);
+    }};
     routes["v1_lega/opzioni"] = {Access::league, [](Call& call) {
         auto options = fixture(call, "options.json");
         if (!options.is_object() || !options.contains("data")) throw Refusal{"OP01", "Opzioni non disponibili"};

@@ -429,7 +429,7 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
         if (route.bare) return jsonRoute(data);
         // One state for every reply of a league between two changes: the same
         // address asked for another league is another reply.
-        const std::int64_t state = 1000 * (1 + state_.revision()) + (call.league ? call.league->id : 0);
+        const std::int64_t state = replyState(call.league);
         // Reads the client holds in this same state need not travel again.
         const bool current = !route.writes && request.header("state") == std::to_string(state);
         return jsonRoute(envelope(std::move(data), state, !current));

@@ -160,6 +160,11 @@ public:
     std::vector<std::string> marketPaths() const { return marketPatterns(marketRoutes_); }
     // The moment the demo's markets are dated around: an hour before the current matchday's kick-off.
     std::int64_t marketAnchor() const { return season_.dayStart(Season::currentDay) - 3600 * 1000; }
+    // The "state" of the main API's replies about a league (0: none) now: one
+    // value between two changes, another for another league.
+    std::int64_t replyState(const League* league) const {
+        return 1000 * (1 + state_.revision()) + (league ? league->id : 0);
+    }
 
     void stop() { server_.stop(); }
 

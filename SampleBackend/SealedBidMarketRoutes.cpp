@@ -213,7 +213,7 @@ json offer(MarketCall& call) {
     json reply = true;
     call.change([&](MarketBook& book) {
         const auto now = call.now();
-        advanceAll(book, now);
+        advanceTimedMarkets(book, now);
         const auto market = marketOf(book, call);
         const auto id = call.segment(1);
         book.requireOpen(id, now);
@@ -226,6 +226,7 @@ json offer(MarketCall& call) {
             }))
             throw MarketRefusal{409, "AB034", "Il ruolo del calciatore non è in questa tornata"};
         if (book.ownerOf(player->first) != 0) throw MarketRefusal{409, "AB013", "Il calciatore non è svincolato"};
+        requireNoOtherAction(book, player->first, id);
         const int minimum = minimumOffer(market, book, player->first);
         if (player->second < minimum)
             throw MarketRefusal{400, "AB010", "L'offerta è sotto il minimo di " + std::to_string(minimum) + " crediti"};
@@ -293,6 +294,8 @@ void addSubjectRoutes(MarketRoutes& routes, const std::string& list, const std::
 
 } // namespace sealed_bid_market_routes_detail
 
+bool advanceSealedBids(MarketBook& book, std::int64_t now) { return sealed_bid_market_routes_detail::advanceAll(book, now); }
+
 void addSealedBidMarketRoutes(MarketRoutes& routes) {
     using namespace sealed_bid_market_routes_detail;
     routes["GET v1/sealedbid/action/*/*"] = {[](MarketCall& call) {
@@ -318,7 +321,7 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
     }};
 
     routes["GET v1/sealedbid/action/freeagency/*/*/*"] = {[](MarketCall& call) {
-        const auto book = settled(call, advanceAll);
+        const auto book = settled(call, advanceTimedMarkets);
         const auto market = marketOf(book, call);
         const auto rounds = roundsOf(market, book.league());
         const auto* round = roundNamed(rounds, call.segment(2));
@@ -328,8 +331,11 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
         if (data.contains("envelopes"))
             for (const auto& e : data["envelopes"])
                 if (e["rndid"] == round->id && e["tid"].get<int>() == call.teamId) offered.insert(e["pid"].get<int>());
+        // Not the players in another market's auction or envelopes.
+        const auto busy = playersInOpenActions(book, call.segment(1));
         json out = json::array();
         for (int id : book.freeAgents()) {
+            if (busy.count(id)) continue;
             const auto roles = marketRoles(book, id);
             if (std::any_of(roles.begin(), roles.end(), [&](int r) {
                     return std::find(round->roles.begin(), round->roles.end(), r) != round->roles.end();

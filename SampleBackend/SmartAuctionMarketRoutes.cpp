@@ -319,6 +319,10 @@ void addMovementRoutes(MarketRoutes& routes, const std::string& list, const std:
 
 } // namespace smart_auction_market_routes_detail
 
+bool advanceSmartAuctions(MarketBook& book, std::int64_t now) {
+    return smart_auction_market_routes_detail::advanceAll(book, now);
+}
+
 void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
     using namespace smart_auction_market_routes_detail;
     routes["GET v1/smartauction/action/*/*"] = {[](MarketCall& call) {
@@ -377,9 +381,10 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
     }};
 
     routes["GET v1/smartauction/action/freeagency/*/*"] = {[](MarketCall& call) {
-        const auto book = settled(call, advanceAll);
+        const auto book = settled(call, advanceTimedMarkets);
         marketOf(book, call);
-        std::set<int> onAuction;
+        // Nor the players in another market's auction or envelopes.
+        std::set<int> onAuction = playersInOpenActions(book, call.segment(1));
         const auto data = book.data(call.segment(1));
         if (data.contains("auctions"))
             for (const auto& a : data["auctions"])
@@ -408,7 +413,7 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
         json reply;
         call.change([&](MarketBook& book) {
             const auto now = call.now();
-            advanceAll(book, now);
+            advanceTimedMarkets(book, now);
             const auto market = marketOf(book, call);
             const auto id = call.segment(1);
             book.requireOpen(id, now);
@@ -426,6 +431,7 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
             for (const auto& a : data["auctions"])
                 if (!a.value("closed", false) && a["pid"].get<int>() == player->first)
                     throw MarketRefusal{409, "AB014", "Il calciatore è già all'asta"};
+            requireNoOtherAction(book, player->first, id);
             const int minimum = minimumOpening(market, book, player->first);
             if (player->second < minimum)
                 throw MarketRefusal{400, "AB010", "L'offerta è sotto il minimo di " + std::to_string(minimum) + " crediti"};

@@ -83,6 +83,47 @@ MarketBook settled(const MarketCall& call, const std::function<bool(MarketBook&,
     return call.book();
 }
 
+bool advanceTimedMarkets(MarketBook& book, std::int64_t now) {
+    // Not short-circuited: each kind takes its own step.
+    const bool auctions = advanceSmartAuctions(book, now);
+    const bool envelopes = advanceSealedBids(book, now);
+    const bool trades = advanceTrades(book, now);
+    return auctions || envelopes || trades;
+}
+
+void settleTimedMarkets(SampleBackend& backend, const League& league, std::int64_t now) {
+    bool due = false;
+    {
+        MarketBook copy(backend.season(), league, backend.state().snapshot(), backend.marketAnchor(), true);
+        due = advanceTimedMarkets(copy, now);
+    }
+    if (!due) return;
+    backend.state().change([&](json& doc) {
+        MarketBook book(backend.season(), league, doc, backend.marketAnchor());
+        advanceTimedMarkets(book, now);
+    });
+}
+
+std::set<int> playersInOpenActions(const MarketBook& book, const std::string& except) {
+    std::set<int> out;
+    for (const auto& m : book.markets()) {
+        const auto id = m.value("id", std::string());
+        if (id == except) continue;
+        const auto data = book.data(id);
+        for (const char* list : {"auctions", "envelopes"}) {
+            if (!data.contains(list) || !data[list].is_array()) continue;
+            for (const auto& entry : data[list])
+                if (!entry.value("closed", false) && entry.contains("pid")) out.insert(entry["pid"].get<int>());
+        }
+    }
+    return out;
+}
+
+void requireNoOtherAction(const MarketBook& book, int playerId, const std::string& except) {
+    if (playersInOpenActions(book, except).count(playerId))
+        throw MarketRefusal{409, "AB015", "Il calciatore è già impegnato in un'altra operazione di mercato"};
+}
+
 std::int64_t requiredNumber(const json& object, const std::string& key) {
     if (!object.is_object() || !object.contains(key) || !object[key].is_number_integer())
         throw MarketRefusal{400, "RQ02", "Dato mancante: " + key};

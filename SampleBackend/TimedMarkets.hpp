@@ -5,6 +5,7 @@
 // the last request.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,26 @@ nlohmann::json rosterReply(const nlohmann::json& market, const MarketBook& book,
 // copy and, only when it changed something, again on the state itself (so
 // reads that find nothing due write nothing). Returns the book as it is then.
 MarketBook settled(const MarketCall& call, const std::function<bool(MarketBook&, std::int64_t)>& advance);
+
+// Each kind's own step up to `now` (auctions ended, rounds' envelopes
+// opened, the other team's answers to proposals); true when it changed something.
+bool advanceSmartAuctions(MarketBook& book, std::int64_t now);
+bool advanceSealedBids(MarketBook& book, std::int64_t now);
+bool advanceTrades(MarketBook& book, std::int64_t now);
+// Every market of the league that moves with the clock, up to `now`.
+bool advanceTimedMarkets(MarketBook& book, std::int64_t now);
+// The league's markets brought up to `now` in the state itself, written only
+// when something was due: what a read of the teams (credits, rosters) follows.
+void settleTimedMarkets(SampleBackend& backend, const League& league, std::int64_t now);
+
+// A player takes part in one market action at a time. The players of the
+// league in one that is still open: an auction not ended, an envelope of a
+// round not yet opened. The records of the market `except` are left out: its
+// kind's own rule applies there (one auction a player; several teams'
+// envelopes on one player in one round are one action).
+std::set<int> playersInOpenActions(const MarketBook& book, const std::string& except = "");
+// Refused (409, "AB015") when the player is in such an action.
+void requireNoOtherAction(const MarketBook& book, int playerId, const std::string& except = "");
 
 // A page of the market's movements of one kind ("auction", "envelope",
 // "release"), newest first, the ones `keep` keeps, each written by `row`.

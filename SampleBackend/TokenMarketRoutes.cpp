@@ -4,6 +4,7 @@
 // the purchase can be taken back.
 #include "SampleBackend/MarketsKinds.hpp"
 #include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/TimedMarkets.hpp"
 
 namespace drovo::sample {
 
@@ -91,13 +92,15 @@ void addTokenMarketRoutes(MarketRoutes& routes) {
         return itemRecord(call, book, book.marketOfKind(call.segment(1), kind));
     }};
     routes["GET v1/token/action/playerslineup/*/*"] = {[](MarketCall& call) {
-        const auto book = call.book();
+        const auto book = settled(call, advanceTimedMarkets);
         const auto& market = book.marketOfKind(call.segment(1), kind);
         const auto& season = call.backend.season();
         const int day = purchaseDay(call);
+        // Not the players in an auction or envelopes of another market.
+        const auto busy = playersInOpenActions(book);
         json out = json::array();
         for (int id : book.freeAgents()) {
-            if (excluded(book, market, id)) continue;
+            if (excluded(book, market, id) || busy.count(id)) continue;
             const Player* p = season.player(id);
             json agent{{"pid", id}, {"stop", false}, {"stuts", 1}, {"perc", 40 + id % 6 * 10}};
             for (const Match* m : season.matchesOf(day ? day : Season::days)) {
@@ -118,6 +121,7 @@ void addTokenMarketRoutes(MarketRoutes& routes) {
         const int day = static_cast<int>(*call.number("mday"));
         json reply;
         call.change([&](MarketBook& book) {
+            advanceTimedMarkets(book, call.now());
             const auto marketId = call.segment(1);
             const auto market = book.marketOfKind(marketId, kind);
             book.requireOpen(marketId, call.now());
@@ -130,6 +134,7 @@ void addTokenMarketRoutes(MarketRoutes& routes) {
             if (purchasesLeft(book, market, team) < 1)
                 throw MarketRefusal{409, "MK26", "Hai esaurito gli acquisti di questo mercato"};
             if (excluded(book, market, player)) throw MarketRefusal{409, "MK44", "Il calciatore è escluso da questo mercato"};
+            requireNoOtherAction(book, player);
             const int cost = market.value("cost", 0);
             book.buy(team, player, cost);
             const auto& recorded = book.record(marketId, {{"kind", "purchase"}, {"del", false}, {"pid", player},

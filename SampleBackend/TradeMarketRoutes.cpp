@@ -198,6 +198,8 @@ json answer(MarketCall& call, bool accept) {
 
 } // namespace trade_market_routes_detail
 
+bool advanceTrades(MarketBook& book, std::int64_t now) { return trade_market_routes_detail::advanceAll(book, now); }
+
 void addTradeMarketRoutes(MarketRoutes& routes) {
     using namespace trade_market_routes_detail;
     routes["GET v1/trades/action/*/*"] = {[](MarketCall& call) {

@@ -326,6 +326,40 @@ TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
     EXPECT_TRUE(data(send(restarted, "GET", "/v2_lega/invitiInAttesa")).empty()) << "the accepted invite waits no more";
 }
 
+// The penalties' register: extra points and a penalty (sent as its negative
+// value) each read back with the value "bonus" less "malus" the list shows,
+// and the competition's table carries each team's total of both.
+TEST_F(SampleBackendTest, PenaltiesAndExtraPointsReadBackWithTheirSignAndInTheTable) {
+    SampleBackend backend;
+    const auto add = [&](int team, int malus, int bonus, const char* reason) {
+        return data(send(backend, "POST", "/v1_legaCompetizioni/Penalizzazione",
+                         {{"id_squadra", team}, {"id_competizione", 101}, {"malus", malus}, {"bonus", bonus}, {"motivo", reason}}));
+    };
+    const auto extra = add(72, 0, 2, "Fair play");
+    const auto penalty = add(72, -3, 0, "Ritardo");
+    EXPECT_EQ(extra["bonus"].get<int>() - extra["malus"].get<int>(), 2) << extra;
+    EXPECT_EQ(penalty["bonus"].get<int>() - penalty["malus"].get<int>(), -3) << penalty;
+    const auto list = data(send(backend, "GET", "/v1_legaCompetizioni/listaPenalizzazioni?id_competizione=101"));
+    ASSERT_EQ(list.size(), 2u) << list;
+    std::vector<int> values;
+    for (const auto& entry : list) values.push_back(entry["bonus"].get<int>() - entry["malus"].get<int>());
+    EXPECT_EQ(values, (std::vector<int>{2, -3}));
+    EXPECT_EQ(list[1]["motivo"], "Ritardo");
+
+    const auto profile = data(send(backend, "GET", "/v1_lega/profilo"));
+    bool found = false;
+    for (const auto& competition : profile["lega"]["competizioni"]) {
+        if (competition["id"] != 101) continue;
+        for (const auto& row : competition["squadre"]) {
+            const bool penalised = row["id"] == 72;
+            found = found || penalised;
+            EXPECT_EQ(row["b"], penalised ? 2 : 0) << row;
+            EXPECT_EQ(row["pen"], penalised ? 3 : 0) << row;
+        }
+    }
+    EXPECT_TRUE(found) << profile;
+}
+
 // The shirt and logo editors start from what the teams and the league carry:
 // each has a description with three colours, "#" and six digits, the team's
 // own until one is saved, then the saved one.

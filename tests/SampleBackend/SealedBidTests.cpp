@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+
+#include <httplib.h>
 
 #include "SampleBackend/SampleBackend.hpp"
 #include "TimedMarketsClient.hpp"
@@ -165,6 +168,114 @@ TEST_F(SealedBidTest, AnEnvelopeIsWithdrawnUntilItsRoundEnds) {
     const auto late = client.send("DELETE", "v1/sealedbid/action/bid/" + market + "/" + second_);
     EXPECT_EQ(late.status, 409) << late.body;
     EXPECT_EQ(late.code(), "AB037");
+}
+
+// The main API's teams follow what the round decided, with no markets request
+// in between: the update check's stamps move past what the application holds
+// and the teams' download shows the new roster and credits.
+TEST_F(SealedBidTest, TheMainApisTeamsFollowTheRoundsEndAndItsStampsMoveOn) {
+    const auto main = [&](const std::string& path, const std::string& state = "") {
+        httplib::Client http("127.0.0.1", backend.server().port());
+        httplib::Headers headers{{"app_key", SampleBackend::apiKey},
+                                 {"user_token", SampleBackend::demoUserToken},
+                                 {"lega_token", "token-7"},
+                                 {"Drovo-Clock", std::to_string(client.clock)}};
+        if (!state.empty()) headers.emplace("state", state);
+        auto result = http.Get("/" + path, headers);
+        return result ? json::parse(result->body, nullptr, false) : json();
+    };
+    const auto userTeamOf = [&](const json& teams) {
+        for (const auto& t : teams["data"])
+            if (t["id"] == client.userTeam()) return t;
+        return json();
+    };
+    const auto round = runningRound();
+    const int player = freePlayers(round["id"].get<std::string>()).front();
+    const int price = quotation(player) + 10;
+    ASSERT_EQ(offer(player, price).parsed, true);
+    // What the application holds: the teams as they are, and their state as its stamp.
+    const auto held = main("v1_lega/squadre");
+    const auto before = userTeamOf(held);
+    ASSERT_TRUE(before.is_object()) << held;
+    const auto stamp = held["state"].get<std::int64_t>();
+    EXPECT_EQ(main("v1_lega/update")["data"]["rose"], stamp) << "nothing changed since the download";
+    EXPECT_FALSE(main("v1_lega/squadre", std::to_string(stamp))["update"].get<bool>());
+
+    client.clock = *sample::marketDateValue(round["eDate"].get<std::string>()) + second;
+    const auto check = main("v1_lega/update")["data"];
+    for (const char* part : {"rose", "opzioni", "profilo"})
+        EXPECT_GT(check[part].get<std::int64_t>(), stamp) << part << " " << check;
+    const auto fresh = main("v1_lega/squadre", std::to_string(stamp));
+    EXPECT_TRUE(fresh["update"].get<bool>()) << fresh;
+    EXPECT_EQ(fresh["state"], check["rose"]) << "the download carries the stamp the check named";
+    const auto after = userTeamOf(fresh);
+    EXPECT_EQ(after["cr"], before["cr"].get<int>() - price);
+    EXPECT_NE(after["cal"].get<std::string>().find(std::to_string(player)), std::string::npos) << after;
+    EXPECT_EQ(before["cal"].get<std::string>().find(std::to_string(player)), std::string::npos) << before;
+}
+
+// A player is in one market action at a time: an envelope keeps him out of
+// the auctions and the token purchases, an auction out of the envelopes; the
+// lists leave him out, and a request naming him is refused and changes nothing.
+TEST_F(SealedBidTest, APlayerIsInOneMarketActionAtATime) {
+    const auto round = runningRound();
+    const auto roundId = round["id"].get<std::string>();
+    const auto players = freePlayers(roundId);
+    ASSERT_GE(players.size(), 2u);
+    const int enveloped = players[0], auctioned = players[1];
+    const auto contains = [](const json& list, int player, const char* key = nullptr) {
+        for (const auto& e : list)
+            if ((key ? e[key] : e) == player) return true;
+        return false;
+    };
+    const auto roleNumber = [&](int player) {
+        const std::map<std::string, int> role{{"P", 1}, {"D", 2}, {"C", 3}, {"A", 4}};
+        return std::to_string(role.at(backend.season().player(player)->classicRole));
+    };
+    const auto openAuction = [&](int player) {
+        const auto auctionRound = client.get("v1/smartauction/action/round/A/m-102/" + roleNumber(player) + "/");
+        return client.send("POST", "v1/smartauction/action/open/A/m-102/",
+                           {{"abid", 0},
+                            {"plyr", {{"id", player}, {"cost", minimum(player)}}},
+                            {"rndid", auctionRound.value("id", std::string())}});
+    };
+    const auto tokenDay = client.get("v1/token/action/A/m-107")["mday"];
+    const auto buyToken = [&](int player) {
+        return client.send("POST", "v1/token/action/purchase/A/m-107",
+                           {{"pid", player}, {"tid", client.userTeam()}, {"mday", tokenDay}});
+    };
+    // Both free for any action at first.
+    ASSERT_TRUE(contains(client.get("v1/smartauction/action/freeagency/A/m-102"), enveloped));
+    ASSERT_TRUE(contains(client.get("v1/token/action/playerslineup/A/m-107"), enveloped, "pid"));
+
+    ASSERT_EQ(offer(enveloped, minimum(enveloped)).parsed, true);
+    const auto opened = openAuction(auctioned);
+    ASSERT_EQ(opened.status, 200) << opened.body;
+
+    EXPECT_FALSE(contains(client.get("v1/smartauction/action/freeagency/A/m-102"), enveloped));
+    EXPECT_FALSE(contains(client.get("v1/token/action/playerslineup/A/m-107"), enveloped, "pid"));
+    EXPECT_FALSE(contains(client.get("v1/token/action/playerslineup/A/m-107"), auctioned, "pid"));
+    EXPECT_FALSE(contains(client.get("v1/sealedbid/action/freeagency/" + market + "/" + roundId), auctioned, "id"));
+    EXPECT_TRUE(contains(client.get("v1/sealedbid/action/freeagency/" + market + "/" + roundId), enveloped, "id"))
+        << "the market's own envelopes keep him in its list";
+
+    const auto revision = backend.state().revision();
+    struct Case {
+        const char* what;
+        TimedReply reply;
+    };
+    const Case cases[] = {
+        {"an auction on a player with an envelope", openAuction(enveloped)},
+        {"a token purchase of a player with an envelope", buyToken(enveloped)},
+        {"an envelope on a player at auction", offer(auctioned, minimum(auctioned))},
+        {"a token purchase of a player at auction", buyToken(auctioned)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.reply.status, 409) << c.what << ": " << c.reply.body;
+        EXPECT_EQ(c.reply.code(), "AB015") << c.what;
+        EXPECT_FALSE(c.reply.parsed.value("message", std::string()).empty()) << c.what;
+    }
+    EXPECT_EQ(backend.state().revision(), revision) << "the refusals changed nothing";
 }
 
 } // namespace drovo::test::sealed_bid_tests

@@ -4,7 +4,9 @@
 // bids (an envelope in the running round, opened when the round ends) and
 // the trades (the other team's proposal accepted, the user's answered by the
 // other team a little later), each from the side menu's
-// markets, its result read in the movements, the roster and the credits.
+// markets, its result read in the movements, the roster and the credits;
+// what the clock decided shows in the Squadre tab and the team detail once
+// the dashboard's pull has refreshed the league.
 // The demo's markets are set to short timings first, so the clock moves
 // minutes, not hours.
 #include "MarketsTourSupport.hpp"
@@ -33,6 +35,34 @@ protected:
             screen = openTab(tab);
         }
         return screen;
+    }
+    // The user's team as a person finds it after an outcome he did not
+    // trigger: back on the home, the dashboard pulled down (the league's
+    // refresh), then the Squadre tab and the team's detail, its roster
+    // scrolled until the player shows (or to its end).
+    struct TeamAsShown {
+        Screen list, detail;
+    };
+    TeamAsShown userTeamAfterPull(const std::string& player) {
+        for (int step = 0; step < 8 && run("dump").name() != "MainTabBarController"; ++step) {
+            run("back");
+            run("wait 1");
+        }
+        run("tap Home");
+        run("wait 2");
+        run("scroll DashboardController.collectionView 0 -300");
+        run("wait 5");
+        TeamAsShown out;
+        out.list = openTab("Squadre");
+        run("tap " + userTeamName());
+        out.detail = scrollUntil("TeamRosterController.tableView", player, run("wait 3"), 8);
+        return out;
+    }
+    // The shown roster of the team detail holds the player.
+    static bool rosterShows(const Screen& detail, const std::string& player) {
+        for (const auto& line : detail.linesWith("#TeamRosterCell.name "))
+            if (line.find("\"" + player + "\"") != std::string::npos) return true;
+        return false;
     }
 };
 
@@ -143,6 +173,14 @@ TEST_F(AuctionsTour, AnEnvelopeOfTheRunningRoundBuysThePlayerWhenTheRoundCloses)
     EXPECT_TRUE(movements.shows(userTeamName())) << movements.text;
     EXPECT_TRUE(inRoster(userTeam(), player));
     EXPECT_EQ(book().credits(userTeam()), credits - bid) << "the envelope's offer is what the credits lost";
+
+    // Once the league is refreshed, the user's team shows what the round decided.
+    const auto team = userTeamAfterPull(name);
+    ASSERT_EQ(team.list.name(), "MainTabBarController") << team.list.text;
+    EXPECT_EQ(numberOn(team.list, "TeamListCell.credits"), credits - bid) << "the user's row, first\n" << team.list.text;
+    ASSERT_EQ(team.detail.name(), "TeamDetailController") << team.detail.text;
+    EXPECT_EQ(numberOn(team.detail, "TeamDetailController.credits"), credits - bid) << team.detail.text;
+    EXPECT_TRUE(rosterShows(team.detail, name)) << team.detail.text;
 }
 
 TEST_F(AuctionsTour, AnEnvelopeConfirmedAfterItsRoundClosedIsRefusedWithTheRoundsMessage) {
@@ -271,6 +309,18 @@ TEST_F(AuctionsTour, TheOtherTeamAcceptsTheUsersFairProposalAfterAWhile) {
     run("tap MarketsPlayTradesProposalDetailController.senderView.playersView.selectButton");
     auto roster = scrollUntil("MarketsPlayTradesPlayersSelectionController.tableView", nameOf(asked), run("wait 2"));
     EXPECT_TRUE(roster.shows(nameOf(asked))) << roster.text;
+    run("back");
+    run("wait 1");
+
+    // Once the league is refreshed, the team detail's roster has the player
+    // got and no longer the one given; the credits did not move.
+    auto team = userTeamAfterPull(nameOf(asked));
+    EXPECT_EQ(numberOn(team.list, "TeamListCell.credits"), credits) << team.list.text;
+    ASSERT_EQ(team.detail.name(), "TeamDetailController") << team.detail.text;
+    EXPECT_TRUE(rosterShows(team.detail, nameOf(asked))) << team.detail.text;
+    run("scroll TeamRosterController.tableView -5000");
+    team.detail = scrollUntil("TeamRosterController.tableView", nameOf(offered), run("wait 1"), 8);
+    EXPECT_FALSE(rosterShows(team.detail, nameOf(offered))) << "the player given left the roster\n" << team.detail.text;
 }
 
 } // namespace drovo::tour

@@ -122,7 +122,8 @@ void settingDeleteAccount(ui::ViewController& list) {
             dispatch::Queue::main()->async([weak, result] {
                 if (auto list = weak.lock()) settingSetTouches(*list, true);
                 if (result.isFailure()) {
-                    ToastView::show(result.error().domain(), ToastView::ToastType::error, settingViewOf(weak));
+                    // A server's refusal reads as its message, a platform failure as its words.
+                    ToastView::show(errorToastText(result.error()), ToastView::ToastType::error, settingViewOf(weak));
                     return;
                 }
                 const auto& response = result.value();

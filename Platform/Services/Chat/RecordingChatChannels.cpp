@@ -10,7 +10,9 @@ namespace services {
 namespace {
 
 fnd::Error recordingChannelNotFound(const std::string& channelURL) {
-    return fnd::Error("Drovo.Services.Chat", 400201, {{fnd::Error::localizedDescriptionKey, "Channel not found: " + channelURL}});
+    // The words a person reads; the channel's address stays for the logs.
+    return fnd::Error("Drovo.Services.Chat", 400201,
+                      {{fnd::Error::localizedDescriptionKey, "Canale della chat non trovato."}, {"channelURL", channelURL}});
 }
 
 std::set<std::string> recordingMemberIds(const ChatGroupChannel& channel) {

@@ -5,7 +5,31 @@
 
 namespace drovo {
 
-fnd::Error makeError(ChatError error) { return fnd::Error(chatErrorDomain, static_cast<long>(error)); }
+namespace {
+
+// What a person reads of each failure: the feature's own words, never its domain.
+const char* chatErrorText(ChatError error) {
+    switch (error) {
+    case ChatError::userNotFound: return "Utente della chat non trovato.";
+    case ChatError::channelNotFound: return "Canale della chat non trovato.";
+    case ChatError::invalidImageMessage: return "L'immagine del messaggio non è valida.";
+    case ChatError::createParametersForNewChannelError: return "Impossibile creare il nuovo canale.";
+    case ChatError::updateProfileTimeOut: return "Il profilo della chat non è stato aggiornato in tempo.";
+    case ChatError::compressionImageForUpdatingProfileFailed: return "Impossibile preparare l'immagine del profilo.";
+    case ChatError::leagueDataDecodingError: return "Impossibile leggere i dati della lega per la chat.";
+    case ChatError::groupChannelDataDecodingError: return "Impossibile leggere i dati del canale.";
+    case ChatError::retrieveChannelMemberFailed: return "Impossibile recuperare i partecipanti del canale.";
+    case ChatError::getSharedChannelsFailed: return "Impossibile recuperare i canali condivisi.";
+    }
+    return "Errore della chat.";
+}
+
+} // namespace
+
+fnd::Error makeError(ChatError error) {
+    return fnd::Error(chatErrorDomain, static_cast<long>(error),
+                      {{fnd::Error::localizedDescriptionKey, std::string(chatErrorText(error))}});
+}
 
 std::optional<ChatError> chatError(const fnd::Error& error) {
     if (error.domain() != chatErrorDomain || error.code() < 0 ||

@@ -1,6 +1,7 @@
 #pragma once
 // The chat feature's own failures. Shown as errors of domain "Drovo.ChatError"
-// whose code is the case's position (userNotFound 0 ... getSharedChannelsFailed 9).
+// whose code is the case's position (userNotFound 0 ... getSharedChannelsFailed 9)
+// and whose description, what a toast shows, says the failure in Italian.
 #include <optional>
 
 #include "CoreExport.hpp"
@@ -28,8 +29,8 @@ CORE_EXPORT fnd::Error makeError(ChatError error);
 CORE_EXPORT std::optional<ChatError> chatError(const fnd::Error& error);
 // Where no better error exists: "Errore Generico", code 1001.
 CORE_EXPORT fnd::Error chatGenericError();
-// What a toast shows of an error: the localised description of a transport
-// error, the domain of any other.
+// What a toast shows of an error (errorToastText): the description of the
+// chat's own failures and of the platform's, the domain of a server's refusal.
 CORE_EXPORT std::string chatErrorToastText(const fnd::Error& error);
 
 } // namespace drovo

@@ -85,7 +85,7 @@ TEST_F(ChatEntryTest, NoUserFailsButStillRegistersThePendingToken) {
     chat->setConnectAnswersWithoutUser(true);
     chat->scriptConnect(std::optional<fnd::Error>());
     open();
-    EXPECT_EQ(toastText(), "Drovo.ChatError");
+    EXPECT_EQ(toastText(), "Utente della chat non trovato.");
     EXPECT_EQ(top(), home);
     auto registrations = chat->registrationCalls();
     ASSERT_EQ(registrations.size(), 2u);

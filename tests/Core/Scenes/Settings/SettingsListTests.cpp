@@ -267,7 +267,8 @@ TEST_F(SettingsScreenTest, ARefusedDeletionKeepsTheUser) {
     } cases[] = {
         {R"({"success":true,"data":false})", "Si è verificato un errore, riprova"},
         {R"({"success":true})", "Si è verificato un errore, riprova"},
-        {R"({"success":true,"data":"no"})", ""},
+        // An answer that does not decode reads as the platform's words, not its domain.
+        {R"({"success":true,"data":"no"})", "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto."},
         {R"({"success":false,"error_msgs":[{"id":"E2","descrizione":"Non eliminabile"}]})", "Non eliminabile"},
     };
     openSettings();

@@ -285,7 +285,17 @@ TEST_F(ChatModelTest, PollChoicesPaletteAndErrors) {
     EXPECT_EQ(error.domain(), "Drovo.ChatError");
     EXPECT_EQ(error.code(), 4);
     EXPECT_EQ(chatError(error), ChatError::updateProfileTimeOut);
-    EXPECT_EQ(chatErrorToastText(error), "Drovo.ChatError");
+    EXPECT_EQ(chatErrorToastText(error), "Il profilo della chat non è stato aggiornato in tempo.") << "words, not the domain";
+    // Every case reads as words of its own, never the domain or the case's name.
+    std::set<std::string> texts;
+    for (int code = 0; code <= static_cast<int>(ChatError::getSharedChannelsFailed); ++code) {
+        const auto text = chatErrorToastText(makeError(static_cast<ChatError>(code)));
+        EXPECT_EQ(text.find("Drovo"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Error"), std::string::npos) << text;
+        EXPECT_FALSE(text.empty()) << code;
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), 10u) << "one text per case";
     EXPECT_EQ(image(ChatMessageStatus::read)->name, "chat_status-dblcheck-1");
     EXPECT_FALSE(image(ChatMessageStatus::unknown));
 }

@@ -140,7 +140,7 @@ TEST_F(ChatProfileTest, NoMetadataAnswerIn25SecondsIsATimeOut) {
     EXPECT_EQ(toastText(), "");
     dispatch::TestMode::advance(0.2);
     dispatch::TestMode::runUntilIdle();
-    EXPECT_EQ(toastText(), "Drovo.ChatError");
+    EXPECT_EQ(toastText(), "Il profilo della chat non è stato aggiornato in tempo.");
     EXPECT_EQ(overlayCount(), 0);
     ASSERT_TRUE(chat->heldMetaDataUpdates().releaseNext(std::nullopt));
     settle();
