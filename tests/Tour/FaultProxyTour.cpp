@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -298,7 +300,7 @@ protected:
                 const auto hash = lines[j].find(" #");
                 if (hash == std::string::npos) break;
                 const auto id = lines[j].substr(hash + 2, lines[j].find(' ', hash + 2) - hash - 2);
-                attempt("scroll " + id + " 0 300");
+                attempt("scroll " + id + " 0 -300");
                 return attempt("wait 3");
             }
         }
@@ -442,6 +444,39 @@ TEST_F(FaultProxyTour, EveryPlaceRecoversOnceTheFaultsStopAndTheSavedLineupStays
     for (const auto& [fault, count] : counts) spoiled += count;
     EXPECT_GE(spoiled, 30) << proxy().faultLog();
     EXPECT_EQ(counts.size(), 9u) << proxy().faultLog();
+    if (std::getenv("FAULT_LOG")) std::fprintf(stderr, "%s", proxy().faultLog().c_str());
+}
+
+// The login itself and the first sync after it through the faults, from a
+// fresh data folder; once they stop, every place comes back in the same run.
+TEST_F(FaultProxyTour, ALoginThroughFaultsLeavesNoPlaceBrokenOnceTheyStop) {
+    proxy().setShare(0.3);
+    start();
+    attempt("wait 6");
+    // A person tries again while the login fails.
+    Screen screen = attempt("dump");
+    for (int tries = 0; tries < 8 && screen.name() != "MainTabBarController"; ++tries) {
+        if (screen.name() == "OnBoardingChoiceController") {
+            attempt("tap OnBoardingChoice.login");
+            attempt("wait 1");
+        }
+        if (attempt("dump").name() == "LoginController") {
+            attempt(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+            attempt(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+            attempt("tap Login.login");
+        } else {
+            attempt("back");
+        }
+        screen = attempt("wait 4");
+    }
+    ASSERT_EQ(screen.name(), "MainTabBarController") << program().transcript() << "\nfaults:\n" << proxy().faultLog();
+    visitUnderFaults();
+
+    proxy().setShare(0);
+    attempt("wait 10");
+    for (const auto& place : fault_proxy_tour::FaultProxyTour::places()) expectRecovered(place);
+    EXPECT_GE(proxy().faultCounts().size(), 5u) << proxy().faultLog();
+    if (std::getenv("FAULT_LOG")) std::fprintf(stderr, "%s", proxy().faultLog().c_str());
 }
 
 } // namespace drovo::tour
