@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -444,7 +442,6 @@ TEST_F(FaultProxyTour, EveryPlaceRecoversOnceTheFaultsStopAndTheSavedLineupStays
     for (const auto& [fault, count] : counts) spoiled += count;
     EXPECT_GE(spoiled, 30) << proxy().faultLog();
     EXPECT_EQ(counts.size(), 9u) << proxy().faultLog();
-    if (std::getenv("FAULT_LOG")) std::fprintf(stderr, "%s", proxy().faultLog().c_str());
 }
 
 // The login itself and the first sync after it through the faults, from a
@@ -476,7 +473,6 @@ TEST_F(FaultProxyTour, ALoginThroughFaultsLeavesNoPlaceBrokenOnceTheyStop) {
     attempt("wait 10");
     for (const auto& place : fault_proxy_tour::FaultProxyTour::places()) expectRecovered(place);
     EXPECT_GE(proxy().faultCounts().size(), 5u) << proxy().faultLog();
-    if (std::getenv("FAULT_LOG")) std::fprintf(stderr, "%s", proxy().faultLog().c_str());
 }
 
 } // namespace drovo::tour
