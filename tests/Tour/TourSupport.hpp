@@ -96,6 +96,8 @@ protected:
     sample::SampleBackend& backend() { return *backend_; }
     const std::filesystem::path& dataFolder() const { return data_; }
     const std::filesystem::path& folder() const { return tmp_.path(); }
+    // The program's configuration file (the back-end's addresses), read at each start.
+    const std::filesystem::path& configFile() const { return config_; }
 
     // Starts the program (ending a running one first) on the same data folder.
     Program& start(const std::vector<std::string>& extraArgs = {});

@@ -376,6 +376,12 @@ void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<voi
                                 refreshChangedCompetitions(profileResult, copy, reload, *this,
                                                            [group] { group->leave(); });
                             });
+        } else if (auto storedProfile = RLM_Lega::current(); storedProfile && (!copy || storedProfile->id() == copy->id())) {
+            // The profile stands, but a competition whose detail failed to come
+            // with it is asked again (only those older than the profile says).
+            group->enter();
+            refreshChangedCompetitions(fnd::Result<std::shared_ptr<RLM_Lega>>(storedProfile), copy, false, *this,
+                                       [group] { group->leave(); });
         }
         if (!profile && reload) {
             auto current = RLM_Drovo::current();

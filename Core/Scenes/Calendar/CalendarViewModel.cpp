@@ -43,7 +43,21 @@ rx::Observable<CalendarViewModelDetail> calendarViewModelLiveDetail(std::int64_t
     auto realm = RealmManager::shared().realm();
     if (!realm) return rx::Observable<CalendarViewModelDetail>::just(nullptr);
     auto detail = realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(identifier));
-    if (!detail) return rx::Observable<CalendarViewModelDetail>::just(nullptr);
+    if (!detail) {
+        // None stored yet (its download failed or is still coming): the empty
+        // state, then the calendar once the detail is stored.
+        const odb::Database database = *realm;
+        return odb::RxChanges::objects<RLM_CompetizioniDettaglio>(database)
+            .filter([database, identifier](const odb::TypedResults<RLM_CompetizioniDettaglio>&) {
+                return database.object<RLM_CompetizioniDettaglio>(odb::PropertyValue(identifier)) != nullptr;
+            })
+            .take(1)
+            .flatMap([identifier](const odb::TypedResults<RLM_CompetizioniDettaglio>&) {
+                return calendarViewModelLiveDetail(identifier);
+            })
+            .startWith(CalendarViewModelDetail(nullptr))
+            .catchAndReturn(nullptr);
+    }
     // The live record ends when it is deleted: that is its failure, logged;
     // the last calendar stays until the identifier changes.
     return odb::RxChanges::from(detail).doOn(
@@ -115,6 +129,8 @@ CalendarViewModel::CalendarViewModel() : state_(std::make_shared<State>()) {
                             [](const std::tuple<rx::Void, std::vector<CalendarSection>>& values, const std::int64_t& identifier) {
                                 return std::make_pair(identifier, std::get<1>(values));
                             })
+            // A competition with no days yet (its detail still to come) uses up nothing.
+            .filter([](const std::pair<std::int64_t, std::vector<CalendarSection>>& pair) { return !pair.second.empty(); })
             .distinctUntilChanged([](const std::pair<std::int64_t, std::vector<CalendarSection>>& pair) { return pair.first; })
             .compactMap([](const std::pair<std::int64_t, std::vector<CalendarSection>>& pair) -> std::optional<ui::IndexPath> {
                 const auto today = TimerManager::shared().currentDay();

@@ -38,7 +38,21 @@ rx::Observable<RankingViewModelDetail> rankingViewModelDetail(std::int64_t ident
     auto realm = RealmManager::shared().realm();
     if (!realm) return rx::Observable<RankingViewModelDetail>::just(nullptr);
     auto detail = realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(identifier));
-    if (!detail) return rx::Observable<RankingViewModelDetail>::just(nullptr);
+    if (!detail) {
+        // None stored yet (its download failed or is still coming): no
+        // standings, then the detail's once it is stored.
+        const odb::Database database = *realm;
+        return odb::RxChanges::objects<RLM_CompetizioniDettaglio>(database)
+            .filter([database, identifier](const odb::TypedResults<RLM_CompetizioniDettaglio>&) {
+                return database.object<RLM_CompetizioniDettaglio>(odb::PropertyValue(identifier)) != nullptr;
+            })
+            .take(1)
+            .flatMap([identifier](const odb::TypedResults<RLM_CompetizioniDettaglio>&) {
+                return rankingViewModelDetail(identifier);
+            })
+            .startWith(RankingViewModelDetail(nullptr))
+            .catchAndReturn(nullptr);
+    }
     return odb::RxChanges::from(detail).catchError([](const fnd::Error& error) {
         Logger::log(error.localizedDescription(), rankingViewModelLogFile, rankingViewModelLogFile);
         return rx::Observable<RankingViewModelDetail>::just(nullptr);

@@ -169,6 +169,37 @@ TEST_F(LeagueRefreshTest, OnlyOlderCompetitionDataAreAskedWithTheLeaguesToken) {
               (std::vector<std::string>{"v2_LegaCompetizioni/VNP?id=403", "v2_legaCompetizioni/completa?id=402"}));
 }
 
+// A competition's detail that failed to come with the profile is asked at
+// each refresh though the profile stands, until one is stored at its version.
+TEST_F(LeagueRefreshTest, AFailedCompetitionDetailIsAskedAgainByTheNextRefreshes) {
+    storeProfile(12, 1, {{101, "Campionato", false, 1, 5}});
+    makeCurrent(*storeEntry(12, "101"));
+    storeStamps(12, 5, 6, 7);
+    routeStamps(12, 5, 6, 7);
+    server.route("/v2_legaCompetizioni/completa", Route(500, {}, "", "application/json"));
+    auto detailsAsked = [this] {
+        const auto paths = sentPaths();
+        return std::count(paths.begin(), paths.end(), "v2_legaCompetizioni/completa");
+    };
+    for (int refresh = 1; refresh <= 2; ++refresh) {
+        SCOPED_TRACE(refresh);
+        ASSERT_TRUE(refreshAndWait(nullptr, false));
+        EXPECT_EQ(detailsAsked(), refresh);
+    }
+    ASSERT_EQ(server.requests().back().query, "id=101");
+    EXPECT_EQ(server.requests().back().header("lega_token"), "token-12");
+
+    auto detail = std::make_shared<RLM_CompetizioniDettaglio>();
+    detail->id = 101;
+    detail->state = 5;
+    RealmManager::shared().saveObject(detail);
+    const auto before = server.requestCount();
+    ASSERT_TRUE(refreshAndWait(nullptr, false));
+    const auto all = sentPaths();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
+              std::vector<std::string>{"v1_lega/update"});
+}
+
 TEST_F(LeagueRefreshTest, AReceivedProfileWithReloadSelectsItsLeague) {
     storeProfile(12, 1, {{101, "Campionato"}});
     makeCurrent(*storeEntry(12, "101"));

@@ -61,6 +61,31 @@ TEST_F(CalendarControllerTest, NoStoredCompetitionShowsTheEmptyViewUntilOneIsCur
     EXPECT_EQ(table()->numberOfSections(), 5);
 }
 
+// A detail whose download failed, stored by a later refresh: the calendar
+// shows it without the competition being chosen again.
+TEST_F(CalendarControllerTest, TheCurrentCompetitionsDetailStoredLaterReplacesTheEmptyViewOnTheCurrentDay) {
+    makeCurrent(5, CompetitionType::calendar);
+    selectLeague();
+    TimerManager::shared().setCurrentDay(10); // the 8th league day
+    showCalendar();
+    auto empty = calendar->emptyView.lock();
+    ASSERT_TRUE(empty && table());
+    ASSERT_FALSE(empty->isHidden());
+
+    std::vector<StoredDay> days;
+    for (std::int64_t d = 1; d <= 12; ++d) days.push_back({d, d + 2, d < 8, {{"x" + std::to_string(d), 1, 2}, {"y" + std::to_string(d), 3, 4}}});
+    storeCompetition(5, CompetitionType::calendar, 12, days);
+    settle();
+    EXPECT_TRUE(empty->isHidden());
+    EXPECT_FALSE(table()->isHidden());
+    EXPECT_EQ(table()->numberOfSections(), 12);
+    // Opened on the current day, as if the detail had been there from the start.
+    auto tv = table();
+    const double target = std::min(tv->rectForRow({7, 0}).minY(), tv->maximumContentOffset().y);
+    ASSERT_GT(target, 0);
+    EXPECT_DOUBLE_EQ(tv->contentOffset().y, target);
+}
+
 TEST_F(CalendarControllerTest, DaysNotStoredYetAreListedAndIndexed) {
     storeCompetition(1, CompetitionType::calendar, 5, calendarControllerFiveDays);
     makeCurrent(1, CompetitionType::calendar);

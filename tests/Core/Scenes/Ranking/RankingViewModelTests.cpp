@@ -173,6 +173,12 @@ TEST_F(RankingViewModelTest, DirectClashAndHighlanderShowTheirMessagesAndNoCompe
     EXPECT_EQ(sections[0].model.headerType, RankingHeaderType::none);
     EXPECT_TRUE(sections[0].items.empty());
     EXPECT_EQ(settings, (RankingViewSettings{false, false}));
+
+    // Its detail stored later (a failed download that came at the next refresh): the standings, with no new switch.
+    storeRanking(9, CompetitionType::calendar, {{1, 1, 9, 900}, {2, 2, 6, 800}}, {});
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(model->emptyViewVisible().value(), (RankingEmptyState{false, std::nullopt}));
+    EXPECT_EQ(totals(), (std::vector<std::string>{"900", "800"}));
 }
 
 TEST_F(RankingViewModelTest, TapsSortAscendingDescendingThenByDefaultAndEqualKeysKeepTheirOrder) {
