@@ -506,6 +506,9 @@ void AppDelegate::applicationDidEnterBackground(ui::Application&) {
 void AppDelegate::applicationWillEnterForeground(ui::Application&) {
     appDelegateLog("Application Will Enter Foreground");
     shouldRefreshData = true;
+    // A start-up check that never answered is asked for again at once: the
+    // screens that need its addresses and players wait for it.
+    if (CheckUpdater::shared().lastCheckFailed()) CheckUpdater::shared().check({});
 }
 
 void AppDelegate::applicationDidBecomeActive(ui::Application& application) {
