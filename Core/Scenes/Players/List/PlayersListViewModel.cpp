@@ -93,7 +93,7 @@ PlayersListViewModel::PlayersListViewModel(PlayersListType type, std::shared_ptr
     auto scheduler = rx::SerialDispatchQueueScheduler::make(dispatch::QoS::userInteractive, "players.list.filter");
     s.shown = rx::combineLatest(s.filterViewModel->filterModel(), data.asObservable())
                   .observeOn(scheduler)
-                  .map([useCases_, type](const std::tuple<PlayersListFilterModel, std::shared_ptr<const PlayersListData>>& input) {
+                  .map([useCases_, type](const auto& input) {
                       const auto& [filter, list] = input;
                       PlayersListShown out;
                       out.players =
