@@ -17,10 +17,10 @@ test::Route serverDown() { return test::Route(500, {}, "<html><body>Internal Ser
 
 class RecoveryTour : public TourTest {
 protected:
-    // Waits on the program's clock until the screen shows the text.
+    // Waits on the program's clock until the screen shows the text (or a view of that class).
     Screen waitOn(const std::string& text, int seconds = 30) {
         Screen screen = run("dump");
-        for (int step = 0; step < seconds && !screen.shows(text); ++step) screen = run("wait 1");
+        for (int step = 0; step < seconds && !screen.shows(text) && !screen.hasView(text); ++step) screen = run("wait 1");
         return screen;
     }
     void leave() {
@@ -37,7 +37,8 @@ TEST_F(RecoveryTour, AFailedTeamListAtLoginIsNotTakenForNoTeamAndIsLoadedAgain) 
     EXPECT_TRUE(home.shows("Qualcosa è andato storto, riprova più tardi")) << home.text;
 
     // The tab bar and the side menu say the team is being loaded, not that there is none.
-    const Screen tab = run("tap Squadre");
+    runExpectingError("tap Squadre");
+    const Screen tab = run("dump");
     EXPECT_TRUE(tab.shows(teamNotLoaded)) << tab.text;
     EXPECT_FALSE(tab.shows(noTeam)) << tab.text;
     run("wait 4");
@@ -58,6 +59,12 @@ TEST_F(RecoveryTour, AFailedTeamListAtLoginIsNotTakenForNoTeamAndIsLoadedAgain) 
     const Screen teams = run("wait 2");
     EXPECT_TRUE(teams.shows("Atletico Bar Sport")) << teams.text;
     EXPECT_FALSE(teams.shows(teamNotLoaded)) << teams.text;
+    run("tap Classifica");
+    const Screen standings = run("wait 2");
+    EXPECT_TRUE(standings.shows("Demo FC") && standings.shows("Atletico Bar Sport")) << standings.text;
+    run("tap Calendario");
+    const Screen calendar = run("wait 2");
+    EXPECT_TRUE(calendar.shows("Demo FC")) << calendar.text;
 }
 
 TEST_F(RecoveryTour, AFailedStartUpCheckIsSaidInItalianAndTheScreensRecover) {
