@@ -4,6 +4,7 @@
 #include "Core/Scenes/Calendar/Cells/CalendarTableFilling.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -43,43 +44,22 @@ void CalendarController::loadView() {
     const std::string name = typeName;
     auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(assetColor("iceBlueTwo"));
-    // The header is one button holding the competition's name and arrow.
-    auto button = std::make_shared<ui::Button>();
-    button->accessibilityIdentifier = name + ".competitionButton";
     std::weak_ptr<CalendarController> weak = std::static_pointer_cast<CalendarController>(shared_from_this());
-    button->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+    auto header = addCompetitionSwitchHeader(*root, name, [weak] {
         if (auto self = weak.lock()) self->competitionButtonPressed();
     });
-    auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = name + ".competitionLabel";
-    auto chevron = std::make_shared<ui::ImageView>();
-    chevron->accessibilityIdentifier = name + ".competitionChevron";
-    chevron->image = ui::Image::named("chevron_down");
-    chevron->contentMode = ui::ContentMode::center;
-    for (ui::ViewPtr part : {ui::ViewPtr(label), ui::ViewPtr(chevron)}) {
-        part->setUserInteractionEnabled(false);
-        button->addSubview(part);
-    }
+    auto button = header.button;
+    auto label = header.label;
+    auto chevron = header.chevron;
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->separatorStyle = ui::TableView::SeparatorStyle::none;
     table->setBackgroundColor(assetColor("iceBlueTwo"));
     auto empty = std::make_shared<EmptyTableView>(ui::Rect{});
     empty->accessibilityIdentifier = name + ".emptyView";
-    for (ui::ViewPtr v : {ui::ViewPtr(button), ui::ViewPtr(table), ui::ViewPtr(empty)}) root->addSubview(v);
+    for (ui::ViewPtr v : {ui::ViewPtr(table), ui::ViewPtr(empty)}) root->addSubview(v);
     const auto safe = root->safeAreaLayoutGuide();
     ui::LayoutConstraint::activate({
-        button->topAnchor().constraintEqualTo(safe.topAnchor()),
-        button->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        button->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        button->heightAnchor().constraintEqualToConstant(40),
-        label->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
-        label->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
-        label->trailingAnchor().constraint(chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        chevron->trailingAnchor().constraintEqualTo(button->trailingAnchor(), -16),
-        chevron->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
-        chevron->widthAnchor().constraintEqualToConstant(24),
-        chevron->heightAnchor().constraintEqualToConstant(24),
         table->topAnchor().constraintEqualTo(button->bottomAnchor()),
         table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),

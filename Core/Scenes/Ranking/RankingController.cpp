@@ -5,6 +5,7 @@
 #include "Core/Scenes/Ranking/RankingCells.hpp"
 #include "Core/Scenes/Teams/Teams.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
@@ -96,23 +97,13 @@ void RankingController::loadView() {
     const std::string name = typeName;
     auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(assetColor("iceBlueTwo"));
-    // The header is one button holding the competition's name and arrow.
-    auto competitionButton = std::make_shared<ui::Button>();
-    competitionButton->accessibilityIdentifier = name + ".competitionButton";
     std::weak_ptr<RankingController> weak = std::static_pointer_cast<RankingController>(shared_from_this());
-    competitionButton->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+    auto switchHeader = addCompetitionSwitchHeader(*root, name, [weak] {
         if (auto self = weak.lock()) self->competitionButtonPressed();
     });
-    auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = name + ".competitionLabel";
-    auto chevron = std::make_shared<ui::ImageView>();
-    chevron->accessibilityIdentifier = name + ".competitionChevron";
-    chevron->image = ui::Image::named("chevron_down");
-    chevron->contentMode = ui::ContentMode::center;
-    for (ui::ViewPtr part : {ui::ViewPtr(label), ui::ViewPtr(chevron)}) {
-        part->setUserInteractionEnabled(false);
-        competitionButton->addSubview(part);
-    }
+    auto competitionButton = switchHeader.button;
+    auto label = switchHeader.label;
+    auto chevron = switchHeader.chevron;
 
     // The panel: its header with the toggle, the compact row, the range row.
     auto stack = std::make_shared<ui::StackView>();
@@ -160,21 +151,10 @@ void RankingController::loadView() {
     table->setBackgroundColor(assetColor("iceBlueTwo"));
     auto empty = std::make_shared<EmptyTableView>(ui::Rect{});
     empty->accessibilityIdentifier = name + ".emptyView";
-    for (ui::ViewPtr v : {ui::ViewPtr(competitionButton), ui::ViewPtr(stack), ui::ViewPtr(table), ui::ViewPtr(empty)})
+    for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(table), ui::ViewPtr(empty)})
         root->addSubview(v);
     const auto safe = root->safeAreaLayoutGuide();
     ui::LayoutConstraint::activate({
-        competitionButton->topAnchor().constraintEqualTo(safe.topAnchor()),
-        competitionButton->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        competitionButton->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        competitionButton->heightAnchor().constraintEqualToConstant(40),
-        label->leadingAnchor().constraintEqualTo(competitionButton->leadingAnchor(), 16),
-        label->centerYAnchor().constraintEqualTo(competitionButton->centerYAnchor()),
-        label->trailingAnchor().constraint(chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        chevron->trailingAnchor().constraintEqualTo(competitionButton->trailingAnchor(), -16),
-        chevron->centerYAnchor().constraintEqualTo(competitionButton->centerYAnchor()),
-        chevron->widthAnchor().constraintEqualToConstant(24),
-        chevron->heightAnchor().constraintEqualToConstant(24),
         stack->topAnchor().constraintEqualTo(competitionButton->bottomAnchor()),
         stack->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         stack->trailingAnchor().constraintEqualTo(root->trailingAnchor()),

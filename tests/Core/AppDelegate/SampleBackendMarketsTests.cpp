@@ -82,8 +82,10 @@ TEST_F(SampleBackendMarkets, TheSideMenusMarketsEntryShowsTheDemoLeaguesMarkets)
     EXPECT_FALSE(sent("/ms/market/v1/currents/A").empty());
 
     auto toolbar = markets()->toolBar;
+    window()->layoutIfNeeded();
     ASSERT_TRUE(driver().tapAt(toolbar->scheduledItem->convert({10, 10}, window().get())));
     EXPECT_TRUE(showsTitles({"Buste di gennaio"}));
+    window()->layoutIfNeeded();
     ASSERT_TRUE(driver().tapAt(toolbar->expiredItem->convert({10, 10}, window().get())));
     EXPECT_TRUE(showsTitles({"Mercato estivo"}));
 }

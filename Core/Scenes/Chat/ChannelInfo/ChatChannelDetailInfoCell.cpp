@@ -1,4 +1,5 @@
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCell.hpp"
+#include "Core/Scenes/Chat/ChatAvatarLayout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
@@ -68,21 +69,12 @@ void ChatChannelDetailInfoCell::setupConstraints() {
     containerView->autoresizingMask = ui::flexibleSize;
     const auto& c = containerView;
     descriptionLabel->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    activateChatAvatar(*c, *iconBackgroundView, *iconImageView, *firstLetterOfTitleChatLabel, 30);
     ui::LayoutConstraint::activate({
         bottomSpacerView->bottomAnchor().constraintEqualTo(c->bottomAnchor()),
         bottomSpacerView->leadingAnchor().constraintEqualTo(titleLabel->leadingAnchor(), -5),
         bottomSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
         bottomSpacerView->heightAnchor().constraintEqualToConstant(1),
-        iconBackgroundView->widthAnchor().constraintEqualToConstant(30),
-        iconBackgroundView->heightAnchor().constraintEqualToConstant(30),
-        iconBackgroundView->centerYAnchor().constraintEqualTo(c->centerYAnchor()),
-        iconBackgroundView->leadingAnchor().constraintEqualTo(c->leadingAnchor(), 15),
-        iconImageView->widthAnchor().constraintEqualToConstant(30),
-        iconImageView->heightAnchor().constraintEqualToConstant(30),
-        iconImageView->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
-        iconImageView->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
-        firstLetterOfTitleChatLabel->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
-        firstLetterOfTitleChatLabel->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
         titleLabel->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
         titleLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),
         titleLabel->trailingAnchor().constraintEqualTo(descriptionLabel->leadingAnchor(), -16),

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Chat/Channels/ChatChannelsListCell.hpp"
+#include "Core/Scenes/Chat/ChatAvatarLayout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -106,25 +107,9 @@ void ChatChannelsListCell::setupConstraints() {
     const auto& c = containerView;
     auto statusWidth = messageStatusInfoImageView->widthAnchor().constraintEqualToConstant(15);
     statusWidth->priority = 999;
+    activateChatAvatar(*c, *iconBackgroundView, *iconImageView, *firstLetterOfTitleChatLabel, 48);
+    activateChatRowHairlines(*c, *topSpacerView, *bottomSpacerView);
     ui::LayoutConstraint::activate({
-        topSpacerView->topAnchor().constraintEqualTo(c->topAnchor()),
-        topSpacerView->leadingAnchor().constraintEqualTo(c->leadingAnchor()),
-        topSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
-        topSpacerView->heightAnchor().constraintEqualToConstant(1),
-        bottomSpacerView->bottomAnchor().constraintEqualTo(c->bottomAnchor()),
-        bottomSpacerView->leadingAnchor().constraintEqualTo(c->leadingAnchor()),
-        bottomSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
-        bottomSpacerView->heightAnchor().constraintEqualToConstant(1),
-        iconBackgroundView->widthAnchor().constraintEqualToConstant(48),
-        iconBackgroundView->heightAnchor().constraintEqualToConstant(48),
-        iconBackgroundView->centerYAnchor().constraintEqualTo(c->centerYAnchor()),
-        iconBackgroundView->leadingAnchor().constraintEqualTo(c->leadingAnchor(), 15),
-        iconImageView->widthAnchor().constraintEqualToConstant(48),
-        iconImageView->heightAnchor().constraintEqualToConstant(48),
-        iconImageView->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
-        iconImageView->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
-        firstLetterOfTitleChatLabel->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
-        firstLetterOfTitleChatLabel->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
         titleChatLabel->topAnchor().constraintEqualTo(iconBackgroundView->topAnchor()),
         titleChatLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),
         starImageView->widthAnchor().constraintEqualToConstant(10),

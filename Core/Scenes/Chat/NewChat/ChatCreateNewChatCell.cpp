@@ -1,4 +1,5 @@
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatCell.hpp"
+#include "Core/Scenes/Chat/ChatAvatarLayout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
@@ -69,25 +70,9 @@ void ChatCreateNewChatCell::setupConstraints() {
     containerView->setFrame(bounds());
     containerView->autoresizingMask = ui::flexibleSize;
     const auto& c = containerView;
+    activateChatAvatar(*c, *iconBackgroundView, *iconImageView, *firstLetterOfTitleLabel, 40);
+    activateChatRowHairlines(*c, *topSpacerView, *bottomSpacerView);
     ui::LayoutConstraint::activate({
-        topSpacerView->topAnchor().constraintEqualTo(c->topAnchor()),
-        topSpacerView->leadingAnchor().constraintEqualTo(c->leadingAnchor()),
-        topSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
-        topSpacerView->heightAnchor().constraintEqualToConstant(1),
-        bottomSpacerView->bottomAnchor().constraintEqualTo(c->bottomAnchor()),
-        bottomSpacerView->leadingAnchor().constraintEqualTo(c->leadingAnchor()),
-        bottomSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
-        bottomSpacerView->heightAnchor().constraintEqualToConstant(1),
-        iconBackgroundView->widthAnchor().constraintEqualToConstant(40),
-        iconBackgroundView->heightAnchor().constraintEqualToConstant(40),
-        iconBackgroundView->centerYAnchor().constraintEqualTo(c->centerYAnchor()),
-        iconBackgroundView->leadingAnchor().constraintEqualTo(c->leadingAnchor(), 15),
-        iconImageView->widthAnchor().constraintEqualToConstant(40),
-        iconImageView->heightAnchor().constraintEqualToConstant(40),
-        iconImageView->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
-        iconImageView->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
-        firstLetterOfTitleLabel->centerXAnchor().constraintEqualTo(iconBackgroundView->centerXAnchor()),
-        firstLetterOfTitleLabel->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
         titleLabel->topAnchor().constraintEqualTo(c->topAnchor(), 10),
         titleLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),
         descriptionLabel->topAnchor().constraintEqualTo(titleLabel->bottomAnchor(), 4),

@@ -3,6 +3,7 @@
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
+#include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
@@ -36,23 +37,13 @@ void TeamListController::loadView() {
     const std::string name = typeName;
     auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     root->setBackgroundColor(ui::Color::white());
-    // The header is one button holding the competition's name and arrow.
-    auto button = std::make_shared<ui::Button>();
-    button->accessibilityIdentifier = name + ".competitionButton";
     std::weak_ptr<TeamListController> weak = std::static_pointer_cast<TeamListController>(shared_from_this());
-    button->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+    auto header = addCompetitionSwitchHeader(*root, name, [weak] {
         if (auto self = weak.lock()) self->competitionButtonPressed();
     });
-    auto label = std::make_shared<ui::Label>();
-    label->accessibilityIdentifier = name + ".competitionLabel";
-    auto chevron = std::make_shared<ui::ImageView>();
-    chevron->accessibilityIdentifier = name + ".competitionChevron";
-    chevron->image = ui::Image::named("chevron_down");
-    chevron->contentMode = ui::ContentMode::center;
-    for (ui::ViewPtr part : {ui::ViewPtr(label), ui::ViewPtr(chevron)}) {
-        part->setUserInteractionEnabled(false);
-        button->addSubview(part);
-    }
+    auto button = header.button;
+    auto label = header.label;
+    auto chevron = header.chevron;
     auto search = std::make_shared<ui::SearchBar>();
     search->accessibilityIdentifier = name + ".searchBar";
     auto segments = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Competizione", "Tutte"});
@@ -64,21 +55,10 @@ void TeamListController::loadView() {
     auto empty = std::make_shared<EmptyTableView>(ui::Rect{});
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
-    for (ui::ViewPtr v : {ui::ViewPtr(button), ui::ViewPtr(search), ui::ViewPtr(segments), ui::ViewPtr(table), ui::ViewPtr(empty)})
+    for (ui::ViewPtr v : {ui::ViewPtr(search), ui::ViewPtr(segments), ui::ViewPtr(table), ui::ViewPtr(empty)})
         root->addSubview(v);
     const auto safe = root->safeAreaLayoutGuide();
     ui::LayoutConstraint::activate({
-        button->topAnchor().constraintEqualTo(safe.topAnchor()),
-        button->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        button->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        button->heightAnchor().constraintEqualToConstant(40),
-        label->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
-        label->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
-        label->trailingAnchor().constraint(chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        chevron->trailingAnchor().constraintEqualTo(button->trailingAnchor(), -16),
-        chevron->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
-        chevron->widthAnchor().constraintEqualToConstant(24),
-        chevron->heightAnchor().constraintEqualToConstant(24),
         search->topAnchor().constraintEqualTo(button->bottomAnchor(), 4),
         search->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         search->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),

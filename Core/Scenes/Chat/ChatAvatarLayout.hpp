@@ -1,0 +1,20 @@
+#pragma once
+// The layout the chat's rows share: a channel's round avatar and the hairlines
+// along a row's top and bottom.
+#include "CoreExport.hpp"
+
+namespace ui {
+class View;
+} // namespace ui
+
+namespace drovo {
+
+// The avatar's disc `side` points wide, 15 points in from the container's
+// leading edge and centred on it, with the picture and the name's first letter
+// centred on the disc.
+CORE_EXPORT void activateChatAvatar(ui::View& container, ui::View& disc, ui::View& picture, ui::View& letter, double side);
+
+// One-point lines along the container's whole top and bottom.
+CORE_EXPORT void activateChatRowHairlines(ui::View& container, ui::View& top, ui::View& bottom);
+
+} // namespace drovo
