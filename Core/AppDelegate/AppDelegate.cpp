@@ -23,6 +23,7 @@
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Manager/Adv/AdvertisingManager.hpp"
 #include "Core/Model/CompetitionType.hpp"
+#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
@@ -95,6 +96,15 @@ void appDelegatePostReload() {
     fnd::NotificationCenter::defaultCenter().post(fnd::Notification{LoadingScreenController::reloadServiceNotification, {}});
 }
 
+// A database that can only be read is told once, in words: the program goes
+// on with what it has, but nothing it stores now lasts.
+void appDelegateObserveReadOnlyDatabase() {
+    static const auto token = fnd::NotificationCenter::defaultCenter().addObserver(
+        databaseReadOnlyNotification, dispatch::Queue::main(),
+        [](const fnd::Notification&) { LegacyToastView::show(localizedString("database_read_only"), true, true); });
+    (void)token;
+}
+
 bool appDelegateMatchDayInside(const RLM_Competizioni& competition, std::int64_t day) {
     return competition.giornata_inizio() <= day && competition.giornata_fine() >= day;
 }
@@ -111,6 +121,7 @@ std::shared_ptr<AppDelegate> AppDelegate::current() { return std::dynamic_pointe
 bool AppDelegate::didFinishLaunching(ui::Application& application, const fnd::Value::Object&) {
     const auto launchTime = fnd::Date::now();
     installStartupHooks(*this);
+    appDelegateObserveReadOnlyDatabase();
     // The vendor services need no configuration of their own here: their
     // stand-ins are installed by the program before launch.
     if (auto realm = RealmManager::shared().realm())
@@ -506,6 +517,9 @@ void AppDelegate::applicationDidEnterBackground(ui::Application&) {
 void AppDelegate::applicationWillEnterForeground(ui::Application&) {
     appDelegateLog("Application Will Enter Foreground");
     shouldRefreshData = true;
+    // A start-up check that never answered is asked for again at once: the
+    // screens that need its addresses and players wait for it.
+    if (CheckUpdater::shared().lastCheckFailed()) CheckUpdater::shared().check({});
 }
 
 void AppDelegate::applicationDidBecomeActive(ui::Application& application) {

@@ -2,7 +2,10 @@
 
 #include <atomic>
 
+#include "Platform/Foundation/NotificationCenter.hpp"
+
 #include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
@@ -244,9 +247,23 @@ void RealmManager::logWriteCost(const std::string& what, const odb::WriteStatist
                 " pages, " + std::to_string(cost.bytes) + " bytes");
 }
 
+namespace {
+std::atomic<bool> realmManagerReadOnlyTold{false};
+} // namespace
+
+bool isDatabaseReadOnlyError(const fnd::Error& error) {
+    // The storage engine's words for a write to a file it opened read-only.
+    return error.domain() == odb::errorDomain &&
+           error.localizedDescription().find("attempt to write a readonly database") != std::string::npos;
+}
+
+void resetDatabaseReadOnlyNotice() { realmManagerReadOnlyTold = false; }
+
 void RealmManager::logError(const fnd::Error& error) {
     Logger::log(errorDescription(error));
     Logger::recordError(error);
+    if (isDatabaseReadOnlyError(error) && !realmManagerReadOnlyTold.exchange(true))
+        fnd::NotificationCenter::defaultCenter().post(fnd::Notification{databaseReadOnlyNotification, {}});
 }
 
 void RealmManager::logCommitError(const fnd::Error& error) {

@@ -21,6 +21,7 @@ namespace detail {
 
 std::atomic<bool> gFailNextOpen{false};
 std::atomic<bool> gFailNextCommit{false};
+std::atomic<bool> gOpensReadOnly{false};
 
 fnd::Error makeError(ErrorCode code, const std::string& message) {
     return fnd::Error(errorDomain, static_cast<long>(code), {{fnd::Error::localizedDescriptionKey, message}});
@@ -588,7 +589,8 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
 
     const char* fileLayer = countingFileLayer();
     impl->countsBytes = fileLayer != nullptr;
-    if (sqlite3_open_v2(path.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, fileLayer) != SQLITE_OK) {
+    const int access = gOpensReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(path.c_str(), &impl->db, access | SQLITE_OPEN_NOMUTEX, fileLayer) != SQLITE_OK) {
         auto e = makeError(ErrorCode::fileAccess, std::string("Cannot open the database: ") +
                                                       (impl->db ? sqlite3_errmsg(impl->db) : "out of memory"));
         return e;
@@ -1618,9 +1620,11 @@ fnd::Result<Database> openResettingChangedClasses(const Configuration& configura
 
 void FaultInjection::failNextOpen() { detail::gFailNextOpen = true; }
 void FaultInjection::failNextCommit() { detail::gFailNextCommit = true; }
+void FaultInjection::setOpensReadOnly(bool on) { detail::gOpensReadOnly = on; }
 void FaultInjection::reset() {
     detail::gFailNextOpen = false;
     detail::gFailNextCommit = false;
+    detail::gOpensReadOnly = false;
 }
 
 fnd::VoidResult FaultInjection::createFile(const Configuration& configuration) {

@@ -15,6 +15,9 @@ public:
     static void failNextOpen();
     // The next commit fails and rolls back.
     static void failNextCommit();
+    // While on, Database::open opens files read-only, as a write-protected
+    // file or medium leaves them: reads work, every write is refused.
+    static void setOpensReadOnly(bool on);
     static void reset();
     // Writes a file at the given schema version with exactly the given classes,
     // as an older release of the program would have left it.

@@ -53,6 +53,11 @@ ui::Color sideMenuBackdrop() { return {0, 0, 0, 0.7}; }
 
 // The legal note of the login's team in the current league: the first entry
 // of its `all` list with `tipo` 0; none without login, team or entry.
+bool sideMenuStoredTeam() {
+    auto login = RLM_Login::current();
+    return login && RLM_Fantasquadre::find(login->id_squadra()) != nullptr;
+}
+
 std::optional<bool> sideMenuAcceptedTerms() {
     auto login = RLM_Login::current();
     if (!login) return std::nullopt;
@@ -408,8 +413,16 @@ void SideMenuController::didSelectEntry(ui::TableView& table, ui::IndexPath inde
     const auto& item = dataModel[section].items[row];
     auto type = sideMenuItemTypeFromRaw(item.sideMenuIdentifier);
     if (!type) return;
+    // The team may have arrived since the panel opened.
+    if (!hasAcceptedTerms.value_or(false)) hasAcceptedTerms = sideMenuAcceptedTerms();
     if (!hasAcceptedTerms.value_or(false) && item.sideMenuIdentifier != "support") {
         table.deselectRow(indexPath, true);
+        // A team list that failed to load is no proof that the user has no team.
+        if (!sideMenuStoredTeam() && LeagueInfo::shared().teamsLoadFailed()) {
+            LegacyToastView::show(localizedString("team_load_error"), true, true, view());
+            LeagueInfo::shared().retryTeamsLoad();
+            return;
+        }
         LegacyToastView::show(localizedString("team_creation_error"), true, true, view());
         return;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
+#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Persistence/MatchDetailFavouriteObject.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
@@ -9,6 +12,8 @@
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "PersistenceFixture.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/ObjectStore/FaultInjection.hpp"
 #include "Platform/ObjectStore/ObjectStore.hpp"
 
 using namespace drovo;
@@ -350,4 +355,37 @@ TEST_F(RealmManagerTest, DeleteHelpers) {
     ASSERT_TRUE(realm->commitWrite());
     EXPECT_TRUE(realm->objects<RLM_Sponsor>().empty());
     EXPECT_TRUE(crash->errors().empty());
+}
+
+TEST_F(RealmManagerTest, AReadOnlyDatabaseRefusesWritesAndIsToldOnce) {
+    auto& manager = RealmManager::shared();
+    manager.saveObject(sponsor(1, "Kept", ""));
+    resetDatabaseReadOnlyNotice();
+    std::atomic<int> told{0};
+    auto token = fnd::NotificationCenter::defaultCenter().addObserver(
+        databaseReadOnlyNotification, nullptr, [&](const fnd::Notification&) { ++told; });
+
+    // A thread of its own opens the file afresh, as a write-protected medium leaves it.
+    odb::FaultInjection::setOpensReadOnly(true);
+    onOwnThread([&] {
+        auto realm = manager.realm();
+        ASSERT_TRUE(realm) << "the stored data can still be read";
+        ASSERT_NE(realm->object<RLM_Sponsor>(1), nullptr);
+        EXPECT_EQ(realm->object<RLM_Sponsor>(1)->nome(), "Kept");
+        EXPECT_FALSE(RealmManager::writeTransaction(*realm, [](odb::Database& db) {
+            return RealmManager::save(db, sponsor(2, "Lost", ""));
+        })) << "a refused write is not reported as written";
+        manager.saveObject(sponsor(3, "Lost too", ""));
+        EXPECT_EQ(realm->object<RLM_Sponsor>(2), nullptr);
+        EXPECT_EQ(realm->object<RLM_Sponsor>(3), nullptr);
+    });
+    odb::FaultInjection::reset();
+    EXPECT_EQ(told.load(), 1) << "the user is told once, not at every refused write";
+    ASSERT_FALSE(crash->errors().empty());
+    EXPECT_TRUE(isDatabaseReadOnlyError(crash->errors().front())) << crash->errors().front().localizedDescription();
+
+    // Other failures are no read-only file.
+    EXPECT_FALSE(isDatabaseReadOnlyError(fnd::Error(odb::errorDomain, 11, {})));
+    fnd::NotificationCenter::defaultCenter().removeObserver(token);
+    resetDatabaseReadOnlyNotice();
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/LeagueInfo/LeagueSessionInfo.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
@@ -319,7 +320,9 @@ DashboardCards makeDashboardUserInfoCards(std::int64_t competitionId, Competitio
 
     auto team = dashboardFrozenTeam(teamId);
     if (!team) {
-        cards.push_back(dashboardInfo(DashboardAnimatedInfo::teamNotFounded));
+        // A team list that failed to load is no proof that the user has no team.
+        const bool notLoaded = LeagueInfo::shared().teamsLoadFailed();
+        cards.push_back(dashboardInfo(notLoaded ? DashboardAnimatedInfo::genericError : DashboardAnimatedInfo::teamNotFounded));
         return cards;
     }
     const auto user = UserSessionManager::shared().identifier();

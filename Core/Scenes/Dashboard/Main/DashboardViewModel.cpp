@@ -38,13 +38,25 @@ rx::Observable<std::vector<DashboardNewsCellViewModel>> dashboardRequestNews(boo
 }
 
 // A tick per value of the context's stored competition detail, team and
-// league together; nothing when the team or league is not stored.
+// league together; nothing when the league is not stored. A team not stored
+// yet (its list failed to load) is waited for: one tick now, then the ticks
+// of the stored records once it arrives, so the home stops saying it is missing.
 rx::Observable<rx::Void> dashboardStoredRecords(const LeagueSessionInfo& context) {
     auto realm = RealmManager::shared().realm();
     if (!realm || realm->isInWriteTransaction()) return rx::Observable<rx::Void>::empty();
     auto team = RLM_Fantasquadre::find(context.teamId, realm);
     auto league = realm->object<RLM_Lega>(odb::PropertyValue(context.leagueId));
-    if (!team || !league) return rx::Observable<rx::Void>::empty();
+    if (!league) return rx::Observable<rx::Void>::empty();
+    if (!team) {
+        const auto teamId = context.teamId;
+        return odb::RxChanges::objects(*realm, RLM_Fantasquadre::className)
+            .map([teamId](const odb::Results&) { return RLM_Fantasquadre::find(teamId) != nullptr; })
+            .distinctUntilChanged()
+            .flatMapLatest([context](bool stored) {
+                return stored ? dashboardStoredRecords(context) : rx::Observable<rx::Void>::just(rx::Void{});
+            })
+            .catchErrorJustComplete();
+    }
     auto detail = RLM_CompetizioniDettaglio::find(context.competitionId, realm);
     auto detailTicks = detail ? odb::RxChanges::from(detail).mapToVoid() : rx::Observable<rx::Void>::just(rx::Void{});
     return rx::combineLatest(detailTicks, odb::RxChanges::from(team).mapToVoid(), odb::RxChanges::from(league).mapToVoid())

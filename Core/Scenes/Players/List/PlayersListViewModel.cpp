@@ -1,13 +1,17 @@
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Players/Export/RalvedoListModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterPlayersUseCase.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
 #include "Core/Scenes/Players/List/PlayersListUseCases.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
@@ -25,7 +29,13 @@ namespace {
 struct PlayersListShown {
     std::vector<PlayersListPlayer> players;
     std::vector<PlayersListCellViewModel> rows;
+    // No player stored at all (the source, not the filter, is empty).
+    bool sourceEmpty = true;
 };
+
+bool playersListSourceEmpty(PlayersListType type, const PlayersListData& data) {
+    return type == PlayersListType::all ? data.allPlayers.empty() : data.releasedPlayers.empty();
+}
 
 } // namespace
 
@@ -58,19 +68,38 @@ PlayersListViewModel::PlayersListViewModel(PlayersListType type, std::shared_ptr
     s.title = localizedString(type == PlayersListType::all ? "players_list.all_players.title"
                                                            : "players_list.released_players.title");
 
-    // Loaded once; the lists stay the same for the life of the screen.
-    auto data = std::make_shared<const PlayersListData>(s.useCases->getPlayers->execute(type));
-    s.isSourceEmpty = type == PlayersListType::all ? data->allPlayers.empty() : data->releasedPlayers.empty();
+    // Loaded once; the lists stay the same for the life of the screen, but
+    // for an empty source (the players not downloaded yet, as after a failed
+    // start-up check), which is loaded again once players are stored.
+    auto first = std::make_shared<const PlayersListData>(s.useCases->getPlayers->execute(type));
+    s.isSourceEmpty = playersListSourceEmpty(type, *first);
+    rx::BehaviorRelay<std::shared_ptr<const PlayersListData>> data(first);
+    if (s.isSourceEmpty && type == PlayersListType::all) {
+        // Opening the list asks again for the check that brings the players.
+        if (CheckUpdater::shared().lastCheckFailed()) CheckUpdater::shared().check({});
+        if (auto realm = RealmManager::shared().realm()) {
+            auto getPlayers = s.useCases->getPlayers;
+            odb::RxChanges::objects(*realm, RLM_Calciatori::className)
+                .filter([](const odb::Results& stored) { return stored.size() > 0; })
+                .take(1)
+                .subscribe([data, getPlayers, type](const odb::Results&) mutable {
+                    data.accept(std::make_shared<const PlayersListData>(getPlayers->execute(type)));
+                })
+                .disposed(s.disposeBag);
+        }
+    }
 
     auto useCases_ = s.useCases;
     auto scheduler = rx::SerialDispatchQueueScheduler::make(dispatch::QoS::userInteractive, "players.list.filter");
-    s.shown = s.filterViewModel->filterModel()
+    s.shown = rx::combineLatest(s.filterViewModel->filterModel(), data.asObservable())
                   .observeOn(scheduler)
-                  .map([data, useCases_, type](const PlayersListFilterModel& filter) {
+                  .map([useCases_, type](const auto& input) {
+                      const auto& [filter, list] = input;
                       PlayersListShown out;
                       out.players =
-                          useCases_->filterPlayers->execute(data->allPlayers, data->releasedPlayers, filter, type);
+                          useCases_->filterPlayers->execute(list->allPlayers, list->releasedPlayers, filter, type);
                       out.rows = useCases_->getCellViewModels->execute(out.players, filter, type);
+                      out.sourceEmpty = playersListSourceEmpty(type, *list);
                       return out;
                   })
                   .observeOn(rx::MainScheduler::instance())
@@ -79,7 +108,10 @@ PlayersListViewModel::PlayersListViewModel(PlayersListType type, std::shared_ptr
     std::weak_ptr<State> weak = state_;
     s.shown
         .subscribe([weak](const PlayersListShown& shown) {
-            if (auto st = weak.lock()) st->shownPlayers = shown.players;
+            if (auto st = weak.lock()) {
+                st->shownPlayers = shown.players;
+                st->isSourceEmpty = shown.sourceEmpty;
+            }
         })
         .disposed(s.disposeBag);
 
@@ -106,7 +138,12 @@ rx::PublishRelay<rx::Void>& PlayersListViewModel::ralvedoButtonTapped() const { 
 rx::PublishRelay<PlayersListCellViewModel>& PlayersListViewModel::selectedCell() const { return state_->selectedCell; }
 rx::PublishRelay<fnd::URL>& PlayersListViewModel::ralvedoFileCreated() const { return state_->ralvedoFileCreated; }
 
-rx::Driver<bool> PlayersListViewModel::areFiltersHidden() const { return rx::Driver<bool>::just(state_->isSourceEmpty); }
+rx::Driver<bool> PlayersListViewModel::areFiltersHidden() const {
+    return state_->shown.map([](const PlayersListShown& shown) { return shown.sourceEmpty; })
+        .startWith(state_->isSourceEmpty)
+        .distinctUntilChanged()
+        .asDriver(state_->isSourceEmpty);
+}
 
 rx::Driver<std::vector<PlayersListCellViewModel>> PlayersListViewModel::dataSource() const {
     return state_->shown.map([](const PlayersListShown& shown) { return shown.rows; })
@@ -116,9 +153,14 @@ rx::Driver<std::vector<PlayersListCellViewModel>> PlayersListViewModel::dataSour
 rx::Driver<MarketsPlayEmptyViewModel> PlayersListViewModel::emptyViewModel() const {
     auto useCase = state_->useCases->getEmptyViewModel;
     const bool sourceEmpty = state_->isSourceEmpty;
-    return state_->shown.map([](const PlayersListShown& shown) { return shown.rows.empty(); })
-        .startWith(false)
-        .map([useCase, sourceEmpty](bool rowsEmpty) { return useCase->execute(sourceEmpty, rowsEmpty); })
+    return state_->shown.map([](const PlayersListShown& shown) { return std::pair(shown.sourceEmpty, shown.rows.empty()); })
+        .startWith(std::pair(sourceEmpty, false))
+        .map([useCase](const std::pair<bool, bool>& empty) {
+            // No players because the start-up check failed: not "none available".
+            if (empty.first && CheckUpdater::shared().lastCheckFailed())
+                return MarketsPlayEmptyViewModel{localizedString("players_list.load_failed"), "markets_placeholder_rows", false};
+            return useCase->execute(empty.first, empty.second);
+        })
         .asDriver(MarketsPlayEmptyViewModel{});
 }
 

@@ -38,7 +38,16 @@ rx::Observable<rx::Void> teamListOwnTeamSignals(std::int64_t teamId) {
         auto realm = RealmManager::shared().realm();
         if (!realm || realm->isInWriteTransaction()) return rx::Observable<rx::Void>::empty();
         auto team = RLM_Fantasquadre::find(teamId, realm);
-        if (!team) return rx::Observable<rx::Void>::just(rx::Void{});
+        if (!team) {
+            // Not stored yet (its list failed to load): one signal now, then
+            // the team's own once it arrives, so the list loads again with it.
+            return odb::RxChanges::objects(*realm, RLM_Fantasquadre::className)
+                .map([teamId](const odb::Results&) { return RLM_Fantasquadre::find(teamId) != nullptr; })
+                .distinctUntilChanged()
+                .flatMapLatest([teamId](bool stored) {
+                    return stored ? teamListOwnTeamSignals(teamId) : rx::Observable<rx::Void>::just(rx::Void{});
+                });
+        }
         return rx::Observable<rx::Void>::create([team](const rx::Observer<rx::Void>& observer) {
             return odb::RxChanges::from(team).subscribe(
                 [observer](const std::shared_ptr<RLM_Fantasquadre>&) { observer.onNext(rx::Void{}); },

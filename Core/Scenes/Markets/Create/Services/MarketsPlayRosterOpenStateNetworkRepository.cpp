@@ -15,7 +15,12 @@ rx::Observable<bool> MarketsPlayRosterOpenStateNetworkRepository::checkOpenState
     auto check = service;
     return rx::Observable<bool>::create([check](const rx::Observer<bool>& observer) {
         check->request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                       [observer](fnd::Result<bool> result) { observer.onNext(result.isSuccess() && result.value()); });
+                       [observer](fnd::Result<bool> result) {
+                           // A failure is no answer about overlaps: the caller says it could not check.
+                           if (result.isFailure()) return observer.onError(result.error());
+                           observer.onNext(result.value());
+                           observer.onCompleted();
+                       });
         return rx::Disposable::empty();
     });
 }

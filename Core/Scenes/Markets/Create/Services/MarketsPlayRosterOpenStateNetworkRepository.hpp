@@ -1,7 +1,7 @@
 #pragma once
 // Whether the administrator's roster market may open now: the start-date
 // overlap check of market creation, for a market of the `admin` kind
-// starting a minute from now. Any failure answers false, never an error.
+// starting a minute from now. A failure ends the stream with its error.
 #include <memory>
 #include <string>
 

@@ -31,9 +31,11 @@ rx::Observable<MarketsPlayRosterState> MarketsPlayRosterTeamsListGetMarketStateU
         return rx::Observable<MarketsPlayRosterState>::just(MarketsPlayRosterState::closed(R::notAdmin));
     if (!openRepository)
         return rx::Observable<MarketsPlayRosterState>::just(MarketsPlayRosterState::closed(R::overlap));
-    return openRepository->checkOpenState(division).map([](const bool& open) {
-        return open ? MarketsPlayRosterState::open() : MarketsPlayRosterState::closed(R::overlap);
-    });
+    return openRepository->checkOpenState(division)
+        .map([](const bool& open) { return open ? MarketsPlayRosterState::open() : MarketsPlayRosterState::closed(R::overlap); })
+        .catchError([](const fnd::Error&) {
+            return rx::Observable<MarketsPlayRosterState>::just(MarketsPlayRosterState::closed(R::loadFailed));
+        });
 }
 
 std::vector<MarketsPlayRosterTeamsListCellViewModel> MarketsPlayRosterTeamsListGetTeamCellsUseCase::execute(
@@ -68,6 +70,7 @@ MarketsPlayEmptyViewModel MarketsPlayRosterTeamsListGetEmptyViewModelUseCase::ex
     case MarketsPlayRosterStateReason::overlap: break;
     case MarketsPlayRosterStateReason::notAdmin: key = "markets_play.roster.teams_list.not_admin"; break;
     case MarketsPlayRosterStateReason::hiddenRosters: key = "markets_play.roster.teams_list.hidden_rosters"; break;
+    case MarketsPlayRosterStateReason::loadFailed: key = "markets_play.roster.teams_list.load_failed"; break;
     }
     return {localizedString(key), "markets_placeholder_cart", false};
 }

@@ -23,7 +23,9 @@ class MarketsLeagueRepository;
 class MarketsUserRepository;
 class MarketsPlayRosterOpenStateRepository;
 
-enum class MarketsPlayRosterStateReason { overlap, notAdmin, hiddenRosters };
+// `loadFailed`: the overlap check did not answer, so nothing is known of
+// the market; the screen says so and asks again when it shows again.
+enum class MarketsPlayRosterStateReason { overlap, notAdmin, hiddenRosters, loadFailed };
 
 struct CORE_EXPORT MarketsPlayRosterState {
     bool isOpen = true;
@@ -38,7 +40,7 @@ struct CORE_EXPORT MarketsPlayRosterState {
 using MarketsPlayRosterRouter = ui::StrongRouter<MarketsPlayRosterRoute>;
 
 // Checks in order: hidden rosters, not an administrator (both at once, no
-// request), then the overlap check (a failure counts as an overlap).
+// request), then the overlap check (a failure is `loadFailed`, not an overlap).
 class CORE_EXPORT MarketsPlayRosterTeamsListGetMarketStateUseCase {
 public:
     MarketsPlayRosterTeamsListGetMarketStateUseCase(std::shared_ptr<const MarketsUserRepository> userRepository,

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
 
+#include "Platform/UI/GestureRecognizer.hpp"
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
@@ -163,6 +165,13 @@ void MarketsPlayRosterTeamsListController::bindOutputs() {
 
 void MarketsPlayRosterTeamsListController::bindInputs() {
     disposeBag.insert(state_->selected.asObservable().bind(viewModel->selectedTeamId()));
+    // A tap on the message of a check that did not answer asks again.
+    auto retry = std::make_shared<ui::TapGestureRecognizer>();
+    std::weak_ptr<MarketsPlayRosterTeamsListViewModel> weakModel = viewModel;
+    retry->addTarget([weakModel](ui::GestureRecognizer&) {
+        if (auto model = weakModel.lock()) model->refreshData().accept(rx::Void{});
+    });
+    emptyView->addGestureRecognizer(retry);
     auto importRoster = viewModel->importRoster();
     disposeBag.insert(ui::reactive::controlEvent(importRosterButton, ui::touchUpInside).subscribe([importRoster](const rx::Void&) mutable {
         importRoster.accept(rx::Void{});

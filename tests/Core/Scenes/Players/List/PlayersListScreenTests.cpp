@@ -335,3 +335,23 @@ TEST_F(PlayersListScreen, TheAllListHasNoExportButtonAndEmptyListsHideTheBar) {
 
 } // namespace
 } // namespace drovo::test
+
+namespace drovo::test {
+namespace {
+
+TEST_F(PlayersListScreen, PlayersStoredWhileTheListIsOpenAndEmptyShowUp) {
+    // The players come with the start-up check; one that failed leaves none until a retry answers.
+    auto screen = open(PlayersListType::all);
+    settle();
+    ASSERT_FALSE(screen->emptyView->isHidden());
+    EXPECT_TRUE(shownNames(*screen).empty());
+
+    storePlayers({{.id = 12, .name = "Alfa"}, {.id = 7, .name = "Beta"}});
+    settle(1);
+    EXPECT_EQ(shownNames(*screen), (std::vector<std::string>{"Alfa", "Beta"}));
+    EXPECT_TRUE(screen->emptyView->isHidden());
+    EXPECT_FALSE(screen->filterView->isHidden()) << "the filters come with the players";
+}
+
+} // namespace
+} // namespace drovo::test

@@ -186,7 +186,16 @@ TEST_F(MarketsCreateNetworkTest, ChecksNotYetSubscribedSendTheLatestValues) {
     }
 }
 
-TEST_F(MarketsCreateNetworkTest, TheRosterOpenCheckAsksAMinuteFromNowAndAnyFailureIsClosed) {
+TEST_F(MarketsCreateNetworkTest, TheRosterOpenCheckAsksAMinuteFromNowAndAFailureIsNoAnswer) {
+    // The stream's error, with no value before it; none when a value came or nothing ended it.
+    auto failure = [](rx::Observable<bool> stream) {
+        std::optional<fnd::Error> error;
+        bool valued = false;
+        auto subscription = stream.subscribe([&](const bool&) { valued = true; }, [&](const fnd::Error& e) { error = e; });
+        pumpUntil([&] { return error.has_value() || valued; });
+        subscription.dispose();
+        return valued ? std::nullopt : error;
+    };
     storeLogin("league", "T");
     dispatch::TestMode::setWallClock(marketsCreateDate("2026-03-01 10:00:00").timeIntervalSince1970());
     MarketsPlayRosterOpenStateNetworkRepository repository;
@@ -201,12 +210,13 @@ TEST_F(MarketsCreateNetworkTest, TheRosterOpenCheckAsksAMinuteFromNowAndAnyFailu
 
     server.route("/ms/market/v1/overlaps/A/9", Route(200, {}, "false", "application/json"));
     EXPECT_EQ(first(repository.checkOpenState("A")), std::optional<bool>(false));
+    // A refusal, an answer that is no boolean and no server at all say nothing of overlaps.
     server.route("/ms/market/v1/overlaps/A/9", Route(500, {}, R"({"code":"X9"})", "application/json"));
-    EXPECT_EQ(first(repository.checkOpenState("A")), std::optional<bool>(false));
+    EXPECT_TRUE(failure(repository.checkOpenState("A")));
     server.route("/ms/market/v1/overlaps/A/9", Route(200, {}, "maybe", "application/json"));
-    EXPECT_EQ(first(repository.checkOpenState("A")), std::optional<bool>(false));
+    EXPECT_TRUE(failure(repository.checkOpenState("A")));
     server.stop();
-    EXPECT_EQ(first(repository.checkOpenState("A")), std::optional<bool>(false));
+    EXPECT_TRUE(failure(repository.checkOpenState("A")));
 }
 
 TEST_F(MarketsCreateNetworkTest, TheOfflineRepositoryAnswersSuccessAtOnceWithoutSending) {

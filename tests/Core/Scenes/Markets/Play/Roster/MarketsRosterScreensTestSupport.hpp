@@ -30,6 +30,7 @@ protected:
             {"markets_play.roster.teams_list.overlaps", "Un altro mercato è in corso"},
             {"markets_play.roster.teams_list.not_admin", "Solo gli amministratori"},
             {"markets_play.roster.teams_list.hidden_rosters", "Rose nascoste"},
+            {"markets_play.roster.teams_list.load_failed", "Verifica non riuscita"},
             {"complete_roster", "Completa"},
             {"markets.roster_teams_list.incomplete.roster", "Incompleta"},
             {"markrets_play.roster_market.import", "Importa rose"},

@@ -118,7 +118,9 @@ TEST_F(MarketsRosterScreens, TheMarketStateChecksRostersRightsThenOverlaps) {
         {"member", std::nullopt, false, 200, "true", false, MarketsPlayRosterState::closed(R::notAdmin)},
         {"free", 0, false, 200, "true", true, MarketsPlayRosterState::open()},
         {"overlap", 1, false, 200, "false", true, MarketsPlayRosterState::closed(R::overlap)},
-        {"failure", 1, false, 500, "", true, MarketsPlayRosterState::closed(R::overlap)},
+        // No answer is no overlap: the screen says the check failed.
+        {"failure", 1, false, 500, "", true, MarketsPlayRosterState::closed(R::loadFailed)},
+        {"html page", 1, false, 200, "<html>down</html>", true, MarketsPlayRosterState::closed(R::loadFailed)},
     };
     storeTeam(1, "Alfa", "A");
     for (const auto& c : cases) {
@@ -143,6 +145,10 @@ TEST_F(MarketsRosterScreens, TheMarketStateChecksRostersRightsThenOverlaps) {
     }
     EXPECT_EQ(MarketsPlayRosterTeamsListGetEmptyViewModelUseCase().execute(MarketsPlayRosterState::closed(R::notAdmin)).text,
               "Solo gli amministratori");
+    EXPECT_EQ(MarketsPlayRosterTeamsListGetEmptyViewModelUseCase().execute(MarketsPlayRosterState::closed(R::loadFailed)).text,
+              localizedString("markets_play.roster.teams_list.load_failed"));
+    EXPECT_NE(localizedString("markets_play.roster.teams_list.load_failed"),
+              localizedString("markets_play.roster.teams_list.overlaps"));
 }
 
 TEST_F(MarketsRosterScreens, ADivisionChosenMidRequestKeepsOnlyTheNewAnswer) {
