@@ -2,7 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidHeaderViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
@@ -56,7 +56,7 @@ std::shared_ptr<V> bidHeaderOutlet(std::weak_ptr<V>& outlet, const std::string& 
 std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const std::string& owner,
                                                                          const std::shared_ptr<MarketsPlayUnderView>& under,
                                                                          bool figures) {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto photo = bidHeaderOutlet(playerImageView, owner, "playerImageView");
     layout::fixSize(*photo, 80, 80);
     layout::Views chips;
