@@ -95,7 +95,7 @@ MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
     // The player's row, the ending time under the team.
     markets_layout::valueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
-                                  .texts = {playerNameLabel, teamAbbreviationLabel, endingTimeLabel, underView},
+                                  .texts = {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
                                   .trailing = {winningBidContainer}, .cardInsets = {4, 8, 4, 8},
                                   .spacing = markets_layout::cardRowSpacing});
 }

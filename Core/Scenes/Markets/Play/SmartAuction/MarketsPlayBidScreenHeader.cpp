@@ -79,6 +79,9 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
         chips.push_back(under);
     }
     auto roles = layout::stack(false, 4, chips);
+    // Each chip as high as its text: the hidden ones (a second or third role,
+    // the under-age badge) take no part in the row's height.
+    roles->alignment = ui::StackView::Alignment::center;
     auto name = bidHeaderOutlet(playerNameLabel, owner, "playerNameLabel");
     auto team = bidHeaderOutlet(teamNameLabel, owner, "teamNameLabel");
     for (ui::Label* label : {static_cast<ui::Label*>(name.get()), static_cast<ui::Label*>(team.get())}) {

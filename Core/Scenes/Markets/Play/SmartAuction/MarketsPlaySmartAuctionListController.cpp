@@ -76,7 +76,7 @@ MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     placeholderLabel->textColor = assetColor("onSurface");
     layout::pin(placeholderLabel, content, {16, 16, 16, 16});
     placeholderLabel->setHidden(true);
-    layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, endingTimeLabel, underView},
+    layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
                 {winningBidContainer});
     // Following is the row's swipe; the star stays out of sight.
     favouriteButton->setHidden(true);

@@ -242,11 +242,13 @@ std::shared_ptr<ui::View> loadingFooter(const std::shared_ptr<ui::View>& indicat
 void fitUnderBadge(const std::shared_ptr<ui::View>& view) {
     auto under = std::dynamic_pointer_cast<MarketsPlayUnderView>(view);
     if (!under) return;
-    // Its box holds the text at its insets; tied to the badge's own edges
-    // (once), the badge takes the text's size.
+    // Tied to the badge's own edges (once), its box and the text at its
+    // insets inside it, for certain: the badge takes the text's size, and a
+    // row that hugs its content cannot squeeze it.
     for (const auto& c : under->backGround->constraints())
         if (c->secondItem() == under) return;
     pin(under->backGround, *under);
+    pin(under->label, *under->backGround, {1, 4, 1, 4});
 }
 
 void valueBox(ui::View& box, ui::View& value, ui::View& icon) {
@@ -331,28 +333,36 @@ void row(ui::View& content, const Row& parts) {
         around = {around.top + parts.cardInsets.top, around.left + parts.cardInsets.left,
                   around.bottom + parts.cardInsets.bottom, around.right + parts.cardInsets.right};
     }
-    // The under-age badge at its own width: on a line of its own, or after the last text.
+    // The under-age badge at its own width after the text before it (the
+    // team), so that it adds no line to the row.
     auto sized = [](const std::shared_ptr<ui::View>& view) {
         fitUnderBadge(view);
         keepFrameSize(*view);
     };
     Views lines;
-    for (const auto& text : parts.texts) {
-        if (!text) continue;
-        const bool under = std::dynamic_pointer_cast<MarketsPlayUnderView>(text) != nullptr;
-        if (under) sized(text);
-        // Wider than their words only when nothing else in the row would be.
-        else text->setContentHuggingPriority(textHugging, ui::LayoutConstraintAxis::horizontal);
-        lines.push_back(under ? atLeadingEdge(text) : text);
-    }
-    if (parts.besideLastText && !lines.empty()) {
-        sized(parts.besideLastText);
-        auto last = stack(false, 4, {lines.back(), parts.besideLastText});
-        last->alignment = ui::StackView::Alignment::center;
+    auto besideLast = [&](const std::shared_ptr<ui::View>& under) {
+        sized(under);
+        if (lines.empty()) {
+            lines.push_back(atLeadingEdge(under));
+            return;
+        }
         lines.back()->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1,
                                                               ui::LayoutConstraintAxis::horizontal);
-        lines.back() = atLeadingEdge(last);
+        auto pair = stack(false, 4, {lines.back(), under});
+        pair->alignment = ui::StackView::Alignment::center;
+        lines.back() = atLeadingEdge(pair);
+    };
+    for (const auto& text : parts.texts) {
+        if (!text) continue;
+        if (std::dynamic_pointer_cast<MarketsPlayUnderView>(text)) {
+            besideLast(text);
+            continue;
+        }
+        // Wider than their words only when nothing else in the row would be.
+        text->setContentHuggingPriority(textHugging, ui::LayoutConstraintAxis::horizontal);
+        lines.push_back(text);
     }
+    if (parts.besideLastText) besideLast(parts.besideLastText);
     for (const auto& view : parts.trailing)
         if (view) sized(view);
     auto column = stack(true, s.texts, lines);

@@ -130,8 +130,8 @@ struct RowSpacing {
 inline constexpr RowSpacing cardRowSpacing{8, 8, 8, 4};
 
 // A market's row: the badge (of its side) at the leading margin, the texts
-// stacked beside it (the under-age badge among them on a line of its own at
-// its width, or `besideLastText` after the last text), the trailing views
+// stacked beside it (the under-age badge among them, or `besideLastText`, at
+// its width after the text before it), the trailing views
 // after them in reading order, each centred on the row. The row is as high as
 // its content and at least the badge with the margins around; the texts give
 // way (truncate) before the trailing views do. A trailing view or under-age
