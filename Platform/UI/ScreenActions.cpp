@@ -71,14 +71,17 @@ bool screenActionsItemMatches(const BarButtonItem& item, const std::string& targ
            (item.title && *item.title == target);
 }
 
-// The tap recognisers of one view; true when one recognised the tap.
-bool screenActionsRecognise(View& v, bool& hasRecognizer) {
+// The tap recognisers of one view, tapped at the middle of `tapped` (the view
+// or one inside it, as a finger on that text would); true when one recognised it.
+bool screenActionsRecognise(View& v, const View& tapped, bool& hasRecognizer) {
     bool recognised = false;
+    const auto bounds = tapped.bounds();
+    const Point at = &tapped == &v ? Point{bounds.midX(), bounds.midY()}
+                                   : tapped.convert({bounds.midX(), bounds.midY()}, &v);
     for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(v.gestureRecognizers()))
         if (auto tapRecognizer = std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) {
             hasRecognizer = true;
-            const auto bounds = v.bounds();
-            if (tapRecognizer->tap({bounds.midX(), bounds.midY()})) recognised = true;
+            if (tapRecognizer->tap(at)) recognised = true;
         }
     return recognised;
 }
@@ -95,7 +98,7 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
             // As under a finger, a tap recogniser of a view inside the control
             // (a bar's item) takes the tap before the control, innermost first.
             for (auto q = v; q && q != p; q = q->superview())
-                if (screenActionsRecognise(*q, hasRecognizer)) return ActionResult::success();
+                if (screenActionsRecognise(*q, *v, hasRecognizer)) return ActionResult::success();
             if (control->tap()) return ActionResult::success();
             return ActionResult::failure("\"" + target + "\" cannot be tapped now");
         }
@@ -103,7 +106,7 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
         // title that opens a menu) takes the tap before the row's selection.
         if (std::dynamic_pointer_cast<TableViewCell>(p) || std::dynamic_pointer_cast<CollectionViewCell>(p))
             for (auto q = v; q && q != p; q = q->superview())
-                if (screenActionsRecognise(*q, hasRecognizer)) return ActionResult::success();
+                if (screenActionsRecognise(*q, *v, hasRecognizer)) return ActionResult::success();
         if (auto cell = std::dynamic_pointer_cast<TableViewCell>(p)) {
             for (auto q = cell->superview(); q; q = q->superview())
                 if (auto table = std::dynamic_pointer_cast<TableView>(q)) {
@@ -124,7 +127,7 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
     // No control or row: the tap recognisers of the view and its ancestors,
     // innermost first (a bar's bell).
     for (auto p = v; p; p = p->superview())
-        if (screenActionsRecognise(*p, hasRecognizer)) return ActionResult::success();
+        if (screenActionsRecognise(*p, *v, hasRecognizer)) return ActionResult::success();
     if (hasRecognizer) return ActionResult::failure("\"" + target + "\" cannot be tapped now");
     return ActionResult::failure("no control \"" + target + "\"");
 }

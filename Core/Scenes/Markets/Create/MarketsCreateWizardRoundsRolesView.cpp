@@ -25,6 +25,13 @@ void MarketsCreateWizardRoundsRolesView::configure(const std::vector<MarketsPlay
         badge->removeFromSuperview();
     }
     for (auto role : roles) addRoleBadge(role);
+    invalidateIntrinsicContentSize();
+}
+
+ui::Size MarketsCreateWizardRoundsRolesView::intrinsicContentSize() const {
+    const auto count = static_cast<double>(stackView->arrangedSubviews().size());
+    if (count == 0) return {0, 22};
+    return {count * 22 + (count - 1) * stackView->spacing, 22};
 }
 
 void MarketsCreateWizardRoundsRolesView::addRoleBadge(MarketsPlayerRole role) {
@@ -42,6 +49,7 @@ void MarketsCreateWizardRoundsRolesView::addRoleBadge(MarketsPlayerRole role) {
     label->minimumScaleFactor = 0.8;
     addPinnedSubview(*badge, label, {3, 0, 3, 0});
     stackView->addArrangedSubview(badge);
+    invalidateIntrinsicContentSize();
 }
 
 std::vector<std::string> MarketsCreateWizardRoundsRolesView::badgeTexts() const {

@@ -20,6 +20,9 @@ public:
     explicit MarketsCreateWizardRoundsRolesView(ui::Rect frame = {0, 0, 200, 24});
     void configure(const std::vector<MarketsPlayerRole>& roles);
     void addRoleBadge(MarketsPlayerRole role);
+    // As wide as its badges and their spacing, as high as a badge: placed at
+    // its own size, the equal badges keep their 22 points.
+    ui::Size intrinsicContentSize() const override;
     // The badges' texts, in order.
     std::vector<std::string> badgeTexts() const;
 

@@ -20,7 +20,7 @@ std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const
                                               std::shared_ptr<ui::TableView>& tableView,
                                               std::shared_ptr<MarketsPlayEmptyView>& emptyView,
                                               std::shared_ptr<PrimaryLargeWithShadowButton>& button) {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     const std::string p = typeName + ".";
     summaryViewContainer = std::make_shared<ui::View>();
     summaryViewContainer->accessibilityIdentifier = p + "summaryViewContainer";
@@ -30,7 +30,7 @@ std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
     tableView->setBackgroundColor(ui::Color::clear());
-    marketsPlaySelfSizingRows(*tableView, 80);
+    markets_layout::selfSizingRows(*tableView, 80);
     emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = p + "emptyView";
     button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
@@ -40,12 +40,12 @@ std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const
     root->addSubview(emptyView);
     root->addSubview(button);
     // The summary under the bar, the button above the screen's bottom, the list between them.
-    namespace e = marketsPlayEdges;
-    marketsPlayPin(*summaryViewContainer, *summaryView, {8, 16, 8, 16});
-    marketsPlayPin(*root, *summaryViewContainer, {}, e::top | e::sides, true);
-    marketsPlayPin(*root, *tableView, {}, e::sides, true);
-    marketsPlayPin(*root, *emptyView, {}, e::sides, true);
-    marketsPlayPin(*root, *button, {0, 16, 20, 16}, e::bottom | e::sides, true);
+    namespace e = markets_layout::edges;
+    markets_layout::pin(summaryView, *summaryViewContainer, {8, 16, 8, 16});
+    markets_layout::pinToSafeArea(summaryViewContainer, *root, {}, e::top | e::sides);
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides);
+    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides);
+    markets_layout::pinToSafeArea(button, *root, {0, 16, 20, 16}, e::bottom | e::sides);
     ui::LayoutConstraint::activate({
         summaryView->heightAnchor().constraintEqualToConstant(80),
         button->heightAnchor().constraintEqualToConstant(52),

@@ -94,7 +94,7 @@ std::shared_ptr<ui::View> marketsPlayFreeAgentsPurchaseRoot(const std::string& t
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = typeName + ".tableView";
     tableView->setBackgroundColor(ui::Color::clear());
-    marketsPlaySelfSizingRows(*tableView, 80);
+    markets_layout::selfSizingRows(*tableView, 80);
     tableView->registerClass<MarketsPlayQuotationPurchaseCell>(MarketsPlayQuotationPurchaseCell::typeName);
     tableView->setDataSource(table);
     tableView->setDelegate(table);
@@ -109,9 +109,9 @@ std::shared_ptr<ui::View> marketsPlayFreeAgentsPurchaseRoot(const std::string& t
     root->addSubview(filterView);
     root->filter = filterView;
     // The list right under the closed filter bar, down to the tab bar.
-    namespace e = marketsPlayEdges;
-    marketsPlayPin(*root, *tableView, {listTop, 0, 0, 0}, e::all, true);
-    marketsPlayPin(*root, *emptyView, {listTop, 0, 0, 0}, e::all, true);
+    namespace e = markets_layout::edges;
+    markets_layout::pinToSafeArea(tableView, *root, {listTop, 0, 0, 0}, e::all);
+    markets_layout::pinToSafeArea(emptyView, *root, {listTop, 0, 0, 0}, e::all);
     return root;
 }
 

@@ -83,9 +83,10 @@ MarketsPlayGenericPurchaseCell::MarketsPlayGenericPurchaseCell() {
         (*label)->textAlignment = ui::TextAlignment::center;
     underView->setHidden(true);
     envelopeIcon->setHidden(true);
-    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, nameLabel, teamLabel, underView,
-                                         {envelopeIcon, firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel}},
-                               {0, 8, 0, 4});
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {nameLabel, teamLabel},
+                                  .trailing = {envelopeIcon, firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel},
+                                  .besideLastText = underView, .cardInsets = {0, 8, 0, 4},
+                                  .spacing = markets_layout::cardRowSpacing});
 }
 
 void MarketsPlayGenericPurchaseCell::prepareForReuse() {
@@ -116,8 +117,8 @@ MarketsPlayTableInfoCell::MarketsPlayTableInfoCell() {
     label = marketsPurchaseOutlet<BodyLarge>(*labelContainer, "MarketsPlayTableInfoCell.label", {});
     label->numberOfLines = 0;
     // The framed text as high as its lines.
-    marketsPlayPin(*labelContainer, *label, {12, 16, 12, 16});
-    marketsPlayPin(content, *labelContainer, {16, 16, 16, 16});
+    markets_layout::pin(label, *labelContainer, {12, 16, 12, 16});
+    markets_layout::pin(labelContainer, content, {16, 16, 16, 16});
 }
 
 void MarketsPlayTableInfoCell::configure(const MarketsPlayTableInfoCellViewModel& model) {
@@ -130,7 +131,7 @@ void MarketsPlayTableInfoCell::configure(const MarketsPlayTableInfoCellViewModel
 
 MarketsPlayGenericTableViewHeader::MarketsPlayGenericTableViewHeader() {
     label = marketsPurchaseOutlet<LabelMedium>(*contentView(), "MarketsPlayGenericTableViewHeader.label", {});
-    marketsPlayPin(*contentView(), *label, {8, 16, 8, 16});
+    markets_layout::pin(label, *contentView(), {8, 16, 8, 16});
 }
 
 } // namespace drovo

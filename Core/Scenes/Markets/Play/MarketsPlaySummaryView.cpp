@@ -45,7 +45,7 @@ MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame)
     playersCountContainer->addSubview(playersCountLabel);
     rosterSummaryView = std::make_shared<MarketsPlayRosterSummaryView>();
     rosterSummaryView->accessibilityIdentifier = "MarketsPlaySummaryView.rosterSummaryView";
-    auto content = marketsPlayContentHolder(*this);
+    auto content = markets_layout::contentHolder(*this);
     content->addSubview(creditsContainer);
     content->addSubview(playersCountContainer);
     content->addSubview(rosterSummaryView);

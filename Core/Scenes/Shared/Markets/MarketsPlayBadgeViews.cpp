@@ -123,10 +123,22 @@ MarketsPlayUnderView::MarketsPlayUnderView(ui::Rect frame) : ui::View(frame) {
     label = marketsBadgeOutlet<LabelSmall>(*this, *backGround, "MarketsPlayUnderView.label");
     label->textAlignment = ui::TextAlignment::center;
     backGround->layer().cornerRadius = 4;
-    // The rounded box fills the badge, its text in the middle.
+    // The rounded box fills the badge, its text inside it: a badge placed by
+    // its frame shows the text at that size, one placed by constraints takes
+    // the text's.
     marketsBadgePin(*content, *backGround, {});
-    ui::LayoutConstraint::activate({label->centerXAnchor().constraintEqualTo(backGround->centerXAnchor()),
-                                    label->centerYAnchor().constraintEqualTo(backGround->centerYAnchor())});
+    std::vector<ui::LayoutConstraintPtr> inside{
+        label->leadingAnchor().constraintEqualTo(backGround->leadingAnchor(), 4),
+        label->topAnchor().constraintEqualTo(backGround->topAnchor(), 1),
+        label->trailingAnchor().constraintEqualTo(backGround->trailingAnchor(), -4),
+        label->bottomAnchor().constraintEqualTo(backGround->bottomAnchor(), -1),
+    };
+    // Below the text's resistance: a badge framed smaller than its text
+    // still shows the text whole, centred on it.
+    for (auto& c : inside) c->priority = ui::LayoutPriority::defaultHigh - 1;
+    inside.push_back(label->centerXAnchor().constraintEqualTo(backGround->centerXAnchor()));
+    inside.push_back(label->centerYAnchor().constraintEqualTo(backGround->centerYAnchor()));
+    ui::LayoutConstraint::activate(inside);
 }
 
 MarketsPlayUnderView::~MarketsPlayUnderView() = default;

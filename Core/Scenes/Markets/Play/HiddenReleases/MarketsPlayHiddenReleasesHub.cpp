@@ -255,10 +255,10 @@ MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() {
     auto remainingCaption = column("Rimanenti", *remainingOperationsContainer);
     remainingOperationsLabel =
         hiddenReleasesHubOutlet<LabelLarge>(*remainingOperationsContainer, owner, "remainingOperationsLabel", {});
-    marketsPlayLayOutHubHead(content, {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton,
+    markets_layout::hubHead(content, {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton,
                                        summaryView});
-    marketsPlayPin(content, *infoContainer, {0, 16, 16, 16}, marketsPlayEdges::sides | marketsPlayEdges::bottom);
-    marketsPlayPin(*infoContainer, *remainingOperationsContainer, {}, marketsPlayEdges::top | marketsPlayEdges::bottom);
+    markets_layout::pin(infoContainer, content, {0, 16, 16, 16}, markets_layout::edges::sides | markets_layout::edges::bottom);
+    markets_layout::pin(remainingOperationsContainer, *infoContainer, {}, markets_layout::edges::top | markets_layout::edges::bottom);
     std::vector<ui::LayoutConstraintPtr> constraints{
         infoContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8),
     };
@@ -328,8 +328,9 @@ MarketsPlayHiddenReleasesHubPlayerCell::MarketsPlayHiddenReleasesHubPlayerCell()
     underView = hiddenReleasesHubOutlet<MarketsPlayUnderView>(content, owner, "underView", {0, 0, 36, 20});
     playerValue = hiddenReleasesHubOutlet<TitleMedium>(content, owner, "playerValue", {});
     underView->setHidden(true);
-    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, playerNameLabel, teamLabel, underView, {playerValue}},
-                               {4, 8, 4, 8});
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {playerNameLabel, teamLabel},
+                                  .trailing = {playerValue}, .besideLastText = underView,
+                                  .cardInsets = {4, 8, 4, 8}, .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayHiddenReleasesHubPlayerCell::~MarketsPlayHiddenReleasesHubPlayerCell() = default;
@@ -419,7 +420,7 @@ MarketsPlayHiddenReleasesHubController::MarketsPlayHiddenReleasesHubController(
 MarketsPlayHiddenReleasesHubController::~MarketsPlayHiddenReleasesHubController() = default;
 
 void MarketsPlayHiddenReleasesHubController::loadView() {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     std::weak_ptr<HubDataSource> source = state_->dataSource;
     auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
         [source](int section, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
@@ -437,7 +438,7 @@ void MarketsPlayHiddenReleasesHubController::loadView() {
     collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collectionView->accessibilityIdentifier = std::string(typeName) + ".collectionView";
     root->addSubview(collectionView);
-    marketsPlayPinHubCollection(*root, *collectionView);
+    markets_layout::pinHubCollection(*root, *collectionView);
     setView(root);
 }
 

@@ -273,20 +273,20 @@ MarketsPlayHiddenReleasesOpenMovementsController::MarketsPlayHiddenReleasesOpenM
 MarketsPlayHiddenReleasesOpenMovementsController::~MarketsPlayHiddenReleasesOpenMovementsController() = default;
 
 void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     endDateLabel = openMovementsOutlet<LabelLarge>(*root, typeName, "endDateLabel", {});
     endDateLabel->numberOfLines = 0;
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->setBackgroundColor(ui::Color::clear());
-    marketsPlaySelfSizingRows(*tableView, 80);
+    markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);
     emptyView = openMovementsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     // The closing date under the bars, the movements below it down to the tab bar.
-    namespace e = marketsPlayEdges;
-    marketsPlayPin(*root, *endDateLabel, {8, 16, 0, 16}, e::top | e::sides, true);
-    marketsPlayPin(*root, *tableView, {}, e::sides | e::bottom, true);
-    marketsPlayPin(*root, *emptyView, {}, e::sides | e::bottom, true);
+    namespace e = markets_layout::edges;
+    markets_layout::pinToSafeArea(endDateLabel, *root, {8, 16, 0, 16}, e::top | e::sides);
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
+    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
     ui::LayoutConstraint::activate({
         tableView->topAnchor().constraintEqualTo(endDateLabel->bottomAnchor(), 8),
         emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),

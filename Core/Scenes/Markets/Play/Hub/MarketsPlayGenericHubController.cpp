@@ -94,7 +94,7 @@ MarketsPlayGenericHubController::MarketsPlayGenericHubController(std::shared_ptr
 MarketsPlayGenericHubController::~MarketsPlayGenericHubController() = default;
 
 void MarketsPlayGenericHubController::loadView() {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     std::weak_ptr<MarketsGenericHubDataSource> source = state_->dataSource;
     auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
         [source](int section, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
@@ -117,7 +117,7 @@ void MarketsPlayGenericHubController::loadView() {
     collectionView->registerSupplementaryClass<MarketsPlayHubGenericHeader>(MarketsPlayHubGenericHeader::typeName,
                                                                             MarketsPlayHubGenericHeader::typeName);
     root->addSubview(collectionView);
-    marketsPlayPinHubCollection(*root, *collectionView);
+    markets_layout::pinHubCollection(*root, *collectionView);
     setView(root);
 }
 

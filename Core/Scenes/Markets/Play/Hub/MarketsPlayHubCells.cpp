@@ -165,8 +165,8 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() {
     // The icon, the name over the kind and the information button on one
     // line; the summary under them, behind it its container; the operations
     // counter at the end under the summary (a hidden one takes no room).
-    marketsPlayPin(*operationsContainer, *operationLabel);
-    marketsPlayLayOutHubHead(content, {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton,
+    markets_layout::pin(operationLabel, *operationsContainer);
+    markets_layout::hubHead(content, {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton,
                                        summaryView});
     operationsBottom_ = operationsContainer->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
     summaryBottom_ = summaryView->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
@@ -220,8 +220,8 @@ MarketsPlayInfoHubCell::MarketsPlayInfoHubCell() {
     labelContainer->addSubview(label);
     content.addSubview(labelContainer);
     // The framed text as high as its lines.
-    marketsPlayPin(*labelContainer, *label, {12, 16, 12, 16});
-    marketsPlayPin(content, *labelContainer, {16, 16, 16, 16});
+    markets_layout::pin(label, *labelContainer, {12, 16, 12, 16});
+    markets_layout::pin(labelContainer, content, {16, 16, 16, 16});
 }
 
 void MarketsPlayInfoHubCell::configure(const MarketsPlayInfoHubCellViewModel& model) {
@@ -237,9 +237,9 @@ void MarketsPlayInfoHubCell::configure(const MarketsPlayInfoHubCellViewModel& mo
 MarketsPlayHubGenericHeader::MarketsPlayHubGenericHeader() {
     label = std::make_shared<LabelMedium>();
     label->accessibilityIdentifier = "MarketsPlayHubGenericHeader.label";
-    auto content = marketsPlayContentHolder(*this);
+    auto content = markets_layout::contentHolder(*this);
     content->addSubview(label);
-    marketsPlayPin(*content, *label, {8, 16, 8, 16});
+    markets_layout::pin(label, *content, {8, 16, 8, 16});
 }
 
 // ---- sponsor header
@@ -257,7 +257,7 @@ MarketsPlaySponsorTopCell::MarketsPlaySponsorTopCell() {
     content.addSubview(imageView);
     content.addSubview(backButton);
     // The image fills the cell; the back button under the status bar at its start.
-    marketsPlayPin(content, *imageView);
+    markets_layout::pin(imageView, content);
     ui::LayoutConstraint::activate({
         backButton->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
         backButton->topAnchor().constraintEqualTo(content.topAnchor(), 48),

@@ -96,7 +96,7 @@ MarketsPlayKindHubController::MarketsPlayKindHubController(ClassName name, Kind 
 MarketsPlayKindHubController::~MarketsPlayKindHubController() = default;
 
 void MarketsPlayKindHubController::loadView() {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, state_->kind.makeLayout());
     collectionView->accessibilityIdentifier = state_->kind.collectionIdentifier;
     collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
@@ -107,7 +107,7 @@ void MarketsPlayKindHubController::loadView() {
                                                                             MarketsPlayHubGenericHeader::typeName);
     if (!marketsKindHubIsPhone()) collectionView->contentInset.top = 16;
     root->addSubview(collectionView);
-    marketsPlayPinHubCollection(*root, *collectionView);
+    markets_layout::pinHubCollection(*root, *collectionView);
     setView(root);
 }
 

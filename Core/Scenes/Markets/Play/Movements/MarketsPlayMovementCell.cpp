@@ -54,9 +54,11 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
     deleteButton->setHidden(true);
     // The player's row, the ending time under the team; in the bid's box the
     // winning team over the bid and its credits icon.
-    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, playerNameLabel, teamAbbreviationLabel, underView,
-                                         {winningBidContainer, deleteButton}},
-                               {4, 8, 4, 8});
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
+                                  .texts = {playerNameLabel, teamAbbreviationLabel},
+                                  .trailing = {winningBidContainer, deleteButton}, .besideLastText = underView,
+                                  .cardInsets = {4, 8, 4, 8},
+                                  .spacing = markets_layout::cardRowSpacing});
     ui::LayoutConstraint::activate({
         endingTimeStackView->leadingAnchor().constraintEqualTo(teamAbbreviationLabel->leadingAnchor()),
         endingTimeStackView->topAnchor().constraintEqualTo(teamAbbreviationLabel->bottomAnchor(), 2),

@@ -93,16 +93,11 @@ MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
     underView->setHidden(true);
     // The player's row, the ending time under the team.
-    marketsPlayLayOutValueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
-    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, playerNameLabel, teamAbbreviationLabel, underView,
-                                         {winningBidContainer}},
-                               {4, 8, 4, 8});
-    ui::LayoutConstraint::activate({
-        endingTimeLabel->leadingAnchor().constraintEqualTo(teamAbbreviationLabel->leadingAnchor()),
-        endingTimeLabel->topAnchor().constraintEqualTo(teamAbbreviationLabel->bottomAnchor(), 2),
-        endingTimeLabel->trailingAnchor().constraint(winningBidContainer->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        endingTimeLabel->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-    });
+    markets_layout::valueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
+                                  .texts = {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
+                                  .trailing = {winningBidContainer}, .cardInsets = {4, 8, 4, 8},
+                                  .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayMovementDetailPlayerCell::~MarketsPlayMovementDetailPlayerCell() = default;
@@ -132,10 +127,10 @@ MarketsPlayMovementDetailTeamCell::MarketsPlayMovementDetailTeamCell() {
     winningBidLabel = detailOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
     creditsIcon = detailOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    marketsPlayLayOutValueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
-    MarketsPlayPlayerRowParts parts{contentView(), teamLogo, teamNameLabel, endingTimeLabel, nullptr, {winningBidContainer}};
-    parts.badgeSide = 48;
-    marketsPlayLayOutPlayerRow(content, parts, {4, 8, 4, 8});
+    markets_layout::valueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
+    markets_layout::row(content, {.badge = teamLogo, .badgeSide = 48, .texts = {teamNameLabel, endingTimeLabel},
+                                  .trailing = {winningBidContainer}, .cardInsets = {4, 8, 4, 8},
+                                  .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayMovementDetailTeamCell::~MarketsPlayMovementDetailTeamCell() = default;

@@ -36,8 +36,9 @@ MarketsPlayPlayersSearchCell::MarketsPlayPlayersSearchCell() {
     teamAbbreviationLabel = searchCellOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
     underView = searchCellOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
     underView->setHidden(true);
-    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, nameLabel, teamAbbreviationLabel, underView, {}},
-                               {0, 8, 0, 8});
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {nameLabel, teamAbbreviationLabel},
+                                  .trailing = {}, .besideLastText = underView,
+                                  .cardInsets = {0, 8, 0, 8}, .spacing = markets_layout::cardRowSpacing});
 }
 
 void MarketsPlayPlayersSearchCell::prepareForReuse() {
@@ -63,9 +64,8 @@ MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell() {
     logoImageView = searchCellOutlet<pictoran::DownloadableImageView>(content, p + "logoImageView", {});
     teamNameLabel = searchCellOutlet<TitleMedium>(content, p + "teamNameLabel", {});
     managerNameLabel = searchCellOutlet<LabelMedium>(content, p + "managerNameLabel", {});
-    MarketsPlayPlayerRowParts parts{contentView(), logoImageView, teamNameLabel, managerNameLabel, nullptr, {}};
-    parts.badgeSide = 48;
-    marketsPlayLayOutPlayerRow(content, parts, {0, 8, 0, 8});
+    markets_layout::row(content, {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
+                                  .cardInsets = {0, 8, 0, 8}, .spacing = markets_layout::cardRowSpacing});
 }
 
 void MarketsPlayTeamsSearchCell::prepareForReuse() {

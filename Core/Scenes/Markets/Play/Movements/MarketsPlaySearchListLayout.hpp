@@ -33,7 +33,7 @@ std::shared_ptr<ui::View> marketsPlaySearchListRoot(Owner& owner, const std::str
     root->addSubview(container);
     root->addSubview(table);
     root->addSubview(empty);
-    marketsPlayLayOutPicker(*root, {container, bar, table, empty, nullptr, nullptr});
+    markets_layout::picker(*root, {container, bar, table, empty, nullptr, nullptr});
     owner.searchBarContainer = container;
     owner.searchBar = bar;
     owner.tableView = table;

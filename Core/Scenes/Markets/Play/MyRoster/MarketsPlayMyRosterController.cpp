@@ -95,7 +95,7 @@ void MarketsPlayMyRosterController::registerLayout() {
             auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
             table->accessibilityIdentifier = "MarketsPlayMyRoster.tableView";
             table->setBackgroundColor(ui::Color::clear());
-            marketsPlaySelfSizingRows(*table, 72);
+            markets_layout::selfSizingRows(*table, 72);
             auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 32});
             header->accessibilityIdentifier = "MarketsPlayMyRoster.tableViewHeader";
             auto column = [&header](const std::string& name, const std::string& text) {
@@ -133,11 +133,11 @@ void MarketsPlayMyRosterController::registerLayout() {
             root->addSubview(table);
             root->addSubview(empty);
             // The roles' chips under the bars, the players below them down to the screen's bottom.
-            namespace e = marketsPlayEdges;
-            marketsPlayPin(*container, *roles, {12, 0, 12, 0});
-            marketsPlayPin(*root, *container, {}, e::top | e::sides, true);
-            marketsPlayPin(*root, *table, {}, e::sides | e::bottom, true);
-            marketsPlayPin(*root, *empty, {}, e::sides | e::bottom, true);
+            namespace e = markets_layout::edges;
+            markets_layout::pin(roles, *container, {12, 0, 12, 0});
+            markets_layout::pinToSafeArea(container, *root, {}, e::top | e::sides);
+            markets_layout::pinToSafeArea(table, *root, {}, e::sides | e::bottom);
+            markets_layout::pinToSafeArea(empty, *root, {}, e::sides | e::bottom);
             ui::LayoutConstraint::activate({
                 container->heightAnchor().constraintEqualToConstant(56),
                 table->topAnchor().constraintEqualTo(container->bottomAnchor()),

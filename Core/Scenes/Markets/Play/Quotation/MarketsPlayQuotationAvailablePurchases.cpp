@@ -17,7 +17,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -148,7 +148,7 @@ MarketsPlayQuotationRulesAvailablePurchasesCell::MarketsPlayQuotationRulesAvaila
     coachNameLabel->font = ui::Font::system(13);
     for (const auto& label : {teamNameLabel, coachNameLabel}) label->textColor = assetColor("onSurface");
     content.addSubview(teamLogo);
-    markets_kinds_layout::row(content, teamLogo, 40, {teamNameLabel, coachNameLabel}, {});
+    markets_layout::row(content, teamLogo, 40, {teamNameLabel, coachNameLabel}, {});
 }
 
 void MarketsPlayQuotationRulesAvailablePurchasesCell::prepareForReuse() {
@@ -175,7 +175,7 @@ MarketsPlayQuotationRulesAvailablePurchasesController::MarketsPlayQuotationRules
 MarketsPlayQuotationRulesAvailablePurchasesController::~MarketsPlayQuotationRulesAvailablePurchasesController() = default;
 
 void MarketsPlayQuotationRulesAvailablePurchasesController::loadView() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("background"));
     const std::string p = std::string(typeName) + ".";
@@ -270,7 +270,7 @@ MarketsPlayQuotationRulesAvailablePurchasesPopupController::MarketsPlayQuotation
 }
 
 void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     // A card centred on the dimmed screen.
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::black().withAlpha(0.4));

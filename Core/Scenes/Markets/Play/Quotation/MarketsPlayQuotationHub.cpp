@@ -17,7 +17,7 @@
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -92,7 +92,7 @@ MarketsPlayQuotationHubPlayerCell::MarketsPlayQuotationHubPlayerCell() {
     playerValue = marketsQuotationHubOutlet<BodyLarge>(content, "playerValue", {});
     playerValue->textAlignment = ui::TextAlignment::right;
     underView->setHidden(true);
-    markets_kinds_layout::row(content, playerView, 56, {playerNameLabel, teamLabel, underView}, {playerValue});
+    markets_layout::row(content, playerView, 56, {playerNameLabel, teamLabel, underView}, {playerValue});
 }
 
 void MarketsPlayQuotationHubPlayerCell::prepareForReuse() {

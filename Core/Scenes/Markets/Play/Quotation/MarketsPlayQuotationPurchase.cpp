@@ -13,7 +13,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButtonViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartViewModel.hpp"
@@ -202,7 +202,7 @@ MarketsPlayQuotationPurchaseCartCellViewModel::MarketsPlayQuotationPurchaseCartC
 }
 
 MarketsPlayQuotationPurchaseCartCell::MarketsPlayQuotationPurchaseCartCell() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto& content = *contentView();
     auto outlet = [&content](auto view, const char* name) {
         view->accessibilityIdentifier = std::string("MarketsPlayQuotationPurchaseCartCell.") + name;

@@ -50,11 +50,12 @@ MarketsPlayReleasePlayersCell::MarketsPlayReleasePlayersCell() : ui::TableViewCe
     releaseValueLabel = releaseOutlet<TitleMedium>(*releaseValueContainer, typeName, "releaseValueLabel", {});
     creditsIcon = releaseOutlet<ui::ImageView>(*releaseValueContainer, typeName, "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    marketsPlayLayOutValueBox(*releaseValueContainer, *releaseValueLabel, *creditsIcon);
-    marketsPlayLayOutPlayerRow(content,
-                               {containerView, playerView, playerNameLabel, teamAbbreviationLabel, underView,
-                                {releaseValueContainer}},
-                               {4, 16, 4, 16});
+    markets_layout::valueBox(*releaseValueContainer, *releaseValueLabel, *creditsIcon);
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
+                                  .texts = {playerNameLabel, teamAbbreviationLabel},
+                                  .trailing = {releaseValueContainer}, .besideLastText = underView,
+                                  .card = containerView, .cardInsets = {4, 16, 4, 16},
+                                  .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayReleasePlayersCell::~MarketsPlayReleasePlayersCell() = default;
@@ -97,13 +98,13 @@ MarketsPlayReleasePlayersController::MarketsPlayReleasePlayersController(
 MarketsPlayReleasePlayersController::~MarketsPlayReleasePlayersController() = default;
 
 void MarketsPlayReleasePlayersController::loadView() {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     searchContainer = releaseOutlet<ui::View>(*root, typeName, "searchContainer", {});
     searchBar = releaseOutlet<ui::SearchBar>(*searchContainer, typeName, "searchBar", {});
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->setBackgroundColor(ui::Color::clear());
-    marketsPlaySelfSizingRows(*tableView, 80);
+    markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);
     emptyView = releaseOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     releaseButtonContainer = releaseOutlet<ui::View>(*root, typeName, "releaseButtonContainer", {});
@@ -111,7 +112,7 @@ void MarketsPlayReleasePlayersController::loadView() {
     releaseButton->accessibilityIdentifier = std::string(typeName) + ".releaseButton";
     releaseButton->setTitle("Svincola");
     releaseButtonContainer->addSubview(releaseButton);
-    marketsPlayLayOutPicker(*root, {searchContainer, searchBar, tableView, emptyView, releaseButtonContainer, releaseButton, 56});
+    markets_layout::picker(*root, {searchContainer, searchBar, tableView, emptyView, releaseButtonContainer, releaseButton, 56});
     setView(root);
 }
 

@@ -70,7 +70,7 @@ std::shared_ptr<V> promiseOutlet(ui::View& holder, const std::string& outlet, ui
 } // namespace
 
 MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : ui::View(frame) {
-    auto content = marketsPlayContentHolder(*this);
+    auto content = markets_layout::contentHolder(*this);
     releasePromiseTitleLabel = promiseOutlet<TitleMedium>(*content, "releasePromiseTitleLabel", {});
     buttonContainer = promiseOutlet<ui::View>(*content, "buttonContainer", {});
     buttonContainer->layer().cornerRadius = 12;
@@ -88,19 +88,21 @@ MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : u
     releaseValueLabel = promiseOutlet<BodyLarge>(*releaseValueContainer, "releaseValueLabel", {});
     removePlayerButton = promiseOutlet<ui::Button>(*playerContainer, "removePlayerButton", {0, 0, 28, 28});
     // The title on top; under it either the add button's box or the chosen player's row.
-    namespace e = marketsPlayEdges;
-    marketsPlayPin(*content, *releasePromiseTitleLabel, {}, e::top | e::sides);
-    marketsPlayPin(*content, *buttonContainer, {}, e::sides);
-    marketsPlayPin(*content, *playerContainer, {}, e::sides);
-    marketsPlayPin(*buttonContainer, *buttonTitleLabel, {14, 16, 14, 16});
-    marketsPlayPin(*releaseValueContainer, *releaseValueLabel, {5, 8, 5, 8});
+    namespace e = markets_layout::edges;
+    markets_layout::pin(releasePromiseTitleLabel, *content, {}, e::top | e::sides);
+    markets_layout::pin(buttonContainer, *content, {}, e::sides);
+    markets_layout::pin(playerContainer, *content, {}, e::sides);
+    markets_layout::pin(buttonTitleLabel, *buttonContainer, {14, 16, 14, 16});
+    markets_layout::pin(releaseValueLabel, *releaseValueContainer, {5, 8, 5, 8});
     ui::LayoutConstraint::activate({
         buttonContainer->topAnchor().constraintEqualTo(releasePromiseTitleLabel->bottomAnchor(), 8),
         playerContainer->topAnchor().constraintEqualTo(releasePromiseTitleLabel->bottomAnchor(), 8),
     });
-    marketsPlayLayOutPlayerRow(*playerContainer, {playerContainer, playerView, playerNameLabel, teamNameLabel, underView,
-                                                  {releaseValueContainer, removePlayerButton}},
-                               {});
+    markets_layout::row(*playerContainer, {.badge = playerView, .badgeSide = 56,
+                                           .texts = {playerNameLabel, teamNameLabel},
+                                           .trailing = {releaseValueContainer, removePlayerButton},
+                                           .besideLastText = underView, .card = playerContainer,
+                                           .spacing = markets_layout::cardRowSpacing});
     removePlayerButton->setImage(ui::Image::systemNamed("xmark"));
     tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     buttonContainer->addGestureRecognizer(tapGestureRecognizer);

@@ -121,9 +121,11 @@ MarketsPlayReleasePromiseListCell::MarketsPlayReleasePromiseListCell() : ui::Tab
     valueLabel = promiseListOutlet<BodyLarge>(*valueContainer, typeName, "valueLabel", {});
     creditsIcon = promiseListOutlet<ui::ImageView>(*valueContainer, typeName, "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    marketsPlayLayOutValueBox(*valueContainer, *valueLabel, *creditsIcon);
-    marketsPlayLayOutPlayerRow(content, {container, playerView, playerNameLabel, teamAbbreviationLabel, underView, {valueContainer}},
-                               {4, 16, 4, 16});
+    markets_layout::valueBox(*valueContainer, *valueLabel, *creditsIcon);
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
+                                  .texts = {playerNameLabel, teamAbbreviationLabel}, .trailing = {valueContainer},
+                                  .besideLastText = underView, .card = container, .cardInsets = {4, 16, 4, 16},
+                                  .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayReleasePromiseListCell::~MarketsPlayReleasePromiseListCell() = default;
@@ -173,21 +175,21 @@ MarketsPlayReleasePromiseListController::MarketsPlayReleasePromiseListController
 MarketsPlayReleasePromiseListController::~MarketsPlayReleasePromiseListController() = default;
 
 void MarketsPlayReleasePromiseListController::loadView() {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->setBackgroundColor(ui::Color::clear());
-    marketsPlaySelfSizingRows(*tableView, 80);
+    markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);
     emptyView = promiseListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     button->accessibilityIdentifier = std::string(typeName) + ".button";
     root->addSubview(button);
     // The list under the bars, the button floating over its end above the screen's bottom.
-    namespace e = marketsPlayEdges;
-    marketsPlayPin(*root, *tableView, {}, e::all, true);
-    marketsPlayPin(*root, *emptyView, {}, e::all, true);
-    marketsPlayPin(*root, *button, {0, 16, 20, 16}, e::bottom | e::sides, true);
+    namespace e = markets_layout::edges;
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::all);
+    markets_layout::pinToSafeArea(emptyView, *root, {}, e::all);
+    markets_layout::pinToSafeArea(button, *root, {0, 16, 20, 16}, e::bottom | e::sides);
     ui::LayoutConstraint::activate({button->heightAnchor().constraintEqualToConstant(52)});
     setView(root);
 }

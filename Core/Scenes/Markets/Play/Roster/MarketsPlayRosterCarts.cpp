@@ -524,14 +524,14 @@ MarketsPlayRosterCartController::MarketsPlayRosterCartController(const char* typ
 MarketsPlayRosterCartController::~MarketsPlayRosterCartController() = default;
 
 void MarketsPlayRosterCartController::loadView() {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     const std::string p = typeName_ + ".";
     summaryView = std::make_shared<MarketsPlaySummaryView>();
     summaryView->accessibilityIdentifier = p + "summaryView";
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
     tableView->setBackgroundColor(ui::Color::clear());
-    marketsPlaySelfSizingRows(*tableView, 80);
+    markets_layout::selfSizingRows(*tableView, 80);
     header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 8});
     header->accessibilityIdentifier = p + "header";
     emptyView = std::make_shared<MarketsPlayEmptyView>();
@@ -543,11 +543,11 @@ void MarketsPlayRosterCartController::loadView() {
     root->addSubview(emptyView);
     root->addSubview(confirmButton);
     // The summary under the bar, the button above the screen's bottom, the list between them.
-    namespace e = marketsPlayEdges;
-    marketsPlayPin(*root, *summaryView, {8, 16, 0, 16}, e::top | e::sides, true);
-    marketsPlayPin(*root, *tableView, {}, e::sides, true);
-    marketsPlayPin(*root, *emptyView, {}, e::sides, true);
-    marketsPlayPin(*root, *confirmButton, {0, 16, 20, 16}, e::bottom | e::sides, true);
+    namespace e = markets_layout::edges;
+    markets_layout::pinToSafeArea(summaryView, *root, {8, 16, 0, 16}, e::top | e::sides);
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides);
+    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides);
+    markets_layout::pinToSafeArea(confirmButton, *root, {0, 16, 20, 16}, e::bottom | e::sides);
     tableTop_ = tableView->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8);
     ui::LayoutConstraint::activate({
         summaryView->heightAnchor().constraintEqualToConstant(80),
@@ -692,8 +692,8 @@ void MarketsPlayRosterReleaseCartController::loadView() {
     auto root = view();
     root->addSubview(collectionViewContainer);
     // The presets' row between the summary and the list.
-    marketsPlayPin(*collectionViewContainer, *collectionView, {8, 0, 8, 0});
-    marketsPlayPin(*root, *collectionViewContainer, {}, marketsPlayEdges::sides, true);
+    markets_layout::pin(collectionView, *collectionViewContainer, {8, 0, 8, 0});
+    markets_layout::pinToSafeArea(collectionViewContainer, *root, {}, markets_layout::edges::sides);
     tableTop_->setActive(false);
     tableTop_ = tableView->topAnchor().constraintEqualTo(collectionViewContainer->bottomAnchor());
     ui::LayoutConstraint::activate({

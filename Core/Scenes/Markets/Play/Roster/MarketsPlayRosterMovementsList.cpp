@@ -84,7 +84,7 @@ void MarketsPlayRosterMovementsListController::viewDidLoad() {
     auto root = view();
     root->addSubview(divisionButtonContainer);
     // The division's chip at the start of a strip under the bars.
-    marketsPlayPin(*root, *divisionButtonContainer, {}, marketsPlayEdges::top | marketsPlayEdges::sides, true);
+    markets_layout::pinToSafeArea(divisionButtonContainer, *root, {}, markets_layout::edges::top | markets_layout::edges::sides);
     ui::LayoutConstraint::activate({
         divisionButtonContainer->heightAnchor().constraintEqualToConstant(44),
         divisionButton->leadingAnchor().constraintEqualTo(divisionButtonContainer->leadingAnchor(), 16),

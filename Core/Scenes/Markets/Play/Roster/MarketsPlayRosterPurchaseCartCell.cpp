@@ -81,9 +81,10 @@ MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell()
     playerValueTextField->textAlignment = ui::TextAlignment::center;
     tappableButton = cartOutlet<ui::Button>(content, "tappableButton", {0, 0, 40, 40});
     tappableButton->setImage(ui::Image::systemNamed("xmark"));
-    marketsPlayLayOutPlayerRow(content, {contentView(), playerView, playerName, teamName, underView,
-                                         {playerValueTextField, tappableButton}},
-                               {4, 8, 4, 8});
+    markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {playerName, teamName},
+                                  .trailing = {playerValueTextField, tappableButton}, .besideLastText = underView,
+                                  .cardInsets = {4, 8, 4, 8},
+                                  .spacing = markets_layout::cardRowSpacing});
     // The delegate lives with the cell; neither holds the other strongly.
     amountDelegate_ = std::make_shared<MarketsPlayRosterAmountFieldDelegate>(
         [this](std::optional<std::int64_t> value) { endEditing(value); });

@@ -170,7 +170,7 @@ MarketsPlayRosterReleasablePlayersController::MarketsPlayRosterReleasablePlayers
 MarketsPlayRosterReleasablePlayersController::~MarketsPlayRosterReleasablePlayersController() = default;
 
 void MarketsPlayRosterReleasablePlayersController::loadView() {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     const std::string p = std::string(typeName) + ".";
     searchContainer = std::make_shared<ui::View>();
     searchContainer->accessibilityIdentifier = p + "searchContainer";
@@ -183,7 +183,7 @@ void MarketsPlayRosterReleasablePlayersController::loadView() {
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
     tableView->setBackgroundColor(ui::Color::clear());
-    marketsPlaySelfSizingRows(*tableView, 80);
+    markets_layout::selfSizingRows(*tableView, 80);
     emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = p + "emptyView";
     root->addSubview(searchContainer);
@@ -191,12 +191,12 @@ void MarketsPlayRosterReleasablePlayersController::loadView() {
     root->addSubview(tableView);
     root->addSubview(emptyView);
     // The search and the release cart's button on one line under the bars, the list below down to the tab bar.
-    namespace e = marketsPlayEdges;
-    marketsPlayPin(*searchContainer, *searchBar);
-    marketsPlayPin(*root, *searchContainer, {8, 16, 0, 0}, e::top | e::leading, true);
-    marketsPlayPin(*root, *releaseButton, {0, 0, 0, 16}, e::trailing, true);
-    marketsPlayPin(*root, *tableView, {}, e::sides | e::bottom, true);
-    marketsPlayPin(*root, *emptyView, {}, e::sides | e::bottom, true);
+    namespace e = markets_layout::edges;
+    markets_layout::pin(searchBar, *searchContainer);
+    markets_layout::pinToSafeArea(searchContainer, *root, {8, 16, 0, 0}, e::top | e::leading);
+    markets_layout::pinToSafeArea(releaseButton, *root, {0, 0, 0, 16}, e::trailing);
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
+    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
     ui::LayoutConstraint::activate({
         searchContainer->heightAnchor().constraintEqualToConstant(44),
         searchContainer->trailingAnchor().constraintEqualTo(releaseButton->leadingAnchor(), -14),

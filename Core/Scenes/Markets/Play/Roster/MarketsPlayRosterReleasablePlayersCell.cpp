@@ -40,9 +40,10 @@ MarketsPlayRosterReleasablePlayersCell::MarketsPlayRosterReleasablePlayersCell()
     playerNameLabel = releasableOutlet<TitleMedium>(*containerView, "playerNameLabel", {});
     teamAbbreviationLabel = releasableOutlet<LabelMedium>(*containerView, "teamAbbreviationLabel", {});
     underView = releasableOutlet<MarketsPlayUnderView>(*containerView, "underView", {0, 0, 40, 20});
-    marketsPlayLayOutPlayerRow(*contentView(),
-                               {containerView, playerView, playerNameLabel, teamAbbreviationLabel, underView, {}},
-                               {4, 16, 4, 16});
+    markets_layout::row(*contentView(), {.badge = playerView, .badgeSide = 56,
+                                         .texts = {playerNameLabel, teamAbbreviationLabel}, .trailing = {},
+                                         .besideLastText = underView, .card = containerView,
+                                         .cardInsets = {4, 16, 4, 16}, .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayRosterReleasablePlayersCell::~MarketsPlayRosterReleasablePlayersCell() = default;

@@ -50,8 +50,8 @@ MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
     separator = marketsRosterRulesOutlet<ui::View>(content, p + "separator", {});
     separator->setBackgroundColor(assetColor("outline"));
     // The count's box, the role over the players in auction, the rule at the end; a hairline under the row.
-    marketsPlayPin(*playersInAuctionContainer, *playersInAuctionLabel);
-    marketsPlayPin(*rulesContainer, *rulesLabel, {2, 6, 2, 6});
+    markets_layout::pin(playersInAuctionLabel, *playersInAuctionContainer);
+    markets_layout::pin(rulesLabel, *rulesContainer, {2, 6, 2, 6});
     ui::LayoutConstraint::activate({
         currentPlayersContainer->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
         currentPlayersContainer->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
@@ -124,7 +124,7 @@ void MarketsPlayRosterRulesUnderCell::configure(const MarketsPlayRosterRulesUnde
 MarketsPlayRosterRulesTeamCapCell::MarketsPlayRosterRulesTeamCapCell() {
     descriptionLabel = marketsRosterRulesOutlet<LabelMedium>(*contentView(), "MarketsPlayRosterRulesTeamCapCell.descriptionLabel", {});
     descriptionLabel->numberOfLines = 0;
-    marketsPlayPin(*contentView(), *descriptionLabel, {12, 16, 12, 16});
+    markets_layout::pin(descriptionLabel, *contentView(), {12, 16, 12, 16});
 }
 
 void MarketsPlayRosterRulesTeamCapCell::configure(const MarketsPlayRosterRulesTeamCapCellViewModel& model) {
@@ -203,7 +203,7 @@ void MarketsPlayRosterRulesController::registerLayout() {
             table->accessibilityIdentifier = "MarketsPlayRosterRules.tableView";
             table->setBackgroundColor(assetColor("surface"));
             table->layer().cornerRadius = 16;
-            marketsPlaySelfSizingRows(*table, 56);
+            markets_layout::selfSizingRows(*table, 56);
             auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
             close->accessibilityIdentifier = "MarketsPlayRosterRules.closeButton";
             close->setImage(ui::Image::systemNamed("xmark"), ui::controlStateNormal);

@@ -57,7 +57,7 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
         narrow->priority = ui::LayoutPriority::defaultLow;
         narrow->setActive(true);
     }
-    auto content = marketsPlayContentHolder(*this);
+    auto content = markets_layout::contentHolder(*this);
     content->addSubview(row);
     ui::LayoutConstraint::activate({
         row->leadingAnchor().constraintEqualTo(content->leadingAnchor()),

@@ -54,11 +54,10 @@ MarketsPlayRosterTeamsListCell::MarketsPlayRosterTeamsListCell()
     rosterStateContainer = teamsOutlet<ui::View>(content, typeName, "rosterStateContainer", {});
     rosterStateContainer->layer().cornerRadius = 8;
     rosterStateLabel = teamsOutlet<LabelMedium>(*rosterStateContainer, typeName, "rosterStateLabel", {});
-    marketsPlayPin(*rosterStateContainer, *rosterStateLabel, {4, 6, 4, 6});
-    MarketsPlayPlayerRowParts parts{contentView(), logoImageView, teamNameLabel, managerNameLabel, nullptr,
-                                    {rosterStateContainer}};
-    parts.badgeSide = 48;
-    marketsPlayLayOutPlayerRow(content, parts, {4, 8, 4, 8});
+    markets_layout::pin(rosterStateLabel, *rosterStateContainer, {4, 6, 4, 6});
+    markets_layout::row(content, {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
+                                  .trailing = {rosterStateContainer}, .cardInsets = {4, 8, 4, 8},
+                                  .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayRosterTeamsListCell::~MarketsPlayRosterTeamsListCell() = default;
@@ -93,22 +92,27 @@ MarketsPlayRosterTeamsListController::MarketsPlayRosterTeamsListController(
 MarketsPlayRosterTeamsListController::~MarketsPlayRosterTeamsListController() = default;
 
 void MarketsPlayRosterTeamsListController::loadView() {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->setBackgroundColor(ui::Color::clear());
-    marketsPlaySelfSizingRows(*tableView, 72);
+    markets_layout::selfSizingRows(*tableView, 72);
     root->addSubview(tableView);
     emptyView = teamsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     importRosterButton = std::make_shared<FloatingButton>(ui::fromNib, ui::Rect{});
     importRosterButton->accessibilityIdentifier = std::string(typeName) + ".importRosterButton";
     root->addSubview(importRosterButton);
     // The teams under the bars down to the tab bar; the import button floats at the end above the tab bar.
-    namespace e = marketsPlayEdges;
-    marketsPlayPin(*root, *tableView, {}, e::all, true);
-    marketsPlayPin(*root, *emptyView, {}, e::all, true);
-    marketsPlayPin(*root, *importRosterButton, {0, 0, 16, 16}, e::bottom | e::trailing, true);
+    namespace e = markets_layout::edges;
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::all);
+    markets_layout::pinToSafeArea(emptyView, *root, {}, e::all);
+    markets_layout::pinToSafeArea(importRosterButton, *root, {0, 0, 16, 16}, e::bottom | e::trailing);
     ui::LayoutConstraint::activate({importRosterButton->heightAnchor().constraintEqualToConstant(50)});
+    // As wide as its pill, which narrows as the list scrolls.
+    if (auto pill = importRosterButton->container.lock())
+        ui::LayoutConstraint::activate({importRosterButton->widthAnchor().constraintEqualTo(pill->widthAnchor()),
+                                        pill->leadingAnchor().constraintEqualTo(importRosterButton->leadingAnchor()),
+                                        pill->topAnchor().constraintEqualTo(importRosterButton->topAnchor())});
     setView(root);
 }
 

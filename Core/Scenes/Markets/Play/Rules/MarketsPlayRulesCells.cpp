@@ -38,8 +38,8 @@ void marketsPlayLayOutRoundRow(ui::View& content, const std::vector<std::shared_
     constraints.push_back(above->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -12));
     constraints.push_back(roles.trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16));
     constraints.push_back(roles.centerYAnchor().constraintEqualTo(content.centerYAnchor()));
-    constraints.push_back(roles.widthAnchor().constraintEqualToConstant(roles.frame().width()));
-    constraints.push_back(roles.heightAnchor().constraintEqualToConstant(roles.frame().height()));
+    // At the badges' own width, as high as a badge.
+    constraints.push_back(roles.heightAnchor().constraintEqualToConstant(22));
     ui::LayoutConstraint::activate(constraints);
 }
 
@@ -47,7 +47,7 @@ void marketsPlayLayOutRoundRow(ui::View& content, const std::vector<std::shared_
 
 MarketsPlayRulesSectionHeader::MarketsPlayRulesSectionHeader() {
     label = marketsRulesLabel<TitleSmall>(*contentView(), "MarketsPlayRulesSectionHeader.label", {});
-    marketsPlayPin(*contentView(), *label, {8, 16, 4, 16});
+    markets_layout::pin(label, *contentView(), {8, 16, 4, 16});
 }
 
 MarketsPlayRulesBasicCell::MarketsPlayRulesBasicCell() {
@@ -118,7 +118,7 @@ void MarketsPlayRulesSealedBidRoundCell::configure(const MarketsPlayRulesSealedB
 
 MarketsPlayRulesQuotationPurchasesCell::MarketsPlayRulesQuotationPurchasesCell() {
     label = marketsRulesLabel<TitleSmall>(*contentView(), "MarketsPlayRulesQuotationPurchasesCell.label", {});
-    marketsPlayPin(*contentView(), *label, {16, 16, 16, 16});
+    markets_layout::pin(label, *contentView(), {16, 16, 16, 16});
     label->setText(localizedString("markets_play.rules.quotation_purchases.title"));
 }
 

@@ -90,7 +90,7 @@ MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::Vie
     headerLabel->accessibilityIdentifier = "MarketsPlayRulesHeaderView.headerLabel";
     subHeaderLabel = std::make_shared<LabelMedium>();
     subHeaderLabel->accessibilityIdentifier = "MarketsPlayRulesHeaderView.subHeaderLabel";
-    auto content = marketsPlayContentHolder(*this);
+    auto content = markets_layout::contentHolder(*this);
     content->addSubview(imageContainer);
     content->addSubview(headerLabel);
     content->addSubview(subHeaderLabel);
@@ -185,13 +185,13 @@ void MarketsPlayRulesController::registerLayout() {
             auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::grouped);
             table->accessibilityIdentifier = "MarketsPlayRules.tableView";
             table->setBackgroundColor(ui::Color::clear());
-            marketsPlaySelfSizingRows(*table, 72);
+            markets_layout::selfSizingRows(*table, 72);
             root->addSubview(header);
             root->addSubview(table);
             // The header under the bars, the rules below it down to the screen's bottom.
-            namespace e = marketsPlayEdges;
-            marketsPlayPin(*root, *header, {}, e::top | e::sides, true);
-            marketsPlayPin(*root, *table, {}, e::sides | e::bottom, true);
+            namespace e = markets_layout::edges;
+            markets_layout::pinToSafeArea(header, *root, {}, e::top | e::sides);
+            markets_layout::pinToSafeArea(table, *root, {}, e::sides | e::bottom);
             ui::LayoutConstraint::activate({
                 header->heightAnchor().constraintEqualToConstant(88),
                 table->topAnchor().constraintEqualTo(header->bottomAnchor()),

@@ -4,7 +4,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
@@ -113,7 +113,7 @@ std::shared_ptr<V> sealedBidHubOutlet(ui::View& parent, const std::string& name,
 } // namespace
 
 MarketsPlaySealedBidHubEnvelopeCell::MarketsPlaySealedBidHubEnvelopeCell() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto& content = *contentView();
     indicatorView = sealedBidHubOutlet<ui::View>(content, "indicatorView", {});
     envelopeImage = sealedBidHubOutlet<ui::ImageView>(content, "envelopeImage", {});
@@ -124,7 +124,7 @@ MarketsPlaySealedBidHubEnvelopeCell::MarketsPlaySealedBidHubEnvelopeCell() {
     endDateLabel = sealedBidHubOutlet<TitleMedium>(content, "endDateLabel", {});
     allowedRolesDescriptionLabel = sealedBidHubOutlet<LabelMedium>(content, "allowedRolesDescriptionLabel", {});
     rolesView = sealedBidHubOutlet<MarketsCreateWizardRoundsRolesView>(content, "rolesView", {});
-    layout::fixSize(*rolesView, -1, 24);
+    layout::fixSize(*rolesView, -1, 22);
     for (const auto& caption : {startDateDescriptionLabel, endDateDescriptionLabel}) layout::fixSize(*caption, 48, -1);
     auto line = [](const std::shared_ptr<ui::View>& caption, const std::shared_ptr<ui::View>& value) {
         auto pair = layout::stack(false, 8, {caption, value});
@@ -133,7 +133,7 @@ MarketsPlaySealedBidHubEnvelopeCell::MarketsPlaySealedBidHubEnvelopeCell() {
     };
     auto texts = layout::stack(true, 6, {line(startDateDescriptionLabel, startDateLabel),
                                          line(endDateDescriptionLabel, endDateLabel), allowedRolesDescriptionLabel,
-                                         rolesView});
+                                         layout::atLeadingEdge(rolesView)});
     auto body = layout::stack(false, 12, {envelopeImage, texts});
     body->alignment = ui::StackView::Alignment::top;
     layout::fixSize(*indicatorView, 4, -1);

@@ -18,7 +18,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -324,7 +324,7 @@ struct MarketsPlaySealedBidListController::Rows : markets_play_sealed_bid_list::
 };
 
 MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto& content = *contentView();
     playerView = sealedBidListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
     playerNameLabel = sealedBidListOutlet<TitleMedium>(content, typeName, "playerNameLabel", {});
@@ -376,7 +376,7 @@ MarketsPlaySealedBidListController::~MarketsPlaySealedBidListController() {
 }
 
 void MarketsPlaySealedBidListController::loadView() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("background"));
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);

@@ -24,7 +24,7 @@
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -295,7 +295,7 @@ rx::Observable<MarketsPlaySealedBidMovementsToast> SealedMovementsVM::toastMessa
 // ---- header
 
 MarketsPlaySealedBidMovementsListSectionHeader::MarketsPlaySealedBidMovementsListSectionHeader() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto add = [this](const std::string& name, double size, ui::FontWeight weight) {
         auto label = std::make_shared<ui::Label>();
         label->accessibilityIdentifier = std::string(typeName) + "." + name;
@@ -388,7 +388,7 @@ void MarketsPlaySealedBidMovementsListController::viewDidLoad() {
     tableView->setDelegate(self);
     tableView->contentInset = {16, 0, 40, 0};
     activityIndicator->hidesWhenStopped = true;
-    tableView->setTableFooterView(markets_kinds_layout::loadingFooter(activityIndicator));
+    tableView->setTableFooterView(markets_layout::loadingFooter(activityIndicator));
     searchBar->delegate = self;
     MarketsPlaySearchBarCustomizer::customize(*searchBar, localizedString("markets_play.search.team_or_players.placeholder"));
     const auto& field = searchBar->searchTextField();

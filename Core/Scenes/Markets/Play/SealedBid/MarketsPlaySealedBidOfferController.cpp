@@ -6,7 +6,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -139,7 +139,7 @@ void MarketsPlaySealedBidOfferController::bindInputs() {
 void MarketsPlaySealedBidOfferController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlaySealedBidOfferController>(
         typeName, [](MarketsPlaySealedBidOfferController& owner) {
-            namespace layout = markets_kinds_layout;
+            namespace layout = markets_layout;
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
             auto scroll = sealedBidOfferOutlet<ui::ScrollView>(*root, "scrollView", {});

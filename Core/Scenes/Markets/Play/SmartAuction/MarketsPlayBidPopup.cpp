@@ -1,6 +1,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -58,7 +58,7 @@ std::shared_ptr<V> MarketsPlayBidPopupController::outlet(ui::View& parent, const
 }
 
 void MarketsPlayBidPopupController::loadView() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     sponsorImageView = outlet<pictoran::DownloadableImageView>(*root, "sponsorImageView", {});
     sponsorImageView->setUserInteractionEnabled(true);

@@ -2,7 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidHeaderViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
@@ -56,7 +56,7 @@ std::shared_ptr<V> bidHeaderOutlet(std::weak_ptr<V>& outlet, const std::string& 
 std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const std::string& owner,
                                                                          const std::shared_ptr<MarketsPlayUnderView>& under,
                                                                          bool figures) {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto photo = bidHeaderOutlet(playerImageView, owner, "playerImageView");
     layout::fixSize(*photo, 80, 80);
     layout::Views chips;
@@ -79,6 +79,9 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
         chips.push_back(under);
     }
     auto roles = layout::stack(false, 4, chips);
+    // Each chip as high as its text: the hidden ones (a second or third role,
+    // the under-age badge) take no part in the row's height.
+    roles->alignment = ui::StackView::Alignment::center;
     auto name = bidHeaderOutlet(playerNameLabel, owner, "playerNameLabel");
     auto team = bidHeaderOutlet(teamNameLabel, owner, "teamNameLabel");
     for (ui::Label* label : {static_cast<ui::Label*>(name.get()), static_cast<ui::Label*>(team.get())}) {

@@ -6,7 +6,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -105,7 +105,7 @@ void MarketsPlayCreateBidController::bindInputs() {
 void MarketsPlayCreateBidController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayCreateBidController>(
         typeName, [](MarketsPlayCreateBidController& owner) {
-            namespace layout = markets_kinds_layout;
+            namespace layout = markets_layout;
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
             auto scroll = createBidOutlet<ui::ScrollView>(*root, "scrollView", {});

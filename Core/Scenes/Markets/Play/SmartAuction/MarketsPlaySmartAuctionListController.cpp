@@ -7,7 +7,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -47,7 +47,7 @@ std::shared_ptr<V> runningListOutlet(ui::View& parent, const std::string& owner,
 } // namespace
 
 MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto& content = *contentView();
     playerView = runningListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
     playerNameLabel = runningListOutlet<ui::Label>(content, typeName, "playerNameLabel", {});
@@ -76,7 +76,7 @@ MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     placeholderLabel->textColor = assetColor("onSurface");
     layout::pin(placeholderLabel, content, {16, 16, 16, 16});
     placeholderLabel->setHidden(true);
-    layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, endingTimeLabel, underView},
+    layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
                 {winningBidContainer});
     // Following is the row's swipe; the star stays out of sight.
     favouriteButton->setHidden(true);
@@ -225,7 +225,7 @@ MarketsPlaySmartAuctionListController::MarketsPlaySmartAuctionListController(
 MarketsPlaySmartAuctionListController::~MarketsPlaySmartAuctionListController() = default;
 
 void MarketsPlaySmartAuctionListController::loadView() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("background"));
     searchBar = runningListOutlet<ui::SearchBar>(*root, typeName, "searchBar", {});

@@ -2,7 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayAutoBidViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseTimerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -161,7 +161,7 @@ void MarketsPlaySmartAuctionRaiseController::bindInputs() {
 void MarketsPlaySmartAuctionRaiseController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlaySmartAuctionRaiseController>(
         typeName, [](MarketsPlaySmartAuctionRaiseController& owner) {
-            namespace layout = markets_kinds_layout;
+            namespace layout = markets_layout;
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
             auto scroll = raiseOutlet<ui::ScrollView>(*root, "scrollView", {});

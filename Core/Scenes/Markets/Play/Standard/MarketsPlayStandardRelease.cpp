@@ -278,7 +278,7 @@ MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePla
 MarketsPlayStandardReleasablePlayersController::~MarketsPlayStandardReleasablePlayersController() = default;
 
 void MarketsPlayStandardReleasablePlayersController::loadView() {
-    auto root = marketsPlayScreenRoot();
+    auto root = markets_layout::screenRoot();
     const std::string p = std::string(typeName) + ".";
     searchContainer = std::make_shared<ui::View>();
     searchContainer->accessibilityIdentifier = p + "searchContainer";
@@ -288,7 +288,7 @@ void MarketsPlayStandardReleasablePlayersController::loadView() {
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
     tableView->setBackgroundColor(ui::Color::clear());
-    marketsPlaySelfSizingRows(*tableView, 80);
+    markets_layout::selfSizingRows(*tableView, 80);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
     emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
@@ -303,7 +303,7 @@ void MarketsPlayStandardReleasablePlayersController::loadView() {
     root->addSubview(tableView);
     root->addSubview(emptyView);
     root->addSubview(releaseButtonContainer);
-    marketsPlayLayOutPicker(*root, {searchContainer, searchBar, tableView, emptyView, releaseButtonContainer, releaseButton});
+    markets_layout::picker(*root, {searchContainer, searchBar, tableView, emptyView, releaseButtonContainer, releaseButton});
     setView(root);
 }
 

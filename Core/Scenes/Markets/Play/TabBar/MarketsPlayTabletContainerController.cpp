@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -33,10 +35,13 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
     thirdItem = items_[2];
     fourthItem = items_[3];
     fifthItem = items_[4];
-    // The shown items share the bar's width equally, whatever the bar's width.
+    // The shown items share the bar's width equally, whatever the bar's width,
+    // 8 points apart and from its sides, as the markets list's toolbar.
     stackView = std::make_shared<ui::StackView>(views);
     stackView->distribution = ui::StackView::Distribution::fillEqually;
-    stackView->setFrame(bounds());
+    stackView->spacing = 8;
+    const auto area = bounds();
+    stackView->setFrame({8, 6, std::max(0.0, area.width() - 16), std::max(0.0, area.height() - 12)});
     stackView->autoresizingMask = ui::flexibleSize;
     addSubview(stackView);
     auto* self = this;
@@ -62,11 +67,12 @@ void MarketsPlayTabletToolBar::configure(const std::vector<std::shared_ptr<ui::T
 }
 
 void MarketsPlayTabletToolBar::tapRecognized(ui::Point location) {
+    // The items' frames are the stack view's, inside the toolbar's margins.
+    const auto at = convert(location, stackView.get());
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        // The items sit in the stack view, which fills the toolbar.
+        if (items_[i]->isHidden()) continue;
         const auto frame = items_[i]->frame();
-        if (location.x >= frame.minX() && location.x < frame.maxX() && location.y >= frame.minY() &&
-            location.y < frame.maxY()) {
+        if (at.x >= frame.minX() && at.x < frame.maxX() && at.y >= frame.minY() && at.y < frame.maxY()) {
             setSelectedItem(static_cast<int>(i));
             return;
         }
@@ -130,9 +136,9 @@ void MarketsPlayTabletContainerController::registerLayout() {
             root->addSubview(bar);
             root->addSubview(area);
             // The bar under the status bar across the screen, the content below it to the bottom.
-            namespace e = marketsPlayEdges;
-            marketsPlayPin(*root, *bar, {}, e::top | e::sides, true);
-            marketsPlayPin(*root, *area, {}, e::sides | e::bottom);
+            namespace e = markets_layout::edges;
+            markets_layout::pinToSafeArea(bar, *root, {}, e::top | e::sides);
+            markets_layout::pin(area, *root, {}, e::sides | e::bottom);
             ui::LayoutConstraint::activate({
                 bar->heightAnchor().constraintEqualToConstant(64),
                 area->topAnchor().constraintEqualTo(bar->bottomAnchor()),

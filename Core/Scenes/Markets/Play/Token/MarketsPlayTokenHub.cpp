@@ -4,7 +4,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubStateCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubViewModel.hpp"
@@ -218,7 +218,7 @@ std::shared_ptr<V> marketsTokenHubOutlet(ui::View& parent, const std::string& na
 } // namespace
 
 MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto& content = *contentView();
     auto label = [&](std::shared_ptr<ui::Label>& outlet, ui::View& holder, const std::string& name, double size,
                      ui::FontWeight weight) {
@@ -373,7 +373,7 @@ void MarketsPlayTokenHubController::loadView() {
     collectionView->registerClass<MarketsPlayTokenHubStateCell>(MarketsPlayTokenHubStateCell::typeName);
     collectionView->registerClass<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName);
     collectionView->registerClass<MarketsPlayTokenPlayerCell>(MarketsPlayTokenPlayerCell::typeName);
-    markets_kinds_layout::pinToSafeArea(collectionView, *root);
+    markets_layout::pinToSafeArea(collectionView, *root);
     setView(root);
 }
 

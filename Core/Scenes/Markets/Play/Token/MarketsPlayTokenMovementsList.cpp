@@ -26,7 +26,7 @@
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -364,7 +364,7 @@ void MarketsPlayTokenMovementsListController::viewDidLoad() {
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
     activityIndicator->hidesWhenStopped = true;
-    tableView->setTableFooterView(markets_kinds_layout::loadingFooter(activityIndicator));
+    tableView->setTableFooterView(markets_layout::loadingFooter(activityIndicator));
     activityIndicator->accessibilityIdentifier = std::string(typeName) + ".activityIndicator";
     activityIndicator->stopAnimating();
     searchBar->delegate = state_;

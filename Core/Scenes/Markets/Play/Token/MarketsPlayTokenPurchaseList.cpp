@@ -9,7 +9,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -178,7 +178,7 @@ void MarketsPlayTokenPurchaseController::loadView() {
     tableView->setDelegate(state_);
     emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
-    markets_kinds_layout::purchaseList(*root, filterView, MarketsPlayFreeAgentsFilterView::closedHeight, tableView,
+    markets_layout::purchaseList(*root, filterView, MarketsPlayFreeAgentsFilterView::closedHeight, tableView,
                                        emptyView);
     setView(root);
 }

@@ -3,7 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
@@ -90,7 +90,7 @@ MarketsPlayTokenPurchasePopupController::MarketsPlayTokenPurchasePopupController
 MarketsPlayTokenPurchasePopupController::~MarketsPlayTokenPurchasePopupController() = default;
 
 void MarketsPlayTokenPurchasePopupController::loadView() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     // The avatar keeps its drawn layout in a box of its own.
     auto avatar = std::make_shared<ui::View>();

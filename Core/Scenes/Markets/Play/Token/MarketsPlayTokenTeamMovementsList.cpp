@@ -4,7 +4,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
@@ -119,8 +119,8 @@ MarketsPlayTokenTeamMovementsListController::~MarketsPlayTokenTeamMovementsListC
 void MarketsPlayTokenTeamMovementsListController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface2"));
-    markets_kinds_layout::pinToSafeArea(tableView, *root);
-    markets_kinds_layout::emptyStateOver(emptyView, *root, *tableView);
+    markets_layout::pinToSafeArea(tableView, *root);
+    markets_layout::emptyStateOver(emptyView, *root, *tableView);
     setView(root);
 }
 
@@ -134,7 +134,7 @@ void MarketsPlayTokenTeamMovementsListController::viewDidLoad() {
     tableView->setDelegate(state_);
     activityIndicator->hidesWhenStopped = true;
     activityIndicator->stopAnimating();
-    tableView->setTableFooterView(markets_kinds_layout::loadingFooter(activityIndicator));
+    tableView->setTableFooterView(markets_layout::loadingFooter(activityIndicator));
     tableView->setTableHeaderView(tableViewHeader);
     BaseViewController::viewDidLoad();
 }

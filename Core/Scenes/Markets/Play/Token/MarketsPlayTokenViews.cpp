@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgentStateViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPlayerCellViewModel.hpp"
@@ -127,7 +127,7 @@ void MarketsPlayTokenPlayerView::configure(const MarketsPlayTokenPlayerViewModel
 }
 
 MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto& content = *contentView();
     const std::string p = "MarketsPlayTokenPurchaseCell.";
     playerView = marketsTokenOutlet<MarketsPlayTokenPlayerView>(content, p + "playerView");
@@ -164,7 +164,7 @@ void MarketsPlayTokenPurchaseCell::configure(const MarketsPlayTokenPurchaseCellV
 }
 
 MarketsPlayTokenPlayerCell::MarketsPlayTokenPlayerCell() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto& content = *contentView();
     const std::string p = "MarketsPlayTokenPlayerCell.";
     playerView = marketsTokenOutlet<MarketsPlayPlayerView>(content, p + "playerView");
@@ -192,7 +192,7 @@ void MarketsPlayTokenPlayerCell::configure(const MarketsPlayTokenPlayerCellViewM
 }
 
 MarketsPlayTokenMovementCell::MarketsPlayTokenMovementCell() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto& content = *contentView();
     const std::string p = "MarketsPlayTokenMovementCell.";
     playerView = marketsTokenOutlet<MarketsPlayPlayerView>(content, p + "playerView");

@@ -14,7 +14,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 
@@ -24,8 +24,8 @@ MarketsPlayTradesHubProposalCell::MarketsPlayTradesHubProposalCell() {
     auto& content = *contentView();
     proposalView = std::make_shared<MarketsPlayTradesProposalView>(ui::Rect{});
     proposalView->accessibilityIdentifier = "MarketsPlayTradesHubProposalCell.proposalView";
-    markets_kinds_layout::pin(proposalView, content, {0, 16, 0, 16});
-    markets_kinds_layout::pinContent(*proposalView);
+    markets_layout::pin(proposalView, content, {0, 16, 0, 16});
+    markets_layout::pinContent(*proposalView);
 }
 
 void MarketsPlayTradesHubProposalCell::prepareForReuse() {

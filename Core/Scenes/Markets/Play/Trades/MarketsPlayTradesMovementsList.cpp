@@ -15,7 +15,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
@@ -291,7 +291,7 @@ void MarketsPlayTradesMovementsListController::setupTableView() {
     table->sectionHeaderTopPadding = 0;
     activityIndicator->hidesWhenStopped = true;
     activityIndicator->stopAnimating();
-    table->setTableFooterView(markets_kinds_layout::loadingFooter(activityIndicator));
+    table->setTableFooterView(markets_layout::loadingFooter(activityIndicator));
 }
 
 void MarketsPlayTradesMovementsListController::setupSearchBar() {

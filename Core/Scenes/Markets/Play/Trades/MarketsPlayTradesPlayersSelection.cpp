@@ -6,7 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelectionController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesPlayersSelectionCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesPlayersSelectionViewModel.hpp"
@@ -165,12 +165,23 @@ MarketsTradesPlayersSelectionCell::MarketsTradesPlayersSelectionCell()
     thirdValue = selectionOutlet<ui::Label>(*thirdValueContainer, typeName, "thirdValue", {4, 6, 46, 20});
     thirdValue->textAlignment = ui::TextAlignment::center;
     // Placed by the layout's frames (a roster laid out by constraints costs too much on each
-    // change): the card follows the row's width, the values keep to its end.
-    containerView->autoresizingMask = ui::flexibleWidth;
-    for (const auto& text : std::initializer_list<std::shared_ptr<ui::View>>{playerName, teamAcronym})
-        text->autoresizingMask = ui::flexibleWidth;
-    for (const auto& value : std::initializer_list<std::shared_ptr<ui::View>>{underView, firstValue, secondValue, thirdValueContainer})
-        value->autoresizingMask = ui::flexibleLeftMargin;
+    // change), worked out again from the row's width at each layout (layoutSubviews).
+}
+
+void MarketsTradesPlayersSelectionCell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    const double width = std::max(0.0, bounds().width());
+    contentView()->setFrame({0, 0, width, bounds().height()});
+    const double card = std::max(0.0, width - 32);
+    containerView->setFrame({16, 4, card, 72});
+    const double third = card - 8 - 54, second = third - 6 - 40, first = second - 4 - 36, under = first - 8 - 36;
+    thirdValueContainer->setFrame({third, 20, 54, 32});
+    secondValue->setFrame({second, 26, 40, 20});
+    firstValue->setFrame({first, 26, 36, 20});
+    underView->setFrame({under, 38, 36, 20});
+    playerName->setFrame({72, 12, std::max(0.0, first - 8 - 72), 22});
+    const double teamEnd = underView->isHidden() ? first - 8 : under - 4;
+    teamAcronym->setFrame({72, 38, std::max(0.0, teamEnd - 72), 20});
 }
 
 MarketsTradesPlayersSelectionCell::~MarketsTradesPlayersSelectionCell() = default;
@@ -195,6 +206,7 @@ void MarketsTradesPlayersSelectionCell::configure(const MarketsTradesPlayersSele
     thirdValue->textColor = assetColor(selected ? "onSecondary" : "primary");
     thirdValueContainer->setBackgroundColor(assetColor(selected ? "secondary" : "primaryContainer"));
     underView->setHidden(!model.underViewModel);
+    setNeedsLayout(); // the team's width follows the badge
     if (model.underViewModel) underView->configure(*model.underViewModel);
 }
 
@@ -247,14 +259,14 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
     const std::shared_ptr<ui::Label> columns[] = {gamesPlayedColumnLabel, averageFantasyGradeColumnLabel, xevpColumnLabel};
     for (std::size_t i = 0; i < 3; ++i) {
         columns[i]->textAlignment = ui::TextAlignment::center;
-        markets_kinds_layout::fixSize(*columns[i], playersSelectionColumns[i], -1);
+        markets_layout::fixSize(*columns[i], playersSelectionColumns[i], -1);
     }
-    auto headings = markets_kinds_layout::stack(false, 12, {playersColumnLabel, columns[0], columns[1], columns[2]});
-    markets_kinds_layout::pin(headings, *tableHeader, {8, 32, 8, 32});
+    auto headings = markets_layout::stack(false, 12, {playersColumnLabel, columns[0], columns[1], columns[2]});
+    markets_layout::pin(headings, *tableHeader, {8, 32, 8, 32});
     tableView->setFrame({});
-    markets_kinds_layout::pinToSafeArea(tableView, *root);
+    markets_layout::pinToSafeArea(tableView, *root);
     emptyView = selectionOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
-    markets_kinds_layout::emptyStateOver(emptyView, *root, *tableView);
+    markets_layout::emptyStateOver(emptyView, *root, *tableView);
     selectButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     selectButton->translatesAutoresizingMaskIntoConstraints = false;
     selectButton->accessibilityIdentifier = std::string(typeName) + ".selectButton";

@@ -51,6 +51,10 @@ public:
     std::string className() const override { return typeName; }
     // Drops the previous player's photo and its pending download.
     void prepareForReuse() override;
+    // The layout's frames at the row's width: the card inside the row, the
+    // values at its end, the name and the team (with the under-age badge
+    // after it) in what is left.
+    void layoutSubviews() override;
     // A chosen player in "secondary" on "secondaryContainer", others clear on "surface".
     void configure(const MarketsTradesPlayersSelectionCellViewModel& model);
 

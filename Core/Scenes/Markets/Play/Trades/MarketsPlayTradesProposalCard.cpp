@@ -2,7 +2,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalOtherViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipantViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersViewModel.hpp"
@@ -188,7 +188,7 @@ void MarketsPlayTradesProposalParticipantView::configure(const MarketsPlayTrades
 }
 
 MarketsPlayTradesProposalView::MarketsPlayTradesProposalView(ui::Rect frame) : ui::View(frame) {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     const std::string p = "MarketsPlayTradesProposalView.";
     // The card follows its cell's width: the two sides share it, the state over them, the date under.
     container = marketsTradesOutlet<GradientView>(*this, p + "container", {});
@@ -248,8 +248,8 @@ MarketsPlayTradesProposalTableCell::MarketsPlayTradesProposalTableCell() {
     setBackgroundColor(ui::Color::clear());
     proposalView = marketsTradesOutlet<MarketsPlayTradesProposalView>(content, "MarketsPlayTradesProposalTableCell.proposalView",
                                                                      {});
-    markets_kinds_layout::pin(proposalView, content, {8, 16, 8, 16});
-    markets_kinds_layout::pinContent(*proposalView);
+    markets_layout::pin(proposalView, content, {8, 16, 8, 16});
+    markets_layout::pinContent(*proposalView);
 }
 
 void MarketsPlayTradesProposalTableCell::prepareForReuse() {

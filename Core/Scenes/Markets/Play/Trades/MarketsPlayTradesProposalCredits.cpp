@@ -7,7 +7,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsViewState.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -87,7 +87,7 @@ MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCredits
     typing->setHidden(true);
     amount->setHidden(true);
     // One of the three shows at a time, filling the view.
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     box->layer().cornerRadius = 8;
     typing->layer().cornerRadius = 8;
     typing->layer().borderWidth = 1;
@@ -117,7 +117,7 @@ MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCredits
 std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> MarketPlayTradesProposalDetailCreditsView::make(
     const std::string& name) {
     auto view = std::make_shared<MarketPlayTradesProposalDetailCreditsView>(name);
-    markets_kinds_layout::pinContent(*view);
+    markets_layout::pinContent(*view);
     // The keyboard's toolbar: "done" ends the editing.
     auto done = std::make_shared<ui::Button>();
     done->setTitle(localizedString("done"));

@@ -3,7 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipant.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -173,7 +173,7 @@ void MarketsPlayTradesProposalDetailController::bindInputs() {
 void MarketsPlayTradesProposalDetailController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayTradesProposalDetailController>(
         typeName, [](MarketsPlayTradesProposalDetailController& owner) {
-            namespace layout = markets_kinds_layout;
+            namespace layout = markets_layout;
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
             auto scroll = proposalDetailOutlet<ui::ScrollView>(*root, "scrollView", {});

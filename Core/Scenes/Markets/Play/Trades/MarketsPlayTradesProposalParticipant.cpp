@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipant.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposal.hpp"
@@ -79,7 +79,7 @@ std::shared_ptr<V> participantOutlet(ui::View& parent, const std::string& owner,
 MarketsPlayTradesProposalDetailParticipantView::MarketsPlayTradesProposalDetailParticipantView(const std::string& name,
                                                                                                ui::Rect frame)
     : ui::View(frame) {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     accessibilityIdentifier = name;
     auto logo = participantOutlet<pictoran::DownloadableImageView>(*this, name, "teamLogoImage", {});
     teamLogoImage = logo;

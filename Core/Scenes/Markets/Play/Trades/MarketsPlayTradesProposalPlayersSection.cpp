@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionCellType.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionSection.hpp"
@@ -189,7 +189,7 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     : ui::View(frame), state_(std::make_shared<State>()) {
     const std::string& p = name;
     accessibilityIdentifier = name;
-    namespace kinds = markets_kinds_layout;
+    namespace kinds = markets_layout;
     auto select = playersSectionOutlet<ui::View>(*this, p, "selectButtonContainer", {});
     select->layer().cornerRadius = 8;
     select->layer().borderWidth = 2;

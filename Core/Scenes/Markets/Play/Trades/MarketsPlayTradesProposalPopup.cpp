@@ -4,7 +4,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -43,7 +43,7 @@ MarketsPlayTradesProposalPopupController::MarketsPlayTradesProposalPopupControll
 MarketsPlayTradesProposalPopupController::~MarketsPlayTradesProposalPopupController() = default;
 
 void MarketsPlayTradesProposalPopupController::loadView() {
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     sponsorImageView = marketsTradesPopupOutlet<pictoran::DownloadableImageView>(*root, "sponsorImageView", {});
     sponsorImageView->setUserInteractionEnabled(true);

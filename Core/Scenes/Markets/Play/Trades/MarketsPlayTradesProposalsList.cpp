@@ -7,7 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCardsSource.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
@@ -173,10 +173,10 @@ void MarketsPlayTradesProposalsListController::loadView() {
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = p + "tableView";
     tableView->setBackgroundColor(assetColor("surface"));
-    markets_kinds_layout::pinToSafeArea(tableView, *root);
+    markets_layout::pinToSafeArea(tableView, *root);
     emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = p + "emptyView";
-    markets_kinds_layout::emptyStateOver(emptyView, *root, *tableView);
+    markets_layout::emptyStateOver(emptyView, *root, *tableView);
     setView(root);
 }
 

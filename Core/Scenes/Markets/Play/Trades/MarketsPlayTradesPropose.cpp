@@ -6,7 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayKindsLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeTeamCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeViewModel.hpp"
@@ -220,7 +220,7 @@ MarketsPlayTradesProposeSearchView::MarketsPlayTradesProposeSearchView(ui::Rect 
     summaryView = proposeOutlet<MarketsPlaySummaryView>(*summaryContainer, typeName, "summaryView", {});
     // The bar and its button across the top, the strip under them, at the view's width: laid out in
     // an area that follows the view's size (the view's own anchors do not work in its constructor).
-    namespace layout = markets_kinds_layout;
+    namespace layout = markets_layout;
     auto area = std::make_shared<ui::View>(bounds());
     area->autoresizingMask = ui::flexibleSize;
     insertSubview(area, 0);
@@ -267,7 +267,7 @@ MarketsPlayTradesProposeTeamCell::MarketsPlayTradesProposeTeamCell()
         label->textColor = assetColor("onSurface");
         label->numberOfLines = 0;
     }
-    markets_kinds_layout::row(content, logoImageView, 48, {teamNameLabel, managerNameLabel}, {});
+    markets_layout::row(content, logoImageView, 48, {teamNameLabel, managerNameLabel}, {});
 }
 
 MarketsPlayTradesProposeTeamCell::~MarketsPlayTradesProposeTeamCell() = default;

@@ -2,11 +2,16 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/View.hpp"
 
-namespace drovo {
+namespace drovo::markets_layout {
 
 namespace {
 
@@ -14,28 +19,58 @@ using ui::LayoutConstraint;
 using ui::LayoutConstraintPtr;
 using ui::LayoutPriority;
 
-LayoutConstraintPtr withPriority(LayoutConstraintPtr constraint, float priority) {
-    constraint->priority = priority;
-    return constraint;
+constexpr double screenMargin = 16;
+// Far below a label's own (the trailing values' texts), so that the row's
+// spare width goes to its texts' column, however many texts it stacks.
+constexpr float textHugging = LayoutPriority::defaultLow - 100;
+
+bool isInside(const ui::View& view, const ui::View& holder) {
+    for (auto v = view.superview(); v; v = v->superview())
+        if (v.get() == &holder) return true;
+    return false;
 }
 
-// A piece made with a size (a field, a badge) keeps it; one made without
-// takes its content's.
-void keepFrameSize(ui::View& view, std::vector<LayoutConstraintPtr>& out) {
+// A view outside the holder moves into it; one inside it stays.
+void adopt(const std::shared_ptr<ui::View>& view, ui::View& holder) {
+    if (!isInside(*view, holder)) holder.addSubview(view);
+    view->translatesAutoresizingMaskIntoConstraints = false;
+}
+
+void tie(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which, bool safeArea) {
+    adopt(view, holder);
+    auto& v = *view;
+    std::vector<LayoutConstraintPtr> out;
+    if (which & edges::top)
+        out.push_back(v.topAnchor().constraintEqualTo(safeArea ? holder.safeAreaTopAnchor() : holder.topAnchor(), insets.top));
+    if (which & edges::leading)
+        out.push_back(v.leadingAnchor().constraintEqualTo(
+            safeArea ? holder.safeAreaLeadingAnchor() : holder.leadingAnchor(), insets.left));
+    if (which & edges::bottom)
+        out.push_back(v.bottomAnchor().constraintEqualTo(
+            safeArea ? holder.safeAreaBottomAnchor() : holder.bottomAnchor(), -insets.bottom));
+    if (which & edges::trailing)
+        out.push_back(v.trailingAnchor().constraintEqualTo(
+            safeArea ? holder.safeAreaTrailingAnchor() : holder.trailingAnchor(), -insets.right));
+    LayoutConstraint::activate(out);
+}
+
+// A piece not yet placed by constraints that was made with a size (a field,
+// a badge) keeps it; one made without takes its content's.
+void keepFrameSize(ui::View& view) {
+    if (!view.translatesAutoresizingMaskIntoConstraints) return;
     const auto frame = view.frame();
-    if (frame.width() > 0) out.push_back(view.widthAnchor().constraintEqualToConstant(frame.width()));
-    if (frame.height() > 0) out.push_back(view.heightAnchor().constraintEqualToConstant(frame.height()));
+    fixSize(view, frame.width() > 0 ? frame.width() : -1, frame.height() > 0 ? frame.height() : -1);
 }
 
 } // namespace
 
-std::shared_ptr<ui::View> marketsPlayScreenRoot() {
+std::shared_ptr<ui::View> screenRoot() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("background"));
     return root;
 }
 
-std::shared_ptr<ui::View> marketsPlayContentHolder(ui::View& view) {
+std::shared_ptr<ui::View> contentHolder(ui::View& view) {
     auto holder = std::make_shared<ui::View>(view.bounds());
     holder->autoresizingMask = ui::flexibleSize;
     holder->setBackgroundColor(ui::Color::clear());
@@ -43,97 +78,180 @@ std::shared_ptr<ui::View> marketsPlayContentHolder(ui::View& view) {
     return holder;
 }
 
-void marketsPlayPin(ui::View& holder, ui::View& view, ui::EdgeInsets insets, unsigned edges, bool safeArea) {
-    namespace e = marketsPlayEdges;
-    std::vector<LayoutConstraintPtr> out;
-    if (edges & e::top)
-        out.push_back(view.topAnchor().constraintEqualTo(safeArea ? holder.safeAreaTopAnchor() : holder.topAnchor(), insets.top));
-    if (edges & e::leading)
-        out.push_back(view.leadingAnchor().constraintEqualTo(
-            safeArea ? holder.safeAreaLeadingAnchor() : holder.leadingAnchor(), insets.left));
-    if (edges & e::bottom)
-        out.push_back(view.bottomAnchor().constraintEqualTo(
-            safeArea ? holder.safeAreaBottomAnchor() : holder.bottomAnchor(), -insets.bottom));
-    if (edges & e::trailing)
-        out.push_back(view.trailingAnchor().constraintEqualTo(
-            safeArea ? holder.safeAreaTrailingAnchor() : holder.trailingAnchor(), -insets.right));
-    LayoutConstraint::activate(out);
+void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
+    tie(view, holder, insets, which, false);
+}
+
+void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
+    tie(view, holder, insets, which, true);
+}
+
+void pinContent(ui::View& holder, Insets insets) {
+    if (holder.subviews().empty()) return;
+    const auto content = holder.subviews().back();
+    for (const auto& c : content->constraints())
+        if (c->secondItem().get() == &holder) return;
+    pin(content, holder, insets);
+}
+
+void fixSize(ui::View& view, double width, double height) {
     view.translatesAutoresizingMaskIntoConstraints = false;
+    std::vector<LayoutConstraintPtr> sizes;
+    if (width >= 0) sizes.push_back(view.widthAnchor().constraintEqualToConstant(width));
+    if (height >= 0) sizes.push_back(view.heightAnchor().constraintEqualToConstant(height));
+    LayoutConstraint::activate(sizes);
 }
 
-void marketsPlayPinHubCollection(ui::View& root, ui::View& collection) {
-    namespace e = marketsPlayEdges;
-    const bool phone = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
-    marketsPlayPin(root, collection, {}, e::sides | e::bottom, true);
-    marketsPlayPin(root, collection, {}, e::top, !phone);
-}
-
-void marketsPlaySelfSizingRows(ui::TableView& table, double estimate) {
+void selfSizingRows(ui::TableView& table, double estimate) {
     table.rowHeight = ui::TableView::automaticDimension;
     table.estimatedRowHeight = estimate;
 }
 
-void marketsPlayLayOutPlayerRow(ui::View& content, const MarketsPlayPlayerRowParts& parts, ui::EdgeInsets cardInsets) {
-    const double badgeSide = parts.badgeSide, margin = 8, gap = 8;
-    auto& card = *parts.card;
-    std::vector<LayoutConstraintPtr> out;
-    if (&card != &content) {
-        marketsPlayPin(content, card, cardInsets);
-    }
-    auto& badge = *parts.badge;
-    out.push_back(badge.leadingAnchor().constraintEqualTo(card.leadingAnchor(),
-                                                          &card == &content ? cardInsets.left + margin : margin));
-    out.push_back(badge.centerYAnchor().constraintEqualTo(card.centerYAnchor()));
-    out.push_back(badge.widthAnchor().constraintEqualToConstant(badgeSide));
-    out.push_back(badge.heightAnchor().constraintEqualToConstant(badgeSide));
-    out.push_back(badge.topAnchor().constraint(card.topAnchor(), margin, ui::LayoutRelation::greaterThanOrEqual));
-    out.push_back(badge.bottomAnchor().constraint(card.bottomAnchor(), -margin, ui::LayoutRelation::lessThanOrEqual));
-
-    // The name over the team, the pair centred on the card.
-    auto& title = *parts.title;
-    auto& subtitle = *parts.subtitle;
-    out.push_back(title.leadingAnchor().constraintEqualTo(badge.trailingAnchor(), gap));
-    out.push_back(title.topAnchor().constraint(card.topAnchor(), margin, ui::LayoutRelation::greaterThanOrEqual));
-    out.push_back(subtitle.leadingAnchor().constraintEqualTo(title.leadingAnchor()));
-    out.push_back(subtitle.topAnchor().constraintEqualTo(title.bottomAnchor(), 4));
-    out.push_back(subtitle.bottomAnchor().constraint(card.bottomAnchor(), -margin, ui::LayoutRelation::lessThanOrEqual));
-    out.push_back(withPriority(title.bottomAnchor().constraintEqualTo(card.centerYAnchor(), -2), LayoutPriority::defaultHigh));
-    ui::View* lastText = &subtitle;
-    if (parts.subtitleBadge) {
-        auto& under = *parts.subtitleBadge;
-        keepFrameSize(under, out);
-        out.push_back(under.leadingAnchor().constraintEqualTo(subtitle.trailingAnchor(), 4));
-        out.push_back(under.centerYAnchor().constraintEqualTo(subtitle.centerYAnchor()));
-        lastText = &under;
-    }
-    for (auto* text : {&title, &subtitle}) {
-        text->setContentCompressionResistancePriority(LayoutPriority::defaultLow, ui::LayoutConstraintAxis::horizontal);
-        text->setContentHuggingPriority(LayoutPriority::defaultLow, ui::LayoutConstraintAxis::horizontal);
-    }
-
-    // The values from the card's end backwards; the texts stop before the first.
-    const double endInset = &card == &content ? cardInsets.right + margin : margin;
-    ui::View* after = nullptr;
-    for (auto it = parts.values.rbegin(); it != parts.values.rend(); ++it) {
-        auto& value = **it;
-        keepFrameSize(value, out);
-        value.setContentCompressionResistancePriority(LayoutPriority::required - 1, ui::LayoutConstraintAxis::horizontal);
-        out.push_back(value.centerYAnchor().constraintEqualTo(card.centerYAnchor()));
-        if (after) out.push_back(value.trailingAnchor().constraintEqualTo(after->leadingAnchor(), -gap));
-        else out.push_back(value.trailingAnchor().constraintEqualTo(card.trailingAnchor(), -endInset));
-        after = &value;
-    }
-    const auto& end = after ? after->leadingAnchor() : card.trailingAnchor();
-    const double endGap = after ? -gap : -endInset;
-    out.push_back(title.trailingAnchor().constraint(end, endGap, ui::LayoutRelation::lessThanOrEqual));
-    out.push_back(lastText->trailingAnchor().constraint(end, endGap, ui::LayoutRelation::lessThanOrEqual));
-    LayoutConstraint::activate(out);
-    for (auto* view : {&badge, &title, &subtitle}) view->translatesAutoresizingMaskIntoConstraints = false;
-    if (parts.subtitleBadge) parts.subtitleBadge->translatesAutoresizingMaskIntoConstraints = false;
-    for (const auto& value : parts.values) value->translatesAutoresizingMaskIntoConstraints = false;
+void pinHubCollection(ui::View& root, ui::View& collection) {
+    const bool phone = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
+    const auto view = collection.shared_from_this();
+    pinToSafeArea(view, root, {}, edges::sides | edges::bottom);
+    tie(view, root, {}, edges::top, !phone);
 }
 
-void marketsPlayLayOutValueBox(ui::View& box, ui::View& value, ui::View& icon) {
+std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views) {
+    auto stack = std::make_shared<ui::StackView>();
+    stack->axis = vertical ? ui::StackView::Axis::vertical : ui::StackView::Axis::horizontal;
+    stack->spacing = spacing;
+    for (const auto& view : views)
+        if (view) stack->addArrangedSubview(view);
+    return stack;
+}
+
+std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets) {
+    auto box = std::make_shared<ui::View>();
+    pin(inner, *box, insets);
+    return box;
+}
+
+std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets) {
+    auto holder = std::make_shared<ui::View>();
+    adopt(view, *holder);
+    ui::LayoutConstraint::activate(
+        {view->topAnchor().constraintEqualTo(holder->topAnchor(), insets.top),
+         holder->bottomAnchor().constraintEqualTo(view->bottomAnchor(), insets.bottom),
+         view->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), insets.left),
+         holder->trailingAnchor().constraint(view->trailingAnchor(), insets.right, ui::LayoutRelation::greaterThanOrEqual)});
+    return holder;
+}
+
+std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height) {
+    auto holder = std::make_shared<ui::View>();
+    adopt(view, *holder);
+    fixSize(*view, width, height);
+    ui::LayoutConstraint::activate({view->topAnchor().constraintEqualTo(holder->topAnchor()),
+                                    holder->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
+                                    holder->trailingAnchor().constraintEqualTo(view->trailingAnchor())});
+    return holder;
+}
+
+std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<ui::ScrollView>& scroll,
+                                         const std::shared_ptr<ui::Button>& confirm) {
+    adopt(scroll, root);
+    adopt(confirm, root);
+    auto content = stack(true, 12, {});
+    adopt(content, *scroll);
+    ui::LayoutConstraint::activate({
+        scroll->topAnchor().constraintEqualTo(root.safeAreaTopAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(root.safeAreaLeadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(root.safeAreaTrailingAnchor()),
+        confirm->topAnchor().constraintEqualTo(scroll->bottomAnchor(), 12),
+        confirm->leadingAnchor().constraintEqualTo(root.safeAreaLeadingAnchor(), screenMargin),
+        root.safeAreaTrailingAnchor().constraintEqualTo(confirm->trailingAnchor(), screenMargin),
+        root.safeAreaBottomAnchor().constraintEqualTo(confirm->bottomAnchor(), screenMargin),
+        confirm->heightAnchor().constraintEqualToConstant(52),
+        // The content's edges give the scrolled size (not the scroll view's
+        // own height, which would squeeze the sheet); its width the scroll view's.
+        content->topAnchor().constraintEqualTo(scroll->contentLayoutGuide().topAnchor(), screenMargin),
+        content->leadingAnchor().constraintEqualTo(scroll->contentLayoutGuide().leadingAnchor(), screenMargin),
+        content->bottomAnchor().constraintEqualTo(scroll->contentLayoutGuide().bottomAnchor(), -screenMargin),
+        content->trailingAnchor().constraintEqualTo(scroll->contentLayoutGuide().trailingAnchor(), -screenMargin),
+        content->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide().widthAnchor(), -2 * screenMargin),
+    });
+    return content;
+}
+
+std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui::View>& filterBar, double closedHeight,
+                                       const std::shared_ptr<ui::View>& list, const std::shared_ptr<ui::View>& empty) {
+    auto holder = std::make_shared<ui::View>();
+    pinToSafeArea(holder, root);
+    adopt(list, *holder);
+    ui::LayoutConstraint::activate({list->topAnchor().constraintEqualTo(holder->topAnchor(), closedHeight),
+                                    list->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
+                                    holder->trailingAnchor().constraintEqualTo(list->trailingAnchor()),
+                                    holder->bottomAnchor().constraintEqualTo(list->bottomAnchor())});
+    emptyStateOver(empty, *holder, *list);
+    // Last, so that its open panels lie over the list.
+    holder->addSubview(filterBar);
+    filterBar->setFrame({0, 0, 0, closedHeight});
+    filterBar->autoresizingMask = ui::flexibleWidth;
+    return holder;
+}
+
+void emptyStateOver(const std::shared_ptr<ui::View>& empty, ui::View& holder, ui::View& list) {
+    adopt(empty, holder);
+    ui::LayoutConstraint::activate({empty->topAnchor().constraintEqualTo(list.topAnchor(), 32),
+                                    empty->leadingAnchor().constraintEqualTo(list.leadingAnchor()),
+                                    list.trailingAnchor().constraintEqualTo(empty->trailingAnchor()),
+                                    empty->heightAnchor().constraintEqualToConstant(300)});
+}
+
+std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views, const std::shared_ptr<ui::View>& topPicture,
+                                    double pictureHeight) {
+    root.setBackgroundColor(ui::Color::black().withAlpha(0.4));
+    auto card = std::make_shared<ui::View>();
+    card->setBackgroundColor(assetColor("surface"));
+    card->layer().cornerRadius = 16;
+    card->setClipsToBounds(true);
+    adopt(card, root);
+    auto column = stack(true, 12, views);
+    if (topPicture) {
+        fixSize(*topPicture, -1, pictureHeight);
+        auto whole = stack(true, 16, {topPicture, boxed(column, {0, 16, 16, 16})});
+        pin(whole, *card);
+    } else {
+        pin(column, *card, {24, 16, 16, 16});
+    }
+    auto preferred = card->widthAnchor().constraintEqualToConstant(360);
+    preferred->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({card->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
+                                    card->centerYAnchor().constraintEqualTo(root.centerYAnchor()),
+                                    card->leadingAnchor().constraint(root.safeAreaLeadingAnchor(), 24,
+                                                                     ui::LayoutRelation::greaterThanOrEqual),
+                                    card->topAnchor().constraint(root.safeAreaTopAnchor(), 24,
+                                                                 ui::LayoutRelation::greaterThanOrEqual),
+                                    preferred});
+    return card;
+}
+
+std::shared_ptr<ui::View> loadingFooter(const std::shared_ptr<ui::View>& indicator) {
+    // The list sets the footer's width; the indicator keeps to its middle.
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 80});
+    footer->setBackgroundColor(ui::Color::clear());
+    footer->addSubview(indicator);
+    indicator->setFrame({-10, 46, 20, 20});
+    indicator->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+    return footer;
+}
+
+void fitUnderBadge(const std::shared_ptr<ui::View>& view) {
+    auto under = std::dynamic_pointer_cast<MarketsPlayUnderView>(view);
+    if (!under) return;
+    // Tied to the badge's own edges (once), its box and the text at its
+    // insets inside it, for certain: the badge takes the text's size, and a
+    // row that hugs its content cannot squeeze it.
+    for (const auto& c : under->backGround->constraints())
+        if (c->secondItem() == under) return;
+    pin(under->backGround, *under);
+    pin(under->label, *under->backGround, {1, 4, 1, 4});
+}
+
+void valueBox(ui::View& box, ui::View& value, ui::View& icon) {
     box.layer().cornerRadius = 8;
     LayoutConstraint::activate({
         value.leadingAnchor().constraintEqualTo(box.leadingAnchor(), 8),
@@ -147,12 +265,11 @@ void marketsPlayLayOutValueBox(ui::View& box, ui::View& value, ui::View& icon) {
     });
 }
 
-void marketsPlayLayOutPicker(ui::View& root, const MarketsPlayPickerParts& parts) {
-    namespace e = marketsPlayEdges;
-    marketsPlayPin(*parts.searchContainer, *parts.searchBar, {0, 8, 0, 8});
-    marketsPlayPin(root, *parts.searchContainer, {8, 0, 0, 0}, e::top | e::sides, true);
-    marketsPlayPin(root, *parts.list, {}, e::sides, true);
-    marketsPlayPin(root, *parts.empty, {}, e::sides, true);
+void picker(ui::View& root, const PickerParts& parts) {
+    pin(parts.searchBar, *parts.searchContainer, {0, 8, 0, 8});
+    pinToSafeArea(parts.searchContainer, root, {8, 0, 0, 0}, edges::top | edges::sides);
+    pinToSafeArea(parts.list, root, {}, edges::sides);
+    pinToSafeArea(parts.empty, root, {}, edges::sides);
     std::vector<LayoutConstraintPtr> out{
         parts.searchContainer->heightAnchor().constraintEqualToConstant(44),
         parts.list->topAnchor().constraintEqualTo(parts.searchContainer->bottomAnchor(), 8),
@@ -160,8 +277,8 @@ void marketsPlayLayOutPicker(ui::View& root, const MarketsPlayPickerParts& parts
         parts.empty->bottomAnchor().constraintEqualTo(parts.list->bottomAnchor()),
     };
     if (parts.buttonContainer && parts.button) {
-        marketsPlayPin(*parts.buttonContainer, *parts.button, {8, 16, 16, 16});
-        marketsPlayPin(root, *parts.buttonContainer, {}, e::bottom | e::sides, true);
+        pin(parts.button, *parts.buttonContainer, {8, 16, 16, 16});
+        pinToSafeArea(parts.buttonContainer, root, {}, edges::bottom | edges::sides);
         out.push_back(parts.button->heightAnchor().constraintEqualToConstant(parts.buttonHeight));
         out.push_back(parts.list->bottomAnchor().constraintEqualTo(parts.buttonContainer->topAnchor()));
     } else {
@@ -170,7 +287,7 @@ void marketsPlayLayOutPicker(ui::View& root, const MarketsPlayPickerParts& parts
     LayoutConstraint::activate(out);
 }
 
-void marketsPlayLayOutHubHead(ui::View& content, const MarketsPlayHubHeadParts& parts) {
+void hubHead(ui::View& content, const HubHeadParts& parts) {
     auto& box = *parts.iconContainer;
     auto& icon = *parts.icon;
     auto& name = *parts.name;
@@ -179,7 +296,7 @@ void marketsPlayLayOutHubHead(ui::View& content, const MarketsPlayHubHeadParts& 
     auto& summary = *parts.summary;
     // The card's top rises into the sponsor's picture above it: its content starts below that.
     constexpr double topInset = 20;
-    marketsPlayPin(content, summary, {0, 16, 0, 16}, marketsPlayEdges::sides);
+    pin(parts.summary, content, {0, 16, 0, 16}, edges::sides);
     LayoutConstraint::activate({
         box.leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
         box.topAnchor().constraintEqualTo(content.topAnchor(), topInset + 4),
@@ -205,4 +322,80 @@ void marketsPlayLayOutHubHead(ui::View& content, const MarketsPlayHubHeadParts& 
     });
 }
 
-} // namespace drovo
+void row(ui::View& content, const Row& parts) {
+    const auto& s = parts.spacing;
+    ui::View* holder = &content;
+    Insets around{s.ends, s.sides, s.ends, s.sides};
+    if (parts.card && parts.card.get() != &content) {
+        pin(parts.card, content, parts.cardInsets);
+        holder = parts.card.get();
+    } else {
+        around = {around.top + parts.cardInsets.top, around.left + parts.cardInsets.left,
+                  around.bottom + parts.cardInsets.bottom, around.right + parts.cardInsets.right};
+    }
+    // The under-age badge at its own width after the text before it (the
+    // team), so that it adds no line to the row.
+    auto sized = [](const std::shared_ptr<ui::View>& view) {
+        fitUnderBadge(view);
+        keepFrameSize(*view);
+    };
+    Views lines;
+    auto besideLast = [&](const std::shared_ptr<ui::View>& under) {
+        sized(under);
+        if (lines.empty()) {
+            lines.push_back(atLeadingEdge(under));
+            return;
+        }
+        lines.back()->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1,
+                                                              ui::LayoutConstraintAxis::horizontal);
+        auto pair = stack(false, 4, {lines.back(), under});
+        pair->alignment = ui::StackView::Alignment::center;
+        lines.back() = atLeadingEdge(pair);
+    };
+    for (const auto& text : parts.texts) {
+        if (!text) continue;
+        if (std::dynamic_pointer_cast<MarketsPlayUnderView>(text)) {
+            besideLast(text);
+            continue;
+        }
+        // Wider than their words only when nothing else in the row would be.
+        text->setContentHuggingPriority(textHugging, ui::LayoutConstraintAxis::horizontal);
+        lines.push_back(text);
+    }
+    if (parts.besideLastText) besideLast(parts.besideLastText);
+    for (const auto& view : parts.trailing)
+        if (view) sized(view);
+    auto column = stack(true, s.texts, lines);
+    column->alignment = ui::StackView::Alignment::fill;
+    Views across{parts.badge, column};
+    for (const auto& view : parts.trailing)
+        if (view) across.push_back(view);
+    auto line = stack(false, s.gap, across);
+    line->alignment = ui::StackView::Alignment::center;
+    fixSize(*parts.badge, parts.badgeSide, parts.badgeSide);
+    // The texts take what the badge and the trailing views leave.
+    column->setContentHuggingPriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
+    column->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
+    adopt(line, *holder);
+    LayoutConstraint::activate({
+        line->topAnchor().constraint(holder->topAnchor(), around.top, ui::LayoutRelation::greaterThanOrEqual),
+        line->centerYAnchor().constraintEqualTo(holder->centerYAnchor(), (around.top - around.bottom) / 2),
+        line->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), around.left),
+        holder->trailingAnchor().constraintEqualTo(line->trailingAnchor(), around.right),
+    });
+    auto hug = holder->bottomAnchor().constraintEqualTo(line->bottomAnchor(), around.bottom);
+    hug->priority = LayoutPriority::defaultHigh;
+    LayoutConstraint::activate({hug});
+}
+
+void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const Views& texts,
+         const Views& trailing) {
+    Row parts;
+    parts.badge = badge;
+    parts.badgeSide = badgeSide;
+    parts.texts = texts;
+    parts.trailing = trailing;
+    row(content, parts);
+}
+
+} // namespace drovo::markets_layout

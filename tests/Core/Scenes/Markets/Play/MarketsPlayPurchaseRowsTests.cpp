@@ -180,19 +180,23 @@ TEST_F(MarketsPlayPurchaseRows, AReleaseRowKeepsItsValueAtTheCardsEndAndItsTexts
         cell->layoutIfNeeded();
         const auto card = cell->containerView->frame();
         EXPECT_EQ(card, (ui::Rect{16, 4, c.width - 32, 72}));
-        const auto box = cell->releaseValueContainer->frame();
+        // Where each piece lies on the card, whatever holds it there (the row's stacks).
+        auto onCard = [&](const ui::View& view) {
+            return ui::Rect{view.convert({0, 0}, cell->containerView.get()), view.frame().size};
+        };
+        const auto box = onCard(*cell->releaseValueContainer);
         EXPECT_GT(box.width(), 0);
         EXPECT_GT(box.height(), 0);
         EXPECT_DOUBLE_EQ(box.maxX(), card.width() - 8) << "the value at the card's end";
-        const auto name = cell->playerNameLabel->frame();
-        const auto team = cell->teamAbbreviationLabel->frame();
+        const auto name = onCard(*cell->playerNameLabel);
+        const auto team = onCard(*cell->teamAbbreviationLabel);
         EXPECT_GT(name.width(), 0);
         EXPECT_GT(name.height(), 0);
         EXPECT_LE(name.maxX(), box.minX() - 8) << "the name stops before the value";
         EXPECT_LE(team.maxX(), box.minX() - 8);
         EXPECT_GE(team.minY(), name.maxY()) << "the team under the name";
         EXPECT_LE(team.maxY(), card.height());
-        const auto badge = cell->playerView->frame();
+        const auto badge = onCard(*cell->playerView);
         EXPECT_EQ(badge.size, (ui::Size{56, 56}));
         EXPECT_LE(badge.maxX(), name.minX());
         const auto value = cell->releaseValueLabel->frame();

@@ -135,12 +135,25 @@ TEST_F(MarketsPlayTabBarTest, ATabletShowsNoBannerAndTheToolbarSelectsTheTabs) {
     window->layoutIfNeeded(); // the bar as it is drawn, placed by its constraints
     ASSERT_TRUE(driver().tapAt(bar->convert({10, 60}, window.get())));
     EXPECT_EQ(tabs->selectedIndex(), 0u);
-    const auto second = items[1]->frame();
-    ASSERT_TRUE(driver().tapAt(bar->convert({second.midX(), second.midY()}, window.get())));
+    const auto second = items[1]->bounds();
+    ASSERT_TRUE(driver().tapAt(items[1]->convert({second.midX(), second.midY()}, window.get())));
     EXPECT_EQ(tabs->selectedIndex(), 1u);
     EXPECT_TRUE(items[1]->isSelected);
     EXPECT_FALSE(items[0]->isSelected);
     EXPECT_EQ(bar->selectedItem(), 1);
+
+    // The items lie inside the bar's margins, side by side; a tap on an
+    // item's title selects that item, not the one in the bar's middle.
+    const auto first = items[0]->convert(items[0]->bounds().origin, bar.get());
+    EXPECT_DOUBLE_EQ(first.x, 8);
+    EXPECT_DOUBLE_EQ(items[0]->frame().width(), items[2]->frame().width());
+    EXPECT_GT(items[2]->frame().minX(), items[1]->frame().maxX());
+    ASSERT_TRUE(driver().tap("Tab 3"));
+    EXPECT_EQ(tabs->selectedIndex(), 2u);
+    EXPECT_TRUE(items[2]->isSelected);
+    ASSERT_TRUE(driver().tap("Tab 1"));
+    EXPECT_EQ(tabs->selectedIndex(), 0u);
+    EXPECT_EQ(bar->selectedItem(), 0);
 }
 
 TEST_F(MarketsPlayTabBarTest, TheForegroundKeyWindowIsThatOfTheFirstActiveWindowScene) {
