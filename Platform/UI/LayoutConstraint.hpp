@@ -45,6 +45,8 @@ class UI_EXPORT ConstraintItem {
 public:
     ConstraintItem() = default;
     ConstraintItem(std::weak_ptr<View> view) : weak_(std::move(view)) {}
+    template <class V>
+    ConstraintItem(const std::shared_ptr<V>& view) : weak_(std::static_pointer_cast<View>(view)) {}
     // The view itself: weakly when owned, else by its address.
     explicit ConstraintItem(View& view);
     // The owning pointer once the view is owned; before that a pointer that
