@@ -488,6 +488,12 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"trash.bin.red.icon", glyph("delete", 0xe872), {24, 24}, ink(0xD93A2B)},
         {"unavailable_footer", glyph("person_off", 0xe510), {28, 28}, tmpl},
         {"white_back_arrow", glyph("arrow_back_ios", 0xe5e0), {12, 20}, ink(0xFFFFFF)},
+        // The documents' formats (`documentFormatIconName`), in their usual colours.
+        {"doc", glyph("description", 0xe873), {36, 36}, ink(0x2B579A)},
+        {"jpg", glyph("image", 0xe3f4), {36, 36}, ink(0x8A93A3)},
+        {"pdf", glyph("picture_as_pdf", 0xe415), {36, 36}, ink(0xD93A2B)},
+        {"png", glyph("image", 0xe3f4), {36, 36}, ink(0x8A93A3)},
+        {"xls", glyph("table_chart", 0xe265), {36, 36}, ink(0x217346)},
         // The system symbols the screens ask for (`ui::Image::systemNamed`), as templates.
         {"arrow.triangle.2.circlepath.camera", glyph("flip_camera_ios", 0xea38), {24, 24}, tmpl},
         {"arrowshape.down.circle.fill", glyph("arrow_circle_down", 0xf181), {24, 24}, tmpl},

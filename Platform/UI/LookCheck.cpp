@@ -12,6 +12,7 @@
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/Control.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationBar.hpp"
@@ -216,6 +217,12 @@ std::optional<std::string> placeholderShown(const View& v) {
     return "image \"" + image->name() + "\"";
 }
 
+bool insideDisabledControl(const View& v) {
+    for (const View* p = &v; p; p = p->superview().get())
+        if (auto control = dynamic_cast<const Control*>(p); control && !control->isEnabled()) return true;
+    return false;
+}
+
 bool showsSomething(const View& v) {
     for (const auto& sub : v.subviews()) {
         if (sub->isHidden() || sub->alpha() < 0.01) continue;
@@ -282,6 +289,9 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     if (!drawn.empty()) {
         const Bitmap picture = renderWindow(window, size, 1.0);
         for (const Seen* t : drawn) {
+            // The text of a control that cannot be used now is faded on purpose
+            // (WCAG asks no contrast of an inactive component).
+            if (insideDisabledControl(*t->view)) continue;
             RGBA ink;
             double r = 0, g = 0, b = 0;
             if (!textColour(*t->view, ink)) continue;

@@ -20,6 +20,7 @@
 #include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Chat/ChatResources.hpp"
+#include "Core/Scenes/Communications/DocumentRecords.hpp"
 #include "Core/Scenes/Markets/List/MarketsListResources.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidResources.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
@@ -241,6 +242,10 @@ TEST_F(ImageNames, EveryNameTheCodeAsksForOrRegistersHasArtwork) {
                                "exclamationmark.bubble.fill", "pencil", "play.circle", "pause.circle", "xmark.circle", "power",
                                "checkmark.circle", "arrowtriangle.up.fill", "arrowtriangle.down.fill", "pause.fill", "play.fill"})
         if (!drawn(symbol, true)) faults.push_back("symbol \"" + std::string(symbol) + "\" has no artwork");
+    // The documents' format icons, named from the format.
+    for (auto format : {drovo::DocumentFormat::pdf, drovo::DocumentFormat::doc, drovo::DocumentFormat::docx, drovo::DocumentFormat::xls,
+                        drovo::DocumentFormat::xlsx, drovo::DocumentFormat::jpg, drovo::DocumentFormat::png, drovo::DocumentFormat::jpeg})
+        if (!drawn(drovo::documentFormatIconName(format))) faults.push_back("\"" + drovo::documentFormatIconName(format) + "\" has no artwork");
     // Names registered by code (held in models, tables and constants) are shown too.
     for (const auto& name : ui::ImageAssets::registeredNames())
         if (!drawn(name)) faults.push_back("\"" + name + "\" is registered and has no artwork");

@@ -107,6 +107,13 @@ public:
         greyIcon->accessibilityIdentifier = "Faults.greyIcon";
         greyIcon->setImage(std::make_shared<ui::Image>("Faults.noIcon", ui::Size{20, 20}));
         root->addSubview(greyIcon);
+        // A control that cannot be used now fades its title on purpose.
+        auto disabled = std::make_shared<ui::Button>(ui::Rect{130, 500, 100, 44});
+        disabled->accessibilityIdentifier = "Faults.disabled";
+        disabled->setTitle(std::string("Spento"));
+        disabled->setTitleColor(ui::Color(0.93, 0.93, 0.93));
+        disabled->setEnabled(false);
+        root->addSubview(disabled);
         // Under an opaque panel nothing is seen, faults or not.
         root->addSubview(label("Faults.underPanel", "Sotto il pannello", {240, 700, 0, 24}));
         auto panel = std::make_shared<ui::View>(ui::Rect{230, 690, 150, 60});
