@@ -5,8 +5,8 @@
 // no glyph fits (flags, role badges, cards, the pitch). Each entry has its
 // size in points and says whether it is a template (drawn in the tint of the
 // view showing it) or keeps its colours. Installed once at start-up as the
-// toolkit's artwork table, so `ui::Image::named` draws from it at the
-// screen's scale.
+// toolkit's artwork table, so `ui::Image::named` (and `ui::Image::systemNamed`
+// for the system symbols the screens use) draws from it at the screen's scale.
 #include <cstdint>
 #include <optional>
 #include <string>

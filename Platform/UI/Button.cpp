@@ -55,6 +55,8 @@ ImagePtr Button::currentImage() const { return image(state()); }
 const std::shared_ptr<Label>& Button::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = std::make_shared<Label>();
+        // Touches on the title or the image are the button's, as on the platform.
+        titleLabel_->setUserInteractionEnabled(false);
         addSubview(titleLabel_);
         refresh();
     }
@@ -64,6 +66,7 @@ const std::shared_ptr<Label>& Button::titleLabel() {
 const std::shared_ptr<ImageView>& Button::imageView() {
     if (!imageView_) {
         imageView_ = std::make_shared<ImageView>();
+        imageView_->setUserInteractionEnabled(false);
         insertSubview(imageView_, 0);
         refresh();
     }
@@ -77,6 +80,7 @@ void Button::refresh() {
         if (auto c = currentTitleColor()) titleLabel_->textColor = *c;
     }
     if (imageView_) imageView_->image = currentImage();
+    setNeedsLayout(); // the image view and title label are framed to the new content
     if (layout_engine::enabled()) invalidateIntrinsicContentSize();
 }
 
@@ -96,6 +100,64 @@ Size Button::intrinsicContentSize() const {
     Size imageSize = shown ? shown->size() : Size{};
     return {titleSize.width + imageSize.width + contentEdgeInsets.left + contentEdgeInsets.right,
             std::max(titleSize.height, imageSize.height) + contentEdgeInsets.top + contentEdgeInsets.bottom};
+}
+
+void Button::layoutSubviews() {
+    Control::layoutSubviews();
+    const bool placeImage = imageView_ && imageView_->translatesAutoresizingMaskIntoConstraints;
+    const bool placeTitle = titleLabel_ && titleLabel_->translatesAutoresizingMaskIntoConstraints;
+    if (!placeImage && !placeTitle) return;
+    const Rect box = Rect{0, 0, frame().width(), frame().height()}.insetBy(contentEdgeInsets);
+    const ImagePtr image = currentImage();
+    Size imageSize;
+    if (imageView_ && !imageView_->isHidden() && image) imageSize = image->size();
+    Size titleSize;
+    if (titleLabel_ && !titleLabel_->isHidden()) {
+        const std::string text = titleLabel_->attributedText() ? titleLabel_->attributedText()->string : titleLabel_->text().value_or("");
+        if (!text.empty()) {
+            const Size natural = titleLabel_->intrinsicContentSize();
+            const double room = std::max(0.0, box.width() - imageSize.width - titleEdgeInsets.left - titleEdgeInsets.right);
+            titleSize = {std::min(std::max(0.0, natural.width), room), std::min(std::max(0.0, natural.height), std::max(0.0, box.height()))};
+            if (contentHorizontalAlignment == ContentHorizontalAlignment::fill) titleSize.width = room;
+        }
+    }
+    const double total = imageSize.width + titleSize.width;
+    double x = box.midX() - total / 2;
+    // How far an edge inset moves its part: in full from the side it is
+    // aligned to, half of it when centred.
+    double leadShare = 0.5, trailShare = 0.5;
+    switch (contentHorizontalAlignment) {
+    case ContentHorizontalAlignment::left:
+    case ContentHorizontalAlignment::leading:
+    case ContentHorizontalAlignment::fill:
+        x = box.minX();
+        leadShare = 1;
+        trailShare = 0;
+        break;
+    case ContentHorizontalAlignment::right:
+    case ContentHorizontalAlignment::trailing:
+        x = box.maxX() - total;
+        leadShare = 0;
+        trailShare = 1;
+        break;
+    case ContentHorizontalAlignment::center: break;
+    }
+    auto place = [&](double left, double width, double height, const EdgeInsets& insets) {
+        double y = box.midY() - height / 2;
+        double topShare = 0.5, bottomShare = 0.5;
+        switch (contentVerticalAlignment) {
+        case ContentVerticalAlignment::top: y = box.minY(); topShare = 1; bottomShare = 0; break;
+        case ContentVerticalAlignment::bottom: y = box.maxY() - height; topShare = 0; bottomShare = 1; break;
+        case ContentVerticalAlignment::fill: y = box.minY(); height = box.height(); topShare = 1; bottomShare = 0; break;
+        case ContentVerticalAlignment::center: break;
+        }
+        return Rect{left + insets.left * leadShare - insets.right * trailShare, y + insets.top * topShare - insets.bottom * bottomShare,
+                    std::max(0.0, width), std::max(0.0, height)};
+    };
+    if (placeImage) imageView_->setFrame(place(x, imageSize.width, imageSize.height, imageEdgeInsets));
+    if (placeTitle) titleLabel_->setFrame(place(x + imageSize.width, titleSize.width, titleSize.height, titleEdgeInsets));
+    // Views constrained to the title or the image follow their new frames in this same pass.
+    layout_engine::applyToSubviews(*this, false);
 }
 
 void Button::setEnabled(bool e) { Control::setEnabled(e); refresh(); }

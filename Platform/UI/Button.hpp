@@ -48,6 +48,11 @@ public:
     // The current image and title side by side (in the title label's font,
     // 15 points without one), plus contentEdgeInsets; none when empty.
     Size intrinsicContentSize() const override;
+    // Frames the image view and the title label (those not placed by
+    // constraints) side by side at their natural sizes inside the bounds less
+    // contentEdgeInsets, by the content alignments, each moved by its own
+    // edge insets; the title is cut to the width the image leaves.
+    void layoutSubviews() override;
 
     // -- Context menu --
     // A person's long press shows the button's context menu (nothing when

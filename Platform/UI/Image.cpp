@@ -132,8 +132,34 @@ std::vector<std::string> ImageAssets::registeredNames() {
 
 std::shared_ptr<Image> Image::systemNamed(const std::string& symbolName) {
     auto& r = imageRegistry();
-    std::lock_guard lock(r.mutex);
-    if (!r.symbols.count(symbolName)) return nullptr;
+    std::unique_lock lock(r.mutex);
+    // A symbol is always a template, drawn in its view's tint.
+    const double scale = Screen::main().scale();
+    auto symbolOf = [&](std::shared_ptr<const Bitmap> pixels) {
+        auto image = withBitmap(std::move(pixels), scale, symbolName);
+        image->symbol_ = true;
+        image->renderingMode_ = ImageRenderingMode::alwaysTemplate;
+        return image;
+    };
+    // The artwork table draws the symbols it knows, as it does named images.
+    if (auto d = r.drawn.find(symbolName); d != r.drawn.end() && d->second.scale == scale) return symbolOf(d->second.pixels);
+    if (auto table = r.table) {
+        lock.unlock();
+        auto artwork = (*table)(symbolName);
+        std::shared_ptr<Image> drawn;
+        if (artwork && artwork->draw && artwork->size.width > 0 && artwork->size.height > 0)
+            drawn = renderImage(artwork->size, scale, false, artwork->draw);
+        lock.lock();
+        if (drawn && drawn->bitmap() && !drawn->bitmap()->empty()) {
+            if (r.table == table) r.drawn.insert_or_assign(symbolName, ImageRegistry::Drawn{scale, true, drawn->bitmap()});
+            return symbolOf(drawn->bitmap());
+        }
+    }
+    if (!r.symbols.count(symbolName)) {
+        if (r.table) reportMissing(r, symbolName, "is not a symbol of the asset catalogue");
+        return nullptr;
+    }
+    if (r.table) reportMissing(r, symbolName, "is a symbol without artwork: shown as a placeholder");
     auto image = std::make_shared<Image>(symbolName, Size{24, 24}, 1, true);
     image->renderingMode_ = ImageRenderingMode::alwaysTemplate;
     return image;

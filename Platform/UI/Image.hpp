@@ -27,6 +27,10 @@ public:
 
     // Null when no image of that name is registered.
     static std::shared_ptr<Image> named(const std::string& name);
+    // A template image. Drawn from the application's artwork table where it
+    // has the symbol (see ImageAssets); else a symbol of the system's set
+    // (the built-in ones and those registered) without pixels, which draws
+    // as the placeholder; else null. A name the table lacks is logged once.
     static std::shared_ptr<Image> systemNamed(const std::string& symbolName);
     static void registerNamed(const std::string& name, Size size, double scale = 1);
     static void registerSymbol(const std::string& symbolName);

@@ -1,14 +1,50 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 
+#include <algorithm>
+
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
 
-LayoutConstraint::LayoutConstraint(std::weak_ptr<View> first, LayoutAttribute firstAttribute, LayoutRelation relation,
-                                   std::weak_ptr<View> second, LayoutAttribute secondAttribute, double multiplier, double c)
+ConstraintItem::ConstraintItem(View& view) : weak_(view.weak_from_this()) {
+    if (weak_.expired()) unowned_ = &view;
+}
+
+std::shared_ptr<View> ConstraintItem::lock() const {
+    if (auto owned = weak_.lock()) return owned;
+    if (!unowned_) return nullptr;
+    // Owned since it was named: held weakly from now on.
+    if (auto owned = unowned_->weak_from_this().lock()) {
+        weak_ = owned;
+        unowned_ = nullptr;
+        return owned;
+    }
+    return std::shared_ptr<View>(std::shared_ptr<View>{}, unowned_);
+}
+
+View* ConstraintItem::get() const { return lock().get(); }
+
+LayoutConstraint::LayoutConstraint(ConstraintItem first, LayoutAttribute firstAttribute, LayoutRelation relation, ConstraintItem second,
+                                   LayoutAttribute secondAttribute, double multiplier, double c)
     : first_(std::move(first)), second_(std::move(second)), firstAttribute_(firstAttribute),
       secondAttribute_(secondAttribute), relation_(relation), multiplier_(multiplier), constant_(c) {}
+
+LayoutConstraint::~LayoutConstraint() = default;
+
+void LayoutConstraint::noteUnownedItems() {
+    for (View* v : {first_.unowned_, second_.unowned_})
+        if (v) {
+            std::erase_if(v->unownedConstraints_, [](const auto& w) { return w.expired(); });
+            v->unownedConstraints_.push_back(weak_from_this());
+        }
+}
+
+void LayoutConstraint::forgetView(const View* view) {
+    for (ConstraintItem* item : {&first_, &second_})
+        if (item->unowned_ == view) item->unowned_ = nullptr;
+}
 
 void LayoutConstraint::setConstant(double c) {
     if (c == constant_) return;
@@ -24,11 +60,10 @@ void LayoutConstraint::setActive(bool active) {
     if (!owner) return;
     if (active) {
         // The first item is the one being placed, unless it is a guide or the
-        // holder of the second: a holder keeps its own frame.
+        // holder of the second: a holder keeps its own frame. (Walked by the
+        // views' own links: a holder still in its constructor has no owner.)
         auto second = second_.lock();
-        bool holdsSecond = false;
-        for (auto v = second ? second->superview() : nullptr; v && !holdsSecond; v = v->superview())
-            holdsSecond = v == owner;
+        const bool holdsSecond = second && second.get() != owner.get() && second->isDescendant(owner.get());
         if (firstGuide_ == LayoutGuideKind::none && !holdsSecond) owner->translatesAutoresizingMaskIntoConstraints = false;
         owner->addConstraint(shared_from_this());
     } else {
@@ -36,7 +71,7 @@ void LayoutConstraint::setActive(bool active) {
     }
     owner->setNeedsLayout();
     if (!layout_engine::enabled()) return;
-    if (auto parent = owner->superview()) parent->setNeedsLayout();
+    if (View* parent = owner->superview_) parent->setNeedsLayout();
 }
 
 void LayoutConstraint::activate(const std::vector<LayoutConstraintPtr>& constraints) {
@@ -52,6 +87,7 @@ LayoutConstraintPtr LayoutAnchor::constraint(const LayoutAnchor& other, double c
     auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, other.view_, other.attribute_, multiplier, constant);
     c->firstGuide_ = guide_;
     c->secondGuide_ = other.guide_;
+    c->noteUnownedItems();
     return c;
 }
 
@@ -60,9 +96,19 @@ LayoutConstraintPtr LayoutAnchor::constraintEqualToConstant(double constant) con
 }
 
 LayoutConstraintPtr LayoutAnchor::constraintToConstant(double constant, LayoutRelation relation) const {
-    auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, std::weak_ptr<View>{},
-                                                LayoutAttribute::none, 1, constant);
+    auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, ConstraintItem{}, LayoutAttribute::none, 1, constant);
     c->firstGuide_ = guide_;
+    c->noteUnownedItems();
+    if (attribute_ != LayoutAttribute::width && attribute_ != LayoutAttribute::height) {
+        // A position is only ever relative to another anchor: the platform
+        // refuses this pairing, and solving it as a place in the window would
+        // put the view wherever its tree happens to start.
+        c->valid_ = false;
+        auto view = view_.lock();
+        fnd::LogSink::write("UI", "A position anchor has no constant form; ignoring the constraint on " +
+                                      (view ? (view->accessibilityIdentifier.empty() ? view->className() : view->accessibilityIdentifier)
+                                            : std::string("nil")));
+    }
     return c;
 }
 

@@ -36,10 +36,39 @@ enum class LayoutGuideKind { none, safeArea, layoutMargins, scrollContent, scrol
 class LayoutConstraint;
 using LayoutConstraintPtr = std::shared_ptr<LayoutConstraint>;
 
+// The view an anchor or a constraint names. Once something owns the view it
+// is held weakly; while it is still being made (in its own constructor,
+// before any shared_ptr exists) by its address, until it is owned. The view
+// forgets such an address when it goes, so a constraint that outlives an
+// unowned view names nothing.
+class UI_EXPORT ConstraintItem {
+public:
+    ConstraintItem() = default;
+    ConstraintItem(std::weak_ptr<View> view) : weak_(std::move(view)) {}
+    template <class V>
+    ConstraintItem(const std::shared_ptr<V>& view) : weak_(std::static_pointer_cast<View>(view)) {}
+    // The view itself: weakly when owned, else by its address.
+    explicit ConstraintItem(View& view);
+    // The owning pointer once the view is owned; before that a pointer that
+    // does not own it (the view is alive: it forgets its constraints when it goes).
+    std::shared_ptr<View> lock() const;
+    View* get() const;
+    bool isUnowned() const { return unowned_ != nullptr; }
+
+private:
+    friend class LayoutConstraint;
+    friend class View;
+    mutable std::weak_ptr<View> weak_;
+    mutable View* unowned_ = nullptr;
+};
+
 class UI_EXPORT LayoutConstraint : public std::enable_shared_from_this<LayoutConstraint> {
 public:
-    LayoutConstraint(std::weak_ptr<View> first, LayoutAttribute firstAttribute, LayoutRelation relation,
-                     std::weak_ptr<View> second, LayoutAttribute secondAttribute, double multiplier, double constant);
+    LayoutConstraint(ConstraintItem first, LayoutAttribute firstAttribute, LayoutRelation relation, ConstraintItem second,
+                     LayoutAttribute secondAttribute, double multiplier, double constant);
+    ~LayoutConstraint();
+    LayoutConstraint(const LayoutConstraint&) = delete;
+    LayoutConstraint& operator=(const LayoutConstraint&) = delete;
 
     std::shared_ptr<View> firstItem() const { return first_.lock(); }
     std::shared_ptr<View> secondItem() const { return second_.lock(); }
@@ -63,18 +92,27 @@ public:
 
     bool isActive() const { return active_; }
     // Activating keeps the constraint in its first item's list (which owns it);
-    // deactivating removes it from there.
+    // deactivating removes it from there. A view may make and activate
+    // constraints between itself and its subviews in its own constructor:
+    // they take part once the view is owned.
     void setActive(bool active);
+    // False for a constraint the toolkit refused when it was made (a position
+    // anchor to a constant): it is logged then and never solved.
+    bool isValid() const { return valid_; }
     static void activate(const std::vector<LayoutConstraintPtr>& constraints);
     static void deactivate(const std::vector<LayoutConstraintPtr>& constraints);
 
 private:
-    std::weak_ptr<View> first_, second_;
+    // Tells an unowned view named here to forget this constraint when it goes.
+    void noteUnownedItems();
+    void forgetView(const View* view);
+    ConstraintItem first_, second_;
     LayoutAttribute firstAttribute_, secondAttribute_;
     LayoutRelation relation_;
     double multiplier_;
     double constant_ = 0;
     bool active_ = false;
+    bool valid_ = true;
     LayoutGuideKind firstGuide_ = LayoutGuideKind::none, secondGuide_ = LayoutGuideKind::none;
     // Logged once: refused as contradicting the required ones, or across trees.
     bool loggedBroken_ = false, loggedOutsideTree_ = false;
@@ -86,15 +124,17 @@ private:
 class UI_EXPORT LayoutAnchor {
 public:
     // `safeArea`: the anchor of the view's safe-area layout guide.
-    LayoutAnchor(std::weak_ptr<View> view, LayoutAttribute attribute, bool safeArea = false)
+    LayoutAnchor(ConstraintItem view, LayoutAttribute attribute, bool safeArea = false)
         : view_(std::move(view)), attribute_(attribute), guide_(safeArea ? LayoutGuideKind::safeArea : LayoutGuideKind::none) {}
-    LayoutAnchor(std::weak_ptr<View> view, LayoutAttribute attribute, LayoutGuideKind guide)
+    LayoutAnchor(ConstraintItem view, LayoutAttribute attribute, LayoutGuideKind guide)
         : view_(std::move(view)), attribute_(attribute), guide_(guide) {}
 
     LayoutConstraintPtr constraint(const LayoutAnchor& other, double constant = 0, LayoutRelation relation = LayoutRelation::equal,
                                    double multiplier = 1) const;
     LayoutConstraintPtr constraintEqualTo(const LayoutAnchor& other, double constant = 0) const { return constraint(other, constant); }
-    // Dimension anchors only.
+    // Dimension anchors only: a position has no constant form (it is only
+    // ever relative to another anchor), so one asked of a position anchor is
+    // logged and made invalid, never solved.
     LayoutConstraintPtr constraintEqualToConstant(double constant) const;
     LayoutConstraintPtr constraintToConstant(double constant, LayoutRelation relation) const;
     LayoutConstraintPtr constraintLessThanOrEqualToConstant(double constant) const {
@@ -109,7 +149,7 @@ public:
     LayoutGuideKind guide() const { return guide_; }
 
 private:
-    std::weak_ptr<View> view_;
+    ConstraintItem view_;
     LayoutAttribute attribute_;
     LayoutGuideKind guide_ = LayoutGuideKind::none;
 };
@@ -118,7 +158,7 @@ private:
 // frame guide: a rectangle with anchors of its own (the view keeps no state for it).
 class UI_EXPORT LayoutGuide {
 public:
-    LayoutGuide(std::weak_ptr<View> owner, LayoutGuideKind kind) : owner_(std::move(owner)), kind_(kind) {}
+    LayoutGuide(ConstraintItem owner, LayoutGuideKind kind) : owner_(std::move(owner)), kind_(kind) {}
     std::shared_ptr<View> owningView() const { return owner_.lock(); }
     LayoutGuideKind kind() const { return kind_; }
     LayoutAnchor topAnchor() const { return {owner_, LayoutAttribute::top, kind_}; }
@@ -133,7 +173,7 @@ public:
     LayoutAnchor centerYAnchor() const { return {owner_, LayoutAttribute::centerY, kind_}; }
 
 private:
-    std::weak_ptr<View> owner_;
+    ConstraintItem owner_;
     LayoutGuideKind kind_;
 };
 

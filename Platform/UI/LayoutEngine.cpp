@@ -406,7 +406,7 @@ struct LayoutEngineState {
 
     void collect(View* v, std::vector<LayoutConstraint*>& out, std::vector<StackView*>& stackViews) {
         for (auto& c : v->constraints_)
-            if (c->isActive() && std::find(out.begin(), out.end(), c.get()) == out.end()) out.push_back(c.get());
+            if (c->isActive() && c->isValid() && std::find(out.begin(), out.end(), c.get()) == out.end()) out.push_back(c.get());
         if (auto* stack = dynamic_cast<StackView*>(v)) stackViews.push_back(stack);
         for (auto& sub : v->subviews_) collect(sub.get(), out, stackViews);
     }
@@ -435,8 +435,9 @@ struct LayoutEngineState {
         std::vector<LayoutConstraint*> usable;
         for (auto* c : found) {
             auto first = c->firstItem();
-            if (!first) continue; // made before its view had an owner
+            if (!first) continue; // its view is gone
             auto second = c->secondItem();
+            if (!second && c->secondAttribute() != LayoutAttribute::none) continue; // so is the other's
             bool inTree = first->isDescendant(&top) && (!second || second->isDescendant(&top));
             if (!inTree) {
                 if (!fitting) logOnce(*c, true);
@@ -789,7 +790,7 @@ View* topOf(View& v) {
 
 bool hasConstraintsOrStacks(View* v) {
     for (auto& c : v->constraints())
-        if (c->isActive()) return true;
+        if (c->isActive() && c->isValid()) return true;
     if (dynamic_cast<StackView*>(v)) return true;
     for (auto& sub : v->subviews())
         if (hasConstraintsOrStacks(sub.get())) return true;

@@ -6,9 +6,13 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/Control.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationBar.hpp"
@@ -69,7 +73,7 @@ bool contains(const Box& outer, const Box& inner) {
 
 struct Walk {
     Box screen;
-    std::vector<Seen> texts, buttons, bars;
+    std::vector<Seen> texts, buttons, bars, pictures;
     // Views with an opaque background: what they cover of the views drawn
     // before them cannot be seen (a menu's panel over the screen it slides over).
     std::vector<Seen> covers;
@@ -89,6 +93,7 @@ struct Walk {
         texts.erase(std::remove_if(texts.begin(), texts.end(), gone), texts.end());
         buttons.erase(std::remove_if(buttons.begin(), buttons.end(), gone), buttons.end());
         bars.erase(std::remove_if(bars.begin(), bars.end(), gone), bars.end());
+        pictures.erase(std::remove_if(pictures.begin(), pictures.end(), gone), pictures.end());
     }
 
     void visit(const View& v, Box clip, const std::string& named, const View* row, bool inBar) {
@@ -111,6 +116,7 @@ struct Walk {
         if (bar) bars.push_back(seen);
         if (!v.visibleTexts().empty() && !bar) texts.push_back(seen);
         if (dynamic_cast<const Button*>(&v)) buttons.push_back(seen);
+        if (dynamic_cast<const ImageView*>(&v) || dynamic_cast<const Button*>(&v)) pictures.push_back(seen);
         const bool clips = v.clipsToBounds() || dynamic_cast<const ScrollView*>(&v);
         const Box inner = clips ? clip.meet(box) : clip;
         for (const auto& sub : v.subviews()) visit(*sub, inner, pass, cell ? &v : row, inBar || bar);
@@ -185,6 +191,38 @@ bool textColour(const View& v, RGBA& colour) {
     return false;
 }
 
+bool hasPixels(const ImagePtr& image) { return image && image->bitmap() && !image->bitmap()->empty(); }
+
+// What the renderer draws as its grey placeholder in the view: the name of
+// the image without pixels, or nothing when it draws none.
+std::optional<std::string> placeholderShown(const View& v) {
+    if (auto iv = dynamic_cast<const ImageView*>(&v)) {
+        const auto image = iv->isHighlighted && iv->highlightedImage ? iv->highlightedImage : iv->image;
+        // An empty image view with a background of its own shows that background.
+        if (!image && iv->backgroundColor()) return std::nullopt;
+        if (hasPixels(image)) return std::nullopt;
+        return image ? "image \"" + image->name() + "\"" : std::string("no image");
+    }
+    auto button = dynamic_cast<const Button*>(&v);
+    if (!button) return std::nullopt;
+    auto& b = const_cast<Button&>(*button);
+    if (auto background = b.backgroundImage(b.state()); background && !hasPixels(background))
+        return "background image \"" + background->name() + "\"";
+    // The button draws its image itself unless its image view shows it at a size.
+    const auto image = b.currentImage();
+    if (!image || hasPixels(image)) return std::nullopt;
+    for (const auto& sub : b.subviews())
+        if (auto iv = dynamic_cast<const ImageView*>(sub.get()); iv && iv->image == image && iv->frame().width() > 0 && iv->frame().height() > 0)
+            return std::nullopt;
+    return "image \"" + image->name() + "\"";
+}
+
+bool insideDisabledControl(const View& v) {
+    for (const View* p = &v; p; p = p->superview().get())
+        if (auto control = dynamic_cast<const Control*>(p); control && !control->isEnabled()) return true;
+    return false;
+}
+
 bool showsSomething(const View& v) {
     for (const auto& sub : v.subviews()) {
         if (sub->isHidden() || sub->alpha() < 0.01) continue;
@@ -251,6 +289,9 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     if (!drawn.empty()) {
         const Bitmap picture = renderWindow(window, size, 1.0);
         for (const Seen* t : drawn) {
+            // The text of a control that cannot be used now is faded on purpose
+            // (WCAG asks no contrast of an inactive component).
+            if (insideDisabledControl(*t->view)) continue;
             RGBA ink;
             double r = 0, g = 0, b = 0;
             if (!textColour(*t->view, ink)) continue;
@@ -271,6 +312,10 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             button.backgroundImage(controlStateNormal) || !button.visibleTexts().empty() || showsSomething(button))
             continue;
         faults.push_back({"blank-button", seen.name, describe(seen.box)});
+    }
+    for (const auto& seen : walk.pictures) {
+        if (seen.box.empty() || seen.shown.empty()) continue; // nothing of it is drawn
+        if (auto what = placeholderShown(*seen.view)) faults.push_back({"placeholder", seen.name, *what + " " + describe(seen.box)});
     }
     for (const auto& line : brokenConstraints) faults.push_back({"broken-constraint", "-", line});
     return faults;

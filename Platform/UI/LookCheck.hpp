@@ -2,8 +2,10 @@
 // What a person would see wrong on a window, read from its tree and from the
 // renderer's own picture of it: texts at no size, over each other, cut by
 // their row, under a shown bar or off the screen's sides, too faint to read
-// against what is drawn behind them; buttons that show nothing; required
-// constraints the layout pass broke (passed in, as the pass logs them).
+// against what is drawn behind them; buttons that show nothing; pictures
+// drawn as the grey placeholder (an image without pixels: a name the asset
+// catalogue lacks, a remote image that never came); required constraints the
+// layout pass broke (passed in, as the pass logs them).
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ class Window;
 
 struct UI_EXPORT LookFault {
     // "zero-size", "overlap", "past-row", "under-bar", "off-screen",
-    // "low-contrast", "blank-button", "broken-constraint".
+    // "low-contrast", "blank-button", "placeholder", "broken-constraint".
     std::string kind;
     // The view's identifier, else its nearest identified ancestor's and its
     // class ("Parent.id>Label"); for an overlap, both views joined by " + ".

@@ -36,8 +36,8 @@ public:
     // Content pinned to the content guide's edges sizes contentSize; the
     // frame guide is the scroll view's own rectangle (a content's width drawn
     // to it makes the content scroll one way only).
-    LayoutGuide contentLayoutGuide() { return {weak_from_this(), LayoutGuideKind::scrollContent}; }
-    LayoutGuide frameLayoutGuide() { return {weak_from_this(), LayoutGuideKind::scrollFrame}; }
+    LayoutGuide contentLayoutGuide() { return {ConstraintItem(*this), LayoutGuideKind::scrollContent}; }
+    LayoutGuide frameLayoutGuide() { return {ConstraintItem(*this), LayoutGuideKind::scrollFrame}; }
     using Observer = std::function<void(Size)>;
     using OffsetObserver = std::function<void(Point)>;
 

@@ -1,5 +1,9 @@
 #include "Platform/UI/SearchBar.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/SystemTexts.hpp"
 
 namespace ui {
@@ -60,6 +64,19 @@ void SearchBar::setUp() {
     field_->addAction(editingChanged, [weak](Control&) {
         if (auto d = weak.lock()) d->changed();
     });
+    addSubview(field_);
+}
+
+void SearchBar::layoutSubviews() {
+    View::layoutSubviews();
+    if (field_->superview().get() != this || !field_->translatesAutoresizingMaskIntoConstraints) return;
+    constexpr double side = 8, fieldHeight = 36;
+    const Size size = bounds().size;
+    double trailing = side;
+    if (showsCancel_)
+        trailing += std::ceil(GraphicsContext::measureText(systemText::cancel, Font::system(17)).width) + side;
+    const double height = std::min(fieldHeight, std::max(0.0, size.height - 2 * 2.0));
+    field_->setFrame({side, std::round((size.height - height) / 2), std::max(0.0, size.width - side - trailing), height});
 }
 
 bool SearchBar::tapCancelButton() {

@@ -37,7 +37,7 @@ public:
     explicit SearchBar(Rect frame);
     ~SearchBar() override;
 
-    // In the bar's tree from its first use (a view cannot adopt subviews while it is made).
+    // In the bar's tree from the start; framed by the bar's layout.
     const std::shared_ptr<TextField>& searchTextField() {
         if (!field_->superview()) addSubview(field_);
         return field_;
@@ -60,7 +60,11 @@ public:
     }
 
     bool showsCancelButton() const { return showsCancel_; }
-    void setShowsCancelButton(bool shows, bool animated = false) { (void)animated; showsCancel_ = shows; }
+    void setShowsCancelButton(bool shows, bool animated = false) {
+        (void)animated;
+        if (shows != showsCancel_) setNeedsLayout();
+        showsCancel_ = shows;
+    }
 
     bool canBecomeFirstResponder() const override { return true; }
     // Editing happens in the field.
@@ -84,6 +88,11 @@ public:
 
     std::vector<std::string> visibleTexts() const override;
     std::vector<std::string> stateFlags() const override;
+    // The platform's bar: 56 points tall, as wide as it is given.
+    Size intrinsicContentSize() const override { return {-1, 56}; }
+    // The field 36 points tall, centred, 8 points in from the sides, and
+    // clear of the cancel button when it shows.
+    void layoutSubviews() override;
 
 private:
     class FieldDelegate;

@@ -41,6 +41,8 @@ View::View() : layer_(std::make_unique<Layer>()) { layer_->owner_ = this; }
 View::View(Rect frame) : View() { frame_ = frame; layer_->frame = frame; }
 View::View(FromNib, Rect frame) : View(frame) { fromNib_ = true; }
 View::~View() {
+    for (auto& weak : unownedConstraints_)
+        if (auto c = weak.lock()) c->forgetView(this);
     for (auto& sub : subviews_) sub->superview_ = nullptr;
 }
 

@@ -250,6 +250,9 @@ public:
     std::optional<EdgeInsets> additionalSafeAreaInsets;
 
     // -- Constraints --
+    // A view's anchors and guides may be used in its own constructor, before
+    // anything owns it: constraints made there between it and its subviews
+    // are kept and take part once it is owned (see ConstraintItem).
     // Solved in the layout pass: before a view's layoutSubviews runs, its
     // subviews placed by constraints (translatesAutoresizingMaskIntoConstraints
     // false) take their solved frames; the others keep theirs and take part as
@@ -267,15 +270,15 @@ public:
     LayoutAnchor centerYAnchor() { return anchor(LayoutAttribute::centerY); }
     LayoutAnchor firstBaselineAnchor() { return anchor(LayoutAttribute::firstBaseline); }
     LayoutAnchor lastBaselineAnchor() { return anchor(LayoutAttribute::lastBaseline); }
-    LayoutGuide safeAreaLayoutGuide() { return {weak_from_this(), LayoutGuideKind::safeArea}; }
-    LayoutGuide layoutMarginsGuide() { return {weak_from_this(), LayoutGuideKind::layoutMargins}; }
+    LayoutGuide safeAreaLayoutGuide() { return {ConstraintItem(*this), LayoutGuideKind::safeArea}; }
+    LayoutGuide layoutMarginsGuide() { return {ConstraintItem(*this), LayoutGuideKind::layoutMargins}; }
     // The anchors of the safe-area layout guide (the bounds less safeAreaInsets()).
-    LayoutAnchor safeAreaTopAnchor() { return {weak_from_this(), LayoutAttribute::top, true}; }
-    LayoutAnchor safeAreaBottomAnchor() { return {weak_from_this(), LayoutAttribute::bottom, true}; }
-    LayoutAnchor safeAreaLeadingAnchor() { return {weak_from_this(), LayoutAttribute::leading, true}; }
-    LayoutAnchor safeAreaTrailingAnchor() { return {weak_from_this(), LayoutAttribute::trailing, true}; }
-    LayoutAnchor safeAreaCenterXAnchor() { return {weak_from_this(), LayoutAttribute::centerX, true}; }
-    LayoutAnchor safeAreaCenterYAnchor() { return {weak_from_this(), LayoutAttribute::centerY, true}; }
+    LayoutAnchor safeAreaTopAnchor() { return {ConstraintItem(*this), LayoutAttribute::top, true}; }
+    LayoutAnchor safeAreaBottomAnchor() { return {ConstraintItem(*this), LayoutAttribute::bottom, true}; }
+    LayoutAnchor safeAreaLeadingAnchor() { return {ConstraintItem(*this), LayoutAttribute::leading, true}; }
+    LayoutAnchor safeAreaTrailingAnchor() { return {ConstraintItem(*this), LayoutAttribute::trailing, true}; }
+    LayoutAnchor safeAreaCenterXAnchor() { return {ConstraintItem(*this), LayoutAttribute::centerX, true}; }
+    LayoutAnchor safeAreaCenterYAnchor() { return {ConstraintItem(*this), LayoutAttribute::centerY, true}; }
     const std::vector<LayoutConstraintPtr>& constraints() const { return constraints_; }
     void addConstraint(LayoutConstraintPtr c);
     void removeConstraint(const LayoutConstraintPtr& c);
@@ -364,7 +367,8 @@ private:
     friend struct AnimationRegistry;
     friend class LayoutBuilderRegistry;
     friend struct LayoutEngineState;
-    LayoutAnchor anchor(LayoutAttribute a) { return LayoutAnchor(weak_from_this(), a); }
+    friend class LayoutConstraint;
+    LayoutAnchor anchor(LayoutAttribute a) { return LayoutAnchor(ConstraintItem(*this), a); }
     void moveTo(View* newSuperview);
     void notifyWindowChange(Window* newWindow, bool did);
     void layoutRecursively();
@@ -404,6 +408,9 @@ private:
     // solution moves or the superview lays out, so a frame set by hand in a
     // layoutSubviews stays until then.
     std::optional<Rect> appliedLayoutFrame_;
+    // Constraints that name this view by its address (made before it was
+    // owned): they forget it when it goes.
+    std::vector<std::weak_ptr<LayoutConstraint>> unownedConstraints_;
 };
 
 using ViewPtr = std::shared_ptr<View>;

@@ -1,6 +1,7 @@
 #include "Platform/UI/ViewDump.hpp"
 
 #include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/TabBar.hpp"
@@ -70,6 +71,23 @@ bool dumpBarContents(const View& v, int depth, const DumpOptions& options, std::
     return false;
 }
 
+// A button's open menu, beneath its line: what `tap` can pick.
+void dumpOpenMenu(const View& v, int depth, std::string& out) {
+    auto button = dynamic_cast<const MenuButton*>(&v);
+    if (!button || !button->isContextMenuVisible() || !button->menu) return;
+    dumpIndent(depth, out);
+    out += "menu";
+    if (!button->menu->title.empty()) dumpQuoted(button->menu->title, out);
+    out += "\n";
+    for (const auto& entry : button->menu->children) {
+        dumpIndent(depth + 1, out);
+        out += "entry";
+        dumpQuoted(entry.title, out);
+        if (entry.isDestructive) out += " [destructive]";
+        out += "\n";
+    }
+}
+
 void dump(const View& v, int depth, const DumpOptions& options, std::string& out) {
     if (v.isHidden() && !options.includeHidden) return;
     std::string contents;
@@ -93,6 +111,7 @@ void dump(const View& v, int depth, const DumpOptions& options, std::string& out
     }
     out += "\n";
     out += contents;
+    dumpOpenMenu(v, depth + 1, out);
     // The views a bar lays out for its items are listed above as the items.
     auto navigationBar = dynamic_cast<const NavigationBar*>(&v);
     for (auto& sub : v.subviews()) {

@@ -11,6 +11,10 @@
 //     right item #Settings.save "Salva"
 //     left item
 //       Button #navigation.back (8 10; 24 24)
+// A button's open menu lists its entries beneath it:
+//   MenuButton #row.menu (340 8; 44 40)
+//     menu
+//       entry "Elimina" [destructive]
 // Used by the program to show a screen and by failing tests.
 #include <memory>
 #include <string>

@@ -14,6 +14,10 @@ void LoaderButton::setUpIndicator() {
     activityindicator_->color = ui::Color::white();
     activityindicator_->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(activityindicator_);
+    // Its trailing edge 8 points before the title, centred on the button's
+    // height; the title keeps the frame the button's layout gives it.
+    ui::LayoutConstraint::activate({activityindicator_->trailingAnchor().constraintEqualTo(titleLabel()->leadingAnchor(), -8),
+                                    activityindicator_->centerYAnchor().constraintEqualTo(centerYAnchor())});
 }
 
 void LoaderButton::setLoading(bool loading) {
@@ -25,15 +29,6 @@ void LoaderButton::setLoading(bool loading) {
     } else {
         activityindicator_->stopAnimating();
     }
-}
-
-void LoaderButton::layoutSubviews() {
-    Button::layoutSubviews();
-    // Anchors need the button owned, which it is by its first layout pass.
-    if (constrained_) return;
-    constrained_ = true;
-    ui::LayoutConstraint::activate({titleLabel()->leadingAnchor().constraintEqualTo(activityindicator_->trailingAnchor(), 8),
-                                    activityindicator_->centerYAnchor().constraintEqualTo(centerYAnchor())});
 }
 
 rx::Binder<bool> isLoadingBinder(const std::shared_ptr<LoaderButton>& button) {

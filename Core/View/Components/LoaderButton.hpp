@@ -23,14 +23,10 @@ public:
     bool isLoading() const { return loading_; }
     void setLoading(bool loading);
 
-    // Places the spinner 8 points before the title, centred vertically (once).
-    void layoutSubviews() override;
-
 private:
     void setUpIndicator();
     std::shared_ptr<ui::ActivityIndicatorView> activityindicator_;
     bool loading_ = false;
-    bool constrained_ = false;
 };
 
 // isLoading as a binding target (main queue; the button is held weakly).

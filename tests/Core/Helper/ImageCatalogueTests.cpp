@@ -20,6 +20,7 @@
 #include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Chat/ChatResources.hpp"
+#include "Core/Scenes/Communications/DocumentRecords.hpp"
 #include "Core/Scenes/Markets/List/MarketsListResources.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidResources.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
@@ -140,6 +141,7 @@ std::vector<ComposedImages> composedImages(std::vector<std::string>& faults) {
 
 struct NameSite {
     std::string where, expression;
+    bool symbol = false; // a system symbol's name (Image::systemNamed)
 };
 
 // The first argument of every call that names an image, in the application's sources.
@@ -153,14 +155,14 @@ std::vector<NameSite> imageNameSites(std::set<std::string>& literals) {
             const auto text = withoutComments(readFile(entry.path()));
             for (const auto& l : literalsIn(text)) literals.insert(l);
             const auto file = std::filesystem::relative(entry.path(), root).generic_string();
-            for (const std::string call : {"Image::named", "Image::registerNamed"})
+            for (const std::string call : {"Image::named", "Image::registerNamed", "Image::systemNamed"})
                 for (auto at = text.find(call); at != std::string::npos; at = text.find(call, at + call.size())) {
                     auto open = at + call.size();
                     if (open >= text.size() || text[open] != '(') continue;
                     const auto items = bracketedItems(text, open);
                     if (items.empty() || items[0].rfind("const ", 0) == 0) continue; // the declaration
                     sites.push_back({file + ":" + std::to_string(std::count(text.begin(), text.begin() + long(at), '\n') + 1),
-                                     items[0]});
+                                     items[0], call == "Image::systemNamed"});
                 }
         }
     return sites;
@@ -192,8 +194,8 @@ protected:
         ui::Screen::main().reset();
         fnd::LogSink::set({});
     }
-    static bool drawn(const std::string& name) {
-        const auto image = ui::Image::named(name);
+    static bool drawn(const std::string& name, bool symbol = false) {
+        const auto image = symbol ? ui::Image::systemNamed(name) : ui::Image::named(name);
         return image && image->bitmap() && !image->bitmap()->empty();
     }
 };
@@ -213,7 +215,7 @@ TEST_F(ImageNames, EveryNameTheCodeAsksForOrRegistersHasArtwork) {
             for (const auto& name : names) {
                 if (name.empty()) continue; // no image: a fallback for an absent name
                 sawTabBarIcon = sawTabBarIcon || name == "tab_bar_hamburger_icon";
-                if (!drawn(name)) faults.push_back(site.where + ": \"" + name + "\" has no artwork");
+                if (!drawn(name, site.symbol)) faults.push_back(site.where + ": \"" + name + "\" has no artwork");
             }
             continue;
         }
@@ -232,6 +234,18 @@ TEST_F(ImageNames, EveryNameTheCodeAsksForOrRegistersHasArtwork) {
         for (const auto& v : p.values)
             if (!drawn(p.head + v + p.tail)) faults.push_back("\"" + p.head + v + p.tail + "\" has no artwork: " + p.line);
     }
+    // The system symbols the screens hold in tables and models, and those of
+    // the system's own set: drawn from the catalogue, not as placeholders.
+    for (const char* symbol : {"magnifyingglass", "x.circle.fill", "plus", "trash", "lock", "xmark", "chevron.left",
+                               "chevron.right", "chevron.down", "chevron.up", "checkmark", "info.circle", "square.and.arrow.up",
+                               "ellipsis", "cart", "calendar", "clock", "dollarsign.circle", "person.2", "bell.fill", "nosign",
+                               "exclamationmark.bubble.fill", "pencil", "play.circle", "pause.circle", "xmark.circle", "power",
+                               "checkmark.circle", "arrowtriangle.up.fill", "arrowtriangle.down.fill", "pause.fill", "play.fill"})
+        if (!drawn(symbol, true)) faults.push_back("symbol \"" + std::string(symbol) + "\" has no artwork");
+    // The documents' format icons, named from the format.
+    for (auto format : {drovo::DocumentFormat::pdf, drovo::DocumentFormat::doc, drovo::DocumentFormat::docx, drovo::DocumentFormat::xls,
+                        drovo::DocumentFormat::xlsx, drovo::DocumentFormat::jpg, drovo::DocumentFormat::png, drovo::DocumentFormat::jpeg})
+        if (!drawn(drovo::documentFormatIconName(format))) faults.push_back("\"" + drovo::documentFormatIconName(format) + "\" has no artwork");
     // Names registered by code (held in models, tables and constants) are shown too.
     for (const auto& name : ui::ImageAssets::registeredNames())
         if (!drawn(name)) faults.push_back("\"" + name + "\" is registered and has no artwork");

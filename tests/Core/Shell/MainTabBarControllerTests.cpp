@@ -248,6 +248,8 @@ protected:
         pumpUntil([] { return false; }, 0.2);
         dispatch::TestMode::runUntilIdle();
         dispatch::TestMode::advance(seconds);
+        // Then the layout pass the display would run: tests read the frames it gives.
+        for (const auto& shown : std::vector(ui::Application::shared().windows())) shown->layoutIfNeeded();
     }
 
     bool barShows(const std::string& identifier) const {

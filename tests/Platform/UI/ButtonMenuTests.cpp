@@ -7,7 +7,9 @@
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 
@@ -48,6 +50,13 @@ TEST_F(ButtonMenus, ATapOpensThePrimaryMenuAndAPickRunsItsEntryOnce) {
     ASSERT_TRUE(actions.tap("more"));
     EXPECT_EQ(touches, 1) << "the menu takes the tap";
     EXPECT_TRUE(button->isContextMenuVisible());
+    // The dump lists the open menu's entries beneath the button: what `tap` can pick.
+    const auto dumped = ui::dumpViewTree(*window);
+    const auto line = dumped.find("WatchedMenuButton #more (10 10; 40 40)");
+    ASSERT_NE(line, std::string::npos) << dumped;
+    EXPECT_EQ(dumped.find("\n    menu\n      entry \"Pausa\"\n      entry \"Chiudi\" [destructive]\n", line),
+              dumped.find('\n', line))
+        << dumped;
     EXPECT_FALSE(actions.tap("Elimina")) << "no such entry: nothing runs";
     EXPECT_TRUE(button->isContextMenuVisible());
     ASSERT_TRUE(actions.tap("Chiudi"));
@@ -55,10 +64,87 @@ TEST_F(ButtonMenus, ATapOpensThePrimaryMenuAndAPickRunsItsEntryOnce) {
     EXPECT_FALSE(button->isContextMenuVisible());
     EXPECT_EQ(button->moments, (std::vector<std::string>{"display", "end"}));
     EXPECT_FALSE(button->chooseMenuAction("Pausa")) << "a closed menu offers nothing";
+    EXPECT_EQ(ui::dumpViewTree(*window).find("entry"), std::string::npos) << "a closed menu is not listed";
 
     button->setEnabled(false);
     EXPECT_FALSE(button->tap()) << "a disabled button opens no menu";
     window->setRootViewController(nullptr);
+}
+
+// The button frames its image view and title label side by side at their
+// natural sizes in its bounds less the content insets, as the content
+// alignments say, each moved by its edge insets (half of them when centred).
+TEST_F(ButtonMenus, AButtonFramesItsImageViewAndTitleLabelByItsAlignmentsAndInsets) {
+    using H = ui::ContentHorizontalAlignment;
+    using V = ui::ContentVerticalAlignment;
+    struct Case {
+        const char* what;
+        H horizontal;
+        V vertical;
+        ui::EdgeInsets content, image;
+        double imageX, imageY;
+    };
+    // 200 x 44, a 20 x 20 image and the title beside it, `w` wide and `h` tall.
+    const Case cases[] = {
+        {"centred", H::center, V::center, {}, {}, -1, 12},
+        {"leading with content insets", H::leading, V::center, {4, 10, 4, 0}, {}, 10, 12},
+        {"trailing, at the top", H::right, V::top, {2, 0, 0, 6}, {}, -2, 2},
+        {"centred, image moved by half its insets", H::center, V::center, {}, {0, 0, 0, 4}, -3, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 200, 44});
+        button->setTitle(std::string("Ordina"));
+        button->setImage(std::make_shared<ui::Image>("sort", ui::Size{20, 20}));
+        button->contentHorizontalAlignment = c.horizontal;
+        button->contentVerticalAlignment = c.vertical;
+        button->contentEdgeInsets = c.content;
+        button->imageEdgeInsets = c.image;
+        auto title = button->titleLabel();
+        auto image = button->imageView();
+        button->layoutIfNeeded();
+        const auto natural = title->intrinsicContentSize();
+        ASSERT_GT(natural.width, 20);
+        const double w = natural.width, h = natural.height;
+        double x = c.imageX;
+        if (c.horizontal == H::center) x = 100 - (20 + w) / 2 + (c.image.left - c.image.right) / 2;
+        if (c.horizontal == H::right) x = 200 - c.content.right - 20 - w;
+        EXPECT_EQ(image->frame(), (ui::Rect{x, c.imageY, 20, 20}));
+        const double titleX = (c.horizontal == H::center ? 100 - (20 + w) / 2 : x) + 20;
+        const double titleY = c.vertical == V::top ? c.content.top : 22 - h / 2;
+        EXPECT_EQ(title->frame(), (ui::Rect{titleX, titleY, w, h}));
+    }
+}
+
+TEST_F(ButtonMenus, ATitleWiderThanTheRoomLeftIsCutAndAnEmptyTitleTakesNone) {
+    auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 60, 30});
+    button->setTitle(std::string("Un titolo molto lungo per il bottone"));
+    button->setImage(std::make_shared<ui::Image>("dots", ui::Size{24, 24}));
+    auto title = button->titleLabel();
+    auto image = button->imageView();
+    button->layoutIfNeeded();
+    EXPECT_EQ(image->frame().minX(), 0);
+    EXPECT_EQ(title->frame().minX(), 24);
+    EXPECT_EQ(title->frame().width(), 36) << "the title gets the width the image leaves";
+    button->setTitle(std::nullopt);
+    button->layoutIfNeeded();
+    EXPECT_EQ(image->frame(), (ui::Rect{18, 3, 24, 24})) << "the image alone, centred";
+    EXPECT_EQ(title->frame().width(), 0);
+}
+
+// The search bar's field: 36 points tall, centred, 8 points in from the
+// sides, leaving room for the cancel button when it shows.
+TEST_F(ButtonMenus, ASearchBarFramesItsFieldAndLeavesRoomForCancel) {
+    auto bar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 390, 56});
+    auto field = bar->searchTextField();
+    EXPECT_EQ(field->superview(), bar) << "the field is in the bar's tree from the start";
+    bar->layoutIfNeeded();
+    EXPECT_EQ(field->frame(), (ui::Rect{8, 10, 374, 36}));
+    bar->setShowsCancelButton(true);
+    bar->layoutIfNeeded();
+    EXPECT_EQ(field->frame().minX(), 8);
+    EXPECT_LT(field->frame().width(), 374 - 40) << "the cancel button's title takes its room";
+    EXPECT_EQ(bar->intrinsicContentSize().height, 56);
 }
 
 TEST_F(ButtonMenus, AnEmptyMenuOpensNothingAndEntriesArePickedByPosition) {

@@ -326,6 +326,99 @@ TEST_F(Constraints, AConstraintBetweenTwoTreesIsIgnoredWithOneLine) {
     EXPECT_THAT(logged[0], HasSubstr("different trees"));
 }
 
+// A card that pins its content to its own edges and margins guide, and its
+// badge to its own centre, while it is being made (nothing owns it yet).
+class PinnedCard : public ui::View {
+public:
+    PinnedCard() {
+        accessibilityIdentifier = "card";
+        layoutMargins = {6, 10, 6, 10};
+        content = plain();
+        badge = plain();
+        addSubview(content);
+        addSubview(badge);
+        ui::LayoutConstraint::activate({content->leadingAnchor().constraintEqualTo(layoutMarginsGuide().leadingAnchor()),
+                                        trailingAnchor().constraintEqualTo(content->trailingAnchor(), 12),
+                                        content->topAnchor().constraintEqualTo(topAnchor(), 8),
+                                        content->heightAnchor().constraintGreaterThanOrEqualToConstant(40),
+                                        bottomAnchor().constraintEqualTo(content->bottomAnchor(), 4),
+                                        badge->centerXAnchor().constraintEqualTo(centerXAnchor()),
+                                        badge->centerYAnchor().constraintEqualTo(safeAreaCenterYAnchor()),
+                                        badge->widthAnchor().constraintEqualToConstant(20),
+                                        badge->heightAnchor().constraintEqualTo(badge->widthAnchor())});
+    }
+    std::shared_ptr<ui::View> content, badge;
+};
+
+TEST_F(Constraints, ConstraintsAViewMakesWithItsOwnAnchorsInItsConstructorTakePartOnceItIsOwned) {
+    struct Case {
+        const char* how;
+        bool constrainedByItsSuperview;
+        ui::Rect card;
+    };
+    // Placed by its frame, the card keeps it; placed by constraints, its
+    // height comes from its content at its least (8 + 40 + 4).
+    const Case cases[] = {{"by its frame", false, {0, 100, 300, 100}}, {"by constraints", true, {20, 30, 200, 52}}};
+    window->setSafeAreaInsets({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto card = std::make_shared<PinnedCard>();
+        EXPECT_TRUE(card->translatesAutoresizingMaskIntoConstraints) << "a holder keeps its own frame";
+        root->addSubview(card);
+        if (c.constrainedByItsSuperview) {
+            ui::LayoutConstraint::activate({card->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
+                                            card->topAnchor().constraintEqualTo(root->topAnchor(), 30),
+                                            card->widthAnchor().constraintEqualToConstant(200)});
+        } else {
+            card->setFrame(c.card);
+        }
+        root->layoutIfNeeded();
+        expectFrame(*card, c.card, "the card");
+        expectFrame(*card->content, {10, 8, c.card.width() - 22, c.card.height() - 12}, "its content, from its margins and edges");
+        expectFrame(*card->badge, {c.card.width() / 2 - 10, c.card.height() / 2 - 10, 20, 20}, "its badge, centred");
+        for (const auto& constraint : card->constraints()) EXPECT_EQ(constraint->firstItem(), card) << "the card owns them";
+        card->removeFromSuperview();
+    }
+    EXPECT_TRUE(logged.empty()) << ::testing::PrintToString(logged);
+}
+
+TEST_F(Constraints, AConstraintOutlivingAViewThatNeverHadAnOwnerNamesNothing) {
+    std::shared_ptr<ui::View> content;
+    {
+        PinnedCard card; // never owned by a shared_ptr
+        content = card.content;
+        card.setFrame({0, 0, 300, 100});
+        card.layoutIfNeeded();
+        expectFrame(*content, {10, 8, 278, 88}, "laid out while the card lives");
+    }
+    ASSERT_FALSE(content->superview());
+    ASSERT_FALSE(content->constraints().empty());
+    for (const auto& constraint : content->constraints())
+        if (constraint->secondAttribute() != ui::LayoutAttribute::none) EXPECT_FALSE(constraint->secondItem());
+    root->addSubview(content);
+    root->layoutIfNeeded(); // the constraints left name no card: nothing to reach
+    EXPECT_EQ(content->frame().height(), 40);
+}
+
+TEST_F(Constraints, APositionAnchorHasNoConstantFormTheConstraintIsLoggedAndNeverSolved) {
+    auto v = plain();
+    v->accessibilityIdentifier = "box";
+    root->addSubview(v);
+    v->setFrame({30, 40, 10, 10});
+    auto absolute = v->topAnchor().constraintEqualToConstant(500);
+    auto sideways = v->leadingAnchor().constraintGreaterThanOrEqualToConstant(200);
+    auto size = v->widthAnchor().constraintEqualToConstant(50);
+    EXPECT_FALSE(absolute->isValid());
+    EXPECT_FALSE(sideways->isValid());
+    EXPECT_TRUE(size->isValid());
+    ui::LayoutConstraint::activate({absolute, sideways, size});
+    root->layoutIfNeeded();
+    expectFrame(*v, {30, 40, 50, 10}, "the view keeps its place; its width is solved");
+    ASSERT_THAT(logged, SizeIs(2));
+    EXPECT_THAT(logged[0], HasSubstr("position anchor has no constant form"));
+    EXPECT_THAT(logged[0], HasSubstr("box"));
+}
+
 TEST_F(Constraints, ConstantsActivationAndDeactivationLayOutAgain) {
     auto v = plain();
     root->addSubview(v);

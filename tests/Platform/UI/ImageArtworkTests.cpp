@@ -42,6 +42,10 @@ protected:
                                             g.fill({0, 0, 2, 2});
                                         }};
             }
+            if (name == "artwork.symbol") return ui::ImageArtwork{{3, 3}, false, [](ui::GraphicsContext& g) {
+                                                                       g.setFillColor(ui::Color(red));
+                                                                       g.fill({0, 0, 3, 3});
+                                                                   }};
             if (name == "artwork_flag") return ui::ImageArtwork{{2, 2}, false, [](ui::GraphicsContext& g) {
                                                                     g.setFillColor(ui::Color(green));
                                                                     g.fill({0, 0, 2, 2});
@@ -112,6 +116,37 @@ TEST_F(ImageArtworkTable, RegisteredPixelsWinAndNamesItLacksAreLoggedOnce) {
     EXPECT_FALSE(ui::ImageAssets::hasArtworkTable());
     const auto names = ui::ImageAssets::registeredNames();
     EXPECT_EQ(names, (std::vector<std::string>{"artwork_flag", "artwork_glyph", "artwork_sized"}));
+}
+
+// A system symbol comes from the table as a named image does, always as a
+// template; a symbol of the system's set the table lacks is the placeholder,
+// a name neither knows is none; each is logged once.
+TEST_F(ImageArtworkTable, SymbolsResolveThroughTheTableAsTemplates) {
+    ui::Screen::main().setScale(2);
+    for (int i = 0; i < 2; ++i) {
+        auto symbol = ui::Image::systemNamed("artwork.symbol");
+        ASSERT_TRUE(symbol && symbol->bitmap());
+        EXPECT_TRUE(symbol->isSymbol());
+        EXPECT_EQ(symbol->renderingMode(), ui::ImageRenderingMode::alwaysTemplate) << "even when the table keeps colours";
+        EXPECT_EQ(symbol->size(), (ui::Size{3, 3}));
+        EXPECT_EQ(symbol->bitmap()->width, 6);
+    }
+    EXPECT_EQ(asked, 1) << "drawn once and kept";
+    ui::Image::registerSymbol("artwork.known");
+    for (int i = 0; i < 2; ++i) {
+        auto known = ui::Image::systemNamed("artwork.known");
+        ASSERT_TRUE(known);
+        EXPECT_FALSE(known->bitmap()) << "the placeholder";
+        EXPECT_FALSE(ui::Image::systemNamed("artwork.unknown"));
+    }
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("\"artwork.known\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\"artwork.unknown\""), std::string::npos) << lines[1];
+    // Without a table the system's set answers alone, silently.
+    ui::ImageAssets::setArtworkTable({});
+    EXPECT_FALSE(ui::Image::systemNamed("xmark")->bitmap());
+    EXPECT_FALSE(ui::Image::systemNamed("artwork.symbol"));
+    EXPECT_EQ(lines.size(), 2u);
 }
 
 // A picture of `view` alone, on white, at scale 1.

@@ -92,6 +92,28 @@ public:
         styled->setTitleColor(ui::Color(0, 0, 0));
         styled->titleLabel()->font = ui::Font::system(13);
         root->addSubview(styled);
+        // A picture without pixels draws the grey placeholder; an empty one
+        // with a background of its own shows that background; a button's
+        // image without pixels is the placeholder too (not a blank button).
+        auto missing = std::make_shared<ui::ImageView>(std::make_shared<ui::Image>("Faults.noArtwork", ui::Size{40, 40}));
+        missing->setFrame({300, 200, 40, 40});
+        missing->accessibilityIdentifier = "Faults.missing";
+        root->addSubview(missing);
+        auto backed = std::make_shared<ui::ImageView>();
+        backed->setFrame({345, 200, 40, 40});
+        backed->setBackgroundColor(ui::Color(0.9, 0.9, 0.9));
+        root->addSubview(backed);
+        auto greyIcon = std::make_shared<ui::Button>(ui::Rect{300, 250, 40, 24});
+        greyIcon->accessibilityIdentifier = "Faults.greyIcon";
+        greyIcon->setImage(std::make_shared<ui::Image>("Faults.noIcon", ui::Size{20, 20}));
+        root->addSubview(greyIcon);
+        // A control that cannot be used now fades its title on purpose.
+        auto disabled = std::make_shared<ui::Button>(ui::Rect{130, 500, 100, 44});
+        disabled->accessibilityIdentifier = "Faults.disabled";
+        disabled->setTitle(std::string("Spento"));
+        disabled->setTitleColor(ui::Color(0.93, 0.93, 0.93));
+        disabled->setEnabled(false);
+        root->addSubview(disabled);
         // Under an opaque panel nothing is seen, faults or not.
         root->addSubview(label("Faults.underPanel", "Sotto il pannello", {240, 700, 0, 24}));
         auto panel = std::make_shared<ui::View>(ui::Rect{230, 690, 150, 60});
@@ -118,9 +140,13 @@ TEST_F(LookCheckTest, NamesEachKindOfFaultByItsViewAndNoneOnFineViews) {
         {"overlap", "Faults.covered + Faults.cover"},
         {"past-row", "Faults.cut"},
         {"blank-button", "Faults.blank"},
+        {"placeholder", "Faults.missing"},
+        {"placeholder", "Faults.greyIcon"},
         {"broken-constraint", "-"},
     };
     EXPECT_EQ(got, expected) << ui::formatLookFaults(faults);
+    for (const auto& f : faults)
+        if (f.view == "Faults.missing") EXPECT_EQ(f.detail, "image \"Faults.noArtwork\" (300.0,200.0 40.0x40.0)");
 }
 
 TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {
@@ -129,7 +155,7 @@ TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {
     ASSERT_TRUE(reply.ok) << reply.text;
     EXPECT_EQ(reply.text.rfind("screen: FaultyScreen\n", 0), 0u) << reply.text;
     EXPECT_NE(reply.text.find("\nblank-button Faults.blank "), std::string::npos) << reply.text;
-    EXPECT_NE(reply.text.find("\nlooks: 9 faults\n"), std::string::npos) << reply.text;
+    EXPECT_NE(reply.text.find("\nlooks: 11 faults\n"), std::string::npos) << reply.text;
     EXPECT_FALSE(console.execute("looks now").ok);
 }
 

@@ -16,6 +16,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 
@@ -46,6 +47,8 @@ protected:
     static void settle(double seconds = 1) {
         dispatch::TestMode::runUntilIdle();
         dispatch::TestMode::advance(seconds);
+        // Then the layout pass the display would run: tests read the frames it gives.
+        for (const auto& shown : std::vector(ui::Application::shared().windows())) shown->layoutIfNeeded();
     }
 
     UIDriver driver() const { return UIDriver(window); }

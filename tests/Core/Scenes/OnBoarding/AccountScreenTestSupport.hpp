@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Platform/Services/RecordingTrackingAuthorization.hpp"
+#include "Platform/UI/ImageAssets.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -25,6 +27,8 @@ class AccountScreenTest : public LeagueScreenTest {
 protected:
     void SetUp() override {
         LeagueScreenTest::SetUp();
+        // The pictures the program draws, as at start-up (the look checks see them).
+        installImageCatalogue();
         texts.emplace();
         ASSERT_TRUE(texts->loaded());
         RLM_Login::replace(0, "", "", "");
@@ -43,6 +47,7 @@ protected:
         onboarding.reset();
         services::TrackingAuthorization::setShared(nullptr);
         LeagueScreenTest::TearDown();
+        ui::ImageAssets::setArtworkTable({});
         texts.reset();
     }
 

@@ -6,6 +6,7 @@
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
@@ -20,6 +21,7 @@
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageAssets.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
@@ -413,6 +415,11 @@ TEST_F(SideMenuScreen, ARightwardReleaseSnapsThePanelBackAndAPanWhileEditingDoes
 // screen, and what it shows reads: the header's texts, the entries and, at
 // the list's end, the add and logout buttons' titles.
 TEST_F(SideMenuScreen, ThePanelTakesFiveSixthsOfThePhoneAndOfTheTabletAndAllOfItReads) {
+    // The icons the program draws, as at start-up (the look check sees them).
+    installImageCatalogue();
+    struct Uninstall {
+        ~Uninstall() { ui::ImageAssets::setArtworkTable({}); }
+    } uninstall;
     storeUser(1);
     // The check sees the bars of the screen under the panel as if on top: that screen shows none here.
     navigation->setNavigationBarHidden(true, false);

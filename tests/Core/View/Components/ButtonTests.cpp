@@ -223,6 +223,26 @@ TEST_F(Buttons, LoaderButtonSpinsDisabledUntilItsOwnerEnablesIt) {
     subscription.dispose();
 }
 
+// The spinner sits 8 points before the title, centred on the button's
+// height, wherever the button's layout puts the title (and follows it).
+TEST_F(Buttons, LoaderButtonsSpinnerEndsEightPointsBeforeItsTitle) {
+    auto loader = show(std::make_shared<LoaderButton>(ButtonStyle::primaryLarge(), ui::Rect{0, 0, 200, 48}));
+    loader->setTitle("Avanti");
+    loader->setLoading(true);
+    auto spinner = loader->activityindicator();
+    auto title = loader->titleLabel();
+    for (const char* text : {"Avanti", "Salva le modifiche"}) {
+        SCOPED_TRACE(text);
+        loader->setTitle(text);
+        loader->window()->layoutIfNeeded();
+        ASSERT_GT(title->frame().width(), 0);
+        EXPECT_NEAR(title->frame().midX(), 100, 0.5) << "the title centred by the button";
+        EXPECT_GT(spinner->frame().width(), 0);
+        EXPECT_NEAR(spinner->frame().maxX(), title->frame().minX() - 8, 1e-6);
+        EXPECT_NEAR(spinner->frame().midY(), 24, 1e-6);
+    }
+}
+
 class RecordingContextDelegate : public ContextMenuTappedDelegate {
 public:
     std::vector<std::pair<bool, bool>> calls; // isEnding, inside an animation

@@ -19,6 +19,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 
@@ -75,6 +76,8 @@ protected:
         dispatch::TestMode::runUntilIdle();
         dispatch::TestMode::advance(seconds);
         dispatch::TestMode::runUntilIdle();
+        // Then the layout pass the display would run: tests read the frames it gives.
+        for (const auto& shown : std::vector(ui::Application::shared().windows())) shown->layoutIfNeeded();
     }
 
     // League 12 current, with these competitions, at the server's matchday `day`.

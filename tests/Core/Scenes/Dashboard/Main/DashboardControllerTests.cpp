@@ -108,6 +108,8 @@ protected:
         dispatch::TestMode::runUntilIdle();
         dispatch::TestMode::advance(seconds);
         dispatch::TestMode::runUntilIdle();
+        // Then the layout pass the display would run: tests read the frames it gives.
+        for (const auto& shown : std::vector(ui::Application::shared().windows())) shown->layoutIfNeeded();
     }
 
     // League 12 with competition 7; the user's team 5 (complete), listed in the

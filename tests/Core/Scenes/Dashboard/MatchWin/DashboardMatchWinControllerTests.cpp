@@ -18,6 +18,7 @@
 #include "support/ServerConfiguration.hpp"
 #include "support/ShellTest.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 namespace {
@@ -49,6 +50,8 @@ protected:
         dispatch::TestMode::runUntilIdle();
         dispatch::TestMode::advance(1);
         dispatch::TestMode::runUntilIdle();
+        // Then the layout pass the display would run: tests read the frames it gives.
+        for (const auto& shown : std::vector(ui::Application::shared().windows())) shown->layoutIfNeeded();
     }
     // A match of `home` against `away` that the away side won 3-1.
     std::shared_ptr<DashboardMatchWinController> presentWin(std::int64_t home, std::int64_t away) {

@@ -29,6 +29,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 
@@ -96,6 +97,8 @@ protected:
         dispatch::TestMode::runUntilIdle();
         dispatch::TestMode::advance(seconds);
         dispatch::TestMode::runUntilIdle();
+        // Then the layout pass the display would run: tests read the frames it gives.
+        for (const auto& shown : std::vector(ui::Application::shared().windows())) shown->layoutIfNeeded();
     }
 
     // A tablet in full screen, or a phone in portrait.

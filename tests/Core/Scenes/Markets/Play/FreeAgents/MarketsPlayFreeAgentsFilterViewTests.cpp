@@ -31,6 +31,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ShellTest.hpp"
+#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 namespace {
@@ -87,6 +88,8 @@ protected:
         dispatch::TestMode::runUntilIdle();
         dispatch::TestMode::advance(seconds);
         dispatch::TestMode::runUntilIdle();
+        // Then the layout pass the display would run: tests read the frames it gives.
+        for (const auto& shown : std::vector(ui::Application::shared().windows())) shown->layoutIfNeeded();
     }
     bool sortingOpen() const { return !bar->sortingContainer->isHidden(); }
     bool filtersOpen() const { return !bar->filtersContainer->isHidden(); }

@@ -29,6 +29,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 namespace {
@@ -94,6 +95,8 @@ protected:
         dispatch::TestMode::runUntilIdle();
         dispatch::TestMode::advance(seconds);
         dispatch::TestMode::runUntilIdle();
+        // Then the layout pass the display would run: tests read the frames it gives.
+        for (const auto& shown : std::vector(ui::Application::shared().windows())) shown->layoutIfNeeded();
     }
     void show(const MarketsPlayMovementsResponse& first, MarketsPlayMovementDetailType type) {
         auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(service);

@@ -39,6 +39,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 namespace {
@@ -72,6 +73,8 @@ protected:
         dispatch::TestMode::runUntilIdle();
         dispatch::TestMode::advance(seconds);
         dispatch::TestMode::runUntilIdle();
+        // Then the layout pass the display would run: tests read the frames it gives.
+        for (const auto& shown : std::vector(ui::Application::shared().windows())) shown->layoutIfNeeded();
     }
 
     void show(MarketsType kind = MarketsType::sealedBid, ListType list = ListType::movements) {
