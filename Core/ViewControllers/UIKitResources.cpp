@@ -47,12 +47,13 @@ ui::RGBA kitPaletteColor(unsigned rgb) {
 }
 
 void registerKitColors() {
-    // name, light, dark
+    // name, light, dark. The error red is the one the features' own palettes
+    // take, dark enough to read on its container colour ("errorContainer").
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
         {"primary", {0x1169F7, 0x5C9BFF}},      {"onPrimary", {0xFFFFFF, 0x00285F}},
         {"surface", {0xFFFFFF, 0x1B1E24}},      {"surface2", {0xF1F4F9, 0x262A31}},
         {"onSurface", {0x1B1E24, 0xE6E8EC}},    {"onSurfaceVariant", {0x5A6478, 0xB5BDCC}},
-        {"onBackground", {0x1B1E24, 0xE6E8EC}}, {"error", {0xF25746, 0xFF8A7D}},
+        {"onBackground", {0x1B1E24, 0xE6E8EC}}, {"error", {0xBA1A1A, 0xFFB4AB}},
         {"azul", {0x1169F7, 0x5C9BFF}},         {"iceBlueTwo", {0xE4EBF5, 0x2E3440}},
         {"greenAppleTwo", {0x4CB944, 0x7ED67A}},
     };

@@ -88,6 +88,18 @@ struct Walk {
         }
         return false;
     }
+    // Whether an opaque view drawn after `under` and before `over` hides the
+    // place where the two meet: `over` is then drawn on it, not on `under` (a
+    // menu's panel over the screen and the bars it slides over).
+    bool hiddenBetween(const Seen& under, const Seen& over, const Box& where) const {
+        for (const auto& c : covers) {
+            if (c.order <= under.order || c.order >= over.order || !contains(c.shown, where)) continue;
+            bool own = false; // what `under` itself holds does not hide it
+            for (auto p = c.view->superview(); p && !own; p = p->superview()) own = p.get() == under.view;
+            if (!own) return true;
+        }
+        return false;
+    }
     void dropHidden() {
         auto gone = [this](const Seen& s) { return hidden(s); };
         texts.erase(std::remove_if(texts.begin(), texts.end(), gone), texts.end());
@@ -268,7 +280,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             faults.push_back({"off-screen", t.name, describe(t.shown)});
         if (!t.inBar)
             for (const auto& bar : walk.bars)
-                if (!isAncestor(bar.view, t.view) && t.shown.crosses(bar.shown)) {
+                if (!isAncestor(bar.view, t.view) && t.shown.crosses(bar.shown) &&
+                    !walk.hiddenBetween(bar, t, t.shown.meet(bar.shown))) {
                     faults.push_back({"under-bar", t.name, describe(t.shown) + " under " + bar.name});
                     break;
                 }
@@ -284,7 +297,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             // banner, a logo on a shirt) is meant to be: only a text covered
             // by what is drawn after it is hidden. `a` is drawn first.
             if (dynamic_cast<const ImageView*>(a.view)) continue;
-            if (a.shown.crosses(b.shown)) faults.push_back({"overlap", a.name + " + " + b.name, describe(a.shown.meet(b.shown))});
+            if (a.shown.crosses(b.shown) && !walk.hiddenBetween(a, b, a.shown.meet(b.shown))) faults.push_back({"overlap", a.name + " + " + b.name, describe(a.shown.meet(b.shown))});
         }
     if (!drawn.empty()) {
         const Bitmap picture = renderWindow(window, size, 1.0);

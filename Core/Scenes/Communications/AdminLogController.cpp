@@ -5,6 +5,7 @@
 #include "Core/Scenes/Communications/AdminLogModel.hpp"
 #include "Core/Scenes/Communications/AdminLogRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -81,10 +82,13 @@ AdminLogEventCell::AdminLogEventCell() : ui::TableViewCell(ui::TableViewCellStyl
     auto left = std::make_shared<ui::Label>();
     left->accessibilityIdentifier = "AdminLogEventCell.badgeText";
     left->textAlignment = ui::TextAlignment::center;
+    left->font = latoFont(LatoFace::bold, 12);
     addPinnedSubview(*container, left, {2, 6, 2, 6});
     auto hour = std::make_shared<ui::Label>();
     hour->accessibilityIdentifier = "AdminLogEventCell.hour";
     hour->textAlignment = ui::TextAlignment::right;
+    hour->font = latoFont(LatoFace::medium, 13);
+    hour->textColor = ui::Color(90 / 255.0, 100 / 255.0, 120 / 255.0);
     auto message = std::make_shared<ui::Label>();
     message->accessibilityIdentifier = "AdminLogEventCell.message";
     message->numberOfLines = 0;
@@ -132,6 +136,9 @@ AdminLogHeaderView::AdminLogHeaderView() {
     container->layer().borderColor = ui::Color(163 / 255.0, 172 / 255.0, 195 / 255.0);
     auto date = std::make_shared<ui::Label>();
     date->accessibilityIdentifier = "AdminLogHeaderView.date";
+    date->font = latoFont(LatoFace::bold, 14);
+    // The day's band is opaque: rows scrolling under the pinned header do not show through.
+    contentView()->setBackgroundColor(ui::Color::white());
     addPinnedSubview(*container, date, {0, 8, 0, 8});
     addPinnedSubview(*contentView(), container, {4, 8, 4, 8});
     containerView = container;
@@ -145,8 +152,10 @@ AdminLogController::~AdminLogController() = default;
 
 void AdminLogController::loadView() {
     auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(ui::Color::white());
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "AdminLog.table";
+    table->setBackgroundColor(ui::Color::white());
     table->rowHeight = ui::TableView::automaticDimension;
     table->estimatedRowHeight = 80;
     addFullSizeSubview(*root, table);

@@ -100,6 +100,8 @@ void ParticipantsCell::configure(const Participant& participant) {
         image->image = first.superAdmin ? ui::Image::named("super_admin.icon")
                        : first.admin    ? ui::Image::named("admin.icon")
                                         : nullptr;
+        // A plain participant shows no badge, not an empty picture.
+        image->setHidden(!first.superAdmin && !first.admin);
     }
 }
 

@@ -149,6 +149,35 @@ TEST_F(LookCheckTest, NamesEachKindOfFaultByItsViewAndNoneOnFineViews) {
         if (f.view == "Faults.missing") EXPECT_EQ(f.detail, "image \"Faults.noArtwork\" (300.0,200.0 40.0x40.0)");
 }
 
+// A menu's opaque panel laid over the screen and its bar: its texts are drawn
+// on the panel, so neither the bar nor the screen's texts it hides are under
+// or behind them; what the panel leaves uncovered is still checked.
+TEST_F(LookCheckTest, WhatAnOpaquePanelDrawnLaterHidesIsNeitherOverlapNorUnderTheBar) {
+    screen->view()->addSubview(label("Screen.halfHidden", "Mezzo nascosto", {100, 130, 200, 24}));
+    auto panel = std::make_shared<ui::View>(ui::Rect{200, 30, 190, 160});
+    panel->setBackgroundColor(ui::Color(1, 1, 1));
+    panel->addSubview(label("Menu.title", "Lega Demo", {10, 20, 170, 24}));
+    panel->addSubview(label("Menu.entry", "Partecipanti", {10, 100, 170, 24}));
+    window->addSubview(panel);
+    std::multiset<std::pair<std::string, std::string>> got;
+    for (const auto& f : ui::checkLooks(*window))
+        if (f.view.find("Menu.") != std::string::npos || f.view.find("Screen.") != std::string::npos ||
+            f.view == "Faults.under")
+            got.insert({f.kind, f.view});
+    // The screen's own text under its bar stays a fault: the panel covers only its end.
+    const std::multiset<std::pair<std::string, std::string>> expected{{"under-bar", "Faults.under"}};
+    EXPECT_EQ(got, expected);
+
+    // Without the panel's background the screen's texts show through, under the menu's.
+    panel->setBackgroundColor(std::nullopt);
+    got.clear();
+    for (const auto& f : ui::checkLooks(*window))
+        if (f.view.find("Menu.") != std::string::npos || f.view.find("Screen.") != std::string::npos) got.insert({f.kind, f.view});
+    EXPECT_EQ(got, (std::multiset<std::pair<std::string, std::string>>{{"overlap", "Screen.halfHidden + Menu.entry"},
+                                                                       {"overlap", "Faults.under + Menu.title"},
+                                                                       {"under-bar", "Menu.title"}}));
+}
+
 TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {
     ui::Console console({[this] { return window; }, {}, {}});
     const auto reply = console.execute("looks");

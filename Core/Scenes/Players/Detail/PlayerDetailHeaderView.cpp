@@ -114,11 +114,11 @@ PlayerDetailHeaderView::PlayerDetailHeaderView(ui::Rect frame) : GradientView(fr
     rolesView = std::make_shared<PlayerDetailRolesView>(ui::Rect{132, 136, 60, 64});
     rolesView->accessibilityIdentifier = "PlayerDetail.roles";
     addSubview(rolesView);
-    // The details row fades first (tag 1), the club and badges later.
-    for (auto& view : std::vector<std::shared_ptr<ui::View>>{ageLabel, footLabel, heightLabel, quotationLabel}) {
-        view->tag = 1;
+    // The details row, the club and the badges fade as the header collapses.
+    // None is tagged to fade from half opacity: the details are read on the
+    // gradient while the header is open, so they are drawn whole there.
+    for (auto& view : std::vector<std::shared_ptr<ui::View>>{ageLabel, footLabel, heightLabel, quotationLabel})
         hidingAnimationViews.push_back(view);
-    }
     hidingAnimationViews.push_back(teamLabel);
     hidingAnimationViews.push_back(rolesView);
     firstColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);

@@ -87,7 +87,8 @@ StatisticsTopTeamCell::StatisticsTopTeamCell()
         contentView()->addSubview(made);
         return made;
     };
-    playerRolesView = std::make_shared<PlayerRolesView>(ui::Rect{8, 8, 40, 20});
+    // Tall enough for its badges' letters (their size follows the view's height).
+    playerRolesView = std::make_shared<PlayerRolesView>(ui::Rect{8, 8, 30, 45});
     playerRolesView->accessibilityIdentifier = std::string(typeName) + ".roles";
     contentView()->addSubview(playerRolesView);
     playerNameLabel = label("name", {52, 6, 140, 20});

@@ -102,6 +102,11 @@ TEST_F(ParticipantsScreenTest, AMemberSeesTheListAloneInTheServersPairedOrder) {
     EXPECT_EQ(shownTeams(*table), (std::vector<std::string>{"Omega", "Zeta", "alfa"}));
     auto first = std::dynamic_pointer_cast<ParticipantsCell>(table->visibleCells().front());
     EXPECT_EQ(first->adminImageView.lock()->image, ui::Image::named("super_admin.icon"));
+    // Only the administrators show a badge; a plain member's row shows none.
+    std::vector<bool> badges;
+    for (const auto& cell : table->visibleCells())
+        if (auto row = std::dynamic_pointer_cast<ParticipantsCell>(cell)) badges.push_back(!row->adminImageView.lock()->isHidden());
+    EXPECT_EQ(badges, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u) << "the gear item for everyone";
 }
 
