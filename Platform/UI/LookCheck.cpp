@@ -210,10 +210,9 @@ bool hasPixels(const ImagePtr& image) { return image && image->bitmap() && !imag
 std::optional<std::string> placeholderShown(const View& v) {
     if (auto iv = dynamic_cast<const ImageView*>(&v)) {
         const auto image = iv->isHighlighted && iv->highlightedImage ? iv->highlightedImage : iv->image;
-        // An empty image view with a background of its own shows that background.
-        if (!image && iv->backgroundColor()) return std::nullopt;
-        if (hasPixels(image)) return std::nullopt;
-        return image ? "image \"" + image->name() + "\"" : std::string("no image");
+        // An image view with no image draws nothing.
+        if (!image || hasPixels(image)) return std::nullopt;
+        return "image \"" + image->name() + "\"";
     }
     auto button = dynamic_cast<const Button*>(&v);
     if (!button) return std::nullopt;

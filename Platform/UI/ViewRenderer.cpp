@@ -453,9 +453,10 @@ bool drawImageViewPixels(const Pen& pen, const ImageView& view, Size size) {
 }
 
 void drawImageView(const Pen& pen, const ImageView& view, Rect b) {
-    // An empty image view with a background of its own shows that background
-    // (the application's own look while a picture loads).
-    if (!view.image && !(view.isHighlighted && view.highlightedImage) && view.backgroundColor()) return;
+    // An image view with no image draws nothing over its background, as on the
+    // device (a picture still loading, a badge the row does not show); only an
+    // image without artwork draws the placeholder.
+    if (!view.image && !(view.isHighlighted && view.highlightedImage)) return;
     if (!drawImageViewPixels(pen, view, b.size)) drawPlaceholder(pen, {0, 0, b.width(), b.height()}, view.layer().cornerRadius);
 }
 

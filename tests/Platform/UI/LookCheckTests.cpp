@@ -92,8 +92,8 @@ public:
         styled->setTitleColor(ui::Color(0, 0, 0));
         styled->titleLabel()->font = ui::Font::system(13);
         root->addSubview(styled);
-        // A picture without pixels draws the grey placeholder; an empty one
-        // with a background of its own shows that background; a button's
+        // A picture without pixels draws the grey placeholder; an image view
+        // with no image draws nothing (a picture still loading); a button's
         // image without pixels is the placeholder too (not a blank button).
         auto missing = std::make_shared<ui::ImageView>(std::make_shared<ui::Image>("Faults.noArtwork", ui::Size{40, 40}));
         missing->setFrame({300, 200, 40, 40});
@@ -101,7 +101,6 @@ public:
         root->addSubview(missing);
         auto backed = std::make_shared<ui::ImageView>();
         backed->setFrame({345, 200, 40, 40});
-        backed->setBackgroundColor(ui::Color(0.9, 0.9, 0.9));
         root->addSubview(backed);
         auto greyIcon = std::make_shared<ui::Button>(ui::Rect{300, 250, 40, 24});
         greyIcon->accessibilityIdentifier = "Faults.greyIcon";

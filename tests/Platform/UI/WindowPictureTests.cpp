@@ -328,7 +328,8 @@ TEST(ViewRendererTest, DrawsWhatAPersonSees) {
     layer->frame = {0, 0, 40, 100};
     layer->colors = {ui::Color(red), ui::Color(blue)};
     gradient->layer().addSublayer(layer);
-    // An image with pixels, and one still to come.
+    // An image with pixels, a view whose image is still to come, and an image
+    // the artwork lacks.
     auto pixels = std::make_shared<ui::Bitmap>(2, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) pixels->setPixel(x, y, green);
@@ -338,6 +339,9 @@ TEST(ViewRendererTest, DrawsWhatAPersonSees) {
     auto waiting = std::make_shared<ui::ImageView>();
     waiting->setFrame({100, 100, 40, 40});
     page->addSubview(waiting);
+    auto missing = std::make_shared<ui::ImageView>(std::make_shared<ui::Image>("noArtwork", ui::Size{40, 40}));
+    missing->setFrame({150, 100, 40, 40});
+    page->addSubview(missing);
     // Secure text shows as bullets, whatever it is.
     auto field = [&](ui::Rect frame, const std::string& text) {
         auto f = std::make_shared<ui::TextField>();
@@ -370,7 +374,8 @@ TEST(ViewRendererTest, DrawsWhatAPersonSees) {
         {"gradient top", 20, 101, {0.99, 0, 0.01, 1}},
         {"gradient bottom", 20, 199, {0.01, 0, 0.99, 1}},
         {"image pixels", 70, 120, green},
-        {"placeholder", 120, 120, {0.86, 0.87, 0.89, 1}},
+        {"no image draws nothing", 120, 120, white},
+        {"placeholder of an image without artwork", 170, 120, {0.86, 0.87, 0.89, 1}},
     };
     for (const auto& c : cases) EXPECT_TRUE(pixelIs(shot, c.x, c.y, 1, c.colour, 6)) << c.what;
     int differing = 0;

@@ -115,6 +115,14 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
                         [weak, generation](fnd::Result<TeamListCreditsService::ResponseModel> result) {
                             auto self = weak.lock();
                             if (!self || generation != self->loadGeneration) return;
+                            // A list that failed to come is said, not shown as a league without
+                            // teams; the rows already shown stay, and the next appearance asks again.
+                            if (result.isFailure()) {
+                                ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);
+                                if (!self->rows) self->rows = Rows{};
+                                self->publish();
+                                return;
+                            }
                             Rows next;
                             if (result.isSuccess() && result.value().data)
                                 for (const auto& model : *result.value().data)

@@ -148,6 +148,31 @@ TEST_F(CreditsEditorTest, FivePlaceholdersFadeUntilTheRowsArrive) {
     EXPECT_EQ(UIDriver(row(1)).text("TeamCreditsCell.coach"), "") << "a team the device has not stored";
 }
 
+TEST_F(CreditsEditorTest, AFailedListIsSaidEndsThePlaceholdersAndTheNextAppearanceAsksAgain) {
+    server.route(creditsPath, Route(500, {}, "<html>down</html>", "text/html"));
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return !toastShown().empty(); }));
+    settle();
+    EXPECT_EQ(table()->numberOfRows(0), 0) << "no placeholders left loading";
+    const auto said = toastShown();
+    EXPECT_EQ(said.find("Domain"), std::string::npos) << said;
+
+    serveList("[" + creditsEntry(1, "Aquile", 400, -30) + "," + creditsEntry(2, "Bisonti", 410, 0) + "," +
+              creditsEntry(3, "Condor", 420, 15) + "]");
+    model->refresh().accept(rx::Void{});
+    ASSERT_TRUE(pumpUntil([&] { return model->rows().size() == 3; }));
+    settle();
+    EXPECT_EQ(table()->numberOfRows(0), 3);
+    EXPECT_EQ(UIDriver(row(0)).text("TeamCreditsCell.name"), "Aquile");
+
+    // A later failure keeps the rows shown.
+    server.route(creditsPath, Route(500, {}, "<html>down</html>", "text/html"));
+    model->refresh().accept(rx::Void{});
+    dispatch::TestMode::runUntilIdle();
+    settle();
+    EXPECT_EQ(model->rows().size(), 3u);
+}
+
 TEST_F(CreditsEditorTest, SavingSendsTheSignedDifferencesWithTheMarketsToken) {
     openAndWait(3);
     ASSERT_TRUE(typeAmount(0, "10"));

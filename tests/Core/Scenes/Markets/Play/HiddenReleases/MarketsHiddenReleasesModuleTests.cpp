@@ -239,7 +239,11 @@ TEST_F(MarketsHiddenReleasesModuleTest, ExecutedReleasesAreTheSharedListAndATeam
         settle(0.1);
         return std::dynamic_pointer_cast<MarketsPlayMovementDetailController>(navigation->topViewController()) != nullptr;
     }));
-    EXPECT_EQ(requestsTo(playerPath).size(), 1u);
+    // His list from its start; once its last row shows, the page's cursor asks for the next.
+    const auto his = requestsTo(playerPath);
+    ASSERT_FALSE(his.empty());
+    EXPECT_EQ(his.front().query, "lastId=");
+    for (std::size_t i = 1; i < his.size(); ++i) EXPECT_EQ(his[i].query, "lastId=x1");
 }
 
 TEST_F(MarketsHiddenReleasesModuleTest, TheHubListsTheReleasedPlayersAndReloadsOnEveryLaterAppearance) {

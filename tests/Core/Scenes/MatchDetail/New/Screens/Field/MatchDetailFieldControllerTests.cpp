@@ -190,8 +190,9 @@ TEST_F(FieldScreenTest, BeforeTheDeadlineTheButtonHidesAndTheInsetIsTheLastBanne
     setDeadline(3600);
     showPitch();
     EXPECT_TRUE(screen->liveButtonContainer.lock()->isHidden());
-    EXPECT_EQ(collection()->contentInset.bottom, 0);
-    screen->adsBannerViewWithHeightDidChangeTo(50);
+    // The banner tells its own height once it is laid out on the screen.
+    EXPECT_EQ(collection()->contentInset.bottom, 50);
+    screen->adsBannerViewWithHeightDidChangeTo(40);
     screen->adsBannerViewWithHeightDidChangeTo(60);
     EXPECT_EQ(collection()->contentInset.bottom, 60) << "the last height, not their sum";
 }
