@@ -68,21 +68,6 @@ std::string newConfirmationCode() {
     return code;
 }
 
-std::string linkQueryEncoded(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
-}
-
 // The link of the confirmation e-mail: a long dynamic link whose deep link is
 // the application's "attiva-registrazione" with its parameters as URL-safe
 // Base64 JSON.
@@ -94,7 +79,7 @@ std::string confirmationLink(const std::string& username, const std::string& cod
     }
     while (!parameters.empty() && parameters.back() == '=') parameters.pop_back();
     return "https://drovo.page.link/?link=" +
-           linkQueryEncoded("https://www.drovo.it/attiva-registrazione?" + parameters);
+           linkPartEncoded("https://www.drovo.it/attiva-registrazione?" + parameters);
 }
 
 // The demo sends no e-mail: the message is kept in the back-end's outbox (and

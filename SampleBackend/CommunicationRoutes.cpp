@@ -17,22 +17,6 @@ namespace communication_routes_detail {
 
 std::string key(const Call& call) { return std::to_string(call.league->id); }
 
-// A file name as one path segment of a link.
-std::string linkEncoded(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
-}
-
 // "yyyyMMddHHmmss00", the cursor form of the list's dates.
 std::string cursorDate(std::int64_t epochMilliseconds) { return utcDate(epochMilliseconds, "%Y%m%d%H%M%S00"); }
 
@@ -75,7 +59,7 @@ std::string documentDate(std::int64_t epochMilliseconds) {
 // The address a league's file is downloaded from.
 std::string documentLink(const Call& call, const std::string& file) {
     return "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/docs/" + key(call) + "/" +
-           linkEncoded(file);
+           linkPartEncoded(file);
 }
 
 json documents(const Call& call) {

@@ -326,4 +326,19 @@ nlohmann::json liveFile(const Season& season, int day, std::int64_t now) {
     return {{"success", true}, {"update", true}, {"data", {{"pl", players}, {"inc", matches}}}};
 }
 
+std::string linkPartEncoded(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
 } // namespace drovo::sample

@@ -37,4 +37,7 @@ nlohmann::json liveFile(const Season& season, int day, std::int64_t now);
 std::string utcDate(std::int64_t epochMilliseconds, const char* format);
 std::string isoDate(std::int64_t epochMilliseconds);
 
+// Text as one part of a link: every byte but letters, digits and "-._~" as %XX.
+std::string linkPartEncoded(const std::string& text);
+
 } // namespace drovo::sample

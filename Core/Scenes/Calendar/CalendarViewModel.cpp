@@ -10,6 +10,7 @@
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/CompetitionDetailOnceStored.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
@@ -46,17 +47,7 @@ rx::Observable<CalendarViewModelDetail> calendarViewModelLiveDetail(std::int64_t
     if (!detail) {
         // None stored yet (its download failed or is still coming): the empty
         // state, then the calendar once the detail is stored.
-        const odb::Database database = *realm;
-        return odb::RxChanges::objects<RLM_CompetizioniDettaglio>(database)
-            .filter([database, identifier](const odb::TypedResults<RLM_CompetizioniDettaglio>&) {
-                return database.object<RLM_CompetizioniDettaglio>(odb::PropertyValue(identifier)) != nullptr;
-            })
-            .take(1)
-            .flatMap([identifier](const odb::TypedResults<RLM_CompetizioniDettaglio>&) {
-                return calendarViewModelLiveDetail(identifier);
-            })
-            .startWith(CalendarViewModelDetail(nullptr))
-            .catchAndReturn(nullptr);
+        return nullUntilCompetitionDetailStored(*realm, identifier, calendarViewModelLiveDetail);
     }
     // The live record ends when it is deleted: that is its failure, logged;
     // the last calendar stays until the identifier changes.

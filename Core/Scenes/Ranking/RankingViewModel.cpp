@@ -6,6 +6,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/CompetitionDetailOnceStored.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Ranking/RankingSorting.hpp"
@@ -41,17 +42,7 @@ rx::Observable<RankingViewModelDetail> rankingViewModelDetail(std::int64_t ident
     if (!detail) {
         // None stored yet (its download failed or is still coming): no
         // standings, then the detail's once it is stored.
-        const odb::Database database = *realm;
-        return odb::RxChanges::objects<RLM_CompetizioniDettaglio>(database)
-            .filter([database, identifier](const odb::TypedResults<RLM_CompetizioniDettaglio>&) {
-                return database.object<RLM_CompetizioniDettaglio>(odb::PropertyValue(identifier)) != nullptr;
-            })
-            .take(1)
-            .flatMap([identifier](const odb::TypedResults<RLM_CompetizioniDettaglio>&) {
-                return rankingViewModelDetail(identifier);
-            })
-            .startWith(RankingViewModelDetail(nullptr))
-            .catchAndReturn(nullptr);
+        return nullUntilCompetitionDetailStored(*realm, identifier, rankingViewModelDetail);
     }
     return odb::RxChanges::from(detail).catchError([](const fnd::Error& error) {
         Logger::log(error.localizedDescription(), rankingViewModelLogFile, rankingViewModelLogFile);
