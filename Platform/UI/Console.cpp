@@ -50,7 +50,7 @@ const ConsoleCommand consoleCommands[] = {
                          "(yyyy-MM-dd HH:mm, the device's time zone, as the dump shows it)"},
     {"clear TARGET", "empty a text field with its clear button"},
     {"scroll TARGET POINTS", "scroll a list or scroll view down by POINTS (negative: up)"},
-    {"scroll TARGET X Y", "drag TARGET's content with a finger by X points right and Y down (negative: left, up)"},
+    {"scroll TARGET X Y", "scroll TARGET with a finger to show X points further right and Y further down (the finger moves the other way; a negative Y at the top pulls to refresh)"},
     {"swipe TARGET DIRECTION", "flick a finger across TARGET: left, right, up or down (a pager turns a page)"},
     {"drag FROM TO", "press on FROM, move to TO and let go (targets with spaces in double quotes)"},
     {"back", "dismiss what is presented, else go back one screen"},
