@@ -677,7 +677,8 @@ TEST_F(SampleBackendTest, ServesAPictureAtEveryImageAddressItsRepliesHold) {
     EXPECT_GT(kinds["/img/player"], 100);
     // The video categories' icons are tinted by their chips: one colour, its shape in the alpha, and one per category.
     std::set<std::string> icons;
-    for (const auto& category : send(backend, "GET", "/data/video-categories.json").parsed["data"]) {
+    const auto categories = send(backend, "GET", "/data/video-categories.json");
+    for (const auto& category : categories.parsed["data"]) {
         const std::string address = category["iconaMono"];
         ASSERT_EQ(address.rfind(base + "/img/category/", 0), 0u) << address;
         const auto body = send(backend, "GET", address.substr(base.size())).body;
