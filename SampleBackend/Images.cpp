@@ -336,6 +336,54 @@ const Club* clubOfVideo(const Season& season, int id) {
     return season.club(matches[static_cast<std::size_t>(id / 1000 % 10) % matches.size()]->home);
 }
 
+// A video category's single-colour icon (the chip tints it): a ball for the
+// goals, a play sign for the highlights, a microphone for the interviews.
+std::string categoryIcon(int category) {
+    return drawnPng(48, 48, [&](cairo_t* cr, double s, double) {
+        source(cr, 0x000000);
+        cairo_set_line_width(cr, s / 12);
+        if (category == 1) {
+            cairo_arc(cr, 0.5 * s, 0.5 * s, 0.4 * s, 0, 2 * std::numbers::pi);
+            cairo_stroke(cr);
+            // The ball's middle patch.
+            for (int i = 0; i < 5; ++i) {
+                const double a = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / 5;
+                const double x = 0.5 * s + 0.16 * s * std::cos(a), y = 0.5 * s + 0.16 * s * std::sin(a);
+                if (i == 0) cairo_move_to(cr, x, y);
+                else cairo_line_to(cr, x, y);
+            }
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        } else if (category == 2) {
+            cairo_arc(cr, 0.5 * s, 0.5 * s, 0.4 * s, 0, 2 * std::numbers::pi);
+            cairo_stroke(cr);
+            cairo_move_to(cr, 0.4 * s, 0.3 * s);
+            cairo_line_to(cr, 0.72 * s, 0.5 * s);
+            cairo_line_to(cr, 0.4 * s, 0.7 * s);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        } else if (category == 3) {
+            // The head, its stand and its foot.
+            cairo_move_to(cr, 0.5 * s, 0.1 * s);
+            cairo_arc(cr, 0.5 * s, 0.24 * s, 0.14 * s, std::numbers::pi, 2 * std::numbers::pi);
+            cairo_line_to(cr, 0.64 * s, 0.46 * s);
+            cairo_arc(cr, 0.5 * s, 0.46 * s, 0.14 * s, 0, std::numbers::pi);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_arc(cr, 0.5 * s, 0.46 * s, 0.24 * s, 0, std::numbers::pi);
+            cairo_stroke(cr);
+            cairo_move_to(cr, 0.5 * s, 0.7 * s);
+            cairo_line_to(cr, 0.5 * s, 0.88 * s);
+            cairo_move_to(cr, 0.32 * s, 0.9 * s);
+            cairo_line_to(cr, 0.68 * s, 0.9 * s);
+            cairo_stroke(cr);
+        } else {
+            cairo_rectangle(cr, 0.15 * s, 0.25 * s, 0.7 * s, 0.5 * s);
+            cairo_stroke(cr);
+        }
+    });
+}
+
 std::string drawnFor(const Season& season, const std::string& kind, const std::string& name) {
     const std::uint32_t grey = 0x9ca3af, white = 0xffffff;
     if (kind == "shirt") {
@@ -363,6 +411,7 @@ std::string drawnFor(const Season& season, const std::string& kind, const std::s
                     : portrait(grey, white, "");
     }
     if (kind == "league") return leagueBadge("LEGA");
+    if (kind == "category") return categoryIcon(numberIn(name).value_or(0));
     if (kind == "video") {
         const auto id = numberIn(name);
         const auto* club = id ? clubOfVideo(season, *id) : nullptr;

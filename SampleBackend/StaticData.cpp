@@ -92,11 +92,12 @@ nlohmann::json news(const Season& season, const std::string& base) {
     return {{"articoli", articles}};
 }
 
-nlohmann::json videoCategories() {
+nlohmann::json videoCategories(const std::string& base) {
     nlohmann::json out = nlohmann::json::array();
     const std::pair<int, const char*> categories[] = {{1, "Gol"}, {2, "Highlights"}, {3, "Interviste"}};
     for (const auto& [id, title] : categories)
-        out.push_back({{"categoryId", id}, {"title", title}, {"iconaMono", ""}, {"iconaMonoColore", "#1e3a8a"},
+        out.push_back({{"categoryId", id}, {"title", title},
+                       {"iconaMono", base + "/img/category/" + std::to_string(id) + ".png"}, {"iconaMonoColore", "#1e3a8a"},
                        {"iconaMonoColoreDark", "#93c5fd"}, {"iconLight", ""}, {"iconDark", ""},
                        {"textColorLight", "#111111"}, {"textColorDark", "#eeeeee"}, {"backgroundLight", "#ffffff"},
                        {"backgroundDark", "#111111"}, {"visibile", true}, {"videoWatchColore", "#f97316"},
@@ -269,7 +270,7 @@ std::optional<std::string> fixedStaticReply(const Season& season, const std::str
     if (path == "data/news.json") return news(season, base).dump();
     if (path == "data/statistiche-classic.json") return playerStatisticsFile(season, false);
     if (path == "data/statistiche-velandra.json") return playerStatisticsFile(season, true);
-    if (path == "data/video-categories.json") return videoCategories().dump();
+    if (path == "data/video-categories.json") return videoCategories(base).dump();
     if (auto day = numberedPath(path, "data/indisponibili-"); day && *day >= 1 && *day <= Season::days)
         return unavailable(season, base, *day).dump();
     for (int category = 1; category <= 3; ++category)

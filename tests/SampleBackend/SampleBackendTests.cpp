@@ -672,9 +672,32 @@ TEST_F(SampleBackendTest, ServesAPictureAtEveryImageAddressItsRepliesHold) {
     }
     // Every kind of picture the demo shows is among them.
     for (const char* kind : {"/img/player", "/img/club", "/img/shirt", "/img/logo", "/img/league", "/img/sponsor", "/img/news",
-                             "/img/video"})
+                             "/img/video", "/img/category"})
         EXPECT_GT(kinds[kind], 0) << kind << " in " << ::testing::PrintToString(kinds);
     EXPECT_GT(kinds["/img/player"], 100);
+    // The video categories' icons are tinted by their chips: one colour, its shape in the alpha, and one per category.
+    std::set<std::string> icons;
+    const auto categories = send(backend, "GET", "/data/video-categories.json");
+    for (const auto& category : categories.parsed["data"]) {
+        const std::string address = category["iconaMono"];
+        ASSERT_EQ(address.rfind(base + "/img/category/", 0), 0u) << address;
+        const auto body = send(backend, "GET", address.substr(base.size())).body;
+        icons.insert(body);
+        auto decoded = ui::ImageCodec::decode(fnd::dataFromString(body));
+        ASSERT_TRUE(decoded.isSuccess()) << address;
+        const auto& bitmap = decoded.value();
+        int opaque = 0, clear = 0;
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x) {
+                const auto p = bitmap.pixel(x, y);
+                if (p.alpha > 0) EXPECT_TRUE(p.red == 0 && p.green == 0 && p.blue == 0) << address << " at " << x << "," << y;
+                opaque += p.alpha == 1;
+                clear += p.alpha == 0;
+            }
+        EXPECT_GT(opaque, 100) << address;
+        EXPECT_GT(clear, 100) << address;
+    }
+    EXPECT_EQ(icons.size(), 3u);
 }
 
 TEST_F(SampleBackendTest, PlayersPicturesShowTheirInitialsInTheirClubsColours) {
