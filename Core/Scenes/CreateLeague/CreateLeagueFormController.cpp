@@ -1,4 +1,5 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeagueFormLayout.hpp"
 
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -196,25 +197,6 @@ void CreateLeagueFormController::loadView() {
         content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
         content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
     });
-    auto fixedHeight = [](const std::shared_ptr<ui::View>& view, double height) {
-        view->heightAnchor().constraintEqualToConstant(height)->setActive(true);
-    };
-    // A pick list spans the card's whole width (its layout insets its chips
-    // by the form's margin): its holder in the form, the list past its sides.
-    auto edgeToEdge = [](const std::shared_ptr<ui::View>& list, double height, std::shared_ptr<ui::View> holder = nullptr) {
-        if (!holder) {
-            holder = std::make_shared<ui::View>();
-            holder->addSubview(list);
-            ui::LayoutConstraint::activate({list->topAnchor().constraintEqualTo(holder->topAnchor()),
-                                            list->bottomAnchor().constraintEqualTo(holder->bottomAnchor())});
-        }
-        ui::LayoutConstraint::activate({
-            list->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), -16),
-            list->trailingAnchor().constraintEqualTo(holder->trailingAnchor(), 16),
-            holder->heightAnchor().constraintEqualToConstant(height),
-        });
-        return holder;
-    };
 
     auto caption = std::make_shared<ui::Label>();
     caption->numberOfLines = 0;
@@ -226,7 +208,7 @@ void CreateLeagueFormController::loadView() {
     auto gameType = makeCreateLeaguePickList("CreateLeague.gameType");
     auto equalPlayers = makeCreateLeaguePickList("CreateLeague.equalPlayers");
     auto availability = makeCreateLeaguePickList("CreateLeague.playersAvailability");
-    for (const auto& list : {gameType, equalPlayers, availability}) form->addArrangedSubview(edgeToEdge(list, 44));
+    for (const auto& list : {gameType, equalPlayers, availability}) form->addArrangedSubview(createLeagueEdgeToEdge(list, 44));
 
     auto roles = std::make_shared<ui::View>();
     roles->accessibilityIdentifier = "CreateLeague.roles";
@@ -273,7 +255,7 @@ void CreateLeagueFormController::loadView() {
     form->addArrangedSubview(team);
     auto coach = makeCreateLeagueField("CreateLeague.coachName", "create_league.coach_name_placeholder");
     form->addArrangedSubview(coach);
-    for (const auto& field : {leagueName, credits, team, coach}) fixedHeight(field, 44);
+    for (const auto& field : {leagueName, credits, team, coach}) createLeagueFixedHeight(field, 44);
     auto proceed = std::make_shared<ui::Button>();
     proceed->accessibilityIdentifier = "CreateLeague.proceed";
     proceed->setTitle(localizedString("create_league.proceed"));
@@ -281,7 +263,7 @@ void CreateLeagueFormController::loadView() {
     proceed->setBackgroundColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
     proceed->layer().cornerRadius = 8;
     form->addArrangedSubview(proceed);
-    fixedHeight(proceed, 48);
+    createLeagueFixedHeight(proceed, 48);
 
     gradientView = gradient;
     scrollView = scroll;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/CreateLeague/CreateOpenLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeagueFormLayout.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -181,25 +182,6 @@ void CreateOpenLeagueFormController::loadView() {
         content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
         content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
     });
-    auto fixedHeight = [](const std::shared_ptr<ui::View>& view, double height) {
-        view->heightAnchor().constraintEqualToConstant(height)->setActive(true);
-    };
-    // A pick list spans the card's whole width (its layout insets its chips
-    // by the form's margin): its holder in the form, the list past its sides.
-    auto edgeToEdge = [](const std::shared_ptr<ui::View>& list, double height, std::shared_ptr<ui::View> holder = nullptr) {
-        if (!holder) {
-            holder = std::make_shared<ui::View>();
-            holder->addSubview(list);
-            ui::LayoutConstraint::activate({list->topAnchor().constraintEqualTo(holder->topAnchor()),
-                                            list->bottomAnchor().constraintEqualTo(holder->bottomAnchor())});
-        }
-        ui::LayoutConstraint::activate({
-            list->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), -16),
-            list->trailingAnchor().constraintEqualTo(holder->trailingAnchor(), 16),
-            holder->heightAnchor().constraintEqualToConstant(height),
-        });
-        return holder;
-    };
     // A row of the form: its main control and, at its end, a smaller one.
     auto row = [&](const std::shared_ptr<ui::View>& main, const std::shared_ptr<ui::View>& side, double sideWidth, double height) {
         auto holder = std::make_shared<ui::View>();
@@ -264,7 +246,7 @@ void CreateOpenLeagueFormController::loadView() {
 
     auto market = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
     market->accessibilityIdentifier = "CreateOpenLeague.market";
-    form->addArrangedSubview(edgeToEdge(market, 44));
+    form->addArrangedSubview(createLeagueEdgeToEdge(market, 44));
 
     auto date = std::make_shared<ui::TextField>();
     date->accessibilityIdentifier = "CreateOpenLeague.date";
@@ -279,7 +261,7 @@ void CreateOpenLeagueFormController::loadView() {
     grades->addSubview(gradesList);
     ui::LayoutConstraint::activate({gradesList->topAnchor().constraintEqualTo(grades->topAnchor()),
                                     gradesList->bottomAnchor().constraintEqualTo(grades->bottomAnchor())});
-    form->addArrangedSubview(edgeToEdge(gradesList, 44, grades));
+    form->addArrangedSubview(createLeagueEdgeToEdge(gradesList, 44, grades));
 
     auto dayCaption = makeOpenLeagueLabel("CreateOpenLeague.startingDayCaption");
     dayCaption->numberOfLines = 0;
@@ -300,7 +282,7 @@ void CreateOpenLeagueFormController::loadView() {
     auto description = std::make_shared<ui::TextView>();
     description->accessibilityIdentifier = "CreateOpenLeague.description";
     form->addArrangedSubview(description);
-    fixedHeight(description, 160);
+    createLeagueFixedHeight(description, 160);
 
     auto proceed = std::make_shared<ui::Button>();
     proceed->accessibilityIdentifier = "CreateOpenLeague.proceed";
@@ -309,7 +291,7 @@ void CreateOpenLeagueFormController::loadView() {
     proceed->setBackgroundColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
     proceed->layer().cornerRadius = 8;
     form->addArrangedSubview(proceed);
-    fixedHeight(proceed, 48);
+    createLeagueFixedHeight(proceed, 48);
 
     gradientView = gradient;
     scrollView = scroll;
