@@ -1,6 +1,7 @@
 #include "Core/View/Components/SingleRoleView.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
@@ -14,7 +15,7 @@ void SingleRoleView::configure(PlayerRole role, bool isTinted) {
     auto code = label.lock();
     auto roleColor = color(role);
     badge->setBackgroundColor(isTinted ? roleColor.withAlpha(0.2) : roleColor.withAlpha(1));
-    code->textColor = isTinted ? roleColor : ui::Color::white();
+    code->textColor = isTinted ? roleColor : readableInk(roleColor);
     code->setText(toRaw(role));
     code->topInset = code->leftInset = code->bottomInset = code->rightInset = 0;
     code->setNeedsDisplay();

@@ -10,6 +10,7 @@
 #include "Core/View/Components/SingleRoleView.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "UIKitTest.hpp"
 
 namespace drovo {
@@ -120,9 +121,16 @@ TEST_F(PlayerRoles, TintedBadgeShowsTheColourAtTwentyPercentBehindColouredText) 
     EXPECT_EQ(label->text(), "A");
     EXPECT_EQ(label->topInset, 0);
     EXPECT_TRUE(label->needsDisplay());
-    badge->configure(Role::Por, false);
-    EXPECT_EQ(badge->container.lock()->backgroundColor(), color(Role::Por));
+    badge->configure(Role::A, false);
     EXPECT_EQ(label->textColor, ui::Color::white());
+    // White cannot be read on the light orange and green fills: their letters go dark.
+    for (auto role : {Role::Por, Role::Dc}) {
+        badge->configure(role, false);
+        EXPECT_EQ(badge->container.lock()->backgroundColor(), color(role));
+        const auto ink = label->textColor.light(), fill = color(role).light();
+        EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast)
+            << toRaw(role);
+    }
     EXPECT_EQ(badge->intrinsicContentSize(), (ui::Size{18, 18}));
 }
 
