@@ -17,23 +17,33 @@ namespace communication_routes_detail {
 
 std::string key(const Call& call) { return std::to_string(call.league->id); }
 
-// "yyyyMMddHHmmss00", the cursor form of the list's dates.
-std::string cursorDate(std::int64_t epochMilliseconds) { return utcDate(epochMilliseconds, "%Y%m%d%H%M%S00"); }
+// A communication's or document's time stamp, as its record carries it.
+std::string recordDate(std::int64_t epochMilliseconds) {
+    return utcDate(epochMilliseconds, "%Y-%m-%dT%H:%M:%S") + ".0000";
+}
+
+// "yyyyMMddHHmmss00", the list cursor's form of a record's time stamp.
+std::string cursorOf(const std::string& recordDate) {
+    std::string digits;
+    for (char c : recordDate)
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    return digits.substr(0, 14) + "00";
+}
 
 json baseCommunications(const Call& call) {
     const auto& season = call.backend.season();
     return json::array({
         {{"id_lega", call.league->id}, {"titolo", "Benvenuti nella " + call.league->name},
          {"testo", "Il regolamento è nella sezione documenti. Buon campionato a tutti!"},
-         {"data", cursorDate(season.dayStart(1) - 7 * 86400000LL)}, {"id_utente", Season::demoUserId},
+         {"data", recordDate(season.dayStart(1) - 7 * 86400000LL)}, {"id_utente", Season::demoUserId},
          {"visibile", true}, {"inviato", 1}, {"autore", SampleBackend::demoUsername}},
         {{"id_lega", call.league->id}, {"titolo", "Coppa: sorteggio fatto"},
          {"testo", "I quarti della coppa si giocano alla quarta giornata."},
-         {"data", cursorDate(season.dayStart(3))}, {"id_utente", Season::demoUserId}, {"visibile", true},
+         {"data", recordDate(season.dayStart(3))}, {"id_utente", Season::demoUserId}, {"visibile", true},
          {"inviato", 1}, {"autore", SampleBackend::demoUsername}},
         {{"id_lega", call.league->id}, {"titolo", "Mercato di gennaio"},
          {"testo", "Il mercato di riparazione apre dopo la diciannovesima giornata: crediti e rose nella sezione mercati."},
-         {"data", cursorDate(season.dayStart(Season::currentDay - 1) + 86400000LL)}, {"id_utente", Season::demoUserId},
+         {"data", recordDate(season.dayStart(Season::currentDay - 1) + 86400000LL)}, {"id_utente", Season::demoUserId},
          {"visibile", true}, {"inviato", 1}, {"autore", SampleBackend::demoUsername}},
     });
 }
@@ -51,10 +61,6 @@ json communications(const Call& call) {
     return out;
 }
 
-// A document's publication time, as its record carries it.
-std::string documentDate(std::int64_t epochMilliseconds) {
-    return utcDate(epochMilliseconds, "%Y-%m-%dT%H:%M:%S") + ".0000";
-}
 
 // The address a league's file is downloaded from.
 std::string documentLink(const Call& call, const std::string& file) {
@@ -65,12 +71,12 @@ std::string documentLink(const Call& call, const std::string& file) {
 json documents(const Call& call) {
     json list = json::array({{{"id_lega", call.league->id}, {"titolo", "Regolamento"},
                               {"testo", "Il regolamento della stagione"}, {"nome_allegato", "regolamento"},
-                              {"data", documentDate(call.backend.season().dayStart(1) - 10 * 86400000LL)},
+                              {"data", recordDate(call.backend.season().dayStart(1) - 10 * 86400000LL)},
                               {"formato", "pdf"}, {"id_utente", Season::demoUserId}, {"visibile", true},
                               {"link", documentLink(call, "regolamento.pdf")}},
                              {{"id_lega", call.league->id}, {"titolo", "Tabellone della coppa"},
                               {"testo", "Quarti, semifinali e finale con le giornate"}, {"nome_allegato", "tabellone-coppa"},
-                              {"data", documentDate(call.backend.season().dayStart(3))},
+                              {"data", recordDate(call.backend.season().dayStart(3))},
                               {"formato", "pdf"}, {"id_utente", Season::demoUserId}, {"visibile", true},
                               {"link", documentLink(call, "tabellone-coppa.pdf")}}});
     for (const auto& d : call.backend.state().get(json::json_pointer("/documents/" + key(call)), json::array()))
@@ -148,7 +154,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
         const auto cursor = call.text("data");
         json coms = json::array();
         for (const auto& c : communications(call))
-            if (cursor.empty() || cursor == "1970010100000000" || c["data"].get<std::string>() < cursor) coms.push_back(c);
+            if (cursor.empty() || cursor == "1970010100000000" || cursorOf(c["data"].get<std::string>()) < cursor) coms.push_back(c);
         return json{{"coms", coms}, {"last_data", "1970010100000000"}};
     }};
     routes["v1_legaComunicazioni/inserisci"] = {Access::league, [](Call& call) {
@@ -157,7 +163,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
         call.backend.state().change([&](json& doc) {
             doc["communications"][key(call)].push_back(
                 {{"id_lega", call.league->id}, {"titolo", title}, {"testo", text},
-                 {"data", cursorDate(call.now())}, {"id_utente", Season::demoUserId},
+                 {"data", recordDate(call.now())}, {"id_utente", Season::demoUserId},
                  {"visibile", call.body.value("visibile", true)}, {"inviato", 1},
                  {"autore", SampleBackend::demoUsername}});
         });
@@ -193,7 +199,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
             auto& removed = doc["removedDocuments"][key(call)];
             if (removed.is_array()) removed.erase(std::remove(removed.begin(), removed.end(), json(name)), removed.end());
             mine.push_back({{"id_lega", call.league->id}, {"titolo", call.text("titolo")}, {"testo", call.text("testo")},
-                            {"nome_allegato", name}, {"data", documentDate(call.now())}, {"formato", format},
+                            {"nome_allegato", name}, {"data", recordDate(call.now())}, {"formato", format},
                             {"id_utente", Season::demoUserId}, {"visibile", true}, {"link", documentLink(call, name)}});
             doc["documentFiles"][key(call)][name] = base64(file->content);
         });
@@ -265,7 +271,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
         for (const auto& c : call.backend.state().get(json::json_pointer("/communications/" + key(call)), json::array()))
             out.push_back({{"idl", call.league->id}, {"idu", Season::demoUserId}, {"ida", Season::demoUserId},
                            {"m", "Comunicazione pubblicata: " + c.value("titolo", std::string())},
-                           {"dy", c.value("data", std::string()).substr(0, 8)}, {"o", "12:00"},
+                           {"dy", c.value("data", std::string()).substr(0, 10)}, {"o", "12:00"},
                            {"na", SampleBackend::demoUsername}, {"g", Season::currentDay}});
         return out;
     }};

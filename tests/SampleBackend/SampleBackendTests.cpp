@@ -319,6 +319,15 @@ TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
     EXPECT_EQ(data(send(restarted, "GET", "/v1_utente/profilo"))["utente"]["squadra"], "Demo Rinnovata");
     const auto coms = data(send(restarted, "GET", "/v1_legaComunicazioni/lista?data=1970010100000000&visibile=true"))["coms"];
     EXPECT_EQ(coms[0]["titolo"], "Cena di fine girone") << "the newest first";
+    // Records carry their time stamp as the screens read it; the list's cursor is its sixteen-digit form.
+    for (const auto& c : coms)
+        EXPECT_TRUE(std::regex_match(c["data"].get<std::string>(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{4})")))
+            << c.dump();
+    std::string cursor;
+    for (char ch : coms[0]["data"].get<std::string>())
+        if (std::isdigit(static_cast<unsigned char>(ch))) cursor += ch;
+    const auto older = data(send(restarted, "GET", "/v1_legaComunicazioni/lista?data=" + cursor.substr(0, 14) + "00&visibile=true"))["coms"];
+    EXPECT_EQ(older.size(), coms.size() - 1) << "a page after the newest holds the others";
     const auto messages = data(send(restarted, "GET", "/v1_messaggi/lista"));
     for (const auto& m : messages) EXPECT_EQ(m["Letto"], m["Key"] == "7-msg-1" ? 1 : 0) << m.dump();
     const auto accepted = data(send(restarted, "GET", "/v2_lega/invitiAccettati"));

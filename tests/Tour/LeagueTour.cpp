@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -148,6 +149,12 @@ TEST_F(LeagueTour, EveryEntryOfTheMainAdministratorsSideMenuOpensOnTheLeague) {
         EXPECT_EQ(screen.name(), entry.screen) << entry.label << "\n" << screen.text;
         EXPECT_TRUE(openedIn(screen).empty()) << entry.label << "\n" << screen.text;
         expectFilled(screen, entry.texts, entry.label);
+        if (entry.screen == "CommunicationsListController") {
+            const auto dates = screen.linesWith("CommunicationCell.date");
+            EXPECT_FALSE(dates.empty()) << screen.text;
+            for (const auto& line : dates)
+                EXPECT_TRUE(std::regex_search(line, std::regex(R"(\d\d/\d\d/20\d\d)"))) << "each row tells its day: " << line;
+        }
         if (!entry.address.empty()) {
             EXPECT_FALSE(screen.linesWith("[page " + entry.address + "]").empty()) << entry.label << "\n" << screen.text;
         }
