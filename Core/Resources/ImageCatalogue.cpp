@@ -539,6 +539,8 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"play.fill", glyph("play_arrow", 0xe037), {24, 24}, tmpl},
         {"plus", glyph("add", 0xe145), {24, 24}, tmpl},
         {"power", glyph("power_settings_new", 0xe8ac), {24, 24}, tmpl},
+        {"square", glyph("check_box_outline_blank", 0xe835), {24, 24}, tmpl},
+        {"checkmark.square.fill", glyph("check_box", 0xe834), {24, 24}, tmpl},
         {"square.and.arrow.up", glyph("share", 0xe80d), {24, 24}, tmpl},
         {"trash", glyph("delete", 0xe872), {24, 24}, tmpl},
         {"trash.fill", glyph("delete", 0xe872), {24, 24}, tmpl},

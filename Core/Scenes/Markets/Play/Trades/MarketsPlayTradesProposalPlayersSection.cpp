@@ -195,13 +195,16 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     select->layer().borderWidth = 2;
     select->layer().borderColor = assetColor("secondary");
     selectButtonContainer = select;
-    auto selectLabel = playersSectionOutlet<LabelLarge>(*select, p, "selectButtonLabel", {});
-    selectLabel->textAlignment = ui::TextAlignment::center;
-    selectButtonLabel = selectLabel;
+    // The caption lies inside the button, so that the button shows what it does;
+    // it takes no touches, the tap is the button's.
     auto selectTap = playersSectionOutlet<ui::Button>(*select, p, "selectButton", {});
     selectButton = selectTap;
-    kinds::pin(selectLabel, *select, {12, 16, 12, 16});
+    auto selectLabel = playersSectionOutlet<LabelLarge>(*selectTap, p, "selectButtonLabel", {});
+    selectLabel->textAlignment = ui::TextAlignment::center;
+    selectLabel->setUserInteractionEnabled(false);
+    selectButtonLabel = selectLabel;
     kinds::pin(selectTap, *select);
+    kinds::pin(selectLabel, *select, {12, 16, 12, 16});
     if (auto label = selectButtonLabel.lock()) label->setText("Seleziona");
     auto holder = playersSectionOutlet<ui::View>(*this, p, "collectionViewContainer", {});
     collectionViewContainer = holder;

@@ -12,6 +12,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Image.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -189,6 +190,9 @@ TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndCheck
     auto view = showAutoBid(model);
     EXPECT_EQ(view->autobidTitleLabel->text(), "Autobid");
     EXPECT_FALSE(view->checkBox->isChecked());
+    // The box draws itself: an empty square while off, a ticked one while on.
+    ASSERT_TRUE(view->checkBox->currentImage());
+    EXPECT_EQ(view->checkBox->currentImage()->name(), "square");
     EXPECT_FALSE(view->disabledContainer->isHidden());
     EXPECT_TRUE(view->textFieldContainer->isHidden());
     EXPECT_EQ(model->autoBidValue.value(), std::nullopt);
@@ -198,6 +202,8 @@ TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndCheck
     UIDriver(window).tap("MarketsPlayAutoBidView.checkBox");
     settle();
     EXPECT_TRUE(view->checkBox->isChecked());
+    ASSERT_TRUE(view->checkBox->currentImage());
+    EXPECT_EQ(view->checkBox->currentImage()->name(), "checkmark.square.fill");
     EXPECT_TRUE(view->disabledContainer->isHidden());
     EXPECT_FALSE(view->textFieldContainer->isHidden());
     EXPECT_EQ(view->textField->text(), "16");

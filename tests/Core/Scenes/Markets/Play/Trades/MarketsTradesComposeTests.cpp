@@ -13,6 +13,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/LookCheck.hpp"
 
 namespace drovo::test {
 namespace {
@@ -197,6 +198,42 @@ TEST_F(MarketsTradesCompose, TheSidesButtonsOpenTheSelectionWithTheirRelay) {
     ASSERT_TRUE(screen().tap(sideIdentifier(true) + ".playersView.selectButton"));
     ASSERT_TRUE(pumpUntil([&] { return recorder->routes.size() == 3; }));
     EXPECT_EQ(recorder->routes.back().team->id, 7);
+}
+
+TEST_F(MarketsTradesCompose, TheSidesButtonsShowWhatTheyDoAndTheirCaptionsTakeTheirTaps) {
+    answer("v1/trades/action/players/A/m1/40", 200, R"([{"id":10}])");
+    composeRecorded();
+    detail->view()->layoutIfNeeded();
+    // Each caption is drawn inside its button: the look check finds no button blank.
+    for (const auto& fault : ui::checkLooks(*window))
+        EXPECT_NE(fault.kind, "blank-button") << fault.view << " " << fault.detail;
+    struct Case {
+        bool sender;
+        std::string button, caption;
+    };
+    const Case cases[] = {
+        {false, ".playersView.selectButton", "Seleziona"},
+        {true, ".creditsView.button", "Offri crediti"},
+        {false, ".creditsView.button", "Richiedi crediti"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button + " " + c.caption);
+        auto button = screen().find(sideIdentifier(c.sender) + c.button);
+        ASSERT_TRUE(isShown(button));
+        auto caption = UIDriver(button).findByText(c.caption);
+        ASSERT_TRUE(isShown(caption)) << "the caption lies in its button";
+        const auto box = caption->convertToWindow({0, 0});
+        EXPECT_GT(caption->bounds().width(), 0);
+        EXPECT_GT(caption->bounds().height(), 0);
+        // A finger on the caption's middle presses the button.
+        ASSERT_TRUE(UIDriver(window).tapAt({box.x + caption->bounds().width() / 2, box.y + caption->bounds().height() / 2}));
+        settle();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !recorder->routes.empty(); }));
+    EXPECT_EQ(recorder->routes.back().kind, MarketsPlayTradesRoute::Kind::playersSelection);
+    EXPECT_TRUE(credits(true)->textField.lock()->isFirstResponder() || credits(false)->textField.lock()->isFirstResponder())
+        << "the credits captions opened a field";
+    EXPECT_TRUE(isShown(credits(false)->textFieldContainer.lock()));
 }
 
 TEST_F(MarketsTradesCompose, ADoubleTapSendsOnceThenClosesAndPresentsTheSentPopup) {
