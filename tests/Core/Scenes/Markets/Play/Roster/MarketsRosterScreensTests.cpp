@@ -222,7 +222,8 @@ TEST_F(MarketsRosterScreens, TheImportPillFloatsAboveTheTabBarWithItsTitleOnItAt
         EXPECT_GE(titleBox.minX(), pillBox.minX());
         EXPECT_LE(titleBox.maxX(), pillBox.maxX() + 0.5) << "the title on the pill";
         EXPECT_LE(titleBox.maxY(), pillBox.maxY() + 0.5);
-        EXPECT_NEAR(button->maxWidth, titleBox.maxX() - pillBox.minX() + 16, 0.5) << "the full width holds the title";
+        EXPECT_NEAR(button->maxWidth, titleBox.minX() - pillBox.minX() + title->intrinsicContentSize().width + 16, 0.5)
+            << "the full width holds the title";
         // Its title reads on the pill (the icon's artwork is the catalogue's, not installed here).
         for (const auto& fault : ui::checkLooks(*window))
             EXPECT_NE(fault.view, "FloatingButton.label") << fault.kind << " " << fault.detail;

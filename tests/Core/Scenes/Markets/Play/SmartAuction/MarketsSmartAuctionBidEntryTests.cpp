@@ -185,6 +185,9 @@ TEST_F(MarketsSmartAuctionBidEntry, ASecondConfigureShowsOnlyTheNewestModel) {
 }
 
 TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndChecksItsCeiling) {
+    // The box's two symbols, as the asset catalogue provides them in the program.
+    ui::Image::registerSymbol("square");
+    ui::Image::registerSymbol("checkmark.square.fill");
     rx::BehaviorRelay<std::int64_t> bid(15);
     auto model = std::make_shared<MarketsPlayAutoBidViewModel>(bid, rx::Observable<std::int64_t>::just(60), std::nullopt);
     auto view = showAutoBid(model);
