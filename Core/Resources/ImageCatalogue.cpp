@@ -357,6 +357,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"markets_play_smart_auction_favourite_add", glyph("star_border", 0xe83a), {24, 24}, tmpl},
         {"markets_play_smart_auction_favourite_remove", glyph("star", 0xe838), {24, 24}, ink(0xE8B923)},
         {"markets_play_team_icon", glyph("shield", 0xe9e0), {24, 24}, tmpl},
+        {"markets_play_teams_tabbar_icon", glyph("groups", 0xf233), {24, 24}, tmpl},
         {"markets_play_token_bench_icon", glyph("chair", 0xefed), {24, 24}, tmpl},
         {"markets_play_token_house_icon", glyph("house", 0xea44), {24, 24}, tmpl},
         {"markets_play_token_injured_icon", glyph("local_hospital", 0xe548), {24, 24}, ink(0xD93A2B)},

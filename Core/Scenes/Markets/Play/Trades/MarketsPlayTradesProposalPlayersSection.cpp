@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersSection.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionCellType.hpp"
@@ -218,6 +219,8 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     collection->registerClass<MarketPlayTradesProposalDetailPlayersSelectionAddCell>(
         MarketPlayTradesProposalDetailPlayersSelectionAddCell::typeName);
     collection->contentInset = {0, 16, 0, 16};
+    // At rest the first item lies at the leading inset, as the list shows it before any scroll.
+    collection->setContentOffset({-16, 0});
     kinds::pin(collection, *holder);
     kinds::fixSize(*holder, -1, 132);
     collectionView = collection;
@@ -248,8 +251,12 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
         const double inset = sideInset(view->frame().width(), size.width);
         if (inset == state->lastInset) return;
         state->lastInset = inset;
+        // A list at rest stays at rest with the new inset (its first item after it).
+        const auto offset = view->contentOffset();
+        const bool atRest = std::abs(offset.x + view->contentInset.left) < 0.5;
         view->contentInset.left = inset;
         view->contentInset.right = inset;
+        if (atRest) view->setContentOffset({-inset, offset.y});
     });
 }
 

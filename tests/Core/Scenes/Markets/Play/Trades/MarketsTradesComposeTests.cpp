@@ -236,6 +236,33 @@ TEST_F(MarketsTradesCompose, TheSidesButtonsShowWhatTheyDoAndTheirCaptionsTakeTh
     EXPECT_TRUE(isShown(credits(false)->textFieldContainer.lock()));
 }
 
+TEST_F(MarketsTradesCompose, AFewPlayersSitInTheMiddleOfTheirSideAndManyStartAtTheMargin) {
+    composeRecorded();
+    auto section = side(true)->playersView.lock();
+    auto collection = section->collectionView.lock();
+    auto firstItemX = [&] {
+        detail->view()->layoutIfNeeded();
+        auto cell = collection->cellForItem({0, 0});
+        return cell ? cell->convertToWindow({0, 0}).x : -1;
+    };
+    detail->viewModel->senderSelectedPlayers.accept({player(10)});
+    settle();
+    const double width = collection->frame().width();
+    ASSERT_GT(width, 0);
+    const double content = collection->contentSize().width;
+    // The add item and one player: narrow content gets equal wider insets.
+    const double inset = MarketPlayTradesProposalDetailPlayersSelectionView::sideInset(width, content);
+    EXPECT_GT(inset, 16);
+    EXPECT_NEAR(firstItemX(), collection->convertToWindow({0, 0}).x + inset, 0.5) << "the add item after the inset";
+    // Many players: the list starts 16 points in and scrolls.
+    std::vector<MarketsPlayer> many;
+    for (int i = 0; i < 8; ++i) many.push_back(player(i % 2 ? 10 : 12));
+    detail->viewModel->senderSelectedPlayers.accept(many);
+    settle();
+    EXPECT_GT(collection->contentSize().width, width);
+    EXPECT_NEAR(firstItemX(), collection->convertToWindow({0, 0}).x + 16, 0.5);
+}
+
 TEST_F(MarketsTradesCompose, ADoubleTapSendsOnceThenClosesAndPresentsTheSentPopup) {
     const std::pair<const char*, const char*> answers[] = {
         {"teams stored here", R"({"id":"p9","senId":7,"recId":40,"offed":5,"pofed":[11,12],"pDate":"20250305140700"})"},
