@@ -13,6 +13,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -21,6 +22,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -113,8 +115,20 @@ MarketPlayTradesProposalDetailPlayersSelectionCell::MarketPlayTradesProposalDeta
     auto third = playersSectionOutlet<ui::View>(content, p, "thirdRoleContainer", {64, 72, 28, 16});
     thirdRoleContainer = third;
     thirdRoleLabel = playersSectionOutlet<ui::Label>(*third, p, "thirdRoleLabel", {0, 0, 28, 16});
-    playerNameLabel = playersSectionOutlet<LabelMedium>(content, p, "playerNameLabel", {0, 92, 96, 18});
-    teamAbbreviationLabel = playersSectionOutlet<LabelSmall>(content, p, "teamAbbreviationLabel", {0, 112, 96, 16});
+    // The badges' letters centred in their rounded boxes, the name and the team centred under the photo.
+    for (const auto& [box, text] : {std::pair{first, firstRoleLabel.lock()}, std::pair{second, secondRoleLabel.lock()},
+                                    std::pair{third, thirdRoleLabel.lock()}}) {
+        box->layer().cornerRadius = 4;
+        box->setClipsToBounds(true);
+        text->font = ui::Font::system(10, ui::FontWeight::bold);
+        text->textAlignment = ui::TextAlignment::center;
+    }
+    auto name = playersSectionOutlet<LabelMedium>(content, p, "playerNameLabel", {0, 92, 96, 18});
+    auto team = playersSectionOutlet<LabelSmall>(content, p, "teamAbbreviationLabel", {0, 112, 96, 16});
+    name->textAlignment = ui::TextAlignment::center;
+    team->textAlignment = ui::TextAlignment::center;
+    playerNameLabel = name;
+    teamAbbreviationLabel = team;
     auto remove = playersSectionOutlet<ui::View>(content, p, "removeButtonContainer", {72, 0, 24, 24});
     removeButtonContainer = remove;
     removeButton = playersSectionOutlet<ui::Button>(*remove, p, "removeButton", {0, 0, 24, 24});
@@ -141,7 +155,10 @@ void MarketPlayTradesProposalDetailPlayersSelectionCell::configure(
             c->setHidden(hidden);
             c->setBackgroundColor(color);
         }
-        if (auto l = label.lock()) l->setText(text);
+        if (auto l = label.lock()) {
+            l->setText(text);
+            l->textColor = readableInk(color);
+        }
     };
     role(firstRoleContainer, firstRoleLabel, false, player.firstRoleContainerColor, player.firstRoleText);
     role(secondRoleContainer, secondRoleLabel, player.isSecondRoleContainerHidden, player.secondRoleContainerColor,

@@ -261,6 +261,13 @@ TEST_F(MarketsTradesCompose, AFewPlayersSitInTheMiddleOfTheirSideAndManyStartAtT
     settle();
     EXPECT_GT(collection->contentSize().width, width);
     EXPECT_NEAR(firstItemX(), collection->convertToWindow({0, 0}).x + 16, 0.5);
+    // A defender's letter on the light green badge takes a dark ink.
+    auto cell = std::dynamic_pointer_cast<MarketPlayTradesProposalDetailPlayersSelectionCell>(collection->cellForItem({1, 0}));
+    ASSERT_TRUE(cell);
+    auto letter = cell->firstRoleLabel.lock();
+    const auto ink = letter->textColor.light();
+    const auto fill = cell->firstRoleContainer.lock()->backgroundColor().value_or(ui::Color::white()).light();
+    EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast);
 }
 
 TEST_F(MarketsTradesCompose, ADoubleTapSendsOnceThenClosesAndPresentsTheSentPopup) {
