@@ -5,6 +5,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -22,6 +23,19 @@ FloatingButton::FloatingButton(ui::FromNib nib, ui::Rect frame) : ui::Control(ni
 
 void FloatingButton::setUp() {
     loadXIBContent(*this);
+    // The control is as large as its pill, whose width the title (or the
+    // scrolling) decides; a control given a frame keeps it and the pill
+    // narrows inside it.
+    if (auto pill = container.lock()) {
+        pill->accessibilityIdentifier = "FloatingButton.container";
+        pill->translatesAutoresizingMaskIntoConstraints = false;
+        auto trailing = trailingAnchor().constraintEqualTo(pill->trailingAnchor());
+        auto bottom = bottomAnchor().constraintEqualTo(pill->bottomAnchor());
+        trailing->priority = ui::LayoutPriority::defaultHigh;
+        bottom->priority = ui::LayoutPriority::defaultHigh;
+        ui::LayoutConstraint::activate({pill->leadingAnchor().constraintEqualTo(leadingAnchor()),
+                                        pill->topAnchor().constraintEqualTo(topAnchor()), trailing, bottom});
+    }
     layoutIfNeeded();
     maxWidth = fittingWidth();
     applyShadow(*this, ui::Color::black(), 4, 0.5, {0, 0});
@@ -72,9 +86,10 @@ bool FloatingButton::endTouch(ui::Point location) {
 void FloatingButton::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<FloatingButton>("FloatingButton", [](FloatingButton& owner) {
         auto pill = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 200, 50});
-        pill->accessibilityIdentifier = "FloatingButton.container";
         pill->setBackgroundColor(ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0));
         pill->layer().cornerRadius = 25;
+        // Narrowed to its icon, the pill cuts the fading title off at its edge.
+        pill->setClipsToBounds(true);
         pill->setUserInteractionEnabled(false);
         auto image = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{13, 13, 24, 24});
         image->accessibilityIdentifier = "FloatingButton.icon";
@@ -87,6 +102,23 @@ void FloatingButton::registerLayout() {
         title->setText("Importa");
         pill->addSubview(image);
         pill->addSubview(title);
+        // The icon 13 points in, the title 8 after it and 16 before the pill's
+        // end: the full width holds the title; narrower, the title keeps its
+        // size and the pill cuts it.
+        image->translatesAutoresizingMaskIntoConstraints = false;
+        title->translatesAutoresizingMaskIntoConstraints = false;
+        auto end = pill->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16);
+        end->priority = ui::LayoutPriority::defaultHigh - 1;
+        ui::LayoutConstraint::activate({
+            pill->heightAnchor().constraintEqualToConstant(50),
+            image->leadingAnchor().constraintEqualTo(pill->leadingAnchor(), 13),
+            image->centerYAnchor().constraintEqualTo(pill->centerYAnchor()),
+            image->widthAnchor().constraintEqualToConstant(24),
+            image->heightAnchor().constraintEqualToConstant(24),
+            title->leadingAnchor().constraintEqualTo(image->trailingAnchor(), 8),
+            title->centerYAnchor().constraintEqualTo(pill->centerYAnchor()),
+            end,
+        });
         auto width = pill->widthAnchor().constraintEqualToConstant(200);
         width->setActive(true);
         owner.icon = image;

@@ -18,4 +18,19 @@ ui::Color readableInk(const ui::Color& fill, const ui::Color& preferred) {
                : preferred;
 }
 
+ui::Color readableShade(const ui::Color& fill, const ui::Color& ink) {
+    const auto f = fill.light();
+    // What the eye sees under the text: the fill over the white it lies on.
+    const double r = f.red * f.alpha + (1 - f.alpha), g = f.green * f.alpha + (1 - f.alpha), b = f.blue * f.alpha + (1 - f.alpha);
+    const auto i = ink.light();
+    // A little above the minimum, so that the anti-aliased edges do not take it under.
+    constexpr double wanted = ui::minimumTextContrast + 0.2;
+    if (ui::contrastRatio(i.red, i.green, i.blue, r, g, b) >= wanted) return ink;
+    for (double k = 0.98; k > 0; k -= 0.02) {
+        const ui::RGBA shade{i.red * k, i.green * k, i.blue * k, i.alpha};
+        if (ui::contrastRatio(shade.red, shade.green, shade.blue, r, g, b) >= wanted) return ui::Color(shade);
+    }
+    return ui::Color(ui::RGBA{0, 0, 0, i.alpha});
+}
+
 } // namespace drovo

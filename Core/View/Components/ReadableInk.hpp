@@ -11,4 +11,9 @@ namespace drovo {
 
 CORE_EXPORT ui::Color readableInk(const ui::Color& fill, const ui::Color& preferred = ui::Color::white());
 
+// The ink darkened, its hue kept, only as far as it reads on the fill (a
+// translucent fill taken over white): a green text on its pale green chip.
+// An ink that reads already comes back as it is.
+CORE_EXPORT ui::Color readableShade(const ui::Color& fill, const ui::Color& ink);
+
 } // namespace drovo

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -73,7 +74,8 @@ void MarketsPlayRosterTeamsListCell::configure(const MarketsPlayRosterTeamsListC
     managerNameLabel->setText(model.managerName);
     rosterStateContainer->setBackgroundColor(model.rosterStateContainerBackgroundColor);
     rosterStateLabel->setText(model.rosterStateText);
-    rosterStateLabel->textColor = model.rosterStateTextColor;
+    // The complete roster's green cannot be read on its own pale green: a darker green of the same hue.
+    rosterStateLabel->textColor = readableShade(model.rosterStateContainerBackgroundColor, model.rosterStateTextColor);
 }
 
 // ---- screen
@@ -106,13 +108,8 @@ void MarketsPlayRosterTeamsListController::loadView() {
     namespace e = markets_layout::edges;
     markets_layout::pinToSafeArea(tableView, *root, {}, e::all);
     markets_layout::pinToSafeArea(emptyView, *root, {}, e::all);
+    // The button is as large as its pill, which narrows as the list scrolls.
     markets_layout::pinToSafeArea(importRosterButton, *root, {0, 0, 16, 16}, e::bottom | e::trailing);
-    ui::LayoutConstraint::activate({importRosterButton->heightAnchor().constraintEqualToConstant(50)});
-    // As wide as its pill, which narrows as the list scrolls.
-    if (auto pill = importRosterButton->container.lock())
-        ui::LayoutConstraint::activate({importRosterButton->widthAnchor().constraintEqualTo(pill->widthAnchor()),
-                                        pill->leadingAnchor().constraintEqualTo(importRosterButton->leadingAnchor()),
-                                        pill->topAnchor().constraintEqualTo(importRosterButton->topAnchor())});
     setView(root);
 }
 

@@ -211,6 +211,12 @@ MarketsPlayAutoBidView::MarketsPlayAutoBidView(ui::Rect frame) : ui::View(frame)
     layout::pin(disabledLabel, *disabledContainer, {0, 12, 0, 12});
     layout::fixSize(*textFieldContainer, -1, 48);
     layout::fixSize(*disabledContainer, -1, 48);
+    // The box draws itself: an empty square, ticked while the automatic bid is on.
+    checkBox->shouldShowBorder = false;
+    checkBox->unCheckedImage = ui::Image::systemNamed("square");
+    checkBox->checkedImage = ui::Image::systemNamed("checkmark.square.fill");
+    checkBox->setTintColor(assetColor("primary"));
+    checkBox->setChecked(false);
     layout::fixSize(*checkBox, 24, 24);
     auto titles = layout::stack(true, 4, {autobidTitleLabel, autobidDescriptionLabel});
     auto heading = layout::stack(false, 12, {checkBox, titles});

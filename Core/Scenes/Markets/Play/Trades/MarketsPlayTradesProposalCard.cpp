@@ -12,6 +12,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -224,9 +225,12 @@ void MarketsPlayTradesProposalView::configure(const MarketsPlayTradesProposalVie
     dateContainer->setBackgroundColor(model.dateContainerColor);
     dateIcon->setHidden(model.isDateIconHidden);
     if (dateIcon->image) dateIcon->image = dateIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
-    dateIcon->setTintColor(model.dateContentColor);
+    // The row's light fills (the yellow of a closed proposal, of an offer to answer) cannot carry
+    // their light ink: it turns dark there.
+    const auto ink = readableInk(model.dateContainerColor, model.dateContentColor);
+    dateIcon->setTintColor(ink);
     dateLabel->setText(model.dateText);
-    dateLabel->textColor = model.dateContentColor;
+    dateLabel->textColor = ink;
     stateContainer->setHidden(model.isStateContainerHidden);
     stateContainer->setColors(model.stateContainerColors);
     stateLabel->setText(model.stateText);

@@ -74,8 +74,10 @@ MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCredits
     box->layer().borderColor = assetColor("secondary");
     buttonContainer = buttons;
     buttonView = box;
-    buttonDescriptionLabel = marketsTradesCreditsOutlet<LabelLarge>(*box, p + "buttonDescriptionLabel");
-    button = marketsTradesCreditsOutlet<ui::Button>(*box, p + "button");
+    // The caption lies inside the button, which shows what it does; the tap is the button's.
+    auto add = marketsTradesCreditsOutlet<ui::Button>(*box, p + "button");
+    button = add;
+    buttonDescriptionLabel = marketsTradesCreditsOutlet<LabelLarge>(*add, p + "buttonDescriptionLabel");
     auto typing = marketsTradesCreditsOutlet<ui::View>(*this, p + "textFieldContainer");
     textFieldContainer = typing;
     auto field = marketsTradesCreditsOutlet<ui::TextField>(*typing, p + "textField");
@@ -95,8 +97,9 @@ MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCredits
     auto description = buttonDescriptionLabel.lock();
     description->textAlignment = ui::TextAlignment::center;
     description->numberOfLines = 0;
+    description->setUserInteractionEnabled(false);
+    layout::pin(add, *box);
     layout::pin(description, *box, {12, 12, 12, 12});
-    layout::pin(button.lock(), *box);
     layout::pin(box, *buttons);
     field->keyboardType = ui::KeyboardType::numberPad;
     auto remove = removeCreditsButton.lock();

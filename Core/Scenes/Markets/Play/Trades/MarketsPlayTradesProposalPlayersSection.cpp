@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersSection.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionCellType.hpp"
@@ -12,6 +13,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -20,6 +22,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -112,8 +115,20 @@ MarketPlayTradesProposalDetailPlayersSelectionCell::MarketPlayTradesProposalDeta
     auto third = playersSectionOutlet<ui::View>(content, p, "thirdRoleContainer", {64, 72, 28, 16});
     thirdRoleContainer = third;
     thirdRoleLabel = playersSectionOutlet<ui::Label>(*third, p, "thirdRoleLabel", {0, 0, 28, 16});
-    playerNameLabel = playersSectionOutlet<LabelMedium>(content, p, "playerNameLabel", {0, 92, 96, 18});
-    teamAbbreviationLabel = playersSectionOutlet<LabelSmall>(content, p, "teamAbbreviationLabel", {0, 112, 96, 16});
+    // The badges' letters centred in their rounded boxes, the name and the team centred under the photo.
+    for (const auto& [box, text] : {std::pair{first, firstRoleLabel.lock()}, std::pair{second, secondRoleLabel.lock()},
+                                    std::pair{third, thirdRoleLabel.lock()}}) {
+        box->layer().cornerRadius = 4;
+        box->setClipsToBounds(true);
+        text->font = ui::Font::system(10, ui::FontWeight::bold);
+        text->textAlignment = ui::TextAlignment::center;
+    }
+    auto name = playersSectionOutlet<LabelMedium>(content, p, "playerNameLabel", {0, 92, 96, 18});
+    auto team = playersSectionOutlet<LabelSmall>(content, p, "teamAbbreviationLabel", {0, 112, 96, 16});
+    name->textAlignment = ui::TextAlignment::center;
+    team->textAlignment = ui::TextAlignment::center;
+    playerNameLabel = name;
+    teamAbbreviationLabel = team;
     auto remove = playersSectionOutlet<ui::View>(content, p, "removeButtonContainer", {72, 0, 24, 24});
     removeButtonContainer = remove;
     removeButton = playersSectionOutlet<ui::Button>(*remove, p, "removeButton", {0, 0, 24, 24});
@@ -140,7 +155,10 @@ void MarketPlayTradesProposalDetailPlayersSelectionCell::configure(
             c->setHidden(hidden);
             c->setBackgroundColor(color);
         }
-        if (auto l = label.lock()) l->setText(text);
+        if (auto l = label.lock()) {
+            l->setText(text);
+            l->textColor = readableInk(color);
+        }
     };
     role(firstRoleContainer, firstRoleLabel, false, player.firstRoleContainerColor, player.firstRoleText);
     role(secondRoleContainer, secondRoleLabel, player.isSecondRoleContainerHidden, player.secondRoleContainerColor,
@@ -195,13 +213,16 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     select->layer().borderWidth = 2;
     select->layer().borderColor = assetColor("secondary");
     selectButtonContainer = select;
-    auto selectLabel = playersSectionOutlet<LabelLarge>(*select, p, "selectButtonLabel", {});
-    selectLabel->textAlignment = ui::TextAlignment::center;
-    selectButtonLabel = selectLabel;
+    // The caption lies inside the button, so that the button shows what it does;
+    // it takes no touches, the tap is the button's.
     auto selectTap = playersSectionOutlet<ui::Button>(*select, p, "selectButton", {});
     selectButton = selectTap;
-    kinds::pin(selectLabel, *select, {12, 16, 12, 16});
+    auto selectLabel = playersSectionOutlet<LabelLarge>(*selectTap, p, "selectButtonLabel", {});
+    selectLabel->textAlignment = ui::TextAlignment::center;
+    selectLabel->setUserInteractionEnabled(false);
+    selectButtonLabel = selectLabel;
     kinds::pin(selectTap, *select);
+    kinds::pin(selectLabel, *select, {12, 16, 12, 16});
     if (auto label = selectButtonLabel.lock()) label->setText("Seleziona");
     auto holder = playersSectionOutlet<ui::View>(*this, p, "collectionViewContainer", {});
     collectionViewContainer = holder;
@@ -215,6 +236,8 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     collection->registerClass<MarketPlayTradesProposalDetailPlayersSelectionAddCell>(
         MarketPlayTradesProposalDetailPlayersSelectionAddCell::typeName);
     collection->contentInset = {0, 16, 0, 16};
+    // At rest the first item lies at the leading inset, as the list shows it before any scroll.
+    collection->setContentOffset({-16, 0});
     kinds::pin(collection, *holder);
     kinds::fixSize(*holder, -1, 132);
     collectionView = collection;
@@ -245,8 +268,12 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
         const double inset = sideInset(view->frame().width(), size.width);
         if (inset == state->lastInset) return;
         state->lastInset = inset;
+        // A list at rest stays at rest with the new inset (its first item after it).
+        const auto offset = view->contentOffset();
+        const bool atRest = std::abs(offset.x + view->contentInset.left) < 0.5;
         view->contentInset.left = inset;
         view->contentInset.right = inset;
+        if (atRest) view->setContentOffset({-inset, offset.y});
     });
 }
 

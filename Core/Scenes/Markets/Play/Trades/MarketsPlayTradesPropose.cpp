@@ -218,27 +218,24 @@ MarketsPlayTradesProposeSearchView::MarketsPlayTradesProposeSearchView(ui::Rect 
     summaryContainer = proposeOutlet<ui::View>(*this, typeName, "summaryContainer", {});
     summaryContainer->setHidden(true);
     summaryView = proposeOutlet<MarketsPlaySummaryView>(*summaryContainer, typeName, "summaryView", {});
-    // The bar and its button across the top, the strip under them, at the view's width: laid out in
-    // an area that follows the view's size (the view's own anchors do not work in its constructor).
+    // The bar and its button across the top, the strip under them, at the view's width (its own
+    // anchors: they take part once the screen owns the view).
     namespace layout = markets_layout;
-    auto area = std::make_shared<ui::View>(bounds());
-    area->autoresizingMask = ui::flexibleSize;
-    insertSubview(area, 0);
     layout::pin(summaryView, *summaryContainer, {8, 16, summaryHeight - 64, 16});
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{searchBar, summaryButton, summaryContainer})
         view->translatesAutoresizingMaskIntoConstraints = false;
     ui::LayoutConstraint::activate({
-        searchBar->topAnchor().constraintEqualTo(area->topAnchor(), 16),
-        searchBar->leadingAnchor().constraintEqualTo(area->leadingAnchor(), 16),
+        searchBar->topAnchor().constraintEqualTo(topAnchor(), 16),
+        searchBar->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
         searchBar->heightAnchor().constraintEqualToConstant(44),
         summaryButton->leadingAnchor().constraintEqualTo(searchBar->trailingAnchor(), 8),
-        area->trailingAnchor().constraintEqualTo(summaryButton->trailingAnchor(), 16),
+        trailingAnchor().constraintEqualTo(summaryButton->trailingAnchor(), 16),
         summaryButton->centerYAnchor().constraintEqualTo(searchBar->centerYAnchor()),
         summaryButton->widthAnchor().constraintEqualToConstant(48),
         summaryButton->heightAnchor().constraintEqualToConstant(40),
-        summaryContainer->topAnchor().constraintEqualTo(area->topAnchor(), barHeight),
-        summaryContainer->leadingAnchor().constraintEqualTo(area->leadingAnchor()),
-        area->trailingAnchor().constraintEqualTo(summaryContainer->trailingAnchor()),
+        summaryContainer->topAnchor().constraintEqualTo(topAnchor(), barHeight),
+        summaryContainer->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        trailingAnchor().constraintEqualTo(summaryContainer->trailingAnchor()),
         summaryContainer->heightAnchor().constraintEqualToConstant(summaryHeight),
     });
     std::weak_ptr<ui::View> weakContainer = summaryContainer;

@@ -40,6 +40,8 @@
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -189,6 +191,45 @@ TEST_F(MarketsRosterScreens, TheImportAddressGetsTheAliasEncodedWhereItStands) {
     EXPECT_EQ(U::importURL("https://web.example/import", "lega")->absoluteString(), "https://web.example/import")
         << "an address without the placeholder is opened unchanged";
     EXPECT_FALSE(U::importURL("not an address", "lega")) << "nothing opens";
+}
+
+TEST_F(MarketsRosterScreens, TheImportPillFloatsAboveTheTabBarWithItsTitleOnItAtBothSizes) {
+    storeTeam(1, "Zeta", "A");
+    logIn(1, 1);
+    answer("v1/overlaps/A/9", 200, "true");
+    for (const double width : {390.0, 820.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, width * 1.44});
+        openRoster();
+        auto list = teams();
+        ASSERT_TRUE(list);
+        window->layoutIfNeeded();
+        auto inWindow = [](const ui::View& view) {
+            const auto origin = view.convertToWindow({0, 0});
+            return ui::Rect{origin, view.bounds().size};
+        };
+        auto button = list->importRosterButton;
+        auto pill = button->container.lock();
+        auto title = button->label.lock();
+        ASSERT_TRUE(pill && title);
+        const auto pillBox = inWindow(*pill), titleBox = inWindow(*title), buttonBox = inWindow(*button);
+        EXPECT_NEAR(pillBox.height(), 50, 0.5);
+        EXPECT_NEAR(buttonBox.width(), pillBox.width(), 0.5) << "the control as wide as its pill";
+        EXPECT_NEAR(pillBox.maxX(), width - 16, 0.5) << "at the screen's margin";
+        EXPECT_LE(pillBox.maxY(), inWindow(*home()->tabBar()).minY() - 16 + 0.5) << "above the tab bar";
+        EXPECT_EQ(title->text().value_or(""), "Importa rose");
+        EXPECT_GT(titleBox.width(), 0);
+        EXPECT_GE(titleBox.minX(), pillBox.minX());
+        EXPECT_LE(titleBox.maxX(), pillBox.maxX() + 0.5) << "the title on the pill";
+        EXPECT_LE(titleBox.maxY(), pillBox.maxY() + 0.5);
+        EXPECT_NEAR(button->maxWidth, titleBox.minX() - pillBox.minX() + title->intrinsicContentSize().width + 16, 0.5)
+            << "the full width holds the title";
+        // Its title reads on the pill (the icon's artwork is the catalogue's, not installed here).
+        for (const auto& fault : ui::checkLooks(*window))
+            EXPECT_NE(fault.view, "FloatingButton.label") << fault.kind << " " << fault.detail;
+        navigation->popToRootViewController(false);
+        settle(4);
+    }
 }
 
 TEST_F(MarketsRosterScreens, TheHomeBarIsSixteenPointsTallerOnce) {

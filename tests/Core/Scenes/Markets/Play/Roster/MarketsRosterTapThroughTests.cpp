@@ -31,6 +31,7 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
@@ -136,7 +137,17 @@ TEST_F(MarketsRosterTapThrough, DivisionBThenATeamThePurchaseListAndCartAskForBA
     auto complete = std::dynamic_pointer_cast<MarketsPlayRosterTeamsListCell>(teamsList->tableView->cellForRow({0, 1}));
     ASSERT_TRUE(complete);
     EXPECT_EQ(complete->rosterStateLabel->text(), "Completa");
-    EXPECT_EQ(complete->rosterStateLabel->textColor, assetColor("greenAppleTwo"));
+    // The complete roster's green, darkened (its hue kept) until it reads on its pale green chip.
+    const auto green = assetColor("greenAppleTwo").light();
+    const auto ink = complete->rosterStateLabel->textColor.light();
+    EXPECT_EQ(complete->rosterStateContainer->backgroundColor(), assetColor("greenAppleTwo").withAlpha(0.2));
+    EXPECT_LT(ink.green, green.green);
+    EXPECT_NEAR(ink.red / ink.green, green.red / green.green, 1e-9);
+    EXPECT_NEAR(ink.blue / ink.green, green.blue / green.green, 1e-9);
+    const double over = 1 - 0.2; // the chip's fill over the white row
+    EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, green.red * 0.2 + over, green.green * 0.2 + over,
+                                green.blue * 0.2 + over),
+              ui::minimumTextContrast);
     EXPECT_EQ(operations->title(), "Gestione rose");
     ASSERT_EQ(operations->viewControllers().size(), 2u);
     EXPECT_EQ(operations->viewControllers()[0]->tabBarItem().title, "Aggiungi");

@@ -12,6 +12,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Image.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -184,11 +185,17 @@ TEST_F(MarketsSmartAuctionBidEntry, ASecondConfigureShowsOnlyTheNewestModel) {
 }
 
 TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndChecksItsCeiling) {
+    // The box's two symbols, as the asset catalogue provides them in the program.
+    ui::Image::registerSymbol("square");
+    ui::Image::registerSymbol("checkmark.square.fill");
     rx::BehaviorRelay<std::int64_t> bid(15);
     auto model = std::make_shared<MarketsPlayAutoBidViewModel>(bid, rx::Observable<std::int64_t>::just(60), std::nullopt);
     auto view = showAutoBid(model);
     EXPECT_EQ(view->autobidTitleLabel->text(), "Autobid");
     EXPECT_FALSE(view->checkBox->isChecked());
+    // The box draws itself: an empty square while off, a ticked one while on.
+    ASSERT_TRUE(view->checkBox->currentImage());
+    EXPECT_EQ(view->checkBox->currentImage()->name(), "square");
     EXPECT_FALSE(view->disabledContainer->isHidden());
     EXPECT_TRUE(view->textFieldContainer->isHidden());
     EXPECT_EQ(model->autoBidValue.value(), std::nullopt);
@@ -198,6 +205,8 @@ TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndCheck
     UIDriver(window).tap("MarketsPlayAutoBidView.checkBox");
     settle();
     EXPECT_TRUE(view->checkBox->isChecked());
+    ASSERT_TRUE(view->checkBox->currentImage());
+    EXPECT_EQ(view->checkBox->currentImage()->name(), "checkmark.square.fill");
     EXPECT_TRUE(view->disabledContainer->isHidden());
     EXPECT_FALSE(view->textFieldContainer->isHidden());
     EXPECT_EQ(view->textField->text(), "16");

@@ -14,8 +14,12 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/Services/RecordingAnalytics.hpp"
 
@@ -102,6 +106,30 @@ TEST_F(MarketsTradesCard, EachStateHasItsTextsAndAClosedOneItsDate) {
     EXPECT_EQ(open.senderViewModel.teamName, "Rossoneri");
     EXPECT_EQ(open.receiverViewModel.managerName, "Luigi");
     fnd::TimeZone::setCurrent(std::nullopt);
+}
+
+TEST_F(MarketsTradesCard, TheDateRowReadsOnItsFillInEveryState) {
+    // The row keeps its state's fill; its text and icon take an ink that reads on it: the
+    // state's own where it does (white on the grey of a sent offer), a dark one on the yellows.
+    struct Case {
+        S status;
+        bool isSent;
+        bool keepsItsInk;
+    };
+    const Case cases[] = {
+        {S::open, true, true}, {S::open, false, false}, {S::rejected, true, false}, {S::accepted, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.status)) + (c.isSent ? " sent" : " received"));
+        MarketsPlayTradesProposalViewModel model(tradesProposal(c.status), c.isSent);
+        MarketsPlayTradesProposalView card;
+        card.configure(model);
+        EXPECT_EQ(card.dateContainer->backgroundColor(), model.dateContainerColor);
+        const auto ink = card.dateLabel->textColor.light();
+        const auto fill = model.dateContainerColor.light();
+        EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast);
+        EXPECT_EQ(card.dateLabel->textColor == model.dateContentColor, c.keepsItsInk);
+        EXPECT_EQ(card.dateIcon->tintColor(), card.dateLabel->textColor) << "the icon in the text's ink";
+    }
 }
 
 TEST_F(MarketsTradesCard, AReusedStripKeepsNoOldBubble) {

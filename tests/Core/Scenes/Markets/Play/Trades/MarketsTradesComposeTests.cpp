@@ -13,6 +13,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/LookCheck.hpp"
 
 namespace drovo::test {
 namespace {
@@ -197,6 +198,76 @@ TEST_F(MarketsTradesCompose, TheSidesButtonsOpenTheSelectionWithTheirRelay) {
     ASSERT_TRUE(screen().tap(sideIdentifier(true) + ".playersView.selectButton"));
     ASSERT_TRUE(pumpUntil([&] { return recorder->routes.size() == 3; }));
     EXPECT_EQ(recorder->routes.back().team->id, 7);
+}
+
+TEST_F(MarketsTradesCompose, TheSidesButtonsShowWhatTheyDoAndTheirCaptionsTakeTheirTaps) {
+    answer("v1/trades/action/players/A/m1/40", 200, R"([{"id":10}])");
+    composeRecorded();
+    detail->view()->layoutIfNeeded();
+    // Each caption is drawn inside its button: the look check finds no button blank.
+    for (const auto& fault : ui::checkLooks(*window))
+        EXPECT_NE(fault.kind, "blank-button") << fault.view << " " << fault.detail;
+    struct Case {
+        bool sender;
+        std::string button, caption;
+    };
+    const Case cases[] = {
+        {false, ".playersView.selectButton", "Seleziona"},
+        {true, ".creditsView.button", "Offri crediti"},
+        {false, ".creditsView.button", "Richiedi crediti"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button + " " + c.caption);
+        auto button = screen().find(sideIdentifier(c.sender) + c.button);
+        ASSERT_TRUE(isShown(button));
+        auto caption = UIDriver(button).findByText(c.caption);
+        ASSERT_TRUE(isShown(caption)) << "the caption lies in its button";
+        const auto box = caption->convertToWindow({0, 0});
+        EXPECT_GT(caption->bounds().width(), 0);
+        EXPECT_GT(caption->bounds().height(), 0);
+        // A finger on the caption's middle presses the button.
+        ASSERT_TRUE(UIDriver(window).tapAt({box.x + caption->bounds().width() / 2, box.y + caption->bounds().height() / 2}));
+        settle();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !recorder->routes.empty(); }));
+    EXPECT_EQ(recorder->routes.back().kind, MarketsPlayTradesRoute::Kind::playersSelection);
+    EXPECT_TRUE(credits(true)->textField.lock()->isFirstResponder() || credits(false)->textField.lock()->isFirstResponder())
+        << "the credits captions opened a field";
+    EXPECT_TRUE(isShown(credits(false)->textFieldContainer.lock()));
+}
+
+TEST_F(MarketsTradesCompose, AFewPlayersSitInTheMiddleOfTheirSideAndManyStartAtTheMargin) {
+    composeRecorded();
+    auto section = side(true)->playersView.lock();
+    auto collection = section->collectionView.lock();
+    auto firstItemX = [&] {
+        detail->view()->layoutIfNeeded();
+        auto cell = collection->cellForItem({0, 0});
+        return cell ? cell->convertToWindow({0, 0}).x : -1;
+    };
+    detail->viewModel->senderSelectedPlayers.accept({player(10)});
+    settle();
+    const double width = collection->frame().width();
+    ASSERT_GT(width, 0);
+    const double content = collection->contentSize().width;
+    // The add item and one player: narrow content gets equal wider insets.
+    const double inset = MarketPlayTradesProposalDetailPlayersSelectionView::sideInset(width, content);
+    EXPECT_GT(inset, 16);
+    EXPECT_NEAR(firstItemX(), collection->convertToWindow({0, 0}).x + inset, 0.5) << "the add item after the inset";
+    // Many players: the list starts 16 points in and scrolls.
+    std::vector<MarketsPlayer> many;
+    for (int i = 0; i < 8; ++i) many.push_back(player(i % 2 ? 10 : 12));
+    detail->viewModel->senderSelectedPlayers.accept(many);
+    settle();
+    EXPECT_GT(collection->contentSize().width, width);
+    EXPECT_NEAR(firstItemX(), collection->convertToWindow({0, 0}).x + 16, 0.5);
+    // A defender's letter on the light green badge takes a dark ink.
+    auto cell = std::dynamic_pointer_cast<MarketPlayTradesProposalDetailPlayersSelectionCell>(collection->cellForItem({1, 0}));
+    ASSERT_TRUE(cell);
+    auto letter = cell->firstRoleLabel.lock();
+    const auto ink = letter->textColor.light();
+    const auto fill = cell->firstRoleContainer.lock()->backgroundColor().value_or(ui::Color::white()).light();
+    EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast);
 }
 
 TEST_F(MarketsTradesCompose, ADoubleTapSendsOnceThenClosesAndPresentsTheSentPopup) {

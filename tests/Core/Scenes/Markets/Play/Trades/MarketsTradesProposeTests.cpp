@@ -20,7 +20,9 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRosterService.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -225,6 +227,34 @@ TEST_F(MarketsTradesPropose, ATappedTeamOpensANewProposalToIt) {
     screen->viewModel->selectedTeam.accept(77);
     settle();
     EXPECT_EQ(recorder->routes.size(), 1u);
+}
+
+TEST_F(MarketsTradesPropose, TheSearchFieldAndTheSummaryButtonShareTheTopRowAtBothSizes) {
+    for (const double width : {390.0, 820.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, width * 1.44});
+        show(market());
+        window->layoutIfNeeded();
+        auto inWindow = [](const ui::View& view) {
+            const auto origin = view.convertToWindow({0, 0});
+            return ui::Rect{origin, view.bounds().size};
+        };
+        const auto& bar = *screen->searchView;
+        const auto search = inWindow(*bar.searchBar);
+        const auto field = inWindow(*bar.searchBar->searchTextField());
+        const auto button = inWindow(*bar.summaryButton);
+        const auto icon = inWindow(*bar.summaryButton->customImageView);
+        EXPECT_NEAR(search.minX(), 16, 0.5);
+        EXPECT_NEAR(search.height(), 44, 0.5);
+        EXPECT_GT(field.width(), width / 2) << "the field takes the row's width";
+        EXPECT_GE(field.height(), 30);
+        EXPECT_GE(button.minX(), search.maxX() + 8 - 0.5) << "the button after the field";
+        EXPECT_NEAR(button.maxX(), width - 16, 0.5) << "at the screen's margin";
+        EXPECT_GE(icon.minX(), button.minX() - 0.5);
+        EXPECT_LE(icon.maxX(), button.maxX() + 0.5) << "the button's icon within it, on the screen";
+        EXPECT_GE(screen->tableView->frame().minY(), search.maxY() - inWindow(*screen->view()).minY())
+            << "the teams under the search";
+    }
 }
 
 TEST_F(MarketsTradesPropose, TheSummaryButtonShowsAndHidesTheStripAndReturnEndsTheSearch) {
