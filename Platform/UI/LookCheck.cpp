@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
@@ -131,7 +132,12 @@ struct Walk {
         if (dynamic_cast<const ImageView*>(&v) || dynamic_cast<const Button*>(&v)) pictures.push_back(seen);
         const bool clips = v.clipsToBounds() || dynamic_cast<const ScrollView*>(&v);
         const Box inner = clips ? clip.meet(box) : clip;
-        for (const auto& sub : v.subviews()) visit(*sub, inner, pass, cell ? &v : row, inBar || bar);
+        // In the order the renderer draws them: siblings by their layers' z
+        // position, then in order (a pitch's picture under its players).
+        std::vector<std::shared_ptr<View>> subviews = v.subviews();
+        std::stable_sort(subviews.begin(), subviews.end(),
+                         [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
+        for (const auto& sub : subviews) visit(*sub, inner, pass, cell ? &v : row, inBar || bar);
         // A bar's item views show in the bar, whether or not they are its subviews.
         if (bar)
             for (const auto& item : barContentViews(v))

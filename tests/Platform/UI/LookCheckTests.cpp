@@ -177,6 +177,30 @@ TEST_F(LookCheckTest, WhatAnOpaquePanelDrawnLaterHidesIsNeitherOverlapNorUnderTh
                                                                        {"under-bar", "Menu.title"}}));
 }
 
+// Siblings are drawn by their layers' z position before their order: a name
+// added before the picture but lifted above it is drawn on it (players on a
+// pitch); a name the picture is lifted over is covered by it.
+TEST_F(LookCheckTest, TakesTheDrawingOrderFromTheLayersZPosition) {
+    auto picture = [](const char* id, ui::Rect frame, double z) {
+        auto view = std::make_shared<ui::ImageView>(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(4, 4)));
+        view->setFrame(frame);
+        view->accessibilityIdentifier = id;
+        view->layer().zPosition = z;
+        return view;
+    };
+    auto root = screen->view();
+    auto player = label("Pitch.player", "Giocatore", {240, 130, 120, 24});
+    player->layer().zPosition = 3;
+    root->addSubview(player);
+    root->addSubview(picture("Pitch.field", {230, 110, 150, 70}, 1));
+    root->addSubview(picture("Pitch.sticker", {240, 400, 120, 24}, 2));
+    root->addSubview(label("Pitch.hidden", "Sotto", {240, 400, 120, 24}));
+    std::multiset<std::pair<std::string, std::string>> got;
+    for (const auto& f : ui::checkLooks(*window))
+        if (f.view.find("Pitch.") != std::string::npos) got.insert({f.kind, f.view});
+    EXPECT_EQ(got, (std::multiset<std::pair<std::string, std::string>>{{"overlap", "Pitch.hidden + Pitch.sticker"}}));
+}
+
 TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {
     ui::Console console({[this] { return window; }, {}, {}});
     const auto reply = console.execute("looks");
