@@ -40,10 +40,13 @@ struct Box {
     bool crosses(const Box& o) const { return !meet(o).empty(); }
 };
 
+// Where the view sits on screen. A point to convert is taken from the view's
+// top-left corner, whatever its bounds' origin: a scrolled list's box is its
+// frame on screen, not its frame moved by the distance scrolled.
 Box windowBox(const View& v) {
-    const auto b = v.bounds();
-    const auto p = v.convertToWindow(b.origin);
-    return {p.x, p.y, p.x + b.size.width, p.y + b.size.height};
+    const auto size = v.bounds().size;
+    const auto p = v.convertToWindow({0, 0});
+    return {p.x, p.y, p.x + size.width, p.y + size.height};
 }
 
 std::string num(double value) {
