@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
@@ -39,10 +40,13 @@ struct Box {
     bool crosses(const Box& o) const { return !meet(o).empty(); }
 };
 
+// Where the view sits on screen. A point to convert is taken from the view's
+// top-left corner, whatever its bounds' origin: a scrolled list's box is its
+// frame on screen, not its frame moved by the distance scrolled.
 Box windowBox(const View& v) {
-    const auto b = v.bounds();
-    const auto p = v.convertToWindow(b.origin);
-    return {p.x, p.y, p.x + b.size.width, p.y + b.size.height};
+    const auto size = v.bounds().size;
+    const auto p = v.convertToWindow({0, 0});
+    return {p.x, p.y, p.x + size.width, p.y + size.height};
 }
 
 std::string num(double value) {
@@ -131,7 +135,12 @@ struct Walk {
         if (dynamic_cast<const ImageView*>(&v) || dynamic_cast<const Button*>(&v)) pictures.push_back(seen);
         const bool clips = v.clipsToBounds() || dynamic_cast<const ScrollView*>(&v);
         const Box inner = clips ? clip.meet(box) : clip;
-        for (const auto& sub : v.subviews()) visit(*sub, inner, pass, cell ? &v : row, inBar || bar);
+        // In the order the renderer draws them: siblings by their layers' z
+        // position, then in order (a pitch's picture under its players).
+        std::vector<std::shared_ptr<View>> subviews = v.subviews();
+        std::stable_sort(subviews.begin(), subviews.end(),
+                         [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
+        for (const auto& sub : subviews) visit(*sub, inner, pass, cell ? &v : row, inBar || bar);
         // A bar's item views show in the bar, whether or not they are its subviews.
         if (bar)
             for (const auto& item : barContentViews(v))

@@ -17,6 +17,7 @@
 #include "Platform/UI/Console.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
@@ -175,6 +176,48 @@ TEST_F(LookCheckTest, WhatAnOpaquePanelDrawnLaterHidesIsNeitherOverlapNorUnderTh
     EXPECT_EQ(got, (std::multiset<std::pair<std::string, std::string>>{{"overlap", "Screen.halfHidden + Menu.entry"},
                                                                        {"overlap", "Faults.under + Menu.title"},
                                                                        {"under-bar", "Menu.title"}}));
+}
+
+// Siblings are drawn by their layers' z position before their order: a name
+// added before the picture but lifted above it is drawn on it (players on a
+// pitch); a name the picture is lifted over is covered by it.
+TEST_F(LookCheckTest, TakesTheDrawingOrderFromTheLayersZPosition) {
+    auto picture = [](const char* id, ui::Rect frame, double z) {
+        auto view = std::make_shared<ui::ImageView>(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(4, 4)));
+        view->setFrame(frame);
+        view->accessibilityIdentifier = id;
+        view->layer().zPosition = z;
+        return view;
+    };
+    auto root = screen->view();
+    auto player = label("Pitch.player", "Giocatore", {240, 130, 120, 24});
+    player->layer().zPosition = 3;
+    root->addSubview(player);
+    root->addSubview(picture("Pitch.field", {230, 110, 150, 70}, 1));
+    root->addSubview(picture("Pitch.sticker", {240, 400, 120, 24}, 2));
+    root->addSubview(label("Pitch.hidden", "Sotto", {240, 400, 120, 24}));
+    std::multiset<std::pair<std::string, std::string>> got;
+    for (const auto& f : ui::checkLooks(*window))
+        if (f.view.find("Pitch.") != std::string::npos) got.insert({f.kind, f.view});
+    EXPECT_EQ(got, (std::multiset<std::pair<std::string, std::string>>{{"overlap", "Pitch.hidden + Pitch.sticker"}}));
+}
+
+// A scrolled list cuts its content at its own edges on screen: what it shows
+// is checked, what lies past its end is not (not drawn over the text below it).
+TEST_F(LookCheckTest, AScrolledListShowsWhatItsEdgesOnScreenLetThrough) {
+    auto list = std::make_shared<ui::ScrollView>(ui::Rect{16, 100, 200, 50});
+    list->setContentSize({200, 400});
+    list->addSubview(label("Scroll.visible", "In vista", {0, 70, 150, 20}));
+    list->addSubview(label("Scroll.twin", "Sopra", {20, 75, 150, 20}));
+    list->addSubview(label("Scroll.past", "Oltre la fine", {0, 125, 150, 20}));
+    auto root = screen->view();
+    root->addSubview(list);
+    root->addSubview(label("Scroll.below", "Sotto la lista", {16, 165, 150, 20}));
+    list->setContentOffset({0, 60});
+    std::multiset<std::pair<std::string, std::string>> got;
+    for (const auto& f : ui::checkLooks(*window))
+        if (f.view.find("Scroll.") != std::string::npos) got.insert({f.kind, f.view});
+    EXPECT_EQ(got, (std::multiset<std::pair<std::string, std::string>>{{"overlap", "Scroll.visible + Scroll.twin"}}));
 }
 
 TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {

@@ -314,10 +314,11 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             compact->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
             compact->widthAnchor().constraintEqualToConstant(40),
             compact->heightAnchor().constraintEqualToConstant(18),
-            extra->topAnchor().constraintEqualTo(icons[2]->bottomAnchor()),
-            extra->leadingAnchor().constraintEqualTo(icons[2]->leadingAnchor()),
-            extra->widthAnchor().constraintEqualToConstant(16),
-            extra->heightAnchor().constraintEqualToConstant(16),
+            // The "+N" badge stands in the third icon's place (only two icons show beside it).
+            extra->centerYAnchor().constraintEqualTo(icons[2]->centerYAnchor()),
+            extra->centerXAnchor().constraintEqualTo(icons[2]->centerXAnchor()),
+            extra->widthAnchor().constraintEqualToConstant(MatchDetailFieldExtraEventsView::CIRCLE_WIDTH),
+            extra->heightAnchor().constraintEqualToConstant(MatchDetailFieldExtraEventsView::CIRCLE_WIDTH),
             container->topAnchor().constraintEqualTo(content->topAnchor()),
             container->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
             container->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
@@ -327,11 +328,17 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             grid->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -8),
             gridHeight,
         };
+        // The icons run down the picture's side and end with it, above the
+        // name: 16 points each, smaller where the picture is shorter than three.
         for (int i = 0; i < 3; ++i) {
-            constraints.push_back(icons[i]->topAnchor().constraintEqualTo(picture->topAnchor(), 16.0 * i));
+            constraints.push_back(i == 0 ? icons[i]->topAnchor().constraintEqualTo(picture->topAnchor())
+                                         : icons[i]->topAnchor().constraintEqualTo(icons[i - 1]->bottomAnchor()));
             constraints.push_back(icons[i]->leadingAnchor().constraintEqualTo(picture->trailingAnchor(), 2));
-            constraints.push_back(icons[i]->widthAnchor().constraintEqualToConstant(16));
-            constraints.push_back(icons[i]->heightAnchor().constraintEqualToConstant(16));
+            constraints.push_back(icons[i]->widthAnchor().constraintEqualTo(icons[i]->heightAnchor()));
+            constraints.push_back(icons[i]->heightAnchor().constraint(picture->heightAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 1.0 / 3));
+            auto full = icons[i]->heightAnchor().constraintEqualToConstant(16);
+            full->priority = 999;
+            constraints.push_back(full);
         }
         ui::LayoutConstraint::activate(constraints);
         cell->eventCollectionView = grid;

@@ -1,8 +1,10 @@
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
 #include "Core/View/Components/CircleView.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -53,6 +55,8 @@ const std::shared_ptr<ui::StackView>& RolesStackView::circlesStackView() {
 void RolesStackView::show(CircleView& circle, const CircleViewViewModel& model, bool withText) {
     circle.innerView()->setBackgroundColor(model.backgroundColor);
     circle.label()->setText(withText ? model.text : std::string());
+    // The goalkeepers' orange and the defenders' green cannot carry white letters.
+    circle.label()->textColor = readableInk(model.backgroundColor, assetColor("onPrimary"));
 }
 
 void RolesStackView::configure(const RolesStackViewModel& model) {

@@ -30,6 +30,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -243,8 +244,12 @@ void MatchDetailTabController::bindOutputs() {
     if (!collection || !model) return;
     disposeBag.insert(ui::bindSections(model->dataSource().asObservable(), collection, state_->dataSource));
     std::weak_ptr<GradientView> weakGradient = gradientView;
-    disposeBag.insert(model->backgroundColors().drive([weakGradient](const std::vector<ui::Color>& colors) {
+    std::weak_ptr<GradientView> weakContainer = liveButtonContainer;
+    disposeBag.insert(model->backgroundColors().drive([weakGradient, weakContainer](const std::vector<ui::Color>& colors) {
         if (auto gradient = weakGradient.lock()) gradient->setColors(colors);
+        // The button's band takes the colour the background ends in: the rows
+        // pass under it, not through the button.
+        if (auto container = weakContainer.lock(); container && !colors.empty()) container->setBackgroundColor(colors.back());
     }));
     std::weak_ptr<MatchDetailTabController> weak = std::static_pointer_cast<MatchDetailTabController>(shared_from_this());
     disposeBag.insert(model->isLiveButtonHidden().drive([weak](const bool& hidden) {
@@ -362,7 +367,9 @@ std::shared_ptr<ui::View> MatchDetailTabController::buildLayout(MatchDetailTabCo
     root->addSubview(container);
     auto button = std::make_shared<ui::Button>(ui::Rect{});
     button->setTitle(std::string("Vai al live"));
-    button->setTitleColor(ui::Color::white());
+    button->setTitleColor(assetColor("onPrimary"));
+    button->setBackgroundColor(assetColor("primary"));
+    button->layer().cornerRadius = 24;
     button->accessibilityIdentifier = name + ".liveButton";
     container->addSubview(button);
     auto banner = AdsBannerView::make({0, 0, 0, AdsBannerView::bannerHeight});

@@ -265,8 +265,13 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
             content->addSubview(view);
             return view;
         };
+        // The header's texts lie on the violet end of the header's gradient.
+        auto onGradient = [](std::shared_ptr<ui::Label> l) {
+            l->textColor = ui::Color::white();
+            return l;
+        };
         auto label = [&](const std::string& id, ui::Rect frame) {
-            return add(std::make_shared<ui::Label>(ui::fromNib, frame), id);
+            return add(onGradient(std::make_shared<ui::Label>(ui::fromNib, frame)), id);
         };
         auto image = [&](const std::string& id, ui::Rect frame) {
             return add(std::make_shared<pictoran::DownloadableImageView>(frame), id);
@@ -290,12 +295,21 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         cell->awayTeamFormationSwitchIcon = add(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{184, 86, 18, 18}), "awaySwitch");
         cell->awayTeamNotificationButton = bell("awayBell", {184, 20, 32, 32});
 
-        cell->versusView = box("versus", {115, 30, 90, 40});
+        auto versus = box("versus", {115, 30, 90, 40});
+        cell->versusView = versus;
+        // Before the match the middle of the header reads "VS".
+        auto vs = onGradient(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 90, 40}));
+        vs->accessibilityIdentifier = name + ".vs";
+        vs->setText(std::string("VS"));
+        vs->font = ui::Font::system(20, ui::FontWeight::bold);
+        vs->textAlignment = ui::TextAlignment::center;
+        vs->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
+        versus->addSubview(vs);
         cell->waitingForLiveContainer = box("waitingForLive", {115, 30, 90, 40});
         cell->calculatorIconContainer = box("calculator", {115, 30, 90, 40});
         auto live = box("live", {105, 20, 110, 80});
         cell->liveResultContainer = live;
-        auto partial = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 28});
+        auto partial = onGradient(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 28}));
         partial->accessibilityIdentifier = name + ".partial";
         live->addSubview(partial);
         cell->partialLabel = partial;
@@ -305,11 +319,11 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         cell->simulatorButton = simulator;
         auto final = box("final", {105, 20, 110, 60});
         cell->finalResultContainer = final;
-        auto result = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 28});
+        auto result = onGradient(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 28}));
         result->accessibilityIdentifier = name + ".result";
         final->addSubview(result);
         cell->resultLabel = result;
-        auto post = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 30, 110, 20});
+        auto post = onGradient(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 30, 110, 20}));
         post->accessibilityIdentifier = name + ".postResult";
         final->addSubview(post);
         cell->postResultLabel = post;
@@ -338,6 +352,10 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
                 nameLabel->adjustsFontSizeToFitWidth = true;
                 nameLabel->minimumScaleFactor = 0.6;
             }
+        // The away side's texts keep to its trailing edge, the scores to the middle.
+        for (const auto& weak : {cell->awayTeamNameLabel, cell->awayModuleLabel})
+            if (auto text = weak.lock()) text->textAlignment = ui::TextAlignment::right;
+        for (const auto& text : {partial, result, post}) text->textAlignment = ui::TextAlignment::center;
         if (auto home = cell->homeTeamNameLabel.lock()) home->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
         if (auto away = cell->awayTeamNameLabel.lock()) away->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
         return cell;

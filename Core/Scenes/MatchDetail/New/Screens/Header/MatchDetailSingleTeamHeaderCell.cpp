@@ -132,6 +132,8 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         auto height = simulator->heightAnchor().constraintEqualToConstant(0);
         simulator->addConstraint(height);
         for (const auto& view : std::vector<ui::ViewPtr>{calculator, waiting, points, live}) info->addSubview(view);
+        // The header's texts lie on the violet end of the header's gradient.
+        for (const auto& text : {teamName, formation, waiting, points, partial}) text->textColor = ui::Color::white();
         cell->shirtImageView = shirt;
         cell->logoImageView = logo;
         cell->teamNameLabel = teamName;

@@ -15,6 +15,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -70,6 +72,15 @@ TEST_F(FieldScreenTest, ThePitchShowsBothElevensAndATapOnAStarterOpensHim) {
     ASSERT_TRUE(pitch) << "the drawn pitch lies under the players";
     EXPECT_EQ(pitch->layer().zPosition, 1);
     EXPECT_DOUBLE_EQ(pitch->frame().height(), 1014);
+    // The players' names and pills are drawn on the pitch, not under it, and
+    // none covers another.
+    window->layoutIfNeeded();
+    std::string faults;
+    for (const auto& fault : ui::checkLooks(*window))
+        if (fault.kind != "placeholder" && // the test draws no artwork
+            (fault.view.find("MatchDetailField") != std::string::npos || fault.view.find("PillView") != std::string::npos))
+            faults += fault.kind + " " + fault.view + "\n";
+    EXPECT_EQ(faults, "");
 
     const int keeper = itemOf(101);
     ASSERT_TRUE(figure(keeper));

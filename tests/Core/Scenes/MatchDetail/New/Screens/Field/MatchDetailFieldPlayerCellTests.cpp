@@ -141,6 +141,21 @@ TEST_F(FieldPlayerCellTest, TheFigureStaysInsideTheCellThePitchGivesIt) {
         const auto icon = cell->firstEventImageView.lock()->frame();
         EXPECT_DOUBLE_EQ(icon.minY(), picture.minY());
         EXPECT_GE(icon.minX(), picture.maxX());
+        // Three icons end with the picture, above the name; the "+N" badge
+        // takes the third one's place.
+        cell->prepareForReuse();
+        cell->configure(withIcons({"Goal", "Ammonito", "Assist"}, 0));
+        cell->layoutIfNeeded();
+        const auto third = cell->thirdEventImageView.lock()->frame();
+        EXPECT_LE(third.maxY(), name.minY() + 0.01) << "the third icon stays clear of the name";
+        EXPECT_LE(third.height(), 16);
+        EXPECT_GE(third.minY(), cell->secondEventImageView.lock()->frame().maxY() - 0.01);
+        cell->prepareForReuse();
+        cell->configure(withIcons({"Goal", "Ammonito"}, 3));
+        cell->layoutIfNeeded();
+        const auto extra = cell->extraEventsView.lock()->frame();
+        EXPECT_NEAR(extra.midY(), cell->thirdEventImageView.lock()->frame().midY(), 0.01);
+        EXPECT_LE(extra.maxY(), name.minY() + 0.01) << "the badge stays clear of the name";
     }
 }
 

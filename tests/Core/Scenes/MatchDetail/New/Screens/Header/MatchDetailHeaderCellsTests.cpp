@@ -11,6 +11,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -21,6 +22,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
@@ -114,6 +116,43 @@ TEST_F(HeaderCellsTest, DoubleTeamHeaderShowsOneBlockPerStateAndSendsItsTaps) {
     EXPECT_EQ(field.actions.size(), 1u);
     ASSERT_EQ(list.actions.size(), 1u);
     EXPECT_FALSE(list.actions[0].isField);
+}
+
+// The header as it lies on the header's gradient, at a phone's and a tablet's
+// width: the names, the formations, "VS" before the match and the result after
+// it read on the violet, and nothing covers another.
+TEST_F(HeaderCellsTest, DoubleTeamHeaderTextsReadOnTheHeadersGradientAtBothWidths) {
+    MatchDetailDoubleTeamHeaderCellViewModel::Inputs in;
+    in.homeTeam = headerCellsTeam(1, "Home FC");
+    in.awayTeam = headerCellsTeam(2, "Dinamo Pizzeria");
+    in.homeFormation = "4-4-2";
+    in.awayFormation = "3-5-2";
+    for (const double width : {390.0, 820.0})
+        for (const auto state : {MatchDetailMatchState::futureMatch, MatchDetailMatchState::finalResult}) {
+            SCOPED_TRACE(std::to_string(width) + (state == MatchDetailMatchState::futureMatch ? " before" : " after"));
+            auto window = std::make_shared<ui::Window>();
+            window->setFrame({0, 0, width, 400});
+            window->setBackgroundColor(ui::Color::white());
+            window->addSubview(std::make_shared<MatchDetailHeaderSupplementaryView>(ui::Rect{0, 0, width, 260}));
+            auto cell = make<MatchDetailDoubleTeamHeaderCell>();
+            ASSERT_TRUE(cell);
+            window->addSubview(cell);
+            cell->setFrame({0, 104, width, 156});
+            in.matchState = state;
+            cell->configure(state == MatchDetailMatchState::futureMatch
+                                ? MatchDetailDoubleTeamHeaderCellViewModel::matchState(in)
+                                : MatchDetailDoubleTeamHeaderCellViewModel::finalResult(in, "2 - 1", "72 - 66.5", {}, {}));
+            window->layoutIfNeeded();
+            UIDriver driver(cell);
+            const std::string p = "MatchDetailDoubleTeamHeaderCell.";
+            if (state == MatchDetailMatchState::futureMatch) {
+                EXPECT_TRUE(shown(driver, p + "versus"));
+                EXPECT_EQ(driver.text(p + "vs"), "VS");
+            } else {
+                EXPECT_EQ(driver.text(p + "result"), "2 - 1");
+            }
+            EXPECT_EQ(ui::formatLookFaults(ui::checkLooks(*window)), "");
+        }
 }
 
 TEST_F(HeaderCellsTest, PenaltyDotsColourTheHomeKicksFromTheLastAndTheAwayKicksInOrder) {

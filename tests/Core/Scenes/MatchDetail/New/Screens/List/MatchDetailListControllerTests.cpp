@@ -1,7 +1,7 @@
 // The list tab as a person uses it: shown over a real database file and the
 // loopback main host, its rows tapped on either side, an empty side and a
 // ghost, the rows that flash when a player's live stamp changes, the live
-// button's inset and what it writes on showing.
+// button's inset, its band over the rows and what it writes on showing.
 #include <gtest/gtest.h>
 
 #include "../MatchDetailTabScreenTestSupport.hpp"
@@ -12,6 +12,8 @@
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -140,6 +142,20 @@ TEST_F(ListScreenTest, TheLiveButtonInsetUsesTheButtonsOwnHeightAndTheFloatingBu
     auto floating = screen->squaredOtherMatchesView();
     EXPECT_EQ(floating->superview(), screen->view());
     EXPECT_DOUBLE_EQ(floating->frame().maxY(), screen->liveButtonContainer.lock()->frame().maxY() - 20);
+
+    // The rows pass under the button's band, not through the button, and its
+    // title reads on its fill; the formations read on the header's violet.
+    window->layoutIfNeeded();
+    auto rowsUnder = 0;
+    const auto band = screen->liveButtonContainer.lock()->convertToWindow({0, 0}).y;
+    for (const auto& cell : collection()->visibleCells())
+        if (cell->convertToWindow({0, 0}).y + cell->bounds().height() > band) ++rowsUnder;
+    EXPECT_GT(rowsUnder, 0) << "a row reaches under the band";
+    std::string faults;
+    for (const auto& fault : ui::checkLooks(*window))
+        if (fault.kind != "placeholder" && fault.view.find("MatchDetail") != std::string::npos) // no artwork drawn here
+            faults += fault.kind + " " + fault.view + "\n";
+    EXPECT_EQ(faults, "");
 
     actions.clear();
     UIDriver driver(screen->view());

@@ -182,56 +182,67 @@ TEST_F(ListPlayerCellsTest, EachSideKeepsHalfTheRowAtAnyWidth) {
 }
 
 // A row as a person sees it, at a phone's and a tablet's width: a Velandra
-// player's three role badges down the row, the captain's badge, the two grades
-// one over the other in the pill, a side without a player and one that did
-// not play; no text over another or past the row, the badges in order.
+// player's three role badges down the row, a classic league's light
+// goalkeeper and defender badges, the captain's badge, the two grades one over
+// the other in the pill, a side without a player and one that did not play; no
+// text over another, past the row or too faint on its badge, the badges in order.
 TEST_F(ListPlayerCellsTest, EveryTextOfARowIsWholeAndClearOfTheOthersAtBothWidths) {
-    LeagueInfo::shared().setLeagueType(LeagueType::velandra);
-    auto star = rowPlayer(5);
-    star.name = "Lautaro Martinez";
-    star.roles = {PlayerRole::Dc, PlayerRole::M, PlayerRole::A};
-    star.captainState = MatchDetailPlayerCaptainState::captain;
-    star.grade = 6.5;
-    star.fantaGrade = 9.25;
-    auto benched = rowPlayer(6, PlayerKind::didNotPlay);
-    benched.roles = {PlayerRole::Por};
-    struct Row {
-        MatchDetailListPlayerViewModelType home, away;
-        bool compact, pictures;
-    };
-    const std::vector<Row> rows{
-        {MatchDetailListPlayerViewModelType::normal(star), MatchDetailListPlayerViewModelType::normal(star), false, true},
-        {MatchDetailListPlayerViewModelType::normal(star), MatchDetailListPlayerViewModelType::normal(benched), false, false},
-        {MatchDetailListPlayerViewModelType::normal(benched), MatchDetailListPlayerViewModelType::normal(std::nullopt), true, false},
-    };
-    for (const double width : {358.0, 788.0})
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            SCOPED_TRACE(std::to_string(width) + " row " + std::to_string(r));
-            auto window = std::make_shared<ui::Window>();
-            window->setFrame({0, 0, width + 32, 200});
-            window->setBackgroundColor(ui::Color::white());
-            auto cell = make<MatchDetailListDoublePlayerCell>();
-            ASSERT_TRUE(cell);
-            window->addSubview(cell);
-            cell->setFrame({16, 40, width, 60});
-            cell->configure(MatchDetailListDoublePlayerCellViewModel::make(rows[r].home, rows[r].away, rows[r].compact,
-                                                                           MatchDetailMatchState::live, false, rows[r].pictures));
-            window->layoutIfNeeded();
-            EXPECT_EQ(ui::formatLookFaults(ui::checkLooks(*window)), "");
-            // The badges run down the row, each circle below the one before.
-            auto roles = cell->homePlayer.rolesView.lock();
-            ASSERT_TRUE(roles);
-            const auto first = roles->firstCircleView()->label()->convertToWindow({0, 0});
-            const auto second = roles->secondCircleView()->label()->convertToWindow({0, 0});
-            const auto third = roles->thirdCircleView()->label()->convertToWindow({0, 0});
-            EXPECT_DOUBLE_EQ(second.y - first.y, 16);
-            EXPECT_DOUBLE_EQ(third.y - second.y, 16);
-            EXPECT_DOUBLE_EQ(first.x, third.x);
-            // Both pills keep the row's pill height.
-            const double pill = rows[r].compact ? 24 : 36;
-            for (const auto* side : {&cell->homePlayer, &cell->awayPlayer})
-                EXPECT_EQ(side->pillView.lock()->frame().height(), pill);
-        }
+    for (const auto league : {LeagueType::velandra, LeagueType::classic}) {
+        SCOPED_TRACE(league == LeagueType::velandra ? "velandra" : "classic");
+        const bool velandra = league == LeagueType::velandra;
+        LeagueInfo::shared().setLeagueType(league);
+        auto star = rowPlayer(5);
+        star.name = "Lautaro Martinez";
+        star.roles = velandra ? std::vector<PlayerRole>{PlayerRole::Dc, PlayerRole::M, PlayerRole::A} : std::vector<PlayerRole>{PlayerRole::D};
+        star.captainState = MatchDetailPlayerCaptainState::captain;
+        star.grade = 6.5;
+        star.fantaGrade = 9.25;
+        auto benched = rowPlayer(6, PlayerKind::didNotPlay);
+        benched.roles = {velandra ? PlayerRole::Por : PlayerRole::P};
+        struct Row {
+            MatchDetailListPlayerViewModelType home, away;
+            bool compact, pictures;
+        };
+        const std::vector<Row> rows{
+            {MatchDetailListPlayerViewModelType::normal(star), MatchDetailListPlayerViewModelType::normal(star), false, true},
+            {MatchDetailListPlayerViewModelType::normal(star), MatchDetailListPlayerViewModelType::normal(benched), false, false},
+            {MatchDetailListPlayerViewModelType::normal(benched), MatchDetailListPlayerViewModelType::normal(std::nullopt), true, false},
+        };
+        for (const double width : {358.0, 788.0})
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                SCOPED_TRACE(std::to_string(width) + " row " + std::to_string(r));
+                auto window = std::make_shared<ui::Window>();
+                window->setFrame({0, 0, width + 32, 200});
+                window->setBackgroundColor(ui::Color::white());
+                auto cell = make<MatchDetailListDoublePlayerCell>();
+                ASSERT_TRUE(cell);
+                window->addSubview(cell);
+                cell->setFrame({16, 40, width, 60});
+                cell->configure(MatchDetailListDoublePlayerCellViewModel::make(rows[r].home, rows[r].away, rows[r].compact,
+                                                                               MatchDetailMatchState::live, false, rows[r].pictures));
+                window->layoutIfNeeded();
+                EXPECT_EQ(ui::formatLookFaults(ui::checkLooks(*window)), "");
+                auto roles = cell->homePlayer.rolesView.lock();
+                ASSERT_TRUE(roles);
+                // A light badge's letter takes an ink that reads on it.
+                const auto ink = roles->firstCircleView()->label()->textColor.light();
+                const auto fill = roles->firstCircleView()->innerView()->backgroundColor()->light();
+                EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast);
+                if (velandra) {
+                    // The badges run down the row, each circle below the one before.
+                    const auto first = roles->firstCircleView()->label()->convertToWindow({0, 0});
+                    const auto second = roles->secondCircleView()->label()->convertToWindow({0, 0});
+                    const auto third = roles->thirdCircleView()->label()->convertToWindow({0, 0});
+                    EXPECT_DOUBLE_EQ(second.y - first.y, 16);
+                    EXPECT_DOUBLE_EQ(third.y - second.y, 16);
+                    EXPECT_DOUBLE_EQ(first.x, third.x);
+                }
+                // Both pills keep the row's pill height.
+                const double pill = rows[r].compact ? 24 : 36;
+                for (const auto* side : {&cell->homePlayer, &cell->awayPlayer})
+                    EXPECT_EQ(side->pillView.lock()->frame().height(), pill);
+            }
+    }
     LeagueInfo::shared().setLeagueType(LeagueType::classic);
 }
 
