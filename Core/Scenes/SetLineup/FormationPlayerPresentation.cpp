@@ -5,6 +5,7 @@
 
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -151,14 +152,16 @@ void SetLineupPlayerDetailsView::configure(const FormationPlayer& player) {
     if (track) track->setHidden(false);
     const bool fromBench = setLineupComesFromBench(player);
     if (bench) bench->setHidden(!fromBench);
+    const ui::Color barColor = fromBench                      ? formationPlayerPresentationRGB(163, 179, 204)
+                               : player.playingPercentual > 64 ? formationPlayerPresentationRGB(72, 217, 43)
+                                                               : formationPlayerPresentationRGB(235, 155, 45);
     if (auto l = percentageLabel.lock()) {
         l->setText(std::to_string(player.playingPercentual) + "%");
-        l->textColor = fromBench ? formationPlayerPresentationRGB(29, 66, 124) : ui::Color::white();
+        // White cannot be read on the light green and orange bars (nor on the
+        // pale track a short bar leaves): those take the dark ink.
+        l->textColor = fromBench ? formationPlayerPresentationRGB(29, 66, 124) : readableInk(barColor);
     }
-    if (auto bar = percentageBar.lock())
-        bar->setBackgroundColor(fromBench                      ? formationPlayerPresentationRGB(163, 179, 204)
-                                : player.playingPercentual > 64 ? formationPlayerPresentationRGB(72, 217, 43)
-                                                                : formationPlayerPresentationRGB(235, 155, 45));
+    if (auto bar = percentageBar.lock()) bar->setBackgroundColor(barColor);
     percentageBarTrailingConstraint = (1 - static_cast<double>(player.playingPercentual) / 100) * 97;
     setNeedsLayout();
 }

@@ -18,4 +18,16 @@ ui::Color readableInk(const ui::Color& fill, const ui::Color& preferred) {
                : preferred;
 }
 
+ui::Color readableShade(const ui::Color& ink, const ui::Color& ground) {
+    const auto i = ink.light();
+    const auto g = ground.light();
+    // Each step takes 2 % off the components; the hue and the alpha stay.
+    for (double k = 1; k > 0; k -= 0.02) {
+        const double r = i.red * k, gr = i.green * k, b = i.blue * k;
+        if (ui::contrastRatio(r, gr, b, g.red, g.green, g.blue) >= ui::minimumTextContrast)
+            return k == 1 ? ink : ui::Color(r, gr, b, i.alpha);
+    }
+    return ui::Color(0, 0, 0, i.alpha);
+}
+
 } // namespace drovo

@@ -11,4 +11,9 @@ namespace drovo {
 
 CORE_EXPORT ui::Color readableInk(const ui::Color& fill, const ui::Color& preferred = ui::Color::white());
 
+// A coloured text on a light ground (an accent on white, a countdown on its
+// own colour's tint): the colour itself while it reads, else the same hue
+// darkened just enough to read. `ground` is opaque.
+CORE_EXPORT ui::Color readableShade(const ui::Color& ink, const ui::Color& ground = ui::Color::white());
+
 } // namespace drovo
