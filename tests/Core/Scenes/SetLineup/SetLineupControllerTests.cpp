@@ -189,6 +189,17 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
         }
         EXPECT_GE(bench->frame().minY(), pitch->frame().maxY());
         EXPECT_DOUBLE_EQ(bench->frame().width(), column - 32);
+        // The switch strip's two slots share its width, whatever the column's.
+        auto box = driver.find("SetLineupController.switchContainer");
+        auto out = driver.find("SetLineupSwitchView.field"), in = driver.find("SetLineupSwitchView.bench");
+        ASSERT_TRUE(box && out && in);
+        if (!box->isHidden()) {
+            EXPECT_GE(box->frame().minY(), pitch->frame().maxY());
+            EXPECT_LE(box->frame().maxY(), bench->frame().minY());
+            EXPECT_NEAR(out->frame().width(), in->frame().width(), 0.5);
+            EXPECT_NEAR(out->frame().minX(), box->bounds().width() - in->frame().maxX(), 1);
+            EXPECT_LT(out->frame().maxX(), in->frame().minX());
+        }
         EXPECT_GE(scroll->contentSize().height, bench->frame().maxY());
         // The scroll view ends where the bottom bar starts, above the screen's bottom.
         EXPECT_NEAR(scroll->frame().maxY(), bottom->frame().minY(), 0.5);
