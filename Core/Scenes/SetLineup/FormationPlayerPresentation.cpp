@@ -171,8 +171,18 @@ void SetLineupPlayerDetailsView::layoutSubviews() {
     auto track = percentageContainer.lock();
     auto bar = percentageBar.lock();
     if (!track || !bar) return;
-    const double width = std::max(0.0, track->bounds().width() - percentageBarTrailingConstraint);
-    bar->setFrame({0, 0, std::min(width, track->bounds().width()), track->bounds().height()});
+    // A strip narrower than its drawing (a narrow roster panel) shortens the
+    // track, so the bench icon after it stays inside; the bar keeps its share.
+    constexpr double trackWidth = 97, trackStart = 72, iconGap = 4, iconSide = 16;
+    const double room = std::max(0.0, std::min(trackWidth, bounds().width() - trackStart - iconGap - iconSide));
+    const auto f = track->frame();
+    if (f.width() != room) track->setFrame({f.minX(), f.minY(), room, f.height()});
+    if (auto icon = fromBenchIcon.lock()) {
+        const auto i = icon->frame();
+        icon->setFrame({trackStart + room + iconGap, i.minY(), i.width(), i.height()});
+    }
+    const double share = std::clamp(1 - percentageBarTrailingConstraint / trackWidth, 0.0, 1.0);
+    bar->setFrame({0, 0, room * share, track->bounds().height()});
 }
 
 } // namespace drovo

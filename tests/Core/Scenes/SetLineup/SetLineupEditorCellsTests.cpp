@@ -97,6 +97,19 @@ TEST_F(EditorCellsTest, DetailsStripPercentageReadsOnItsBarAndTrack) {
         EXPECT_GE(readable(label->textColor, track), ui::minimumTextContrast);
         EXPECT_EQ(strip->fromBenchIcon.lock()->isHidden(), c.teamIndex <= 11);
     }
+    // A narrower strip shortens its track: the bench icon stays inside and the
+    // bar keeps its share (80 % of the track).
+    for (double width : {189.0, 150.0}) {
+        SCOPED_TRACE(width);
+        strip->setFrame({0, 0, width, 16});
+        strip->layoutIfNeeded();
+        auto icon = strip->fromBenchIcon.lock();
+        auto track = strip->percentageContainer.lock();
+        EXPECT_LE(icon->frame().maxX(), width);
+        EXPECT_LE(track->frame().maxX(), icon->frame().minX());
+        EXPECT_NEAR(strip->percentageBar.lock()->frame().width(), 0.8 * track->frame().width(), 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(strip->percentageContainer.lock()->frame().width(), 150 - 72 - 20);
 }
 
 } // namespace
