@@ -13,6 +13,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ChartView.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
@@ -87,6 +88,8 @@ ProbableLineupsPlayersCell::ProbableLineupsPlayersCell() : ui::CollectionViewCel
         side.percentageLabel = label(box, id + "PlayerPercentageLabel", {half - 48, 4, 40, 20});
         side.percentageLabel->textAlignment = ui::TextAlignment::right;
         side.percentageLabel->autoresizingMask = ui::flexibleLeftMargin;
+        // Half a phone's row holds a full name and its percentage at this size.
+        side.nameLabel->font = side.percentageLabel->font = ui::Font::system(14, ui::FontWeight::medium);
         side.progressBar = named<ui::ProgressView>(box, id + "PlayerPercentageProgressBar", {8, 32, half - 16, 4});
         side.progressBar->autoresizingMask = ui::flexibleWidth;
         side.benchIndicator = named<ui::ImageView>(box, id + "PlayerBenchIndicator", {half - 28, 26, 14, 14});
@@ -274,9 +277,13 @@ ProbableLineupsPlayersHeader::ProbableLineupsPlayersHeader() : ui::CollectionReu
     awayFormationLabel = label(*awayTeamButton, "ProbableLineupsPlayersHeader.awayFormationLabel", {0, 32, 140, 20});
     for (const auto& text : {awayTeamLabel, awayFormationLabel}) text->textAlignment = ui::TextAlignment::right;
     for (const auto& text : {homeTeamLabel, awayTeamLabel, homeFormationLabel, awayFormationLabel}) text->setUserInteractionEnabled(false);
-    dateLabel = label(*this, "ProbableLineupsPlayersHeader.dateLabel", {156, 20, 63, 20});
+    // The kick-off ("dd/MM - HH:mm") takes the room between the two teams: one
+    // line where it fits, two on a narrow screen, never cut.
+    dateLabel = label(*this, "ProbableLineupsPlayersHeader.dateLabel", {156, 10, 63, 40});
     dateLabel->textAlignment = ui::TextAlignment::center;
-    dateLabel->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+    dateLabel->numberOfLines = 2;
+    dateLabel->font = ui::Font::system(13, ui::FontWeight::semibold);
+    dateLabel->autoresizingMask = ui::flexibleWidth;
 }
 
 ProbableLineupsPlayersHeader::~ProbableLineupsPlayersHeader() = default;

@@ -5,6 +5,7 @@
 
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -151,14 +152,16 @@ void SetLineupPlayerDetailsView::configure(const FormationPlayer& player) {
     if (track) track->setHidden(false);
     const bool fromBench = setLineupComesFromBench(player);
     if (bench) bench->setHidden(!fromBench);
+    const ui::Color barColor = fromBench                      ? formationPlayerPresentationRGB(163, 179, 204)
+                               : player.playingPercentual > 64 ? formationPlayerPresentationRGB(72, 217, 43)
+                                                               : formationPlayerPresentationRGB(235, 155, 45);
     if (auto l = percentageLabel.lock()) {
         l->setText(std::to_string(player.playingPercentual) + "%");
-        l->textColor = fromBench ? formationPlayerPresentationRGB(29, 66, 124) : ui::Color::white();
+        // White cannot be read on the light green and orange bars (nor on the
+        // pale track a short bar leaves): those take the dark ink.
+        l->textColor = fromBench ? formationPlayerPresentationRGB(29, 66, 124) : readableInk(barColor);
     }
-    if (auto bar = percentageBar.lock())
-        bar->setBackgroundColor(fromBench                      ? formationPlayerPresentationRGB(163, 179, 204)
-                                : player.playingPercentual > 64 ? formationPlayerPresentationRGB(72, 217, 43)
-                                                                : formationPlayerPresentationRGB(235, 155, 45));
+    if (auto bar = percentageBar.lock()) bar->setBackgroundColor(barColor);
     percentageBarTrailingConstraint = (1 - static_cast<double>(player.playingPercentual) / 100) * 97;
     setNeedsLayout();
 }
@@ -168,8 +171,18 @@ void SetLineupPlayerDetailsView::layoutSubviews() {
     auto track = percentageContainer.lock();
     auto bar = percentageBar.lock();
     if (!track || !bar) return;
-    const double width = std::max(0.0, track->bounds().width() - percentageBarTrailingConstraint);
-    bar->setFrame({0, 0, std::min(width, track->bounds().width()), track->bounds().height()});
+    // A strip narrower than its drawing (a narrow roster panel) shortens the
+    // track, so the bench icon after it stays inside; the bar keeps its share.
+    constexpr double trackWidth = 97, trackStart = 72, iconGap = 4, iconSide = 16;
+    const double room = std::max(0.0, std::min(trackWidth, bounds().width() - trackStart - iconGap - iconSide));
+    const auto f = track->frame();
+    if (f.width() != room) track->setFrame({f.minX(), f.minY(), room, f.height()});
+    if (auto icon = fromBenchIcon.lock()) {
+        const auto i = icon->frame();
+        icon->setFrame({trackStart + room + iconGap, i.minY(), i.width(), i.height()});
+    }
+    const double share = std::clamp(1 - percentageBarTrailingConstraint / trackWidth, 0.0, 1.0);
+    bar->setFrame({0, 0, room * share, track->bounds().height()});
 }
 
 } // namespace drovo

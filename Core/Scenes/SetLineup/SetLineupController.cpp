@@ -100,71 +100,11 @@ std::shared_ptr<V> setLineupEditorView(const std::string& outlet, ui::Rect frame
     return view;
 }
 
-// The scroll view's column at its width, top to bottom: the header, the menu,
-// the pitch (its picture's proportions at the column's width, the roles toggle
-// and the formation button on it), the captain slots, the switch strip (no
-// room when it is hidden), the bench's title row and the bench at its
-// content's height; the content ends below the bench. Only a new width
-// (`resize`) places the views across; the other calls keep what is across and
-// move the column's pieces down or up.
-void setLineupEditorStack(SetLineupController& screen, bool resize = false) {
-    auto scroll = screen.scrollView.lock();
-    auto captains = screen.captainsContainerView.lock();
-    auto box = screen.switchContainer.lock();
-    auto bench = screen.benchCollectionView.lock();
-    if (!scroll || !captains || !box || !bench) return;
-    // The pitch picture is 14 high for 13 wide.
-    constexpr double margin = 16, pitchAspect = 14.0 / 13.0;
-    const double W = resize ? scroll->bounds().width() : captains->frame().width();
-    if (W <= 0) return; // not laid out yet
-    double y = 0;
-    if (auto header = screen.headerContainer.lock()) {
-        const double h = header->isHidden() ? 0 : screen.headerViewHeightConstraint;
-        header->setFrame({0, 0, W, h});
-        if (auto more = screen.moreButton.lock()) more->setFrame({W - margin - 28, 6, 28, 28});
-        if (auto timer = screen.timerContainer.lock())
-            if (auto day = screen.leagueDayLabel.lock()) {
-                const double x = timer->frame().maxX() + 8;
-                day->setFrame({x, 6, std::max(0.0, W - margin - 28 - 8 - x), 28});
-            }
-        y += h;
-    }
-    if (auto menu = screen.menuCollectionView.lock(); menu && !menu->isHidden()) {
-        menu->setFrame({0, y + 4, W, 44});
-        y = menu->frame().maxY();
-    }
-    y += 8;
-    const ui::Rect pitchFrame{0, y, W, W * pitchAspect};
-    for (const auto& weak : {std::weak_ptr<ui::View>(screen.fieldImageView), std::weak_ptr<ui::View>(screen.fieldCollectionView)})
-        if (auto v = weak.lock()) v->setFrame(pitchFrame);
-    if (auto sponsor = screen.sponsorFieldImageView.lock())
-        sponsor->setFrame({(W - 100) / 2, pitchFrame.minY() + pitchFrame.height() * 0.44, 100, 40});
-    if (auto roles = screen.showRolesButtonContainer.lock()) roles->setFrame({margin, pitchFrame.minY() + 8, 40, 40});
-    if (auto module = screen.chooseModuleContainer.lock()) module->setFrame({W - margin - 84, pitchFrame.minY() + 8, 84, 32});
-    y = pitchFrame.maxY() + 8;
-    captains->setFrame({0, y, W, 64});
-    const double slot = (W - 3 * margin) / 2;
-    if (auto captain = screen.captainView.lock()) captain->setFrame({margin, 0, slot, 64});
-    if (auto vice = screen.viceCaptainView.lock()) vice->setFrame({2 * margin + slot, 0, slot, 64});
-    if (!captains->isHidden()) y = captains->frame().maxY() + 4;
-    const double switchHeight = box->isHidden() ? 0 : 140;
-    box->setFrame({0, y, W, switchHeight});
-    if (auto strip = screen.switchView.lock(); strip && strip->frame().width() != W) {
-        strip->setFrame({0, 0, W, 140});
-        strip->setNeedsLayout();
-    }
-    y += switchHeight + 4;
-    if (auto info = screen.benchInfoButton.lock()) info->setFrame({W - margin - 24, y, 24, 24});
-    if (auto simulator = screen.velandraSimButton.lock()) simulator->setFrame({margin, y, 160, 24});
-    y += 28;
-    if (resize) {
-        bench->setFrame({margin, y, W - 2 * margin, screen.benchCollectionHeight});
-        if (bench->collectionViewLayout()) bench->collectionViewLayout()->invalidateLayout();
-    } else {
-        bench->setFrame({bench->frame().minX(), y, bench->frame().width(), screen.benchCollectionHeight});
-    }
-    scroll->setContentSize({W, bench->frame().maxY() + 16});
-}
+// A tablet's roster panel: wide enough for a row's photo, roles and details
+// strip side by side.
+constexpr double setLineupRosterPanelWidth = 384;
+// The column's pieces and the room each takes below the one above it.
+constexpr double setLineupMenuRoom = 4 + 44, setLineupCaptainsRoom = 64 + 4, setLineupSwitchRoom = 140 + 4;
 
 } // namespace
 
@@ -186,6 +126,10 @@ struct SetLineupController::Parts : ui::CollectionViewDelegate,
         });
     ui::ImpactFeedbackGenerator feedbackGenerator{ui::ImpactFeedbackStyle::medium};
     std::shared_ptr<ui::DropInteraction> captainDrop, viceCaptainDrop;
+    // The column's constraints that follow what is shown: the header's and
+    // the bench's heights, and the room left for the menu, the captain slots
+    // and the switch strip (none while hidden).
+    ui::LayoutConstraintPtr headerHeight, benchHeight, pitchTop, switchTop, benchRowTop;
 
     Parts() {
         menuDataSource->setSections({{0, {}}});
@@ -353,23 +297,24 @@ ui::Size SetLineupController::benchItemSize(double width) {
 
 void SetLineupController::loadView() {
     const bool pad = traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
-    // The container gives the root the screen's size; the column inside the
-    // scroll view is laid out at the scroll view's width (setLineupEditorStack),
-    // the rest by constraints.
+    // The container gives the root the screen's size; everything inside is
+    // placed by constraints: the column of the scroll view at the scroll
+    // view's width, the bottom bar under it, a tablet's roster panel beside both.
     auto root = std::make_shared<ui::View>();
-    auto gradient = setLineupEditorView<GradientView>("gradientView", root->bounds());
+    auto gradient = setLineupEditorView<GradientView>("gradientView", {});
     auto scroll = setLineupEditorView<ui::ScrollView>("scrollView", {});
     scroll->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
-    auto header = setLineupEditorView<ui::View>("headerContainer", {0, 0, 320, 40});
-    auto timerBox = setLineupEditorView<ui::View>("timerContainer", {16, 6, 120, 28});
+    auto column = setLineupEditorView<ui::View>("column", {});
+    auto header = setLineupEditorView<ui::View>("headerContainer", {});
+    auto timerBox = setLineupEditorView<ui::View>("timerContainer", {});
     timerBox->layer().cornerRadius = 14;
-    auto timer = setLineupEditorView<ui::Label>("timerLabel", {0, 0, 120, 28});
+    auto timer = setLineupEditorView<ui::Label>("timerLabel", {});
     timer->textAlignment = ui::TextAlignment::center;
     timerBox->addSubview(timer);
-    auto day = setLineupEditorView<ui::Label>("leagueDayLabel", {144, 6, 120, 28});
+    auto day = setLineupEditorView<ui::Label>("leagueDayLabel", {});
     day->textColor = assetColor("onPrimary");
     day->textAlignment = ui::TextAlignment::right;
-    auto more = setLineupEditorButton("moreButton", {276, 6, 28, 28});
+    auto more = setLineupEditorButton("moreButton", {});
     more->setImage(ui::Image::named("set_lineup_more"));
     more->accessibilityLabel = localizedString("set_lineup.more");
     header->addSubview(timerBox);
@@ -382,48 +327,51 @@ void SetLineupController::loadView() {
     menuLayout->estimatedItemSize = {130, 40};
     menuLayout->minimumInteritemSpacing = 8;
     menuLayout->minimumLineSpacing = 8;
-    auto menu = std::make_shared<ui::CollectionView>(ui::Rect{0, 40, 320, 44}, menuLayout);
+    auto menu = std::make_shared<ui::CollectionView>(ui::Rect{}, menuLayout);
     menu->accessibilityIdentifier = std::string(typeName) + ".menuCollectionView";
     menu->setBackgroundColor(ui::Color::clear());
     menu->setDataSource(parts_->menuDataSource);
-    auto pitchImage = setLineupEditorView<pictoran::DownloadableImageView>("fieldImageView", {0, 96, 320, 345});
+    auto pitchImage = setLineupEditorView<pictoran::DownloadableImageView>("fieldImageView", {});
     pitchImage->image = ui::Image::named("set_lineup_field");
-    auto sponsor = setLineupEditorView<pictoran::DownloadableImageView>("sponsorFieldImageView", {110, 240, 100, 40});
-    auto pitch = std::make_shared<ui::CollectionView>(ui::Rect{0, 96, 320, 345}, fieldLayout);
+    auto sponsor = setLineupEditorView<pictoran::DownloadableImageView>("sponsorFieldImageView", {});
+    auto pitch = std::make_shared<ui::CollectionView>(ui::Rect{}, fieldLayout);
     pitch->accessibilityIdentifier = std::string(typeName) + ".fieldCollectionView";
     pitch->setBackgroundColor(ui::Color::clear());
-    auto rolesBox = setLineupEditorView<ui::View>("showRolesButtonContainer", {16, 104, 40, 40});
-    auto rolesIcon = setLineupEditorView<ui::ImageView>("showRolesImageView", {4, 4, 32, 32});
+    auto rolesBox = setLineupEditorView<ui::View>("showRolesButtonContainer", {});
+    auto rolesIcon = setLineupEditorView<ui::ImageView>("showRolesImageView", {});
     rolesBox->addSubview(rolesIcon);
-    auto moduleBox = setLineupEditorView<ui::View>("chooseModuleContainer", {220, 104, 84, 32});
+    auto moduleBox = setLineupEditorView<ui::View>("chooseModuleContainer", {});
     moduleBox->setBackgroundColor(assetColor("surface"));
     moduleBox->layer().cornerRadius = 16;
-    auto module = setLineupEditorButton("chooseModuleButton", {0, 0, 84, 32});
+    auto module = setLineupEditorButton("chooseModuleButton", {});
     module->setTitleColor(assetColor("onSurface"));
-    module->autoresizingMask = ui::flexibleSize;
     moduleBox->addSubview(module);
-    auto captains = setLineupEditorView<ui::View>("captainsContainerView", {0, 449, 320, 64});
-    auto captain = std::make_shared<SetLineupCaptainView>(ui::Rect{16, 0, 136, 64}, false);
+    auto captains = setLineupEditorView<ui::View>("captainsContainerView", {});
+    auto captain = std::make_shared<SetLineupCaptainView>(ui::Rect{}, false);
     captain->accessibilityIdentifier = std::string(typeName) + ".captainView";
-    auto vice = std::make_shared<SetLineupCaptainView>(ui::Rect{168, 0, 136, 64}, true);
+    auto vice = std::make_shared<SetLineupCaptainView>(ui::Rect{}, true);
     vice->accessibilityIdentifier = std::string(typeName) + ".viceCaptainView";
     captains->addSubview(captain);
     captains->addSubview(vice);
-    auto switchBox = setLineupEditorView<ui::View>("switchContainer", {0, 517, 320, 140});
+    auto switchBox = setLineupEditorView<ui::View>("switchContainer", {});
+    // The strip lays itself out from its frame: it follows the box by its mask.
     auto strip = std::make_shared<SetLineupSwitchView>(ui::Rect{0, 0, 320, 140});
     strip->accessibilityIdentifier = std::string(typeName) + ".switchView";
+    strip->autoresizingMask = ui::flexibleSize;
+    switchBox->setFrame({0, 0, 320, 140});
     switchBox->addSubview(strip);
-    auto benchInfo = setLineupEditorButton("benchInfoButton", {280, 661, 24, 24});
+    auto benchInfo = setLineupEditorButton("benchInfoButton", {});
     benchInfo->setImage(ui::Image::named("set_lineup_bench_info"));
-    auto simulator = setLineupEditorButton("velandraSimButton", {16, 661, 160, 24}, localizedString("set_lineup.simulator"));
+    auto simulator = setLineupEditorButton("velandraSimButton", {}, localizedString("set_lineup.simulator"));
     simulator->setTitleColor(assetColor("onPrimary"));
-    auto bench = std::make_shared<ui::CollectionView>(ui::Rect{16, 689, 288, 100}, benchFlowLayout);
+    auto bench = std::make_shared<ui::CollectionView>(ui::Rect{}, benchFlowLayout);
     bench->accessibilityIdentifier = std::string(typeName) + ".benchCollectionView";
     bench->setBackgroundColor(ui::Color::clear());
+    scroll->addSubview(column);
     for (ui::ViewPtr v : {ui::ViewPtr(header), ui::ViewPtr(menu), ui::ViewPtr(pitchImage), ui::ViewPtr(sponsor),
                           ui::ViewPtr(pitch), ui::ViewPtr(rolesBox), ui::ViewPtr(moduleBox), ui::ViewPtr(captains),
                           ui::ViewPtr(switchBox), ui::ViewPtr(benchInfo), ui::ViewPtr(simulator), ui::ViewPtr(bench)})
-        scroll->addSubview(v);
+        column->addSubview(v);
     // The bottom bar: four buttons sharing its width, the save button filled.
     auto bottom = setLineupEditorView<ui::View>("buttonBottomContainer", {});
     bottom->setBackgroundColor(assetColor("surface"));
@@ -461,17 +409,146 @@ void SetLineupController::loadView() {
         root->addSubview(list);
         playersListCollectionView = list;
     }
-    // The scroll view, the bottom bar and the panel are placed by their frames
-    // (viewDidLayoutSubviews), from the root's bounds and safe area: the
-    // column's views inside the scroll view keep frames of their own.
-    gradient->autoresizingMask = ui::flexibleSize;
-    buttons->translatesAutoresizingMaskIntoConstraints = false;
+    for (ui::ViewPtr v : {ui::ViewPtr(gradient), ui::ViewPtr(scroll), ui::ViewPtr(column), ui::ViewPtr(header),
+                          ui::ViewPtr(timerBox), ui::ViewPtr(timer), ui::ViewPtr(day), ui::ViewPtr(more), ui::ViewPtr(menu),
+                          ui::ViewPtr(pitchImage), ui::ViewPtr(sponsor), ui::ViewPtr(pitch), ui::ViewPtr(rolesBox),
+                          ui::ViewPtr(rolesIcon), ui::ViewPtr(moduleBox), ui::ViewPtr(module), ui::ViewPtr(captains),
+                          ui::ViewPtr(captain), ui::ViewPtr(vice), ui::ViewPtr(switchBox), ui::ViewPtr(benchInfo),
+                          ui::ViewPtr(simulator), ui::ViewPtr(bench), ui::ViewPtr(bottom), ui::ViewPtr(buttons)})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    constexpr double margin = 16;
+    auto& c = *parts_;
+    c.headerHeight = header->heightAnchor().constraintEqualToConstant(headerViewHeightConstraint);
+    c.pitchTop = pitchImage->topAnchor().constraintEqualTo(header->bottomAnchor(), setLineupMenuRoom + 8);
+    c.switchTop = switchBox->topAnchor().constraintEqualTo(pitchImage->bottomAnchor(), 8 + setLineupCaptainsRoom);
+    c.benchRowTop = benchInfo->topAnchor().constraintEqualTo(switchBox->topAnchor(), setLineupSwitchRoom);
+    c.benchHeight = bench->heightAnchor().constraintEqualToConstant(benchCollectionHeight);
+    const auto content = scroll->contentLayoutGuide();
     std::vector<ui::LayoutConstraintPtr> constraints{
-        buttons->leadingAnchor().constraintEqualTo(bottom->leadingAnchor(), 16),
-        buttons->trailingAnchor().constraintEqualTo(bottom->trailingAnchor(), -16),
+        gradient->topAnchor().constraintEqualTo(root->topAnchor()),
+        gradient->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        gradient->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        gradient->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        // The scroll view over the bottom bar, both inside the safe area.
+        scroll->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        scroll->bottomAnchor().constraintEqualTo(bottom->topAnchor()),
+        bottom->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+        bottom->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        bottom->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+        bottom->heightAnchor().constraintEqualToConstant(64),
+        buttons->leadingAnchor().constraintEqualTo(bottom->leadingAnchor(), margin),
+        buttons->trailingAnchor().constraintEqualTo(bottom->trailingAnchor(), -margin),
         buttons->topAnchor().constraintEqualTo(bottom->topAnchor(), 12),
         buttons->bottomAnchor().constraintEqualTo(bottom->bottomAnchor(), -12),
+        // The column: its edges give the scrolled size, its width the scroll view's.
+        column->topAnchor().constraintEqualTo(content.topAnchor()),
+        column->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
+        column->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+        column->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+        column->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide().widthAnchor()),
+        // The header: the countdown, the matchday and the "more" button in a row.
+        header->topAnchor().constraintEqualTo(column->topAnchor()),
+        header->leadingAnchor().constraintEqualTo(column->leadingAnchor()),
+        header->trailingAnchor().constraintEqualTo(column->trailingAnchor()),
+        c.headerHeight,
+        timerBox->leadingAnchor().constraintEqualTo(header->leadingAnchor(), margin),
+        timerBox->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+        timerBox->widthAnchor().constraintEqualToConstant(120),
+        timerBox->heightAnchor().constraintEqualToConstant(28),
+        timer->topAnchor().constraintEqualTo(timerBox->topAnchor()),
+        timer->leadingAnchor().constraintEqualTo(timerBox->leadingAnchor()),
+        timer->trailingAnchor().constraintEqualTo(timerBox->trailingAnchor()),
+        timer->bottomAnchor().constraintEqualTo(timerBox->bottomAnchor()),
+        more->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -margin),
+        more->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+        more->widthAnchor().constraintEqualToConstant(28),
+        more->heightAnchor().constraintEqualToConstant(28),
+        day->leadingAnchor().constraintEqualTo(timerBox->trailingAnchor(), 8),
+        day->trailingAnchor().constraintEqualTo(more->leadingAnchor(), -8),
+        day->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+        day->heightAnchor().constraintEqualToConstant(28),
+        // The menu under the header.
+        menu->topAnchor().constraintEqualTo(header->bottomAnchor(), 4),
+        menu->leadingAnchor().constraintEqualTo(column->leadingAnchor()),
+        menu->trailingAnchor().constraintEqualTo(column->trailingAnchor()),
+        menu->heightAnchor().constraintEqualToConstant(44),
+        // The pitch at the column's width, in its picture's proportions (14
+        // high for 13 wide), the roles toggle and the formation button on it.
+        c.pitchTop,
+        pitchImage->leadingAnchor().constraintEqualTo(column->leadingAnchor()),
+        pitchImage->trailingAnchor().constraintEqualTo(column->trailingAnchor()),
+        pitchImage->heightAnchor().constraint(pitchImage->widthAnchor(), 0, ui::LayoutRelation::equal, 14.0 / 13.0),
+        pitch->topAnchor().constraintEqualTo(pitchImage->topAnchor()),
+        pitch->leadingAnchor().constraintEqualTo(pitchImage->leadingAnchor()),
+        pitch->trailingAnchor().constraintEqualTo(pitchImage->trailingAnchor()),
+        pitch->bottomAnchor().constraintEqualTo(pitchImage->bottomAnchor()),
+        sponsor->centerXAnchor().constraintEqualTo(pitchImage->centerXAnchor()),
+        sponsor->centerYAnchor().constraintEqualTo(pitchImage->centerYAnchor()),
+        sponsor->widthAnchor().constraintEqualToConstant(100),
+        sponsor->heightAnchor().constraintEqualToConstant(40),
+        rolesBox->leadingAnchor().constraintEqualTo(column->leadingAnchor(), margin),
+        rolesBox->topAnchor().constraintEqualTo(pitchImage->topAnchor(), 8),
+        rolesBox->widthAnchor().constraintEqualToConstant(40),
+        rolesBox->heightAnchor().constraintEqualToConstant(40),
+        rolesIcon->centerXAnchor().constraintEqualTo(rolesBox->centerXAnchor()),
+        rolesIcon->centerYAnchor().constraintEqualTo(rolesBox->centerYAnchor()),
+        rolesIcon->widthAnchor().constraintEqualToConstant(32),
+        rolesIcon->heightAnchor().constraintEqualToConstant(32),
+        moduleBox->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
+        moduleBox->topAnchor().constraintEqualTo(pitchImage->topAnchor(), 8),
+        moduleBox->widthAnchor().constraintEqualToConstant(84),
+        moduleBox->heightAnchor().constraintEqualToConstant(32),
+        module->topAnchor().constraintEqualTo(moduleBox->topAnchor()),
+        module->leadingAnchor().constraintEqualTo(moduleBox->leadingAnchor()),
+        module->trailingAnchor().constraintEqualTo(moduleBox->trailingAnchor()),
+        module->bottomAnchor().constraintEqualTo(moduleBox->bottomAnchor()),
+        // The captain slots under the pitch, side by side at equal widths.
+        captains->topAnchor().constraintEqualTo(pitchImage->bottomAnchor(), 8),
+        captains->leadingAnchor().constraintEqualTo(column->leadingAnchor()),
+        captains->trailingAnchor().constraintEqualTo(column->trailingAnchor()),
+        captains->heightAnchor().constraintEqualToConstant(64),
+        captain->topAnchor().constraintEqualTo(captains->topAnchor()),
+        captain->bottomAnchor().constraintEqualTo(captains->bottomAnchor()),
+        captain->leadingAnchor().constraintEqualTo(captains->leadingAnchor(), margin),
+        vice->topAnchor().constraintEqualTo(captains->topAnchor()),
+        vice->bottomAnchor().constraintEqualTo(captains->bottomAnchor()),
+        vice->leadingAnchor().constraintEqualTo(captain->trailingAnchor(), margin),
+        vice->trailingAnchor().constraintEqualTo(captains->trailingAnchor(), -margin),
+        vice->widthAnchor().constraintEqualTo(captain->widthAnchor()),
+        // The switch strip, then the bench's title row and the bench at its content's height.
+        c.switchTop,
+        switchBox->leadingAnchor().constraintEqualTo(column->leadingAnchor()),
+        switchBox->trailingAnchor().constraintEqualTo(column->trailingAnchor()),
+        switchBox->heightAnchor().constraintEqualToConstant(140),
+        c.benchRowTop,
+        benchInfo->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
+        benchInfo->widthAnchor().constraintEqualToConstant(24),
+        benchInfo->heightAnchor().constraintEqualToConstant(24),
+        simulator->leadingAnchor().constraintEqualTo(column->leadingAnchor(), margin),
+        simulator->topAnchor().constraintEqualTo(benchInfo->topAnchor()),
+        simulator->widthAnchor().constraintEqualToConstant(160),
+        simulator->heightAnchor().constraintEqualToConstant(24),
+        bench->topAnchor().constraintEqualTo(benchInfo->bottomAnchor(), 4),
+        bench->leadingAnchor().constraintEqualTo(column->leadingAnchor(), margin),
+        bench->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
+        c.benchHeight,
+        column->bottomAnchor().constraintEqualTo(bench->bottomAnchor(), margin),
     };
+    if (list) {
+        list->translatesAutoresizingMaskIntoConstraints = false;
+        auto preferred = list->widthAnchor().constraintEqualToConstant(setLineupRosterPanelWidth);
+        preferred->priority = ui::LayoutPriority::defaultHigh;
+        for (auto& constraint : {list->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+                                 list->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+                                 list->leadingAnchor().constraintEqualTo(root->leadingAnchor()), preferred,
+                                 // Never more than half of a narrow screen.
+                                 list->widthAnchor().constraint(root->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 0.5),
+                                 scroll->leadingAnchor().constraintEqualTo(list->trailingAnchor())})
+            constraints.push_back(constraint);
+    } else {
+        constraints.push_back(scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()));
+    }
     ui::LayoutConstraint::activate(constraints);
     gradientView = gradient;
     scrollView = scroll;
@@ -510,6 +587,23 @@ void SetLineupController::loadView() {
     setView(std::move(root));
 }
 
+// The room the column keeps for what is shown: the header's height, the
+// menu, the captain slots and the switch strip (none while hidden), the bench
+// at its content's height.
+void SetLineupController::updateColumn() {
+    auto& c = *parts_;
+    if (!c.headerHeight) return; // not loaded
+    auto shown = [](const auto& weak) {
+        auto v = weak.lock();
+        return v && !v->isHidden();
+    };
+    c.headerHeight->setConstant(headerViewHeightConstraint);
+    c.pitchTop->setConstant((shown(menuCollectionView) ? setLineupMenuRoom : 0) + 8);
+    c.switchTop->setConstant(8 + (shown(captainsContainerView) ? setLineupCaptainsRoom : 0));
+    c.benchRowTop->setConstant(shown(switchContainer) ? setLineupSwitchRoom : 0);
+    c.benchHeight->setConstant(benchCollectionHeight);
+}
+
 void SetLineupController::viewDidLoad() {
     BaseViewController::viewDidLoad(); // outputs, then inputs
     const bool velandra = LeagueInfo::shared().leagueType() == LeagueType::velandra;
@@ -546,7 +640,7 @@ void SetLineupController::setupViews() {
             auto bench = weakBench.lock();
             if (!self || !bench) return;
             self->benchCollectionHeight = size.height;
-            if (bench->frame().height() != size.height) setLineupEditorStack(*self);
+            if (bench->frame().height() != size.height) self->updateColumn();
         });
     }
     if (auto list = playersListCollectionView.lock()) list->setDelegate(parts_);
@@ -674,7 +768,7 @@ void SetLineupController::bindOutputs() {
         if (auto self = weak.lock())
             if (auto v = self->captainsContainerView.lock()) {
                 v->setHidden(hidden);
-                setLineupEditorStack(*self);
+                self->updateColumn();
             }
     }));
     disposeBag.insert(vm.captainIsEditable().asObservable().subscribe([weak](bool editable) {
@@ -712,13 +806,13 @@ void SetLineupController::bindOutputs() {
         if (!self) return;
         self->headerViewHeightConstraint = hidden ? 0 : 40;
         if (auto header = self->headerContainer.lock()) header->setHidden(hidden);
-        setLineupEditorStack(*self);
+        self->updateColumn();
     }));
     disposeBag.insert(vm.isMenuHidden().drive([weak](bool hidden) {
         if (auto self = weak.lock())
             if (auto menu = self->menuCollectionView.lock()) {
                 menu->setHidden(hidden);
-                setLineupEditorStack(*self);
+                self->updateColumn();
             }
     }));
     disposeBag.insert(vm.leagueDayString().subscribe([weak](const std::string& text) {
@@ -768,7 +862,7 @@ void SetLineupController::bindOutputs() {
     // Configured once: the strip keeps the model it is given.
     if (const auto& model = vm.switchViewModel())
         if (auto strip = switchView.lock()) strip->configure(model);
-    setLineupEditorStack(*this);
+    updateColumn();
 }
 
 void SetLineupController::bindInputs() {
@@ -849,31 +943,6 @@ void SetLineupController::toggleRolesSpin() {
 void SetLineupController::showExtraMenu() {
     std::weak_ptr<DFExtraMenuDelegate> host = std::static_pointer_cast<SetLineupController>(shared_from_this());
     present(std::make_shared<BottomSheetController>(std::make_shared<DFExtraMenuController>(host)), true);
-}
-
-void SetLineupController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    // The roster panel at a tablet's leading side, the column beside it over
-    // the bottom bar, all inside the safe area.
-    if (auto root = viewIfLoaded()) {
-        const auto box = root->bounds();
-        const auto safe = root->safeAreaInsets();
-        const double top = safe.top, height = std::max(0.0, box.height() - safe.top - safe.bottom);
-        auto list = playersListCollectionView.lock();
-        const double side = list ? std::min(320.0, box.width() / 2) : 0;
-        if (list) list->setFrame({0, top, side, height});
-        if (auto bottom = buttonBottomContainer.lock()) bottom->setFrame({side, top + height - 64, box.width() - side, 64});
-        if (auto scroll = scrollView.lock()) scroll->setFrame({side, top, box.width() - side, std::max(0.0, height - 64)});
-        if (auto gradient = gradientView.lock()) gradient->setFrame(box);
-    }
-    // The column follows the scroll view's width (a new size, a rotation).
-    auto scroll = scrollView.lock();
-    if (scroll && scroll->bounds().width() != laidOutWidth_) {
-        laidOutWidth_ = scroll->bounds().width();
-        setLineupEditorStack(*this, true);
-        if (auto pitch = fieldCollectionView.lock(); pitch && pitch->collectionViewLayout()) pitch->collectionViewLayout()->invalidateLayout();
-        if (auto list = playersListCollectionView.lock(); list && list->collectionViewLayout()) list->collectionViewLayout()->invalidateLayout();
-    }
 }
 
 void SetLineupController::viewWillAppear(bool animated) {

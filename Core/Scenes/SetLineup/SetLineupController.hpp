@@ -34,8 +34,9 @@ class GradientView;
 // The editor: pitch, bench, captain slots, formation button, countdown,
 // menu and the bottom buttons, a thin screen over its model. Drags between
 // pitch, bench, the tablet's roster panel and the captain slots are answered
-// here and decided by the model. Its layout is built in code; views carry the
-// identifiers "SetLineupController.<outlet>".
+// here and decided by the model. Its layout is built in code and placed by
+// constraints at any screen size; views carry the identifiers
+// "SetLineupController.<outlet>".
 class CORE_EXPORT SetLineupController : public BaseViewController, public DFExtraMenuDelegate {
 public:
     static constexpr const char* typeName = "SetLineupController";
@@ -47,7 +48,6 @@ public:
     std::optional<std::string> screenName() const override { return "lineup_creation"; }
     void loadView() override;
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void bindOutputs() override;
@@ -98,10 +98,11 @@ private:
     void setupGradient();
     void setupNavigationBar(const std::string& title, const std::string& subtitle,
                             std::vector<std::shared_ptr<ui::BarButtonItem>> rightItems, bool animated);
+    // The column's room for what it shows now (header, menu, captain slots,
+    // switch strip, bench height).
+    void updateColumn();
     std::shared_ptr<SetLineupViewModel> viewModel_;
     std::shared_ptr<Parts> parts_;
-    // The scroll view's width the column was last laid out at.
-    double laidOutWidth_ = -1;
 };
 
 } // namespace drovo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -52,6 +53,8 @@ void PlayerRolesView::configure(const std::vector<PlayerRole>& roles) {
             label->setAlpha(1);
             label->setText(toRaw(roles[i]));
             label->setBackgroundColor(color(roles[i]));
+            // The goalkeeper's orange and the defenders' green cannot carry white.
+            label->textColor = readableInk(color(roles[i]));
         } else {
             label->setAlpha(0);
         }

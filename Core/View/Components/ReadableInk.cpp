@@ -1,5 +1,7 @@
 #include "Core/View/Components/ReadableInk.hpp"
 
+#include <algorithm>
+
 #include "Platform/UI/LookCheck.hpp"
 
 namespace drovo {
@@ -18,13 +20,13 @@ ui::Color readableInk(const ui::Color& fill, const ui::Color& preferred) {
                : preferred;
 }
 
-ui::Color readableShade(const ui::Color& fill, const ui::Color& ink) {
-    const auto f = fill.light();
-    // What the eye sees under the text: the fill over the white it lies on.
-    const double r = f.red * f.alpha + (1 - f.alpha), g = f.green * f.alpha + (1 - f.alpha), b = f.blue * f.alpha + (1 - f.alpha);
+ui::Color readableShade(const ui::Color& ink, const ui::Color& ground, double contrast) {
+    const auto f = ground.light();
+    const double fa = std::clamp(f.alpha, 0.0, 1.0);
+    // What the eye sees under the text: the ground over the white it lies on.
+    const double r = f.red * fa + (1 - fa), g = f.green * fa + (1 - fa), b = f.blue * fa + (1 - fa);
     const auto i = ink.light();
-    // A little above the minimum, so that the anti-aliased edges do not take it under.
-    constexpr double wanted = ui::minimumTextContrast + 0.2;
+    const double wanted = contrast > 0 ? contrast : ui::minimumTextContrast + 0.2;
     if (ui::contrastRatio(i.red, i.green, i.blue, r, g, b) >= wanted) return ink;
     for (double k = 0.98; k > 0; k -= 0.02) {
         const ui::RGBA shade{i.red * k, i.green * k, i.blue * k, i.alpha};

@@ -11,9 +11,11 @@ namespace drovo {
 
 CORE_EXPORT ui::Color readableInk(const ui::Color& fill, const ui::Color& preferred = ui::Color::white());
 
-// The ink darkened, its hue kept, only as far as it reads on the fill (a
-// translucent fill taken over white): a green text on its pale green chip.
-// An ink that reads already comes back as it is.
-CORE_EXPORT ui::Color readableShade(const ui::Color& fill, const ui::Color& ink);
+// A coloured text on a light ground (an accent on the white card, a green text
+// on its pale green chip, a translucent ground taken over white): the ink
+// itself while it reads there at `contrast` (0: a little over the look check's
+// minimum, so anti-aliased edges keep it), else the same hue darkened just enough.
+CORE_EXPORT ui::Color readableShade(const ui::Color& ink, const ui::Color& ground = ui::Color::white(),
+                                    double contrast = 0);
 
 } // namespace drovo

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Shared/Live/LiveIndicatorViewModel.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -99,7 +100,11 @@ void DashboardTeamCell::configure(const DashboardTeamCellViewModel& viewModel) {
     std::weak_ptr<ui::Label> timerText = timerLabel;
     teamCardBind<ui::Color>(bag, viewModel.timerColor, [timer, timerText](const ui::Color& c) {
         if (auto v = timer.lock()) v->setBackgroundColor(c.withAlpha(0.2));
-        if (auto l = timerText.lock()) l->textColor = c;
+        // The countdown's colour over its own tint on the white card, darkened
+        // where it would not read there.
+        const auto ink = c.light();
+        const ui::Color tint(0.8 + 0.2 * ink.red, 0.8 + 0.2 * ink.green, 0.8 + 0.2 * ink.blue);
+        if (auto l = timerText.lock()) l->textColor = readableShade(c, tint);
     });
     teamCardBind<bool>(bag, viewModel.timerHidden, [timer](bool hidden) {
         if (auto v = timer.lock()) v->setHidden(hidden);
@@ -207,7 +212,7 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
     footer->accessibilityIdentifier = name + ".footerBox";
     cell.footerView = footer;
     auto footerButton = teamCardView<ui::Button>(*footer, name + ".footer");
-    footerButton->setTitleColor(ui::Color(28 / 255.0, 171 / 255.0, 227 / 255.0));
+    footerButton->setTitleColor(readableShade(ui::Color(28 / 255.0, 171 / 255.0, 227 / 255.0)));
     cell.footerButton = footerButton;
     for (const auto& row : {timer, task, action, footer}) rows->addArrangedSubview(row);
     // The countdown is a pill in the middle; the other rows take the card's width.

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -62,7 +63,8 @@ void DashboardTwoTeamCell::configure(const DashboardDoubleTeamCellViewModel& mod
     footerViewHeight->setConstant(victory ? 50 : 40);
     if (auto footer = footerView.lock()) footer->setBackgroundColor(victory ? assetColor("azul") : ui::Color::white());
     if (auto button = footerButton.lock()) {
-        button->setTitleColor(victory ? ui::Color::white() : accent);
+        // The accent blue on the white footer, darkened just enough to read.
+        button->setTitleColor(victory ? ui::Color::white() : readableShade(accent));
         std::shared_ptr<ui::Image> icon;
         if (victory) {
             if (auto arrow = ui::Image::named("arrowright")) icon = arrow->withTintColor(ui::Color::white());

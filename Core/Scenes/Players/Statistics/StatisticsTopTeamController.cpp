@@ -15,6 +15,7 @@
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PlayerRolesView.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"
@@ -28,6 +29,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -81,29 +83,64 @@ struct StatisticsTopTeamCell::Events : statistics_top_team_controller::EventsSou
 
 StatisticsTopTeamCell::StatisticsTopTeamCell()
     : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName), events_(std::make_shared<Events>()) {
-    auto label = [this](const std::string& name, ui::Rect frame) {
-        auto made = std::make_shared<ui::Label>(frame);
+    auto label = [this](const std::string& name, double size) {
+        auto made = std::make_shared<ui::Label>(ui::Rect{});
         made->accessibilityIdentifier = std::string(typeName) + "." + name;
+        made->font = latoFont(LatoFace::semiBold, size);
+        made->translatesAutoresizingMaskIntoConstraints = false;
         contentView()->addSubview(made);
         return made;
     };
     // Tall enough for its badges' letters (their size follows the view's height).
-    playerRolesView = std::make_shared<PlayerRolesView>(ui::Rect{8, 8, 30, 45});
+    playerRolesView = std::make_shared<PlayerRolesView>(ui::Rect{});
     playerRolesView->accessibilityIdentifier = std::string(typeName) + ".roles";
+    playerRolesView->translatesAutoresizingMaskIntoConstraints = false;
     contentView()->addSubview(playerRolesView);
-    playerNameLabel = label("name", {52, 6, 140, 20});
-    teamLabel = label("team", {52, 28, 140, 16});
-    bonusLabel = label("bonus", {200, 14, 40, 20});
-    malusLabel = label("malus", {240, 14, 40, 20});
-    gradeLabel = label("grade", {280, 14, 40, 20});
-    fantasyGradeLabel = label("fantasyGrade", {320, 14, 50, 20});
+    playerNameLabel = label("name", 15);
+    teamLabel = label("team", 12);
+    bonusLabel = label("bonus", 14);
+    malusLabel = label("malus", 14);
+    gradeLabel = label("grade", 14);
+    fantasyGradeLabel = label("fantasyGrade", 14);
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->scrollDirection = ui::ScrollDirection::horizontal;
     layout->itemSize = {16, 16};
     layout->minimumLineSpacing = 2;
-    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{52, 46, 300, 16}, layout);
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collectionView->accessibilityIdentifier = std::string(typeName) + ".events";
+    collectionView->translatesAutoresizingMaskIntoConstraints = false;
     contentView()->addSubview(collectionView);
+    // The four figures in columns of their own at the row's end, the name and
+    // the club beside the roles, the events under them across the row.
+    auto& content = *contentView();
+    std::vector<ui::LayoutConstraintPtr> constraints{
+        playerRolesView->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 8),
+        playerRolesView->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+        playerRolesView->widthAnchor().constraintEqualToConstant(30),
+        playerRolesView->heightAnchor().constraintEqualToConstant(45),
+        playerNameLabel->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 52),
+        playerNameLabel->topAnchor().constraintEqualTo(content.topAnchor(), 6),
+        playerNameLabel->heightAnchor().constraintEqualToConstant(20),
+        playerNameLabel->trailingAnchor().constraintEqualTo(bonusLabel->leadingAnchor(), -8),
+        teamLabel->leadingAnchor().constraintEqualTo(playerNameLabel->leadingAnchor()),
+        teamLabel->trailingAnchor().constraintEqualTo(playerNameLabel->trailingAnchor()),
+        teamLabel->topAnchor().constraintEqualTo(playerNameLabel->bottomAnchor(), 2),
+        teamLabel->heightAnchor().constraintEqualToConstant(16),
+        collectionView->leadingAnchor().constraintEqualTo(playerNameLabel->leadingAnchor()),
+        collectionView->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        collectionView->topAnchor().constraintEqualTo(content.topAnchor(), 46),
+        collectionView->heightAnchor().constraintEqualToConstant(16),
+        fantasyGradeLabel->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+    };
+    const std::shared_ptr<ui::Label> figures[] = {bonusLabel, malusLabel, gradeLabel, fantasyGradeLabel};
+    for (std::size_t i = 0; i < 4; ++i) {
+        figures[i]->textAlignment = ui::TextAlignment::right;
+        constraints.push_back(figures[i]->widthAnchor().constraintEqualToConstant(44));
+        constraints.push_back(figures[i]->topAnchor().constraintEqualTo(content.topAnchor(), 14));
+        constraints.push_back(figures[i]->heightAnchor().constraintEqualToConstant(20));
+        if (i + 1 < 4) constraints.push_back(figures[i]->trailingAnchor().constraintEqualTo(figures[i + 1]->leadingAnchor(), -4));
+    }
+    ui::LayoutConstraint::activate(constraints);
     // What waking from the layout does.
     collectionView->registerNib(MatchDetailPlayerImagesCollectionCell::typeName, MatchDetailPlayerImagesCollectionCell::typeName);
 }

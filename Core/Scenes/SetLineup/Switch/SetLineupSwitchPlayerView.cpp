@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -53,7 +54,11 @@ void SetLineupSwitchPlayerView::configure(const SetLineupSwitchPlayerViewModel& 
             container->setBackgroundColor(badge.colour);
             container->setHidden(badge.hidden);
         }
-        if (auto label = badge.label.lock()) label->setText(badge.text);
+        if (auto label = badge.label.lock()) {
+            label->setText(badge.text);
+            // White cannot be read on the goalkeeper's orange or the defenders' green.
+            label->textColor = readableInk(badge.colour);
+        }
     }
 }
 
@@ -91,6 +96,10 @@ void SetLineupSwitchPlayerView::registerLayout() {
         remove->accessibilityIdentifier = "SetLineupSwitchPlayerView.remove";
         remove->setImage(ui::Image::named("set_lineup_switch_remove_player"));
         root->addSubview(remove);
+        // Drawn at one width: the tap area and the name follow the slot's, the remove button its trailing side.
+        playerButton->autoresizingMask = ui::flexibleSize;
+        name->autoresizingMask = ui::flexibleWidth;
+        remove->autoresizingMask = ui::flexibleLeftMargin;
         owner.playerButton = playerButton;
         owner.playerImageView = image;
         owner.playerNameLabel = name;

@@ -47,6 +47,8 @@ void SetLineupSwitchSelectionView::registerLayout() {
             card->setHidden(true);
             auto add = std::make_shared<SetLineupSwitchButton>(ui::fromNib, ui::Rect{0, 0, 160, 60});
             add->accessibilityIdentifier = "SetLineupSwitchSelectionView.add";
+            // Both fill the slot at whatever width the strip gives it.
+            card->autoresizingMask = add->autoresizingMask = ui::flexibleSize;
             root->addSubview(card);
             root->addSubview(add);
             owner.playerView = card;

@@ -137,6 +137,13 @@ void SetLineupSwitchView::registerLayout() {
         auto strip = std::make_shared<ui::CollectionView>(ui::Rect{0, 4, 375, 32}, layout);
         strip->accessibilityIdentifier = "SetLineupSwitchView.formationList";
         container->addSubview(strip);
+        // Drawn at one width: the two slots share what the strip is wider by,
+        // the info button keeps to the trailing side, the formations run across.
+        field->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
+        bench->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
+        info->autoresizingMask = ui::flexibleLeftMargin;
+        container->autoresizingMask = ui::flexibleWidth;
+        strip->autoresizingMask = ui::flexibleWidth;
         for (const auto& view : std::vector<std::shared_ptr<ui::View>>{field, bench, info, container}) root->addSubview(view);
         owner.fieldPlayerSelectionView = field;
         owner.benchPlayerSelectionView = bench;

@@ -105,6 +105,18 @@ TEST_F(ProbableLineupsScreenTest, TheEarliestMatchIsSelectedAndTheStripFollowsKi
     auto header = std::dynamic_pointer_cast<ProbableLineupsPlayersHeader>(list.supplementaryView("ProbableLineupsPlayersHeader", {0, 0}));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->dateLabel->text(), std::optional<std::string>("14/11 - 15:00"));
+    // The kick-off shows whole between the teams, on two lines if it must, at
+    // a phone's width and at a tablet's.
+    for (double width : {390.0, 820.0}) {
+        header->setFrame({0, 0, width, 60});
+        header->layoutIfNeeded();
+        const auto date = header->dateLabel->frame();
+        const auto needs = header->dateLabel->textSizeFitting(date.width());
+        EXPECT_LE(needs.width, date.width() + 0.5) << width;
+        EXPECT_LE(needs.height, date.height() + 0.5) << width;
+        EXPECT_LE(header->homeTeamButton->frame().maxX(), date.minX()) << width;
+        EXPECT_LE(date.maxX(), header->awayTeamButton->frame().minX()) << width;
+    }
     EXPECT_EQ(header->homeTeamLabel->text(), std::optional<std::string>("Roma"));
 
     // The news button presents the match's news.

@@ -119,18 +119,19 @@ TEST_F(SetLineupEditorTest, TheBenchFitsWholeItemsToItsWidth) {
         EXPECT_NEAR(size.width, c.side, 1e-9);
         EXPECT_FALSE(std::isnan(size.width));
     }
+    // On screens whose column leaves the bench 343 and 400 points wide (the
+    // column's margins are 16 each side).
     storeOpenable(numberedBench());
-    auto vm = show();
-    ASSERT_TRUE(vm);
-    auto bench = collection("benchCollectionView");
-    ASSERT_TRUE(bench);
-    ASSERT_GE(bench->numberOfItems(0), 5);
     for (const Case& c : {Case{343, 4, 70}, Case{400, 5, 63.2}}) {
         SCOPED_TRACE(c.width);
-        auto f = bench->frame();
-        bench->setFrame({f.minX(), f.minY(), c.width, f.height()});
-        bench->collectionViewLayout()->invalidateLayout();
-        bench->layoutIfNeeded();
+        window->setFrame({0, 0, c.width + 32, 844});
+        auto vm = show();
+        ASSERT_TRUE(vm);
+        auto bench = collection("benchCollectionView");
+        ASSERT_TRUE(bench);
+        ASSERT_GE(bench->numberOfItems(0), 5);
+        settle();
+        EXPECT_DOUBLE_EQ(bench->frame().width(), c.width);
         auto first = bench->layoutAttributesForItem({0, 0});
         ASSERT_TRUE(first);
         EXPECT_NEAR(first->frame.width(), c.side, 1e-9);
@@ -139,8 +140,13 @@ TEST_F(SetLineupEditorTest, TheBenchFitsWholeItemsToItsWidth) {
         for (int i = 0; i < bench->numberOfItems(0); ++i)
             if (bench->layoutAttributesForItem({0, i})->frame.minY() == first->frame.minY()) ++sameRow;
         EXPECT_EQ(sameRow, c.perRow);
-        // The bench grows to its content.
+        // The bench grows to its content, and the column to the bench.
         EXPECT_EQ(bench->frame().height(), bench->contentSize().height);
+        auto scroll = UIDriver(screen->view()).find<ui::ScrollView>("SetLineupController.scrollView");
+        ASSERT_TRUE(scroll);
+        EXPECT_DOUBLE_EQ(scroll->contentSize().height, bench->convert(ui::Point{0, bench->bounds().height()}, scroll.get()).y + 16);
+        navigation->popToRootViewController(false);
+        settle();
     }
 }
 
@@ -172,7 +178,7 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
         auto captains = driver.find("SetLineupController.captainsContainerView");
         auto bottom = driver.find("SetLineupController.buttonBottomContainer");
         ASSERT_TRUE(scroll && menu && pitch && bench && captains && bottom);
-        const double column = c.pad ? c.screen.width() - 320 : c.screen.width();
+        const double column = c.pad ? c.screen.width() - 384 : c.screen.width();
         EXPECT_DOUBLE_EQ(scroll->bounds().width(), column) << "the roster panel takes the side of a tablet";
         EXPECT_DOUBLE_EQ(pitch->frame().width(), column);
         EXPECT_GE(pitch->frame().minY(), menu->frame().maxY()) << "the pitch starts under the menu";
@@ -183,6 +189,17 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
         }
         EXPECT_GE(bench->frame().minY(), pitch->frame().maxY());
         EXPECT_DOUBLE_EQ(bench->frame().width(), column - 32);
+        // The switch strip's two slots share its width, whatever the column's.
+        auto box = driver.find("SetLineupController.switchContainer");
+        auto out = driver.find("SetLineupSwitchView.field"), in = driver.find("SetLineupSwitchView.bench");
+        ASSERT_TRUE(box && out && in);
+        if (!box->isHidden()) {
+            EXPECT_GE(box->frame().minY(), pitch->frame().maxY());
+            EXPECT_LE(box->frame().maxY(), bench->frame().minY());
+            EXPECT_NEAR(out->frame().width(), in->frame().width(), 0.5);
+            EXPECT_NEAR(out->frame().minX(), box->bounds().width() - in->frame().maxX(), 1);
+            EXPECT_LT(out->frame().maxX(), in->frame().minX());
+        }
         EXPECT_GE(scroll->contentSize().height, bench->frame().maxY());
         // The scroll view ends where the bottom bar starts, above the screen's bottom.
         EXPECT_NEAR(scroll->frame().maxY(), bottom->frame().minY(), 0.5);
@@ -333,6 +350,7 @@ TEST_F(SetLineupEditorTest, DragsBetweenPitchBenchAndCaptains) {
 
 TEST_F(SetLineupEditorTest, OnATabletTheRosterPanelListsThePlayersAndTakesNoDrop) {
     storeOpenable();
+    window->setFrame({0, 0, 820, 1180});
     auto pad = window->windowTraits();
     pad.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
     window->setTraits(pad);
@@ -350,6 +368,13 @@ TEST_F(SetLineupEditorTest, OnATabletTheRosterPanelListsThePlayersAndTakesNoDrop
             if (auto row = std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(list->cellForItem({s, i}))) {
                 names.push_back(UIDriver(row).text("SetLineupChoosePlayerCell.name"));
                 if (!first) first = ui::IndexPath{s, i};
+                // The details strip, its bench icon last, inside the row beside the roles.
+                row->layoutIfNeeded();
+                auto icon = UIDriver(row).find("SetLineupPlayerDetailsView.fromBenchIcon");
+                ASSERT_TRUE(icon);
+                const auto end = icon->convert(ui::Point{icon->bounds().width(), icon->bounds().height()}, row.get());
+                EXPECT_LE(end.x, row->bounds().width()) << names.back();
+                EXPECT_LE(end.y, row->bounds().height()) << names.back();
             }
         }
     list->scrollToItem(*first, false);

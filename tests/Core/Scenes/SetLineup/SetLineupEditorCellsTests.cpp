@@ -10,7 +10,9 @@
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
+#include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 
 namespace drovo::test {
 namespace {
@@ -57,6 +59,57 @@ TEST_F(EditorCellsTest, EmptySlotChipsAndSpokenRoles) {
     bench->configure(SetLineupPositionCellViewModel{"b", 50, {}, {PlayerRole::P}, false});
     EXPECT_EQ(bench->accessibilityLabel, localizedString("set_lineup.add_player", {spoken + "."}));
     EXPECT_FALSE(bench->infinityLabel.lock()->isHidden()) << "a free bench shows the infinity marker";
+}
+
+} // namespace
+} // namespace drovo::test
+
+namespace drovo::test {
+namespace {
+
+// The details strip's percentage reads on its bar and on the pale track a
+// short bar leaves: a player from the bench keeps his dark blue on grey.
+TEST_F(EditorCellsTest, DetailsStripPercentageReadsOnItsBarAndTrack) {
+    struct Case {
+        int percentage;
+        int teamIndex;
+        ui::Color bar;
+    };
+    const ui::Color green(72 / 255.0, 217 / 255.0, 43 / 255.0), orange(235 / 255.0, 155 / 255.0, 45 / 255.0),
+        grey(163 / 255.0, 179 / 255.0, 204 / 255.0), track(237 / 255.0, 241 / 255.0, 247 / 255.0);
+    auto readable = [](const ui::Color& ink, const ui::Color& fill) {
+        const auto a = ink.light(), b = fill.light();
+        return ui::contrastRatio(a.red, a.green, a.blue, b.red, b.green, b.blue);
+    };
+    auto strip = std::make_shared<SetLineupPlayerDetailsView>(ui::Rect{0, 0, 189, 16});
+    for (const Case& c : {Case{90, 3, green}, Case{40, 5, orange}, Case{0, 0, orange}, Case{80, 14, grey}}) {
+        SCOPED_TRACE(c.percentage);
+        FormationPlayer player;
+        player.status = FormationPlayerStatus::isPlaying;
+        player.playingPercentual = c.percentage;
+        player.teamIndex = c.teamIndex;
+        strip->configure(player);
+        auto label = strip->percentageLabel.lock();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), std::to_string(c.percentage) + "%");
+        EXPECT_EQ(strip->percentageBar.lock()->backgroundColor(), c.bar);
+        EXPECT_GE(readable(label->textColor, c.bar), ui::minimumTextContrast);
+        EXPECT_GE(readable(label->textColor, track), ui::minimumTextContrast);
+        EXPECT_EQ(strip->fromBenchIcon.lock()->isHidden(), c.teamIndex <= 11);
+    }
+    // A narrower strip shortens its track: the bench icon stays inside and the
+    // bar keeps its share (80 % of the track).
+    for (double width : {189.0, 150.0}) {
+        SCOPED_TRACE(width);
+        strip->setFrame({0, 0, width, 16});
+        strip->layoutIfNeeded();
+        auto icon = strip->fromBenchIcon.lock();
+        auto track = strip->percentageContainer.lock();
+        EXPECT_LE(icon->frame().maxX(), width);
+        EXPECT_LE(track->frame().maxX(), icon->frame().minX());
+        EXPECT_NEAR(strip->percentageBar.lock()->frame().width(), 0.8 * track->frame().width(), 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(strip->percentageContainer.lock()->frame().width(), 150 - 72 - 20);
 }
 
 } // namespace

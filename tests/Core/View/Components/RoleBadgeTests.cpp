@@ -9,6 +9,7 @@
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "UIKitTest.hpp"
 
@@ -143,6 +144,15 @@ TEST_F(RoleBadges, PlayerRolesShowsUpToThreeRolesAndKeepsEmptyPlaces) {
     EXPECT_EQ(labels[2]->backgroundColor(), color(PlayerRole::E));
     EXPECT_EQ(labels[2]->alpha(), 1);
     EXPECT_EQ(labels[1]->layer().cornerRadius, 5);
+    // Every letter reads on its fill: white on the dark ones, dark on the
+    // goalkeeper's orange and the defenders' green.
+    roles->configure({PlayerRole::P, PlayerRole::D, PlayerRole::A});
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto ink = labels[i]->textColor.light(), fill = labels[i]->backgroundColor()->light();
+        EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast)
+            << labels[i]->text().value_or("");
+    }
+    EXPECT_EQ(labels[2]->textColor, ui::Color::white()) << "the forwards' red keeps its white letter";
     roles->configure({});
     for (const auto& label : labels) {
         EXPECT_EQ(label->alpha(), 0);

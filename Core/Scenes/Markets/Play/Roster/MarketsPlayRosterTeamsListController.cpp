@@ -75,7 +75,7 @@ void MarketsPlayRosterTeamsListCell::configure(const MarketsPlayRosterTeamsListC
     rosterStateContainer->setBackgroundColor(model.rosterStateContainerBackgroundColor);
     rosterStateLabel->setText(model.rosterStateText);
     // The complete roster's green cannot be read on its own pale green: a darker green of the same hue.
-    rosterStateLabel->textColor = readableShade(model.rosterStateContainerBackgroundColor, model.rosterStateTextColor);
+    rosterStateLabel->textColor = readableShade(model.rosterStateTextColor, model.rosterStateContainerBackgroundColor);
 }
 
 // ---- screen

@@ -16,6 +16,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardRestingLiveCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -26,6 +27,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "support/ShellTest.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -40,7 +42,9 @@ std::shared_ptr<Cell> newCardsLoad() {
 
 class DashboardNewCardsTest : public ShellTest {
 protected:
-    std::shared_ptr<DashboardDoubleTeamCellViewModel> twoTeams(bool victory) {
+    // `currentDay` 6 makes the card's matchday (5) a past one; 5 the current one.
+    std::shared_ptr<DashboardDoubleTeamCellViewModel> twoTeams(bool victory, std::int64_t currentDay = 6,
+                                                               rx::Observable<LiveInfo> live = rx::Observable<LiveInfo>::never()) {
         auto round = std::make_shared<RLM_Calendario_Incontri>();
         round->id = "r1";
         round->giornata_lega = 3;
@@ -57,9 +61,9 @@ protected:
         auto away = std::make_shared<RLM_Fantasquadre>();
         away->id = 6;
         away->nome = "Rival";
-        DashboardTeamCellViewModel::CalendarMatchData data{round, 6, MatchDayStatus::precedent, match, home};
-        return std::make_shared<DashboardDoubleTeamCellViewModel>(data, away, victory, rx::Observable<LiveInfo>::never(),
-                                                                  primary, shares, footer);
+        DashboardTeamCellViewModel::CalendarMatchData data{
+            round, currentDay, currentDay > 5 ? MatchDayStatus::precedent : MatchDayStatus::current, match, home};
+        return std::make_shared<DashboardDoubleTeamCellViewModel>(data, away, victory, live, primary, shares, footer);
     }
     static bool hidden(const std::weak_ptr<ui::View>& weak) {
         auto view = weak.lock();
@@ -184,6 +188,42 @@ TEST_F(DashboardNewCardsTest, AVictoryCardsTextsAreWhiteOverItsDarkLookAndANorma
         auto label = driver.find<ui::Label>(name);
         ASSERT_TRUE(label) << name;
         EXPECT_EQ(label->textColor, ui::Color(51 / 255.0, 51 / 255.0, 51 / 255.0)) << name << " over the white card";
+    }
+}
+
+// The footer's accent and the countdown, in either of its colours over its own
+// tint, read on the white card: the hue stays, darkened just enough.
+TEST_F(DashboardNewCardsTest, TheFooterAndTheCountdownReadOnTheWhiteCard) {
+    auto contrast = [](const ui::Color& ink, const ui::Color& ground) {
+        const auto a = ink.light(), b = ground.light();
+        return ui::contrastRatio(a.red, a.green, a.blue, b.red, b.green, b.blue);
+    };
+    auto over = [](const ui::Color& tint) { // a tint at its alpha over white
+        const auto t = tint.light();
+        return ui::Color(1 - t.alpha + t.alpha * t.red, 1 - t.alpha + t.alpha * t.green, 1 - t.alpha + t.alpha * t.blue);
+    };
+    for (const ui::Color& timerColour : {ui::Color(0, 170 / 255.0, 229 / 255.0), ui::Color(240 / 255.0, 71 / 255.0, 71 / 255.0)}) {
+        auto cell = newCardsLoad<DashboardTwoTeamCell>();
+        ASSERT_TRUE(cell);
+        LiveInfo live;
+        live.timerInfo.color = timerColour;
+        live.timerInfo.description = "2g 5h";
+        cell->configure(*twoTeams(false, 5, rx::Observable<LiveInfo>::just(live)));
+        dispatch::TestMode::runUntilIdle();
+        UIDriver driver(cell);
+        auto timer = driver.find<ui::Label>("DashboardTwoTeamCell.timer");
+        auto box = driver.find("DashboardTwoTeamCell.timerBox");
+        ASSERT_TRUE(timer && box);
+        ASSERT_TRUE(box->backgroundColor());
+        EXPECT_EQ(*box->backgroundColor(), timerColour.withAlpha(0.2)) << "the box keeps its tint";
+        EXPECT_GE(contrast(timer->textColor, over(*box->backgroundColor())), ui::minimumTextContrast);
+        const auto ink = timer->textColor.light(), hue = timerColour.light();
+        EXPECT_NEAR(ink.red * hue.green, ink.green * hue.red, 1e-9) << "the same hue, darker";
+        auto button = driver.find<ui::Button>("DashboardTwoTeamCell.footer");
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->currentTitleColor());
+        EXPECT_GE(contrast(*button->currentTitleColor(), ui::Color::white()), ui::minimumTextContrast);
+        EXPECT_LT(contrast(*button->currentTitleColor(), ui::Color::white()), 3.3) << "darkened no more than it needs";
     }
 }
 

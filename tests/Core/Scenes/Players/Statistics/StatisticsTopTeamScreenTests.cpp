@@ -67,6 +67,38 @@ TEST_F(StatisticsTopTeamScreenTest, ShowsTheFormationTotalRowsAndEventIcons) {
     EXPECT_EQ(screen->tableView->numberOfRows(0), 1);
 }
 
+// A row at a phone's and a tablet's width: the four figures in columns of
+// their own at its end, each whole, none running into the next or the name.
+TEST_F(StatisticsTopTeamScreenTest, ARowKeepsItsFiguresApartAtEitherWidth) {
+    for (double width : {390.0, 820.0}) {
+        SCOPED_TRACE(width);
+        auto cell = std::make_shared<StatisticsTopTeamCell>();
+        StatisticsTopTeamPlayer player;
+        player.name = "Dragan Riccardo Maria";
+        player.team = "Sarno";
+        player.role = PlayerRole::A;
+        player.bonus = 36;
+        player.malus = -11.5;
+        player.grade = 6.33;
+        player.fantasyGrade = 18.25;
+        cell->configure(player);
+        cell->setFrame({0, 0, width, 70});
+        cell->layoutIfNeeded();
+        const std::shared_ptr<ui::Label> order[] = {cell->playerNameLabel, cell->bonusLabel, cell->malusLabel, cell->gradeLabel,
+                                                    cell->fantasyGradeLabel};
+        double end = 0;
+        for (const auto& label : order) {
+            const auto frame = label->frame();
+            EXPECT_GE(frame.minX(), end) << text(label);
+            if (label != cell->playerNameLabel) // a long name ends in an ellipsis
+                EXPECT_GE(frame.width(), label->textSizeFitting(1e6).width - 0.5) << text(label) << " is cut";
+            end = frame.maxX();
+        }
+        EXPECT_LE(end, width) << "the last figure inside the row";
+        EXPECT_NEAR(cell->fantasyGradeLabel->frame().maxX(), width - 16, 0.5) << "the figures keep to the row's end";
+    }
+}
+
 TEST_F(StatisticsTopTeamScreenTest, EventCountsExpandByKindAndOutOfRangeCountsAreClamped) {
     std::vector<std::int64_t> assist(13, 0);
     assist.push_back(1);
