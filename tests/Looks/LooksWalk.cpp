@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -17,6 +18,9 @@ namespace {
 
 // The broken-constraint line the layout pass logs, once a constraint.
 constexpr const char* brokenConstraintLog = "Unable to satisfy a required constraint";
+// What the toolkit logs, once a name, for a named image the asset catalogue
+// cannot draw: the screen shows nothing (or a grey card) where it goes.
+constexpr const char* missingImageLog = "[UI] image \"";
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -65,6 +69,13 @@ void LooksWalk::check(const std::string& step) {
     for (auto at = errors.find(brokenConstraintLog, errorsRead_); at != std::string::npos;
          at = errors.find(brokenConstraintLog, at + 1)) {
         found_.push_back(size() + " " + screen + " broken-constraint -");
+        details_[found_.back()] = step + ": " + errors.substr(at, errors.find('\n', at) - at);
+    }
+    for (auto at = errors.find(missingImageLog, errorsRead_); at != std::string::npos; at = errors.find(missingImageLog, at + 1)) {
+        const auto start = at + std::strlen(missingImageLog);
+        const auto end = errors.find('"', start);
+        if (end == std::string::npos) break;
+        found_.push_back(size() + " " + screen + " missing-image " + errors.substr(start, end - start));
         details_[found_.back()] = step + ": " + errors.substr(at, errors.find('\n', at) - at);
     }
     errorsRead_ = errors.size();
