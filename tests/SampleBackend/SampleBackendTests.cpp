@@ -717,7 +717,8 @@ TEST_F(SampleBackendTest, ServesTheSponsorConfigurationItsCheckNames) {
     SampleBackend backend;
     const std::string base = "http://127.0.0.1:" + std::to_string(backend.server().port());
     std::string address;
-    for (const auto& e : send(backend, "GET", "/check.json").parsed["configuration"])
+    const auto check = send(backend, "GET", "/check.json");
+    for (const auto& e : check.parsed["configuration"])
         if (e["cod"] == "section_sponsors_url") address = e["value"];
     ASSERT_EQ(address.rfind(base + "/", 0), 0u) << "the check names no sponsor configuration: " << address;
     // Asked as the application asks it: no authentication headers.
