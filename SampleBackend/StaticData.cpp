@@ -103,7 +103,6 @@ nlohmann::json sectionSponsors(const std::string& base) {
     };
     const Placement placements[] = {
         {"DASHBOARD_CARD", "Card sponsor della home", "main", "dashboard", 358, 80, 736, 80},
-        {"MATCH_DETAIL", "Banner del dettaglio partita", "extras", "match", 320, 60, 728, 90},
         {"INFIRMARY", "Testata dell'infermeria", "main", "infirmary", 390, 264, 1024, 264},
     };
     nlohmann::json out = nlohmann::json::array();
