@@ -520,6 +520,18 @@ TEST_F(ImageNames, EveryNameTheCodeAsksForOrRegistersHasArtwork) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
 }
 
+// What the look check's walks read in the program's log: a name the catalogue
+// lacks, reported once; no name at all is no image and nothing to report.
+TEST_F(ImageNames, AnUnknownNameIsReportedOnceAndAnEmptyOneIsNoImage) {
+    std::vector<std::string> logged;
+    fnd::LogSink::set([&logged](const std::string& tag, const std::string& line) { logged.push_back("[" + tag + "] " + line); });
+    EXPECT_EQ(ui::Image::named(""), nullptr);
+    EXPECT_TRUE(logged.empty()) << ::testing::PrintToString(logged);
+    EXPECT_EQ(ui::Image::named("no_such_image"), nullptr);
+    EXPECT_EQ(ui::Image::named("no_such_image"), nullptr);
+    EXPECT_EQ(logged, std::vector<std::string>{"[UI] image \"no_such_image\" is not in the asset catalogue"});
+}
+
 TEST_F(ImageNames, TemplatesAndColouredPicturesResolveAtTheScreensScale) {
     ui::Screen::main().setScale(3);
     struct Case {
