@@ -425,10 +425,23 @@ std::string drawnFor(const Season& season, const std::string& kind, const std::s
         return banner(320, 180, 0x1e3a8a, 0xf97316,
                       day >= 1 && day <= Season::days ? std::to_string(day) + "\u00aa giornata" : "Serie A", false);
     }
+    // "<brand>.png", or "<brand>-<slot>-<width>x<height>.png" for a placement's own size.
     if (kind == "sponsor") {
-        std::string title = name.substr(0, name.find('.'));
+        const std::string stem = name.substr(0, name.find('.'));
+        std::string title = stem.substr(0, stem.find('-'));
         for (auto& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return banner(320, 50, 0x111827, 0xf97316, title, false);
+        int width = 320, height = 50;
+        if (const auto dash = stem.rfind('-'); dash != std::string::npos && dash + 1 < stem.size()) {
+            const std::string size = stem.substr(dash + 1);
+            const auto x = size.find('x');
+            int w = 0, h = 0;
+            const bool digits = x != std::string::npos && x > 0 && x + 1 < size.size() &&
+                                size.find_first_not_of("0123456789x") == std::string::npos && size.find('x', x + 1) == std::string::npos;
+            if (digits && x <= 4 && size.size() - x - 1 <= 4) w = std::stoi(size.substr(0, x)), h = std::stoi(size.substr(x + 1));
+            // Kept to sizes a slot can show.
+            if (w >= 16 && w <= 1024 && h >= 16 && h <= 1024) width = w, height = h;
+        }
+        return banner(width, height, 0x111827, 0xf97316, title, false);
     }
     return banner(128, 128, 0x1e3a8a, 0x9ca3af, "", false);
 }

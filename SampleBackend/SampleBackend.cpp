@@ -444,6 +444,13 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
 
 std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest& request) {
     if (auto png = imageFor(season_, path, images_)) return test::Route(200, {}, std::move(*png), "image/png");
+    // The page a tap on the league's sponsor opens.
+    if (path == "sponsor/acme.html")
+        return test::Route(200, {},
+                           "<!DOCTYPE html><html lang=\"it\"><head><meta charset=\"utf-8\"><title>Acme</title></head>"
+                           "<body><h1>Acme</h1><p>Acme è lo sponsor della lega.</p><img src=\"/img/sponsor/acme.png\" "
+                           "alt=\"Acme\"></body></html>",
+                           "text/html; charset=utf-8");
     if (auto body = fixedReply(path)) return test::Route(200, {}, std::move(*body), "application/json");
     // The live files move with the asking program's clock: made anew each time.
     if (auto body = clockedStaticReply(season_, path, clockOf(request)))

@@ -41,6 +41,7 @@ nlohmann::json check(const std::string& base) {
         entry("sky_video_ios", base + "/video/player"),
         entry("ps_probabili_formazioni", base + "/data/probabili-{g}.json"),
         entry("ps_indisponibili", base + "/data/indisponibili-{matchDay}.json"),
+        entry("section_sponsors_url", base + "/data/section-sponsors.json"),
         // The site behind the in-app pages (rules, divisions) and the support links the side menu opens.
         entry("sito_web", base + "/sito/"),
         entry("fb_supporto_drovo", base + "/assistenza"),
@@ -90,6 +91,38 @@ nlohmann::json news(const Season& season, const std::string& base) {
                             {"colorSubcat", "#f97316"}});
     }
     return {{"articoli", articles}};
+}
+
+// The sponsor configuration: the screen areas the demo's sponsor fills, each
+// slot's item with its pictures drawn at the placement's size (phone and
+// tablet) and a tap that opens the sponsor's page in the browser.
+nlohmann::json sectionSponsors(const std::string& base) {
+    struct Placement {
+        const char *section, *description, *slot, *picture;
+        int width, height, largeWidth, largeHeight;
+    };
+    const Placement placements[] = {
+        {"DASHBOARD_CARD", "Card sponsor della home", "main", "dashboard", 358, 80, 736, 80},
+        {"INFIRMARY", "Testata dell'infermeria", "main", "infirmary", 390, 264, 1024, 264},
+    };
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& p : placements) {
+        const std::string picture = base + "/img/sponsor/acme-" + p.picture + "-";
+        const auto image = [&](int w, int h) {
+            const std::string address = picture + std::to_string(w) + "x" + std::to_string(h) + ".png";
+            return nlohmann::json{{"light", address}, {"dark", address}};
+        };
+        const std::string tag = std::string("sponsor acme ") + p.picture;
+        nlohmann::json item = {{"anTagView", tag + " view"},
+                               {"tap", {{"key", tag + " tap"}, {"link", base + "/sponsor/acme.html"}, {"routeType", "OPEN_BROWSER"},
+                                        {"hideOnClick", false}}},
+                               {"colors", nlohmann::json::array({"#111827", "#f97316"})},
+                               {"imageSmall", image(p.width, p.height)},
+                               {"imageLarge", image(p.largeWidth, p.largeHeight)},
+                               {"textInfo", {{"text", "Acme, sponsor della lega"}, {"color", "#ffffff"}}}};
+        out.push_back({{"sectionId", p.section}, {"desc", p.description}, {p.slot, nlohmann::json::array({item})}});
+    }
+    return out;
 }
 
 nlohmann::json videoCategories(const std::string& base) {
@@ -271,6 +304,7 @@ std::optional<std::string> fixedStaticReply(const Season& season, const std::str
     if (path == "data/statistiche-classic.json") return playerStatisticsFile(season, false);
     if (path == "data/statistiche-velandra.json") return playerStatisticsFile(season, true);
     if (path == "data/video-categories.json") return videoCategories(base).dump();
+    if (path == "data/section-sponsors.json") return sectionSponsors(base).dump();
     if (auto day = numberedPath(path, "data/indisponibili-"); day && *day >= 1 && *day <= Season::days)
         return unavailable(season, base, *day).dump();
     for (int category = 1; category <= 3; ++category)

@@ -61,6 +61,8 @@ void reportMissing(ImageRegistry& r, const std::string& name, const char* what) 
 } // namespace
 
 std::shared_ptr<Image> Image::named(const std::string& name) {
+    // No name is no image, as on the device: nothing to look up or report.
+    if (name.empty()) return nullptr;
     auto& r = imageRegistry();
     std::unique_lock lock(r.mutex);
     auto it = r.images.find(name);

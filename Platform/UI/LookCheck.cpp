@@ -325,12 +325,20 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             if (ratio < minimumTextContrast) faults.push_back({"low-contrast", t->name, "ratio " + num(ratio)});
         }
     }
+    // A clear button laid over a shown picture (a banner's tap area) shows that picture.
+    const auto overPicture = [&walk](const Seen& button) {
+        return std::any_of(walk.pictures.begin(), walk.pictures.end(), [&button](const Seen& p) {
+            const auto* image = dynamic_cast<const ImageView*>(p.view);
+            return image && image->image && p.order < button.order && contains(p.shown, button.shown);
+        });
+    };
     for (const auto& seen : walk.buttons) {
         if (seen.shown.empty()) continue;
         auto& button = const_cast<Button&>(static_cast<const Button&>(*seen.view));
         const auto title = button.currentTitle();
         if ((title && !title->empty()) || button.currentImage() || button.backgroundImage(button.state()) ||
-            button.backgroundImage(controlStateNormal) || !button.visibleTexts().empty() || showsSomething(button))
+            button.backgroundImage(controlStateNormal) || !button.visibleTexts().empty() || showsSomething(button) ||
+            overPicture(seen))
             continue;
         faults.push_back({"blank-button", seen.name, describe(seen.box)});
     }

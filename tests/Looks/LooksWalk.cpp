@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -17,6 +19,9 @@ namespace {
 
 // The broken-constraint line the layout pass logs, once a constraint.
 constexpr const char* brokenConstraintLog = "Unable to satisfy a required constraint";
+// What the toolkit logs, once a name, for a named image the asset catalogue
+// cannot draw: the screen shows nothing (or a grey card) where it goes.
+constexpr const char* missingImageLog = "[UI] image \"";
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -68,6 +73,18 @@ void LooksWalk::check(const std::string& step) {
         details_[found_.back()] = step + ": " + errors.substr(at, errors.find('\n', at) - at);
     }
     errorsRead_ = errors.size();
+    // What the toolkit wrote in the program's log since the last screen.
+    std::ifstream log(dataFolder() / "Logs" / "drovo.log", std::ios::binary);
+    log.seekg(static_cast<std::streamoff>(logRead_));
+    const std::string logged((std::istreambuf_iterator<char>(log)), {});
+    for (auto at = logged.find(missingImageLog); at != std::string::npos; at = logged.find(missingImageLog, at + 1)) {
+        const auto start = at + std::strlen(missingImageLog);
+        const auto end = logged.find('"', start);
+        if (end == std::string::npos) break;
+        found_.push_back(size() + " " + screen + " missing-image " + logged.substr(start, end - start));
+        details_[found_.back()] = step + ": " + logged.substr(at, logged.find('\n', at) - at);
+    }
+    logRead_ += logged.size();
     if (const auto dir = environment("LOOKS_SHOTS_DIR"); !dir.empty()) {
         // WALK-NN-STEP-SCREEN.png, WALK from the suite's name ("Phone/MainWalk").
         std::string walk = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();

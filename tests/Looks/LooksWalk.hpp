@@ -47,6 +47,7 @@ private:
     std::vector<std::string> found_;
     std::map<std::string, std::string> details_;
     std::size_t errorsRead_ = 0;
+    std::size_t logRead_ = 0;
     int shots_ = 0;
     int screens_ = 0;
 };

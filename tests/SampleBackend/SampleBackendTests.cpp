@@ -16,7 +16,10 @@
 #include <set>
 #include <sstream>
 
+#include "Core/Network/Services/SectionsSponsorService.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorObjectValues.hpp"
 #include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
@@ -649,6 +652,7 @@ TEST_F(SampleBackendTest, ServesAPictureAtEveryImageAddressItsRepliesHold) {
         for (const auto& path : backend.mainPaths())
             replies.push_back(send(backend, "GET", "/" + path, nullptr, headers(league.token)));
     std::vector<std::string> files = {"/check.json", "/data/news.json", "/data/video-categories.json", "/data/sponsor.json",
+                                      "/data/section-sponsors.json",
                                       "/data/squadre_" + std::to_string(sample::Season::seasonId) + ".json",
                                       "/data/indisponibili-" + std::to_string(sample::Season::currentDay) + ".json",
                                       "/data/probabili-" + std::to_string(sample::Season::currentDay) + ".json"};
@@ -707,6 +711,59 @@ TEST_F(SampleBackendTest, ServesAPictureAtEveryImageAddressItsRepliesHold) {
         EXPECT_GT(clear, 100) << address;
     }
     EXPECT_EQ(icons.size(), 3u);
+}
+
+TEST_F(SampleBackendTest, ServesTheSponsorConfigurationItsCheckNames) {
+    SampleBackend backend;
+    const std::string base = "http://127.0.0.1:" + std::to_string(backend.server().port());
+    std::string address;
+    const auto check = send(backend, "GET", "/check.json");
+    for (const auto& e : check.parsed["configuration"])
+        if (e["cod"] == "section_sponsors_url") address = e["value"];
+    ASSERT_EQ(address.rfind(base + "/", 0), 0u) << "the check names no sponsor configuration: " << address;
+    // Asked as the application asks it: no authentication headers.
+    const auto reply = send(backend, "GET", address.substr(base.size()), nullptr, {});
+    ASSERT_EQ(reply.status, 200) << address;
+    // Read by the application's own service, and with no key its records do not name.
+    auto decoded = SectionsSponsorService{}.decodeResponse(reply.body);
+    ASSERT_TRUE(decoded.isSuccess()) << reply.body;
+    ASSERT_FALSE(decoded.value().empty());
+    EXPECT_TRUE(fnd::json::decode<std::vector<SectionSponsorDTO>>(reply.body, fnd::json::ReaderOptions::rejectingUnknownKeys())
+                    .isSuccess())
+        << reply.body;
+    std::set<SectionSponsor::Section> sections;
+    int items = 0;
+    for (const auto& dto : decoded.value()) {
+        const auto sponsor = sectionSponsor(*SectionsSponsorObject::fromDTO(dto));
+        EXPECT_NE(sponsor.section, SectionSponsor::Section::undocumented) << dto.sectionId;
+        EXPECT_TRUE(sections.insert(sponsor.section).second) << dto.sectionId << " twice";
+        for (auto slot : SectionSponsor::allSubSections)
+            for (const auto& item : sponsor.items(slot)) {
+                ++items;
+                // A picture for the phone and a larger one for the tablet, both served.
+                int width[2] = {0, 0};
+                for (int i = 0; i < 2; ++i) {
+                    const auto url = item.imageURL(i == 0 ? ui::UserInterfaceIdiom::phone : ui::UserInterfaceIdiom::pad);
+                    ASSERT_TRUE(url) << dto.sectionId;
+                    const auto picture = send(backend, "GET", url->absoluteString().substr(base.size()), nullptr, {});
+                    ASSERT_EQ(picture.status, 200) << url->absoluteString();
+                    auto bitmap = ui::ImageCodec::decode(fnd::dataFromString(picture.body));
+                    ASSERT_TRUE(bitmap.isSuccess()) << url->absoluteString();
+                    width[i] = bitmap.value().width;
+                }
+                EXPECT_GT(width[1], width[0]) << dto.sectionId;
+                // Shown and tapped as a sponsor is: its tags, and a page behind the tap.
+                EXPECT_TRUE(item.analyticsTag && !item.analyticsTag->empty()) << dto.sectionId;
+                ASSERT_TRUE(item.tap && item.tap->link) << dto.sectionId;
+                EXPECT_EQ(item.tap->route, AppRoute::url) << dto.sectionId;
+                const auto page = send(backend, "GET", item.tap->link->absoluteString().substr(base.size()), nullptr, {});
+                EXPECT_EQ(page.status, 200) << item.tap->link->absoluteString();
+                EXPECT_NE(page.body.find("<html"), std::string::npos) << item.tap->link->absoluteString();
+            }
+    }
+    EXPECT_GT(items, 0);
+    // The home's sponsor card is among them.
+    EXPECT_TRUE(sections.count(SectionSponsor::Section::dashboardCard));
 }
 
 TEST_F(SampleBackendTest, PlayersPicturesShowTheirInitialsInTheirClubsColours) {

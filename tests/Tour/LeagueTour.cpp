@@ -7,12 +7,18 @@
 #include "TourSupport.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/ImageCodec.hpp"
 #include "SampleBackend/Honours.hpp"
 #include "SampleBackend/Replies.hpp"
 
@@ -214,6 +220,63 @@ TEST_F(LeagueTour, TheFootersEntriesTheAppsCardTheMatchTitleAndAVideoEachLeadSom
     EXPECT_FALSE(player.linesWith("[page " + backend().base() + "/video/player?").empty()) << player.text;
     run("back");
     EXPECT_EQ(run("wait 1").name(), "MainTabBarController");
+}
+
+TEST_F(LeagueTour, TheHomeShowsTheLeaguesSponsorCardAndItsTapOpensTheSponsorsPage) {
+    const auto home = login();
+    // The card of the sponsor configuration's home slot, its picture fetched.
+    ASSERT_TRUE(home.hasView("DashboardSponsorCardCell")) << home.text;
+    auto tapped = run("tap DashboardSponsorCardCell.image");
+    EXPECT_EQ(openedIn(tapped), std::vector<std::string>{backend().base() + "/sponsor/acme.html"}) << tapped.text;
+    std::set<std::string> asked;
+    for (const auto& request : backend().server().requests()) asked.insert(request.path);
+    EXPECT_TRUE(asked.count("/data/section-sponsors.json"));
+    EXPECT_TRUE(asked.count("/img/sponsor/acme-dashboard-358x80.png"));
+}
+
+// The side menu darkens everything beside it, the bars and their items too.
+TEST_F(LeagueTour, TheSideMenuDimsTheWholeScreenBehindItTheBarsIncluded) {
+    const auto home = login();
+    const auto picture = [this](const std::string& name) {
+        const auto file = folder() / name;
+        EXPECT_EQ(run("shot " + file.string()).text.rfind("wrote ", 0), 0u);
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        auto decoded = ui::ImageCodec::decode(fnd::Data(bytes.begin(), bytes.end()));
+        EXPECT_TRUE(decoded.isSuccess()) << name;
+        return decoded.isSuccess() ? decoded.value() : ui::Bitmap{};
+    };
+    run("wait 2");
+    const auto shown = picture("home.png");
+    auto menu = run("tap MainTabBar.sideMenu");
+    menu = run("wait 1");
+    ASSERT_EQ(menu.name(), "SideMenuController") << menu.text;
+    const auto dimmed = picture("menu.png");
+    ASSERT_EQ(shown.width, 1170);
+    ASSERT_EQ(dimmed.width, shown.width);
+    // Right of the menu's panel (at 5/6 of the width): the status bar, the
+    // navigation bar with the bell and the chat, and the tab bar, in points.
+    const double scale = 3;
+    int bright = 0, checked = 0;
+    std::vector<std::string> undimmed;
+    for (const auto& [top, bottom] : {std::pair{0.0, 91.0}, std::pair{761.0, 844.0}})
+        for (double y = top + 0.5; y < bottom; y += 1)
+            for (double x = 340.5; x < 390; x += 1) {
+                const auto* a = shown.at(int(x * scale), int(y * scale));
+                const auto* b = dimmed.at(int(x * scale), int(y * scale));
+                ++checked;
+                bright += a[0] > 200 && a[1] > 200 && a[2] > 200;
+                // Black at 70 % over what was there.
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(int(b[c]) - int(a[c] * 0.3 + 0.5)) > 4) {
+                        if (undimmed.size() < 10) undimmed.push_back(std::to_string(int(x)) + "," + std::to_string(int(y)));
+                        break;
+                    }
+            }
+    EXPECT_GT(checked, 6000);
+    EXPECT_GT(bright, 50) << "the bands hold no white item (the bell's, the chat's)";
+    EXPECT_TRUE(undimmed.empty()) << "not darkened at (points) " << ::testing::PrintToString(undimmed);
+    (void)home;
 }
 
 TEST_F(LeagueTour, TheHonoursNameThePastSeasonsWinnersAndEachCoachsTrophies) {

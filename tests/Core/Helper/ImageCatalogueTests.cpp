@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -27,6 +30,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesResources.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
 #include "Core/Scenes/Teams/TeamsArtwork.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
@@ -139,33 +143,284 @@ std::vector<ComposedImages> composedImages(std::vector<std::string>& faults) {
     return patterns;
 }
 
+struct SourceFile {
+    std::string path, text;
+};
+
 struct NameSite {
     std::string where, expression;
     bool symbol = false; // a system symbol's name (Image::systemNamed)
+    const SourceFile* file = nullptr;
+    std::size_t at = 0;
 };
 
-// The first argument of every call that names an image, in the application's sources.
-std::vector<NameSite> imageNameSites(std::set<std::string>& literals) {
-    std::vector<NameSite> sites;
+// The application's sources, comments blanked.
+std::vector<SourceFile> applicationSources() {
+    std::vector<SourceFile> files;
     const auto root = sourceRoot();
     for (const char* top : {"Core", "App"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / top)) {
             const auto extension = entry.path().extension();
             if (!entry.is_regular_file() || (extension != ".hpp" && extension != ".cpp")) continue;
-            const auto text = withoutComments(readFile(entry.path()));
-            for (const auto& l : literalsIn(text)) literals.insert(l);
-            const auto file = std::filesystem::relative(entry.path(), root).generic_string();
-            for (const std::string call : {"Image::named", "Image::registerNamed", "Image::systemNamed"})
-                for (auto at = text.find(call); at != std::string::npos; at = text.find(call, at + call.size())) {
-                    auto open = at + call.size();
-                    if (open >= text.size() || text[open] != '(') continue;
-                    const auto items = bracketedItems(text, open);
-                    if (items.empty() || items[0].rfind("const ", 0) == 0) continue; // the declaration
-                    sites.push_back({file + ":" + std::to_string(std::count(text.begin(), text.begin() + long(at), '\n') + 1),
-                                     items[0], call == "Image::systemNamed"});
-                }
+            files.push_back({std::filesystem::relative(entry.path(), root).generic_string(), withoutComments(readFile(entry.path()))});
         }
+    return files;
+}
+
+std::string lineOf(const SourceFile& file, std::size_t at) {
+    return file.path + ":" + std::to_string(std::count(file.text.begin(), file.text.begin() + long(at), '\n') + 1);
+}
+
+// The first argument of every call that names an image, in the application's sources.
+std::vector<NameSite> imageNameSites(const std::vector<SourceFile>& files, std::set<std::string>& literals) {
+    std::vector<NameSite> sites;
+    for (const auto& file : files) {
+        const auto& text = file.text;
+        for (const auto& l : literalsIn(text)) literals.insert(l);
+        for (const std::string call : {"Image::named", "Image::registerNamed", "Image::systemNamed"})
+            for (auto at = text.find(call); at != std::string::npos; at = text.find(call, at + call.size())) {
+                auto open = at + call.size();
+                if (open >= text.size() || text[open] != '(') continue;
+                const auto items = bracketedItems(text, open);
+                if (items.empty() || items[0].rfind("const ", 0) == 0) continue; // the declaration
+                sites.push_back({lineOf(file, at), items[0], call == "Image::systemNamed", &file, at});
+            }
+    }
     return sites;
+}
+
+// -- Following a name to where it is made --
+// A name held in a variable, a member or a function's result is made
+// elsewhere: in an assignment, an initialiser or a function's return
+// statements (a switch, a ternary). The scan follows the identifiers an
+// expression's value comes from to those places and reads their literals.
+
+bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The partner of the bracket at `open` (the text's end when unmatched).
+std::size_t closingBracket(const std::string& s, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < s.size();) {
+        if (drovo::test::opensQuote(s, i)) {
+            i = drovo::test::skipQuoted(s, i);
+            continue;
+        }
+        if (s[i] == '(' || s[i] == '[' || s[i] == '{') ++depth;
+        else if ((s[i] == ')' || s[i] == ']' || s[i] == '}') && --depth == 0) return i;
+        ++i;
+    }
+    return s.size();
+}
+
+// Where the expression starting at `from` ends: a ";" or "," at its own
+// level, or the bracket that closes around it.
+std::size_t expressionEnd(const std::string& s, std::size_t from) {
+    for (std::size_t i = from; i < s.size();) {
+        if (drovo::test::opensQuote(s, i)) {
+            i = drovo::test::skipQuoted(s, i);
+            continue;
+        }
+        const char c = s[i];
+        if (c == '(' || c == '[' || c == '{') i = closingBracket(s, i);
+        else if (c == ')' || c == ']' || c == '}' || c == ';' || c == ',') return i;
+        ++i;
+    }
+    return s.size();
+}
+
+// The branches of a conditional expression (its condition left out), or the expression itself.
+std::vector<std::string> conditionalBranches(const std::string& e) {
+    std::vector<std::string> parts{""};
+    for (std::size_t i = 0; i < e.size();) {
+        if (drovo::test::opensQuote(e, i)) {
+            const auto end = drovo::test::skipQuoted(e, i);
+            parts.back().append(e, i, end - i);
+            i = end;
+            continue;
+        }
+        if (e[i] == '(' || e[i] == '[' || e[i] == '{') {
+            const auto end = std::min(closingBracket(e, i) + 1, e.size());
+            parts.back().append(e, i, end - i);
+            i = end;
+            continue;
+        }
+        if (e.compare(i, 2, "::") == 0) {
+            parts.back() += "::";
+            i += 2;
+            continue;
+        }
+        if (e[i] == '?' || e[i] == ':') parts.emplace_back();
+        else parts.back() += e[i];
+        ++i;
+    }
+    if (parts.size() > 1) parts.erase(parts.begin());
+    return parts;
+}
+
+// The identifiers an expression's value comes from: in "a.b.name(x)" the
+// function "name", in "*model.iconName" the member "iconName", one a branch.
+std::vector<std::string> valueSources(const std::string& e) {
+    std::vector<std::string> out;
+    for (auto branch : conditionalBranches(e)) {
+        branch = trimmed(branch);
+        for (bool cut = true; cut && !branch.empty();) {
+            cut = false;
+            const char last = branch.back();
+            if (last == ')' || last == ']') {
+                // Back to the bracket's partner: the call's or the index's.
+                int depth = 0;
+                std::size_t i = branch.size();
+                while (i-- > 0) {
+                    if (branch[i] == ')' || branch[i] == ']') ++depth;
+                    else if ((branch[i] == '(' || branch[i] == '[') && --depth == 0) break;
+                }
+                if (i >= branch.size()) break;
+                branch = trimmed(branch.substr(0, i));
+                cut = true;
+            }
+            const std::string fallback = ".value_or";
+            if (branch.size() > fallback.size() && branch.compare(branch.size() - fallback.size(), fallback.size(), fallback) == 0) {
+                branch.resize(branch.size() - fallback.size());
+                cut = true;
+            }
+        }
+        std::size_t start = branch.size();
+        while (start > 0 && isIdentifierChar(branch[start - 1])) --start;
+        if (start < branch.size() && !std::isdigit(static_cast<unsigned char>(branch[start]))) out.push_back(branch.substr(start));
+    }
+    return out;
+}
+
+// An identifier whose own name says it holds an image's name; others
+// ("name", "image") are followed only inside the function that uses them.
+bool namesAnImage(const std::string& id) {
+    std::string lower;
+    for (char c : id) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "image" || lower == "icon" || lower == "symbol" || lower == "flag" || lower == "images" || lower == "icons") return false;
+    for (const char* other : {"url", "view", "views", "hidden", "color", "colour", "size", "frame", "constraint"})
+        if (lower.size() > std::strlen(other) && lower.compare(lower.size() - std::strlen(other), std::string::npos, other) == 0)
+            return false;
+    for (const char* word : {"image", "icon", "symbol", "flag", "thumbnail"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// Where the function body or class around `at` opens, namespaces aside (0: none).
+std::size_t enclosingBlock(const std::string& s, std::size_t at) {
+    std::vector<std::pair<std::size_t, bool>> open; // where, a namespace's
+    std::size_t statement = 0;
+    for (std::size_t i = 0; i < at && i < s.size();) {
+        if (drovo::test::opensQuote(s, i)) {
+            i = drovo::test::skipQuoted(s, i);
+            continue;
+        }
+        if (s[i] == '{') {
+            const auto head = trimmed(s.substr(statement, i - statement));
+            open.emplace_back(i, head.rfind("namespace", 0) == 0 || head.rfind("extern \"C\"", 0) == 0);
+        } else if (s[i] == '}' && !open.empty()) {
+            open.pop_back();
+        }
+        if (s[i] == '{' || s[i] == '}' || s[i] == ';') statement = i + 1;
+        ++i;
+    }
+    for (const auto& [where, isNamespace] : open)
+        if (!isNamespace) return where;
+    return 0;
+}
+
+struct Making {
+    std::string where, expression;
+};
+
+// The expressions that give `id` its value in text[from, to): assignments
+// and initialisers, and the return statements of a function of that name.
+void makingsOf(const std::string& id, const SourceFile& file, std::size_t from, std::size_t to, bool assignmentsOnly,
+               std::vector<Making>& out) {
+    const auto& s = file.text;
+    for (auto at = s.find(id, from); at != std::string::npos && at < to; at = s.find(id, at + id.size())) {
+        if ((at > 0 && isIdentifierChar(s[at - 1])) || (at + id.size() < s.size() && isIdentifierChar(s[at + id.size()]))) continue;
+        auto next = at + id.size();
+        while (next < s.size() && (s[next] == ' ' || s[next] == '\t' || s[next] == '\n')) ++next;
+        if (next >= s.size()) break;
+        const char c = s[next];
+        if (c == '=' && s.compare(next, 2, "==") != 0) {
+            out.push_back({lineOf(file, at), s.substr(next + 1, expressionEnd(s, next + 1) - next - 1)});
+        } else if (assignmentsOnly) {
+            continue;
+        } else if (c == '{') {
+            out.push_back({lineOf(file, at), s.substr(next + 1, closingBracket(s, next) - next - 1)});
+        } else if (c == '(') {
+            const auto close = closingBracket(s, next);
+            // A definition: the parameters, then its qualifiers and the body.
+            auto body = close + 1;
+            while (body < s.size() && s[body] != '{' && s[body] != ';' && s[body] != '=' && s[body] != ')' && s[body] != ',' &&
+                   s[body] != '(' && s[body] != '.')
+                ++body;
+            const auto qualifiers = trimmed(s.substr(close + 1, std::min(body, s.size()) - close - 1));
+            const bool definition = body < s.size() && s[body] == '{' &&
+                                    (qualifiers.empty() || qualifiers.rfind("const", 0) == 0 || qualifiers.rfind("noexcept", 0) == 0 ||
+                                     qualifiers.rfind("override", 0) == 0 || qualifiers.rfind("->", 0) == 0);
+            if (definition) {
+                const auto end = closingBracket(s, body);
+                for (auto r = s.find("return", body); r < end; r = s.find("return", r + 6)) {
+                    if (isIdentifierChar(s[r - 1]) || isIdentifierChar(s[r + 6])) continue;
+                    out.push_back({lineOf(file, r), s.substr(r + 6, expressionEnd(s, r + 6) - r - 6)});
+                }
+                continue;
+            }
+            // A member's initialiser: "Type::Type(...) : a(x), id(y) {".
+            auto before = at;
+            while (before > 0 && (s[before - 1] == ' ' || s[before - 1] == '\n' || s[before - 1] == '\t')) --before;
+            auto after = close + 1;
+            while (after < s.size() && (s[after] == ' ' || s[after] == '\n' || s[after] == '\t')) ++after;
+            const bool afterList = before > 0 && (s[before - 1] == ',' || (s[before - 1] == ':' && (before < 2 || s[before - 2] != ':')));
+            if (afterList && after < s.size() && (s[after] == ',' || s[after] == '{'))
+                out.push_back({lineOf(file, at), s.substr(next + 1, close - next - 1)});
+        }
+    }
+}
+
+// Every name the sites' expressions get from elsewhere, followed to where
+// it is made, as a "site" of its own (a literal, or a name built from parts).
+std::vector<NameSite> followedNames(const std::vector<SourceFile>& files, const std::vector<NameSite>& sites) {
+    struct Pending {
+        std::string id;
+        bool symbol;
+        const SourceFile* file; // for a name followed in one function only
+        std::size_t at;
+    };
+    std::vector<Pending> pending;
+    for (const auto& site : sites)
+        if (site.expression.find('+') == std::string::npos)
+            for (const auto& id : valueSources(site.expression)) pending.push_back({id, site.symbol, site.file, site.at});
+    std::vector<NameSite> found;
+    std::set<std::string> followed;
+    while (!pending.empty()) {
+        const auto p = pending.back();
+        pending.pop_back();
+        const bool local = !namesAnImage(p.id);
+        if (local && !p.file) continue;
+        const std::string key = p.id + (p.symbol ? "#symbol" : "") + (local ? "@" + lineOf(*p.file, p.at) : "");
+        if (!followed.insert(key).second) continue;
+        std::vector<Making> makings;
+        if (local) {
+            makingsOf(p.id, *p.file, enclosingBlock(p.file->text, p.at), p.at, true, makings);
+        } else {
+            for (const auto& f : files) makingsOf(p.id, f, 0, f.text.size(), false, makings);
+        }
+        for (const auto& m : makings) {
+            const auto e = trimmed(m.expression);
+            if (e.empty()) continue;
+            const auto names = literalsIn(e);
+            if (std::all_of(names.begin(), names.end(), [](const std::string& n) { return n.empty(); })) {
+                // No name here: where this value comes from in turn (names that say so).
+                for (const auto& id : valueSources(e)) pending.push_back({id, p.symbol, nullptr, 0});
+                continue;
+            }
+            found.push_back({m.where + " (" + p.id + ")", e, p.symbol});
+        }
+    }
+    return found;
 }
 
 class ImageNames : public ::testing::Test {
@@ -186,6 +441,7 @@ protected:
         drovo::registerMarketsPlayTradesResources();
         drovo::registerMatchDetailSceneResources();
         ui::Screen::main().setScale(1);
+        drovo::MatchDetailSelfieController::registerIcons();
         drovo::installImageCatalogue();
     }
     void TearDown() override {
@@ -203,7 +459,19 @@ protected:
 TEST_F(ImageNames, EveryNameTheCodeAsksForOrRegistersHasArtwork) {
     std::vector<std::string> faults;
     std::set<std::string> literals;
-    const auto sites = imageNameSites(literals);
+    const auto files = applicationSources();
+    auto sites = imageNameSites(files, literals);
+    const auto followed = followedNames(files, sites);
+    // Names found only by following them: returned from a switch, from an
+    // if, held in a class's constant.
+    std::set<std::string> followedLiterals;
+    for (const auto& site : followed)
+        for (const auto& name : literalsIn(site.expression)) followedLiterals.insert(name);
+    for (const char* name : {"competition_calendar_icon", "Sostituzione2", "match_detail_selfie_back", "injured-icon"})
+        EXPECT_TRUE(followedLiterals.count(name)) << "the scan no longer follows names to where they are made: " << name;
+    if (std::getenv("IMAGE_NAMES_LIST_FOLLOWED"))
+        for (const auto& site : followed) std::printf("%s: %s\n", site.where.c_str(), site.expression.c_str());
+    sites.insert(sites.end(), followed.begin(), followed.end());
     auto patterns = composedImages(faults);
     bool sawTabBarIcon = false;
     for (const auto& site : sites) {
@@ -250,6 +518,18 @@ TEST_F(ImageNames, EveryNameTheCodeAsksForOrRegistersHasArtwork) {
     for (const auto& name : ui::ImageAssets::registeredNames())
         if (!drawn(name)) faults.push_back("\"" + name + "\" is registered and has no artwork");
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+}
+
+// What the look check's walks read in the program's log: a name the catalogue
+// lacks, reported once; no name at all is no image and nothing to report.
+TEST_F(ImageNames, AnUnknownNameIsReportedOnceAndAnEmptyOneIsNoImage) {
+    std::vector<std::string> logged;
+    fnd::LogSink::set([&logged](const std::string& tag, const std::string& line) { logged.push_back("[" + tag + "] " + line); });
+    EXPECT_EQ(ui::Image::named(""), nullptr);
+    EXPECT_TRUE(logged.empty()) << ::testing::PrintToString(logged);
+    EXPECT_EQ(ui::Image::named("no_such_image"), nullptr);
+    EXPECT_EQ(ui::Image::named("no_such_image"), nullptr);
+    EXPECT_EQ(logged, std::vector<std::string>{"[UI] image \"no_such_image\" is not in the asset catalogue"});
 }
 
 TEST_F(ImageNames, TemplatesAndColouredPicturesResolveAtTheScreensScale) {

@@ -67,6 +67,10 @@ public:
         banner->accessibilityIdentifier = "Faults.banner";
         root->addSubview(banner);
         root->addSubview(label("Faults.onBanner", "Sul banner", {24, 628, 150, 24}));
+        // A clear tap area over the banner shows the banner, not a blank button.
+        auto bannerTap = std::make_shared<ui::Button>(ui::Rect{16, 620, 200, 40});
+        bannerTap->accessibilityIdentifier = "Faults.bannerTap";
+        root->addSubview(bannerTap);
         root->addSubview(label("Faults.covered", "Coperto", {16, 680, 150, 24}));
         auto cover = std::make_shared<ui::ImageView>(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(4, 4)));
         cover->setFrame({16, 680, 40, 24});

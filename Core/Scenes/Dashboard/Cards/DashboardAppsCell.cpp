@@ -4,6 +4,7 @@
 #include "Core/Scenes/Dashboard/SiblingApp.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -49,7 +50,11 @@ void DashboardAppsCell::registerLayout() {
         cell->contentView()->addSubview(container);
         cell->containerView = container;
 
+        // This application's own icon, as its layout file shows it.
         auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 16, 40, 40});
+        icon->accessibilityIdentifier = "DashboardAppsCell.icon";
+        icon->image = ui::Image::named("drovo_logo");
+        icon->contentMode = ui::ContentMode::scaleAspectFit;
         container->addSubview(icon);
         auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{64, 16, 180, 20});
         title->font = latoFont(LatoFace::bold, 15);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardAppsCell.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterViewModel.hpp"
 #include "Core/Scenes/Dashboard/SiblingApp.hpp"
@@ -17,7 +18,11 @@
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageAssets.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "support/RecordingServices.hpp"
@@ -104,11 +109,17 @@ TEST_F(SiblingAppTest, AFlagshipPageOpensThroughItsSchemeOrFallsBackToTheStorePa
 
 TEST_F(SiblingAppTest, TheAppsCardTitlesItsButtonsByWhatIsInstalledAndHandsOverOnATap) {
     DashboardAppsCell::registerLayout();
+    installImageCatalogue();
     auto cell = std::dynamic_pointer_cast<DashboardAppsCell>(
         ui::LayoutBuilderRegistry::shared().instantiateNib(DashboardAppsCell::typeName));
+    ui::ImageAssets::setArtworkTable({});
     ASSERT_NE(cell, nullptr);
     cell->refreshButtonTitles();
     UIDriver driver(cell);
+    // This application's icon beside its title, drawn, not a placeholder.
+    const auto icon = driver.find<ui::ImageView>("DashboardAppsCell.icon");
+    ASSERT_TRUE(icon && icon->image && icon->image->bitmap() && !icon->image->bitmap()->empty());
+    EXPECT_EQ(icon, cell->drovoIcon.lock());
     EXPECT_EQ(driver.text("DashboardAppsCell.brindavello"), "APRI");
     EXPECT_EQ(driver.text("DashboardAppsCell.ralvedo"), "SCARICA");
     EXPECT_EQ(driver.text("DashboardAppsCell.travimont"), "SCARICA");

@@ -102,6 +102,8 @@ void errorToast(const std::string& text) {
 
 } // namespace
 
+void MatchDetailSelfieController::registerIcons() { registerSelfieIcons(); }
+
 MatchDetailSelfieHeaderView::MatchDetailSelfieHeaderView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MatchDetailSelfieHeaderView";
     // A shade under the white texts keeps them readable over any picture.
@@ -183,7 +185,7 @@ void MatchDetailSelfieController::loadView() {
     takePictureButton->autoresizingMask = ui::flexibleTopMargin | ui::flexibleLeftMargin | ui::flexibleRightMargin;
     switchCameraButton->autoresizingMask = ui::flexibleTopMargin | ui::flexibleLeftMargin;
     backButton = button("back", {8, 52, 44, 44});
-    registerSelfieIcons();
+    registerIcons();
     pickPhotoButton->setImage(ui::Image::named(pickPhotoIcon), ui::controlStateNormal);
     takePictureButton->setImage(ui::Image::named(takePictureIcon), ui::controlStateNormal);
     switchCameraButton->setImage(ui::Image::named(switchCameraIcon), ui::controlStateNormal);

@@ -54,6 +54,8 @@ public:
     static constexpr const char* switchCameraIcon = "match_detail_selfie_switch_camera";
     static constexpr const char* pickPhotoIcon = "match_detail_selfie_pick_photo";
     static constexpr const char* backIcon = "match_detail_selfie_back";
+    // Draws those images unless something already names them (done when the screen loads).
+    static void registerIcons();
     explicit MatchDetailSelfieController(std::shared_ptr<MatchDetailSelfieViewModel> viewModel);
     ~MatchDetailSelfieController() override;
 
