@@ -11,4 +11,10 @@ namespace drovo {
 
 CORE_EXPORT ui::Color readableInk(const ui::Color& fill, const ui::Color& preferred = ui::Color::white());
 
+// A coloured text's ink on that fill (a yellow date on white, a blue badge
+// text on its pale box): the ink itself while it reads there at `contrast`
+// (by default a little over the look check's minimum), else the same hue
+// darkened just enough.
+CORE_EXPORT ui::Color legibleInk(const ui::Color& ink, const ui::Color& fill, double contrast = 0);
+
 } // namespace drovo

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Binder.hpp"
@@ -15,6 +16,8 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -109,6 +112,10 @@ void MarketsPlayPlayerView::configure(const MarketsPlayPlayerViewModel& model) {
     thirdRoleContainer->setHidden(model.isThirdRoleContainerHidden);
     thirdRoleContainer->setBackgroundColor(model.thirdRoleContainerColor);
     thirdRoleLabel->setText(model.thirdRoleText);
+    // White letters where they read on the role's colour, dark on the light ones.
+    firstRoleLabel->textColor = readableInk(model.firstRoleContainerColor);
+    secondRoleLabel->textColor = readableInk(model.secondRoleContainerColor);
+    thirdRoleLabel->textColor = readableInk(model.thirdRoleContainerColor);
 }
 
 rx::Binder<MarketsPlayPlayerViewModel> MarketsPlayPlayerView::viewModelBinder() {
@@ -117,36 +124,54 @@ rx::Binder<MarketsPlayPlayerViewModel> MarketsPlayPlayerView::viewModelBinder() 
         self, [](MarketsPlayPlayerView& view, const MarketsPlayPlayerViewModel& model) { view.configure(model); });
 }
 
+namespace {
+// The text's room inside the rounded box.
+constexpr ui::EdgeInsets underInsets{1, 4, 1, 4};
+} // namespace
+
 MarketsPlayUnderView::MarketsPlayUnderView(ui::Rect frame) : ui::View(frame) {
-    auto content = marketsBadgeContent(*this);
-    backGround = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayUnderView.backGround");
+    backGround = marketsBadgeOutlet<ui::View>(*this, *this, "MarketsPlayUnderView.backGround");
     label = marketsBadgeOutlet<LabelSmall>(*this, *backGround, "MarketsPlayUnderView.label");
     label->textAlignment = ui::TextAlignment::center;
     backGround->layer().cornerRadius = 4;
-    // The rounded box fills the badge, its text inside it: a badge placed by
-    // its frame shows the text at that size, one placed by constraints takes
-    // the text's.
-    marketsBadgePin(*content, *backGround, {});
-    std::vector<ui::LayoutConstraintPtr> inside{
-        label->leadingAnchor().constraintEqualTo(backGround->leadingAnchor(), 4),
-        label->topAnchor().constraintEqualTo(backGround->topAnchor(), 1),
-        label->trailingAnchor().constraintEqualTo(backGround->trailingAnchor(), -4),
-        label->bottomAnchor().constraintEqualTo(backGround->bottomAnchor(), -1),
-    };
-    // Below the text's resistance: a badge framed smaller than its text
-    // still shows the text whole, centred on it.
-    for (auto& c : inside) c->priority = ui::LayoutPriority::defaultHigh - 1;
-    inside.push_back(label->centerXAnchor().constraintEqualTo(backGround->centerXAnchor()));
-    inside.push_back(label->centerYAnchor().constraintEqualTo(backGround->centerYAnchor()));
-    ui::LayoutConstraint::activate(inside);
+    // The box fills the badge and the text is centred in it, by frames: a
+    // badge placed by its frame shows the text at that size, one placed by
+    // constraints takes its own size from the text's.
+    setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::vertical);
+    setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::vertical);
 }
 
 MarketsPlayUnderView::~MarketsPlayUnderView() = default;
 
+ui::Size MarketsPlayUnderView::intrinsicContentSize() const {
+    const auto text = label->intrinsicContentSize();
+    if (text.width <= 0 || text.height <= 0) return {0, 0};
+    return {std::ceil(text.width) + underInsets.left + underInsets.right,
+            std::ceil(text.height) + underInsets.top + underInsets.bottom};
+}
+
+void MarketsPlayUnderView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const auto box = bounds();
+    backGround->setFrame(box);
+    const auto text = label->intrinsicContentSize();
+    // The text whole and centred when the badge is framed larger, its box's
+    // room when framed smaller.
+    const double width = std::min(std::ceil(text.width), std::max(0.0, box.width() - underInsets.left - underInsets.right));
+    const double height = std::min(std::ceil(text.height), std::max(0.0, box.height()));
+    label->setFrame({(box.width() - width) / 2, (box.height() - height) / 2, width, height});
+}
+
 void MarketsPlayUnderView::configure(const MarketsPlayUnderViewModel& model) {
     label->setText(model.text);
-    label->textColor = model.textColor;
+    // The small text held to the contrast small text asks (4.5), which also
+    // keeps it readable under a popup's dimming.
+    label->textColor = legibleInk(model.textColor, model.backgroundColor, 4.5);
     backGround->setBackgroundColor(model.backgroundColor);
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
 }
 
 MarketsPlayEmptyView::MarketsPlayEmptyView(ui::Rect frame) : ui::View(frame) {

@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayAutoBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseTimerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -107,7 +108,10 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
                     c->setHidden(hidden);
                     c->setBackgroundColor(color);
                 }
-                if (auto l = label.lock()) l->setText(text);
+                if (auto l = label.lock()) {
+                    l->setText(text);
+                    l->textColor = readableInk(color);
+                }
             };
             role(self->firstRoleContainer, self->firstRoleLabel, false, header->firstRoleContainerColor,
                  header->firstRoleText);
@@ -128,9 +132,12 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
         auto self = weak.lock();
         if (!self) return;
         if (auto box = self->timerContainer.lock()) box->setBackgroundColor(timer.containerColor);
-        raiseText(self->timerTitleLabel, "Scadenza asta", timer.contentColor);
-        raiseText(self->timerLabel, timer.timer, timer.contentColor);
-        if (auto icon = self->timerIcon.lock()) icon->setTintColor(timer.contentColor);
+        // The yellow of a running timer is too light for text on its box:
+        // the same hue, darkened until it reads.
+        const auto ink = legibleInk(timer.contentColor, timer.containerColor);
+        raiseText(self->timerTitleLabel, "Scadenza asta", ink);
+        raiseText(self->timerLabel, timer.timer, ink);
+        if (auto icon = self->timerIcon.lock()) icon->setTintColor(ink);
     }));
     std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
     disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](bool enabled) {

@@ -24,6 +24,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 using namespace drovo;
@@ -124,7 +125,13 @@ TEST_F(MarketsSmartAuctionRaise, TheCountdownBoxTurnsToErrorColoursAtSixtySecond
     EXPECT_EQ(screen->screenName(), "mkt_auc_raise");
     EXPECT_EQ(text("timerTitleLabel"), "Scadenza asta");
     EXPECT_EQ(screen->timerContainer.lock()->backgroundColor(), assetColor("secondaryContainer")) << "61 s left";
-    EXPECT_EQ(screen->timerLabel.lock()->textColor, assetColor("secondary"));
+    // The box's yellow text darkened in its hue until it reads on the box.
+    const auto ink = screen->timerLabel.lock()->textColor.light(), box = assetColor("secondaryContainer").light();
+    const auto yellow = assetColor("secondary").light();
+    EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, box.red, box.green, box.blue), ui::minimumTextContrast);
+    EXPECT_NEAR(ink.red / ink.green, yellow.red / yellow.green, 1e-9) << "the same hue";
+    EXPECT_LT(ink.green, yellow.green);
+    EXPECT_EQ(screen->timerTitleLabel.lock()->textColor, screen->timerLabel.lock()->textColor);
     dispatch::TestMode::advance(1);
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(screen->timerContainer.lock()->backgroundColor(), assetColor("errorContainer")) << "60 s left";
