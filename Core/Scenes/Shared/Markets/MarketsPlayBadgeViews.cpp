@@ -137,10 +137,13 @@ MarketsPlayUnderView::MarketsPlayUnderView(ui::Rect frame) : ui::View(frame) {
     // The box fills the badge and the text is centred in it, by frames: a
     // badge placed by its frame shows the text at that size, one placed by
     // constraints takes its own size from the text's.
-    setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
-    setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::vertical);
-    setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
-    setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::vertical);
+    // Just under required: nothing squeezes or stretches it, yet a holder
+    // that insists (a stack filling its width) is no broken constraint.
+    constexpr float firm = ui::LayoutPriority::required - 1;
+    setContentHuggingPriority(firm, ui::LayoutConstraintAxis::horizontal);
+    setContentHuggingPriority(firm, ui::LayoutConstraintAxis::vertical);
+    setContentCompressionResistancePriority(firm, ui::LayoutConstraintAxis::horizontal);
+    setContentCompressionResistancePriority(firm, ui::LayoutConstraintAxis::vertical);
 }
 
 MarketsPlayUnderView::~MarketsPlayUnderView() = default;

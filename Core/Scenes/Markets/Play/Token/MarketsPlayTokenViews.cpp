@@ -107,7 +107,7 @@ void configureMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts,
     parts.ringView->setRingPercentual(model.ringPercentage);
     parts.ringView->setProgressRingColor(model.stateColor);
     if (parts.fromBenchIcon) parts.fromBenchIcon->setHidden(model.isBenchIconHidden);
-    if (auto* box = parts.percentageContainer->superview()) box->setNeedsLayout();
+    if (auto box = parts.percentageContainer->superview()) box->setNeedsLayout();
 }
 
 void layOutMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts, ui::View& imageContainer, ui::Size box) {

@@ -434,7 +434,7 @@ TEST_F(MarketsTokenScreensTest, ThePopupAndTheRowsBeneathShowTheirAvatarsWholeAn
     const auto percentage = shown->percentageLabel->frame();
     EXPECT_GE(percentage.width(), std::ceil(shown->percentageLabel->intrinsicContentSize().width)) << "the number whole";
     EXPECT_LE(percentage.maxX(), pill.width()) << "inside its pill";
-    EXPECT_LE(pill.maxX(), shown->ringView->superview()->bounds().width()) << "the pill inside the avatar";
+    EXPECT_LE(pill.maxX(), shown->percentageContainer->superview()->bounds().width()) << "the pill inside the avatar";
     const auto role = shown->firstRoleLabel->frame();
     EXPECT_GE(role.width(), shown->firstRoleLabel->intrinsicContentSize().width);
     auto contrast = [](const ui::Color& ink, const ui::Color& fill) {
