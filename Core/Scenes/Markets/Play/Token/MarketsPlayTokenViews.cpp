@@ -128,7 +128,8 @@ void layOutMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts, ui::
                                            std::pair{parts.secondRoleContainer, parts.secondRoleLabel},
                                            std::pair{parts.thirdRoleContainer, parts.thirdRoleLabel}}) {
         const double text = std::ceil(label->intrinsicContentSize().width);
-        const double width = std::max(badgeHeight, text + 2 * pad);
+        // Never past the avatar's edge: a longer text is cut there.
+        const double width = std::min(std::max(badgeHeight, text + 2 * pad), std::max(badgeHeight, side - x));
         container->setFrame({x, side - badgeHeight, width, badgeHeight});
         container->layer().cornerRadius = 4;
         label->setFrame({0, 0, width, badgeHeight});

@@ -418,6 +418,7 @@ TEST_F(MarketsTokenScreensTest, CompraloSubitoBuysOnceAndClosesAfterItsToast) {
 // two clubs readable, and the look check finding nothing on the token views
 // of the popup or of the dimmed rows beneath it.
 TEST_F(MarketsTokenScreensTest, ThePopupAndTheRowsBeneathShowTheirAvatarsWholeAndReadable) {
+    fnd::LocalizationTable::main().addTexts({{"markets.strikers_role_abbreviation", "A"}});
     enterLeague(std::nullopt);
     storePlayer(20, "Bianchi", "A", 30);
     answer(tokenAgentsPath, agents());
