@@ -127,6 +127,8 @@ rx::Binder<MarketsPlayPlayerViewModel> MarketsPlayPlayerView::viewModelBinder() 
 namespace {
 // The text's room inside the rounded box.
 constexpr ui::EdgeInsets underInsets{1, 4, 1, 4};
+// The contrast of the text on its box.
+constexpr double underInkContrast = 8.5;
 } // namespace
 
 MarketsPlayUnderView::MarketsPlayUnderView(ui::Rect frame) : ui::View(frame) {
@@ -169,9 +171,10 @@ void MarketsPlayUnderView::layoutSubviews() {
 
 void MarketsPlayUnderView::configure(const MarketsPlayUnderViewModel& model) {
     label->setText(model.text);
-    // The small text held to the contrast small text asks (4.5), which also
-    // keeps it readable under a popup's dimming.
-    label->textColor = legibleInk(model.textColor, model.backgroundColor, 4.5);
+    // The small text on its pale box darkened in its hue well past the
+    // contrast small text asks, so that it still reads where a popup dims
+    // the list it lies in.
+    label->textColor = legibleInk(model.textColor, model.backgroundColor, underInkContrast);
     backGround->setBackgroundColor(model.backgroundColor);
     invalidateIntrinsicContentSize();
     setNeedsLayout();

@@ -299,12 +299,13 @@ TEST_F(MarketsPlayPurchaseRows, TheUnderBadgeTakesItsTextsSizeWhereverItSits) {
         EXPECT_DOUBLE_EQ(under.label->frame().midX(), 30) << "centred";
         EXPECT_EQ(under.frame().size, (ui::Size{60, 24}));
     }
+    // Well past the 4.5 small text asks: it lies in lists that popups dim.
     for (const bool highlighted : {false, true}) {
         const MarketsPlayUnderViewModel shown(23, highlighted);
         MarketsPlayUnderView under;
         under.configure(shown);
         const auto ink = under.label->textColor.light(), box = shown.backgroundColor.light();
-        EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, box.red, box.green, box.blue), 4.5) << highlighted;
+        EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, box.red, box.green, box.blue), 8.0) << highlighted;
     }
 }
 
