@@ -120,13 +120,15 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
             role(self->thirdRoleContainer, self->thirdRoleLabel, header->isThirdRoleContainerHidden,
                  header->thirdRoleContainerColor, header->thirdRoleText);
             if (auto box = self->winningBidContainer.lock()) box->setBackgroundColor(header->containerColor);
-            raiseText(self->winningBidTitleLabel, "Miglior offerta", header->contentColor);
+            // White on the leader's green cannot be read: dark letters there.
+            const auto content = readableInk(header->containerColor, header->contentColor);
+            raiseText(self->winningBidTitleLabel, "Miglior offerta", content);
             if (auto team = self->winningBidTeamContainer.lock()) team->setHidden(header->isWinningTeamNameHidden);
-            const auto faded = header->contentColor.withAlpha(0.7);
+            const auto faded = content.withAlpha(0.7);
             raiseText(self->winningBidTeamNameLabel, header->winningTeamName.value_or(""), faded);
             if (auto icon = self->winningBidTeamIcon.lock()) icon->setTintColor(faded);
-            raiseText(self->winningBidCreditsLabel, header->winningBid, header->contentColor);
-            if (auto icon = self->winningBidCreditsIcon.lock()) icon->setTintColor(header->contentColor);
+            raiseText(self->winningBidCreditsLabel, header->winningBid, content);
+            if (auto icon = self->winningBidCreditsIcon.lock()) icon->setTintColor(content);
         }));
     disposeBag.insert(viewModel->timerViewModel().drive([weak](const MarketsPlaySmartAuctionRaiseTimerViewModel& timer) {
         auto self = weak.lock();

@@ -19,6 +19,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -207,7 +208,10 @@ TEST_F(MarketsSmartAuctionRaise, ARaiseOnTheUsersOwnBidCountsItsCommittedCredits
     auto screen = open(detail, market(MarketsPromiseFreeAgency::plus));
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->winningBidContainer.lock()->backgroundColor(), assetColor("D"));
-    EXPECT_EQ(screen->winningBidCreditsLabel.lock()->textColor, assetColor("onPrimary"));
+    // White cannot be read on the leader's green: the box's texts take dark letters.
+    EXPECT_EQ(screen->winningBidCreditsLabel.lock()->textColor, readableInk(assetColor("D"), assetColor("onPrimary")));
+    EXPECT_NE(screen->winningBidCreditsLabel.lock()->textColor, assetColor("onPrimary"));
+    EXPECT_EQ(screen->winningBidTitleLabel.lock()->textColor, screen->winningBidCreditsLabel.lock()->textColor);
     auto bid = screen->bidView.lock();
     EXPECT_EQ(bid->bidTextField->text(), "30") << "the user's own bid is the minimum";
     EXPECT_EQ(bid->availableCreditsLabel->text(), "Crediti totali: 145") << "100 + (45 - 10) + the recorded promise's 10";
