@@ -138,9 +138,9 @@ MarketsPlayUnderView::MarketsPlayUnderView(ui::Rect frame) : ui::View(frame) {
     backGround->layer().cornerRadius = 4;
     // The box fills the badge and the text is centred in it, by frames: a
     // badge placed by its frame shows the text at that size, one placed by
-    // constraints takes its own size from the text's.
-    // Just under required: nothing squeezes or stretches it, yet a holder
-    // that insists (a stack filling its width) is no broken constraint.
+    // constraints takes its own size from the text's, held just under
+    // required (nothing squeezes or stretches it, yet a holder that insists,
+    // a stack filling its width, breaks no constraint).
     constexpr float firm = ui::LayoutPriority::required - 1;
     setContentHuggingPriority(firm, ui::LayoutConstraintAxis::horizontal);
     setContentHuggingPriority(firm, ui::LayoutConstraintAxis::vertical);
