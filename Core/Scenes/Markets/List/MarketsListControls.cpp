@@ -94,7 +94,9 @@ void MarketsListToolbarItem::traitCollectionDidChange(const ui::TraitCollection&
 void MarketsListToolbarItem::updateAppearance() {
     selectedView->setHidden(!isSelected);
     const ui::Color text = assetColor("onBackground");
-    label->textColor = isSelected ? text : text.withAlpha(0.5);
+    // An item not chosen is faded as the tab bar's are, not so far that it
+    // no longer reads under a popup's dimming (at half it did not).
+    label->textColor = isSelected ? text : text.withAlpha(0.7);
     iconImageView->setTintColor(isSelected ? assetColor("onPrimaryContainer") : text.withAlpha(0.7));
 }
 

@@ -48,6 +48,17 @@ void PlayersListCell::configure(const PlayersListCellViewModel& model) {
     fantaTeamLabel->setText(model.fantaTeamName);
     underView->setHidden(!model.underViewModel);
     if (model.underViewModel) underView->configure(*model.underViewModel);
+    // The under-age badge at its text's width and the owner's team after it
+    // on the same line; without the badge the team starts the line.
+    constexpr double lineX = 80, lineY = 50, lineEnd = 280, gap = 6;
+    double teamX = lineX;
+    if (model.underViewModel) {
+        const auto badge = underView->intrinsicContentSize();
+        underView->setFrame({lineX, lineY + 1, badge.width, badge.height});
+        teamX = lineX + badge.width + gap;
+    }
+    fantaTeamContainer->setFrame({teamX, lineY, lineEnd - teamX, 18});
+    fantaTeamLabel->setFrame({0, 0, lineEnd - teamX, 18});
 }
 
 void PlayersListCell::prepareForReuse() {

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Binder.hpp"
@@ -15,6 +16,8 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -109,6 +112,10 @@ void MarketsPlayPlayerView::configure(const MarketsPlayPlayerViewModel& model) {
     thirdRoleContainer->setHidden(model.isThirdRoleContainerHidden);
     thirdRoleContainer->setBackgroundColor(model.thirdRoleContainerColor);
     thirdRoleLabel->setText(model.thirdRoleText);
+    // White letters where they read on the role's colour, dark on the light ones.
+    firstRoleLabel->textColor = readableInk(model.firstRoleContainerColor);
+    secondRoleLabel->textColor = readableInk(model.secondRoleContainerColor);
+    thirdRoleLabel->textColor = readableInk(model.thirdRoleContainerColor);
 }
 
 rx::Binder<MarketsPlayPlayerViewModel> MarketsPlayPlayerView::viewModelBinder() {
@@ -117,36 +124,60 @@ rx::Binder<MarketsPlayPlayerViewModel> MarketsPlayPlayerView::viewModelBinder() 
         self, [](MarketsPlayPlayerView& view, const MarketsPlayPlayerViewModel& model) { view.configure(model); });
 }
 
+namespace {
+// The text's room inside the rounded box.
+constexpr ui::EdgeInsets underInsets{1, 4, 1, 4};
+// The contrast of the text on its box.
+constexpr double underInkContrast = 8.5;
+} // namespace
+
 MarketsPlayUnderView::MarketsPlayUnderView(ui::Rect frame) : ui::View(frame) {
-    auto content = marketsBadgeContent(*this);
-    backGround = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayUnderView.backGround");
+    backGround = marketsBadgeOutlet<ui::View>(*this, *this, "MarketsPlayUnderView.backGround");
     label = marketsBadgeOutlet<LabelSmall>(*this, *backGround, "MarketsPlayUnderView.label");
     label->textAlignment = ui::TextAlignment::center;
     backGround->layer().cornerRadius = 4;
-    // The rounded box fills the badge, its text inside it: a badge placed by
-    // its frame shows the text at that size, one placed by constraints takes
-    // the text's.
-    marketsBadgePin(*content, *backGround, {});
-    std::vector<ui::LayoutConstraintPtr> inside{
-        label->leadingAnchor().constraintEqualTo(backGround->leadingAnchor(), 4),
-        label->topAnchor().constraintEqualTo(backGround->topAnchor(), 1),
-        label->trailingAnchor().constraintEqualTo(backGround->trailingAnchor(), -4),
-        label->bottomAnchor().constraintEqualTo(backGround->bottomAnchor(), -1),
-    };
-    // Below the text's resistance: a badge framed smaller than its text
-    // still shows the text whole, centred on it.
-    for (auto& c : inside) c->priority = ui::LayoutPriority::defaultHigh - 1;
-    inside.push_back(label->centerXAnchor().constraintEqualTo(backGround->centerXAnchor()));
-    inside.push_back(label->centerYAnchor().constraintEqualTo(backGround->centerYAnchor()));
-    ui::LayoutConstraint::activate(inside);
+    // The box fills the badge and the text is centred in it, by frames: a
+    // badge placed by its frame shows the text at that size, one placed by
+    // constraints takes its own size from the text's, held just under
+    // required (nothing squeezes or stretches it, yet a holder that insists,
+    // a stack filling its width, breaks no constraint).
+    constexpr float firm = ui::LayoutPriority::required - 1;
+    setContentHuggingPriority(firm, ui::LayoutConstraintAxis::horizontal);
+    setContentHuggingPriority(firm, ui::LayoutConstraintAxis::vertical);
+    setContentCompressionResistancePriority(firm, ui::LayoutConstraintAxis::horizontal);
+    setContentCompressionResistancePriority(firm, ui::LayoutConstraintAxis::vertical);
 }
 
 MarketsPlayUnderView::~MarketsPlayUnderView() = default;
 
+ui::Size MarketsPlayUnderView::intrinsicContentSize() const {
+    const auto text = label->intrinsicContentSize();
+    if (text.width <= 0 || text.height <= 0) return {0, 0};
+    return {std::ceil(text.width) + underInsets.left + underInsets.right,
+            std::ceil(text.height) + underInsets.top + underInsets.bottom};
+}
+
+void MarketsPlayUnderView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const auto box = bounds();
+    backGround->setFrame(box);
+    const auto text = label->intrinsicContentSize();
+    // The text whole and centred when the badge is framed larger, its box's
+    // room when framed smaller.
+    const double width = std::min(std::ceil(text.width), std::max(0.0, box.width() - underInsets.left - underInsets.right));
+    const double height = std::min(std::ceil(text.height), std::max(0.0, box.height()));
+    label->setFrame({(box.width() - width) / 2, (box.height() - height) / 2, width, height});
+}
+
 void MarketsPlayUnderView::configure(const MarketsPlayUnderViewModel& model) {
     label->setText(model.text);
-    label->textColor = model.textColor;
+    // The small text on its pale box darkened in its hue well past the
+    // contrast small text asks, so that it still reads where a popup dims
+    // the list it lies in.
+    label->textColor = readableShade(model.textColor, model.backgroundColor, underInkContrast);
     backGround->setBackgroundColor(model.backgroundColor);
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
 }
 
 MarketsPlayEmptyView::MarketsPlayEmptyView(ui::Rect frame) : ui::View(frame) {

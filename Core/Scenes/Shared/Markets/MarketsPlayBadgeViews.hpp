@@ -51,6 +51,9 @@ public:
     explicit MarketsPlayUnderView(ui::Rect frame = {});
     ~MarketsPlayUnderView() override;
     void configure(const MarketsPlayUnderViewModel& model);
+    // As large as its text with the box's insets around it.
+    ui::Size intrinsicContentSize() const override;
+    void layoutSubviews() override;
 
     std::shared_ptr<LabelSmall> label;
     std::shared_ptr<ui::View> backGround;

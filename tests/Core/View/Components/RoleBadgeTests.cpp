@@ -6,6 +6,8 @@
 #include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
 #include "Core/View/Components/CircleView.hpp"
 #include "Core/View/Components/PlayerRolesView.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -163,6 +165,36 @@ TEST_F(RoleBadges, PlayerRolesShowsUpToThreeRolesAndKeepsEmptyPlaces) {
     auto plain = show(rolesFromHostLayout(45, true));
     EXPECT_EQ(plain->backgroundColor(), ui::Color::clear());
     EXPECT_EQ(plain->layer().borderWidth, 0);
+}
+
+// A coloured text's ink: kept while it reads on its fill, else darkened in
+// its own hue just far enough (one step less would not read), or as far as
+// a higher contrast asks.
+TEST_F(RoleBadges, AReadableShadeIsTheSameHueDarkenedJustEnough) {
+    auto ratio = [](const ui::Color& ink, const ui::Color& fill) {
+        const auto i = ink.light(), f = fill.light();
+        return ui::contrastRatio(i.red, i.green, i.blue, f.red, f.green, f.blue);
+    };
+    const auto white = ui::Color::white();
+    const auto blue = ui::Color::hex(0x1169F7);
+    EXPECT_EQ(readableShade(blue, white), blue) << "already readable";
+    struct Case {
+        ui::Color ink, fill;
+        double contrast;
+    };
+    for (const Case& c : {Case{ui::Color::hex(0xF8AB11), white, 0}, Case{ui::Color::hex(0xF8AB11), ui::Color::hex(0xFFF1CC), 0},
+                          Case{blue, ui::Color::hex(0xDCE6FF), 8.5}}) {
+        const auto ink = readableShade(c.ink, c.fill, c.contrast);
+        // By default a little over the minimum, so the glyphs' soft edges keep it.
+        const double wanted = c.contrast > 0 ? c.contrast : ui::minimumTextContrast + 0.2;
+        EXPECT_GE(ratio(ink, c.fill), wanted);
+        const auto before = c.ink.light(), after = ink.light();
+        EXPECT_NEAR(after.red / after.blue, before.red / before.blue, 1e-9) << "the same hue";
+        EXPECT_LT(after.green, before.green) << "darker";
+        const double k = after.blue / before.blue + 0.02; // one step lighter
+        const ui::Color lighter(ui::RGBA{before.red * k, before.green * k, before.blue * k, before.alpha});
+        EXPECT_LT(ratio(lighter, c.fill), wanted) << "no darker than it needs";
+    }
 }
 
 } // namespace

@@ -200,6 +200,9 @@ void MarketsPlayGenericHubStateCell::configure(const MarketsPlayGenericHubStateC
     infoContainer->setHidden(model.isInfoContainerHidden);
     operationsContainer->setHidden(model.isOperationsContainerHidden);
     operationLabel->setText(model.operationsText);
+    // The cell ends under the counter when it shows, under the summary when
+    // not: both at once would squeeze the counter to nothing.
+    summaryBottom_->setActive(model.isOperationsContainerHidden);
     operationsBottom_->setActive(!model.isOperationsContainerHidden);
     auto relay = model.actionRelay;
     disposeBag.insert(ui::reactive::tap(infoButton).subscribe(

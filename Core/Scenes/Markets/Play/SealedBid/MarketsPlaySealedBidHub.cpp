@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
@@ -149,9 +150,11 @@ void MarketsPlaySealedBidHubEnvelopeCell::configure(const MarketsPlaySealedBidHu
     indicatorView->setBackgroundColor(model.indicatorColor);
     envelopeImage->image = ui::Image::named(model.envelopeImageName);
     startDateLabel->setText(model.startDate);
-    startDateLabel->textColor = model.datesColor;
+    // The running round's yellow darkened just enough to read on the card.
+    const auto ink = readableShade(model.datesColor, assetColor("background"));
+    startDateLabel->textColor = ink;
     endDateLabel->setText(model.endDate);
-    endDateLabel->textColor = model.datesColor;
+    endDateLabel->textColor = ink;
     // The set walks by case position: defenders before strikers.
     rolesView->configure(std::vector<MarketsPlayerRole>(model.roles.begin(), model.roles.end()));
 }

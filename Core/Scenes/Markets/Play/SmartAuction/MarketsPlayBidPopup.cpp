@@ -7,6 +7,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Application.hpp"
@@ -129,6 +130,9 @@ void MarketsPlayBidPopupController::bindOutputs() {
     playerImageView->fetchImage(player.imageURL, pictoran::ImageDownloader::shared());
     firstRoleContainer->setBackgroundColor(player.firstRoleContainerColor);
     firstRoleLabel->setText(player.firstRoleText);
+    firstRoleLabel->textColor = readableInk(player.firstRoleContainerColor);
+    secondRoleLabel->textColor = readableInk(player.secondRoleContainerColor);
+    thirdRoleLabel->textColor = readableInk(player.thirdRoleContainerColor);
     secondRoleContainer->setHidden(player.isSecondRoleContainerHidden);
     secondRoleContainer->setBackgroundColor(player.secondRoleContainerColor);
     secondRoleLabel->setText(player.secondRoleText);

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidScreenHeader.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -26,7 +27,10 @@ void MarketsPlayBidScreenHeaderOutlets::showHeader(const MarketsPlayCreateBidHea
             c->setHidden(hidden);
             c->setBackgroundColor(color);
         }
-        if (auto l = label.lock()) l->setText(text);
+        if (auto l = label.lock()) {
+            l->setText(text);
+            l->textColor = readableInk(color);
+        }
     };
     role(firstRoleContainer, firstRoleLabel, false, header.firstRoleContainerColor, header.firstRoleText);
     role(secondRoleContainer, secondRoleLabel, header.isSecondRoleContainerHidden, header.secondRoleContainerColor,

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -110,9 +111,11 @@ void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionLis
     winningBidContainer->setBackgroundColor(model.winningBidContainerColor);
     winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
     winningTeamNameLabel->setText(model.winningTeamName);
-    winningTeamNameLabel->textColor = model.winningBidContentColor;
+    // White on the leader's green cannot be read: dark letters there.
+    const auto ink = readableInk(model.winningBidContainerColor, model.winningBidContentColor);
+    winningTeamNameLabel->textColor = ink;
     winningBidLabel->setText(model.winningBidValue);
-    winningBidLabel->textColor = model.winningBidContentColor;
+    winningBidLabel->textColor = ink;
     underView->setHidden(!model.underViewModel);
     if (model.underViewModel) underView->configure(*model.underViewModel);
 }

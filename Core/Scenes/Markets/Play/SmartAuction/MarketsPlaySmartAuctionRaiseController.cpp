@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayAutoBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseTimerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -107,7 +108,10 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
                     c->setHidden(hidden);
                     c->setBackgroundColor(color);
                 }
-                if (auto l = label.lock()) l->setText(text);
+                if (auto l = label.lock()) {
+                    l->setText(text);
+                    l->textColor = readableInk(color);
+                }
             };
             role(self->firstRoleContainer, self->firstRoleLabel, false, header->firstRoleContainerColor,
                  header->firstRoleText);
@@ -116,21 +120,26 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
             role(self->thirdRoleContainer, self->thirdRoleLabel, header->isThirdRoleContainerHidden,
                  header->thirdRoleContainerColor, header->thirdRoleText);
             if (auto box = self->winningBidContainer.lock()) box->setBackgroundColor(header->containerColor);
-            raiseText(self->winningBidTitleLabel, "Miglior offerta", header->contentColor);
+            // White on the leader's green cannot be read: dark letters there.
+            const auto content = readableInk(header->containerColor, header->contentColor);
+            raiseText(self->winningBidTitleLabel, "Miglior offerta", content);
             if (auto team = self->winningBidTeamContainer.lock()) team->setHidden(header->isWinningTeamNameHidden);
-            const auto faded = header->contentColor.withAlpha(0.7);
+            const auto faded = content.withAlpha(0.7);
             raiseText(self->winningBidTeamNameLabel, header->winningTeamName.value_or(""), faded);
             if (auto icon = self->winningBidTeamIcon.lock()) icon->setTintColor(faded);
-            raiseText(self->winningBidCreditsLabel, header->winningBid, header->contentColor);
-            if (auto icon = self->winningBidCreditsIcon.lock()) icon->setTintColor(header->contentColor);
+            raiseText(self->winningBidCreditsLabel, header->winningBid, content);
+            if (auto icon = self->winningBidCreditsIcon.lock()) icon->setTintColor(content);
         }));
     disposeBag.insert(viewModel->timerViewModel().drive([weak](const MarketsPlaySmartAuctionRaiseTimerViewModel& timer) {
         auto self = weak.lock();
         if (!self) return;
         if (auto box = self->timerContainer.lock()) box->setBackgroundColor(timer.containerColor);
-        raiseText(self->timerTitleLabel, "Scadenza asta", timer.contentColor);
-        raiseText(self->timerLabel, timer.timer, timer.contentColor);
-        if (auto icon = self->timerIcon.lock()) icon->setTintColor(timer.contentColor);
+        // The yellow of a running timer is too light for text on its box:
+        // the same hue, darkened until it reads.
+        const auto ink = readableShade(timer.contentColor, timer.containerColor);
+        raiseText(self->timerTitleLabel, "Scadenza asta", ink);
+        raiseText(self->timerLabel, timer.timer, ink);
+        if (auto icon = self->timerIcon.lock()) icon->setTintColor(ink);
     }));
     std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
     disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](bool enabled) {

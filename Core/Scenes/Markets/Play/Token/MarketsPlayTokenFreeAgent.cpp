@@ -50,8 +50,10 @@ MarketsPlayTokenFreeAgentStateViewModel::MarketsPlayTokenFreeAgentStateViewModel
     switch (state.kind) {
     case K::starter:
     case K::bench: {
-        const auto strong = assetColor("onBackground").withAlpha(0.7);
-        const auto weak = assetColor("onBackground").withAlpha(0.4);
+        // The own side full, the other side faded only so far that it still
+        // reads on white and under a popup's dimming (at 0.4 it did not).
+        const auto strong = assetColor("onBackground");
+        const auto weak = assetColor("onBackground").withAlpha(0.65);
         homeTeamText = state.homeTeam;
         homeTeamTextColor = state.isHome ? strong : weak;
         awayTeamText = state.awayTeam;

@@ -78,6 +78,18 @@ std::shared_ptr<V> marketsTokenPopupOutlet(ui::View& parent, const std::string& 
     return view;
 }
 
+// The avatar's box: it places the parts at each layout, as the list's avatar does.
+class MarketsPlayTokenPopupAvatar : public ui::View {
+public:
+    MarketsPlayTokenAvatarParts parts;
+    ui::View* imageContainer = nullptr;
+
+    void layoutSubviews() override {
+        ui::View::layoutSubviews();
+        if (imageContainer) layOutMarketsPlayTokenAvatar(parts, *imageContainer, bounds().size);
+    }
+};
+
 } // namespace
 
 MarketsPlayTokenPurchasePopupController::MarketsPlayTokenPurchasePopupController(
@@ -92,32 +104,35 @@ MarketsPlayTokenPurchasePopupController::~MarketsPlayTokenPurchasePopupControlle
 void MarketsPlayTokenPurchasePopupController::loadView() {
     namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
-    // The avatar keeps its drawn layout in a box of its own.
-    auto avatar = std::make_shared<ui::View>();
-    ringView = marketsTokenPopupOutlet<CircleRingView>(*avatar, "ringView", {0, 0, 80, 80});
-    playerImageContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "playerImageContainer", {5, 5, 70, 70});
-    playerImageView = marketsTokenPopupOutlet<pictoran::DownloadableImageView>(*playerImageContainer, "playerImageView",
-                                                                              {0, 0, 70, 70});
-    firstRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "firstRoleContainer", {0, 64, 22, 16});
-    firstRoleLabel = marketsTokenPopupOutlet<ui::Label>(*firstRoleContainer, "firstRoleLabel", {0, 0, 22, 16});
-    secondRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "secondRoleContainer", {24, 64, 22, 16});
-    secondRoleLabel = marketsTokenPopupOutlet<ui::Label>(*secondRoleContainer, "secondRoleLabel", {0, 0, 22, 16});
-    thirdRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "thirdRoleContainer", {48, 64, 22, 16});
-    thirdRoleLabel = marketsTokenPopupOutlet<ui::Label>(*thirdRoleContainer, "thirdRoleLabel", {0, 0, 22, 16});
+    // The avatar's parts in a box of their own, placed as the list's avatar places them.
+    auto avatar = std::make_shared<MarketsPlayTokenPopupAvatar>();
+    ringView = marketsTokenPopupOutlet<CircleRingView>(*avatar, "ringView", {});
+    playerImageContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "playerImageContainer", {});
+    playerImageView = marketsTokenPopupOutlet<pictoran::DownloadableImageView>(*playerImageContainer, "playerImageView", {});
+    firstRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "firstRoleContainer", {});
+    firstRoleLabel = marketsTokenPopupOutlet<ui::Label>(*firstRoleContainer, "firstRoleLabel", {});
+    secondRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "secondRoleContainer", {});
+    secondRoleLabel = marketsTokenPopupOutlet<ui::Label>(*secondRoleContainer, "secondRoleLabel", {});
+    thirdRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "thirdRoleContainer", {});
+    thirdRoleLabel = marketsTokenPopupOutlet<ui::Label>(*thirdRoleContainer, "thirdRoleLabel", {});
     for (const auto& role : {firstRoleLabel, secondRoleLabel, thirdRoleLabel}) {
         role->font = ui::Font::system(11, ui::FontWeight::semibold);
         role->textAlignment = ui::TextAlignment::center;
     }
-    percentageContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "percentageContainer", {59, 0, 40, 18});
-    fromBenchIcon = marketsTokenPopupOutlet<ui::ImageView>(*percentageContainer, "fromBenchIcon", {0, 3, 12, 12});
+    percentageContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "percentageContainer", {});
+    fromBenchIcon = marketsTokenPopupOutlet<ui::ImageView>(*percentageContainer, "fromBenchIcon", {});
     fromBenchIcon->image = ui::Image::named("markets_play_token_bench_icon");
-    percentageLabel = marketsTokenPopupOutlet<LabelSmall>(*percentageContainer, "percentageLabel", {14, 0, 26, 18});
+    percentageLabel = marketsTokenPopupOutlet<LabelSmall>(*percentageContainer, "percentageLabel", {});
+    avatar->parts = {playerImageView.get(), ringView.get(), firstRoleContainer.get(), firstRoleLabel.get(),
+                     secondRoleContainer.get(), secondRoleLabel.get(), thirdRoleContainer.get(), thirdRoleLabel.get(),
+                     percentageContainer.get(), percentageLabel.get(), fromBenchIcon.get()};
+    avatar->imageContainer = playerImageContainer.get();
     layout::fixSize(*avatar, 80, 80);
     nameLabel = marketsTokenPopupOutlet<TitleLarge>(*root, "nameLabel", {});
     nameLabel->textAlignment = ui::TextAlignment::center;
     nameLabel->numberOfLines = 0;
     stateView = marketsTokenPopupOutlet<MarketsPlayTokenFreeAgentStateView>(*root, "stateView", {});
-    layout::fixSize(*stateView, 150, 18);
+    layout::fixSize(*stateView, MarketsPlayTokenFreeAgentStateView::width, 18);
     purchaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
     purchaseButton->accessibilityIdentifier = std::string(typeName) + ".purchaseButton";
     layout::fixSize(*purchaseButton, -1, 56);

@@ -1,6 +1,9 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -18,6 +21,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -51,13 +55,14 @@ std::shared_ptr<V> marketsTokenOutlet(ui::View& parent, const std::string& id, u
 MarketsPlayTokenFreeAgentStateView::MarketsPlayTokenFreeAgentStateView(ui::Rect frame) : ui::View(frame) {
     setBackgroundColor(ui::Color::clear());
     const std::string p = "MarketsPlayTokenFreeAgentStateView.";
-    matchContainer = marketsTokenOutlet<ui::View>(*this, p + "matchContainer", {0, 0, 150, 18});
-    homeTeamLabel = marketsTokenOutlet<LabelMedium>(*matchContainer, p + "homeTeamLabel", {0, 0, 70, 18});
-    awayTeamLabel = marketsTokenOutlet<LabelMedium>(*matchContainer, p + "awayTeamLabel", {80, 0, 70, 18});
-    stateContainer = marketsTokenOutlet<ui::View>(*this, p + "stateContainer", {0, 0, 150, 18});
+    constexpr double width = MarketsPlayTokenFreeAgentStateView::width;
+    matchContainer = marketsTokenOutlet<ui::View>(*this, p + "matchContainer", {0, 0, width, 18});
+    homeTeamLabel = marketsTokenOutlet<LabelMedium>(*matchContainer, p + "homeTeamLabel", {0, 0, 60, 18});
+    awayTeamLabel = marketsTokenOutlet<LabelMedium>(*matchContainer, p + "awayTeamLabel", {70, 0, 60, 18});
+    stateContainer = marketsTokenOutlet<ui::View>(*this, p + "stateContainer", {0, 0, width, 18});
     stateIconContainer = marketsTokenOutlet<ui::View>(*stateContainer, p + "stateIconContainer", {0, 0, 18, 18});
     stateIcon = marketsTokenOutlet<ui::ImageView>(*stateIconContainer, p + "stateIcon", {2, 2, 14, 14});
-    stateDescriptionLabel = marketsTokenOutlet<LabelMedium>(*stateContainer, p + "stateDescriptionLabel", {24, 0, 126, 18});
+    stateDescriptionLabel = marketsTokenOutlet<LabelMedium>(*stateContainer, p + "stateDescriptionLabel", {24, 0, width - 24, 18});
 }
 
 MarketsPlayTokenFreeAgentStateView::~MarketsPlayTokenFreeAgentStateView() = default;
@@ -79,6 +84,7 @@ void setUpMarketsPlayTokenRing(CircleRingView& ring) {
     ring.endAngle = std::numbers::pi / 2;
 }
 
+
 void configureMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts,
                                      const MarketsPlayTokenPlayerViewModel& model) {
     parts.playerImageView->fetchImage(model.imageURL, pictoran::ImageDownloader::shared());
@@ -90,30 +96,84 @@ void configureMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts,
     parts.thirdRoleContainer->setHidden(model.isThirdRoleContainerHidden);
     parts.thirdRoleContainer->setBackgroundColor(model.thirdRoleContainerColor);
     parts.thirdRoleLabel->setText(model.thirdRoleText);
+    // Letters on the role and state colours: white where it reads, dark on
+    // the light ones.
+    parts.firstRoleLabel->textColor = readableInk(model.firstRoleContainerColor);
+    parts.secondRoleLabel->textColor = readableInk(model.secondRoleContainerColor);
+    parts.thirdRoleLabel->textColor = readableInk(model.thirdRoleContainerColor);
     parts.percentageContainer->setBackgroundColor(model.stateColor);
     parts.percentageLabel->setText(model.percentageText);
+    parts.percentageLabel->textColor = readableInk(model.stateColor);
     parts.ringView->setRingPercentual(model.ringPercentage);
     parts.ringView->setProgressRingColor(model.stateColor);
     if (parts.fromBenchIcon) parts.fromBenchIcon->setHidden(model.isBenchIconHidden);
+    if (auto box = parts.percentageContainer->superview()) box->setNeedsLayout();
+}
+
+void layOutMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts, ui::View& imageContainer, ui::Size box) {
+    // The ring round the whole box, the photo on its disc inside it, the
+    // role badges side by side along the bottom from the leading edge (each
+    // as wide as its letters) and the playing percentage in its pill at the
+    // top trailing corner, the bench mark before the number.
+    const double side = std::min(box.width, box.height);
+    constexpr double badgeHeight = 16, pad = 3;
+    parts.ringView->setFrame({0, 0, side, side});
+    const double inset = std::round(side / 16);
+    imageContainer.setFrame({inset, inset, side - 2 * inset, side - 2 * inset});
+    imageContainer.layer().cornerRadius = (side - 2 * inset) / 2;
+    imageContainer.setClipsToBounds(true);
+    parts.playerImageView->setFrame({0, 0, side - 2 * inset, side - 2 * inset});
+    double x = 0;
+    for (const auto& [container, label] : {std::pair{parts.firstRoleContainer, parts.firstRoleLabel},
+                                           std::pair{parts.secondRoleContainer, parts.secondRoleLabel},
+                                           std::pair{parts.thirdRoleContainer, parts.thirdRoleLabel}}) {
+        const double text = std::ceil(label->intrinsicContentSize().width);
+        // Never past the avatar's edge: a longer text is cut there.
+        const double width = std::min(std::max(badgeHeight, text + 2 * pad), std::max(badgeHeight, side - x));
+        container->setFrame({x, side - badgeHeight, width, badgeHeight});
+        container->layer().cornerRadius = 4;
+        label->setFrame({0, 0, width, badgeHeight});
+        if (!container->isHidden()) x += width + 2;
+    }
+    const bool bench = parts.fromBenchIcon && !parts.fromBenchIcon->isHidden();
+    const double text = std::ceil(parts.percentageLabel->intrinsicContentSize().width);
+    const double icon = bench ? 12 + 2 : 0;
+    const double width = pad + icon + text + pad;
+    parts.percentageContainer->setFrame({box.width - width, 0, width, badgeHeight});
+    parts.percentageContainer->layer().cornerRadius = 4;
+    if (parts.fromBenchIcon) parts.fromBenchIcon->setFrame({pad, 2, 12, 12});
+    parts.percentageLabel->setFrame({pad + icon, 0, text, badgeHeight});
 }
 
 MarketsPlayTokenPlayerView::MarketsPlayTokenPlayerView(ui::Rect frame) : ui::View(frame) {
     const std::string p = "MarketsPlayTokenPlayerView.";
-    ringView = marketsTokenOutlet<CircleRingView>(*this, p + "ringView", {0, 0, 64, 64});
-    playerImageContainer = marketsTokenOutlet<ui::View>(*this, p + "playerImageContainer", {4, 4, 56, 56});
-    playerImageView = marketsTokenOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView",
-                                                                           {0, 0, 56, 56});
-    firstRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "firstRoleContainer", {0, 44, 20, 16});
-    firstRoleLabel = marketsTokenOutlet<ui::Label>(*firstRoleContainer, p + "firstRoleLabel", {0, 0, 20, 16});
-    secondRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "secondRoleContainer", {22, 44, 20, 16});
-    secondRoleLabel = marketsTokenOutlet<ui::Label>(*secondRoleContainer, p + "secondRoleLabel", {0, 0, 20, 16});
-    thirdRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "thirdRoleContainer", {44, 44, 20, 16});
-    thirdRoleLabel = marketsTokenOutlet<ui::Label>(*thirdRoleContainer, p + "thirdRoleLabel", {0, 0, 20, 16});
-    percentageContainer = marketsTokenOutlet<ui::View>(*this, p + "percentageContainer", {40, 0, 28, 16});
-    fromBenchIcon = marketsTokenOutlet<ui::ImageView>(*percentageContainer, p + "fromBenchIcon", {0, 2, 12, 12});
+    ringView = marketsTokenOutlet<CircleRingView>(*this, p + "ringView");
+    playerImageContainer = marketsTokenOutlet<ui::View>(*this, p + "playerImageContainer");
+    playerImageView = marketsTokenOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView");
+    firstRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "firstRoleContainer");
+    firstRoleLabel = marketsTokenOutlet<ui::Label>(*firstRoleContainer, p + "firstRoleLabel");
+    secondRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "secondRoleContainer");
+    secondRoleLabel = marketsTokenOutlet<ui::Label>(*secondRoleContainer, p + "secondRoleLabel");
+    thirdRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "thirdRoleContainer");
+    thirdRoleLabel = marketsTokenOutlet<ui::Label>(*thirdRoleContainer, p + "thirdRoleLabel");
+    for (const auto& role : {firstRoleLabel, secondRoleLabel, thirdRoleLabel}) {
+        role->font = ui::Font::system(10, ui::FontWeight::bold);
+        role->textAlignment = ui::TextAlignment::center;
+    }
+    percentageContainer = marketsTokenOutlet<ui::View>(*this, p + "percentageContainer");
+    fromBenchIcon = marketsTokenOutlet<ui::ImageView>(*percentageContainer, p + "fromBenchIcon");
     fromBenchIcon->image = ui::Image::named("markets_play_token_bench_icon");
-    percentageLabel = marketsTokenOutlet<LabelSmall>(*percentageContainer, p + "percentageLabel", {12, 0, 16, 16});
+    percentageLabel = marketsTokenOutlet<LabelSmall>(*percentageContainer, p + "percentageLabel");
     setUpMarketsPlayTokenRing(*ringView);
+}
+
+void MarketsPlayTokenPlayerView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    layOutMarketsPlayTokenAvatar({playerImageView.get(), ringView.get(), firstRoleContainer.get(), firstRoleLabel.get(),
+                                  secondRoleContainer.get(), secondRoleLabel.get(), thirdRoleContainer.get(),
+                                  thirdRoleLabel.get(), percentageContainer.get(), percentageLabel.get(),
+                                  fromBenchIcon.get()},
+                                 *playerImageContainer, bounds().size);
 }
 
 MarketsPlayTokenPlayerView::~MarketsPlayTokenPlayerView() = default;
@@ -134,16 +194,16 @@ MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
     nameLabel = marketsTokenOutlet<TitleMedium>(content, p + "nameLabel");
     nameLabel->numberOfLines = 0;
     stateView = marketsTokenOutlet<MarketsPlayTokenFreeAgentStateView>(content, p + "stateView");
-    layout::fixSize(*stateView, 150, 18);
-    firstStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "firstStatisticsLabel");
-    secondStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "secondStatisticsLabel");
-    thirdStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "thirdStatisticsLabel");
-    for (const auto& label : {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel}) {
+    layout::fixSize(*stateView, MarketsPlayTokenFreeAgentStateView::width, 18);
+    // The statistics in the columns of the other markets' purchase rows, under the list's titles.
+    firstStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {0, 0, 36, 0});
+    secondStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {0, 0, 36, 0});
+    thirdStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
+    for (const auto& label : {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel})
         label->textAlignment = ui::TextAlignment::center;
-        layout::fixSize(*label, 40, -1);
-    }
-    layout::row(content, playerView, 64, {nameLabel, stateView},
-                {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel});
+    layout::row(content, {.badge = playerView, .badgeSide = 64, .texts = {nameLabel, layout::atLeadingEdge(stateView)},
+                          .trailing = {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel},
+                          .cardInsets = {0, 8, 0, 4}, .spacing = layout::cardRowSpacing});
 }
 
 MarketsPlayTokenPurchaseCell::~MarketsPlayTokenPurchaseCell() = default;

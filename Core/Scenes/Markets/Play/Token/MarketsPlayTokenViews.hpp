@@ -39,6 +39,8 @@ struct MarketsPlayTokenTeamMovementsListHeaderViewModel;
 
 class CORE_EXPORT MarketsPlayTokenFreeAgentStateView : public ui::View {
 public:
+    // The width its two rows are laid out in (the two clubs side by side, or the reason).
+    static constexpr double width = 130;
     explicit MarketsPlayTokenFreeAgentStateView(ui::Rect frame = {});
     ~MarketsPlayTokenFreeAgentStateView() override;
     void configure(const MarketsPlayTokenFreeAgentStateViewModel& model);
@@ -59,6 +61,7 @@ public:
     ~MarketsPlayTokenPlayerView() override;
     // Photo through the shared downloader, badges, percentage, ring, bench mark.
     void configure(const MarketsPlayTokenPlayerViewModel& model);
+    void layoutSubviews() override;
 
     std::shared_ptr<pictoran::DownloadableImageView> playerImageView;
     std::shared_ptr<ui::View> playerImageContainer;
@@ -92,6 +95,10 @@ struct MarketsPlayTokenAvatarParts {
 CORE_EXPORT void configureMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts,
                                                  const MarketsPlayTokenPlayerViewModel& model);
 CORE_EXPORT void setUpMarketsPlayTokenRing(CircleRingView& ring);
+// Places the avatar's parts in a box of that size (the photo's disc in
+// `imageContainer`), the badges and the percentage as wide as their texts.
+CORE_EXPORT void layOutMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts, ui::View& imageContainer,
+                                              ui::Size box);
 
 class CORE_EXPORT MarketsPlayTokenPurchaseCell : public ui::TableViewCell {
 public:

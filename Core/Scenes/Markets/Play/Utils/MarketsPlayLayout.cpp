@@ -1,5 +1,9 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 
+#include <algorithm>
+
+#include "Platform/UI/LookCheck.hpp"
+
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -242,13 +246,9 @@ std::shared_ptr<ui::View> loadingFooter(const std::shared_ptr<ui::View>& indicat
 void fitUnderBadge(const std::shared_ptr<ui::View>& view) {
     auto under = std::dynamic_pointer_cast<MarketsPlayUnderView>(view);
     if (!under) return;
-    // Tied to the badge's own edges (once), its box and the text at its
-    // insets inside it, for certain: the badge takes the text's size, and a
-    // row that hugs its content cannot squeeze it.
-    for (const auto& c : under->backGround->constraints())
-        if (c->secondItem() == under) return;
-    pin(under->backGround, *under);
-    pin(under->label, *under->backGround, {1, 4, 1, 4});
+    // The badge sizes itself by its text (its intrinsic size, held at the
+    // required priorities): a row that hugs its content cannot squeeze it.
+    under->invalidateIntrinsicContentSize();
 }
 
 void valueBox(ui::View& box, ui::View& value, ui::View& icon) {

@@ -48,7 +48,7 @@ TEST_F(MarketsListControls, AnItemsLookFollowsItsSelectionAndTheTraits) {
     EXPECT_EQ(*item->label->text(), "Correnti");
     EXPECT_EQ(item->image, item->iconImageView->image);
     EXPECT_TRUE(item->selectedView->isHidden());
-    EXPECT_EQ(item->label->textColor, assetColor("onBackground").withAlpha(0.5));
+    EXPECT_EQ(item->label->textColor, assetColor("onBackground").withAlpha(0.7));
     item->isSelected = true;
     item->updateAppearance();
     EXPECT_FALSE(item->selectedView->isHidden());

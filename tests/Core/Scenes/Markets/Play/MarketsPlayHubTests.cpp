@@ -130,6 +130,17 @@ TEST_F(MarketsPlayHubTest, TheCountersOfLimitedOperationsAndTheRunningStrip) {
     ASSERT_TRUE(state);
     EXPECT_FALSE(state->operationsContainer->isHidden());
     EXPECT_EQ(*state->operationLabel->text(), "Scambi rimanenti: 0");
+    {
+        // The counter whole under the summary, at the card's trailing side, inside the card.
+        state->layoutIfNeeded();
+        auto inCell = [&](const ui::View& view) { return ui::Rect{view.convert({0, 0}, state.get()), view.frame().size}; };
+        const auto counter = inCell(*state->operationLabel);
+        const auto summary = inCell(*state->summaryView);
+        EXPECT_GE(counter.width(), state->operationLabel->intrinsicContentSize().width) << "not squeezed";
+        EXPECT_GE(counter.height(), state->operationLabel->intrinsicContentSize().height);
+        EXPECT_GE(counter.minY(), summary.maxY());
+        EXPECT_LE(counter.maxY(), state->bounds().height());
+    }
     EXPECT_EQ(*state->summaryView->creditsLabel->text(), "120");
     EXPECT_EQ(*state->summaryView->playersCountLabel->text(), "23/25");
     EXPECT_FALSE(state->infoContainer->isHidden());

@@ -15,6 +15,11 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListController.hpp"
+#include "Core/Scenes/Players/List/PlayersListCell.hpp"
+#include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -226,6 +231,115 @@ TEST_F(MarketsPlayPurchaseRows, TheCartButtonMadeWithoutAFrameTakesItsSquareInAR
         const auto image = button->shoppingCartImage->frame();
         EXPECT_EQ(image.size, (ui::Size{24, 24}));
         EXPECT_DOUBLE_EQ(image.midX(), button->bounds().midX());
+    }
+}
+
+// Where the under-age badge sits on a texts' line, in an auction's row, in
+// a column of a sheet, or by a frame larger than its text: it takes its
+// text's size (or keeps the larger frame), shows its text whole inside its
+// box, and does not lie over the text beside it; its text reads on the box.
+TEST_F(MarketsPlayPurchaseRows, TheUnderBadgeTakesItsTextsSizeWhereverItSits) {
+    const MarketsPlayUnderViewModel model(21, false);
+    auto wholeInside = [](const MarketsPlayUnderView& under) {
+        const auto text = under.label->frame();
+        EXPECT_GT(under.frame().width(), 0);
+        EXPECT_GT(under.frame().height(), 0);
+        EXPECT_GE(text.width(), std::ceil(under.label->intrinsicContentSize().width)) << "the text whole";
+        EXPECT_GE(text.height(), std::ceil(under.label->intrinsicContentSize().height));
+        EXPECT_GE(text.minX(), 0);
+        EXPECT_LE(text.maxX(), under.bounds().width());
+        EXPECT_EQ(under.backGround->frame(), under.bounds()) << "the box fills the badge";
+    };
+    auto onCell = [](const ui::View& view, const ui::View& cell) {
+        return ui::Rect{view.convert({0, 0}, &cell), view.frame().size};
+    };
+    {
+        SCOPED_TRACE("the running auctions' row: team, badge, closing time");
+        MarketsPlaySmartAuctionListCell cell;
+        cell.setFrame({0, 0, 390, 96});
+        cell.playerNameLabel->setText("Rossi");
+        cell.teamAbbreviationLabel->setText("Velari");
+        cell.endingTimeLabel->setText("31/12 - 01:00");
+        cell.winningBidLabel->setText("26");
+        cell.underView->setHidden(false);
+        cell.underView->configure(model);
+        cell.layoutIfNeeded();
+        wholeInside(*cell.underView);
+        const auto badge = onCell(*cell.underView, cell);
+        const auto team = onCell(*cell.teamAbbreviationLabel, cell);
+        EXPECT_GE(badge.minX(), team.maxX()) << "after the team, not over it";
+        EXPECT_LE(badge.maxX(), onCell(*cell.winningBidContainer, cell).minX());
+    }
+    {
+        SCOPED_TRACE("a sheet's column, centred under the name");
+        auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 200});
+        auto name = std::make_shared<ui::Label>();
+        name->setText("Rossi");
+        auto under = std::make_shared<MarketsPlayUnderView>();
+        under->configure(model);
+        auto column = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{name, under});
+        column->axis = ui::StackView::Axis::vertical;
+        column->alignment = ui::StackView::Alignment::center;
+        column->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(column);
+        ui::LayoutConstraint::activate({column->topAnchor().constraintEqualTo(root->topAnchor()),
+                                        column->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                        column->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                        column->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+        root->layoutIfNeeded();
+        wholeInside(*under);
+        EXPECT_EQ(under->frame().size, under->intrinsicContentSize()) << "not stretched to the column's room";
+    }
+    {
+        SCOPED_TRACE("framed larger than its text");
+        MarketsPlayUnderView under(ui::Rect{0, 0, 60, 24});
+        under.configure(model);
+        under.layoutIfNeeded();
+        wholeInside(under);
+        EXPECT_DOUBLE_EQ(under.label->frame().midX(), 30) << "centred";
+        EXPECT_EQ(under.frame().size, (ui::Size{60, 24}));
+    }
+    // Well past the 4.5 small text asks: it lies in lists that popups dim.
+    for (const bool highlighted : {false, true}) {
+        const MarketsPlayUnderViewModel shown(23, highlighted);
+        MarketsPlayUnderView under;
+        under.configure(shown);
+        const auto ink = under.label->textColor.light(), box = shown.backgroundColor.light();
+        EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, box.red, box.green, box.blue), 8.0) << highlighted;
+    }
+}
+
+// The players list's row: the under-age badge and the owner's team side by
+// side on the row's third line, the team first when there is no badge.
+TEST_F(MarketsPlayPurchaseRows, ThePlayersListRowPutsTheBadgeBeforeTheOwnersTeam) {
+    for (const bool young : {true, false}) {
+        SCOPED_TRACE(young ? "with the badge" : "without it");
+        PlayersListCell cell;
+        cell.setFrame({0, 0, 390, 76});
+        PlayersListPlayer player;
+        player.id = 9;
+        player.name = "Rossi";
+        player.teamName = "Velari";
+        player.age = young ? 20 : 30;
+        player.fantaTeamId["A"] = 1;
+        player.fantaTeamName["A"] = "Demo FC";
+        const PlayersListCellViewModel model(player, false, false, std::nullopt, std::string("A"), 21);
+        ASSERT_FALSE(model.isFantaTeamContainerHidden);
+        ASSERT_EQ(model.underViewModel.has_value(), young);
+        cell.configure(model);
+        cell.layoutIfNeeded();
+        const auto team = cell.fantaTeamContainer->frame();
+        if (young) {
+            const auto badge = cell.underView->frame();
+            EXPECT_GT(badge.width(), 0);
+            EXPECT_GE(cell.underView->label->frame().width(), cell.underView->label->intrinsicContentSize().width);
+            EXPECT_LT(badge.minX(), team.minX()) << "the badge first";
+            EXPECT_LE(badge.maxX(), team.minX()) << "side by side, not over each other";
+            EXPECT_DOUBLE_EQ(badge.midY(), team.midY());
+        } else {
+            EXPECT_DOUBLE_EQ(team.minX(), cell.teamLabel->frame().minX()) << "the team under the club";
+        }
+        EXPECT_GE(team.width(), cell.fantaTeamLabel->intrinsicContentSize().width);
     }
 }
 

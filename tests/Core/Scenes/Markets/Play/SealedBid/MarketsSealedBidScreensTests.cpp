@@ -5,6 +5,7 @@
 // envelopes list's sections, amounts and deadline; the success popup.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -35,6 +36,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -118,6 +120,12 @@ TEST_F(MarketsSealedBidScreens, TheHubShowsEveryRunningRoundAndTheNextThreeInThe
     // 11:00 to 13:00 UTC on 1 March, in Rome.
     EXPECT_EQ(running[0]->startDateLabel->text(), "01 Mar - 12:00");
     EXPECT_EQ(running[0]->endDateLabel->text(), "01 Mar - 14:00");
+    {
+        // The running round's yellow dates darkened until they read on the card.
+        const auto ink = running[0]->startDateLabel->textColor.light(), card = assetColor("background").light();
+        EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, card.red, card.green, card.blue), ui::minimumTextContrast);
+        EXPECT_EQ(running[0]->endDateLabel->textColor, running[0]->startDateLabel->textColor);
+    }
     EXPECT_EQ(running[0]->startDateDescriptionLabel->text(), "Inizio");
     EXPECT_EQ(running[0]->allowedRolesDescriptionLabel->text(), "Ruoli consentiti");
     EXPECT_EQ(running[0]->rolesView->badgeTexts(), (std::vector<std::string>{"D", "A"})) << "defenders before strikers";

@@ -19,11 +19,13 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 using namespace drovo;
@@ -124,7 +126,13 @@ TEST_F(MarketsSmartAuctionRaise, TheCountdownBoxTurnsToErrorColoursAtSixtySecond
     EXPECT_EQ(screen->screenName(), "mkt_auc_raise");
     EXPECT_EQ(text("timerTitleLabel"), "Scadenza asta");
     EXPECT_EQ(screen->timerContainer.lock()->backgroundColor(), assetColor("secondaryContainer")) << "61 s left";
-    EXPECT_EQ(screen->timerLabel.lock()->textColor, assetColor("secondary"));
+    // The box's yellow text darkened in its hue until it reads on the box.
+    const auto ink = screen->timerLabel.lock()->textColor.light(), box = assetColor("secondaryContainer").light();
+    const auto yellow = assetColor("secondary").light();
+    EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, box.red, box.green, box.blue), ui::minimumTextContrast);
+    EXPECT_NEAR(ink.red / ink.green, yellow.red / yellow.green, 1e-9) << "the same hue";
+    EXPECT_LT(ink.green, yellow.green);
+    EXPECT_EQ(screen->timerTitleLabel.lock()->textColor, screen->timerLabel.lock()->textColor);
     dispatch::TestMode::advance(1);
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(screen->timerContainer.lock()->backgroundColor(), assetColor("errorContainer")) << "60 s left";
@@ -200,7 +208,10 @@ TEST_F(MarketsSmartAuctionRaise, ARaiseOnTheUsersOwnBidCountsItsCommittedCredits
     auto screen = open(detail, market(MarketsPromiseFreeAgency::plus));
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->winningBidContainer.lock()->backgroundColor(), assetColor("D"));
-    EXPECT_EQ(screen->winningBidCreditsLabel.lock()->textColor, assetColor("onPrimary"));
+    // White cannot be read on the leader's green: the box's texts take dark letters.
+    EXPECT_EQ(screen->winningBidCreditsLabel.lock()->textColor, readableInk(assetColor("D"), assetColor("onPrimary")));
+    EXPECT_NE(screen->winningBidCreditsLabel.lock()->textColor, assetColor("onPrimary"));
+    EXPECT_EQ(screen->winningBidTitleLabel.lock()->textColor, screen->winningBidCreditsLabel.lock()->textColor);
     auto bid = screen->bidView.lock();
     EXPECT_EQ(bid->bidTextField->text(), "30") << "the user's own bid is the minimum";
     EXPECT_EQ(bid->availableCreditsLabel->text(), "Crediti totali: 145") << "100 + (45 - 10) + the recorded promise's 10";

@@ -73,8 +73,8 @@ TEST_F(MarketsTokenFreeAgentsTest, TheStatusCodeGivesTheLineUpState) {
 }
 
 TEST_F(MarketsTokenFreeAgentsTest, TheLineUpRowDrawsTheOwnSideStronger) {
-    const auto strong = assetColor("onBackground").withAlpha(0.7);
-    const auto weak = assetColor("onBackground").withAlpha(0.4);
+    const auto strong = assetColor("onBackground");
+    const auto weak = assetColor("onBackground").withAlpha(0.65);
     const MarketsPlayTokenFreeAgentStateViewModel away(MarketsPlayTokenFreeAgentState(TokenKind::starter, "INT", "MIL", false));
     EXPECT_FALSE(away.isMatchConainerHidden);
     EXPECT_TRUE(away.isStateContainerHidden);

@@ -4,6 +4,8 @@
 // search, and the purchase popup's single purchase and toasts.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
+#include <cmath>
+
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubController.hpp"
@@ -26,6 +28,7 @@
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -408,6 +411,47 @@ TEST_F(MarketsTokenScreensTest, CompraloSubitoBuysOnceAndClosesAfterItsToast) {
     EXPECT_TRUE(popup()) << "open while its toast shows";
     settle(4);
     EXPECT_FALSE(popup()) << "closed once the toast went";
+}
+
+// The popup over the list as a person sees it: the avatar's pieces whole
+// (the playing percentage in its pill, the role letter on its badge), the
+// two clubs readable, and the look check finding nothing on the token views
+// of the popup or of the dimmed rows beneath it.
+TEST_F(MarketsTokenScreensTest, ThePopupAndTheRowsBeneathShowTheirAvatarsWholeAndReadable) {
+    fnd::LocalizationTable::main().addTexts({{"markets.strikers_role_abbreviation", "A"}});
+    enterLeague(std::nullopt);
+    storePlayer(20, "Bianchi", "A", 30);
+    answer(tokenAgentsPath, agents());
+    open(tokenItem());
+    showPurchases();
+    ASSERT_TRUE(waitForRows(1));
+    ASSERT_TRUE(purchaseList()->tableView->tapRow({0, 0}));
+    settle();
+    auto shown = popup();
+    ASSERT_TRUE(shown);
+    settle();
+    EXPECT_EQ(labelText(shown->percentageLabel), "80%");
+    const auto pill = shown->percentageContainer->frame();
+    const auto percentage = shown->percentageLabel->frame();
+    EXPECT_GE(percentage.width(), std::ceil(shown->percentageLabel->intrinsicContentSize().width)) << "the number whole";
+    EXPECT_LE(percentage.maxX(), pill.width()) << "inside its pill";
+    EXPECT_LE(pill.maxX(), shown->percentageContainer->superview()->bounds().width()) << "the pill inside the avatar";
+    const auto role = shown->firstRoleLabel->frame();
+    EXPECT_GE(role.width(), shown->firstRoleLabel->intrinsicContentSize().width);
+    auto contrast = [](const ui::Color& ink, const ui::Color& fill) {
+        const auto i = ink.light(), f = fill.light();
+        const double a = i.alpha;
+        return ui::contrastRatio(i.red * a + f.red * (1 - a), i.green * a + f.green * (1 - a), i.blue * a + f.blue * (1 - a),
+                                 f.red, f.green, f.blue);
+    };
+    EXPECT_GE(contrast(shown->firstRoleLabel->textColor, shown->firstRoleContainer->backgroundColor().value()), 3.0);
+    EXPECT_GE(contrast(shown->percentageLabel->textColor, shown->percentageContainer->backgroundColor().value()), 3.0);
+    EXPECT_EQ(labelText(shown->stateView->homeTeamLabel), "INT");
+    EXPECT_GE(contrast(shown->stateView->awayTeamLabel->textColor, ui::Color::white()), 3.0) << "the other club too";
+    std::string faults;
+    for (const auto& fault : ui::checkLooks(*window))
+        if (fault.view.find("MarketsPlayToken") != std::string::npos) faults += fault.kind + " " + fault.view + "\n";
+    EXPECT_EQ(faults, "");
 }
 
 TEST_F(MarketsTokenScreensTest, ARefusedPurchaseKeepsThePopupOpen) {
