@@ -91,6 +91,12 @@ void card(ui::GraphicsContext& c, ui::Size s, std::uint32_t colour) {
 void yellowCard(ui::GraphicsContext& c, ui::Size s) { card(c, s, 0xF7C600); }
 void redCard(ui::GraphicsContext& c, ui::Size s) { card(c, s, 0xD93A2B); }
 
+// The markets' navigation-bar background: the primary blue, deepening towards
+// the bar's foot (stretched to the bar, so no shape in it).
+void marketsBarBackground(ui::GraphicsContext& c, ui::Size s) {
+    c.linearGradient({{0, rgb(0x1169F7)}, {1, rgb(0x0B55D1)}}, {0, 0}, {0, s.height});
+}
+
 // -- Role badges: a coloured disc with the role's letter, side by side --
 
 void roleBadges(ui::GraphicsContext& c, ui::Size s, const std::vector<std::pair<const char*, std::uint32_t>>& roles) {
@@ -343,7 +349,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"markets_more_icon", glyph("more_vert", 0xe5d4), {24, 24}, tmpl},
         {"markets_nav_bar_back_icon", glyph("arrow_back_ios", 0xe5e0), {24, 24}, tmpl},
         {"markets_nav_bar_back_pad_icon", glyph("close", 0xe5cd), {24, 24}, tmpl},
-        {"markets_nav_bar_image", glyph("storefront", 0xea12), {24, 24}, tmpl},
+        {"markets_nav_bar_image", drawn(marketsBarBackground), {390, 96}, ink(0)},
         {"markets_placeholder_cart", glyph("shopping_cart", 0xe8cc), {120, 120}, ink(0x8A93A3)},
         {"markets_placeholder_envelope", glyph("mail", 0xe158), {120, 120}, ink(0x8A93A3)},
         {"markets_placeholder_error", glyph("error_outline", 0xe001), {120, 120}, ink(0x8A93A3)},

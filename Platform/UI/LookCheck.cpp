@@ -68,7 +68,21 @@ struct Seen {
     const View* row = nullptr; // the list row or item holding it
     bool inBar = false;
     std::size_t order = 0; // the drawing order
+    double opacity = 1;    // its alpha times its ancestors'
 };
+
+// A translucent fill drawn over what came before it: the texts under it are
+// seen through it, ink and backdrop alike. One over the whole screen is a
+// popup's or a menu's dimmed backdrop: what it dims is out of use and not read.
+struct Veil {
+    Seen seen;
+    RGBA colour;
+    double alpha = 0;
+};
+
+// Fainter than this a text is not seen at all (a control kept almost
+// transparent to take touches over a placeholder).
+constexpr double faintestSeen = 0.05;
 
 bool contains(const Box& outer, const Box& inner) {
     return inner.x0 >= outer.x0 - slack && inner.y0 >= outer.y0 - slack && inner.x1 <= outer.x1 + slack &&
@@ -81,6 +95,7 @@ struct Walk {
     // Views with an opaque background: what they cover of the views drawn
     // before them cannot be seen (a menu's panel over the screen it slides over).
     std::vector<Seen> covers;
+    std::vector<Veil> veils;
     std::size_t drawn = 0;
 
     bool hidden(const Seen& s) const {
@@ -112,8 +127,9 @@ struct Walk {
         pictures.erase(std::remove_if(pictures.begin(), pictures.end(), gone), pictures.end());
     }
 
-    void visit(const View& v, Box clip, const std::string& named, const View* row, bool inBar) {
+    void visit(const View& v, Box clip, const std::string& named, const View* row, bool inBar, double opacity) {
         if (v.isHidden() || v.alpha() < 0.01) return;
+        opacity *= v.alpha();
         // A button draws its title itself while its title label has no frame
         // (the renderer's rule): that label is no text at no size.
         if (dynamic_cast<const Label*>(&v) && dynamic_cast<const Button*>(v.superview().get()) &&
@@ -125,12 +141,14 @@ struct Walk {
         const std::string& pass = v.accessibilityIdentifier.empty() ? named : v.accessibilityIdentifier;
         const bool cell = dynamic_cast<const TableViewCell*>(&v) || dynamic_cast<const CollectionViewCell*>(&v);
         const bool bar = dynamic_cast<const NavigationBar*>(&v) || dynamic_cast<const TabBar*>(&v);
-        const Seen seen{&v, box, box.meet(clip), name, row, inBar || bar, drawn++};
-        if (auto colour = v.backgroundColor(); colour && v.alpha() >= 0.99 &&
-                                               colour->resolved(v.traitCollection().userInterfaceStyle).alpha >= 0.99)
-            covers.push_back(seen);
+        const Seen seen{&v, box, box.meet(clip), name, row, inBar || bar, drawn++, opacity};
+        if (auto colour = v.backgroundColor()) {
+            const RGBA fill = colour->resolved(v.traitCollection().userInterfaceStyle);
+            if (v.alpha() >= 0.99 && fill.alpha >= 0.99) covers.push_back(seen);
+            else if (const double a = fill.alpha * opacity; a >= 0.01 && a < 0.99) veils.push_back({seen, fill, a});
+        }
         if (bar) bars.push_back(seen);
-        if (!v.visibleTexts().empty() && !bar) texts.push_back(seen);
+        if (!v.visibleTexts().empty() && !bar && opacity >= faintestSeen) texts.push_back(seen);
         if (dynamic_cast<const Button*>(&v)) buttons.push_back(seen);
         if (dynamic_cast<const ImageView*>(&v) || dynamic_cast<const Button*>(&v)) pictures.push_back(seen);
         const bool clips = v.clipsToBounds() || dynamic_cast<const ScrollView*>(&v);
@@ -140,11 +158,38 @@ struct Walk {
         std::vector<std::shared_ptr<View>> subviews = v.subviews();
         std::stable_sort(subviews.begin(), subviews.end(),
                          [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
-        for (const auto& sub : subviews) visit(*sub, inner, pass, cell ? &v : row, inBar || bar);
+        for (const auto& sub : subviews) visit(*sub, inner, pass, cell ? &v : row, inBar || bar, opacity);
         // A bar's item views show in the bar, whether or not they are its subviews.
         if (bar)
             for (const auto& item : barContentViews(v))
-                if (item && item->superview() == nullptr) visit(*item, inner, pass, row, true);
+                if (item && item->superview() == nullptr) visit(*item, inner, pass, row, true, opacity);
+    }
+    // What opaque views drawn after the text cover of it (a floating button
+    // over a row passing under it).
+    std::vector<Box> coveredOf(const Seen& text) const {
+        std::vector<Box> boxes;
+        for (const auto& c : covers) {
+            if (c.order <= text.order || !c.shown.crosses(text.shown)) continue;
+            bool own = false;
+            for (auto p = c.view->superview(); p && !own; p = p->superview()) own = p.get() == text.view;
+            if (!own) boxes.push_back(c.shown.meet(text.shown));
+        }
+        return boxes;
+    }
+    // The ink as seen through the veils drawn over the text after it; false
+    // when a screen-wide backdrop dims it.
+    bool veil(const Seen& text, double ink[3]) const {
+        for (const auto& v : veils) {
+            if (v.seen.order <= text.order || !contains(v.seen.shown, text.shown)) continue;
+            bool own = false; // the text's own content does not veil it
+            for (auto p = v.seen.view->superview(); p && !own; p = p->superview()) own = p.get() == text.view;
+            if (own) continue;
+            if (contains(v.seen.shown, screen)) return false;
+            ink[0] = ink[0] * (1 - v.alpha) + v.colour.red * v.alpha;
+            ink[1] = ink[1] * (1 - v.alpha) + v.colour.green * v.alpha;
+            ink[2] = ink[2] * (1 - v.alpha) + v.colour.blue * v.alpha;
+        }
+        return true;
     }
 };
 
@@ -160,8 +205,10 @@ double luminance(double r, double g, double b) { return 0.2126 * channel(r) + 0.
 // What the text is drawn on: the colour most of the box's pixels have, leaving
 // out those of the ink (the glyphs themselves), counted in steps of 8 levels so
 // that a gradient's rows fall together. Nothing but ink: the text is drawn on
-// its own colour.
-bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], double& r, double& g, double& bl) {
+// its own colour. What opaque views drawn over the text cover of it is not
+// seen and not counted; false when nothing of it is left.
+bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], const std::vector<Box>& covered, double& r,
+              double& g, double& bl) {
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0))), y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
     const int x1 = std::min(picture.width, static_cast<int>(std::ceil(b.x1))), y1 = std::min(picture.height, static_cast<int>(std::ceil(b.y1)));
     if (x0 >= x1 || y0 >= y1) return false;
@@ -171,8 +218,14 @@ bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], double& 
     };
     std::map<std::uint32_t, Bucket> buckets;
     const double inkLevel[3] = {ink[0] * 255, ink[1] * 255, ink[2] * 255};
+    int seen = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
+            const double cx = x + 0.5, cy = y + 0.5;
+            if (std::any_of(covered.begin(), covered.end(),
+                            [&](const Box& c) { return cx >= c.x0 && cx < c.x1 && cy >= c.y0 && cy < c.y1; }))
+                continue;
+            ++seen;
             const auto* p = picture.at(x, y);
             bool isInk = true;
             for (int c = 0; c < 3; ++c) isInk = isInk && std::fabs(p[c] - inkLevel[c]) <= 24;
@@ -183,6 +236,7 @@ bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], double& 
             bucket.g += p[1];
             bucket.b += p[2];
         }
+    if (seen == 0) return false;
     if (buckets.empty()) {
         r = ink[0];
         g = ink[1];
@@ -268,7 +322,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     Walk walk;
     walk.screen = {0, 0, size.width, size.height};
     // Only clipping ancestors cut what is seen: the screen's edges are checked, not clipped.
-    walk.visit(window, {-1e9, -1e9, 1e9, 1e9}, "", nullptr, false);
+    walk.visit(window, {-1e9, -1e9, 1e9, 1e9}, "", nullptr, false, 1);
     walk.dropHidden();
     std::vector<LookFault> faults;
     std::vector<const Seen*> drawn;
@@ -316,11 +370,13 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             RGBA ink;
             double r = 0, g = 0, b = 0;
             if (!textColour(*t->view, ink)) continue;
-            // A translucent ink reads as its blend over the backdrop.
+            // A translucent ink reads as its blend over the backdrop; a veil
+            // drawn over both tints them alike (the picture holds the veiled backdrop).
             const double a = std::clamp(ink.alpha * t->view->alpha(), 0.0, 1.0);
-            const double opaque[3] = {ink.red, ink.green, ink.blue};
-            if (!backdrop(picture, t->shown, opaque, r, g, b)) continue;
-            const double ir = ink.red * a + r * (1 - a), ig = ink.green * a + g * (1 - a), ib = ink.blue * a + b * (1 - a);
+            double opaque[3] = {ink.red, ink.green, ink.blue};
+            if (!walk.veil(*t, opaque)) continue;
+            if (!backdrop(picture, t->shown, opaque, walk.coveredOf(*t), r, g, b)) continue;
+            const double ir = opaque[0] * a + r * (1 - a), ig = opaque[1] * a + g * (1 - a), ib = opaque[2] * a + b * (1 - a);
             const double ratio = contrastRatio(ir, ig, ib, r, g, b);
             if (ratio < minimumTextContrast) faults.push_back({"low-contrast", t->name, "ratio " + num(ratio)});
         }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
@@ -19,6 +21,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/Slider.hpp"
 #include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabBar.hpp"
@@ -497,6 +500,59 @@ void drawProgress(const Pen& pen, const ProgressView& view, Rect b) {
     pen.fillRounded({0, 0, b.width() * view.progress(), h}, h / 2);
 }
 
+// The track filled in the tint up to the thumb, the rest grey, and the round
+// white thumb at the value.
+void drawSlider(const Pen& pen, const Slider& slider, Rect b) {
+    const Rect track = slider.trackRect({0, 0, b.width(), b.height()});
+    if (isEmpty(track)) return;
+    const double span = slider.maximumValue - slider.minimumValue;
+    const double fraction = span > 0 ? std::clamp((slider.value() - slider.minimumValue) / span, 0.0, 1.0) : 0;
+    const double knob = std::min(28.0, b.height());
+    const double x = track.minX() + (track.width() - knob) * fraction + knob / 2;
+    pen.fillColor(slider.maximumTrackTintColor.value_or(Color(RGBA{0.47, 0.47, 0.5, 0.2})));
+    pen.fillRounded(track, track.height() / 2);
+    pen.fillColor(slider.minimumTrackTintColor.value_or(slider.tintColor()));
+    pen.fillRounded({track.minX(), track.minY(), x - track.minX(), track.height()}, track.height() / 2);
+    const Rect thumb{x - knob / 2, b.height() / 2 - knob / 2, knob, knob};
+    pen.fillColor(Color(RGBA{0, 0, 0, 0.12}));
+    pen.g.fillEllipse({thumb.minX() - 0.5, thumb.minY() + 0.5, knob + 1, knob + 1});
+    pen.fillColor(slider.thumbTintColor.value_or(Color::white()));
+    pen.g.fillEllipse(thumb);
+}
+
+// The compact picker: its date and its time each in a grey rounded box, side
+// by side at the trailing edge (a count-down shows its hours and minutes).
+void drawDatePicker(const Pen& pen, const DatePicker& picker, Rect b) {
+    auto text = [&](const char* pattern) {
+        return fnd::DateFormatter(pattern, fnd::TimeZone::current(), fnd::Locale::posix()).string(picker.date());
+    };
+    std::vector<std::string> parts;
+    switch (picker.datePickerMode) {
+    case DatePicker::Mode::date: parts = {text("dd/MM/yyyy")}; break;
+    case DatePicker::Mode::time: parts = {text("HH:mm")}; break;
+    case DatePicker::Mode::dateAndTime: parts = {text("dd/MM/yyyy"), text("HH:mm")}; break;
+    case DatePicker::Mode::countDownTimer: parts = {text("HH:mm")}; break;
+    }
+    const Font font = Font::system(15);
+    constexpr double padding = 10, gap = 6;
+    std::vector<double> widths;
+    double total = gap * static_cast<double>(parts.size() - 1);
+    for (const auto& part : parts) {
+        widths.push_back(widthOf(part, font) + 2 * padding);
+        total += widths.back();
+    }
+    // Narrower than its texts: the boxes share the width.
+    const double scale = total > b.width() ? std::max(0.0, b.width() - gap * static_cast<double>(parts.size() - 1)) / (total - gap * static_cast<double>(parts.size() - 1)) : 1;
+    double x = b.width() - std::min(total, b.width());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Rect box{x, 0, widths[i] * scale, b.height()};
+        pen.g.setFillColor(Color(RGBA{0.46, 0.46, 0.5, 0.12}));
+        pen.fillRounded(box, 8);
+        drawTextIn(pen, parts[i], box, TextLook{font, Color::label(), TextAlignment::center, 1, true, 0.7});
+        x += box.width() + gap;
+    }
+}
+
 // A bar's background (it reaches up under the status bar when the bar starts
 // where the safe area does) and its hairline.
 void drawBarBackground(const Pen& pen, View& bar, Rect b, const BarAppearance& look, const std::optional<Color>& tint,
@@ -664,6 +720,8 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* toggle = dynamic_cast<Switch*>(&view)) drawSwitch(pen, *toggle, b);
     else if (auto* segments = dynamic_cast<SegmentedControl*>(&view)) drawSegments(pen, *segments, b);
     else if (auto* progress = dynamic_cast<ProgressView*>(&view)) drawProgress(pen, *progress, b);
+    else if (auto* slider = dynamic_cast<Slider*>(&view)) drawSlider(pen, *slider, b);
+    else if (auto* picker = dynamic_cast<DatePicker*>(&view)) drawDatePicker(pen, *picker, b);
     else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
     else if (auto* tab = dynamic_cast<TabBarButton*>(&view)) drawTabBarButton(pen, *tab, b);
     else if (auto* navigation = dynamic_cast<NavigationBar*>(&view)) drawNavigationBar(pen, *navigation, b);

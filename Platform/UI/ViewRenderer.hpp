@@ -4,8 +4,8 @@
 // each at its frame with its transform about its centre, its alpha over its
 // whole subtree, its scroll offset and its clipping (scroll views clip, as
 // the platform's do); background colours, gradient and shape layers, borders
-// and corner radii; labels, buttons, text fields and bars with their texts in
-// their fonts and colours; images with pixels, and a neutral placeholder for
+// and corner radii; labels, buttons, text fields, sliders, compact date pickers
+// and bars with their texts in their fonts and colours; images with pixels, and a neutral placeholder for
 // an image view whose picture is missing (not downloaded yet). Hidden and
 // transparent views are left out. Text fields in secure entry show bullets.
 // The drawing only reads the tree, after the layout and display pass the

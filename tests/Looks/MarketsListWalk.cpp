@@ -1,7 +1,7 @@
 // The markets list as the demo's administrator sees it: its three tabs (the
 // later ones after the first was scrolled), a row's menu and an action's
-// confirmation, the create button's menu, and the creation wizard's pages and
-// popups for each kind the menu offers.
+// confirmation, the create button's menu, and the creation wizard's pages (each
+// filled in as far as a name and dates go) and popups for each kind the menu offers.
 #include <string>
 #include <vector>
 
@@ -68,10 +68,20 @@ protected:
         for (int page = 1; page <= 6; ++page) {
             check("wizard-" + kind + "-" + std::to_string(page));
             openPopups(kind + "-" + std::to_string(page));
+            fillPage();
             const auto before = run("dump").text;
             if (!go("Avanti", 2)) return;
             if (run("dump").text == before) return; // the page stays: a required value is missing
         }
+    }
+
+    // What a page asks before it lets the person on: a name and the two dates,
+    // after the demo's markets (a page without them refuses the typing).
+    void fillPage() {
+        program().run("type MarketsCreateWizardTextCell.textField Mercato di prova");
+        program().run("type MarketsCreateWizardDateView.startDatePicker 2027-03-01 10:00");
+        program().run("type MarketsCreateWizardDateView.endDatePicker 2027-03-20 10:00");
+        run("wait 1");
     }
 
     // The popup (a choice or a slider) that the page's first popup row opens.

@@ -224,6 +224,69 @@ TEST_F(LookCheckTest, AScrolledListShowsWhatItsEdgesOnScreenLetThrough) {
     EXPECT_EQ(got, (std::multiset<std::pair<std::string, std::string>>{{"overlap", "Scroll.visible + Scroll.twin"}}));
 }
 
+// A translucent fill over a text tints its ink as it tints what is behind it:
+// a grey under a light veil fades with its backdrop. A popup's backdrop dims
+// the whole screen: what it dims is out of use, not read, faint or not. A
+// control kept almost transparent over a placeholder, to take its touches, is
+// not seen: it is no text over the placeholder.
+TEST_F(LookCheckTest, TextsAreSeenThroughVeilsNotBehindAPopupsDimAndNotAtAllWhenAlmostTransparent) {
+    const ui::Color grey(0x5A / 255.0, 0x64 / 255.0, 0x78 / 255.0);
+    auto readable = label("Under.grey", "Grigio", {16, 120, 200, 24});
+    readable->textColor = grey;
+    screen->view()->addSubview(readable);
+    auto veiled = label("Under.veiled", "Velato", {240, 160, 140, 24});
+    veiled->textColor = grey;
+    screen->view()->addSubview(veiled);
+    auto milk = std::make_shared<ui::View>(ui::Rect{232, 155, 150, 34});
+    milk->setBackgroundColor(ui::Color(1, 1, 1, 0.6));
+    screen->view()->addSubview(milk);
+    auto faint = label("Under.faint", "Chiaro", {16, 150, 200, 24});
+    faint->textColor = ui::Color(0.8, 0.8, 0.8);
+    screen->view()->addSubview(faint);
+    screen->view()->addSubview(label("Under.placeholder", "gg/mm/aaaa", {240, 120, 140, 24}));
+    auto picker = label("Under.picker", "20/12/2026", {240, 120, 140, 24});
+    picker->setAlpha(0.01000001);
+    screen->view()->addSubview(picker);
+    auto faults = [&] {
+        std::multiset<std::pair<std::string, std::string>> got;
+        for (const auto& f : ui::checkLooks(*window))
+            if (f.view.find("Under.") != std::string::npos) got.insert({f.kind, f.view});
+        return got;
+    };
+    const std::multiset<std::pair<std::string, std::string>> alone{{"low-contrast", "Under.faint"},
+                                                                    {"low-contrast", "Under.veiled"}};
+    EXPECT_EQ(faults(), alone);
+
+    auto dim = std::make_shared<ui::View>(window->bounds());
+    dim->setBackgroundColor(ui::Color(0, 0, 0, 0.3));
+    window->addSubview(dim);
+    EXPECT_TRUE(faults().empty()) << "behind the popup's dim";
+    dim->removeFromSuperview();
+
+    // The same text at a tenth of its opacity is seen, over the placeholder.
+    picker->setAlpha(0.1);
+    EXPECT_EQ(faults().count({"overlap", "Under.placeholder + Under.picker"}), 1u);
+}
+
+// A floating button over a row passing under it: what it covers of a text is
+// not seen, the rest is read against what is behind it; a faint text stays faint.
+TEST_F(LookCheckTest, WhatAFloatingButtonCoversOfATextIsNotReadForItsContrast) {
+    auto date = label("Row.date", "30/04/2027 - 00:00", {16, 120, 200, 24});
+    date->textColor = ui::Color(0x5A / 255.0, 0x64 / 255.0, 0x78 / 255.0);
+    screen->view()->addSubview(date);
+    auto faint = label("Row.faint", "Chiaro", {16, 160, 200, 24});
+    faint->textColor = ui::Color(0.9, 0.9, 0.9);
+    screen->view()->addSubview(faint);
+    // Most of the date is under it: read on the button's blue, the grey would not do.
+    auto fab = std::make_shared<ui::View>(ui::Rect{80, 110, 160, 90});
+    fab->setBackgroundColor(ui::Color(0.07, 0.41, 0.97));
+    screen->view()->addSubview(fab);
+    std::multiset<std::pair<std::string, std::string>> got;
+    for (const auto& f : ui::checkLooks(*window))
+        if (f.view.find("Row.") != std::string::npos) got.insert({f.kind, f.view});
+    EXPECT_EQ(got, (std::multiset<std::pair<std::string, std::string>>{{"low-contrast", "Row.faint"}}));
+}
+
 TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {
     ui::Console console({[this] { return window; }, {}, {}});
     const auto reply = console.execute("looks");

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -42,7 +43,8 @@ void MarketsCreateWizardRoundsRolesView::addRoleBadge(MarketsPlayerRole role) {
     badge->widthAnchor().constraintEqualToConstant(22)->setActive(true);
     auto label = std::make_shared<LabelSmall>(ui::Rect{});
     label->translatesAutoresizingMaskIntoConstraints = false;
-    label->textColor = assetColor("onPrimary");
+    // White letters while they read on the role's fill, dark ones on the light fills.
+    label->textColor = readableInk(color(role), assetColor("onPrimary"));
     label->setText(abbreviation(role));
     label->textAlignment = ui::TextAlignment::center;
     label->adjustsFontSizeToFitWidth = true;

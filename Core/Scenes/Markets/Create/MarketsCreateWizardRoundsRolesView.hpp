@@ -1,7 +1,7 @@
 #pragma once
 // The roles of a round as a row of 22-point role badges (the role's colour,
-// its short label in "onPrimary"), 6 points apart, in the order given; each
-// configuration replaces the previous badges.
+// its short label in "onPrimary", or dark ink on a light fill), 6 points apart,
+// in the order given; each configuration replaces the previous badges.
 #include <memory>
 #include <vector>
 

@@ -52,12 +52,17 @@ MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::stri
         selectedView->bottomAnchor().constraintEqualTo(bottomAnchor()),
         iconImageView->widthAnchor().constraintEqualToConstant(20),
         iconImageView->heightAnchor().constraintEqualToConstant(20),
-        pair->centerXAnchor().constraintEqualTo(centerXAnchor()),
         pair->centerYAnchor().constraintEqualTo(centerYAnchor()),
         pair->leadingAnchor().constraint(leadingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         pair->trailingAnchor().constraint(trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         heightAnchor().constraintEqualToConstant(48),
         };
+    });
+    // Which of the two holds is the size classes' choice (updateTextAlignment).
+    onOwnEdges([=, this] {
+        centred_ = pair->centerXAnchor().constraintEqualTo(centerXAnchor());
+        leading_ = pair->leadingAnchor().constraintEqualTo(leadingAnchor(), 16);
+        return std::vector<ui::LayoutConstraintPtr>{};
     });
     if (!iconName.empty()) setIconName(std::move(iconName));
     setText(std::move(text));
@@ -78,7 +83,17 @@ void MarketsListToolbarItem::setIconName(std::string name) {
 }
 
 void MarketsListToolbarItem::updateTextAlignment() {
-    label->textAlignment = ui::isRegularInBoth(*this) ? ui::TextAlignment::left : ui::TextAlignment::center;
+    const bool regular = ui::isRegularInBoth(*this);
+    label->textAlignment = regular ? ui::TextAlignment::left : ui::TextAlignment::center;
+    if (!centred_ || !leading_) return;
+    ui::LayoutConstraint::deactivate({regular ? centred_ : leading_});
+    ui::LayoutConstraint::activate({regular ? leading_ : centred_});
+}
+
+void MarketsListToolbarItem::didMoveToWindow() {
+    ui::View::didMoveToWindow();
+    updateTextAlignment();
+    updateCornerRadius();
 }
 
 void MarketsListToolbarItem::updateCornerRadius() {
@@ -94,9 +109,8 @@ void MarketsListToolbarItem::traitCollectionDidChange(const ui::TraitCollection&
 void MarketsListToolbarItem::updateAppearance() {
     selectedView->setHidden(!isSelected);
     const ui::Color text = assetColor("onBackground");
-    // An item not chosen is faded as the tab bar's are, not so far that it
-    // no longer reads under a popup's dimming (at half it did not).
-    label->textColor = isSelected ? text : text.withAlpha(0.7);
+    // Not selected: a little over half opacity, so it still reads under a popup's dim.
+    label->textColor = isSelected ? text : text.withAlpha(0.55);
     iconImageView->setTintColor(isSelected ? assetColor("onPrimaryContainer") : text.withAlpha(0.7));
 }
 
@@ -111,10 +125,12 @@ MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : ui::Control(frame) {
     expiredItem = std::make_shared<MarketsListToolbarItem>("MarketsListToolbar.expiredItem",
                                                            localizedString("markets_list.type_expired"), "clock");
     items_ = {currentItem, scheduledItem, expiredItem};
-    // Three equal items across the toolbar, 8 points apart and from its sides.
+    // Three equal items across the toolbar (down it on a tablet), 8 points
+    // apart and from its sides.
     auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>(items_.begin(), items_.end()));
     row->distribution = ui::StackView::Distribution::fillEqually;
     row->spacing = 8;
+    row_ = row;
     row->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(row);
     onOwnEdges([=, this] {
@@ -136,6 +152,22 @@ MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : ui::Control(frame) {
     }
     currentItem->isSelected = true;
     currentItem->updateAppearance();
+}
+
+void MarketsListToolbar::updateAxis() {
+    const bool column = ui::isRegularInBoth(*this);
+    row_->axis = column ? ui::StackView::Axis::vertical : ui::StackView::Axis::horizontal;
+    row_->distribution = column ? ui::StackView::Distribution::fill : ui::StackView::Distribution::fillEqually;
+}
+
+void MarketsListToolbar::didMoveToWindow() {
+    ui::Control::didMoveToWindow();
+    updateAxis();
+}
+
+void MarketsListToolbar::traitCollectionDidChange(const ui::TraitCollection& previous) {
+    ui::Control::traitCollectionDidChange(previous);
+    updateAxis();
 }
 
 void MarketsListToolbar::setSelectedItem(int index) {

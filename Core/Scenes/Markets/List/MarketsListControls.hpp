@@ -36,7 +36,10 @@ public:
     void didMoveToSuperview() override {
         ui::View::didMoveToSuperview();
         installOwnEdges();
+        updateTextAlignment();
     }
+    // Entering a window is a change of traits: the size classes are the window's.
+    void didMoveToWindow() override;
     explicit MarketsListToolbarItem(std::string identifier, std::string text = "", std::string iconName = "");
     std::shared_ptr<ui::ImageView> iconImageView;
     std::shared_ptr<ui::Label> label;
@@ -53,7 +56,8 @@ public:
     void setIconName(std::string name);
     // The highlight, the text at full or half opacity, the icon's tint.
     void updateAppearance();
-    // Left-aligned on a tablet in full screen, centred elsewhere.
+    // Left-aligned on a tablet in full screen (the icon and text at the
+    // item's leading side), centred elsewhere.
     void updateTextAlignment();
     // The highlight's corners: 24 on a tablet in full screen, 16 elsewhere.
     void updateCornerRadius();
@@ -62,6 +66,7 @@ public:
 private:
     std::string text_;
     std::string iconName_;
+    std::shared_ptr<ui::LayoutConstraint> centred_, leading_;
 };
 
 class CORE_EXPORT MarketsListToolbar : public ui::Control, private MarketsOwnEdges {
@@ -83,8 +88,14 @@ public:
     void setSelectedListType(MarketsListType type);
     // A tap on an item: selects it, then always sends value-changed.
     void handleTap(int index);
+    // The items side by side on a phone, one under another in the tablet's
+    // toolbar column.
+    void updateAxis();
+    void didMoveToWindow() override;
+    void traitCollectionDidChange(const ui::TraitCollection& previous) override;
 
 private:
+    std::shared_ptr<ui::StackView> row_;
     std::vector<std::shared_ptr<MarketsListToolbarItem>> items_;
     std::vector<std::shared_ptr<ui::TapGestureRecognizer>> recognizers_;
     int selectedItem_ = 0;

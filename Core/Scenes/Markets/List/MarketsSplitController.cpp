@@ -3,7 +3,9 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Window.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -15,14 +17,20 @@ namespace drovo {
 
 MarketsSplitController::MarketsSplitController(ClassName name) : BaseXIBController(name, "MarketsSplitController") {}
 
+bool MarketsSplitController::isRegularInBoth() {
+    if (isViewLoaded() && view()->window()) return ui::isRegularInBoth(*this);
+    if (auto window = ui::Application::shared().keyWindow()) return ui::isRegularInBoth(*window);
+    return ui::isRegularInBoth(*this);
+}
+
 void MarketsSplitController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
-    if (!ui::isRegularInBoth(*this)) {
+    placeTablesHeader();
+    if (!isRegularInBoth()) {
         applyToolbarMode();
         view()->layoutIfNeeded();
     }
     updateContentCornerRadius();
-    placeTablesHeader();
     if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) {
         navigationItem().hidesBackButton = true;
         navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::always;
@@ -35,7 +43,7 @@ void MarketsSplitController::traitCollectionDidChange(const ui::TraitCollection&
 }
 
 void MarketsSplitController::updateContentCornerRadius() {
-    if (auto content = contentContainerView.lock()) content->layer().cornerRadius = ui::isRegularInBoth(*this) ? 20 : 0;
+    if (auto content = contentContainerView.lock()) content->layer().cornerRadius = isRegularInBoth() ? 20 : 0;
 }
 
 void MarketsSplitController::applyToolbarMode() {
@@ -64,17 +72,21 @@ void MarketsSplitController::placeTablesHeader() {
     const bool pad = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad;
     if (auto title = ipadTitleLabel.lock()) title->setHidden(!pad);
     if (auto back = backButton_.lock()) back->setHidden(!pad);
-    if (!toolbarTopCompact_ || !toolbarTopPad_) return;
-    ui::LayoutConstraint::deactivate({pad ? toolbarTopCompact_ : toolbarTopPad_});
-    ui::LayoutConstraint::activate({pad ? toolbarTopPad_ : toolbarTopCompact_});
+    const bool column = isRegularInBoth();
+    ui::LayoutConstraint::deactivate(column ? compactPlacement_ : padPlacement_);
+    ui::LayoutConstraint::activate(column ? padPlacement_ : compactPlacement_);
+    if (auto content = contentContainerView.lock()) content->setBackgroundColor(column ? assetColor("surface") : std::optional<ui::Color>{});
 }
 
 void MarketsSplitController::backButtonTap() {}
 
-// The areas span the screen's width: the toolbar area at the top, 60 points
-// high, the content area from its bottom to the screen's. Where the toolbar
-// area's bottom is placed elsewhere or it has no height, the content area
-// starts at the safe area's top, under the toolbar area (drawn over it).
+// On a phone the areas span the screen's width: the toolbar area at the top,
+// 60 points high, the content area from its bottom to the screen's. Where the
+// toolbar area's bottom is placed elsewhere or it has no height, the content
+// area starts at the safe area's top, under the toolbar area (drawn over it).
+// On a tablet in full screen both start under the back control and the title:
+// the toolbar area a 260-point column 16 points in from the leading side, the
+// content area beside it, 16 points from it and from the screen's edges.
 void MarketsSplitController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsSplitController>(
         "MarketsSplitController", [](MarketsSplitController& owner) {
@@ -116,6 +128,9 @@ void MarketsSplitController::registerLayout() {
                 title->leadingAnchor().constraintEqualTo(back->trailingAnchor(), 8),
                 title->centerYAnchor().constraintEqualTo(back->centerYAnchor()),
                 title->trailingAnchor().constraint(safe.trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+            });
+            owner.compactPlacement_ = {
+                toolbar->topAnchor().constraintEqualTo(safe.topAnchor()),
                 toolbar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
                 toolbar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
                 height,
@@ -124,10 +139,18 @@ void MarketsSplitController::registerLayout() {
                 content->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
                 content->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
                 content->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-            });
-            owner.toolbarTopCompact_ = toolbar->topAnchor().constraintEqualTo(safe.topAnchor());
-            owner.toolbarTopPad_ = toolbar->topAnchor().constraintEqualTo(back->bottomAnchor(), 8);
-            ui::LayoutConstraint::activate({owner.toolbarTopCompact_});
+            };
+            owner.padPlacement_ = {
+                toolbar->topAnchor().constraintEqualTo(back->bottomAnchor(), 8),
+                toolbar->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16),
+                toolbar->widthAnchor().constraintEqualToConstant(260),
+                toolbar->bottomAnchor().constraintEqualTo(safe.bottomAnchor(), -16),
+                content->topAnchor().constraintEqualTo(back->bottomAnchor(), 8),
+                content->leadingAnchor().constraintEqualTo(toolbar->trailingAnchor(), 16),
+                content->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+                content->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -16),
+            };
+            ui::LayoutConstraint::activate(owner.compactPlacement_);
             owner.ipadTitleLabel = title;
             owner.backButton_ = back;
             owner.toolbarContainerView = toolbar;

@@ -1,9 +1,12 @@
 #pragma once
 // The two-area screen of the markets list and the creation wizard: a toolbar
 // area and a content area, plus a title label for tablets, always from the
-// layout "MarketsSplitController". On a tablet in full screen the content
-// area has rounded corners of 20 points.
+// layout "MarketsSplitController". On a phone the toolbar area runs across
+// the top and the content area fills the rest; on a tablet in full screen the
+// toolbar area is a column at the leading side, under the screen's own title,
+// and the content area a card beside it with rounded corners of 20 points.
 #include <memory>
+#include <vector>
 
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
@@ -35,6 +38,10 @@ public:
     // The layout's back control; the base does nothing.
     virtual void backButtonTap();
 
+    // Both size classes regular: those of the window the screen is in, else
+    // (while it loads, before it is shown) those of the key window.
+    bool isRegularInBoth();
+
     void viewDidLoad() override;
     void traitCollectionDidChange(const ui::TraitCollection& previous) override;
 
@@ -43,7 +50,7 @@ public:
 private:
     // The toolbar area's top: under the safe area's top on a phone, under
     // the tablet's own back control and title elsewhere.
-    std::shared_ptr<ui::LayoutConstraint> toolbarTopCompact_, toolbarTopPad_;
+    std::vector<std::shared_ptr<ui::LayoutConstraint>> compactPlacement_, padPlacement_;
     std::weak_ptr<ui::View> backButton_;
     void placeTablesHeader();
 };

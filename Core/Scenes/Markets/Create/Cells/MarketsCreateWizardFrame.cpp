@@ -114,24 +114,49 @@ MarketsCreateWizardProgressBarItem::MarketsCreateWizardProgressBarItem(ui::Rect 
         v->translatesAutoresizingMaskIntoConstraints = false;
         addSubview(v);
     }
-    onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
-        badge->topAnchor().constraintEqualTo(topAnchor()),
-        badge->centerXAnchor().constraintEqualTo(centerXAnchor()),
-        badge->widthAnchor().constraintEqualToConstant(40),
-        badge->heightAnchor().constraintEqualToConstant(40),
-        step->centerXAnchor().constraintEqualTo(badge->centerXAnchor()),
-        step->centerYAnchor().constraintEqualTo(badge->centerYAnchor()),
-        description->topAnchor().constraintEqualTo(badge->bottomAnchor(), 4),
-        description->leadingAnchor().constraintEqualTo(leadingAnchor(), 2),
-        description->trailingAnchor().constraintEqualTo(trailingAnchor(), -2),
-        description->bottomAnchor().constraintEqualTo(bottomAnchor()),
-        };
-    });
     stepLabelContainer = badge;
     stepLabel = step;
     descriptionLabel = description;
     updateCornerRadius();
+}
+
+// In a row the badge is centred over its description; in the tablet's column
+// the description stands 12 points beside the badge, left-aligned.
+void MarketsCreateWizardProgressBarItem::placeContent() {
+    if (placed_) return;
+    placed_ = true;
+    auto badge = stepLabelContainer.lock();
+    auto step = stepLabel.lock();
+    auto description = descriptionLabel.lock();
+    if (!badge || !step || !description) return;
+    const bool column = inColumn;
+    if (column) description->textAlignment = ui::TextAlignment::left;
+    onOwnEdges([=, this] {
+        std::vector<ui::LayoutConstraintPtr> constraints{
+            badge->topAnchor().constraintEqualTo(topAnchor()),
+            badge->widthAnchor().constraintEqualToConstant(40),
+            badge->heightAnchor().constraintEqualToConstant(40),
+            step->centerXAnchor().constraintEqualTo(badge->centerXAnchor()),
+            step->centerYAnchor().constraintEqualTo(badge->centerYAnchor()),
+        };
+        const std::vector<ui::LayoutConstraintPtr> placement =
+            column ? std::vector<ui::LayoutConstraintPtr>{
+                         badge->leadingAnchor().constraintEqualTo(leadingAnchor()),
+                         badge->bottomAnchor().constraintEqualTo(bottomAnchor()),
+                         description->leadingAnchor().constraintEqualTo(badge->trailingAnchor(), 12),
+                         description->centerYAnchor().constraintEqualTo(badge->centerYAnchor()),
+                         description->trailingAnchor().constraintEqualTo(trailingAnchor()),
+                     }
+                   : std::vector<ui::LayoutConstraintPtr>{
+                         badge->centerXAnchor().constraintEqualTo(centerXAnchor()),
+                         description->topAnchor().constraintEqualTo(badge->bottomAnchor(), 4),
+                         description->leadingAnchor().constraintEqualTo(leadingAnchor(), 2),
+                         description->trailingAnchor().constraintEqualTo(trailingAnchor(), -2),
+                         description->bottomAnchor().constraintEqualTo(bottomAnchor()),
+                     };
+        constraints.insert(constraints.end(), placement.begin(), placement.end());
+        return constraints;
+    });
 }
 
 void MarketsCreateWizardProgressBarItem::setHighlighted(bool highlighted) {

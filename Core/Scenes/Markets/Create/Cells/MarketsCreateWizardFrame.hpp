@@ -28,6 +28,7 @@ class CORE_EXPORT MarketsCreateWizardProgressBarItem : public ui::View, private 
 public:
     void didMoveToSuperview() override {
         ui::View::didMoveToSuperview();
+        placeContent();
         installOwnEdges();
     }
     explicit MarketsCreateWizardProgressBarItem(ui::Rect frame = {0, 0, 80, 64});
@@ -39,6 +40,9 @@ public:
     // The step is the current page or lies before it.
     bool hasBeenSelected = false;
     bool isCurrent = false;
+    // In the tablet's column of steps: the description beside the badge, not
+    // under it. Set before the step is added to its bar.
+    bool inColumn = false;
 
     // "primary" / "onPrimary" when highlighted, else "primaryContainer" / "onPrimaryContainer".
     void setHighlighted(bool highlighted);
@@ -46,6 +50,10 @@ public:
     void updateCornerRadius();
     void traitCollectionDidChange(const ui::TraitCollection& previous) override;
     void didMoveToWindow() override;
+
+private:
+    void placeContent();
+    bool placed_ = false;
 };
 
 class CORE_EXPORT MarketsCreateWizardButtonsView : public ui::View, private MarketsOwnEdges {

@@ -243,6 +243,8 @@ MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect fram
     descriptionLine->addSubview(descriptionText);
     for (const auto& view : std::vector<ui::ViewPtr>{title, frameView, errorLine, descriptionLine})
         contentView()->addSubview(view);
+    // The row is as high as the frames reach (the line under the box and 8 points).
+    contentView()->heightAnchor().constraintEqualToConstant(168)->setActive(true);
     titleLabel = title;
     button = menuButton;
     intInputView = input;

@@ -284,6 +284,8 @@ void MarketsCreateWizardSelectionPopupController::loadView() {
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.tableView";
     table->setBackgroundColor(ui::Color::clear());
+    // As high as a choice's row lays out its two lines and its field.
+    table->rowHeight = 56;
     auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{});
     cancel->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.cancelButton";
     auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});

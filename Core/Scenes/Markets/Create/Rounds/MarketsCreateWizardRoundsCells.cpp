@@ -61,6 +61,12 @@ void roundsCellBindRolesTap(const std::weak_ptr<ui::Button>& rolesButton, const 
         .disposed(bag);
 }
 
+// The roles' button shows what it does: it edits the round's roles.
+void roundsCellRolesButton(ui::Button& button) {
+    button.setImage(ui::Image::named("edit.icon"), ui::controlStateNormal);
+    button.setTintColor(assetColor("primary"));
+}
+
 void roundsCellDeleteButton(ui::Button& button) {
     button.setImage(ui::Image::systemNamed("trash"), ui::controlStateNormal);
     button.setImage(ui::Image::systemNamed("lock"), ui::controlStateDisabled);
@@ -169,8 +175,11 @@ MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
     rolesDescriptionLabel = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel", ui::Rect{0, 0, 300, 20});
     rolesView = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{0, 28, 200, 22});
     rolesButton = roundsCellView<ui::Button>(*roles, id + "rolesButton", ui::Rect{300, 20, 44, 44});
+    roundsCellRolesButton(*rolesButton.lock());
     rolesContainer = roles;
     button = roundsCellView<PrimaryLargeButton>(content, id + "button", ui::fromNib, ui::Rect{16, 232, 358, 48});
+    // The row is as high as the frames reach (the button's foot and 8 points).
+    content.heightAnchor().constraintEqualToConstant(288)->setActive(true);
     setupTexts();
 }
 
@@ -284,6 +293,8 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
     auto container = roundsCellView<ui::View>(*contentView(), id + "newRoundsContainerView", ui::Rect{8, 8, 374, 344});
+    // The row is as high as its box and 8 points under it.
+    contentView()->heightAnchor().constraintEqualToConstant(360)->setActive(true);
     auto& box = *container;
     newRoundsContainerView = container;
     startMarketLabel = roundsCellView<ui::Label>(box, id + "startMarketLabel", ui::Rect{8, 8, 358, 20});
@@ -301,6 +312,7 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     rolesDescriptionLabel = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel", ui::Rect{0, 0, 300, 20});
     rolesView = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{0, 28, 200, 22});
     rolesButton = roundsCellView<ui::Button>(*roles, id + "rolesButton", ui::Rect{300, 20, 44, 44});
+    roundsCellRolesButton(*rolesButton.lock());
     rolesContainer = roles;
     button = roundsCellView<PrimaryLargeButton>(box, id + "button", ui::fromNib, ui::Rect{8, 280, 358, 48});
     setupTexts();

@@ -28,7 +28,8 @@ namespace drovo {
 // ---- progress bar
 
 // The numbered steps side by side, 16 points in from the sides, over the
-// track that fills up to the current step.
+// track that fills up to the current step; in a column, the steps 16 points
+// apart down the bar and the track behind their badges' centres.
 MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) : ui::View(frame) {
     auto track = std::make_shared<ui::View>(ui::Rect{});
     track->accessibilityIdentifier = "MarketsCreateWizardProgressBar.progressBarContainer";
@@ -46,28 +47,61 @@ MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) :
         v->translatesAutoresizingMaskIntoConstraints = false;
         addSubview(v);
     }
-    onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
-        stack->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        stack->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-        stack->topAnchor().constraintEqualTo(topAnchor(), 4),
-        track->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        track->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-        track->topAnchor().constraintEqualTo(stack->bottomAnchor(), 6),
-        track->heightAnchor().constraintEqualToConstant(4),
-        track->bottomAnchor().constraintEqualTo(bottomAnchor(), -8),
-        fill->leadingAnchor().constraintEqualTo(track->leadingAnchor()),
-        fill->topAnchor().constraintEqualTo(track->topAnchor()),
-        fill->bottomAnchor().constraintEqualTo(track->bottomAnchor()),
-        };
-    });
     progressBarContainer = track;
     progressBar = fill;
     stackView = stack;
 }
 
+void MarketsCreateWizardProgressBar::placeContent() {
+    if (placed_) return;
+    placed_ = true;
+    auto stack = stackView.lock();
+    auto track = progressBarContainer.lock();
+    auto fill = progressBar.lock();
+    if (!stack || !track || !fill) return;
+    if (inColumn) {
+        stack->axis = ui::StackView::Axis::vertical;
+        stack->distribution = ui::StackView::Distribution::fill;
+        stack->spacing = 16;
+        bringSubviewToFront(stack);
+        onOwnEdges([=, this] {
+            return std::vector<ui::LayoutConstraintPtr>{
+                stack->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+                stack->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+                stack->topAnchor().constraintEqualTo(topAnchor(), 16),
+                stack->bottomAnchor().constraintEqualTo(bottomAnchor(), -16),
+                // Down the 40-point badges' centres, from the first to the last.
+                track->leadingAnchor().constraintEqualTo(stack->leadingAnchor(), 18),
+                track->widthAnchor().constraintEqualToConstant(4),
+                track->topAnchor().constraintEqualTo(stack->topAnchor(), 20),
+                track->bottomAnchor().constraintEqualTo(stack->bottomAnchor(), -20),
+                fill->leadingAnchor().constraintEqualTo(track->leadingAnchor()),
+                fill->trailingAnchor().constraintEqualTo(track->trailingAnchor()),
+                fill->topAnchor().constraintEqualTo(track->topAnchor()),
+            };
+        });
+        return;
+    }
+    onOwnEdges([=, this] {
+        return std::vector<ui::LayoutConstraintPtr>{
+            stack->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+            stack->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+            stack->topAnchor().constraintEqualTo(topAnchor(), 4),
+            track->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+            track->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+            track->topAnchor().constraintEqualTo(stack->bottomAnchor(), 6),
+            track->heightAnchor().constraintEqualToConstant(4),
+            track->bottomAnchor().constraintEqualTo(bottomAnchor(), -8),
+            fill->leadingAnchor().constraintEqualTo(track->leadingAnchor()),
+            fill->topAnchor().constraintEqualTo(track->topAnchor()),
+            fill->bottomAnchor().constraintEqualTo(track->bottomAnchor()),
+        };
+    });
+}
+
 void MarketsCreateWizardProgressBar::addItem(const MarketsCreateWizardProgressBarItemViewModel& model) {
     auto item = std::make_shared<MarketsCreateWizardProgressBarItem>();
+    item->inColumn = inColumn;
     item->translatesAutoresizingMaskIntoConstraints = false;
     if (auto label = item->stepLabel.lock()) label->setText(model.stepNumber);
     if (auto label = item->descriptionLabel.lock()) label->setText(model.description);
@@ -95,7 +129,7 @@ std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillCo
     auto fill = progressBar.lock();
     auto track = progressBarContainer.lock();
     if (!fill || !track) return nullptr;
-    if (ui::isRegularInBoth(*this)) return fill->bottomAnchor().constraintEqualTo(item.bottomAnchor());
+    if (inColumn || ui::isRegularInBoth(*this)) return fill->bottomAnchor().constraintEqualTo(item.bottomAnchor());
     if (!items.empty() && items.back().get() == &item) return fill->trailingAnchor().constraintEqualTo(track->trailingAnchor());
     return fill->trailingAnchor().constraintEqualTo(item.centerXAnchor(), 6);
 }
@@ -153,7 +187,9 @@ SplitToolbarMode MarketsCreateWizardController::toolbarMode() const {
 }
 
 void MarketsCreateWizardController::viewDidLoad() {
-    regular_ = ui::isRegularInBoth(*this);
+    regular_ = isRegularInBoth();
+    // Before the steps are made (bindOutputs): they are laid out for it.
+    progressBar->inColumn = regular_;
     setupCollectionView();
     MarketsSplitController::viewDidLoad();
     setupNavigationBar();

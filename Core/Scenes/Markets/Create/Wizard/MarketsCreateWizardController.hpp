@@ -32,6 +32,7 @@ class CORE_EXPORT MarketsCreateWizardProgressBar : public ui::View, private Mark
 public:
     void didMoveToSuperview() override {
         ui::View::didMoveToSuperview();
+        placeContent();
         installOwnEdges();
     }
     explicit MarketsCreateWizardProgressBar(ui::Rect frame = {});
@@ -42,6 +43,9 @@ public:
     std::weak_ptr<ui::StackView> stackView;
     std::shared_ptr<ui::LayoutConstraint> progressBarConstraint;
     std::vector<std::shared_ptr<MarketsCreateWizardProgressBarItem>> items;
+    // The steps one under another, the track down their badges (a tablet in
+    // full screen); set before the bar is added to its area.
+    bool inColumn = false;
 
     void addItem(const MarketsCreateWizardProgressBarItemViewModel& model);
     // The steps before the index done, the index current; outside the steps nothing changes.
@@ -50,6 +54,10 @@ public:
     // step fills the track, any other ends 6 points past its centre.
     virtual std::shared_ptr<ui::LayoutConstraint> makeFillConstraint(MarketsCreateWizardProgressBarItem& item);
     virtual void updateCornerRadius();
+
+private:
+    void placeContent();
+    bool placed_ = false;
 };
 
 class CORE_EXPORT MarketsCreateWizardLayoutProvider {

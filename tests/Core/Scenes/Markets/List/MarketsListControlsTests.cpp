@@ -48,7 +48,7 @@ TEST_F(MarketsListControls, AnItemsLookFollowsItsSelectionAndTheTraits) {
     EXPECT_EQ(*item->label->text(), "Correnti");
     EXPECT_EQ(item->image, item->iconImageView->image);
     EXPECT_TRUE(item->selectedView->isHidden());
-    EXPECT_EQ(item->label->textColor, assetColor("onBackground").withAlpha(0.7));
+    EXPECT_EQ(item->label->textColor, assetColor("onBackground").withAlpha(0.55)) << "faded, still read under a dim";
     item->isSelected = true;
     item->updateAppearance();
     EXPECT_FALSE(item->selectedView->isHidden());
@@ -63,6 +63,36 @@ TEST_F(MarketsListControls, AnItemsLookFollowsItsSelectionAndTheTraits) {
     window->setTraits(traits);
     EXPECT_EQ(item->label->textAlignment, ui::TextAlignment::left);
     EXPECT_DOUBLE_EQ(item->selectedView->layer().cornerRadius, 24);
+}
+
+// A tablet's toolbar is the split screen's column: its items one under
+// another, each icon and text at the item's leading side; a phone's side by side.
+TEST_F(MarketsListControls, TheToolbarStandsItsItemsInAColumnOnATabletAndInARowOnAPhone) {
+    auto window = std::make_shared<ui::Window>();
+    window->setFrame({0, 0, 820, 1180});
+    ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
+    auto toolbar = std::make_shared<MarketsListToolbar>(ui::Rect{0, 0, 260, 200});
+    window->addSubview(toolbar);
+    window->layoutIfNeeded();
+    const auto first = toolbar->currentItem->frame(), second = toolbar->scheduledItem->frame();
+    EXPECT_GE(second.minY(), first.maxY()) << "one under another";
+    EXPECT_DOUBLE_EQ(second.minX(), first.minX());
+    EXPECT_DOUBLE_EQ(first.width(), 260 - 16);
+    EXPECT_NEAR(toolbar->currentItem->iconImageView->convertToWindow({0, 0}).x, 8 + 16, 0.5) << "at the item's leading side";
+
+    ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::compact, ui::UserInterfaceSizeClass::regular});
+    toolbar->traitCollectionDidChange(toolbar->traitCollection());
+    for (const auto& item : toolbar->items()) item->traitCollectionDidChange(item->traitCollection());
+    toolbar->setFrame({0, 0, 390, 60});
+    window->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(toolbar->scheduledItem->frame().minY(), toolbar->currentItem->frame().minY()) << "side by side";
+    EXPECT_GT(toolbar->scheduledItem->frame().minX(), toolbar->currentItem->frame().maxX());
+    const auto& item = *toolbar->currentItem;
+    const auto pair = item.iconImageView->superview();
+    ASSERT_TRUE(pair);
+    EXPECT_NEAR(pair->convertToWindow({0, 0}).x + pair->bounds().width() / 2,
+                item.convertToWindow({0, 0}).x + item.bounds().width() / 2, 0.5)
+        << "the icon and text centred in the item";
 }
 
 TEST_F(MarketsListControls, TheCreateButtonsLabelShowsFromEightyPointsAndFadesInWithTheWidth) {

@@ -25,7 +25,9 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -350,10 +352,41 @@ TEST_F(MarketsCreateRoundsTest, TheSealedFormStartsAQuarterAfterTheLatestRoundAn
     EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardSealedBidRoundsListEmptyCell>(table->cellForRow({0, 0})));
 }
 
+// The new-round forms keep their layout's frames: their rows, which size
+// themselves, are as high as those frames reach (the create button's foot), not
+// the list's estimate; the roles' button shows its edit icon.
+TEST_F(MarketsCreateRoundsTest, TheNewRoundFormsRowsReachTheirCreateButtonAndShowTheRolesButton) {
+    auto check = [](ui::CollectionViewCell& cell, const std::shared_ptr<ui::View>& create,
+                    const std::weak_ptr<ui::Button>& roles, const char* name) {
+        ASSERT_TRUE(create) << name;
+        const auto size = cell.contentView()->systemLayoutSizeFitting({390, 100}, ui::LayoutPriority::required,
+                                                                      ui::LayoutPriority::fittingSizeLevel);
+        const auto foot = create->convert({0, create->bounds().height()}, cell.contentView().get()).y;
+        EXPECT_GE(size.height, foot) << name;
+        EXPECT_GT(foot, 100) << name << ": more than the estimate";
+        ASSERT_TRUE(roles.lock()) << name;
+        EXPECT_TRUE(roles.lock()->currentImage()) << name;
+    };
+    ui::Image::registerNamed("edit.icon", {24, 24}, 3); // the catalogue's, as the program has it
+    MarketsCreateWizardNewRoundCell smart(ui::Rect{0, 0, 390, 100});
+    check(smart, smart.button.lock(), smart.rolesButton, "smart auction");
+    MarketsCreateWizardNewSealedBidRoundCell sealed(ui::Rect{0, 0, 390, 100});
+    check(sealed, sealed.button.lock(), sealed.rolesButton, "sealed bid");
+}
+
 TEST_F(MarketsCreateRoundsTest, TheRolesViewShowsOnlyItsLatestRolesInTheirOrder) {
     MarketsCreateWizardRoundsRolesView view;
     view.configure({R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante});
     EXPECT_EQ(view.stackView->arrangedSubviews().size(), 4u);
+    // Every role's letter reads on its fill: white on the dark ones, dark ink on the light ones.
+    for (const auto& badge : view.stackView->arrangedSubviews()) {
+        auto letter = std::dynamic_pointer_cast<ui::Label>(badge->subviews().at(0));
+        ASSERT_TRUE(letter && badge->backgroundColor());
+        const auto ink = letter->textColor.resolved(ui::UserInterfaceStyle::light);
+        const auto fill = badge->backgroundColor()->resolved(ui::UserInterfaceStyle::light);
+        EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast)
+            << letter->text().value_or("");
+    }
     view.configure({R::Attaccante});
     ASSERT_EQ(view.stackView->arrangedSubviews().size(), 1u);
     EXPECT_EQ(view.badgeTexts(), (std::vector<std::string>{abbreviation(R::Attaccante)}));

@@ -693,6 +693,37 @@ TEST_F(MarketsCreateWizardScreen, TheBarsPictureIsPutBackWheneverTheWizardGoesAw
     EXPECT_EQ(barImage(), "league_nav_bar") << "and so has the list";
 }
 
+// A tablet in full screen, read while the wizard loads (before it is in the
+// window): the steps one under another in the column at the leading side, each
+// name beside its badge, under the screen's own title; the list in the card
+// beside it, from 40 points down; the buttons at the card's corner.
+TEST_F(MarketsCreateWizardScreen, OnATabletTheStepsStandInTheColumnBesideTheCardUnderTheTitle) {
+    window->setFrame({0, 0, 820, 1180});
+    ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
+    open("Asta smart");
+    settle();
+    EXPECT_EQ(wizard->collectionView->contentInset.top, 40);
+    auto content = wizard->contentContainerView.lock();
+    auto toolbar = wizard->toolbarContainerView.lock();
+    auto title = wizard->ipadTitleLabel.lock();
+    ASSERT_TRUE(content && toolbar && title);
+    EXPECT_EQ(wizard->buttonsView->superview(), content) << "no gradient on a tablet";
+    EXPECT_DOUBLE_EQ(content->layer().cornerRadius, 20);
+    const auto& steps = wizard->progressBar->items;
+    ASSERT_GE(steps.size(), 2u);
+    window->layoutIfNeeded();
+    auto box = [](const ui::View& v) { return ui::Rect{v.convertToWindow({0, 0}), v.bounds().size}; };
+    const auto first = box(*steps[0]), second = box(*steps[1]);
+    EXPECT_GE(second.minY(), first.maxY()) << "one under another";
+    EXPECT_DOUBLE_EQ(second.minX(), first.minX());
+    const auto badge = box(*steps[0]->stepLabelContainer.lock()), name = box(*steps[0]->descriptionLabel.lock());
+    EXPECT_GE(name.minX(), badge.maxX()) << "the name beside the badge";
+    EXPECT_GT(name.width(), 0);
+    EXPECT_LE(box(*toolbar).maxX(), box(*content).minX()) << "the column beside the card";
+    EXPECT_LE(box(*title).maxY(), box(*content).minY()) << "the title above both";
+    EXPECT_LE(box(*title).maxY(), first.minY());
+}
+
 TEST_F(MarketsCreateWizardScreen, TheSizeClassesAreReadOnceWhenTheScreenLoads) {
     open("Asta smart");
     EXPECT_EQ(wizard->collectionView->contentInset.top, 80) << "a phone with the progress bar";
