@@ -75,6 +75,9 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
     auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
     logo->accessibilityIdentifier = prefix + ".logo";
     auto team = calendarCellsLabel({}, prefix + ".team", 14, LatoFace::bold);
+    // A long name on a phone shrinks a little before it is cut.
+    team->adjustsFontSizeToFitWidth = true;
+    team->minimumScaleFactor = 0.75;
     auto player = calendarCellsLabel({}, prefix + ".player", 12);
     auto points = std::make_shared<ui::StackView>();
     points->axis = ui::StackView::Axis::vertical;
@@ -370,6 +373,8 @@ void registerCalendarCellLayouts() {
         auto post = calendarCellsLabel({}, prefix + ".postResult", 10);
         post->textAlignment = ui::TextAlignment::center;
         auto rightPoints = calendarCellsLabel({}, prefix + ".bottomRightPoints", 12);
+        // The points' grey, as deep as it must be to read on the white card.
+        rightPoints->textColor = readableShade(ui::Color::white(), ui::Color(163 / 255.0, 172 / 255.0, 195 / 255.0));
         sides->addSubview(rightPoints);
         // The right side mirrors the left: its name, then its logo at the card's edge.
         auto rest = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
@@ -384,6 +389,10 @@ void registerCalendarCellLayouts() {
         rightLogo->accessibilityIdentifier = prefix + ".rightLogo";
         auto rightName = calendarCellsLabel({}, prefix + ".rightTeamName", 14, LatoFace::bold);
         rightName->textAlignment = ui::TextAlignment::right;
+        // Nothing under the right name: a long one takes a second line.
+        rightName->numberOfLines = 2;
+        rightName->adjustsFontSizeToFitWidth = true;
+        rightName->minimumScaleFactor = 0.75;
         right->addSubview(rightLogo);
         right->addSubview(rightName);
         for (ui::ViewPtr v : {ui::ViewPtr(vs), ui::ViewPtr(post), ui::ViewPtr(rest), ui::ViewPtr(right)})
@@ -413,7 +422,7 @@ void registerCalendarCellLayouts() {
             rightName->leadingAnchor().constraintEqualTo(right->leadingAnchor()),
             rightName->trailingAnchor().constraintEqualTo(rightLogo->leadingAnchor(), -8),
             rightName->centerYAnchor().constraintEqualTo(right->centerYAnchor()),
-            rightName->heightAnchor().constraintEqualToConstant(20),
+            rightName->heightAnchor().constraintEqualToConstant(40),
             rest->leadingAnchor().constraintEqualTo(right->leadingAnchor()),
             rest->trailingAnchor().constraintEqualTo(right->trailingAnchor()),
             rest->topAnchor().constraintEqualTo(right->topAnchor()),
