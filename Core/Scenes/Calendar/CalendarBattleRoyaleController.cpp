@@ -62,4 +62,8 @@ std::shared_ptr<ui::View> CalendarBattleRoyaleController::viewForHeader(ui::Tabl
     return calendarSectionHeader(table, dataSource_->sectionAt(section).model);
 }
 
+std::optional<double> CalendarBattleRoyaleController::heightForRow(ui::TableView&, ui::IndexPath path) {
+    return calendarRowHeight(dataSource_->sectionModels(), path.section, path.item);
+}
+
 } // namespace drovo

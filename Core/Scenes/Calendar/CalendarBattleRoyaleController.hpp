@@ -28,6 +28,7 @@ public:
     void bindInputs() override;
 
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
+    std::optional<double> heightForRow(ui::TableView& table, ui::IndexPath path) override;
     std::optional<double> heightForFooter(ui::TableView&, int) override { return 0; }
 
 private:

@@ -126,4 +126,8 @@ std::shared_ptr<ui::View> CalendarController::viewForHeader(ui::TableView& table
     return calendarSectionHeader(table, dataSource_->sectionAt(section).model);
 }
 
+std::optional<double> CalendarController::heightForRow(ui::TableView&, ui::IndexPath path) {
+    return calendarRowHeight(dataSource_->sectionModels(), path.section, path.item);
+}
+
 } // namespace drovo

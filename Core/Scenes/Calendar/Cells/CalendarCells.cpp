@@ -6,6 +6,7 @@
 #include "Core/Scenes/Calendar/Model/CalendarTeamHeaderCellViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -54,40 +55,116 @@ std::shared_ptr<ui::Label> calendarCellsLabel(ui::Rect frame, const std::string&
     return label;
 }
 
-// The views a one-team row shares with the two-team row, on the cell's content.
+// A team row's card: the white container inset from the row's sides, as tall
+// as the row, with the left team's logo, name and coach. The row is 72 high at
+// any width: the table sizes it from these constraints.
+constexpr double calendarLogoSide = 40;
+// The middle column of a two-team row: the result (or "VS", or the
+// calculator) with both sides' points under it.
+constexpr double calendarMiddleWidth = 96;
+constexpr double calendarResultWidth = 72;
+
+// Gives back the two-team row's strip of the sides' points (none for one team).
 template <class Cell>
-void calendarCellsBuildSingle(Cell& cell, const std::string& prefix) {
+std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string& prefix, bool twoTeams) {
     auto& content = *cell.contentView();
     content.setFrame(cell.bounds());
-    auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 0, 359, 72});
+    auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
     container->accessibilityIdentifier = prefix + ".container";
     container->setBackgroundColor(ui::Color::white());
-    auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{12, 16, 40, 40});
+    auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
     logo->accessibilityIdentifier = prefix + ".logo";
-    auto team = calendarCellsLabel({60, 14, 150, 20}, prefix + ".team", 14, LatoFace::bold);
-    auto player = calendarCellsLabel({60, 36, 150, 18}, prefix + ".player", 12);
+    auto team = calendarCellsLabel({}, prefix + ".team", 14, LatoFace::bold);
+    // A long name on a phone shrinks a little before it is cut.
+    team->adjustsFontSizeToFitWidth = true;
+    team->minimumScaleFactor = 0.75;
+    auto player = calendarCellsLabel({}, prefix + ".player", 12);
     auto points = std::make_shared<ui::StackView>();
-    points->setFrame({220, 12, 60, 48});
+    points->axis = ui::StackView::Axis::vertical;
+    points->alignment = ui::StackView::Alignment::center;
+    points->spacing = 2;
     points->accessibilityIdentifier = prefix + ".points";
-    auto resultBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 60, 26});
+    auto resultBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
     resultBox->accessibilityIdentifier = prefix + ".resultBox";
-    auto result = calendarCellsLabel({0, 0, 60, 26}, prefix + ".result", 14, LatoFace::bold);
+    resultBox->layer().cornerRadius = 4;
+    auto result = calendarCellsLabel({}, prefix + ".result", 14, LatoFace::bold);
     result->textAlignment = ui::TextAlignment::center;
     resultBox->addSubview(result);
-    auto bottomResult = calendarCellsLabel({0, 28, 60, 18}, prefix + ".bottomResult", 12);
-    bottomResult->textAlignment = ui::TextAlignment::center;
+    auto bottomResult = calendarCellsLabel({}, prefix + ".bottomResult", 12);
+    std::shared_ptr<ui::View> sides;
+    bottomResult->textAlignment = twoTeams ? ui::TextAlignment::right : ui::TextAlignment::center;
     points->addArrangedSubview(resultBox);
-    points->addArrangedSubview(bottomResult);
-    auto calculator = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{236, 24, 24, 24});
+    auto calculator = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{});
     calculator->accessibilityIdentifier = prefix + ".calculator";
     calculator->image = ui::Image::named("calendar_calculator_icon");
-    auto border = std::make_shared<ui::View>(ui::fromNib, ui::Rect{12, 71, 335, 1});
+    auto border = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
     border->accessibilityIdentifier = prefix + ".bottomBorder";
     border->setBackgroundColor(assetColor("iceBlueTwo"));
     for (ui::ViewPtr v : {ui::ViewPtr(logo), ui::ViewPtr(team), ui::ViewPtr(player), ui::ViewPtr(points),
                           ui::ViewPtr(calculator), ui::ViewPtr(border)})
         container->addSubview(v);
     content.addSubview(container);
+    std::vector<ui::LayoutConstraintPtr> constraints{
+        container->topAnchor().constraintEqualTo(content.topAnchor()),
+        container->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+        container->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 8),
+        container->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -8),
+        container->heightAnchor().constraintEqualToConstant(calendarTeamRowHeight),
+        logo->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
+        logo->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+        logo->widthAnchor().constraintEqualToConstant(calendarLogoSide),
+        logo->heightAnchor().constraintEqualToConstant(calendarLogoSide),
+        team->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), 8),
+        team->topAnchor().constraintEqualTo(container->topAnchor(), 14),
+        team->heightAnchor().constraintEqualToConstant(20),
+        player->leadingAnchor().constraintEqualTo(team->leadingAnchor()),
+        player->trailingAnchor().constraintEqualTo(team->trailingAnchor()),
+        player->topAnchor().constraintEqualTo(team->bottomAnchor(), 2),
+        player->heightAnchor().constraintEqualToConstant(18),
+        resultBox->widthAnchor().constraintEqualToConstant(calendarResultWidth),
+        resultBox->heightAnchor().constraintEqualToConstant(26),
+        result->leadingAnchor().constraintEqualTo(resultBox->leadingAnchor()),
+        result->trailingAnchor().constraintEqualTo(resultBox->trailingAnchor()),
+        result->topAnchor().constraintEqualTo(resultBox->topAnchor()),
+        result->bottomAnchor().constraintEqualTo(resultBox->bottomAnchor()),
+        calculator->widthAnchor().constraintEqualToConstant(24),
+        calculator->heightAnchor().constraintEqualToConstant(24),
+        calculator->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+        border->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
+        border->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
+        border->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+        border->heightAnchor().constraintEqualToConstant(1),
+    };
+    if (twoTeams) {
+        // The points of both sides under the result, each on its side of the middle.
+        sides = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+        sides->accessibilityIdentifier = prefix + ".sidesPoints";
+        sides->addSubview(bottomResult);
+        points->addArrangedSubview(sides);
+        constraints.insert(constraints.end(), {
+            points->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+            points->topAnchor().constraintEqualTo(container->topAnchor(), 8),
+            sides->widthAnchor().constraintEqualToConstant(calendarMiddleWidth),
+            sides->heightAnchor().constraintEqualToConstant(18),
+            bottomResult->leadingAnchor().constraintEqualTo(sides->leadingAnchor()),
+            bottomResult->trailingAnchor().constraintEqualTo(sides->centerXAnchor(), -4),
+            bottomResult->topAnchor().constraintEqualTo(sides->topAnchor()),
+            bottomResult->bottomAnchor().constraintEqualTo(sides->bottomAnchor()),
+            calculator->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+            team->trailingAnchor().constraintEqualTo(container->centerXAnchor(), -(calendarMiddleWidth / 2 + 4)),
+        });
+    } else {
+        points->addArrangedSubview(bottomResult);
+        constraints.insert(constraints.end(), {
+            points->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
+            points->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+            bottomResult->widthAnchor().constraintEqualTo(resultBox->widthAnchor()),
+            bottomResult->heightAnchor().constraintEqualToConstant(18),
+            calculator->centerXAnchor().constraintEqualTo(points->centerXAnchor()),
+            team->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -(12 + calendarResultWidth + 8)),
+        });
+    }
+    ui::LayoutConstraint::activate(constraints);
     cell.containerView = container;
     cell.logoImageView = logo;
     cell.teamLabel = team;
@@ -98,6 +175,19 @@ void calendarCellsBuildSingle(Cell& cell, const std::string& prefix) {
     cell.bottomResultLabel = bottomResult;
     cell.calculatorImageView = calculator;
     cell.bottomBorder = border;
+    return sides;
+}
+
+// A one-line message across its row.
+void calendarCellsCentreText(ui::View& content, const std::shared_ptr<ui::Label>& text) {
+    content.addSubview(text);
+    ui::LayoutConstraint::activate({
+        text->topAnchor().constraintEqualTo(content.topAnchor(), (calendarMessageRowHeight - 20) / 2),
+        text->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -(calendarMessageRowHeight - 20) / 2),
+        text->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        text->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        text->heightAnchor().constraintEqualToConstant(20),
+    });
 }
 
 } // namespace
@@ -131,6 +221,8 @@ void CalendarSingleTeamCell::awakeFromNib() {
 
 void CalendarSingleTeamCell::layoutSubviews() {
     BaseXIBTableCell::layoutSubviews();
+    // The logos take their size from the card's layout: lay it out to round them.
+    if (auto container = containerView.lock()) container->layoutIfNeeded();
     calendarCellsRoundLogo(logoImageView);
 }
 
@@ -144,7 +236,8 @@ void CalendarSingleTeamCell::configure(const CalendarTeamCellViewModel& viewMode
     if (auto label = bottomResultLabel.lock()) {
         label->setHidden(viewModel.bottomResultHidden);
         label->setText(viewModel.bottomResultText);
-        label->textColor = viewModel.bottomResultColor;
+        // The points' grey and the highlander greens are too pale on the white card.
+        label->textColor = readableShade(ui::Color::white(), viewModel.bottomResultColor);
     }
     if (auto calculator = calculatorImageView.lock()) calculator->setHidden(viewModel.calculatorHidden);
     calendarCellsFetch(logoImageView, viewModel.leftTeamLogoURL);
@@ -153,7 +246,7 @@ void CalendarSingleTeamCell::configure(const CalendarTeamCellViewModel& viewMode
     if (auto label = teamLabel.lock()) label->setText(viewModel.leftTeamName);
     if (auto label = topResultLabel.lock()) {
         label->setText(viewModel.resultText);
-        label->textColor = viewModel.resultTextColor;
+        label->textColor = readableShade(viewModel.resultContainerColor, viewModel.resultTextColor);
     }
     if (auto box = topResultsContainer.lock()) box->setBackgroundColor(viewModel.resultContainerColor);
     if (auto container = containerView.lock()) container->layer().cornerRadius = rounded ? 10 : 0;
@@ -204,15 +297,30 @@ void CalendarHeaderView::configure(const CalendarSectionViewModel& section) {
 void CalendarHeaderView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto view = std::make_shared<CalendarHeaderView>(ui::fromNib, ui::Rect{0, 0, 375, 44});
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 375, 44});
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         container->accessibilityIdentifier = "CalendarHeaderView.container";
-        auto title = calendarCellsLabel({16, 12, 220, 20}, "CalendarHeaderView.title", 15, LatoFace::bold);
-        auto phase = calendarCellsLabel({240, 12, 119, 20}, "CalendarHeaderView.phase", 13);
+        auto title = calendarCellsLabel({}, "CalendarHeaderView.title", 15, LatoFace::bold);
+        auto phase = calendarCellsLabel({}, "CalendarHeaderView.phase", 13);
         phase->textAlignment = ui::TextAlignment::right;
         container->addSubview(title);
         container->addSubview(phase);
-        view->contentView()->setFrame(view->bounds());
-        view->contentView()->addSubview(container);
+        auto& content = *view->contentView();
+        content.setFrame(view->bounds());
+        content.addSubview(container);
+        ui::LayoutConstraint::activate({
+            container->topAnchor().constraintEqualTo(content.topAnchor()),
+            container->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+            container->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
+            container->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+            title->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+            title->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+            title->heightAnchor().constraintEqualToConstant(20),
+            phase->leadingAnchor().constraintEqualTo(title->trailingAnchor(), 8),
+            phase->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+            phase->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+            phase->heightAnchor().constraintEqualToConstant(20),
+            phase->widthAnchor().constraintEqualTo(title->widthAnchor(), 0),
+        });
         view->containerView = container;
         view->titleLabel = title;
         view->phaseLabel = phase;
@@ -226,13 +334,24 @@ void registerCalendarCellLayouts() {
     registry.registerNib(CalendarHeaderCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<CalendarHeaderCell>(ui::fromNib, ui::Rect{0, 0, 375, 36});
         cell->contentView()->setFrame(cell->bounds());
-        auto inner = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 0, 359, 36});
+        auto inner = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         inner->accessibilityIdentifier = "CalendarHeaderCell.inner";
-        auto title = calendarCellsLabel({12, 8, 335, 20}, "CalendarHeaderCell.title", 13, LatoFace::bold);
+        auto title = calendarCellsLabel({}, "CalendarHeaderCell.title", 13, LatoFace::bold);
         inner->addSubview(title);
-        auto height = inner->heightAnchor().constraintEqualToConstant(36);
-        height->setActive(true);
-        cell->contentView()->addSubview(inner);
+        auto& content = *cell->contentView();
+        content.addSubview(inner);
+        auto height = inner->heightAnchor().constraintEqualToConstant(calendarHeaderRowHeight);
+        ui::LayoutConstraint::activate({
+            height,
+            inner->topAnchor().constraintEqualTo(content.topAnchor()),
+            inner->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+            inner->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 8),
+            inner->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -8),
+            title->leadingAnchor().constraintEqualTo(inner->leadingAnchor(), 12),
+            title->trailingAnchor().constraintEqualTo(inner->trailingAnchor(), -12),
+            title->centerYAnchor().constraintEqualTo(inner->centerYAnchor()),
+            title->heightAnchor().constraintEqualToConstant(20),
+        });
         cell->innerView = inner;
         cell->headerTitle = title;
         cell->headerHeight = height;
@@ -240,32 +359,79 @@ void registerCalendarCellLayouts() {
     });
     registry.registerNib(CalendarSingleTeamCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<CalendarSingleTeamCell>(ui::fromNib, ui::Rect{0, 0, 375, 72});
-        calendarCellsBuildSingle(*cell, CalendarSingleTeamCell::typeName);
+        calendarCellsBuildSingle(*cell, CalendarSingleTeamCell::typeName, false);
         return cell;
     });
     registry.registerNib(CalendarDoubleTeamCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string prefix = CalendarDoubleTeamCell::typeName;
         auto cell = std::make_shared<CalendarDoubleTeamCell>(ui::fromNib, ui::Rect{0, 0, 375, 72});
-        calendarCellsBuildSingle(*cell, prefix);
+        auto sides = calendarCellsBuildSingle(*cell, prefix, true);
         auto container = cell->containerView.lock();
-        auto vs = calendarCellsLabel({230, 26, 40, 20}, prefix + ".vs", 13, LatoFace::bold);
+        auto vs = calendarCellsLabel({}, prefix + ".vs", 13, LatoFace::bold);
         vs->setText("VS");
-        auto post = calendarCellsLabel({220, 56, 60, 14}, prefix + ".postResult", 10);
-        auto rightPoints = calendarCellsLabel({220, 40, 60, 18}, prefix + ".bottomRightPoints", 12);
-        auto rest = std::make_shared<ui::View>(ui::fromNib, ui::Rect{280, 16, 70, 40});
+        vs->textAlignment = ui::TextAlignment::center;
+        auto post = calendarCellsLabel({}, prefix + ".postResult", 10);
+        post->textAlignment = ui::TextAlignment::center;
+        auto rightPoints = calendarCellsLabel({}, prefix + ".bottomRightPoints", 12);
+        // The points' grey, as deep as it must be to read on the white card.
+        rightPoints->textColor = readableShade(ui::Color::white(), ui::Color(163 / 255.0, 172 / 255.0, 195 / 255.0));
+        sides->addSubview(rightPoints);
+        // The right side mirrors the left: its name, then its logo at the card's edge.
+        auto rest = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         rest->accessibilityIdentifier = prefix + ".rest";
-        auto restLabel = calendarCellsLabel({0, 10, 70, 20}, prefix + ".restText", 12);
+        auto restLabel = calendarCellsLabel({}, prefix + ".restText", 12);
         restLabel->setText("Riposo");
+        restLabel->textAlignment = ui::TextAlignment::right;
         rest->addSubview(restLabel);
-        auto right = std::make_shared<ui::View>(ui::fromNib, ui::Rect{280, 0, 79, 72});
+        auto right = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         right->accessibilityIdentifier = prefix + ".rightTeam";
-        auto rightLogo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{20, 8, 40, 40});
+        auto rightLogo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
         rightLogo->accessibilityIdentifier = prefix + ".rightLogo";
-        auto rightName = calendarCellsLabel({0, 50, 79, 18}, prefix + ".rightTeamName", 12, LatoFace::bold);
+        auto rightName = calendarCellsLabel({}, prefix + ".rightTeamName", 14, LatoFace::bold);
+        rightName->textAlignment = ui::TextAlignment::right;
+        // Nothing under the right name: a long one takes a second line.
+        rightName->numberOfLines = 2;
+        rightName->adjustsFontSizeToFitWidth = true;
+        rightName->minimumScaleFactor = 0.75;
         right->addSubview(rightLogo);
         right->addSubview(rightName);
-        for (ui::ViewPtr v : {ui::ViewPtr(vs), ui::ViewPtr(post), ui::ViewPtr(rightPoints), ui::ViewPtr(rest), ui::ViewPtr(right)})
+        for (ui::ViewPtr v : {ui::ViewPtr(vs), ui::ViewPtr(post), ui::ViewPtr(rest), ui::ViewPtr(right)})
             container->addSubview(v);
+        const double sideGap = calendarMiddleWidth / 2 + 4;
+        ui::LayoutConstraint::activate({
+            vs->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+            vs->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+            vs->widthAnchor().constraintEqualToConstant(calendarResultWidth),
+            vs->heightAnchor().constraintEqualToConstant(20),
+            post->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+            post->widthAnchor().constraintEqualToConstant(calendarMiddleWidth),
+            post->topAnchor().constraintEqualTo(container->topAnchor(), 54),
+            post->heightAnchor().constraintEqualToConstant(14),
+            rightPoints->leadingAnchor().constraintEqualTo(sides->centerXAnchor(), 4),
+            rightPoints->trailingAnchor().constraintEqualTo(sides->trailingAnchor()),
+            rightPoints->topAnchor().constraintEqualTo(sides->topAnchor()),
+            rightPoints->bottomAnchor().constraintEqualTo(sides->bottomAnchor()),
+            right->leadingAnchor().constraintEqualTo(container->centerXAnchor(), sideGap),
+            right->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+            right->topAnchor().constraintEqualTo(container->topAnchor()),
+            right->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            rightLogo->trailingAnchor().constraintEqualTo(right->trailingAnchor(), -12),
+            rightLogo->centerYAnchor().constraintEqualTo(right->centerYAnchor()),
+            rightLogo->widthAnchor().constraintEqualToConstant(calendarLogoSide),
+            rightLogo->heightAnchor().constraintEqualToConstant(calendarLogoSide),
+            rightName->leadingAnchor().constraintEqualTo(right->leadingAnchor()),
+            rightName->trailingAnchor().constraintEqualTo(rightLogo->leadingAnchor(), -8),
+            rightName->centerYAnchor().constraintEqualTo(right->centerYAnchor()),
+            rightName->heightAnchor().constraintEqualToConstant(40),
+            rest->leadingAnchor().constraintEqualTo(right->leadingAnchor()),
+            rest->trailingAnchor().constraintEqualTo(right->trailingAnchor()),
+            rest->topAnchor().constraintEqualTo(right->topAnchor()),
+            rest->bottomAnchor().constraintEqualTo(right->bottomAnchor()),
+            restLabel->leadingAnchor().constraintEqualTo(rest->leadingAnchor()),
+            restLabel->trailingAnchor().constraintEqualTo(rest->trailingAnchor(), -12),
+            restLabel->centerYAnchor().constraintEqualTo(rest->centerYAnchor()),
+            restLabel->heightAnchor().constraintEqualToConstant(20),
+        });
         cell->vsLabel = vs;
         cell->postResultLabel = post;
         cell->bottomRightPointsLabel = rightPoints;
@@ -278,29 +444,38 @@ void registerCalendarCellLayouts() {
     registry.registerNib(CalendarFooterCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<CalendarFooterCell>(ui::fromNib, ui::Rect{0, 0, 375, 16});
         cell->contentView()->setFrame(cell->bounds());
-        auto inner = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 0, 359, 12});
+        auto inner = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         inner->accessibilityIdentifier = "CalendarFooterCell.inner";
         inner->setBackgroundColor(ui::Color::white());
-        cell->contentView()->addSubview(inner);
+        auto& content = *cell->contentView();
+        content.addSubview(inner);
+        // The card's rounded foot, then a gap before the next day's card.
+        ui::LayoutConstraint::activate({
+            inner->topAnchor().constraintEqualTo(content.topAnchor()),
+            inner->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -4),
+            inner->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 8),
+            inner->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -8),
+            inner->heightAnchor().constraintEqualToConstant(calendarFooterRowHeight - 4),
+        });
         cell->innerView = inner;
         return cell;
     });
     registry.registerNib(CalendarNotAvailableCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<CalendarNotAvailableCell>(ui::fromNib, ui::Rect{0, 0, 375, 56});
         cell->contentView()->setFrame(cell->bounds());
-        auto text = calendarCellsLabel({16, 18, 343, 20}, "CalendarNotAvailableCell.text", 13);
+        auto text = calendarCellsLabel({}, "CalendarNotAvailableCell.text", 13);
         text->setText("Calendario non ancora disponibile");
         text->textAlignment = ui::TextAlignment::center;
-        cell->contentView()->addSubview(text);
+        calendarCellsCentreText(*cell->contentView(), text);
         return cell;
     });
     registry.registerNib(CalendarEliminatedCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<CalendarEliminatedCell>(ui::fromNib, ui::Rect{0, 0, 375, 56});
         cell->contentView()->setFrame(cell->bounds());
-        auto text = calendarCellsLabel({16, 18, 343, 20}, "CalendarEliminatedCell.text", 13);
+        auto text = calendarCellsLabel({}, "CalendarEliminatedCell.text", 13);
         text->setText("Eliminata");
         text->textAlignment = ui::TextAlignment::center;
-        cell->contentView()->addSubview(text);
+        calendarCellsCentreText(*cell->contentView(), text);
         return cell;
     });
     ui::Image::registerNamed("calendar_calculator_icon", {24, 24}, 3);

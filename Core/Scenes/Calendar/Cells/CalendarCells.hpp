@@ -24,6 +24,12 @@ class StackView;
 
 namespace drovo {
 
+// The heights of the calendar rows, as their layouts make them.
+inline constexpr double calendarHeaderRowHeight = 36;
+inline constexpr double calendarTeamRowHeight = 72;
+inline constexpr double calendarFooterRowHeight = 16;
+inline constexpr double calendarMessageRowHeight = 56;
+
 struct CalendarTeamHeaderCellViewModel;
 
 class CORE_EXPORT CalendarHeaderCell : public BaseXIBTableCell {

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Calendar/Model/CalendarCellType.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
@@ -12,6 +13,9 @@ void registerCalendarTable(ui::TableView& table) {
     registerNib<CalendarFooterCell>(table);
     registerNib<CalendarHeaderCell>(table);
     registerHeaderFooterNib<CalendarHeaderView>(table);
+    // Each row is as tall as its cell's layout makes it (a day's strip, a match, the card's foot).
+    table.rowHeight = ui::TableView::automaticDimension;
+    table.estimatedRowHeight = 72;
 }
 
 std::shared_ptr<ui::TableViewCell> calendarCell(ui::TableView& table, const CalendarCellType& row) {
@@ -37,6 +41,22 @@ std::shared_ptr<ui::TableViewCell> calendarCell(ui::TableView& table, const Cale
     case Kind::eliminated: return dequeueReusableCell<CalendarEliminatedCell>(table);
     }
     return nullptr;
+}
+
+std::optional<double> calendarRowHeight(const std::vector<CalendarSection>& sections, int section, int item) {
+    if (section < 0 || section >= static_cast<int>(sections.size())) return std::nullopt;
+    const auto& items = sections[static_cast<std::size_t>(section)].items;
+    if (item < 0 || item >= static_cast<int>(items.size())) return std::nullopt;
+    using Kind = CalendarCellType::Kind;
+    switch (items[static_cast<std::size_t>(item)].kind()) {
+    case Kind::header: return calendarHeaderRowHeight;
+    case Kind::singleTeam:
+    case Kind::doubleTeam: return calendarTeamRowHeight;
+    case Kind::footer: return calendarFooterRowHeight;
+    case Kind::notAvailable:
+    case Kind::eliminated: return calendarMessageRowHeight;
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<ui::View> calendarSectionHeader(ui::TableView& table, const CalendarSectionViewModel& section) {

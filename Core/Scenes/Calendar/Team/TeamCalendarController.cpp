@@ -13,6 +13,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -46,19 +47,30 @@ struct TeamCalendarController::DataSource : ui::TableViewSectionedReloadDataSour
 
 void TeamCalendarHeaderView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        // Laid out at the layout file's width; the table then sizes the header.
+        // The table sizes the header; the day on the left, the phase on the right.
         auto view = std::make_shared<TeamCalendarHeaderView>(ui::fromNib, ui::Rect{0, 0, 375, 25});
-        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 2, 220, 21});
+        // Opaque: the header stays on top while the rows scroll under it.
+        view->contentView()->setBackgroundColor(ui::Color::white());
+        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
         title->accessibilityIdentifier = "TeamCalendarHeaderView.title";
         title->font = latoFont(LatoFace::bold, 14);
-        auto phase = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{225, 2, 134, 21});
-        title->autoresizingMask = ui::flexibleWidth;
-        phase->autoresizingMask = ui::flexibleLeftMargin;
+        auto phase = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
         phase->accessibilityIdentifier = "TeamCalendarHeaderView.phase";
         phase->textAlignment = ui::TextAlignment::right;
-        view->contentView()->setFrame(view->bounds());
-        view->contentView()->addSubview(title);
-        view->contentView()->addSubview(phase);
+        auto& content = *view->contentView();
+        content.setFrame(view->bounds());
+        content.addSubview(title);
+        content.addSubview(phase);
+        ui::LayoutConstraint::activate({
+            title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+            title->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+            title->heightAnchor().constraintEqualToConstant(21),
+            phase->leadingAnchor().constraintEqualTo(title->trailingAnchor(), 8),
+            phase->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+            phase->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+            phase->heightAnchor().constraintEqualToConstant(21),
+            phase->widthAnchor().constraintEqualTo(title->widthAnchor()),
+        });
         view->titleLabel = title;
         view->phaseLabel = phase;
         return view;
@@ -158,6 +170,10 @@ void TeamCalendarController::adsBannerViewWithHeightDidChangeTo(double height) {
     auto table = tableView.lock();
     if (!table) return;
     table->contentInset.bottom = height > 0 ? height : view()->safeAreaInsets().bottom;
+}
+
+std::optional<double> TeamCalendarController::heightForRow(ui::TableView&, ui::IndexPath path) {
+    return calendarRowHeight(dataSource_->sectionModels(), path.section, path.item);
 }
 
 } // namespace drovo
