@@ -83,6 +83,8 @@ struct Veil {
 // Fainter than this a text is not seen at all (a control kept almost
 // transparent to take touches over a placeholder).
 constexpr double faintestSeen = 0.05;
+// From this opacity on a fill drawn over a text hides it.
+constexpr double hidingFill = 0.75;
 
 bool contains(const Box& outer, const Box& inner) {
     return inner.x0 >= outer.x0 - slack && inner.y0 >= outer.y0 - slack && inner.x1 <= outer.x1 + slack &&
@@ -144,8 +146,10 @@ struct Walk {
         const Seen seen{&v, box, box.meet(clip), name, row, inBar || bar, drawn++, opacity};
         if (auto colour = v.backgroundColor()) {
             const RGBA fill = colour->resolved(v.traitCollection().userInterfaceStyle);
-            if (v.alpha() >= 0.99 && fill.alpha >= 0.99) covers.push_back(seen);
-            else if (const double a = fill.alpha * opacity; a >= 0.01 && a < 0.99) veils.push_back({seen, fill, a});
+            // A nearly opaque fill (a band rows pass under) hides what it lies
+            // over as an opaque one does; a lighter one veils it.
+            if (const double a = fill.alpha * opacity; a >= hidingFill) covers.push_back(seen);
+            else if (a >= 0.01) veils.push_back({seen, fill, a});
         }
         if (bar) bars.push_back(seen);
         if (!v.visibleTexts().empty() && !bar && opacity >= faintestSeen) texts.push_back(seen);
@@ -206,7 +210,7 @@ double luminance(double r, double g, double b) { return 0.2126 * channel(r) + 0.
 // out those of the ink (the glyphs themselves), counted in steps of 8 levels so
 // that a gradient's rows fall together. Nothing but ink: the text is drawn on
 // its own colour. What opaque views drawn over the text cover of it is not
-// seen and not counted; false when nothing of it is left.
+// seen and not counted; false when little of it is left.
 bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], const std::vector<Box>& covered, double& r,
               double& g, double& bl) {
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0))), y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
@@ -236,7 +240,9 @@ bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], const st
             bucket.g += p[1];
             bucket.b += p[2];
         }
-    if (seen == 0) return false;
+    // A text mostly under what is drawn over it (a row passing under an
+    // opaque band) is hidden, not read on the sliver left of it.
+    if (seen == 0 || seen * 4 < (x1 - x0) * (y1 - y0)) return false;
     if (buckets.empty()) {
         r = ink[0];
         g = ink[1];

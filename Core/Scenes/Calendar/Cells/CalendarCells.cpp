@@ -237,7 +237,7 @@ void CalendarSingleTeamCell::configure(const CalendarTeamCellViewModel& viewMode
         label->setHidden(viewModel.bottomResultHidden);
         label->setText(viewModel.bottomResultText);
         // The points' grey and the highlander greens are too pale on the white card.
-        label->textColor = readableShade(ui::Color::white(), viewModel.bottomResultColor);
+        label->textColor = readableShade(viewModel.bottomResultColor);
     }
     if (auto calculator = calculatorImageView.lock()) calculator->setHidden(viewModel.calculatorHidden);
     calendarCellsFetch(logoImageView, viewModel.leftTeamLogoURL);
@@ -246,7 +246,7 @@ void CalendarSingleTeamCell::configure(const CalendarTeamCellViewModel& viewMode
     if (auto label = teamLabel.lock()) label->setText(viewModel.leftTeamName);
     if (auto label = topResultLabel.lock()) {
         label->setText(viewModel.resultText);
-        label->textColor = readableShade(viewModel.resultContainerColor, viewModel.resultTextColor);
+        label->textColor = readableShade(viewModel.resultTextColor, viewModel.resultContainerColor);
     }
     if (auto box = topResultsContainer.lock()) box->setBackgroundColor(viewModel.resultContainerColor);
     if (auto container = containerView.lock()) container->layer().cornerRadius = rounded ? 10 : 0;
@@ -374,7 +374,7 @@ void registerCalendarCellLayouts() {
         post->textAlignment = ui::TextAlignment::center;
         auto rightPoints = calendarCellsLabel({}, prefix + ".bottomRightPoints", 12);
         // The points' grey, as deep as it must be to read on the white card.
-        rightPoints->textColor = readableShade(ui::Color::white(), ui::Color(163 / 255.0, 172 / 255.0, 195 / 255.0));
+        rightPoints->textColor = readableShade(ui::Color(163 / 255.0, 172 / 255.0, 195 / 255.0));
         sides->addSubview(rightPoints);
         // The right side mirrors the left: its name, then its logo at the card's edge.
         auto rest = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});

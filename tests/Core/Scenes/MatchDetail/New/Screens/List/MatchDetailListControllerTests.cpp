@@ -154,7 +154,7 @@ TEST_F(ListScreenTest, TheLiveButtonInsetUsesTheButtonsOwnHeightAndTheFloatingBu
     std::string faults;
     for (const auto& fault : ui::checkLooks(*window))
         if (fault.kind != "placeholder" && fault.view.find("MatchDetail") != std::string::npos) // no artwork drawn here
-            faults += fault.kind + " " + fault.view + "\n";
+            faults += fault.kind + " " + fault.view + " " + fault.detail + "\n";
     EXPECT_EQ(faults, "");
 
     actions.clear();
