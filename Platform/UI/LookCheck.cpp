@@ -91,6 +91,30 @@ bool contains(const Box& outer, const Box& inner) {
            inner.y1 <= outer.y1 + slack;
 }
 
+// What a view of a kind the toolkit does not know draws itself (an overlay
+// ad's sprites): its pixels hide the texts drawn before it where they are
+// nearly opaque, as an opaque fill does.
+struct Paint {
+    Seen seen;
+    Bitmap pixels; // its bounds at a point a pixel
+    bool hides(double x, double y) const {
+        if (x < seen.shown.x0 || x >= seen.shown.x1 || y < seen.shown.y0 || y >= seen.shown.y1) return false;
+        const int px = static_cast<int>(std::floor(x - seen.box.x0)), py = static_cast<int>(std::floor(y - seen.box.y0));
+        if (px < 0 || py < 0 || px >= pixels.width || py >= pixels.height) return false;
+        return pixels.at(px, py)[3] / 255.0 * seen.opacity >= hidingFill;
+    }
+};
+
+// What is drawn over a text after it: boxes of opaque fills and self-drawn pixels.
+struct Covering {
+    std::vector<Box> boxes;
+    std::vector<const Paint*> paints;
+    bool at(double x, double y) const {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& c) { return x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1; }) ||
+               std::any_of(paints.begin(), paints.end(), [&](const Paint* p) { return p->hides(x, y); });
+    }
+};
+
 struct Walk {
     Box screen;
     std::vector<Seen> texts, buttons, bars, pictures;
@@ -98,6 +122,7 @@ struct Walk {
     // before them cannot be seen (a menu's panel over the screen it slides over).
     std::vector<Seen> covers;
     std::vector<Veil> veils;
+    std::vector<Paint> paints;
     std::size_t drawn = 0;
 
     bool hidden(const Seen& s) const {
@@ -151,6 +176,8 @@ struct Walk {
             if (const double a = fill.alpha * opacity; a >= hidingFill) covers.push_back(seen);
             else if (a >= 0.01) veils.push_back({seen, fill, a});
         }
+        if (opacity >= hidingFill && !seen.shown.empty())
+            if (Bitmap own = renderOtherContent(const_cast<View&>(v)); !own.empty()) paints.push_back({seen, std::move(own)});
         if (bar) bars.push_back(seen);
         if (!v.visibleTexts().empty() && !bar && opacity >= faintestSeen) texts.push_back(seen);
         if (dynamic_cast<const Button*>(&v)) buttons.push_back(seen);
@@ -170,15 +197,18 @@ struct Walk {
     }
     // What opaque views drawn after the text cover of it (a floating button
     // over a row passing under it).
-    std::vector<Box> coveredOf(const Seen& text) const {
-        std::vector<Box> boxes;
-        for (const auto& c : covers) {
-            if (c.order <= text.order || !c.shown.crosses(text.shown)) continue;
-            bool own = false;
-            for (auto p = c.view->superview(); p && !own; p = p->superview()) own = p.get() == text.view;
-            if (!own) boxes.push_back(c.shown.meet(text.shown));
-        }
-        return boxes;
+    Covering coveredOf(const Seen& text) const {
+        Covering covering;
+        const auto ownOf = [&text](const View* v) {
+            for (auto p = v->superview(); p; p = p->superview())
+                if (p.get() == text.view) return true;
+            return false;
+        };
+        for (const auto& c : covers)
+            if (c.order > text.order && c.shown.crosses(text.shown) && !ownOf(c.view)) covering.boxes.push_back(c.shown.meet(text.shown));
+        for (const auto& p : paints)
+            if (p.seen.order > text.order && p.seen.shown.crosses(text.shown) && !ownOf(p.seen.view)) covering.paints.push_back(&p);
+        return covering;
     }
     // The ink as seen through the veils drawn over the text after it; false
     // when a screen-wide backdrop dims it.
@@ -209,9 +239,9 @@ double luminance(double r, double g, double b) { return 0.2126 * channel(r) + 0.
 // What the text is drawn on: the colour most of the box's pixels have, leaving
 // out those of the ink (the glyphs themselves), counted in steps of 8 levels so
 // that a gradient's rows fall together. Nothing but ink: the text is drawn on
-// its own colour. What opaque views drawn over the text cover of it is not
+// its own colour. What is drawn opaque over the text after it is not
 // seen and not counted; false when little of it is left.
-bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], const std::vector<Box>& covered, double& r,
+bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], const Covering& covered, double& r,
               double& g, double& bl) {
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0))), y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
     const int x1 = std::min(picture.width, static_cast<int>(std::ceil(b.x1))), y1 = std::min(picture.height, static_cast<int>(std::ceil(b.y1)));
@@ -226,9 +256,7 @@ bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], const st
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const double cx = x + 0.5, cy = y + 0.5;
-            if (std::any_of(covered.begin(), covered.end(),
-                            [&](const Box& c) { return cx >= c.x0 && cx < c.x1 && cy >= c.y0 && cy < c.y1; }))
-                continue;
+            if (covered.at(cx, cy)) continue;
             ++seen;
             const auto* p = picture.at(x, y);
             bool isInk = true;

@@ -808,6 +808,20 @@ void addContentDrawer(ContentDrawer drawer) {
     all.drawers.push_back(std::move(drawer));
 }
 
+Bitmap renderOtherContent(View& view) {
+    // A one-pixel try first: most views are of no drawer's kind, and a
+    // full-size canvas for each would be wasted.
+    {
+        GraphicsContext probe({1, 1}, 1, false);
+        if (!viewrender::drawOtherContent(probe, view, view.bounds())) return {};
+    }
+    const Size size = view.bounds().size;
+    if (size.width < 1 || size.height < 1) return {};
+    GraphicsContext context(size, 1, false);
+    viewrender::drawOtherContent(context, view, view.bounds());
+    return context.makeBitmap();
+}
+
 void drawViewTree(GraphicsContext& context, View& view) { viewrender::drawView(context, view); }
 
 Bitmap renderWindow(Window& window) {

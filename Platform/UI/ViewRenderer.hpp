@@ -31,6 +31,11 @@ class Window;
 using ContentDrawer = std::function<bool(GraphicsContext& context, View& view, Size size)>;
 UI_EXPORT void addContentDrawer(ContentDrawer drawer);
 
+// What a view of a kind a content drawer knows shows itself, alone on a clear
+// ground, its bounds' size at scale 1 (a point a pixel); an empty bitmap when
+// no drawer draws its kind.
+UI_EXPORT Bitmap renderOtherContent(View& view);
+
 // An image view's picture as the screen shows it, in its bounds at the
 // context's origin: placed by its content mode, a template in its tint.
 // False (nothing drawn) when it has no pixels.

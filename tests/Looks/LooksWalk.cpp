@@ -28,6 +28,12 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+// Whether the overlay ad plays over the screen (its player is shown).
+bool adPlaying(const Screen& screen) {
+    const auto lines = screen.linesWith("#sellovrin.player ");
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("[transparent]") == std::string::npos; });
+}
+
 } // namespace
 
 Screen LooksWalk::loginChecking(bool checkOnTheWay) {
@@ -46,7 +52,10 @@ Screen LooksWalk::loginChecking(bool checkOnTheWay) {
     return tabs;
 }
 
+
 void LooksWalk::check(const std::string& step) {
+    // A person waits out the ad that plays over the screen before reading it.
+    for (int i = 0; i < 30 && adPlaying(run("dump")); ++i) run("wait 1");
     const std::string reply = program().run("looks");
     std::istringstream lines(reply);
     std::string line, screen = "(none)";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,12 +14,14 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/GradientLayer.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Console.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
 
@@ -285,6 +288,48 @@ TEST_F(LookCheckTest, WhatAFloatingButtonCoversOfATextIsNotReadForItsContrast) {
     for (const auto& f : ui::checkLooks(*window))
         if (f.view.find("Row.") != std::string::npos) got.insert({f.kind, f.view});
     EXPECT_EQ(got, (std::multiset<std::pair<std::string, std::string>>{{"low-contrast", "Row.faint"}}));
+}
+
+// A full-window overlay that draws a card itself (an ad over the screen): the
+// texts under the card are hidden, those beside it are read as before.
+class CardOverlay : public ui::View {
+public:
+    using ui::View::View;
+    static constexpr ui::Rect card{40, 100, 310, 50};
+};
+
+TEST_F(LookCheckTest, WhatASelfDrawnOverlayPaintsOverATextHidesIt) {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ui::addContentDrawer([](ui::GraphicsContext& g, ui::View& view, ui::Size) {
+            if (!dynamic_cast<CardOverlay*>(&view)) return false;
+            g.setFillColor(ui::Color(0.86, 0.15, 0.15));
+            g.fill(CardOverlay::card);
+            return true;
+        });
+    });
+    auto covered = label("Ad.covered", "Sotto la carta", {60, 112, 200, 24});
+    screen->view()->addSubview(covered);
+    auto faint = label("Ad.faint", "Chiaro", {16, 160, 200, 24});
+    faint->textColor = ui::Color(0.93, 0.93, 0.93);
+    screen->view()->addSubview(faint);
+    auto faults = [&] {
+        std::multiset<std::pair<std::string, std::string>> got;
+        for (const auto& f : ui::checkLooks(*window))
+            if (f.view.find("Ad.") != std::string::npos) got.insert({f.kind, f.view});
+        return got;
+    };
+    const std::multiset<std::pair<std::string, std::string>> faintOnly{{"low-contrast", "Ad.faint"}};
+    // Red on white reads; on the card's own red it would not.
+    covered->textColor = ui::Color(0.86, 0.15, 0.15);
+    ASSERT_EQ(faults(), faintOnly);
+    auto overlay = std::make_shared<CardOverlay>(window->bounds());
+    window->addSubview(overlay);
+    EXPECT_EQ(faults(), faintOnly) << "the card hides the text under it, not the one beside it";
+    overlay->setAlpha(0.5);
+    EXPECT_EQ(faults().count({"low-contrast", "Ad.faint"}), 1u);
+    EXPECT_EQ(faults().count({"low-contrast", "Ad.covered"}), 1u) << "a half-transparent card does not hide it";
+    overlay->removeFromSuperview();
 }
 
 TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {
