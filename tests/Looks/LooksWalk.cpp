@@ -95,12 +95,12 @@ void LooksWalk::check(const std::string& step) {
     }
     logRead_ += logged.size();
     if (const auto dir = environment("LOOKS_SHOTS_DIR"); !dir.empty()) {
-        // WALK-NN-STEP-SCREEN.png, WALK from the suite's name ("Phone/MainWalk").
+        // SIZE-WALK-NN-STEP-SCREEN.png, WALK from the suite's name ("Phone/MainWalk").
         std::string walk = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
         walk = walk.substr(walk.find('/') + 1);
         char number[16];
         std::snprintf(number, sizeof number, "-%02d-", ++shots_);
-        const auto file = std::filesystem::path(dir) / (walk + number + step + "-" + screen + ".png");
+        const auto file = std::filesystem::path(dir) / (size() + "-" + walk + number + step + "-" + screen + ".png");
         const auto wrote = program().run("shot " + file.string());
         EXPECT_EQ(wrote.rfind("wrote ", 0), 0u) << wrote;
     }
