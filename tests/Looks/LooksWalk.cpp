@@ -19,6 +19,7 @@ namespace {
 
 // The broken-constraint line the layout pass logs, once a constraint.
 constexpr const char* brokenConstraintLog = "Unable to satisfy a required constraint";
+constexpr const char* brokenConstraintNamed = "breaking it: ";
 // What the toolkit logs, once a name, for a named image the asset catalogue
 // cannot draw: the screen shows nothing (or a grey card) where it goes.
 constexpr const char* missingImageLog = "[UI] image \"";
@@ -74,14 +75,6 @@ void LooksWalk::check(const std::string& step) {
         found_.push_back(size() + " " + screen + " " + fault);
         details_[found_.back()] = step + ": " + line;
     }
-    // What the layout pass logged since the last screen.
-    const std::string errors = program().errors();
-    for (auto at = errors.find(brokenConstraintLog, errorsRead_); at != std::string::npos;
-         at = errors.find(brokenConstraintLog, at + 1)) {
-        found_.push_back(size() + " " + screen + " broken-constraint -");
-        details_[found_.back()] = step + ": " + errors.substr(at, errors.find('\n', at) - at);
-    }
-    errorsRead_ = errors.size();
     // What the toolkit wrote in the program's log since the last screen.
     std::ifstream log(dataFolder() / "Logs" / "drovo.log", std::ios::binary);
     log.seekg(static_cast<std::streamoff>(logRead_));
@@ -92,6 +85,17 @@ void LooksWalk::check(const std::string& step) {
         if (end == std::string::npos) break;
         found_.push_back(size() + " " + screen + " missing-image " + logged.substr(start, end - start));
         details_[found_.back()] = step + ": " + logged.substr(at, logged.find('\n', at) - at);
+    }
+    // What the layout pass logged, once a constraint: named by the constraint,
+    // once a screen however many rows repeat it.
+    for (auto at = logged.find(brokenConstraintLog); at != std::string::npos; at = logged.find(brokenConstraintLog, at + 1)) {
+        const std::string line = logged.substr(at, logged.find('\n', at) - at);
+        const auto named = line.find(brokenConstraintNamed);
+        const std::string fault = size() + " " + screen + " broken-constraint " +
+                                  (named == std::string::npos ? "-" : line.substr(named + std::strlen(brokenConstraintNamed)));
+        if (!brokenSeen_.insert(fault).second) continue;
+        found_.push_back(fault);
+        details_[fault] = step + ": " + line;
     }
     logRead_ += logged.size();
     if (const auto dir = environment("LOOKS_SHOTS_DIR"); !dir.empty()) {

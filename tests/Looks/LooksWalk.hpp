@@ -8,6 +8,7 @@
 //                           instead of comparing (the other size's lines kept)
 //   LOOKS_SHOTS_DIR=DIR     also writes each screen's picture into DIR
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ protected:
 private:
     std::vector<std::string> found_;
     std::map<std::string, std::string> details_;
-    std::size_t errorsRead_ = 0;
+    std::set<std::string> brokenSeen_;
     std::size_t logRead_ = 0;
     int shots_ = 0;
     int screens_ = 0;
