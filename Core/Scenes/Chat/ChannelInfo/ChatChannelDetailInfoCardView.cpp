@@ -125,7 +125,9 @@ void ChatChannelDetailInfoCardView::setupConstraints() {
     };
     if (accessory == arrowButton) constraints.push_back(arrowButton->widthAnchor().constraintEqualToConstant(10));
     accessory->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
-    accessory->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    // The switch keeps its own width; the arrow is narrower than its picture and shrinks it to fit.
+    if (accessory == switchView)
+        accessory->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     ui::LayoutConstraint::activate(constraints);
 }
 

@@ -3,6 +3,10 @@
 // person uses it for league, one-to-one and verified channels.
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/ImageAssets.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
+
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCardView.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCell.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoController.hpp"
@@ -283,7 +287,17 @@ TEST_F(ChatChannelInfoScreenTest, TheMuteSwitchSetsTheTriggerAndJumpsBackOnFailu
 TEST_F(ChatChannelInfoScreenTest, AOneToOneChannelBlocksReportsAndListsSharedLeagues) {
     auto dm = infoChannel("dm", "OneToOneGroup", {chatUser("12", "Mario"), chatUser("34", "Luca")});
     chat->seedChannels({dm, infoChannel("Serie A", "OpenLeagueGroup", {chatUser("12"), chatUser("34")})});
+    // With the application's pictures, whose arrow is wider than its slot.
+    drovo::installImageCatalogue();
+    std::vector<std::string> logged;
+    fnd::LogSink::set([&logged](const std::string&, const std::string& message) { logged.push_back(message); });
     open(dm);
+    screen->view()->layoutIfNeeded();
+    fnd::LogSink::set({});
+    ui::ImageAssets::setArtworkTable({});
+    // The cards' arrows are narrower than their picture: no constraint of theirs is broken.
+    for (const auto& line : logged) EXPECT_EQ(line.find("Unable to satisfy"), std::string::npos) << line;
+    EXPECT_GT(screen->blockCard->arrowButton->frame().width(), 0);
     EXPECT_FALSE(screen->blockCard->isHidden());
     EXPECT_FALSE(screen->reportCard->isHidden());
     EXPECT_TRUE(screen->searchBar->isHidden());
