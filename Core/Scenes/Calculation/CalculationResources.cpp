@@ -51,6 +51,7 @@ void registerCalculationResources() {
              {"calculation_add_bonus.apply", "Applica"},
              {"penalties_adding_succes", "Penalizzazione aggiunta"},
              {"penalties_extra_points.header_title", "Penalizzazioni e punti extra"},
+             {"penalties_extra_points.search_placeholder", "Cerca una squadra o un allenatore"},
              {"competition_not_available", "Competizione non disponibile"},
          })
         if (!texts.find(key)) texts.setText(key, text);

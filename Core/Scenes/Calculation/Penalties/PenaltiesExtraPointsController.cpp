@@ -38,6 +38,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableViewSectionedAnimatedDataSource.hpp"
 
@@ -272,6 +273,7 @@ void PenaltiesExtraPointsHeaderCell::registerLayout() {
         auto header = std::make_shared<PenaltiesExtraPointsHeaderCell>(ui::fromNib, ui::Rect{0, 0, 390, 72});
         auto& content = *header->contentView();
         content.setFrame(header->bounds());
+        content.autoresizingMask = ui::flexibleSize;
         auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 72});
         auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 16, 40, 40});
         logo->accessibilityIdentifier = "PenaltiesExtraPointsHeaderCell.logo";
@@ -284,6 +286,10 @@ void PenaltiesExtraPointsHeaderCell::registerLayout() {
         auto edit = std::make_shared<ui::Button>(ui::Rect{350, 20, 32, 32});
         edit->accessibilityIdentifier = "PenaltiesExtraPointsHeaderCell.edit";
         edit->setImage(ui::Image::named("calculation_edit_bonus"));
+        // The header takes the table's width: the names stretch, the points and buttons keep to the right edge.
+        container->autoresizingMask = ui::flexibleSize;
+        name->autoresizingMask = coach->autoresizingMask = ui::flexibleWidth;
+        points->autoresizingMask = info->autoresizingMask = edit->autoresizingMask = ui::flexibleLeftMargin;
         for (ui::ViewPtr v : {ui::ViewPtr(logo), ui::ViewPtr(name), ui::ViewPtr(coach), ui::ViewPtr(points), ui::ViewPtr(info),
                               ui::ViewPtr(edit)})
             container->addSubview(v);
@@ -314,10 +320,14 @@ void PenaltiesExtraPointsInfoCell::registerLayout() {
         auto cell = std::make_shared<PenaltiesExtraPointsInfoCell>(ui::fromNib, ui::Rect{0, 0, 390, 56});
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
+        content.autoresizingMask = ui::flexibleSize;
         auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 56});
         auto date = penaltiesLabel("PenaltiesExtraPointsInfoCell.date", {16, 8, 100, 18});
         auto points = penaltiesLabel("PenaltiesExtraPointsInfoCell.points", {330, 16, 44, 24});
         auto message = penaltiesLabel("PenaltiesExtraPointsInfoCell.message", {16, 28, 300, 20});
+        container->autoresizingMask = ui::flexibleSize;
+        message->autoresizingMask = ui::flexibleWidth;
+        points->autoresizingMask = ui::flexibleLeftMargin;
         for (ui::ViewPtr v : {ui::ViewPtr(date), ui::ViewPtr(points), ui::ViewPtr(message)}) container->addSubview(v);
         content.addSubview(container);
         cell->containerView = container;
@@ -371,6 +381,9 @@ void PenaltiesExtraPointsController::loadView() {
     tab->addGestureRecognizer(competitionsTabTapGestureRecognizer);
     auto search = std::make_shared<ui::SearchBar>(ui::Rect{0, 48, 358, 48});
     search->accessibilityIdentifier = name + ".searchBar";
+    // A field a person can see on the white box: it filters the teams by name and coach.
+    search->setPlaceholder(localizedString("penalties_extra_points.search_placeholder"));
+    search->searchTextField()->setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0));
     top->addSubview(tab);
     top->addSubview(search);
     auto table = std::make_shared<ui::TableView>(ui::Rect{16, 200, 358, 644}, ui::TableViewStyle::plain);
@@ -380,9 +393,27 @@ void PenaltiesExtraPointsController::loadView() {
     tableFooterView = std::make_shared<ui::View>(ui::Rect{0, 0, 358, 16});
     auto footerContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 358, 16});
     footerContainer->accessibilityIdentifier = name + ".footerContainer";
+    tableHeaderView->autoresizingMask = tableFooterView->autoresizingMask = ui::flexibleWidth;
+    footerContainer->autoresizingMask = ui::flexibleSize;
     tableFooterView->addSubview(footerContainer);
     root->addSubview(top);
     root->addSubview(table);
+    // The box sits under the bars and the list fills the rest, at any screen size;
+    // inside the box the tab and the search bar take its width.
+    for (ui::ViewPtr v : {ui::ViewPtr(top), ui::ViewPtr(table)}) v->translatesAutoresizingMaskIntoConstraints = false;
+    tab->autoresizingMask = search->autoresizingMask = competition->autoresizingMask = ui::flexibleWidth;
+    arrow->autoresizingMask = ui::flexibleLeftMargin;
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        top->topAnchor().constraintEqualTo(safe.topAnchor(), 8),
+        top->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16),
+        top->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+        top->heightAnchor().constraintEqualToConstant(100),
+        table->topAnchor().constraintEqualTo(top->bottomAnchor()),
+        table->leadingAnchor().constraintEqualTo(top->leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(top->trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    });
     topTableHeader = top;
     competitionLabel = competition;
     competitionArrowImageView = arrow;

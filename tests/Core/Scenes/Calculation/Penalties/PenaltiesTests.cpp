@@ -117,6 +117,15 @@ TEST_F(PenaltiesTest, TeamsShowTheirTotalsAndTheirEntriesOnDemand) {
     EXPECT_FALSE(requestsTo("/v1_lega/profilo").empty());
     EXPECT_EQ(labelText(screen->view(), "PenaltiesExtraPointsController.competitionName"), "Serie Alpha");
     ASSERT_EQ(names(screen), (std::vector<std::string>{"Azzurri", "Rossi United", "Verdi"}));
+    {
+        // The header is as wide as the table, narrower than the width it is drawn at: its buttons keep inside it.
+        auto h = header(screen, 1);
+        auto edit = h->editButton.lock(), info = h->infoButton.lock();
+        const double headerEnd = h->convertToWindow({h->bounds().width(), 0}).x;
+        EXPECT_LT(h->bounds().width(), 390);
+        EXPECT_NEAR(edit->convertToWindow({edit->bounds().width(), 0}).x, headerEnd - 8, 0.5);
+        EXPECT_LE(info->convertToWindow({info->bounds().width(), 0}).x, edit->convertToWindow({0, 0}).x);
+    }
     EXPECT_EQ(text(header(screen, 1)->pointsLabel), "1.5");
     EXPECT_EQ(text(header(screen, 1)->teamCoachLabel), "Ambrosi");
     EXPECT_EQ(text(header(screen, 2)->pointsLabel), "0");
