@@ -130,6 +130,8 @@ struct SetLineupController::Parts : ui::CollectionViewDelegate,
     // the bench's heights, and the room left for the menu, the captain slots
     // and the switch strip (none while hidden).
     ui::LayoutConstraintPtr headerHeight, benchHeight, pitchTop, switchTop, benchRowTop;
+    // The gradient runs up under the bars above the screen.
+    ui::LayoutConstraintPtr gradientTop;
 
     Parts() {
         menuDataSource->setSections({{0, {}}});
@@ -316,6 +318,7 @@ void SetLineupController::loadView() {
     day->textAlignment = ui::TextAlignment::right;
     auto more = setLineupEditorButton("moreButton", {});
     more->setImage(ui::Image::named("set_lineup_more"));
+    more->setTintColor(assetColor("onPrimary"));
     more->accessibilityLabel = localizedString("set_lineup.more");
     header->addSubview(timerBox);
     header->addSubview(day);
@@ -354,6 +357,9 @@ void SetLineupController::loadView() {
     captains->addSubview(captain);
     captains->addSubview(vice);
     auto switchBox = setLineupEditorView<ui::View>("switchContainer", {});
+    // A card: the add buttons' violet outline and title read on it, not on the gradient.
+    switchBox->setBackgroundColor(assetColor("surface"));
+    switchBox->layer().cornerRadius = 10;
     // The strip lays itself out from its frame: it follows the box by its mask.
     auto strip = std::make_shared<SetLineupSwitchView>(ui::Rect{0, 0, 320, 140});
     strip->accessibilityIdentifier = std::string(typeName) + ".switchView";
@@ -362,6 +368,7 @@ void SetLineupController::loadView() {
     switchBox->addSubview(strip);
     auto benchInfo = setLineupEditorButton("benchInfoButton", {});
     benchInfo->setImage(ui::Image::named("set_lineup_bench_info"));
+    benchInfo->setTintColor(assetColor("onPrimary"));
     auto simulator = setLineupEditorButton("velandraSimButton", {}, localizedString("set_lineup.simulator"));
     simulator->setTitleColor(assetColor("onPrimary"));
     auto bench = std::make_shared<ui::CollectionView>(ui::Rect{}, benchFlowLayout);
@@ -423,9 +430,10 @@ void SetLineupController::loadView() {
     c.switchTop = switchBox->topAnchor().constraintEqualTo(pitchImage->bottomAnchor(), 8 + setLineupCaptainsRoom);
     c.benchRowTop = benchInfo->topAnchor().constraintEqualTo(switchBox->topAnchor(), setLineupSwitchRoom);
     c.benchHeight = bench->heightAnchor().constraintEqualToConstant(benchCollectionHeight);
+    c.gradientTop = gradient->topAnchor().constraintEqualTo(root->topAnchor());
     const auto content = scroll->contentLayoutGuide();
     std::vector<ui::LayoutConstraintPtr> constraints{
-        gradient->topAnchor().constraintEqualTo(root->topAnchor()),
+        c.gradientTop,
         gradient->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         gradient->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
         gradient->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
@@ -435,12 +443,13 @@ void SetLineupController::loadView() {
         scroll->bottomAnchor().constraintEqualTo(bottom->topAnchor()),
         bottom->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
         bottom->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        bottom->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
-        bottom->heightAnchor().constraintEqualToConstant(64),
+        // The bar's colour runs on under the home indicator; its buttons stay above it.
+        bottom->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
         buttons->leadingAnchor().constraintEqualTo(bottom->leadingAnchor(), margin),
         buttons->trailingAnchor().constraintEqualTo(bottom->trailingAnchor(), -margin),
         buttons->topAnchor().constraintEqualTo(bottom->topAnchor(), 12),
-        buttons->bottomAnchor().constraintEqualTo(bottom->bottomAnchor(), -12),
+        buttons->heightAnchor().constraintEqualToConstant(40),
+        buttons->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -12),
         // The column: its edges give the scrolled size, its width the scroll view's.
         column->topAnchor().constraintEqualTo(content.topAnchor()),
         column->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
@@ -518,8 +527,8 @@ void SetLineupController::loadView() {
         vice->widthAnchor().constraintEqualTo(captain->widthAnchor()),
         // The switch strip, then the bench's title row and the bench at its content's height.
         c.switchTop,
-        switchBox->leadingAnchor().constraintEqualTo(column->leadingAnchor()),
-        switchBox->trailingAnchor().constraintEqualTo(column->trailingAnchor()),
+        switchBox->leadingAnchor().constraintEqualTo(column->leadingAnchor(), margin),
+        switchBox->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
         switchBox->heightAnchor().constraintEqualToConstant(140),
         c.benchRowTop,
         benchInfo->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
@@ -540,7 +549,7 @@ void SetLineupController::loadView() {
         auto preferred = list->widthAnchor().constraintEqualToConstant(setLineupRosterPanelWidth);
         preferred->priority = ui::LayoutPriority::defaultHigh;
         for (auto& constraint : {list->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-                                 list->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+                                 list->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
                                  list->leadingAnchor().constraintEqualTo(root->leadingAnchor()), preferred,
                                  // Never more than half of a narrow screen.
                                  list->widthAnchor().constraint(root->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 0.5),
@@ -948,6 +957,16 @@ void SetLineupController::showExtraMenu() {
 void SetLineupController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void SetLineupController::viewWillLayoutSubviews() {
+    BaseViewController::viewWillLayoutSubviews();
+    // The screen extends under the bars: the navigation bar is transparent
+    // here, so the gradient fills the band from the window's top to the view.
+    auto root = viewIfLoaded();
+    if (!root || !parts_->gradientTop) return;
+    const double above = root->window() ? std::max(0.0, root->convertToWindow({0, 0}).y) : 0.0;
+    if (parts_->gradientTop->constant() != -above) parts_->gradientTop->setConstant(-above);
 }
 
 void SetLineupController::viewDidAppear(bool animated) {

@@ -11,6 +11,7 @@
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -40,6 +41,8 @@ void setLineupCellRoleChip(const std::weak_ptr<ui::Label>& weak, std::optional<P
     label->setHidden(!role);
     label->setText(role ? toRaw(*role) : std::string());
     label->setBackgroundColor(role ? color(*role).withAlpha(alpha) : ui::Color::clear());
+    // The letter reads on its role's colour (white unless the fill is too light).
+    if (role) label->textColor = readableInk(color(*role));
 }
 
 // Shown views come in from 70% of their size and transparent, on a spring.
@@ -92,6 +95,8 @@ SetLineupAddPlayerCell::SetLineupAddPlayerCell(ui::Rect frame) : BaseXIBCollecti
     auto icon = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 40, 40});
     icon->accessibilityIdentifier = name + ".icon";
     icon->image = ui::Image::named("set_lineup_add_player");
+    icon->setTintColor(assetColor("onPrimary"));
+    icon->contentMode = ui::ContentMode::scaleAspectFit;
     auto container = std::make_shared<ui::View>(ui::Rect{0, 44, 50, 18});
     container->accessibilityIdentifier = name + ".labelContainer";
     auto first = setLineupCellLabel(name + ".firstType", {0, 0, 25, 18});
@@ -135,7 +140,16 @@ void SetLineupAddPlayerCell::configure(const std::vector<PlayerRole>& roles) {
 
 void SetLineupAddPlayerCell::layoutSubviews() {
     BaseXIBCollectionCell::layoutSubviews();
-    if (auto container = labelContainerView.lock()) container->layer().cornerRadius = container->bounds().height() / 2;
+    // The add symbol and the role chips centred one above the other.
+    const auto box = contentView()->bounds();
+    constexpr double chipHeight = 18, gap = 4;
+    const double side = std::clamp(std::min(box.width(), box.height() - chipHeight - gap), 0.0, 40.0);
+    const double top = std::max(0.0, (box.height() - side - gap - chipHeight) / 2);
+    if (auto icon = iconImageView.lock()) icon->setFrame({(box.width() - side) / 2, top, side, side});
+    if (auto container = labelContainerView.lock()) {
+        container->setFrame({(box.width() - widthTypeLabelConstraint) / 2, top + side + gap, widthTypeLabelConstraint, chipHeight});
+        container->layer().cornerRadius = container->bounds().height() / 2;
+    }
 }
 
 SetLineupAddBenchPlayerCell::SetLineupAddBenchPlayerCell(ui::Rect frame) : SetLineupAddPlayerCell(frame) {
