@@ -1,6 +1,7 @@
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
@@ -182,7 +183,8 @@ SetLineupFieldPlayerCell::SetLineupFieldPlayerCell(ui::Rect frame) : BaseXIBColl
     auto playerName = setLineupCellLabel(name + ".name", {0, 50, 80, 16});
     playerName->textColor = ui::Color::white();
     playerName->font = ui::Font::system(12, ui::FontWeight::bold);
-    playerName->numberOfLines = 1;
+    // A long name wraps to a second line rather than being cut.
+    playerName->numberOfLines = 2;
     playerName->adjustsFontSizeToFitWidth = true;
     playerName->minimumScaleFactor = 0.6;
     photo->contentMode = ui::ContentMode::scaleAspectFit;
@@ -216,6 +218,7 @@ void SetLineupFieldPlayerCell::configure(const std::shared_ptr<SetLineupPlayerCe
     accessibilityLabel = model->name();
     if (auto photo = imageView.lock()) photo->fetchImage(model->imageURL(), pictoran::ImageDownloader::shared());
     if (auto label = nameLabel.lock()) label->setText(model->name());
+    setNeedsLayout(); // the photo leaves the name the lines it needs
     if (auto percent = percentualView.lock()) percent->setBarColor(model->percentualColor());
     if (auto roles = rolesView.lock()) roles->configure(model->roles());
     if (auto status = statusImageView.lock()) status->image = model->statusImage();
@@ -255,7 +258,13 @@ void SetLineupFieldPlayerCell::layoutSubviews() {
     // room for; the badges on its corners, the role chips at its side.
     const auto box = contentView()->bounds();
     const double W = box.width(), H = box.height();
-    constexpr double nameHeight = 16, barHeight = 4, gap = 2;
+    constexpr double barHeight = 4, gap = 2;
+    // The name's height at the cell's width: one line, or two for a long name.
+    double nameHeight = 16;
+    if (auto name = nameLabel.lock(); name && !name->text().value_or("").empty()) {
+        name->preferredMaxLayoutWidth = W;
+        nameHeight = std::clamp(std::ceil(name->intrinsicContentSize().height), 16.0, 30.0);
+    }
     const double side = std::clamp(std::min(W, H - nameHeight - barHeight - 2 * gap), 0.0, 64.0);
     const ui::Rect photo{(W - side) / 2, 0, side, side};
     if (auto v = imageView.lock()) v->setFrame(photo);

@@ -156,7 +156,7 @@ TEST_F(SetLineupEditorTest, TheBenchFitsWholeItemsToItsWidth) {
 
 // The role letters of an empty place and of a player's badges read on their
 // role's colour: white, dark only where the fill is too light for white.
-TEST(SetLineupRoleLetters, ReadOnTheirRolesColour) {
+TEST_F(SetLineupEditorTest, RoleLettersReadOnTheirRolesColour) {
     auto contrast = [](const ui::Color& ink, const ui::Color& fill) {
         const auto a = ink.light(), b = fill.light();
         return ui::contrastRatio(a.red, a.green, a.blue, b.red, b.green, b.blue);
