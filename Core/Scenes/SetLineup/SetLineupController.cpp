@@ -104,7 +104,9 @@ std::shared_ptr<V> setLineupEditorView(const std::string& outlet, ui::Rect frame
 // strip side by side.
 constexpr double setLineupRosterPanelWidth = 384;
 // The column's pieces and the room each takes below the one above it.
-constexpr double setLineupMenuRoom = 4 + 44, setLineupCaptainsRoom = 64 + 4, setLineupSwitchRoom = 140 + 4;
+constexpr double setLineupMenuRoom = 4 + 44, setLineupCaptainsRoom = 64 + 4;
+// The switch card: its two slots, and the formation strip under them when it offers formations.
+constexpr double setLineupSwitchSlotsHeight = 16 + 60 + 16, setLineupSwitchFullHeight = 140, setLineupSwitchGap = 4;
 
 } // namespace
 
@@ -132,6 +134,9 @@ struct SetLineupController::Parts : ui::CollectionViewDelegate,
     ui::LayoutConstraintPtr headerHeight, benchHeight, pitchTop, switchTop, benchRowTop;
     // The gradient runs up under the bars above the screen.
     ui::LayoutConstraintPtr gradientTop;
+    // The switch card's height: its formation strip takes room only while shown.
+    ui::LayoutConstraintPtr switchHeight;
+    bool formationsHidden = true;
 
     Parts() {
         menuDataSource->setSections({{0, {}}});
@@ -428,7 +433,8 @@ void SetLineupController::loadView() {
     c.headerHeight = header->heightAnchor().constraintEqualToConstant(headerViewHeightConstraint);
     c.pitchTop = pitchImage->topAnchor().constraintEqualTo(header->bottomAnchor(), setLineupMenuRoom + 8);
     c.switchTop = switchBox->topAnchor().constraintEqualTo(pitchImage->bottomAnchor(), 8 + setLineupCaptainsRoom);
-    c.benchRowTop = benchInfo->topAnchor().constraintEqualTo(switchBox->topAnchor(), setLineupSwitchRoom);
+    c.benchRowTop = benchInfo->topAnchor().constraintEqualTo(switchBox->topAnchor(), setLineupSwitchSlotsHeight + setLineupSwitchGap);
+    c.switchHeight = switchBox->heightAnchor().constraintEqualToConstant(setLineupSwitchSlotsHeight);
     c.benchHeight = bench->heightAnchor().constraintEqualToConstant(benchCollectionHeight);
     c.gradientTop = gradient->topAnchor().constraintEqualTo(root->topAnchor());
     const auto content = scroll->contentLayoutGuide();
@@ -529,7 +535,7 @@ void SetLineupController::loadView() {
         c.switchTop,
         switchBox->leadingAnchor().constraintEqualTo(column->leadingAnchor(), margin),
         switchBox->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
-        switchBox->heightAnchor().constraintEqualToConstant(140),
+        c.switchHeight,
         c.benchRowTop,
         benchInfo->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
         benchInfo->widthAnchor().constraintEqualToConstant(24),
@@ -609,7 +615,9 @@ void SetLineupController::updateColumn() {
     c.headerHeight->setConstant(headerViewHeightConstraint);
     c.pitchTop->setConstant((shown(menuCollectionView) ? setLineupMenuRoom : 0) + 8);
     c.switchTop->setConstant(8 + (shown(captainsContainerView) ? setLineupCaptainsRoom : 0));
-    c.benchRowTop->setConstant(shown(switchContainer) ? setLineupSwitchRoom : 0);
+    const double switchHeight = c.formationsHidden ? setLineupSwitchSlotsHeight : setLineupSwitchFullHeight;
+    c.switchHeight->setConstant(switchHeight);
+    c.benchRowTop->setConstant(shown(switchContainer) ? switchHeight + setLineupSwitchGap : 0);
     c.benchHeight->setConstant(benchCollectionHeight);
 }
 
@@ -869,8 +877,15 @@ void SetLineupController::bindOutputs() {
     disposeBag.insert(vm.confirmPopupImage().subscribe([](const std::shared_ptr<ui::Image>&) {}));
     if (auto box = switchContainer.lock()) box->setHidden(vm.switchType() == SwitchType::notPresent);
     // Configured once: the strip keeps the model it is given.
-    if (const auto& model = vm.switchViewModel())
+    if (const auto& model = vm.switchViewModel()) {
         if (auto strip = switchView.lock()) strip->configure(model);
+        disposeBag.insert(model->isFormationSelectionHidden().drive([weak](bool hidden) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->parts_->formationsHidden = hidden;
+            self->updateColumn();
+        }));
+    }
     updateColumn();
 }
 

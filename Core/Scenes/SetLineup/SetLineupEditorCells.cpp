@@ -103,7 +103,12 @@ SetLineupAddPlayerCell::SetLineupAddPlayerCell(ui::Rect frame) : BaseXIBCollecti
     auto first = setLineupCellLabel(name + ".firstType", {0, 0, 25, 18});
     auto second = setLineupCellLabel(name + ".secondType", {25, 0, 25, 18});
     auto third = setLineupCellLabel(name + ".thirdType", {50, 0, 25, 18});
-    for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)}) container->addSubview(v);
+    for (const auto& chip : {first, second, third}) {
+        chip->font = ui::Font::system(11, ui::FontWeight::bold);
+        chip->layer().cornerRadius = 4;
+        chip->layer().masksToBounds = true;
+        container->addSubview(chip);
+    }
     content.addSubview(icon);
     content.addSubview(container);
     iconImageView = icon;
@@ -134,6 +139,7 @@ void SetLineupAddPlayerCell::configure(const std::vector<PlayerRole>& roles) {
         auto f = container->frame();
         container->setFrame({f.minX(), f.minY(), widthTypeLabelConstraint, f.height()});
     }
+    setNeedsLayout();
     std::string spoken;
     for (auto role : roles) spoken += displayName(role).value_or(toRaw(role)) + ";";
     accessibilityLabel = localizedString("set_lineup.add_player", {spoken});
@@ -150,6 +156,16 @@ void SetLineupAddPlayerCell::layoutSubviews() {
     if (auto container = labelContainerView.lock()) {
         container->setFrame({(box.width() - widthTypeLabelConstraint) / 2, top + side + gap, widthTypeLabelConstraint, chipHeight});
         container->layer().cornerRadius = container->bounds().height() / 2;
+        // The shown chips side by side in the middle of their container.
+        std::vector<std::shared_ptr<ui::Label>> shown;
+        for (const auto& weak : {firstTypeLabel, secondTypeLabel, thirdTypeLabel})
+            if (auto chip = weak.lock(); chip && !chip->isHidden()) shown.push_back(chip);
+        constexpr double chipWidth = 25;
+        double x = (widthTypeLabelConstraint - chipWidth * static_cast<double>(shown.size())) / 2;
+        for (const auto& chip : shown) {
+            chip->setFrame({x, 0, chipWidth, chipHeight});
+            x += chipWidth;
+        }
     }
 }
 
