@@ -104,7 +104,9 @@ std::shared_ptr<V> setLineupEditorView(const std::string& outlet, ui::Rect frame
 // strip side by side.
 constexpr double setLineupRosterPanelWidth = 384;
 // The column's pieces and the room each takes below the one above it.
-constexpr double setLineupMenuRoom = 4 + 44, setLineupCaptainsRoom = 64 + 4, setLineupSwitchRoom = 140 + 4;
+constexpr double setLineupMenuRoom = 4 + 44, setLineupCaptainsRoom = 64 + 4;
+// The switch card: its two slots, and the formation strip under them when it offers formations.
+constexpr double setLineupSwitchSlotsHeight = 16 + 60 + 16, setLineupSwitchFullHeight = 140, setLineupSwitchGap = 4;
 
 } // namespace
 
@@ -130,6 +132,11 @@ struct SetLineupController::Parts : ui::CollectionViewDelegate,
     // the bench's heights, and the room left for the menu, the captain slots
     // and the switch strip (none while hidden).
     ui::LayoutConstraintPtr headerHeight, benchHeight, pitchTop, switchTop, benchRowTop;
+    // The gradient runs up under the bars above the screen.
+    ui::LayoutConstraintPtr gradientTop;
+    // The switch card's height: its formation strip takes room only while shown.
+    ui::LayoutConstraintPtr switchHeight;
+    bool formationsHidden = true;
 
     Parts() {
         menuDataSource->setSections({{0, {}}});
@@ -316,6 +323,7 @@ void SetLineupController::loadView() {
     day->textAlignment = ui::TextAlignment::right;
     auto more = setLineupEditorButton("moreButton", {});
     more->setImage(ui::Image::named("set_lineup_more"));
+    more->setTintColor(assetColor("onPrimary"));
     more->accessibilityLabel = localizedString("set_lineup.more");
     header->addSubview(timerBox);
     header->addSubview(day);
@@ -354,6 +362,9 @@ void SetLineupController::loadView() {
     captains->addSubview(captain);
     captains->addSubview(vice);
     auto switchBox = setLineupEditorView<ui::View>("switchContainer", {});
+    // A card: the add buttons' violet outline and title read on it, not on the gradient.
+    switchBox->setBackgroundColor(assetColor("surface"));
+    switchBox->layer().cornerRadius = 10;
     // The strip lays itself out from its frame: it follows the box by its mask.
     auto strip = std::make_shared<SetLineupSwitchView>(ui::Rect{0, 0, 320, 140});
     strip->accessibilityIdentifier = std::string(typeName) + ".switchView";
@@ -362,6 +373,7 @@ void SetLineupController::loadView() {
     switchBox->addSubview(strip);
     auto benchInfo = setLineupEditorButton("benchInfoButton", {});
     benchInfo->setImage(ui::Image::named("set_lineup_bench_info"));
+    benchInfo->setTintColor(assetColor("onPrimary"));
     auto simulator = setLineupEditorButton("velandraSimButton", {}, localizedString("set_lineup.simulator"));
     simulator->setTitleColor(assetColor("onPrimary"));
     auto bench = std::make_shared<ui::CollectionView>(ui::Rect{}, benchFlowLayout);
@@ -421,11 +433,13 @@ void SetLineupController::loadView() {
     c.headerHeight = header->heightAnchor().constraintEqualToConstant(headerViewHeightConstraint);
     c.pitchTop = pitchImage->topAnchor().constraintEqualTo(header->bottomAnchor(), setLineupMenuRoom + 8);
     c.switchTop = switchBox->topAnchor().constraintEqualTo(pitchImage->bottomAnchor(), 8 + setLineupCaptainsRoom);
-    c.benchRowTop = benchInfo->topAnchor().constraintEqualTo(switchBox->topAnchor(), setLineupSwitchRoom);
+    c.benchRowTop = benchInfo->topAnchor().constraintEqualTo(switchBox->topAnchor(), setLineupSwitchSlotsHeight + setLineupSwitchGap);
+    c.switchHeight = switchBox->heightAnchor().constraintEqualToConstant(setLineupSwitchSlotsHeight);
     c.benchHeight = bench->heightAnchor().constraintEqualToConstant(benchCollectionHeight);
+    c.gradientTop = gradient->topAnchor().constraintEqualTo(root->topAnchor());
     const auto content = scroll->contentLayoutGuide();
     std::vector<ui::LayoutConstraintPtr> constraints{
-        gradient->topAnchor().constraintEqualTo(root->topAnchor()),
+        c.gradientTop,
         gradient->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         gradient->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
         gradient->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
@@ -435,12 +449,13 @@ void SetLineupController::loadView() {
         scroll->bottomAnchor().constraintEqualTo(bottom->topAnchor()),
         bottom->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
         bottom->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        bottom->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
-        bottom->heightAnchor().constraintEqualToConstant(64),
+        // The bar's colour runs on under the home indicator; its buttons stay above it.
+        bottom->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
         buttons->leadingAnchor().constraintEqualTo(bottom->leadingAnchor(), margin),
         buttons->trailingAnchor().constraintEqualTo(bottom->trailingAnchor(), -margin),
         buttons->topAnchor().constraintEqualTo(bottom->topAnchor(), 12),
-        buttons->bottomAnchor().constraintEqualTo(bottom->bottomAnchor(), -12),
+        buttons->heightAnchor().constraintEqualToConstant(40),
+        buttons->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -12),
         // The column: its edges give the scrolled size, its width the scroll view's.
         column->topAnchor().constraintEqualTo(content.topAnchor()),
         column->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
@@ -518,9 +533,9 @@ void SetLineupController::loadView() {
         vice->widthAnchor().constraintEqualTo(captain->widthAnchor()),
         // The switch strip, then the bench's title row and the bench at its content's height.
         c.switchTop,
-        switchBox->leadingAnchor().constraintEqualTo(column->leadingAnchor()),
-        switchBox->trailingAnchor().constraintEqualTo(column->trailingAnchor()),
-        switchBox->heightAnchor().constraintEqualToConstant(140),
+        switchBox->leadingAnchor().constraintEqualTo(column->leadingAnchor(), margin),
+        switchBox->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
+        c.switchHeight,
         c.benchRowTop,
         benchInfo->trailingAnchor().constraintEqualTo(column->trailingAnchor(), -margin),
         benchInfo->widthAnchor().constraintEqualToConstant(24),
@@ -540,7 +555,7 @@ void SetLineupController::loadView() {
         auto preferred = list->widthAnchor().constraintEqualToConstant(setLineupRosterPanelWidth);
         preferred->priority = ui::LayoutPriority::defaultHigh;
         for (auto& constraint : {list->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-                                 list->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+                                 list->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
                                  list->leadingAnchor().constraintEqualTo(root->leadingAnchor()), preferred,
                                  // Never more than half of a narrow screen.
                                  list->widthAnchor().constraint(root->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 0.5),
@@ -600,7 +615,9 @@ void SetLineupController::updateColumn() {
     c.headerHeight->setConstant(headerViewHeightConstraint);
     c.pitchTop->setConstant((shown(menuCollectionView) ? setLineupMenuRoom : 0) + 8);
     c.switchTop->setConstant(8 + (shown(captainsContainerView) ? setLineupCaptainsRoom : 0));
-    c.benchRowTop->setConstant(shown(switchContainer) ? setLineupSwitchRoom : 0);
+    const double switchHeight = c.formationsHidden ? setLineupSwitchSlotsHeight : setLineupSwitchFullHeight;
+    c.switchHeight->setConstant(switchHeight);
+    c.benchRowTop->setConstant(shown(switchContainer) ? switchHeight + setLineupSwitchGap : 0);
     c.benchHeight->setConstant(benchCollectionHeight);
 }
 
@@ -860,8 +877,15 @@ void SetLineupController::bindOutputs() {
     disposeBag.insert(vm.confirmPopupImage().subscribe([](const std::shared_ptr<ui::Image>&) {}));
     if (auto box = switchContainer.lock()) box->setHidden(vm.switchType() == SwitchType::notPresent);
     // Configured once: the strip keeps the model it is given.
-    if (const auto& model = vm.switchViewModel())
+    if (const auto& model = vm.switchViewModel()) {
         if (auto strip = switchView.lock()) strip->configure(model);
+        disposeBag.insert(model->isFormationSelectionHidden().drive([weak](bool hidden) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->parts_->formationsHidden = hidden;
+            self->updateColumn();
+        }));
+    }
     updateColumn();
 }
 
@@ -948,6 +972,16 @@ void SetLineupController::showExtraMenu() {
 void SetLineupController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void SetLineupController::viewWillLayoutSubviews() {
+    BaseViewController::viewWillLayoutSubviews();
+    // The screen extends under the bars: the navigation bar is transparent
+    // here, so the gradient fills the band from the window's top to the view.
+    auto root = viewIfLoaded();
+    if (!root || !parts_->gradientTop) return;
+    const double above = root->window() ? std::max(0.0, root->convertToWindow({0, 0}).y) : 0.0;
+    if (parts_->gradientTop->constant() != -above) parts_->gradientTop->setConstant(-above);
 }
 
 void SetLineupController::viewDidAppear(bool animated) {

@@ -50,6 +50,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewWillLayoutSubviews() override;
     void bindOutputs() override;
     void bindInputs() override;
 

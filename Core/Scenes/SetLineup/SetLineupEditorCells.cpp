@@ -1,6 +1,7 @@
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
@@ -11,6 +12,7 @@
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -40,6 +42,8 @@ void setLineupCellRoleChip(const std::weak_ptr<ui::Label>& weak, std::optional<P
     label->setHidden(!role);
     label->setText(role ? toRaw(*role) : std::string());
     label->setBackgroundColor(role ? color(*role).withAlpha(alpha) : ui::Color::clear());
+    // The letter reads on its role's colour (white unless the fill is too light).
+    if (role) label->textColor = readableInk(color(*role));
 }
 
 // Shown views come in from 70% of their size and transparent, on a spring.
@@ -92,12 +96,19 @@ SetLineupAddPlayerCell::SetLineupAddPlayerCell(ui::Rect frame) : BaseXIBCollecti
     auto icon = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 40, 40});
     icon->accessibilityIdentifier = name + ".icon";
     icon->image = ui::Image::named("set_lineup_add_player");
+    icon->setTintColor(assetColor("onPrimary"));
+    icon->contentMode = ui::ContentMode::scaleAspectFit;
     auto container = std::make_shared<ui::View>(ui::Rect{0, 44, 50, 18});
     container->accessibilityIdentifier = name + ".labelContainer";
     auto first = setLineupCellLabel(name + ".firstType", {0, 0, 25, 18});
     auto second = setLineupCellLabel(name + ".secondType", {25, 0, 25, 18});
     auto third = setLineupCellLabel(name + ".thirdType", {50, 0, 25, 18});
-    for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)}) container->addSubview(v);
+    for (const auto& chip : {first, second, third}) {
+        chip->font = ui::Font::system(11, ui::FontWeight::bold);
+        chip->layer().cornerRadius = 4;
+        chip->layer().masksToBounds = true;
+        container->addSubview(chip);
+    }
     content.addSubview(icon);
     content.addSubview(container);
     iconImageView = icon;
@@ -128,6 +139,7 @@ void SetLineupAddPlayerCell::configure(const std::vector<PlayerRole>& roles) {
         auto f = container->frame();
         container->setFrame({f.minX(), f.minY(), widthTypeLabelConstraint, f.height()});
     }
+    setNeedsLayout();
     std::string spoken;
     for (auto role : roles) spoken += displayName(role).value_or(toRaw(role)) + ";";
     accessibilityLabel = localizedString("set_lineup.add_player", {spoken});
@@ -135,7 +147,26 @@ void SetLineupAddPlayerCell::configure(const std::vector<PlayerRole>& roles) {
 
 void SetLineupAddPlayerCell::layoutSubviews() {
     BaseXIBCollectionCell::layoutSubviews();
-    if (auto container = labelContainerView.lock()) container->layer().cornerRadius = container->bounds().height() / 2;
+    // The add symbol and the role chips centred one above the other.
+    const auto box = contentView()->bounds();
+    constexpr double chipHeight = 18, gap = 4;
+    const double side = std::clamp(std::min(box.width(), box.height() - chipHeight - gap), 0.0, 40.0);
+    const double top = std::max(0.0, (box.height() - side - gap - chipHeight) / 2);
+    if (auto icon = iconImageView.lock()) icon->setFrame({(box.width() - side) / 2, top, side, side});
+    if (auto container = labelContainerView.lock()) {
+        container->setFrame({(box.width() - widthTypeLabelConstraint) / 2, top + side + gap, widthTypeLabelConstraint, chipHeight});
+        container->layer().cornerRadius = container->bounds().height() / 2;
+        // The shown chips side by side in the middle of their container.
+        std::vector<std::shared_ptr<ui::Label>> shown;
+        for (const auto& weak : {firstTypeLabel, secondTypeLabel, thirdTypeLabel})
+            if (auto chip = weak.lock(); chip && !chip->isHidden()) shown.push_back(chip);
+        constexpr double chipWidth = 25;
+        double x = (widthTypeLabelConstraint - chipWidth * static_cast<double>(shown.size())) / 2;
+        for (const auto& chip : shown) {
+            chip->setFrame({x, 0, chipWidth, chipHeight});
+            x += chipWidth;
+        }
+    }
 }
 
 SetLineupAddBenchPlayerCell::SetLineupAddBenchPlayerCell(ui::Rect frame) : SetLineupAddPlayerCell(frame) {
@@ -168,7 +199,8 @@ SetLineupFieldPlayerCell::SetLineupFieldPlayerCell(ui::Rect frame) : BaseXIBColl
     auto playerName = setLineupCellLabel(name + ".name", {0, 50, 80, 16});
     playerName->textColor = ui::Color::white();
     playerName->font = ui::Font::system(12, ui::FontWeight::bold);
-    playerName->numberOfLines = 1;
+    // A long name wraps to a second line rather than being cut.
+    playerName->numberOfLines = 2;
     playerName->adjustsFontSizeToFitWidth = true;
     playerName->minimumScaleFactor = 0.6;
     photo->contentMode = ui::ContentMode::scaleAspectFit;
@@ -202,6 +234,7 @@ void SetLineupFieldPlayerCell::configure(const std::shared_ptr<SetLineupPlayerCe
     accessibilityLabel = model->name();
     if (auto photo = imageView.lock()) photo->fetchImage(model->imageURL(), pictoran::ImageDownloader::shared());
     if (auto label = nameLabel.lock()) label->setText(model->name());
+    setNeedsLayout(); // the photo leaves the name the lines it needs
     if (auto percent = percentualView.lock()) percent->setBarColor(model->percentualColor());
     if (auto roles = rolesView.lock()) roles->configure(model->roles());
     if (auto status = statusImageView.lock()) status->image = model->statusImage();
@@ -241,7 +274,13 @@ void SetLineupFieldPlayerCell::layoutSubviews() {
     // room for; the badges on its corners, the role chips at its side.
     const auto box = contentView()->bounds();
     const double W = box.width(), H = box.height();
-    constexpr double nameHeight = 16, barHeight = 4, gap = 2;
+    constexpr double barHeight = 4, gap = 2;
+    // The name's height at the cell's width: one line, or two for a long name.
+    double nameHeight = 16;
+    if (auto name = nameLabel.lock(); name && !name->text().value_or("").empty()) {
+        name->preferredMaxLayoutWidth = W;
+        nameHeight = std::clamp(std::ceil(name->intrinsicContentSize().height), 16.0, 30.0);
+    }
     const double side = std::clamp(std::min(W, H - nameHeight - barHeight - 2 * gap), 0.0, 64.0);
     const ui::Rect photo{(W - side) / 2, 0, side, side};
     if (auto v = imageView.lock()) v->setFrame(photo);

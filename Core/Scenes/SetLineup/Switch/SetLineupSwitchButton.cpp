@@ -29,6 +29,9 @@ void SetLineupSwitchButton::setupAppearance() {
     setTitleColor(setLineupSwitchButtonViolet, ui::controlStateDisabled);
     setImage(ui::Image::named("set_lineup_switch_add_player_enabled"), ui::controlStateNormal);
     setImage(ui::Image::named("set_lineup_switch_add_player_disabled"), ui::controlStateDisabled);
+    // The image in its own view, so the button places it beside the title
+    // rather than under it.
+    imageView();
     updateAppearance();
 }
 
@@ -43,11 +46,13 @@ void SetLineupSwitchButton::updateAppearance() {
         border_->lineDashPattern.clear();
         border_->strokeColor = ui::Color::clear();
         border_->opacity = 1;
+        setTintColor(ui::Color::white());
     } else {
         setBackgroundColor(ui::Color::clear());
         border_->lineDashPattern = {4, 4};
         border_->strokeColor = setLineupSwitchButtonViolet;
         border_->opacity = 0.5;
+        setTintColor(setLineupSwitchButtonViolet);
     }
 }
 

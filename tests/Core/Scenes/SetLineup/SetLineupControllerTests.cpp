@@ -16,6 +16,10 @@
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
+#include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
+#include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
@@ -150,6 +154,41 @@ TEST_F(SetLineupEditorTest, TheBenchFitsWholeItemsToItsWidth) {
     }
 }
 
+// The role letters of an empty place and of a player's badges read on their
+// role's colour: white, dark only where the fill is too light for white.
+TEST_F(SetLineupEditorTest, RoleLettersReadOnTheirRolesColour) {
+    auto contrast = [](const ui::Color& ink, const ui::Color& fill) {
+        const auto a = ink.light(), b = fill.light();
+        return ui::contrastRatio(a.red, a.green, a.blue, b.red, b.green, b.blue);
+    };
+    auto place = std::make_shared<SetLineupAddBenchPlayerCell>(ui::Rect{0, 0, 70, 70});
+    auto badges = std::make_shared<SetLineupPlayerRolesView>(ui::Rect{0, 0, 66, 20});
+    for (auto role : {PlayerRole::P, PlayerRole::D, PlayerRole::C, PlayerRole::A, PlayerRole::Por, PlayerRole::Dc}) {
+        SCOPED_TRACE(toRaw(role));
+        SetLineupPositionCellViewModel position;
+        position.roles = {role};
+        place->configure(position);
+        auto chip = place->firstTypeLabel.lock();
+        ASSERT_TRUE(chip);
+        EXPECT_EQ(chip->text(), toRaw(role));
+        EXPECT_GE(contrast(chip->textColor, color(role)), ui::minimumTextContrast);
+        if (contrast(ui::Color::white(), color(role)) >= ui::minimumTextContrast) EXPECT_EQ(chip->textColor, ui::Color::white());
+        badges->configure({role});
+        auto badge = badges->roleLabels[0].lock();
+        ASSERT_TRUE(badge);
+        EXPECT_GE(contrast(badge->textColor, color(role)), ui::minimumTextContrast);
+    }
+    // The add symbol and the chip centred one above the other in the place.
+    place->layoutIfNeeded();
+    auto icon = place->iconImageView.lock();
+    auto chips = place->labelContainerView.lock();
+    ASSERT_TRUE(icon && chips);
+    EXPECT_NEAR(icon->frame().midX(), 35, 0.5);
+    EXPECT_NEAR(chips->frame().midX(), 35, 0.5);
+    EXPECT_LE(icon->frame().maxY(), chips->frame().minY());
+    EXPECT_LE(chips->frame().maxY(), 70);
+}
+
 // On a phone and on a tablet the column reads from top to bottom without an
 // overlap: the menu under the bar, the pitch at the column's width, the
 // captain slots, the bench; the bottom bar's buttons show their whole titles.
@@ -204,6 +243,32 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
         // The scroll view ends where the bottom bar starts, above the screen's bottom.
         EXPECT_NEAR(scroll->frame().maxY(), bottom->frame().minY(), 0.5);
         EXPECT_LE(bottom->convertToWindow({0, bottom->bounds().height()}).y, c.screen.height());
+        // The bar's colour runs to the screen's bottom (no gradient band under
+        // it), its buttons stay inside the safe area; the gradient runs up to
+        // the window's top under the transparent navigation bar.
+        EXPECT_NEAR(bottom->convertToWindow({0, bottom->bounds().height()}).y, c.screen.height(), 0.5);
+        if (auto save = driver.find<ui::Button>("SetLineupController.saveButton"))
+            EXPECT_LE(save->convertToWindow({0, save->bounds().height()}).y,
+                      c.screen.height() - screen->view()->safeAreaInsets().bottom);
+        auto gradient = driver.find("SetLineupController.gradientView");
+        ASSERT_TRUE(gradient);
+        EXPECT_LE(gradient->convertToWindow({0, 0}).y, 0.5);
+        // The slots' add buttons show their symbol beside their title, not over it.
+        for (const char* slot : {"SetLineupSwitchView.field", "SetLineupSwitchView.bench"}) {
+            SCOPED_TRACE(slot);
+            auto holder = driver.find(slot);
+            ASSERT_TRUE(holder);
+            UIDriver inSlot(holder);
+            auto add = inSlot.find<ui::Button>("SetLineupSwitchSelectionView.add");
+            ASSERT_TRUE(add);
+            add->layoutIfNeeded();
+            auto icon = add->imageView();
+            auto title = add->titleLabel();
+            ASSERT_TRUE(icon && title && icon->image);
+            EXPECT_GT(icon->frame().width(), 0);
+            EXPECT_LE(icon->frame().maxX(), title->frame().minX()) << "the symbol sits before the title";
+            EXPECT_GE(title->frame().width(), title->intrinsicContentSize().width) << "the title is whole";
+        }
         // The menu's entries side by side, each as wide as its title.
         menu->layoutIfNeeded();
         ASSERT_GE(menu->numberOfItems(0), 2);
