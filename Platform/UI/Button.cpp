@@ -110,7 +110,9 @@ void Button::layoutSubviews() {
     const Rect box = Rect{0, 0, frame().width(), frame().height()}.insetBy(contentEdgeInsets);
     const ImagePtr image = currentImage();
     Size imageSize;
-    if (imageView_ && !imageView_->isHidden() && image) imageSize = image->size();
+    // The image takes its room beside the title whether its view was asked for
+    // or the button draws it itself.
+    if (image && (!imageView_ || !imageView_->isHidden())) imageSize = image->size();
     Size titleSize;
     if (titleLabel_ && !titleLabel_->isHidden()) {
         const std::string text = titleLabel_->attributedText() ? titleLabel_->attributedText()->string : titleLabel_->text().value_or("");

@@ -132,6 +132,18 @@ TEST_F(ButtonMenus, ATitleWiderThanTheRoomLeftIsCutAndAnEmptyTitleTakesNone) {
     EXPECT_EQ(title->frame().width(), 0);
 }
 
+// A button that draws its image itself (its image view never asked for)
+// still leaves the image its room: the title does not lie on the picture.
+TEST_F(ButtonMenus, ATitleBesideAnImageTheButtonDrawsItselfStartsAfterIt) {
+    auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 200, 44});
+    button->setTitle(std::string("Chi entra"));
+    button->setImage(std::make_shared<ui::Image>("add", ui::Size{24, 24}));
+    auto title = button->titleLabel();
+    button->layoutIfNeeded();
+    const double w = title->intrinsicContentSize().width;
+    EXPECT_DOUBLE_EQ(title->frame().minX(), 100 - (24 + w) / 2 + 24);
+}
+
 // The search bar's field: 36 points tall, centred, 8 points in from the
 // sides, leaving room for the cancel button when it shows.
 TEST_F(ButtonMenus, ASearchBarFramesItsFieldAndLeavesRoomForCancel) {

@@ -23,8 +23,9 @@ TEST_F(Sharing, APasteboardItemExpiringIn300SecondsReadsAt299NotAt300) {
     auto& board = ui::Pasteboard::general();
     ui::PasteboardItem sticker{{"com.example.sticker.image", fnd::Data{0x89, 0x50, 0x4e, 0x47}},
                                {"com.example.sticker.topColor", std::string("#3e72cc")}};
+    const auto changes = board.changeCount(); // the board is the process's: earlier tests may have used it
     board.setItems({sticker}, {fnd::Date::now().addingTimeInterval(300)});
-    EXPECT_EQ(board.changeCount(), 1);
+    EXPECT_EQ(board.changeCount(), changes + 1);
     dispatch::TestMode::advance(299);
     ASSERT_EQ(board.numberOfItems(), 1u);
     EXPECT_EQ(std::get<fnd::Data>(board.items()[0].at("com.example.sticker.image")), (fnd::Data{0x89, 0x50, 0x4e, 0x47}));
