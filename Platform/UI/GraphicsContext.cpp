@@ -380,12 +380,13 @@ void GraphicsContext::drawText(const std::string& text, Point origin, const Font
     cairo_new_path(cr);
 }
 
-// Lines of the text broken at spaces (a word wider than the box stays whole).
+// Lines of the text broken at spaces (a word wider than the box stays whole);
+// a line feed, a carriage return or the pair of them starts a new line.
 std::vector<std::string> GraphicsContext::wrapText(const std::string& text, const Font& font, double width) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
-        auto end = text.find('\n', start);
+        auto end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
         const std::string paragraph = text.substr(start, end - start);
         std::string line;
@@ -404,7 +405,7 @@ std::vector<std::string> GraphicsContext::wrapText(const std::string& text, cons
             i = space + 1;
         }
         lines.push_back(line);
-        start = end + 1;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
 }

@@ -143,7 +143,7 @@ void drawTextIn(const Pen& pen, const std::string& text, Rect box, TextLook look
         }
     }
     std::vector<std::string> lines =
-        look.numberOfLines == 1 ? std::vector<std::string>{text.substr(0, text.find('\n'))} : wrappedLines(text, look.font, box.width());
+        look.numberOfLines == 1 ? std::vector<std::string>{text.substr(0, text.find_first_of("\r\n"))} : wrappedLines(text, look.font, box.width());
     const double lineHeight = GraphicsContext::measureText("Ag", look.font).height;
     std::size_t allowed = look.numberOfLines > 0 ? static_cast<std::size_t>(look.numberOfLines) : lines.size();
     // Never more lines than the box holds (at least one).
@@ -601,6 +601,12 @@ void drawTabBarButton(const Pen& pen, TabBarButton& button, Rect b) {
         const double s = std::min(1.0, 30 / std::max(size.width, size.height));
         Rect r{cell.midX() - size.width * s / 2, cell.minY() + 5, size.width * s, size.height * s};
         r = r.insetBy(item->imageInsets);
+        // The bar's selection indicator, behind the selected tab's icon and centred on it.
+        if (selected && hasPixels(bar->selectionIndicatorImage)) {
+            const Size is = bar->selectionIndicatorImage->size();
+            const Rect behind{r.midX() - is.width / 2, r.midY() - is.height / 2, is.width, is.height};
+            drawPixels(pen, *bar->selectionIndicatorImage, behind, colour, false);
+        }
         if (hasPixels(image)) drawPixels(pen, *image, r, colour, true);
         else {
             pen.g.setFillColor(Color(pen.resolve(colour).light().red, pen.resolve(colour).light().green,

@@ -212,6 +212,34 @@ TEST(Graphics, ColourMatrixRecolouringTintAndCrop) {
     EXPECT_EQ(circle->bitmap()->at(1, 1)[3], 255); // inside
 }
 
+// A carriage return breaks a text into lines as a line feed does (the pair
+// of them makes one break), both where the lines are drawn and where a label
+// measures itself, so no box for an undrawable character shows in the text.
+TEST(Graphics, CarriageReturnsAndLineFeedsBreakLines) {
+    const auto font = ui::Font::system(14);
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Valore minimo 1 crediti\r(Libera)", {"Valore minimo 1 crediti", "(Libera)"}},
+        {"a\nb", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a", {"a"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::GraphicsContext::wrapText(c.text, font, 1000), c.lines) << c.text;
+
+    ui::Label label;
+    label.font = font;
+    label.numberOfLines = 0;
+    label.setText("Valore minimo 1 crediti\r(Libera)");
+    const auto two = label.textSizeFitting(1000);
+    label.setText("Valore minimo 1 crediti");
+    const auto one = label.textSizeFitting(1000);
+    EXPECT_DOUBLE_EQ(two.height, 2 * one.height);
+    EXPECT_DOUBLE_EQ(two.width, one.width) << "the longer line sets the width, the break adds none";
+}
+
 TEST(Image, NamedAssetsCarryTheirRegisteredPixels) {
     auto decoded = ui::ImageCodec::decode(drovo::test::fixtureBytes("ui/sample-3x2.png"));
     ASSERT_TRUE(decoded.isSuccess());

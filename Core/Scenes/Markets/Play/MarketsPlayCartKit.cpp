@@ -47,7 +47,8 @@ std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const
     markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides);
     markets_layout::pinToSafeArea(button, *root, {0, 16, 20, 16}, e::bottom | e::sides);
     ui::LayoutConstraint::activate({
-        summaryView->heightAnchor().constraintEqualToConstant(80),
+        // As high as the hub's strip: its boxes are one line of text and an icon.
+        summaryView->heightAnchor().constraintEqualToConstant(48),
         button->heightAnchor().constraintEqualToConstant(52),
         tableView->topAnchor().constraintEqualTo(summaryViewContainer->bottomAnchor()),
         tableView->bottomAnchor().constraintEqualTo(button->topAnchor(), -8),

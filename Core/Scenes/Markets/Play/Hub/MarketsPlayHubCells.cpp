@@ -257,6 +257,8 @@ MarketsPlaySponsorTopCell::MarketsPlaySponsorTopCell() {
     backButton = std::make_shared<ui::Button>();
     backButton->accessibilityIdentifier = "MarketsPlaySponsorTopCell.backButton";
     backButton->setImage(ui::Image::named("markets_nav_bar_back_icon"), ui::controlStateNormal);
+    // White, to read on the markets' blue image and on a sponsor's picture.
+    backButton->setTintColor(ui::Color::white());
     content.addSubview(imageView);
     content.addSubview(backButton);
     // The image fills the cell; the back button under the status bar at its start.

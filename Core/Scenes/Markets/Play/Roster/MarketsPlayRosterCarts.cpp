@@ -550,7 +550,8 @@ void MarketsPlayRosterCartController::loadView() {
     markets_layout::pinToSafeArea(confirmButton, *root, {0, 16, 20, 16}, e::bottom | e::sides);
     tableTop_ = tableView->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8);
     ui::LayoutConstraint::activate({
-        summaryView->heightAnchor().constraintEqualToConstant(80),
+        // As high as the hub's strip: its boxes are one line of text and an icon.
+        summaryView->heightAnchor().constraintEqualToConstant(48),
         confirmButton->heightAnchor().constraintEqualToConstant(52),
         tableTop_,
         tableView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),

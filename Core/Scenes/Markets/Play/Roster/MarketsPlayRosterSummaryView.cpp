@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -62,8 +63,13 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
     ui::LayoutConstraint::activate({
         row->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
         row->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-        row->trailingAnchor().constraint(content->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
     });
+    // Kept inside the strip, but a pass that gives the strip less room than its
+    // slots (a cell measured before it has its width) lets the row run past the
+    // end instead of squeezing the slots below their circles.
+    auto inside = row->trailingAnchor().constraint(content->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual);
+    inside->priority = ui::LayoutPriority::required - 1;
+    inside->setActive(true);
     // The row as wide as its slots, not the room left.
     auto hug = row->widthAnchor().constraintEqualToConstant(0);
     hug->priority = ui::LayoutPriority::defaultLow - 50;
@@ -79,6 +85,8 @@ void MarketsPlayRosterSummaryView::configure(const MarketsPlayRosterSummaryViewM
         slots[i].container->setHidden(values[i]->isHidden);
         slots[i].roundView->setBackgroundColor(values[i]->color);
         slots[i].roleLabel->setText(values[i]->text);
+        // The letter in the ink that reads on its role's colour.
+        slots[i].roleLabel->textColor = readableInk(values[i]->color);
         slots[i].playersNumbersLabel->setText(values[i]->playersNumberText);
         slots[i].playersNumbersLabel->textColor = values[i]->playersNumberColor;
     }

@@ -36,12 +36,13 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
     fourthItem = items_[3];
     fifthItem = items_[4];
     // The shown items share the bar's width equally, whatever the bar's width,
-    // 8 points apart and from its sides, as the markets list's toolbar.
+    // 8 points apart and from its four sides, as the markets list's toolbar:
+    // the bar of 64 leaves its items their 48.
     stackView = std::make_shared<ui::StackView>(views);
     stackView->distribution = ui::StackView::Distribution::fillEqually;
     stackView->spacing = 8;
     const auto area = bounds();
-    stackView->setFrame({8, 6, std::max(0.0, area.width() - 16), std::max(0.0, area.height() - 12)});
+    stackView->setFrame({8, 8, std::max(0.0, area.width() - 16), std::max(0.0, area.height() - 16)});
     stackView->autoresizingMask = ui::flexibleSize;
     addSubview(stackView);
     auto* self = this;

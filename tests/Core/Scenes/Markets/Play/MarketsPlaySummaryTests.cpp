@@ -11,6 +11,8 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "support/ShellTest.hpp"
@@ -108,6 +110,38 @@ TEST_F(MarketsPlaySummary, TheReleaseCartKeepsTheRecordsCreditsAndNeverErrs) {
     EXPECT_EQ(purchase.creditsText, "100/80");
     EXPECT_TRUE(creditsInError(purchase));
     EXPECT_TRUE(playersInError(purchase));
+}
+
+// The role chips keep their circles whole and inside their slots even when a
+// layout pass gives the strip less room than the four of them (a cell measured
+// before it has its width), and each letter reads on its role's colour.
+TEST_F(MarketsPlaySummary, TheRoleChipsKeepTheirCirclesInANarrowStripAndTheirLettersRead) {
+    rx::PublishRelay<MarketsPlayHubAction> relay;
+    const MarketsPlaySummaryViewModel hub(250, roster(MarketsPlayRosterConstraint::fixed(25), 25), false, relay);
+    for (const double width : {0.0, 60.0, 240.0}) {
+        MarketsPlayRosterSummaryView strip(ui::Rect{0, 0, width, 40});
+        strip.configure(hub.rosterSummaryViewModel);
+        strip.layoutIfNeeded();
+        for (const auto& slot : strip.slots) {
+            ASSERT_FALSE(slot.container->isHidden());
+            EXPECT_DOUBLE_EQ(slot.roundView->frame().width(), 22) << width;
+            EXPECT_GE(slot.roundView->frame().minX(), 0) << "the circle inside its slot at width " << width;
+            EXPECT_GE(slot.container->frame().width(), 22) << width;
+        }
+        if (width >= 240) {
+            const auto& last = *strip.slots[3].container;
+            EXPECT_LE(last.convert(ui::Point{last.bounds().maxX(), 0}, &strip).x, width)
+                << "with room, the fourth chip ends inside the strip";
+        }
+    }
+    MarketsPlayRosterSummaryView strip;
+    strip.configure(hub.rosterSummaryViewModel);
+    const MarketsPlayRosterSummaryViewModel::Slot* slots[] = {&hub.rosterSummaryViewModel.first, &hub.rosterSummaryViewModel.second,
+                                                           &hub.rosterSummaryViewModel.third, &hub.rosterSummaryViewModel.fourth};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(strip.slots[i].roleLabel->textColor, readableInk(slots[i]->color)) << i;
+        EXPECT_FALSE(strip.slots[i].roleLabel->textColor == slots[i]->color) << i;
+    }
 }
 
 TEST_F(MarketsPlaySummary, TenConfigurationsAndOneTapSendOneActionToTheLastModel) {

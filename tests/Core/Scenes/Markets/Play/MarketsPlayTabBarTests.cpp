@@ -146,6 +146,10 @@ TEST_F(MarketsPlayTabBarTest, ATabletShowsNoBannerAndTheToolbarSelectsTheTabs) {
     // item's title selects that item, not the one in the bar's middle.
     const auto first = items[0]->convert(items[0]->bounds().origin, bar.get());
     EXPECT_DOUBLE_EQ(first.x, 8);
+    // Each item its 48 points high, 8 from the bar's top and bottom.
+    EXPECT_DOUBLE_EQ(first.y, 8);
+    EXPECT_DOUBLE_EQ(items[0]->frame().height(), 48);
+    EXPECT_DOUBLE_EQ(bar->bounds().height() - (first.y + items[0]->frame().height()), 8);
     EXPECT_DOUBLE_EQ(items[0]->frame().width(), items[2]->frame().width());
     EXPECT_GT(items[2]->frame().minX(), items[1]->frame().maxX());
     ASSERT_TRUE(driver().tap("Tab 3"));
