@@ -1,6 +1,8 @@
 // The screens a person opens most that the main walk does not reach, with a
 // matchday under way: the home tab scrolled to its end a screenful at a time,
-// the live Serie A list and a match's score sheet, a matchday's calculation.
+// the live Serie A list and a match's score sheet, a matchday's calculation,
+// and the two simulators: the live match's what-if (its result, the votes'
+// editor, a player's popup) and the Velandra league's line-up simulator.
 #include <string>
 #include <vector>
 
@@ -71,12 +73,68 @@ protected:
         ASSERT_TRUE(go(rows.front(), 3));
         check("calculation-day");
         backToTabs();
+
+        whatIf();
+        velandra();
+    }
+
+    // The live match's simulator button, from the calendar's current match.
+    void whatIf() {
+        ASSERT_TRUE(go("Calendario") && go("Demo FC", 3)) << run("dump").text;
+        Screen match = run("dump");
+        if (match.shows("Vai al live")) match = (go("Vai al live", 3), run("dump"));
+        // The live match may open with the probable line-ups' promotion over it.
+        if (match.name() == "MatchDetailProbablePromoPopupController") {
+            program().run("back");
+            match = run("wait 1");
+        }
+        ASSERT_TRUE(go("MatchDetailDoubleTeamHeaderCell.simulator", 3)) << match.text;
+        const Screen results = run("dump");
+        ASSERT_EQ(results.name(), "MatchDetailSimulatorResultsController") << results.text;
+        check("simulator-results");
+        if (go("MatchDetailSimulatorHeaderView.editButton", 3)) {
+            const Screen edit = run("dump");
+            EXPECT_EQ(edit.name(), "MatchDetailSimulatorEditController") << edit.text;
+            check("simulator-edit");
+            const auto players = edit.identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer.");
+            if (!players.empty() && go(players.front(), 3)) check("simulator-player");
+            else ADD_FAILURE() << "no player to edit\n" << edit.text;
+        } else {
+            ADD_FAILURE() << "the simulated result offers no editor\n" << results.text;
+        }
+        backToTabs();
+        go("Home");
+    }
+
+    // The Velandra league's line-up editor: its simulator's choice and result.
+    void velandra() {
+        program().run("tap MainTabBar.sideMenu");
+        run("wait 1");
+        ASSERT_TRUE(go("SideMenu.chevron", 1) && go("Lega Amici", 5)) << run("dump").text;
+        run(std::string("scroll ") + homeList + " 300");
+        run("wait 1");
+        ASSERT_TRUE(go("Schiera la formazione", 3)) << run("dump").text;
+        ASSERT_TRUE(go("SetLineupController.velandraSimButton", 3)) << run("dump").text;
+        const Screen selection = run("dump");
+        ASSERT_EQ(selection.name(), "VelandraSimSelectionController") << selection.text;
+        check("velandra-selection");
+        // One player of the line-up marked as not playing, then simulated.
+        for (const auto& id : selection.identifiers("VelandraSimSelectionController.select."))
+            if (!id.ends_with(".0")) {
+                go(id, 1);
+                break;
+            }
+        ASSERT_TRUE(go("Simula", 3)) << run("dump").text;
+        const Screen result = run("dump");
+        EXPECT_EQ(result.name(), "VelandraSimResultController") << result.text;
+        check("velandra-result");
+        backToTabs();
     }
 };
 
-TEST_P(HomeWalk, TheHomeTabLiveSerieAAndTheCalculationLookAsExpected) {
+TEST_P(HomeWalk, TheHomeTabLiveSerieACalculationAndSimulatorsLookAsExpected) {
     walk();
-    compareOrWrite("home", 5);
+    compareOrWrite("home", 10);
 }
 
 DROVO_LOOKS_WALK(HomeWalk);
