@@ -327,7 +327,7 @@ TEST_F(DashboardHeaderTest, EachHeaderLaysItsRowsOutInTheSizeTheListGivesIt) {
         const ui::Rect bounds = header->bounds();
         auto stats = header->statsContainer.lock();
         ASSERT_TRUE(stats);
-        const ui::Rect rows = stats->convert(stats->bounds(), header.get());
+        const ui::Rect rows{stats->convert(ui::Point{0, 0}, header.get()), stats->bounds().size};
         EXPECT_GE(rows.minY(), 0) << what;
         EXPECT_LE(rows.maxY(), bounds.height()) << what;
         if (!c.tablet) {
@@ -339,7 +339,7 @@ TEST_F(DashboardHeaderTest, EachHeaderLaysItsRowsOutInTheSizeTheListGivesIt) {
         } else {
             for (const auto& weak : {header->settingsButton, header->shareButton}) {
                 auto button = weak.lock();
-                const ui::Rect frame = button->convert(button->bounds(), header.get());
+                const ui::Rect frame{button->convert(ui::Point{0, 0}, header.get()), button->bounds().size};
                 // Under the competition row, or up in its place without it.
                 EXPECT_EQ(frame.minY(), header->competitionView.lock()->frame().maxY() + (c.active == 0 ? -16 : 17)) << what;
                 EXPECT_GE(frame.minY(), 0) << what;
