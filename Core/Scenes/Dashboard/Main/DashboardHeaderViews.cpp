@@ -168,7 +168,10 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
     if (auto gradient = gradientView.lock()) insertSubviewAbove(animation, gradient);
     animationView = animation;
     auto stats = statsContainer.lock();
-    bottomSpacerHeightConstraint = dashboardHeaderConstraint(top, ui::LayoutAttribute::height, 38);
+    // Layout only: the gap between the team's name and the statistics.
+    auto bottomSpacer = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".bottomSpacer", {0, 214, width, 38});
+    bottomSpacer->setUserInteractionEnabled(false);
+    bottomSpacerHeightConstraint = dashboardHeaderConstraint(bottomSpacer, ui::LayoutAttribute::height, 38);
     competitionViewHeightConstraint = dashboardHeaderConstraint(competitionView.lock(), ui::LayoutAttribute::height, 40);
     // The statistics keep off the header's bottom; the shirt sits over the
     // team's name, which keeps its place under the competition row.
@@ -181,7 +184,14 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
                                     stats->heightAnchor().constraintEqualToConstant(44)});
     auto shirt = shirtImageView.lock();
     auto name = teamNameLabel.lock();
-    name->autoresizingMask = ui::flexibleWidth | ui::flexibleBottomMargin;
+    // From the bottom up: the statistics, the spacer, the name, the shirt over it.
+    ui::LayoutConstraint::activate({bottomSpacer->leadingAnchor().constraintEqualTo(leadingAnchor()),
+                                    bottomSpacer->widthAnchor().constraintEqualTo(widthAnchor()),
+                                    bottomSpacer->bottomAnchor().constraintEqualTo(stats->topAnchor()),
+                                    name->bottomAnchor().constraintEqualTo(bottomSpacer->topAnchor()),
+                                    name->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+                                    trailingAnchor().constraintEqualTo(name->trailingAnchor(), 16),
+                                    shirt->centerXAnchor().constraintEqualTo(centerXAnchor())});
     shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(name->topAnchor(), -64);
     shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(name->topAnchor(), -68);
     ui::LayoutConstraint::activate({logosBottomConstraint, shirtCenterYConstraintWithCompetition,

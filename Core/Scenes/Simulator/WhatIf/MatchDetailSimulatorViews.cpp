@@ -124,7 +124,7 @@ bool simulatorViewsIsVelandra() { return LeagueInfo::shared().leagueType() == Le
 
 } // namespace
 
-MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 220}) {
+MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::CollectionReusableView(ui::Rect{0, 0, 390, drawnHeight}) {
     const std::string p = typeName;
     sponsorContainer = simulatorViewsMake<ui::View>(*this, p + ".sponsorContainer", {0, 0, 390, 50});
     sponsorBackButton = simulatorViewsMake<ui::Button>(*sponsorContainer, p + ".sponsorBackButton", {0, 0, 44, 44});
@@ -155,6 +155,13 @@ MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::Collectio
     sponsorImageView->setUserInteractionEnabled(true);
     sponsorImageView->addGestureRecognizer(sponsorTapRecognizer);
     infoContainer->layer().cornerRadius = 30;
+    // The drawn frames follow the list's width: the bands stretch, the away
+    // team keeps to the trailing side and the result to the middle.
+    sponsorContainer->autoresizingMask = ui::flexibleWidth;
+    sponsorImageView->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+    infoContainer->autoresizingMask = ui::flexibleWidth;
+    awayTeamContainer->autoresizingMask = ui::flexibleLeftMargin;
+    middleContainer->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
 }
 
 void MatchDetailSimulatorHeaderView::configure(const MatchDetailSimulatorHeaderViewModel& model) {

@@ -335,7 +335,13 @@ TEST_F(DashboardHeaderTest, EachHeaderLaysItsRowsOutInTheSizeTheListGivesIt) {
             EXPECT_EQ(rows.minX(), 16) << what;
             EXPECT_EQ(rows.width(), c.width - 32) << what;
             auto name = header->teamNameLabel.lock();
-            EXPECT_LE(name->frame().maxY(), rows.minY()) << what << ": the name runs into the statistics";
+            // The name over the statistics by the spacer, the shirt over the name.
+            EXPECT_EQ(name->frame().maxY(), rows.minY() - (c.withStarted ? 38 : 8)) << what;
+            EXPECT_EQ(name->frame().width(), c.width - 32) << what;
+            auto shirt = header->shirtImageView.lock();
+            EXPECT_LE(shirt->frame().maxY(), name->frame().minY()) << what;
+            EXPECT_GE(shirt->frame().minY(), 0) << what;
+            EXPECT_EQ(shirt->frame().midX(), c.width / 2) << what;
         } else {
             for (const auto& weak : {header->settingsButton, header->shareButton}) {
                 auto button = weak.lock();
