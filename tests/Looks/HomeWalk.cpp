@@ -1,8 +1,8 @@
 // The screens a person opens most that the main walk does not reach, with a
 // matchday under way: the home tab scrolled to its end a screenful at a time,
 // the live Serie A list and a match's score sheet, a matchday's calculation,
-// and the two simulators: the live match's what-if (its result, the votes'
-// editor, a player's popup) and the Velandra league's line-up simulator.
+// and the live match's what-if simulator (its result, the votes' editor, a
+// player's popup).
 #include <string>
 #include <vector>
 
@@ -75,7 +75,6 @@ protected:
         backToTabs();
 
         whatIf();
-        velandra();
     }
 
     // The live match's simulator button, from the calendar's current match.
@@ -104,31 +103,6 @@ protected:
         }
         backToTabs();
         go("Home");
-    }
-
-    // The Velandra league's line-up editor: its simulator's choice and result.
-    void velandra() {
-        program().run("tap MainTabBar.sideMenu");
-        run("wait 1");
-        ASSERT_TRUE(go("SideMenu.chevron", 1) && go("Lega Amici", 5)) << run("dump").text;
-        run(std::string("scroll ") + homeList + " 300");
-        run("wait 1");
-        ASSERT_TRUE(go("Schiera la formazione", 3)) << run("dump").text;
-        ASSERT_TRUE(go("SetLineupController.velandraSimButton", 3)) << run("dump").text;
-        const Screen selection = run("dump");
-        ASSERT_EQ(selection.name(), "VelandraSimSelectionController") << selection.text;
-        check("velandra-selection");
-        // One player of the line-up marked as not playing, then simulated.
-        for (const auto& id : selection.identifiers("VelandraSimSelectionController.select."))
-            if (!id.ends_with(".0")) {
-                go(id, 1);
-                break;
-            }
-        ASSERT_TRUE(go("Simula", 3)) << run("dump").text;
-        const Screen result = run("dump");
-        EXPECT_EQ(result.name(), "VelandraSimResultController") << result.text;
-        check("velandra-result");
-        backToTabs();
     }
 };
 

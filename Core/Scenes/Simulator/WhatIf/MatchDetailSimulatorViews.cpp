@@ -43,6 +43,12 @@ void simulatorViewsHalf(MatchDetailSimulatorRowHalf& half, ui::View& parent, con
     half.captainImageView = simulatorViewsMake<ui::ImageView>(view, prefix + "CaptainImageView", {140, 10, 16, 16});
     half.voteView = simulatorViewsMake<ui::View>(view, prefix + "VoteView", {165, 5, 30, 30});
     half.voteLabel = simulatorViewsMake<ui::Label>(*half.voteView, prefix + "VoteLabel", {0, 0, 30, 30});
+    // Each half takes half of the row's width: the name grows, the captain
+    // and the vote keep to the half's trailing side.
+    view.autoresizingMask = ui::flexibleWidth | (x > 0 ? ui::flexibleLeftMargin : ui::flexibleRightMargin);
+    half.playerLabel->autoresizingMask = ui::flexibleWidth;
+    half.captainImageView->autoresizingMask = ui::flexibleLeftMargin;
+    half.voteView->autoresizingMask = ui::flexibleLeftMargin;
 }
 
 MatchDetailSimulatorResultRowHalf simulatorViewsResultHalf(ui::View& parent, const std::string& prefix, double x) {
@@ -52,6 +58,7 @@ MatchDetailSimulatorResultRowHalf simulatorViewsResultHalf(ui::View& parent, con
     half.role = simulatorViewsMake<MatchDetailRolesView>(view, prefix + "Role", {30, 22, 54, 16});
     half.compactRole = simulatorViewsMake<MatchDetailRolesCompactView>(view, prefix + "CompactRole", {0, 12, 16, 16});
     half.malus = simulatorViewsMake<ui::View>(view, prefix + "Malus", {160, 0, 6, 6});
+    half.malus->autoresizingMask = ui::flexibleLeftMargin;
     return half;
 }
 
@@ -214,6 +221,8 @@ MatchDetailSimulatorBenchHeader::MatchDetailSimulatorBenchHeader() : ui::Collect
     container = simulatorViewsMake<ui::View>(*this, std::string(typeName) + ".container", {0, 0, 390, 42});
     label = simulatorViewsMake<ui::Label>(*container, std::string(typeName) + ".label", {16, 0, 358, 42});
     label->setText("Panchina");
+    container->autoresizingMask = ui::flexibleWidth;
+    label->autoresizingMask = ui::flexibleWidth;
 }
 
 void MatchDetailSimulatorBenchHeader::configure(const MatchDetailSimulatorBenchHeaderViewModel& model) {
@@ -225,6 +234,7 @@ MatchDetailSimulatorPlayerCell::MatchDetailSimulatorPlayerCell() : BaseXIBCollec
     auto& content = *contentView();
     left = simulatorViewsResultHalf(content, "left", 0);
     right = simulatorViewsResultHalf(content, "right", 195);
+    content.autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     height = simulatorViewsIsVelandra() ? 54 : 40;
 }
 
@@ -237,8 +247,11 @@ MatchDetailSimulatorEditPlayersCell::MatchDetailSimulatorEditPlayersCell() : Bas
     auto& content = *contentView();
     left = simulatorViewsEditHalf(content, "left", 0);
     right = simulatorViewsEditHalf(content, "right", 195);
+    content.autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     homePlayerButton = simulatorViewsMake<ui::Button>(*left.playerView, "homePlayerButton", {0, 0, 195, 40});
     awayPlayerButton = simulatorViewsMake<ui::Button>(*right.playerView, "awayPlayerButton", {0, 0, 195, 40});
+    homePlayerButton->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
+    awayPlayerButton->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
 }
 
 void MatchDetailSimulatorEditPlayersCell::configure(const MatchDetailSimulatorEditPlayersCellViewModel& model) {
