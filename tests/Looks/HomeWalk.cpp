@@ -95,8 +95,13 @@ protected:
             const Screen edit = run("dump");
             EXPECT_EQ(edit.name(), "MatchDetailSimulatorEditController") << edit.text;
             check("simulator-edit");
-            const auto players = edit.identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer.");
-            if (!players.empty() && go(players.front(), 3)) check("simulator-player");
+            // Players who already played keep their grade: the first one still to play opens the popup.
+            bool popup = false;
+            for (const auto& player : edit.identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer.")) {
+                if (!go(player, 2)) continue;
+                if ((popup = run("dump").name() != "MatchDetailSimulatorEditController")) break;
+            }
+            if (popup) check("simulator-player");
             else ADD_FAILURE() << "no player to edit\n" << edit.text;
         } else {
             ADD_FAILURE() << "the simulated result offers no editor\n" << results.text;

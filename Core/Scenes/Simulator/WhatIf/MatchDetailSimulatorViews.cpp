@@ -141,7 +141,7 @@ MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::Collectio
     auto& info = *infoContainer;
     homeModuleLabel = simulatorViewsMake<ui::Label>(info, p + ".homeModuleLabel", {10, 10, 100, 20});
     homeLogoImageView = simulatorViewsMake<pictoran::DownloadableImageView>(info, p + ".homeLogoImageView", {30, 40, 60, 60});
-    homeTeamNameLabel = simulatorViewsMake<ui::Label>(info, p + ".homeTeamNameLabel", {10, 110, 120, 20});
+    homeTeamNameLabel = simulatorViewsMake<ui::Label>(info, p + ".homeTeamNameLabel", {0, 110, 120, 20});
     awayTeamContainer = simulatorViewsMake<ui::View>(info, p + ".awayTeamContainer", {260, 0, 130, 170});
     awayModuleLabel = simulatorViewsMake<ui::Label>(*awayTeamContainer, p + ".awayModuleLabel", {10, 10, 100, 20});
     awayLogoImageView = simulatorViewsMake<pictoran::DownloadableImageView>(*awayTeamContainer, p + ".awayLogoImageView",
@@ -156,6 +156,13 @@ MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::Collectio
     editButtonContainer = simulatorViewsMake<ui::View>(*middleContainer, p + ".editButtonContainer", {15, 120, 100, 40});
     editButton = simulatorViewsMake<ui::Button>(*editButtonContainer, p + ".editButton", {0, 0, 100, 40});
     editButton->setTitle("Modifica");
+    // A filled azure button: its white title read on the header's white.
+    editButton->setBackgroundColor(assetColor("azul"));
+    editButton->setTitleColor(ui::Color::white());
+    editButton->layer().cornerRadius = 20;
+    // The texts centred under the logos and in the middle column.
+    for (const auto& label : {homeModuleLabel, homeTeamNameLabel, awayModuleLabel, awayTeamNameLabel, goalsLabel, pointsLabel})
+        label->textAlignment = ui::TextAlignment::center;
     // One recogniser for the view's life; each configuration listens to its taps in its own bag.
     auto taps = sponsorTaps_;
     sponsorTapRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept({}); });
