@@ -1,6 +1,8 @@
 // The screens a person opens most that the main walk does not reach, with a
 // matchday under way: the home tab scrolled to its end a screenful at a time,
-// the live Serie A list and a match's score sheet, a matchday's calculation.
+// the live Serie A list and a match's score sheet, a matchday's calculation,
+// and the live match's what-if simulator (its result, the votes' editor, a
+// player's popup).
 #include <string>
 #include <vector>
 
@@ -71,12 +73,47 @@ protected:
         ASSERT_TRUE(go(rows.front(), 3));
         check("calculation-day");
         backToTabs();
+
+        whatIf();
+    }
+
+    // The live match's simulator button, from the calendar's current match.
+    void whatIf() {
+        ASSERT_TRUE(go("Calendario") && go("Demo FC", 3)) << run("dump").text;
+        Screen match = run("dump");
+        if (match.shows("Vai al live")) match = (go("Vai al live", 3), run("dump"));
+        // The live match may open with the probable line-ups' promotion over it.
+        if (match.name() == "MatchDetailProbablePromoPopupController") {
+            program().run("back");
+            match = run("wait 1");
+        }
+        ASSERT_TRUE(go("MatchDetailDoubleTeamHeaderCell.simulator", 3)) << match.text;
+        const Screen results = run("dump");
+        ASSERT_EQ(results.name(), "MatchDetailSimulatorResultsController") << results.text;
+        check("simulator-results");
+        if (go("MatchDetailSimulatorHeaderView.editButton", 3)) {
+            const Screen edit = run("dump");
+            EXPECT_EQ(edit.name(), "MatchDetailSimulatorEditController") << edit.text;
+            check("simulator-edit");
+            // Players who already played keep their grade: the first one still to play opens the popup.
+            bool popup = false;
+            for (const auto& player : edit.identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer.")) {
+                if (!go(player, 2)) continue;
+                if ((popup = run("dump").name() != "MatchDetailSimulatorEditController")) break;
+            }
+            // Every player shown may have played already: then there is no popup to check.
+            if (popup) check("simulator-player");
+        } else {
+            ADD_FAILURE() << "the simulated result offers no editor\n" << results.text;
+        }
+        backToTabs();
+        go("Home");
     }
 };
 
-TEST_P(HomeWalk, TheHomeTabLiveSerieAAndTheCalculationLookAsExpected) {
+TEST_P(HomeWalk, TheHomeTabLiveSerieACalculationAndSimulatorsLookAsExpected) {
     walk();
-    compareOrWrite("home", 5);
+    compareOrWrite("home", 8);
 }
 
 DROVO_LOOKS_WALK(HomeWalk);

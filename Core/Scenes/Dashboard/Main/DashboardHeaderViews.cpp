@@ -168,14 +168,30 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
     if (auto gradient = gradientView.lock()) insertSubviewAbove(animation, gradient);
     animationView = animation;
     auto stats = statsContainer.lock();
-    bottomSpacerHeightConstraint = dashboardHeaderConstraint(top, ui::LayoutAttribute::height, 38);
+    // Layout only: the gap between the team's name and the statistics.
+    auto bottomSpacer = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".bottomSpacer", {0, 214, width, 38});
+    bottomSpacer->setUserInteractionEnabled(false);
+    bottomSpacerHeightConstraint = dashboardHeaderConstraint(bottomSpacer, ui::LayoutAttribute::height, 38);
     competitionViewHeightConstraint = dashboardHeaderConstraint(competitionView.lock(), ui::LayoutAttribute::height, 40);
     // The statistics keep off the header's bottom; the shirt sits over the
     // team's name, which keeps its place under the competition row.
+    // The statistics row is placed by constraints so that it keeps off the
+    // bottom of whatever height the list gives the header.
     logosBottomConstraint = bottomAnchor().constraintEqualTo(stats->bottomAnchor(), 35);
+    stats->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({stats->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+                                    trailingAnchor().constraintEqualTo(stats->trailingAnchor(), 16),
+                                    stats->heightAnchor().constraintEqualToConstant(44)});
     auto shirt = shirtImageView.lock();
     auto name = teamNameLabel.lock();
-    name->autoresizingMask = ui::flexibleWidth | ui::flexibleBottomMargin;
+    // From the bottom up: the statistics, the spacer, the name, the shirt over it.
+    ui::LayoutConstraint::activate({bottomSpacer->leadingAnchor().constraintEqualTo(leadingAnchor()),
+                                    bottomSpacer->widthAnchor().constraintEqualTo(widthAnchor()),
+                                    bottomSpacer->bottomAnchor().constraintEqualTo(stats->topAnchor()),
+                                    name->bottomAnchor().constraintEqualTo(bottomSpacer->topAnchor()),
+                                    name->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+                                    trailingAnchor().constraintEqualTo(name->trailingAnchor(), 16),
+                                    shirt->centerXAnchor().constraintEqualTo(centerXAnchor())});
     shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(name->topAnchor(), -64);
     shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(name->topAnchor(), -68);
     ui::LayoutConstraint::activate({logosBottomConstraint, shirtCenterYConstraintWithCompetition,
@@ -244,31 +260,42 @@ DashboardHeaderView::DashboardHeaderView() {
     bottomShirtConstraint = bottomAnchor().constraintEqualTo(shirt->bottomAnchor(), 40);
     shirtLeadingConstraint = shirt->leadingAnchor().constraintEqualTo(leadingAnchor(), 96);
     statsTrailingContainer = trailingAnchor().constraintEqualTo(statsContainer.lock()->trailingAnchor(), 96);
-    buttonsBottomConstraint = bottomAnchor().constraintEqualTo(settingsButton.lock()->bottomAnchor(), 17);
+    // The buttons hang under the competition row (and rise into its place
+    // when it is hidden): settings at one side, share and cart at the other.
+    auto settings = settingsButton.lock();
+    auto share = shareButton.lock();
+    auto buy = buyShirtButton.lock();
+    buttonsBottomConstraint = settings->topAnchor().constraintEqualTo(competitionView.lock()->bottomAnchor(), 17);
     ui::LayoutConstraint::activate({bottomShirtConstraint, shirtLeadingConstraint, statsTrailingContainer, buttonsBottomConstraint,
                                     shirt->widthAnchor().constraintEqualToConstant(120),
-                                    shirt->heightAnchor().constraintEqualToConstant(120)});
-    // The wide layout: the shirt at the side margin, the names beside it and
-    // the statistics towards the other margin, all under the competition row.
-    constexpr double margin = 96, top = 60;
-    if (auto shirt = shirtImageView.lock()) shirt->setFrame({margin, top, 120, 120});
-    // The names beside the shirt, short of where the statistics start at the narrowest width.
-    if (auto team = teamNameLabel.lock()) {
-        team->setFrame({margin + 136, top + 30, 150, 28});
-        team->textAlignment = ui::TextAlignment::left;
-        team->autoresizingMask = ui::flexibleRightMargin;
-    }
-    manager->setFrame({margin + 136, top + 62, 150, 18});
-    manager->autoresizingMask = ui::flexibleRightMargin;
-    if (auto stats = statsContainer.lock()) {
-        // Each half of a narrower header keeps its share of the width.
-        stats->setFrame({width / 2, top + 30, width / 2 - margin, 44});
-        stats->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth;
-        const double quarter = stats->bounds().width() / 4;
-        int i = 0;
-        for (const auto& weak : {standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
-            if (auto label = weak.lock()) label->setFrame({quarter * i++, 0, quarter, 44});
-    }
+                                    shirt->heightAnchor().constraintEqualToConstant(120),
+                                    settings->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+                                    share->topAnchor().constraintEqualTo(settings->topAnchor()),
+                                    trailingAnchor().constraintEqualTo(share->trailingAnchor(), 16),
+                                    buy->topAnchor().constraintEqualTo(share->bottomAnchor(), 10),
+                                    buy->trailingAnchor().constraintEqualTo(share->trailingAnchor())});
+    for (const auto& button : {settings, share, buy})
+        ui::LayoutConstraint::activate({button->widthAnchor().constraintEqualToConstant(40),
+                                        button->heightAnchor().constraintEqualToConstant(40)});
+    auto cart = cartImage.lock();
+    ui::LayoutConstraint::activate({cart->topAnchor().constraintEqualTo(buy->bottomAnchor(), 4),
+                                    cart->centerXAnchor().constraintEqualTo(buy->centerXAnchor()),
+                                    cart->widthAnchor().constraintEqualToConstant(24),
+                                    cart->heightAnchor().constraintEqualToConstant(24)});
+    // The wide layout: the names beside the shirt, centred on it, and the
+    // statistics from the middle to the other margin, at the shirt's height.
+    auto team = teamNameLabel.lock();
+    team->textAlignment = ui::TextAlignment::left;
+    auto stats = statsContainer.lock();
+    ui::LayoutConstraint::activate({team->leadingAnchor().constraintEqualTo(shirt->trailingAnchor(), 16),
+                                    team->bottomAnchor().constraintEqualTo(shirt->centerYAnchor(), -2),
+                                    team->trailingAnchor().constraint(stats->leadingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+                                    manager->leadingAnchor().constraintEqualTo(team->leadingAnchor()),
+                                    manager->topAnchor().constraintEqualTo(shirt->centerYAnchor(), 4),
+                                    manager->trailingAnchor().constraint(stats->leadingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+                                    stats->leadingAnchor().constraintEqualTo(centerXAnchor()),
+                                    stats->centerYAnchor().constraintEqualTo(shirt->centerYAnchor()),
+                                    stats->heightAnchor().constraintEqualToConstant(44)});
     dashboardPartsFollowWidth(*this);
 }
 

@@ -14,16 +14,22 @@ ui::LayoutSection simulatorLayoutRows(double estimatedHeight) {
     return section;
 }
 
-ui::LayoutSection simulatorLayoutWithHeader(const char* kind) {
+ui::LayoutSection simulatorLayoutWithHeader(const char* kind, ui::LayoutDimension height) {
     auto section = simulatorLayoutRows(60);
     section.boundarySupplementaryItems.push_back(
-        {{ui::LayoutDimension::fractionalWidth(1), ui::LayoutDimension::estimated(42)}, kind,
-         ui::LayoutBoundarySupplementaryItem::Alignment::top});
+        {{ui::LayoutDimension::fractionalWidth(1), height}, kind, ui::LayoutBoundarySupplementaryItem::Alignment::top});
     return section;
 }
 
-ui::LayoutSection simulatorLayoutStarters() { return simulatorLayoutWithHeader(MatchDetailSimulatorHeaderView::typeName); }
-ui::LayoutSection simulatorLayoutBench() { return simulatorLayoutWithHeader(MatchDetailSimulatorBenchHeader::typeName); }
+// The teams' header is laid out by frames at its drawn height: it gets all of
+// it, so that the first rows start under it.
+ui::LayoutSection simulatorLayoutStarters() {
+    return simulatorLayoutWithHeader(MatchDetailSimulatorHeaderView::typeName,
+                                     ui::LayoutDimension::absolute(MatchDetailSimulatorHeaderView::drawnHeight));
+}
+ui::LayoutSection simulatorLayoutBench() {
+    return simulatorLayoutWithHeader(MatchDetailSimulatorBenchHeader::typeName, ui::LayoutDimension::estimated(42));
+}
 
 template <class Provider>
 std::shared_ptr<ui::CollectionViewLayout> simulatorLayout(const std::shared_ptr<Provider>& provider) {

@@ -43,6 +43,12 @@ void simulatorViewsHalf(MatchDetailSimulatorRowHalf& half, ui::View& parent, con
     half.captainImageView = simulatorViewsMake<ui::ImageView>(view, prefix + "CaptainImageView", {140, 10, 16, 16});
     half.voteView = simulatorViewsMake<ui::View>(view, prefix + "VoteView", {165, 5, 30, 30});
     half.voteLabel = simulatorViewsMake<ui::Label>(*half.voteView, prefix + "VoteLabel", {0, 0, 30, 30});
+    // Each half takes half of the row's width: the name grows, the captain
+    // and the vote keep to the half's trailing side.
+    view.autoresizingMask = ui::flexibleWidth | (x > 0 ? ui::flexibleLeftMargin : ui::flexibleRightMargin);
+    half.playerLabel->autoresizingMask = ui::flexibleWidth;
+    half.captainImageView->autoresizingMask = ui::flexibleLeftMargin;
+    half.voteView->autoresizingMask = ui::flexibleLeftMargin;
 }
 
 MatchDetailSimulatorResultRowHalf simulatorViewsResultHalf(ui::View& parent, const std::string& prefix, double x) {
@@ -52,6 +58,7 @@ MatchDetailSimulatorResultRowHalf simulatorViewsResultHalf(ui::View& parent, con
     half.role = simulatorViewsMake<MatchDetailRolesView>(view, prefix + "Role", {30, 22, 54, 16});
     half.compactRole = simulatorViewsMake<MatchDetailRolesCompactView>(view, prefix + "CompactRole", {0, 12, 16, 16});
     half.malus = simulatorViewsMake<ui::View>(view, prefix + "Malus", {160, 0, 6, 6});
+    half.malus->autoresizingMask = ui::flexibleLeftMargin;
     return half;
 }
 
@@ -124,7 +131,7 @@ bool simulatorViewsIsVelandra() { return LeagueInfo::shared().leagueType() == Le
 
 } // namespace
 
-MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 220}) {
+MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::CollectionReusableView(ui::Rect{0, 0, 390, drawnHeight}) {
     const std::string p = typeName;
     sponsorContainer = simulatorViewsMake<ui::View>(*this, p + ".sponsorContainer", {0, 0, 390, 50});
     sponsorBackButton = simulatorViewsMake<ui::Button>(*sponsorContainer, p + ".sponsorBackButton", {0, 0, 44, 44});
@@ -134,7 +141,7 @@ MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::Collectio
     auto& info = *infoContainer;
     homeModuleLabel = simulatorViewsMake<ui::Label>(info, p + ".homeModuleLabel", {10, 10, 100, 20});
     homeLogoImageView = simulatorViewsMake<pictoran::DownloadableImageView>(info, p + ".homeLogoImageView", {30, 40, 60, 60});
-    homeTeamNameLabel = simulatorViewsMake<ui::Label>(info, p + ".homeTeamNameLabel", {10, 110, 120, 20});
+    homeTeamNameLabel = simulatorViewsMake<ui::Label>(info, p + ".homeTeamNameLabel", {0, 110, 120, 20});
     awayTeamContainer = simulatorViewsMake<ui::View>(info, p + ".awayTeamContainer", {260, 0, 130, 170});
     awayModuleLabel = simulatorViewsMake<ui::Label>(*awayTeamContainer, p + ".awayModuleLabel", {10, 10, 100, 20});
     awayLogoImageView = simulatorViewsMake<pictoran::DownloadableImageView>(*awayTeamContainer, p + ".awayLogoImageView",
@@ -149,12 +156,26 @@ MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::Collectio
     editButtonContainer = simulatorViewsMake<ui::View>(*middleContainer, p + ".editButtonContainer", {15, 120, 100, 40});
     editButton = simulatorViewsMake<ui::Button>(*editButtonContainer, p + ".editButton", {0, 0, 100, 40});
     editButton->setTitle("Modifica");
+    // A filled azure button: its white title read on the header's white.
+    editButton->setBackgroundColor(assetColor("azul"));
+    editButton->setTitleColor(ui::Color::white());
+    editButton->layer().cornerRadius = 20;
+    // The texts centred under the logos and in the middle column.
+    for (const auto& label : {homeModuleLabel, homeTeamNameLabel, awayModuleLabel, awayTeamNameLabel, goalsLabel, pointsLabel})
+        label->textAlignment = ui::TextAlignment::center;
     // One recogniser for the view's life; each configuration listens to its taps in its own bag.
     auto taps = sponsorTaps_;
     sponsorTapRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept({}); });
     sponsorImageView->setUserInteractionEnabled(true);
     sponsorImageView->addGestureRecognizer(sponsorTapRecognizer);
     infoContainer->layer().cornerRadius = 30;
+    // The drawn frames follow the list's width: the bands stretch, the away
+    // team keeps to the trailing side and the result to the middle.
+    sponsorContainer->autoresizingMask = ui::flexibleWidth;
+    sponsorImageView->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+    infoContainer->autoresizingMask = ui::flexibleWidth;
+    awayTeamContainer->autoresizingMask = ui::flexibleLeftMargin;
+    middleContainer->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
 }
 
 void MatchDetailSimulatorHeaderView::configure(const MatchDetailSimulatorHeaderViewModel& model) {
@@ -207,6 +228,8 @@ MatchDetailSimulatorBenchHeader::MatchDetailSimulatorBenchHeader() : ui::Collect
     container = simulatorViewsMake<ui::View>(*this, std::string(typeName) + ".container", {0, 0, 390, 42});
     label = simulatorViewsMake<ui::Label>(*container, std::string(typeName) + ".label", {16, 0, 358, 42});
     label->setText("Panchina");
+    container->autoresizingMask = ui::flexibleWidth;
+    label->autoresizingMask = ui::flexibleWidth;
 }
 
 void MatchDetailSimulatorBenchHeader::configure(const MatchDetailSimulatorBenchHeaderViewModel& model) {
@@ -218,6 +241,7 @@ MatchDetailSimulatorPlayerCell::MatchDetailSimulatorPlayerCell() : BaseXIBCollec
     auto& content = *contentView();
     left = simulatorViewsResultHalf(content, "left", 0);
     right = simulatorViewsResultHalf(content, "right", 195);
+    content.autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     height = simulatorViewsIsVelandra() ? 54 : 40;
 }
 
@@ -230,8 +254,11 @@ MatchDetailSimulatorEditPlayersCell::MatchDetailSimulatorEditPlayersCell() : Bas
     auto& content = *contentView();
     left = simulatorViewsEditHalf(content, "left", 0);
     right = simulatorViewsEditHalf(content, "right", 195);
+    content.autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     homePlayerButton = simulatorViewsMake<ui::Button>(*left.playerView, "homePlayerButton", {0, 0, 195, 40});
     awayPlayerButton = simulatorViewsMake<ui::Button>(*right.playerView, "awayPlayerButton", {0, 0, 195, 40});
+    homePlayerButton->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
+    awayPlayerButton->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
 }
 
 void MatchDetailSimulatorEditPlayersCell::configure(const MatchDetailSimulatorEditPlayersCellViewModel& model) {

@@ -39,6 +39,8 @@ struct MatchDetailSimulatorPlayersCellViewModel;
 class CORE_EXPORT MatchDetailSimulatorHeaderView : public ui::CollectionReusableView {
 public:
     static constexpr const char* typeName = "MatchDetailSimulatorHeaderView";
+    // The height the header is drawn at; the list gives it all of it.
+    static constexpr double drawnHeight = 220;
     MatchDetailSimulatorHeaderView();
     std::string className() const override { return typeName; }
     void configure(const MatchDetailSimulatorHeaderViewModel& model);

@@ -21,10 +21,12 @@
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ShellTest.hpp"
@@ -280,6 +282,79 @@ TEST_F(DashboardHeaderTest, TheTabletHeaderNamesTheManagersAndPlacesItsButtonsBy
         EXPECT_FALSE(driver.find("DashboardHeaderView.cart")->isHidden());
         EXPECT_EQ(header->buttonsBottomConstraint->constant(), c.buttonsBottom) << c.active;
         EXPECT_EQ(header->bottomShirtConstraint->constant(), 0) << "no statistics";
+    }
+}
+
+// The list gives the header its height by the rows shown (phone) or one
+// height (tablet) and the width of the screen: the header's constraints fit
+// in it, the statistics keep off its bottom across the width, and the
+// tablet's buttons hang under the competition row.
+TEST_F(DashboardHeaderTest, EachHeaderLaysItsRowsOutInTheSizeTheListGivesIt) {
+    auto started = competition(CompetitionType::calendar, 1, 2, 30, 812.5);
+    struct Case {
+        bool tablet;
+        int active;
+        bool withStarted;
+        double width, height;
+    };
+    for (const auto& c : std::vector<Case>{{false, 1, true, 390, 385},
+                                           {false, 2, false, 430, 345},
+                                           {false, 0, false, 375, 305},
+                                           {true, 1, true, 1024, 228},
+                                           {true, 1, true, 768, 228},
+                                           {true, 0, false, 1366, 228}}) {
+        const std::string what = std::string(c.tablet ? "tablet " : "phone ") + std::to_string(c.width) + "x" +
+                                 std::to_string(c.height);
+        storeLeague(2, c.active);
+        std::vector<std::string> broken;
+        fnd::LogSink::set([&](const std::string& tag, const std::string& line) {
+            if (tag == "UI" && line.find("Unable to satisfy") != std::string::npos) broken.push_back(line);
+        });
+        std::shared_ptr<DashboardTeamHeaderBase> header;
+        if (c.tablet) {
+            auto tablet = std::make_shared<DashboardHeaderView>();
+            tablet->configure(model(c.withStarted ? started : nullptr));
+            header = tablet;
+        } else {
+            auto phone = std::make_shared<DashboardLegaHeaderView>();
+            phone->configure(model(c.withStarted ? started : nullptr));
+            header = phone;
+        }
+        header->setFrame({0, 0, c.width, c.height});
+        header->layoutIfNeeded();
+        fnd::LogSink::set({});
+        EXPECT_TRUE(broken.empty()) << what << ": " << broken.front();
+        const ui::Rect bounds = header->bounds();
+        auto stats = header->statsContainer.lock();
+        ASSERT_TRUE(stats);
+        const ui::Rect rows{stats->convert(ui::Point{0, 0}, header.get()), stats->bounds().size};
+        EXPECT_GE(rows.minY(), 0) << what;
+        EXPECT_LE(rows.maxY(), bounds.height()) << what;
+        if (!c.tablet) {
+            EXPECT_EQ(rows.maxY(), c.height - (c.withStarted ? 35 : 20)) << what;
+            EXPECT_EQ(rows.minX(), 16) << what;
+            EXPECT_EQ(rows.width(), c.width - 32) << what;
+            auto name = header->teamNameLabel.lock();
+            // The name over the statistics by the spacer, the shirt over the name.
+            EXPECT_EQ(name->frame().maxY(), rows.minY() - (c.withStarted ? 38 : 8)) << what;
+            EXPECT_EQ(name->frame().width(), c.width - 32) << what;
+            auto shirt = header->shirtImageView.lock();
+            EXPECT_LE(shirt->frame().maxY(), name->frame().minY()) << what;
+            EXPECT_GE(shirt->frame().minY(), 0) << what;
+            EXPECT_EQ(shirt->frame().midX(), c.width / 2) << what;
+        } else {
+            for (const auto& weak : {header->settingsButton, header->shareButton}) {
+                auto button = weak.lock();
+                const ui::Rect frame{button->convert(ui::Point{0, 0}, header.get()), button->bounds().size};
+                // Under the competition row, or up in its place without it.
+                EXPECT_EQ(frame.minY(), header->competitionView.lock()->frame().maxY() + (c.active == 0 ? -16 : 17)) << what;
+                EXPECT_GE(frame.minY(), 0) << what;
+                EXPECT_LE(frame.maxY(), c.height) << what;
+                EXPECT_GE(frame.minX(), 0) << what;
+                EXPECT_LE(frame.maxX(), c.width) << what;
+            }
+        }
+        EXPECT_LE(rows.maxX(), bounds.width()) << what;
     }
 }
 

@@ -205,18 +205,20 @@ TEST_F(WhatIfSimulatorTest, TheResultsListStacksStartersBenchAndFooterWithOneRol
     auto collection = driver().findAll([](const ui::View& v) { return dynamic_cast<const ui::CollectionView*>(&v) != nullptr; });
     ASSERT_EQ(collection.size(), 1u);
     auto& list = static_cast<ui::CollectionView&>(*collection[0]);
-    // Headers of an estimated 42 points, rows of 60, the footer 100, one under the other.
+    // The teams' header at its full height, so the first row starts under
+    // it; the bench header of an estimated 42 points, rows of 60, the footer
+    // 100, one under the other.
     struct Placed {
         ui::IndexPath path;
         std::string kind;
         double y, height;
     };
-    const std::vector<Placed> expected{{{0, 0}, "MatchDetailSimulatorHeaderView", 0, 42},
-                                       {{0, 0}, "", 42, 60},
-                                       {{0, 10}, "", 642, 60},
-                                       {{1, 0}, "MatchDetailSimulatorBenchHeader", 702, 42},
-                                       {{1, 1}, "", 804, 60},
-                                       {{2, 0}, "", 864, 100}};
+    const std::vector<Placed> expected{{{0, 0}, "MatchDetailSimulatorHeaderView", 0, 220},
+                                       {{0, 0}, "", 220, 60},
+                                       {{0, 10}, "", 820, 60},
+                                       {{1, 0}, "MatchDetailSimulatorBenchHeader", 880, 42},
+                                       {{1, 1}, "", 982, 60},
+                                       {{2, 0}, "", 1042, 100}};
     const auto all = list.collectionViewLayout()->layoutAttributesForElements({0, 0, 1000, 5000});
     for (const auto& e : expected) {
         auto found = std::find_if(all.begin(), all.end(), [&](const ui::CollectionViewLayoutAttributes& a) {
@@ -227,12 +229,15 @@ TEST_F(WhatIfSimulatorTest, TheResultsListStacksStartersBenchAndFooterWithOneRol
         EXPECT_EQ(found->frame.size.height, e.height) << e.kind;
         EXPECT_EQ(found->frame.size.width, list.bounds().size.width) << e.kind;
     }
-    EXPECT_EQ(list.collectionViewLayout()->collectionViewContentSize().height, 964);
+    EXPECT_EQ(list.collectionViewLayout()->collectionViewContentSize().height, 1142);
 
     // The captain's row: one mark in his first role's colour, no letters, the compact view hidden.
     auto first = list.cellForItem({0, 0});
     ASSERT_TRUE(first);
     UIDriver row(first);
+    // Each team takes half of the row, whatever the list's width.
+    EXPECT_EQ(row.find("leftPlayerView")->frame().width(), first->bounds().width() / 2);
+    EXPECT_EQ(row.find("rightPlayerView")->frame().minX(), first->bounds().width() / 2);
     EXPECT_EQ(row.text("leftPlayerLabel"), "Rossi");
     EXPECT_EQ(row.text("leftVoteLabel"), "7");
     auto strip = row.find("leftRole");
