@@ -117,11 +117,13 @@ void MarketsPlayBidPopupController::viewDidLoad() {
 
 void MarketsPlayBidPopupController::bindOutputs() {
     const auto& model = *model_;
-    if (model.sponsorItem)
-        if (auto url = model.sponsorItem->imageURL()) {
-            sponsorImageView->fetchImage(*url, pictoran::ImageDownloader::shared());
-            if (model.sponsorItem->analyticsTag) FirebaseAnalyticsManager::shared().logEvent(*model.sponsorItem->analyticsTag);
-        }
+    const auto url = model.sponsorItem ? model.sponsorItem->imageURL() : std::nullopt;
+    // Without a sponsor picture its strip would stay an empty band on top of the card.
+    sponsorImageView->setHidden(!url);
+    if (url) {
+        sponsorImageView->fetchImage(*url, pictoran::ImageDownloader::shared());
+        if (model.sponsorItem->analyticsTag) FirebaseAnalyticsManager::shared().logEvent(*model.sponsorItem->analyticsTag);
+    }
     titleLabel->setText(title_);
     nameLabel->setText(model.playerName);
     teamAbbreviationLabel->setText(model.teamAbbreviation);
