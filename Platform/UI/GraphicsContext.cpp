@@ -385,7 +385,8 @@ std::vector<std::string> GraphicsContext::wrapText(const std::string& text, cons
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
-        auto end = text.find('\n', start);
+        // A carriage return breaks the line as a newline does (and "\r\n" is one break).
+        auto end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
         const std::string paragraph = text.substr(start, end - start);
         std::string line;
@@ -404,7 +405,7 @@ std::vector<std::string> GraphicsContext::wrapText(const std::string& text, cons
             i = space + 1;
         }
         lines.push_back(line);
-        start = end + 1;
+        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
     }
     return lines;
 }

@@ -60,7 +60,7 @@ Size Label::measure(Measured& slot, const Font& f, double width, bool wrapped) c
     } else {
         double widest = 0;
         for (std::size_t start = 0; start <= text_->size();) {
-            const auto end = std::min(text_->find('\n', start), text_->size());
+            const auto end = std::min(text_->find_first_of("\r\n", start), text_->size());
             widest = std::max(widest, GraphicsContext::measureText(text_->substr(start, end - start), f).width);
             start = end + 1;
         }

@@ -143,7 +143,7 @@ void drawTextIn(const Pen& pen, const std::string& text, Rect box, TextLook look
         }
     }
     std::vector<std::string> lines =
-        look.numberOfLines == 1 ? std::vector<std::string>{text.substr(0, text.find('\n'))} : wrappedLines(text, look.font, box.width());
+        look.numberOfLines == 1 ? std::vector<std::string>{text.substr(0, text.find_first_of("\r\n"))} : wrappedLines(text, look.font, box.width());
     const double lineHeight = GraphicsContext::measureText("Ag", look.font).height;
     std::size_t allowed = look.numberOfLines > 0 ? static_cast<std::size_t>(look.numberOfLines) : lines.size();
     // Never more lines than the box holds (at least one).

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
@@ -419,6 +421,7 @@ TEST(ViewRendererTest, ALabelAtItsOwnSizeDrawsItsWholeText) {
         {"Giornata precedente", ui::Font::system(17)},
         {"1\u00aa giornata", ui::Font("Lato-Black", 14, ui::FontWeight::black)},
         {"Milano\nRoma e dintorni", ui::Font::system(13)},
+        {"Valore minimo 3 crediti\r(10% Quotazione iniziale)", ui::Font::system(13)},
     };
     for (const auto& c : cases) {
         auto picture = [&c](bool spare) {
@@ -444,6 +447,23 @@ TEST(ViewRendererTest, ALabelAtItsOwnSizeDrawsItsWholeText) {
                 if (std::memcmp(fitted.at(x, y), roomy.at(x, y), 4) != 0) ++differing;
         EXPECT_EQ(differing, 0) << c.text << " is cut at its own width";
     }
+}
+
+// A carriage return breaks a line as a newline does; "\r\n" is a single break.
+TEST(ViewRendererTest, CarriageReturnsBreakLines) {
+    const ui::Font font = ui::Font::system(13);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"crediti\r(Libera)", {"crediti", "(Libera)"}},
+        {"crediti\r\n(Libera)", {"crediti", "(Libera)"}},
+        {"crediti\n\r(Libera)", {"crediti", "", "(Libera)"}},
+        {"crediti\r", {"crediti", ""}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(ui::GraphicsContext::wrapText(text, font, 500), lines) << text;
+    auto label = std::make_shared<ui::Label>();
+    label->font = font;
+    label->numberOfLines = 0;
+    label->setText(std::string("crediti\r(Libera)"));
+    EXPECT_GT(label->textSizeFitting(500).height, label->font.pointSize() * 2) << "two lines tall";
 }
 
 } // namespace
