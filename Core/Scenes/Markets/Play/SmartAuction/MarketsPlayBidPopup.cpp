@@ -98,7 +98,10 @@ void MarketsPlayBidPopupController::loadView() {
     auto player = layout::stack(true, 8, {playerImageView, layout::stack(false, 4, chips), nameLabel,
                                           teamAbbreviationLabel, creditsLabel, underView});
     player->alignment = ui::StackView::Alignment::center;
-    layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
+    // Without a sponsor picture its strip would stay an empty band on top of the card: the title opens it.
+    const bool hasSponsorPicture = model_ && model_->sponsorItem && model_->sponsorItem->imageURL();
+    if (hasSponsorPicture) layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
+    else layout::popupCard(*root, {titleLabel, player, closeButton});
     setView(root);
 }
 
@@ -118,7 +121,6 @@ void MarketsPlayBidPopupController::viewDidLoad() {
 void MarketsPlayBidPopupController::bindOutputs() {
     const auto& model = *model_;
     const auto url = model.sponsorItem ? model.sponsorItem->imageURL() : std::nullopt;
-    // Without a sponsor picture its strip would stay an empty band on top of the card.
     sponsorImageView->setHidden(!url);
     if (url) {
         sponsorImageView->fetchImage(*url, pictoran::ImageDownloader::shared());

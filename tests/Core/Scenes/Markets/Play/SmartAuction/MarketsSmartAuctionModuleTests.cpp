@@ -301,7 +301,9 @@ TEST_F(MarketsSmartAuctionModuleTest, TheCreatedPopupReplacesTheBidFlowAndADismi
     popup->view()->layoutIfNeeded();
     const ui::View* card = popup->titleLabel.get();
     while (card->superview() && card->superview() != popup->view()) card = card->superview().get();
-    EXPECT_LT(popup->titleLabel->convert(ui::Point{0, 0}, card).y, 40) << "the title opens the card";
+    const double titleTop = popup->titleLabel->convert(ui::Point{0, 0}, card).y;
+    EXPECT_GE(titleTop, 16) << "the card's own margin above the title";
+    EXPECT_LT(titleTop, 40) << "the title opens the card";
 }
 
 TEST_F(MarketsSmartAuctionModuleTest, PoppingTheMarketReleasesCoordinatorContainerAndScreens) {
