@@ -386,6 +386,7 @@ std::vector<std::string> GraphicsContext::wrapText(const std::string& text, cons
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
+        // A carriage return breaks the line as a newline does (and "\r\n" is one break).
         auto end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
         const std::string paragraph = text.substr(start, end - start);

@@ -62,7 +62,7 @@ protected:
             const std::string player = firstText("MarketsPlayGenericPurchaseCell.nameLabel");
             if (!player.empty() && go(player, 2)) {
                 check("smart-create-bid");
-                program().run("tap MarketsPlayBidView.automaticBidButton");
+                program().run("tap MarketsPlayAutoBidView.checkBox");
                 run("wait 1");
                 check("smart-create-bid-automatic");
                 if (go("Crea asta", 2)) check("smart-created");

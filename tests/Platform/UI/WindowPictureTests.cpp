@@ -419,6 +419,7 @@ TEST(ViewRendererTest, ALabelAtItsOwnSizeDrawsItsWholeText) {
         {"Giornata precedente", ui::Font::system(17)},
         {"1\u00aa giornata", ui::Font("Lato-Black", 14, ui::FontWeight::black)},
         {"Milano\nRoma e dintorni", ui::Font::system(13)},
+        {"Valore minimo 3 crediti\r(10% Quotazione iniziale)", ui::Font::system(13)},
     };
     for (const auto& c : cases) {
         auto picture = [&c](bool spare) {

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 
+#include "Core/View/Components/ReadableInk.hpp"
+
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
@@ -95,15 +97,17 @@ void MarketsPlayMovementCell::configure(const MarketsPlayMovementCellViewModel& 
     endingTimeStackView->setHidden(model.isEndingTimeHidden);
     endingTimeLabel->setText(model.endingTimeText);
     winningBidContainer->setBackgroundColor(model.winningBidContainerColor);
+    // The user's own green badge is too light for white letters: they darken to read.
+    const ui::Color content = readableInk(model.winningBidContainerColor, model.winningBidContentColor);
     winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
     winningTeamNameLabel->setText(model.winningTeamName);
-    winningTeamNameLabel->textColor = model.winningBidContentColor;
+    winningTeamNameLabel->textColor = content;
     winningBidLabel->setText(model.winningBidValue);
-    winningBidLabel->textColor = model.winningBidContentColor;
+    winningBidLabel->textColor = content;
     winningBidLabel->setHidden(model.isWinningBidHidden);
     creditsIcon->setHidden(model.isCreditsiconHidden);
     if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
-    creditsIcon->setTintColor(model.winningBidContentColor);
+    creditsIcon->setTintColor(content);
     deleteButton->setHidden(model.isDeleteButtonHidden);
     if (auto relay = model.deleteButtonRelay) {
         const std::string id = model.movementId;

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -31,7 +32,9 @@ std::shared_ptr<V> detailOutlet(ui::View& parent, const std::string& id, ui::Rec
 
 // The price badge of both rows: its colour, the text, the credits icon redrawn as a template in the text's colour.
 void configureDetailBid(ui::View& container, ui::Label& label, ui::ImageView& icon, const ui::Color& background,
-                        const std::string& value, bool iconHidden, const ui::Color& content) {
+                        const std::string& value, bool iconHidden, const ui::Color& contentColor) {
+    // The user's own green badge is too light for the white price: it darkens to read.
+    const ui::Color content = readableInk(background, contentColor);
     container.setBackgroundColor(background);
     label.setText(value);
     label.textColor = content;

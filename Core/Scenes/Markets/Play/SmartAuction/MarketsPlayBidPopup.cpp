@@ -98,7 +98,10 @@ void MarketsPlayBidPopupController::loadView() {
     auto player = layout::stack(true, 8, {playerImageView, layout::stack(false, 4, chips), nameLabel,
                                           teamAbbreviationLabel, creditsLabel, underView});
     player->alignment = ui::StackView::Alignment::center;
-    layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
+    // Without a sponsor picture its strip would stay an empty band on top of the card: the title opens it.
+    const bool hasSponsorPicture = model_ && model_->sponsorItem && model_->sponsorItem->imageURL();
+    if (hasSponsorPicture) layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
+    else layout::popupCard(*root, {titleLabel, player, closeButton});
     setView(root);
 }
 
@@ -117,11 +120,12 @@ void MarketsPlayBidPopupController::viewDidLoad() {
 
 void MarketsPlayBidPopupController::bindOutputs() {
     const auto& model = *model_;
-    if (model.sponsorItem)
-        if (auto url = model.sponsorItem->imageURL()) {
-            sponsorImageView->fetchImage(*url, pictoran::ImageDownloader::shared());
-            if (model.sponsorItem->analyticsTag) FirebaseAnalyticsManager::shared().logEvent(*model.sponsorItem->analyticsTag);
-        }
+    const auto url = model.sponsorItem ? model.sponsorItem->imageURL() : std::nullopt;
+    sponsorImageView->setHidden(!url);
+    if (url) {
+        sponsorImageView->fetchImage(*url, pictoran::ImageDownloader::shared());
+        if (model.sponsorItem->analyticsTag) FirebaseAnalyticsManager::shared().logEvent(*model.sponsorItem->analyticsTag);
+    }
     titleLabel->setText(title_);
     nameLabel->setText(model.playerName);
     teamAbbreviationLabel->setText(model.teamAbbreviation);

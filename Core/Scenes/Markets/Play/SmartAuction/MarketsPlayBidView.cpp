@@ -206,6 +206,8 @@ MarketsPlayAutoBidView::MarketsPlayAutoBidView(ui::Rect frame) : ui::View(frame)
     textFieldContainer->layer().cornerRadius = 8;
     disabledContainer->layer().cornerRadius = 8;
     disabledContainer->setBackgroundColor(assetColor("surfaceVariant"));
+    // The field's own box: its border stays clear while the value is right, so the fill shows where to type.
+    textFieldContainer->setBackgroundColor(assetColor("surface2"));
     disabledLabel->textColor = assetColor("onSurfaceVariant");
     layout::pin(textField, *textFieldContainer, {0, 12, 0, 12});
     layout::pin(disabledLabel, *disabledContainer, {0, 12, 0, 12});

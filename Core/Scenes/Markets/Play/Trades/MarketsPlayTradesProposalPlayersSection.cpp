@@ -176,7 +176,13 @@ void MarketPlayTradesProposalDetailPlayersSelectionCell::configure(
     }
     if (auto under = underView.lock()) {
         under->setHidden(!model.underViewModel);
-        if (model.underViewModel) under->configure(*model.underViewModel);
+        if (model.underViewModel) {
+            under->configure(*model.underViewModel);
+            // The badge as wide as its text ("U21"), never narrower than its place.
+            auto frame = under->frame();
+            frame.size.width = std::max(28.0, std::ceil(under->intrinsicContentSize().width));
+            under->setFrame(frame);
+        }
     }
 }
 

@@ -25,6 +25,7 @@
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
@@ -148,7 +149,13 @@ TEST_F(MarketsPlayMovementDetailScreen, ATeamDetailShowsItsHeaderAndPlayerRows) 
     EXPECT_EQ(bought->winningBidLabel->text(), std::optional<std::string>("12"));
     EXPECT_EQ(bought->winningBidContainer->backgroundColor(), assetColor("D")) << "the user's own team";
     EXPECT_FALSE(bought->creditsIcon->isHidden());
-    EXPECT_EQ(bought->creditsIcon->tintColor(), assetColor("onPrimary"));
+    // White reads poorly on the light green: price and icon take a dark ink that reads at the look check's contrast.
+    const auto fill = assetColor("D").light();
+    for (const ui::Color& ink : {bought->creditsIcon->tintColor(), bought->winningBidLabel->textColor}) {
+        const auto i = ink.light();
+        EXPECT_GE(ui::contrastRatio(i.red, i.green, i.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast);
+    }
+    EXPECT_EQ(bought->creditsIcon->tintColor(), bought->winningBidLabel->textColor);
     EXPECT_FALSE(bought->underView->isHidden()) << "21, at the league's limit";
 
     auto cancelled = cell<MarketsPlayMovementDetailPlayerCell>(1);

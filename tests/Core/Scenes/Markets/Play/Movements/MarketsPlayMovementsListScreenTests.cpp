@@ -33,6 +33,7 @@
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -145,8 +146,13 @@ TEST_F(MarketsPlayMovementsListScreen, AppearingLoadsPageOneAndShowsItsRows) {
     EXPECT_EQ(mine->winningTeamNameLabel->text(), std::optional<std::string>("Dinamo Velari"));
     EXPECT_EQ(mine->winningBidLabel->text(), std::optional<std::string>("+12"));
     EXPECT_EQ(mine->winningBidContainer->backgroundColor(), assetColor("D"));
-    EXPECT_EQ(mine->winningBidLabel->textColor, assetColor("onPrimary"));
-    EXPECT_EQ(mine->creditsIcon->tintColor(), assetColor("onPrimary"));
+    // The light green cannot carry white: team, price and icon share a dark ink that reads on it.
+    const auto fill = assetColor("D").light();
+    for (const ui::Color& ink : {mine->winningTeamNameLabel->textColor, mine->winningBidLabel->textColor, mine->creditsIcon->tintColor()}) {
+        const auto i = ink.light();
+        EXPECT_GE(ui::contrastRatio(i.red, i.green, i.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast);
+        EXPECT_EQ(ink, mine->winningBidLabel->textColor);
+    }
     EXPECT_FALSE(mine->creditsIcon->isHidden());
     EXPECT_FALSE(mine->endingTimeStackView->isHidden());
     EXPECT_TRUE(mine->deleteButton->isHidden()) << "no deletion in a released-players list";

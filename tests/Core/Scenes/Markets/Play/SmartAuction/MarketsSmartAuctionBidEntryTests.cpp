@@ -214,6 +214,7 @@ TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndCheck
     EXPECT_EQ(latest(model->error()), MarketsPlayBidError::none);
     EXPECT_EQ(view->textFieldContainer->layer().borderColor, ui::Color::clear());
     EXPECT_EQ(view->textFieldContainer->layer().borderWidth, 1);
+    EXPECT_EQ(view->textFieldContainer->backgroundColor(), assetColor("surface2")) << "a clear border keeps a visible box";
 
     struct Case {
         std::string typed;

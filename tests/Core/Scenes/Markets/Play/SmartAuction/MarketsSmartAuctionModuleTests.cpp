@@ -296,6 +296,14 @@ TEST_F(MarketsSmartAuctionModuleTest, TheCreatedPopupReplacesTheBidFlowAndADismi
     EXPECT_EQ(labelText(popup->teamAbbreviationLabel), "INT");
     EXPECT_EQ(labelText(popup->creditsLabel), "15");
     EXPECT_EQ(popup->modalTransitionStyle, ui::ModalTransitionStyle::crossDissolve);
+    ASSERT_TRUE(sponsor->items.empty());
+    EXPECT_TRUE(popup->sponsorImageView->isHidden()) << "no sponsor: no empty strip over the title";
+    popup->view()->layoutIfNeeded();
+    const ui::View* card = popup->titleLabel.get();
+    while (card->superview() && card->superview() != popup->view()) card = card->superview().get();
+    const double titleTop = popup->titleLabel->convert(ui::Point{0, 0}, card).y;
+    EXPECT_GE(titleTop, 16) << "the card's own margin above the title";
+    EXPECT_LT(titleTop, 40) << "the title opens the card";
 }
 
 TEST_F(MarketsSmartAuctionModuleTest, PoppingTheMarketReleasesCoordinatorContainerAndScreens) {
@@ -442,8 +450,10 @@ TEST_F(MarketsSmartAuctionModuleTest, ThePopupLogsTheSponsorTagWithUnderscores) 
     rossi.playerName = "Rossi";
     auto model = std::make_shared<MarketsPlaySmartAuctionCreatePopupViewModel>(rossi, std::nullopt, 10, false, sponsor);
     openStack();
-    navigation->present(std::make_shared<MarketsPlaySmartAuctionCreatePopupController>(model), false);
+    auto popup = std::make_shared<MarketsPlaySmartAuctionCreatePopupController>(model);
+    navigation->present(popup, false);
     settle();
+    EXPECT_FALSE(popup->sponsorImageView->isHidden()) << "the sponsor's picture tops the card";
     std::vector<std::string> names;
     for (const auto& event : analytics->events()) names.push_back(event.name);
     EXPECT_NE(std::find(names.begin(), names.end(), "Sponsor_Aste_Gold"), names.end());

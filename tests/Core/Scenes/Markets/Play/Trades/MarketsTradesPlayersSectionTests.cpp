@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersSection.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -78,4 +79,17 @@ TEST_F(MarketsTradesPlayersSection, AStoredProposalShowsThePlayersOnly) {
     EXPECT_TRUE(cell.isRemoveButtonHidden);
     EXPECT_FALSE(cell.removeRelay);
     EXPECT_FALSE(cell.underViewModel) << "no limit in the league";
+}
+
+TEST_F(MarketsTradesPlayersSection, AnUnderAgePlayersBadgeShowsItsWholeText) {
+    chosen.accept({player(1, "Rossi", 20)});
+    MarketPlayTradesProposalDetailPlayersSelectionViewModel model(chosen, selectTapped, true, 21, false, false);
+    auto sections = first(model.dataSource());
+    ASSERT_TRUE(sections && !sections->empty() && !(*sections)[0].items.empty());
+    auto cell = std::make_shared<MarketPlayTradesProposalDetailPlayersSelectionCell>();
+    cell->configure(*(*sections)[0].items[0].player);
+    auto under = cell->underView.lock();
+    ASSERT_TRUE(under);
+    EXPECT_FALSE(under->isHidden());
+    EXPECT_GE(under->frame().width(), under->intrinsicContentSize().width) << "\"U21\" is not cut to \"U...\"";
 }
