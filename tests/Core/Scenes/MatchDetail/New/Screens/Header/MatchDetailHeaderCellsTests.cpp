@@ -21,6 +21,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -152,6 +153,10 @@ TEST_F(HeaderCellsTest, DoubleTeamHeaderTextsReadOnTheHeadersGradientAtBothWidth
                 EXPECT_EQ(driver.text(p + "result"), "2 - 1");
             }
             EXPECT_EQ(ui::formatLookFaults(ui::checkLooks(*window)), "");
+            // The longer name fits whole once shrunk as far as its label allows.
+            auto away = cell->awayTeamNameLabel.lock();
+            EXPECT_LE(ui::GraphicsContext::measureText("Dinamo Pizzeria", away->font).width * away->minimumScaleFactor,
+                      away->bounds().width());
         }
 }
 
