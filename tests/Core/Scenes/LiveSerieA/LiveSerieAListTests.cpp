@@ -234,6 +234,14 @@ TEST_F(LiveSerieAList, TheScreenShowsTheRoundHidesCountersAtHalfTimeAndOpensStar
     EXPECT_TRUE(playing->homeTeamAwayPlayersContainer.lock()->isHidden());
     EXPECT_FALSE(playing->awayTeamPlayersContainer.lock()->isHidden());
     EXPECT_EQ(labelText(playing->awayTeamAwayPlayersLabel), "1");
+    // The fantasy teams' badges stay square beside their counters, however
+    // much of the row the counters leave.
+    playing->layoutIfNeeded();
+    for (const auto& weak : {playing->homeTeamHomePlayersLogo, playing->awayTeamAwayPlayersLogo}) {
+        auto logo = weak.lock();
+        ASSERT_TRUE(logo);
+        EXPECT_EQ(logo->frame().size, (ui::Size{16, 16}));
+    }
 
     // A match not started opens nothing; one in play opens its detail.
     ASSERT_TRUE(tv->tapRow({2, 0}));
