@@ -317,6 +317,9 @@ TEST_F(LiveSerieAList, TheDetailTiesTheFantasyTeamsToBothClubs) {
     EXPECT_TRUE(detail->awayTeamHomePlayersContainer.lock()->isHidden());
     EXPECT_FALSE(detail->awayTeamAwayPlayersContainer.lock()->isHidden());
     EXPECT_EQ(labelText(detail->awayTeamAwayPlayersLabel), "1");
+    detail->view()->layoutIfNeeded();
+    for (const auto& weak : {detail->homeTeamHomePlayersLogo, detail->awayTeamAwayPlayersLogo})
+        EXPECT_EQ(weak.lock()->frame().size, (ui::Size{20, 20})) << "a badge keeps square";
     // The away club is not stored: empty name and abbreviation.
     EXPECT_EQ(detail->title(), "ROM - ");
     EXPECT_EQ(labelText(detail->awayTeamNameLabel), "");
