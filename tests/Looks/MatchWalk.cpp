@@ -18,6 +18,8 @@ protected:
             return;
         }
         EXPECT_EQ(run("dump").name(), "MatchDetailTabBarController");
+        // The match reopens on the tab last seen: the pitch is chosen first.
+        if (!go("match_detail_field_tabbar_icon")) ADD_FAILURE() << "the match has no pitch tab " << when;
         check("match-pitch-" + when);
         if (go("match_detail_list_tabbar_icon")) check("match-list-" + when);
         else ADD_FAILURE() << "the match has no list tab " << when;

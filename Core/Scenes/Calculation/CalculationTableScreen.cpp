@@ -5,6 +5,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -27,7 +28,15 @@ CalculationTableScreen makeCalculationTableScreen(const std::string& name, doubl
         ui::Rect{0, calculationTop, width, height - calculationTop - calculationBarHeight}, ui::TableViewStyle::plain);
     screen.table->accessibilityIdentifier = name + ".tableView";
     screen.table->rowHeight = 56;
-    screen.table->autoresizingMask = ui::flexibleSize;
+    // Right under the bars, whatever their height, down to the bottom bar's room.
+    screen.table->translatesAutoresizingMaskIntoConstraints = false;
+    auto& root = *screen.root;
+    ui::LayoutConstraint::activate({
+        screen.table->topAnchor().constraintEqualTo(root.safeAreaTopAnchor()),
+        screen.table->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+        screen.table->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+        root.bottomAnchor().constraintEqualTo(screen.table->bottomAnchor(), calculationBarHeight),
+    });
     screen.header = std::make_shared<ui::View>(ui::Rect{0, 0, width, headerHeight});
     screen.header->autoresizingMask = ui::flexibleWidth;
     screen.root->addSubview(screen.table);

@@ -7,6 +7,7 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -136,9 +137,14 @@ void LiveSerieACell::registerLayouts() {
             auto one = [&](const std::string& which, std::weak_ptr<ui::StackView>& stackOut,
                            std::weak_ptr<pictoran::DownloadableImageView>& logoOut, std::weak_ptr<ui::Label>& labelOut) {
                 auto logo = image(side + which + "Logo", {0, 0, 16, 16});
+                // A round badge: it keeps its 16 points square whatever room the row leaves.
+                logo->contentMode = ui::ContentMode::scaleAspectFit;
+                ui::LayoutConstraint::activate({logo->widthAnchor().constraintEqualToConstant(16),
+                                                logo->heightAnchor().constraintEqualToConstant(16)});
                 auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 20, 16});
                 text->accessibilityIdentifier = name + "." + side + which + "Label";
                 auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{logo, text});
+                stack->alignment = ui::StackView::Alignment::center;
                 stack->accessibilityIdentifier = name + "." + side + which;
                 stackOut = stack;
                 logoOut = logo;

@@ -22,6 +22,12 @@
 namespace drovo {
 
 namespace {
+// The room the warning takes above the sections while it shows.
+constexpr double calculationDetailHeaderHeight = 80;
+} // namespace
+
+
+namespace {
 
 std::shared_ptr<ui::Label> calculationDetailLabel(const std::string& identifier, ui::Rect frame) {
     auto label = std::make_shared<ui::Label>(frame);
@@ -151,7 +157,7 @@ CalculationDetailController::~CalculationDetailController() = default;
 
 void CalculationDetailController::loadView() {
     const std::string name = typeName;
-    auto screen = makeCalculationTableScreen(name, 80);
+    auto screen = makeCalculationTableScreen(name, calculationDetailHeaderHeight);
     tableViewHeader = screen.header;
     const auto drawn = screen.root->bounds();
     auto warning = std::make_shared<CalculationDetailWarningView>(ui::Rect{0, 0, drawn.width(), 64});
@@ -193,8 +199,19 @@ void CalculationDetailController::bindOutputs() {
         b->setEnabled(model.isEnabled);
     }));
     std::weak_ptr<CalculationDetailWarningView> warning = warningView;
-    disposeBag.insert(viewModel->warningViewState().subscribe([warning](const CalculationDetailWarningState& state) {
+    std::weak_ptr<ui::TableView> table = tableView;
+    std::weak_ptr<ui::View> header = tableViewHeader;
+    disposeBag.insert(viewModel->warningViewState().subscribe([warning, table, header](const CalculationDetailWarningState& state) {
         if (auto w = warning.lock()) w->configure(state);
+        // A hidden warning leaves no empty band above the sections.
+        auto t = table.lock();
+        auto h = header.lock();
+        if (t && h) {
+            auto frame = h->frame();
+            frame.size.height = state == CalculationDetailWarningState::hiddden ? 0 : calculationDetailHeaderHeight;
+            h->setFrame(frame);
+            t->setTableHeaderView(h);
+        }
     }));
     disposeBag.insert(viewModel->ringPercentage().subscribe([warning](const double& percentage) {
         if (auto w = warning.lock()) w->setRingPercentage(percentage);

@@ -23,6 +23,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -211,7 +212,12 @@ void LiveSerieADetailController::registerLayout() {
                 logo->accessibilityIdentifier = name + "." + prefix + which + "Logo";
                 label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 24, 20});
                 label->accessibilityIdentifier = name + "." + prefix + which + "Label";
+                // The badge keeps 20 points square beside its counter.
+                logo->contentMode = ui::ContentMode::scaleAspectFit;
+                ui::LayoutConstraint::activate({logo->widthAnchor().constraintEqualToConstant(20),
+                                                logo->heightAnchor().constraintEqualToConstant(20)});
                 auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{logo, label});
+                stack->alignment = ui::StackView::Alignment::center;
                 stack->accessibilityIdentifier = name + "." + prefix + which;
                 stack->setHidden(true);
                 return stack;

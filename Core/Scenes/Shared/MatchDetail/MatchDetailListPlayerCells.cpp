@@ -241,6 +241,9 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.imageContainer->addSubview(part.image);
     part.roles = listRowAdd<RolesStackView>(box, p + "RolesView", ui::fromNib, ui::Rect{48, 4, listRowRolesWidth, listRowRolesHeight});
     part.name = listRowAdd<LabelLarge>(box, p + "NameLabel", ui::fromNib, ui::Rect{48, 24, width - 100, 18});
+    // A long name shrinks into the room beside the grade rather than losing its end.
+    part.name->adjustsFontSizeToFitWidth = true;
+    part.name->minimumScaleFactor = 0.7;
     part.captain = std::make_shared<ui::ImageView>(ui::Rect{width - 96, 8, 14, 14});
     part.captain->accessibilityIdentifier = p + "CaptainImageView";
     part.captain->setHidden(true);

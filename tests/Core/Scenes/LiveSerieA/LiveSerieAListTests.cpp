@@ -234,6 +234,14 @@ TEST_F(LiveSerieAList, TheScreenShowsTheRoundHidesCountersAtHalfTimeAndOpensStar
     EXPECT_TRUE(playing->homeTeamAwayPlayersContainer.lock()->isHidden());
     EXPECT_FALSE(playing->awayTeamPlayersContainer.lock()->isHidden());
     EXPECT_EQ(labelText(playing->awayTeamAwayPlayersLabel), "1");
+    // The fantasy teams' badges stay square beside their counters, however
+    // much of the row the counters leave.
+    playing->layoutIfNeeded();
+    for (const auto& weak : {playing->homeTeamHomePlayersLogo, playing->awayTeamAwayPlayersLogo}) {
+        auto logo = weak.lock();
+        ASSERT_TRUE(logo);
+        EXPECT_EQ(logo->frame().size, (ui::Size{16, 16}));
+    }
 
     // A match not started opens nothing; one in play opens its detail.
     ASSERT_TRUE(tv->tapRow({2, 0}));
@@ -309,6 +317,9 @@ TEST_F(LiveSerieAList, TheDetailTiesTheFantasyTeamsToBothClubs) {
     EXPECT_TRUE(detail->awayTeamHomePlayersContainer.lock()->isHidden());
     EXPECT_FALSE(detail->awayTeamAwayPlayersContainer.lock()->isHidden());
     EXPECT_EQ(labelText(detail->awayTeamAwayPlayersLabel), "1");
+    detail->view()->layoutIfNeeded();
+    for (const auto& weak : {detail->homeTeamHomePlayersLogo, detail->awayTeamAwayPlayersLogo})
+        EXPECT_EQ(weak.lock()->frame().size, (ui::Size{20, 20})) << "a badge keeps square";
     // The away club is not stored: empty name and abbreviation.
     EXPECT_EQ(detail->title(), "ROM - ");
     EXPECT_EQ(labelText(detail->awayTeamNameLabel), "");

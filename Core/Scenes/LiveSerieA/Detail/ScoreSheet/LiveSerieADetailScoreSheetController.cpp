@@ -297,7 +297,7 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
     registry.registerNib(LiveSerieADetailScoreSheetEventCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = LiveSerieADetailScoreSheetEventCell::typeName;
         // Drawn at one width: each club's column takes its share of the row's.
-        constexpr double drawnWidth = 390, columnWidth = drawnWidth / 2 - 30;
+        constexpr double drawnWidth = 390, columnWidth = drawnWidth / 2 - 24;
         constexpr unsigned proportional = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
         auto cell = std::make_shared<LiveSerieADetailScoreSheetEventCell>(ui::fromNib, ui::Rect{0, 0, drawnWidth, 56});
         auto& content = *cell->contentView();
@@ -317,6 +317,9 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             icon->accessibilityIdentifier = name + "." + side + "Event";
             auto player = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 20});
             player->accessibilityIdentifier = name + "." + side + "Player";
+            // A long name shrinks into its column rather than losing its end.
+            player->adjustsFontSizeToFitWidth = true;
+            player->minimumScaleFactor = 0.7;
             auto marker = [&](const std::string& which) {
                 auto made = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 14, 14});
                 made->accessibilityIdentifier = name + "." + side + which;

@@ -91,6 +91,10 @@ TEST_F(CalculationDetailTest, CalculatingSendsTheTickedMatchesAndTheExtrasThenRe
     EXPECT_EQ(buttonTitle(detail), localizedString("calculation_detail.button_title.calculate"));
     EXPECT_TRUE(detail->warningView.lock()->isHidden());
     auto table = tableOf(detail, "CalculationDetailController");
+    // No warning, no empty band: the sections start right under the bar.
+    detail->view()->layoutIfNeeded();
+    EXPECT_EQ(detail->tableViewHeader->frame().size.height, 0);
+    EXPECT_EQ(table->frame().minY(), detail->view()->safeAreaInsets().top);
     ASSERT_EQ(table->numberOfSections(), 2);
     EXPECT_EQ(table->numberOfRows(0) + table->numberOfRows(1), 0);
     EXPECT_EQ(text(header(detail, 0)->titleLabel), localizedString("calculation_detail.bonus_section.title"));
@@ -185,6 +189,8 @@ TEST_F(CalculationDetailTest, CalculatingSendsTheTickedMatchesAndTheExtrasThenRe
     EXPECT_FALSE(detail->warningView.lock()->isHidden());
     EXPECT_EQ(text(detail->warningView.lock()->label), localizedString("calculation_warning.calculated"));
     EXPECT_FALSE(detail->warningView.lock()->calculatedImage.lock()->isHidden());
+    // The warning takes its room above the sections again.
+    EXPECT_GE(detail->tableViewHeader->frame().size.height, detail->warningView.lock()->frame().maxY());
 }
 
 TEST_F(CalculationDetailTest, ACancelledDayWaitsFiveSecondsWithTheRingCountingDown) {

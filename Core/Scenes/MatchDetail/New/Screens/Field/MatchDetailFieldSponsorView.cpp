@@ -1,5 +1,6 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -30,20 +31,36 @@ MatchDetailFieldSponsorView::MatchDetailFieldSponsorView(ui::Rect frame) : ui::C
     const std::string p = std::string(typeName) + ".";
     auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, frame.size.width, frame.size.height});
     image->accessibilityIdentifier = p + "fieldImageView";
-    // The picture covers the pitch the layout gives the view; the bands keep to its edges.
-    image->autoresizingMask = ui::flexibleSize;
+    image->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(image);
-    auto band = [&](const char* name, double y) {
-        auto button = std::make_shared<ui::Button>(ui::Rect{0, y, frame.size.width, 40});
+    // The picture covers the whole pitch the layout gives the view; each band
+    // spans the picture's width at its top or bottom edge.
+    std::vector<ui::LayoutConstraintPtr> constraints{
+        image->topAnchor().constraintEqualTo(topAnchor()),
+        image->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        image->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        image->trailingAnchor().constraintEqualTo(trailingAnchor()),
+    };
+    auto band = [&](const char* name, bool atTop) {
+        auto button = std::make_shared<ui::Button>(ui::Rect{0, atTop ? 0 : std::max(0.0, frame.size.height - 40), frame.size.width, 40});
         button->accessibilityIdentifier = p + name;
-        button->autoresizingMask = ui::flexibleWidth | (y > 0 ? ui::flexibleTopMargin : ui::flexibleBottomMargin);
+        button->translatesAutoresizingMaskIntoConstraints = false;
         // Without a sponsor's link a band does nothing: it shows only while it opens one.
         button->setHidden(true);
         addSubview(button);
+        // Its height until the picture's proportion sizes it.
+        auto height = button->heightAnchor().constraintEqualToConstant(40);
+        height->priority = 250;
+        constraints.push_back(height);
+        constraints.push_back(button->leadingAnchor().constraintEqualTo(image->leadingAnchor()));
+        constraints.push_back(button->trailingAnchor().constraintEqualTo(image->trailingAnchor()));
+        constraints.push_back(atTop ? button->topAnchor().constraintEqualTo(image->topAnchor())
+                                    : button->bottomAnchor().constraintEqualTo(image->bottomAnchor()));
         return button;
     };
-    auto top = band("topButton", 0);
-    auto bottom = band("bottomButton", frame.size.height > 40 ? frame.size.height - 40 : 0);
+    auto top = band("topButton", true);
+    auto bottom = band("bottomButton", false);
+    ui::LayoutConstraint::activate(constraints);
     fieldImageView = image;
     topButton = top;
     bottomButton = bottom;
@@ -61,10 +78,7 @@ void MatchDetailFieldSponsorView::sizeBands(double proportion) {
         if (constraint || !button) return;
         constraint = button->heightAnchor().constraint(image->heightAnchor(), 0, ui::LayoutRelation::equal, proportion);
         constraint->setActive(true);
-        auto frame = button->frame();
-        frame.size.height = image->bounds().size.height * proportion;
-        if (button == bottomButton.lock()) frame.origin.y = image->bounds().size.height - frame.size.height;
-        button->setFrame(frame);
+        setNeedsLayout();
     };
     make(topButton, topButtonHeightConstraint);
     make(bottomButton, bottomButtonHeightConstraint);

@@ -47,6 +47,7 @@ void MatchDetailBenchHeaderView::registerLayout() {
         auto view = std::make_shared<MatchDetailBenchHeaderView>(ui::fromNib, ui::Rect{0, 0, 320, 90});
         auto labelBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 50, 120, 32});
         labelBox->accessibilityIdentifier = name + ".benchLabel";
+        labelBox->translatesAutoresizingMaskIntoConstraints = false;
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 6, 120, 20});
         label->setText("PANCHINA");
         labelBox->addSubview(label);
@@ -54,13 +55,28 @@ void MatchDetailBenchHeaderView::registerLayout() {
         share->accessibilityIdentifier = name + ".share";
         auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{share});
         buttons->setFrame({272, 50, 32, 32});
-        // The share button keeps to the trailing edge.
-        buttons->autoresizingMask = ui::flexibleLeftMargin;
         buttons->accessibilityIdentifier = name + ".buttons";
+        buttons->translatesAutoresizingMaskIntoConstraints = false;
         view->addSubview(labelBox);
         view->addSubview(buttons);
+        // The label's top follows the tab's top space; the share button keeps
+        // to the trailing edge beside it, and the header grows to hold them
+        // (a little short of required, so a height the layout already gave
+        // it wins over the fit).
         auto top = labelBox->topAnchor().constraintEqualTo(view->topAnchor(), 50);
-        view->addConstraint(top);
+        auto bottom = view->bottomAnchor().constraintEqualTo(labelBox->bottomAnchor(), 8);
+        bottom->priority = 999;
+        ui::LayoutConstraint::activate({
+            top,
+            bottom,
+            labelBox->leadingAnchor().constraintEqualTo(view->leadingAnchor(), 16),
+            labelBox->widthAnchor().constraintEqualToConstant(120),
+            labelBox->heightAnchor().constraintEqualToConstant(32),
+            share->widthAnchor().constraintEqualToConstant(32),
+            share->heightAnchor().constraintEqualToConstant(32),
+            view->trailingAnchor().constraintEqualTo(buttons->trailingAnchor(), 16),
+            buttons->centerYAnchor().constraintEqualTo(labelBox->centerYAnchor()),
+        });
         view->benchLabelContainer = labelBox;
         view->shareButtonView = share;
         view->buttonsContainer = buttons;

@@ -284,13 +284,13 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         cell->homeShirtImageView = image("homeShirt", {16, 16, 40, 40});
         cell->homeLogoImageView = image("homeLogo", {60, 16, 40, 40});
         // The names stop short of the score in the middle.
-        cell->homeTeamNameLabel = label("homeName", {16, 62, 85, 20});
+        cell->homeTeamNameLabel = label("homeName", {16, 62, 98, 20});
         cell->homeModuleLabel = label("homeModule", {16, 86, 100, 18});
         cell->homeTeamFormationSwitchIcon = add(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{118, 86, 18, 18}), "homeSwitch");
         cell->homeTeamNotificationButton = bell("homeBell", {104, 20, 32, 32});
         cell->awayShirtImageView = image("awayShirt", {264, 16, 40, 40});
         cell->awayLogoImageView = image("awayLogo", {220, 16, 40, 40});
-        cell->awayTeamNameLabel = label("awayName", {219, 62, 85, 20});
+        cell->awayTeamNameLabel = label("awayName", {206, 62, 98, 20});
         cell->awayModuleLabel = label("awayModule", {204, 86, 100, 18});
         cell->awayTeamFormationSwitchIcon = add(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{184, 86, 18, 18}), "awaySwitch");
         cell->awayTeamNotificationButton = bell("awayBell", {184, 20, 32, 32});

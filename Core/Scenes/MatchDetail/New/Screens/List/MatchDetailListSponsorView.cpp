@@ -37,16 +37,31 @@ MatchDetailListSponsorView::MatchDetailListSponsorView(ui::Rect frame) : ui::Col
     const std::string p = std::string(typeName) + ".";
     auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, frame.size.width, frame.size.height});
     image->accessibilityIdentifier = p + "imageView";
-    image->autoresizingMask = ui::flexibleWidth;
+    image->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(image);
     auto height = image->heightAnchor().constraintEqualToConstant(frame.size.height > 0 ? frame.size.height : 60);
-    height->setActive(true);
     auto tap = std::make_shared<ui::Button>(ui::Rect{0, 0, frame.size.width, frame.size.height});
     tap->accessibilityIdentifier = p + "button";
-    tap->autoresizingMask = ui::flexibleSize;
+    tap->translatesAutoresizingMaskIntoConstraints = false;
     // An inert sponsor has nothing to tap: the band shows only while it opens a link.
     tap->setHidden(true);
     addSubview(tap);
+    // The picture spans the band's whole width at its own height (the band
+    // follows it, short of required so a height already given wins); the
+    // button covers exactly the picture.
+    auto bottom = bottomAnchor().constraintEqualTo(image->bottomAnchor());
+    bottom->priority = 999;
+    ui::LayoutConstraint::activate({
+        height,
+        bottom,
+        image->topAnchor().constraintEqualTo(topAnchor()),
+        image->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        image->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        tap->topAnchor().constraintEqualTo(image->topAnchor()),
+        tap->bottomAnchor().constraintEqualTo(image->bottomAnchor()),
+        tap->leadingAnchor().constraintEqualTo(image->leadingAnchor()),
+        tap->trailingAnchor().constraintEqualTo(image->trailingAnchor()),
+    });
     imageView = image;
     heightConstraint = height;
     button = tap;

@@ -17,6 +17,7 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -140,6 +141,38 @@ TEST_F(LiveScoreSheetScreen, TheBannerRaisesTheBarAndTheInsetWithoutPilingUp) {
     EXPECT_DOUBLE_EQ(table()->contentInset.bottom, before + 70);
     screen->adsBannerHeightDidChange(0);
     EXPECT_DOUBLE_EQ(table()->contentInset.bottom, before + 20);
+}
+
+
+TEST_F(LiveScoreSheetScreen, ALongNameOnEitherSideKeepsWholeInItsColumn) {
+    players.accept({sheetPlayer(10, 1, "Barresi Federico", {{70, E::goalScored}}),
+                    sheetPlayer(20, 2, "Barresi Federico", {{80, E::goalScored}})});
+    open(S::secondTime);
+    ASSERT_EQ(table()->numberOfRows(0), 2);
+    table()->layoutIfNeeded();
+    for (int item : {0, 1}) {
+        auto cell = row(0, item);
+        ASSERT_TRUE(cell);
+        cell->layoutIfNeeded();
+        auto& column = item == 0 ? cell->away : cell->home;
+        auto name = column.playerName.lock();
+        ASSERT_TRUE(name);
+        EXPECT_EQ(labelText(column.playerName), "Barresi Federico");
+        // Shrunk as far as the label lets it, the name fits its width, and
+        // the column stays inside the row on its own side of the minute.
+        const double needed = ui::GraphicsContext::measureText("Barresi Federico", name->font).width;
+        EXPECT_LE(needed * name->minimumScaleFactor, name->bounds().width()) << "row " << item;
+        EXPECT_TRUE(name->adjustsFontSizeToFitWidth);
+        const auto stack = column.stack.lock()->frame();
+        const double middle = cell->bounds().width() / 2;
+        if (item == 0) {
+            EXPECT_GT(stack.minX(), middle);
+            EXPECT_LE(stack.maxX(), cell->bounds().width());
+        } else {
+            EXPECT_GE(stack.minX(), 0);
+            EXPECT_LT(stack.maxX(), middle);
+        }
+    }
 }
 
 } // namespace

@@ -94,5 +94,27 @@ TEST_F(FieldSponsorViewTest, TheSponsorsPictureLogsItsTagAndSizesTheBandsOnce) {
     EXPECT_EQ(events().back(), "a_b_c");
 }
 
+
+TEST_F(FieldSponsorViewTest, AtATabletsWidthThePictureAndTheBandsSpanThePitch) {
+    view->configure(MatchDetailFieldSponsorViewModel(sponsor(), MatchDetailFieldSponsorViewModel::singleTeamImage,
+                                                     MatchDetailFieldSponsorViewModel::singleTeamButtonProportion));
+    ASSERT_TRUE(pumpUntil([&] { return view->topButtonHeightConstraint && view->bottomButtonHeightConstraint; }));
+    // The layout gives the pitch a tablet's width and 1.45 times its height.
+    const double width = 820, height = 1.45 * width;
+    view->setFrame({0, 0, width, height});
+    view->layoutIfNeeded();
+    auto image = view->fieldImageView.lock();
+    auto top = view->topButton.lock(), bottom = view->bottomButton.lock();
+    EXPECT_EQ(image->frame(), (ui::Rect{0, 0, width, height}));
+    // Each band is as wide as the picture, 3/29 of its height, at its edge.
+    const double band = height * 3.0 / 29.0;
+    EXPECT_EQ(top->frame().size.width, width);
+    EXPECT_NEAR(top->frame().size.height, band, 0.01);
+    EXPECT_EQ(top->frame().origin.y, 0);
+    EXPECT_EQ(bottom->frame().size.width, width);
+    EXPECT_NEAR(bottom->frame().maxY(), height, 0.01);
+    EXPECT_NEAR(bottom->frame().size.height, band, 0.01);
+}
+
 } // namespace
 } // namespace drovo::test

@@ -21,6 +21,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -152,6 +153,10 @@ TEST_F(HeaderCellsTest, DoubleTeamHeaderTextsReadOnTheHeadersGradientAtBothWidth
                 EXPECT_EQ(driver.text(p + "result"), "2 - 1");
             }
             EXPECT_EQ(ui::formatLookFaults(ui::checkLooks(*window)), "");
+            // The longer name fits whole once shrunk as far as its label allows.
+            auto away = cell->awayTeamNameLabel.lock();
+            EXPECT_LE(ui::GraphicsContext::measureText("Dinamo Pizzeria", away->font).width * away->minimumScaleFactor,
+                      away->bounds().width());
         }
 }
 
@@ -281,7 +286,14 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     bench->configure({false, false, true, 22, list.relay, false});
     EXPECT_EQ(bench->topSpaceConstraint.lock()->constant(), 22);
     EXPECT_FALSE(shown(benchDriver, "MatchDetailBenchHeaderView.benchLabel"));
-    EXPECT_TRUE(benchDriver.tapAt({bench->bounds().width() - 32, 66}));
+    // At a tablet's width the list's shorter top space holds: the label and
+    // the share button beside it 22 points down, the header fitted to them.
+    bench->setFrame({0, 0, 820, 62});
+    bench->layoutIfNeeded();
+    EXPECT_EQ(bench->benchLabelContainer.lock()->frame(), (ui::Rect{16, 22, 120, 32}));
+    EXPECT_EQ(bench->buttonsContainer.lock()->frame(), (ui::Rect{820 - 16 - 32, 22, 32, 32}));
+    EXPECT_EQ(bench->systemLayoutSizeFitting({820, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel).height, 62);
+    EXPECT_TRUE(benchDriver.tapAt({bench->bounds().width() - 32, 38}));
     EXPECT_EQ(field.actions.size(), 1u);
     ASSERT_EQ(list.actions.size(), 1u);
     EXPECT_FALSE(list.actions[0].isField);

@@ -12,6 +12,8 @@
 #include "Platform/Services/RecordingAnalytics.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "support/FixtureFiles.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -92,6 +94,25 @@ TEST_F(ListSponsorViewTest, WithoutATapActionTheBandIsInertAndReuseEndsTheBindin
     auto none = MatchDetailListSponsorViewModel::make(std::nullopt);
     EXPECT_FALSE(none.imageViewModel);
     EXPECT_FALSE(none.viewTag);
+}
+
+
+TEST_F(ListSponsorViewTest, TheButtonCoversExactlyThePictureAcrossTheBandsWidth) {
+    SectionSponsorItemTap tap;
+    tap.link = fnd::URL::fromString("https://sponsor.example/page");
+    // Made as the list makes it, then given a tablet's width.
+    auto made = ui::LayoutBuilderRegistry::shared().instantiateNib(MatchDetailListSponsorView::typeName);
+    auto view = std::dynamic_pointer_cast<MatchDetailListSponsorView>(made);
+    ASSERT_TRUE(view);
+    view->configure(MatchDetailListSponsorViewModel::make(item(tap)));
+    view->setFrame({0, 0, 820, 60});
+    view->layoutIfNeeded();
+    auto image = view->imageView.lock();
+    auto button = view->button.lock();
+    EXPECT_EQ(image->frame(), (ui::Rect{0, 0, 820, 60}));
+    EXPECT_EQ(button->frame(), image->frame());
+    // The band asks for its picture's height when it is sized to fit.
+    EXPECT_EQ(view->systemLayoutSizeFitting({820, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel).height, 60);
 }
 
 } // namespace
