@@ -428,6 +428,7 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     auto placeholder = roundsCellView<ui::View>(*endColumn, id + "endDatePlaceHolder");
     auto day = roundsCellView<LabelLarge>(*placeholder, id + "dayPlaceholder", ui::Rect{});
     auto hour = roundsCellView<LabelLarge>(*placeholder, id + "hourPlaceholder", ui::Rect{});
+    day->textAlignment = hour->textAlignment = ui::TextAlignment::center;
     auto dayAndHour = markets_layout::stack(false, 8, {day, hour});
     dayAndHour->distribution = ui::StackView::Distribution::fillEqually;
     markets_layout::pin(dayAndHour, *placeholder);
