@@ -114,6 +114,14 @@ MarketsCreateCoordinator::MarketsCreateCoordinator(std::shared_ptr<ui::ViewContr
 
 namespace {
 
+// The wizard's way back shows the back icon alone, as the list's own does:
+// the market's name keeps the bar's width (a phone's bar has no room for both).
+void marketsCreateBackIconOnly(const std::shared_ptr<ui::ViewController>& root) {
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(root);
+    if (!navigation) return;
+    if (auto top = navigation->topViewController()) top->navigationItem().backButtonTitle = "";
+}
+
 // Over the wizard, dimmed behind.
 ui::Transition marketsCreatePopupTransition(std::shared_ptr<ui::ViewController> popup) {
     popup->modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
@@ -147,11 +155,13 @@ ui::Transition MarketsCreateCoordinator::prepareTransition(MarketsCreateRoute ro
     const auto& league = diContainer->leagueRepository;
     switch (route.kind) {
     case Kind::newMarket:
+        marketsCreateBackIconOnly(rootViewController());
         return ui::Transition::push(diContainer->makeNewMarketWizard(route.type, route.division, router()));
     case Kind::modifyMarket: {
         if (!route.item) return ui::Transition::none();
         auto wizard = diContainer->makeModifyMarketWizard(*route.item, route.state, router());
         if (!wizard) return ui::Transition::none();
+        marketsCreateBackIconOnly(rootViewController());
         return ui::Transition::push(wizard);
     }
     case Kind::selectionPopup:

@@ -15,9 +15,20 @@ MarketsCreateWizardRoundsRolesView::MarketsCreateWizardRoundsRolesView(ui::Rect 
     accessibilityIdentifier = "MarketsCreateWizardRoundsRolesView";
     stackView->accessibilityIdentifier = "MarketsCreateWizardRoundsRolesView.stackView";
     stackView->axis = ui::StackView::Axis::horizontal;
-    stackView->distribution = ui::StackView::Distribution::fillEqually;
+    stackView->distribution = ui::StackView::Distribution::fill;
     stackView->spacing = 6;
-    addFullSizeSubview(*this, stackView);
+    // The badges keep their size from the leading edge, centred on the box: a
+    // box larger than they need leaves the rest empty, a narrower one lets them
+    // run past its end rather than squeezing them.
+    stackView->translatesAutoresizingMaskIntoConstraints = false;
+    addSubview(stackView);
+    auto trailing = stackView->trailingAnchor().constraint(trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual);
+    trailing->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        stackView->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        stackView->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        trailing,
+    });
 }
 
 void MarketsCreateWizardRoundsRolesView::configure(const std::vector<MarketsPlayerRole>& roles) {

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListItemCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListItemCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
@@ -22,6 +23,7 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -35,6 +37,85 @@ std::shared_ptr<V> roundsCellView(ui::View& parent, const std::string& identifie
     view->accessibilityIdentifier = identifier;
     parent.addSubview(view);
     return view;
+}
+
+// A text in as many lines as it needs.
+std::shared_ptr<ui::Label> roundsCellWrapping(std::shared_ptr<ui::Label> label) {
+    label->numberOfLines = 0;
+    return label;
+}
+
+// The roles' area: the caption over the badges, the edit button at the end,
+// centred on them; as high as they need and at least the button.
+void roundsCellLayOutRoles(ui::View& roles, ui::Label& caption, MarketsCreateWizardRoundsRolesView& badges, ui::Button& edit) {
+    caption.numberOfLines = 0;
+    for (ui::View* view : std::initializer_list<ui::View*>{&caption, &badges, &edit})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({
+        caption.topAnchor().constraintEqualTo(roles.topAnchor()),
+        caption.leadingAnchor().constraintEqualTo(roles.leadingAnchor()),
+        caption.trailingAnchor().constraintEqualTo(edit.leadingAnchor(), -8),
+        badges.topAnchor().constraintEqualTo(caption.bottomAnchor(), 8),
+        badges.leadingAnchor().constraintEqualTo(roles.leadingAnchor()),
+        badges.trailingAnchor().constraint(edit.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        badges.heightAnchor().constraintEqualToConstant(22),
+        badges.bottomAnchor().constraintEqualTo(roles.bottomAnchor()),
+        edit.trailingAnchor().constraintEqualTo(roles.trailingAnchor()),
+        edit.centerYAnchor().constraintEqualTo(roles.centerYAnchor()),
+        edit.widthAnchor().constraintEqualToConstant(44),
+        edit.heightAnchor().constraintEqualToConstant(44),
+        roles.heightAnchor().constraint(edit.heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+    });
+}
+
+// A round's row: its dates (each a caption over its date, one under the
+// other, so that the badges keep their room on a narrow row) from the
+// leading edge, the role badges after them, the separator and the remove
+// button at the end, each centred on the row.
+void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<ui::View>>& columns,
+                          MarketsCreateWizardRoundsRolesView& badges, ui::View& separator, ui::Button& remove) {
+    for (ui::View* view : std::initializer_list<ui::View*>{&badges, &separator, &remove})
+        view->translatesAutoresizingMaskIntoConstraints = false;
+    auto dates = markets_layout::stack(true, 6, columns);
+    dates->translatesAutoresizingMaskIntoConstraints = false;
+    content.addSubview(dates);
+    for (const auto& column : columns)
+        if (auto stack = std::dynamic_pointer_cast<ui::StackView>(column))
+            for (const auto& text : stack->arrangedSubviews())
+                if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->numberOfLines = 0;
+    badges.setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    // At least the row's 64 points, more when the dates wrap.
+    ui::LayoutConstraint::activate({
+        content.heightAnchor().constraintGreaterThanOrEqualToConstant(64),
+        dates->topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        dates->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        dates->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 12),
+        dates->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        dates->trailingAnchor().constraint(badges.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        badges.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        badges.heightAnchor().constraintEqualToConstant(22),
+        badges.trailingAnchor().constraintEqualTo(separator.leadingAnchor(), -8),
+        separator.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        separator.widthAnchor().constraintEqualToConstant(1),
+        separator.heightAnchor().constraintEqualToConstant(40),
+        separator.trailingAnchor().constraintEqualTo(remove.leadingAnchor(), -6),
+        remove.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        remove.trailingAnchor().constraintEqualTo(content.trailingAnchor(), -4),
+        remove.widthAnchor().constraintEqualToConstant(44),
+        remove.heightAnchor().constraintEqualToConstant(44),
+    });
+}
+
+// The list's text while it has no round, centred on a row of at least 64 points.
+void roundsCellLayOutEmpty(ui::View& content, ui::Label& text) {
+    text.translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({
+        content.heightAnchor().constraintGreaterThanOrEqualToConstant(64),
+        text.leadingAnchor().constraintEqualTo(content.leadingAnchor(), 12),
+        text.trailingAnchor().constraintEqualTo(content.trailingAnchor(), -12),
+        text.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        text.topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+    });
 }
 
 // The picker's date after each change a person makes.
@@ -113,7 +194,8 @@ public:
 
 std::shared_ptr<ui::TableView> roundsCellTable(ui::View& content, const std::string& id, ui::Rect frame) {
     auto table = roundsCellView<ui::TableView>(content, id + "tableView", frame, ui::TableViewStyle::plain);
-    table->rowHeight = 64;
+    // A round's dates wrap where the row is narrow: its row grows with them.
+    markets_layout::selfSizingRows(*table, 64);
     return table;
 }
 
@@ -123,16 +205,35 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey, const std::
     cell.accessibilityIdentifier = cell.className();
     auto& content = *cell.contentView();
     const std::string id = cell.className() + ".";
-    auto description = roundsCellView<ui::Label>(content, id + "descriptionLabel", ui::Rect{16, 8, 260, 20});
+    auto description = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "descriptionLabel"));
     description->setText(localizedString(descriptionKey));
     cell.descriptionLabel = description;
-    cell.roundsNumberLabel = roundsCellView<ui::Label>(content, id + "roundsNumberLabel", ui::Rect{280, 8, 94, 20});
-    auto table = roundsCellTable(content, id, {16, 36, 358, 64});
+    auto number = roundsCellView<ui::Label>(content, id + "roundsNumberLabel");
+    number->textAlignment = ui::TextAlignment::right;
+    number->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
+    number->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    cell.roundsNumberLabel = number;
+    auto table = roundsCellTable(content, id, {});
     table->template registerClass<ItemCell>(ItemCell::typeName);
     table->template registerClass<EmptyCell>(EmptyCell::typeName);
     table->setDataSource(source);
+    // The caption and the count on one line, the rounds under them at the
+    // cell's width, the row as high as they are.
+    for (ui::View* view : std::initializer_list<ui::View*>{description.get(), number.get(), table.get()})
+        view->translatesAutoresizingMaskIntoConstraints = false;
     cell.tableViewHeightConstraint = table->heightAnchor().constraintEqualToConstant(64);
-    cell.tableViewHeightConstraint->setActive(true);
+    ui::LayoutConstraint::activate({
+        description->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+        description->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        number->leadingAnchor().constraintEqualTo(description->trailingAnchor(), 8),
+        number->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        number->firstBaselineAnchor().constraintEqualTo(description->firstBaselineAnchor()),
+        table->topAnchor().constraintEqualTo(description->bottomAnchor(), 8),
+        table->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        table->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        table->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8),
+        cell.tableViewHeightConstraint,
+    });
     cell.tableView = table;
 }
 
@@ -167,19 +268,33 @@ MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
     accessibilityIdentifier = className();
     auto& content = *contentView();
     const std::string id = className() + ".";
-    startDateLabel = roundsCellView<ui::Label>(content, id + "startDateLabel", ui::Rect{16, 8, 358, 20});
-    descriptionLabel = roundsCellView<ui::Label>(content, id + "descriptionLabel", ui::Rect{16, 32, 358, 40});
-    roundEndDescriptionLabel = roundsCellView<ui::Label>(content, id + "roundEndDescriptionLabel", ui::Rect{16, 80, 358, 20});
-    datePicker = roundsCellView<ui::DatePicker>(content, id + "datePicker", ui::Rect{16, 104, 358, 40});
-    auto roles = roundsCellView<ui::View>(content, id + "rolesContainer", ui::Rect{16, 152, 358, 64});
-    rolesDescriptionLabel = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel", ui::Rect{0, 0, 300, 20});
-    rolesView = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{0, 28, 200, 22});
-    rolesButton = roundsCellView<ui::Button>(*roles, id + "rolesButton", ui::Rect{300, 20, 44, 44});
-    roundsCellRolesButton(*rolesButton.lock());
+    auto start = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "startDateLabel"));
+    auto description = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "descriptionLabel"));
+    auto endDescription = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "roundEndDescriptionLabel"));
+    auto picker = roundsCellView<ui::DatePicker>(content, id + "datePicker");
+    markets_layout::fixSize(*picker, -1, 40);
+    auto roles = roundsCellView<ui::View>(content, id + "rolesContainer");
+    auto caption = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel");
+    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{});
+    auto edit = roundsCellView<ui::Button>(*roles, id + "rolesButton");
+    roundsCellRolesButton(*edit);
+    roundsCellLayOutRoles(*roles, *caption, *badges, *edit);
+    auto create = roundsCellView<PrimaryLargeButton>(content, id + "button", ui::fromNib, ui::Rect{});
+    markets_layout::fixSize(*create, -1, 48);
+    // The form's pieces one under the other at the cell's width, the row as
+    // high as they are.
+    auto form = markets_layout::stack(true, 8, {start, description, endDescription, picker, roles, create});
+    form->setCustomSpacing(16, roles);
+    markets_layout::pin(form, content, {8, 16, 8, 16});
+    startDateLabel = start;
+    descriptionLabel = description;
+    roundEndDescriptionLabel = endDescription;
+    datePicker = picker;
+    rolesDescriptionLabel = caption;
+    rolesView = badges;
+    rolesButton = edit;
     rolesContainer = roles;
-    button = roundsCellView<PrimaryLargeButton>(content, id + "button", ui::fromNib, ui::Rect{16, 232, 358, 48});
-    // The row is as high as the frames reach (the button's foot and 8 points).
-    content.heightAnchor().constraintEqualToConstant(288)->setActive(true);
+    button = create;
     setupTexts();
 }
 
@@ -230,12 +345,19 @@ MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
     auto& content = *contentView();
     content.setFrame(bounds());
     const std::string id = className() + ".";
-    endRoundDescriptionLabel = roundsCellView<ui::Label>(content, id + "endRoundDescriptionLabel", ui::Rect{12, 8, 200, 20});
-    endRoundTimeLabel = roundsCellView<ui::Label>(content, id + "endRoundTimeLabel", ui::Rect{12, 32, 200, 24});
-    rolesView = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{200, 20, 100, 22});
-    verticalSeparator = roundsCellView<ui::View>(content, id + "verticalSeparator", ui::Rect{304, 12, 1, 40});
-    auto remove = roundsCellView<ui::Button>(content, id + "button", ui::Rect{310, 10, 44, 44});
+    auto endCaption = std::make_shared<ui::Label>();
+    endCaption->accessibilityIdentifier = id + "endRoundDescriptionLabel";
+    auto endTime = std::make_shared<ui::Label>();
+    endTime->accessibilityIdentifier = id + "endRoundTimeLabel";
+    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{});
+    auto separator = roundsCellView<ui::View>(content, id + "verticalSeparator");
+    auto remove = roundsCellView<ui::Button>(content, id + "button");
     roundsCellDeleteButton(*remove);
+    roundsCellLayOutItem(content, {markets_layout::stack(true, 4, {endCaption, endTime})}, *badges, *separator, *remove);
+    endRoundDescriptionLabel = endCaption;
+    endRoundTimeLabel = endTime;
+    rolesView = badges;
+    verticalSeparator = separator;
     button = remove;
     if (auto label = endRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_end_description"));
 }
@@ -263,8 +385,9 @@ MarketsCreateWizardRoundsListEmptyCell::MarketsCreateWizardRoundsListEmptyCell()
     setFrame({0, 0, 358, 64});
     accessibilityIdentifier = className();
     contentView()->setFrame(bounds());
-    auto text = roundsCellView<ui::Label>(*contentView(), className() + ".label", ui::Rect{12, 0, 334, 64});
+    auto text = roundsCellWrapping(roundsCellView<ui::Label>(*contentView(), className() + ".label"));
     text->setText(localizedString("markets_wizard.empty_cell_title"));
+    roundsCellLayOutEmpty(*contentView(), *text);
     label = text;
 }
 
@@ -292,29 +415,64 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
-    auto container = roundsCellView<ui::View>(*contentView(), id + "newRoundsContainerView", ui::Rect{8, 8, 374, 344});
-    // The row is as high as its box and 8 points under it.
-    contentView()->heightAnchor().constraintEqualToConstant(360)->setActive(true);
+    auto container = roundsCellView<ui::View>(*contentView(), id + "newRoundsContainerView");
     auto& box = *container;
     newRoundsContainerView = container;
-    startMarketLabel = roundsCellView<ui::Label>(box, id + "startMarketLabel", ui::Rect{8, 8, 358, 20});
-    descriptionLabel = roundsCellView<ui::Label>(box, id + "descriptionLabel", ui::Rect{8, 32, 358, 40});
-    startRoundTitle = roundsCellView<ui::Label>(box, id + "startRoundTitle", ui::Rect{8, 80, 170, 20});
-    startDatePicker = roundsCellView<ui::DatePicker>(box, id + "startDatePicker", ui::Rect{8, 104, 170, 40});
-    endRoundTitle = roundsCellView<ui::Label>(box, id + "endRoundTitle", ui::Rect{188, 80, 170, 20});
+    auto marketStart = roundsCellWrapping(roundsCellView<ui::Label>(box, id + "startMarketLabel"));
+    auto description = roundsCellWrapping(roundsCellView<ui::Label>(box, id + "descriptionLabel"));
+    auto startTitle = roundsCellWrapping(roundsCellView<ui::Label>(box, id + "startRoundTitle"));
+    auto startPicker = roundsCellView<ui::DatePicker>(box, id + "startDatePicker");
+    auto endTitle = roundsCellWrapping(roundsCellView<ui::Label>(box, id + "endRoundTitle"));
     // The placeholder lies under the end picker: the nearly transparent picker still takes the touches.
-    auto placeholder = roundsCellView<ui::View>(box, id + "endDatePlaceHolder", ui::Rect{188, 104, 170, 40});
-    dayPlaceholder = roundsCellView<LabelLarge>(*placeholder, id + "dayPlaceholder", ui::Rect{0, 0, 85, 40});
-    hourPlaceholder = roundsCellView<LabelLarge>(*placeholder, id + "hourPlaceholder", ui::Rect{85, 0, 85, 40});
+    auto endColumn = std::make_shared<ui::View>();
+    auto placeholder = roundsCellView<ui::View>(*endColumn, id + "endDatePlaceHolder");
+    auto day = roundsCellView<LabelLarge>(*placeholder, id + "dayPlaceholder", ui::Rect{});
+    auto hour = roundsCellView<LabelLarge>(*placeholder, id + "hourPlaceholder", ui::Rect{});
+    day->textAlignment = hour->textAlignment = ui::TextAlignment::center;
+    auto dayAndHour = markets_layout::stack(false, 8, {day, hour});
+    dayAndHour->distribution = ui::StackView::Distribution::fillEqually;
+    markets_layout::pin(dayAndHour, *placeholder);
+    auto endPicker = roundsCellView<ui::DatePicker>(*endColumn, id + "endDatePicker");
+    markets_layout::pin(endPicker, *endColumn);
+    markets_layout::pin(placeholder, *endColumn);
+    markets_layout::fixSize(*startPicker, -1, 40);
+    markets_layout::fixSize(*endColumn, -1, 40);
+    auto roles = roundsCellView<ui::View>(box, id + "rolesContainer");
+    auto caption = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel");
+    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{});
+    auto edit = roundsCellView<ui::Button>(*roles, id + "rolesButton");
+    roundsCellRolesButton(*edit);
+    roundsCellLayOutRoles(*roles, *caption, *badges, *edit);
+    auto create = roundsCellView<PrimaryLargeButton>(box, id + "button", ui::fromNib, ui::Rect{});
+    markets_layout::fixSize(*create, -1, 48);
+    // The two dates side by side in half the form's width each, their titles
+    // on one row over their pickers on the next (a title in two lines keeps
+    // the pickers level); the rest one under the other; the box as high as
+    // they are, the row 8 points around it.
+    auto titles = markets_layout::stack(false, 10, {startTitle, endTitle});
+    titles->distribution = ui::StackView::Distribution::fillEqually;
+    titles->alignment = ui::StackView::Alignment::bottom;
+    auto pickers = markets_layout::stack(false, 10, {startPicker, endColumn});
+    pickers->distribution = ui::StackView::Distribution::fillEqually;
+    auto form = markets_layout::stack(true, 8, {marketStart, description, titles, pickers, roles, create});
+    form->setCustomSpacing(4, titles);
+    form->setCustomSpacing(16, roles);
+    markets_layout::pin(form, box, {8, 8, 8, 8});
+    markets_layout::pin(container, *contentView(), {8, 8, 8, 8});
+    startMarketLabel = marketStart;
+    descriptionLabel = description;
+    startRoundTitle = startTitle;
+    startDatePicker = startPicker;
+    endRoundTitle = endTitle;
     endDatePlaceHolder = placeholder;
-    endDatePicker = roundsCellView<ui::DatePicker>(box, id + "endDatePicker", ui::Rect{188, 104, 170, 40});
-    auto roles = roundsCellView<ui::View>(box, id + "rolesContainer", ui::Rect{8, 156, 358, 64});
-    rolesDescriptionLabel = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel", ui::Rect{0, 0, 300, 20});
-    rolesView = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{0, 28, 200, 22});
-    rolesButton = roundsCellView<ui::Button>(*roles, id + "rolesButton", ui::Rect{300, 20, 44, 44});
-    roundsCellRolesButton(*rolesButton.lock());
+    dayPlaceholder = day;
+    hourPlaceholder = hour;
+    endDatePicker = endPicker;
+    rolesDescriptionLabel = caption;
+    rolesView = badges;
+    rolesButton = edit;
     rolesContainer = roles;
-    button = roundsCellView<PrimaryLargeButton>(box, id + "button", ui::fromNib, ui::Rect{8, 280, 358, 48});
+    button = create;
     setupTexts();
 }
 
@@ -394,14 +552,27 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
     auto& content = *contentView();
     content.setFrame(bounds());
     const std::string id = className() + ".";
-    startRoundDescriptionLabel = roundsCellView<LabelMedium>(content, id + "startRoundDescriptionLabel", ui::Rect{12, 8, 100, 20});
-    startRoundTimeLabel = roundsCellView<TitleMedium>(content, id + "startRoundTimeLabel", ui::Rect{12, 32, 100, 24});
-    endRoundDescriptionLabel = roundsCellView<LabelMedium>(content, id + "endRoundDescriptionLabel", ui::Rect{116, 8, 100, 20});
-    endRoundTimeLabel = roundsCellView<TitleMedium>(content, id + "endRoundTimeLabel", ui::Rect{116, 32, 100, 24});
-    rolesView = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{220, 20, 80, 22});
-    verticalSeparator = roundsCellView<ui::View>(content, id + "verticalSeparator", ui::Rect{304, 12, 1, 40});
-    auto remove = roundsCellView<ui::Button>(content, id + "button", ui::Rect{310, 10, 44, 44});
+    auto startCaption = std::make_shared<LabelMedium>(ui::Rect{});
+    startCaption->accessibilityIdentifier = id + "startRoundDescriptionLabel";
+    auto startTime = std::make_shared<TitleMedium>(ui::Rect{});
+    startTime->accessibilityIdentifier = id + "startRoundTimeLabel";
+    auto endCaption = std::make_shared<LabelMedium>(ui::Rect{});
+    endCaption->accessibilityIdentifier = id + "endRoundDescriptionLabel";
+    auto endTime = std::make_shared<TitleMedium>(ui::Rect{});
+    endTime->accessibilityIdentifier = id + "endRoundTimeLabel";
+    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{});
+    auto separator = roundsCellView<ui::View>(content, id + "verticalSeparator");
+    auto remove = roundsCellView<ui::Button>(content, id + "button");
     roundsCellDeleteButton(*remove);
+    roundsCellLayOutItem(content,
+                         {markets_layout::stack(true, 4, {startCaption, startTime}), markets_layout::stack(true, 4, {endCaption, endTime})},
+                         *badges, *separator, *remove);
+    startRoundDescriptionLabel = startCaption;
+    startRoundTimeLabel = startTime;
+    endRoundDescriptionLabel = endCaption;
+    endRoundTimeLabel = endTime;
+    rolesView = badges;
+    verticalSeparator = separator;
     button = remove;
     if (auto label = startRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_start_description"));
     if (auto label = endRoundDescriptionLabel.lock())
@@ -433,8 +604,10 @@ MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRou
     accessibilityIdentifier = className();
     setBackgroundColor(ui::Color::clear());
     contentView()->setFrame(bounds());
-    auto text = roundsCellView<TitleMedium>(*contentView(), className() + ".label", ui::Rect{12, 0, 334, 64});
+    auto text = roundsCellView<TitleMedium>(*contentView(), className() + ".label", ui::Rect{});
+    text->numberOfLines = 0;
     text->setText(localizedString("markets_wizard.sealedBid.empty_cell_title"));
+    roundsCellLayOutEmpty(*contentView(), *text);
     label = text;
 }
 

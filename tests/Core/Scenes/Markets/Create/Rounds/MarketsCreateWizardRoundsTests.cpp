@@ -27,6 +27,7 @@
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -352,15 +353,18 @@ TEST_F(MarketsCreateRoundsTest, TheSealedFormStartsAQuarterAfterTheLatestRoundAn
     EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardSealedBidRoundsListEmptyCell>(table->cellForRow({0, 0})));
 }
 
-// The new-round forms keep their layout's frames: their rows, which size
-// themselves, are as high as those frames reach (the create button's foot), not
-// the list's estimate; the roles' button shows its edit icon.
+// The new-round forms' rows, which size themselves, are as high as their
+// pieces reach (the create button's foot), not the list's estimate; the
+// roles' button shows its edit icon.
 TEST_F(MarketsCreateRoundsTest, TheNewRoundFormsRowsReachTheirCreateButtonAndShowTheRolesButton) {
-    auto check = [](ui::CollectionViewCell& cell, const std::shared_ptr<ui::View>& create,
+    auto check = [this](ui::CollectionViewCell& cell, const std::shared_ptr<ui::View>& create,
                     const std::weak_ptr<ui::Button>& roles, const char* name) {
         ASSERT_TRUE(create) << name;
         const auto size = cell.contentView()->systemLayoutSizeFitting({390, 100}, ui::LayoutPriority::required,
                                                                       ui::LayoutPriority::fittingSizeLevel);
+        cell.setFrame({0, 0, 390, size.height});
+        window->addSubview(cell.shared_from_this());
+        window->layoutIfNeeded();
         const auto foot = create->convert({0, create->bounds().height()}, cell.contentView().get()).y;
         EXPECT_GE(size.height, foot) << name;
         EXPECT_GT(foot, 100) << name << ": more than the estimate";
@@ -368,10 +372,10 @@ TEST_F(MarketsCreateRoundsTest, TheNewRoundFormsRowsReachTheirCreateButtonAndSho
         EXPECT_TRUE(roles.lock()->currentImage()) << name;
     };
     ui::Image::registerNamed("edit.icon", {24, 24}, 3); // the catalogue's, as the program has it
-    MarketsCreateWizardNewRoundCell smart(ui::Rect{0, 0, 390, 100});
-    check(smart, smart.button.lock(), smart.rolesButton, "smart auction");
-    MarketsCreateWizardNewSealedBidRoundCell sealed(ui::Rect{0, 0, 390, 100});
-    check(sealed, sealed.button.lock(), sealed.rolesButton, "sealed bid");
+    auto smart = std::make_shared<MarketsCreateWizardNewRoundCell>(ui::Rect{0, 0, 390, 100});
+    check(*smart, smart->button.lock(), smart->rolesButton, "smart auction");
+    auto sealed = std::make_shared<MarketsCreateWizardNewSealedBidRoundCell>(ui::Rect{0, 0, 390, 100});
+    check(*sealed, sealed->button.lock(), sealed->rolesButton, "sealed bid");
 }
 
 TEST_F(MarketsCreateRoundsTest, TheRolesViewShowsOnlyItsLatestRolesInTheirOrder) {
@@ -400,4 +404,110 @@ TEST_F(MarketsCreateRoundsTest, TheRolesViewShowsOnlyItsLatestRolesInTheirOrder)
     EXPECT_EQ(view.stackView->arrangedSubviews()[0]->backgroundColor(), ui::Color::black());
     view.configure({});
     EXPECT_TRUE(view.stackView->arrangedSubviews().empty());
+}
+
+// Every text of the rounds pages whole and inside its row, at a phone's width
+// and at a tablet column's, the badges at their size without a broken
+// constraint: the forms and the lists of both kinds, with rounds of four roles.
+TEST_F(MarketsCreateRoundsTest, TheRoundsFormsAndListsShowEveryTextWholeAtAPhonesAndATabletColumnsWidth) {
+    fnd::LocalizationTable::main().addTexts({
+        {"markets_wizard.rounds_title", "Aggiungi i turni dell'asta: alla fine di ogni turno i giocatori chiamati vanno a chi ha offerto di più"},
+        {"markets_wizard.sealedBid_description", "Aggiungi i turni delle buste: in ogni turno ogni squadra offre per i ruoli ammessi"},
+        {"markets_wizard.sealedBid_start_round.title", "Apertura delle buste"},
+        {"markets_wizard.sealedBid_end_round.title", "Chiusura delle buste"},
+        {"markets_wizard.sealedBid_allowed_roles", "Ruoli ammessi"},
+        {"markets_wizard.rounds_role_description", "Ruoli del turno"},
+        {"markets_wizard.rounds_start_description", "Inizio del turno"},
+        {"markets_wizard.sealed_bid.rounds_end_description", "Chiusura delle buste"},
+        {"markets_wizard.rounds_end_description", "Fine del turno"},
+        {"markets_wizard.day_placeholder", "Giorno"},
+        {"markets_wizard.hour_placeholder", "Ora"},
+        {"markets_wizard.rounds_added_description", "Turni aggiunti"},
+        {"markets_wizard.sealedBid.rounds_added_description", "Turni di buste aggiunti"},
+    });
+    window->setBackgroundColor(ui::Color::white());
+    std::vector<std::string> broken;
+    fnd::LogSink::set([&broken](const std::string&, const std::string& line) {
+        if (line.find("Unable to satisfy") != std::string::npos) broken.push_back(line);
+    });
+    // A label's text wrapped at its width fits its height, and a one-line text its width.
+    auto whole = [](ui::Label& label) {
+        const int lines = label.numberOfLines;
+        label.numberOfLines = 0;
+        const auto wrapped = label.textSizeFitting(label.bounds().width());
+        label.numberOfLines = lines;
+        const auto oneLine = label.textSizeFitting(1e6);
+        return wrapped.height <= label.bounds().height() + 0.5 && (lines != 1 || oneLine.width <= label.bounds().width() + 0.5);
+    };
+    std::function<void(ui::View&, ui::View&, double, const std::string&)> checkTexts =
+        [&](ui::View& view, ui::View& row, double width, const std::string& name) {
+            for (const auto& sub : view.subviews()) {
+                if (sub->isHidden() || sub->alpha() < 0.02) continue;
+                // (A badge's letter shrinks to its badge.)
+                auto label = std::dynamic_pointer_cast<ui::Label>(sub);
+                if (label && label->text().value_or("") != "" && !label->adjustsFontSizeToFitWidth) {
+                    EXPECT_TRUE(whole(*label)) << name << " at " << width << ": " << label->accessibilityIdentifier << " cut in "
+                                               << label->bounds().width() << " x " << label->bounds().height() << ": "
+                                               << label->textSizeFitting(label->bounds().width()).height;
+                    const auto end = label->convert({label->bounds().width(), 0}, &row).x;
+                    EXPECT_LE(end, row.bounds().width() + 0.5) << name << " at " << width << ": " << label->accessibilityIdentifier;
+                }
+                checkTexts(*sub, row, width, name);
+            }
+        };
+    const MarketsCreateSmartAuctionRound smartRound{utc("202603030900"), {classic.begin(), classic.end()}};
+    const MarketsCreateSealedBidRound sealedRound{"a", utc("202603030900"), utc("202603031100"), {classic.begin(), classic.end()}};
+    MarketsCreateSmartAuctionRoundStructure smartStructure{{}, classic, utc("202603010900"), 30};
+    MarketsCreateSealedBidRoundStructure sealedStructure{{}, classic, utc("202603010900")};
+    for (double width : {390.0, 340.0}) {
+        MarketsCreateWizardNewRoundCellViewModel smartModel({}, smartStructure, relay, routes, false);
+        MarketsCreateWizardNewSealedBidRoundCellViewModel sealedModel({}, sealedStructure, relay, routes, false);
+        MarketsCreateWizardRoundsListCellViewModel smartList({smartRound}, {}, relay);
+        MarketsCreateWizardSealedBidRoundsListCellViewModel sealedList({sealedRound}, {}, relay);
+        auto smart = std::make_shared<MarketsCreateWizardNewRoundCell>();
+        auto sealed = std::make_shared<MarketsCreateWizardNewSealedBidRoundCell>();
+        auto smartRows = std::make_shared<MarketsCreateWizardRoundsListCell>();
+        auto sealedRows = std::make_shared<MarketsCreateWizardSealedBidRoundsListCell>();
+        smart->bindOutputs(smartModel);
+        sealed->bindOutputs(sealedModel);
+        smartRows->configure(smartList);
+        sealedRows->configure(sealedList);
+        double top = 0;
+        std::vector<std::pair<std::shared_ptr<ui::CollectionViewCell>, std::string>> rows{
+            {smart, "smart form"}, {sealed, "sealed form"}, {smartRows, "smart list"}, {sealedRows, "sealed list"}};
+        for (auto& [row, name] : rows) {
+            window->addSubview(row);
+            for (int pass = 0; pass < 2; ++pass) { // the lists grow to their rows once laid out
+                const auto fitted = row->contentView()->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
+                                                                                ui::LayoutPriority::fittingSizeLevel);
+                row->setFrame({0, top, width, fitted.height});
+                window->layoutIfNeeded();
+            }
+            top += row->frame().height();
+        }
+        for (auto& [row, name] : rows) checkTexts(*row, *row, width, name);
+        auto firstRow = [](const std::shared_ptr<ui::TableView>& table) {
+            table->layoutIfNeeded();
+            auto cell = table->cellForRow({0, 0});
+            EXPECT_TRUE(cell);
+            return cell;
+        };
+        for (auto& cell : {firstRow(smartRows->tableView.lock()), firstRow(sealedRows->tableView.lock())}) {
+            if (!cell) continue;
+            checkTexts(*cell, *cell, width, cell->accessibilityIdentifier);
+        }
+        auto roles = smart->rolesView.lock();
+        ASSERT_EQ(roles->stackView->arrangedSubviews().size(), 4u);
+        for (const auto& badge : roles->stackView->arrangedSubviews())
+            EXPECT_EQ(badge->bounds().size, (ui::Size{22, 22})) << "a badge at its size at " << width;
+        EXPECT_EQ(broken, std::vector<std::string>{}) << "at " << width;
+        // What the rows' layout answers for (their colours are the screen's).
+        std::vector<ui::LookFault> faults;
+        for (const auto& fault : ui::checkLooks(*window))
+            if (fault.kind != "low-contrast" && fault.kind != "placeholder") faults.push_back(fault);
+        EXPECT_EQ(ui::formatLookFaults(faults), "") << "at " << width;
+        for (auto& [row, name] : rows) row->removeFromSuperview();
+        broken.clear();
+    }
+    fnd::LogSink::set({});
 }
