@@ -336,6 +336,8 @@ void CreditsController::loadView() {
         button->layer().borderWidth = 1;
         button->layer().borderColor = ui::Color::hex(0x1D427C);
         button->layer().cornerRadius = 8;
+        // The longest title fits a third of a phone's width.
+        button->titleLabel()->font = ui::Font::system(14, ui::FontWeight::semibold);
         bar->addSubview(button);
     }
     bottom->addSubview(bar);
