@@ -500,9 +500,11 @@ std::optional<std::string> imageFor(const Season& season, const std::string& pat
     using namespace images_detail;
     if (path.rfind("img/", 0) != 0) return std::nullopt;
     const auto slash = path.find('/', 4);
-    const std::string kind = slash == std::string::npos ? "" : path.substr(4, slash - 4);
+    std::string kind = slash == std::string::npos ? "" : path.substr(4, slash - 4);
     std::string name = slash == std::string::npos ? path.substr(4) : path.substr(slash + 1);
     name = name.substr(0, name.find('?'));
+    // The hall of fame and the podium ask for a team's logo under the static resources' base.
+    if (kind == "res" && name.rfind("logo-", 0) == 0) kind = "logo";
     // Kept by what the picture shows, so a team that changes its colours gets a new one.
     std::string key = kind + "/" + name;
     if (kind == "shirt" || kind == "logo")

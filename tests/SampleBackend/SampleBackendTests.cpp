@@ -617,6 +617,9 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
     }
     // Two teams' shirts differ: they are drawn in the teams' own colours.
     EXPECT_NE(send(backend, "GET", "/img/shirt/maglia-70.png").body, send(backend, "GET", "/img/shirt/maglia-71.png").body);
+    // The hall of fame names a team's logo under the static resources: the same team logo, not a stand-in.
+    const std::string logo = teams[0]["l"].get<std::string>();
+    EXPECT_EQ(send(backend, "GET", "/img/res/" + logo).body, send(backend, "GET", "/img/logo/" + logo).body);
 }
 
 // Every string of a reply, with the key it is the value of.

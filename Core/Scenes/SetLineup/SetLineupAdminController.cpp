@@ -18,6 +18,7 @@
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -140,6 +141,7 @@ void SetLineupAdminController::loadView() {
     // The container gives the root the screen's size; the table fills it, the
     // header's card and search bar follow its width.
     auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(ui::Color::white());
     auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = ui::TableView::automaticDimension;
@@ -153,14 +155,14 @@ void SetLineupAdminController::loadView() {
     auto competitionArea = std::make_shared<ui::View>(ui::Rect{0, 0, half, 84});
     competitionArea->accessibilityIdentifier = name + ".competitionArea";
     competitionArea->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
-    auto competition = std::make_shared<ui::Label>(ui::Rect{8, 30, half - 16, 24});
+    auto competition = std::make_shared<ui::Label>(ui::Rect{8, 18, half - 16, 48});
     competition->accessibilityIdentifier = name + ".competitionLabel";
     competition->autoresizingMask = ui::flexibleWidth;
     competitionArea->addSubview(competition);
     auto dayArea = std::make_shared<ui::View>(ui::Rect{half, 0, half, 84});
     dayArea->accessibilityIdentifier = name + ".leagueDayArea";
     dayArea->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
-    auto day = std::make_shared<ui::Label>(ui::Rect{8, 30, half - 16, 24});
+    auto day = std::make_shared<ui::Label>(ui::Rect{8, 18, half - 16, 48});
     day->accessibilityIdentifier = name + ".leagueDayLabel";
     day->autoresizingMask = ui::flexibleWidth;
     dayArea->addSubview(day);
@@ -169,6 +171,17 @@ void SetLineupAdminController::loadView() {
     auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 100, width - 32, 44});
     search->accessibilityIdentifier = name + ".searchBar";
     search->autoresizingMask = ui::flexibleWidth;
+    // A white card and search field on the rows' light colour: the choices read as the list's own header.
+    tableHeaderView->setBackgroundColor(setlineup_admin_controller::adminListRowColor(false));
+    card->setBackgroundColor(ui::Color::white());
+    search->searchTextField()->setBackgroundColor(ui::Color::white());
+    search->setPlaceholder(localizedString("set_lineup_admin.search_placeholder"));
+    for (const auto& label : {competition, day}) {
+        // Two lines hold a long competition name or "20° giornata di lega" in half a phone's card.
+        label->numberOfLines = 2;
+        label->font = ui::Font::system(15, ui::FontWeight::semibold);
+        label->textColor = assetColor("onSurface");
+    }
     tableHeaderView->addSubview(card);
     tableHeaderView->addSubview(search);
     tableFooterView = std::make_shared<ui::View>(ui::Rect{0, 0, width, 200});

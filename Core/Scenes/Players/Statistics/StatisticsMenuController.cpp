@@ -11,6 +11,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -59,11 +60,18 @@ std::shared_ptr<ui::ViewController> statisticsMenuViewController(StatisticsMenuI
 }
 
 StatisticsMenuCell::StatisticsMenuCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    // Laid out at a phone's row size; the table then sizes the row.
+    setFrame({0, 0, 390, 60});
+    contentView()->setFrame(bounds());
+    contentView()->autoresizingMask = ui::flexibleSize;
     labelContainer = std::make_shared<ui::View>(ui::Rect{60, 8, 314, 44});
     labelContainer->accessibilityIdentifier = "StatisticsMenuCell.container";
     itemLabel = std::make_shared<ui::Label>(ui::Rect{12, 0, 290, 44});
     itemLabel->accessibilityIdentifier = "StatisticsMenuCell.item";
     labelContainer->addSubview(itemLabel);
+    // The framed entry takes the row's width on every screen.
+    labelContainer->autoresizingMask = ui::flexibleWidth;
+    itemLabel->autoresizingMask = ui::flexibleWidth;
     itemImageView = std::make_shared<ui::ImageView>(ui::Rect{16, 16, 28, 28});
     itemImageView->accessibilityIdentifier = "StatisticsMenuCell.icon";
     contentView()->addSubview(itemImageView);
@@ -90,15 +98,27 @@ void StatisticsMenuController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
     const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
-    seasonLabel = std::make_shared<ui::Label>(ui::Rect{16, 100, width - 32, 24});
-    seasonLabel->autoresizingMask = ui::flexibleWidth;
+    seasonLabel = std::make_shared<ui::Label>(ui::Rect{16, 8, width - 32, 24});
     seasonLabel->accessibilityIdentifier = "StatisticsMenu.season";
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 130, width, height - 130}, ui::TableViewStyle::plain);
-    tableView->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 38, width, height - 38}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = "StatisticsMenu.table";
     tableView->rowHeight = 60;
     root->addSubview(seasonLabel);
     root->addSubview(tableView);
+    // The season sits right under the bar whether or not the bar is see-through; the list fills the rest.
+    seasonLabel->translatesAutoresizingMaskIntoConstraints = false;
+    tableView->translatesAutoresizingMaskIntoConstraints = false;
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        seasonLabel->topAnchor().constraintEqualTo(safe.topAnchor(), 8),
+        seasonLabel->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16),
+        seasonLabel->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+        seasonLabel->heightAnchor().constraintEqualToConstant(24),
+        tableView->topAnchor().constraintEqualTo(seasonLabel->bottomAnchor(), 6),
+        tableView->leadingAnchor().constraintEqualTo(safe.leadingAnchor()),
+        tableView->trailingAnchor().constraintEqualTo(safe.trailingAnchor()),
+        tableView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    });
     setView(root);
 }
 

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "Core/Helper/LocalizedString.hpp"
@@ -16,8 +17,11 @@
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
@@ -50,6 +54,8 @@ std::shared_ptr<ui::Button> creditsButton(const std::string& identifier, ui::Rec
     auto button = std::make_shared<ui::Button>(frame);
     button->accessibilityIdentifier = identifier;
     button->setTitle(title);
+    // Dark enough that the sign a button does not hold still reads when dimmed.
+    button->setTitleColor(ui::Color::hex(0x0B1A33));
     return button;
 }
 
@@ -292,28 +298,65 @@ void CreditsController::loadView() {
     const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
     auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 0, width - 32, 44});
-    search->autoresizingMask = ui::flexibleWidth;
     search->accessibilityIdentifier = name + ".searchBar";
-    // The list down to the bar, which keeps to the bottom.
+    search->setPlaceholder(localizedString("credits.search_placeholder"));
+    search->searchTextField()->setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0));
     auto table = std::make_shared<ui::TableView>(ui::Rect{0, 52, width, height - 148}, ui::TableViewStyle::plain);
-    table->autoresizingMask = ui::flexibleSize;
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 96;
+    // Column titles over the row's three numbers, at the row's columns.
     auto header = std::make_shared<ui::View>(ui::Rect{0, 0, width, 32});
     header->autoresizingMask = ui::flexibleWidth;
-    header->addSubview(creditsLabel(name + ".headerInitial", {64, 4, 70, 24}));
+    const std::pair<const char*, std::pair<double, double>> columns[] = {
+        {"Initial", {64, 70}}, {"Current", {138, 70}}, {"Admin", {212, 49}}};
+    for (const auto& [key, place] : columns) {
+        auto title = creditsLabel(name + ".header" + key, {place.first, 4, place.second, 24});
+        std::string lower = key;
+        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        title->setText(localizedString("credits.column_" + lower));
+        title->textColor = ui::Color::hex(0x1D427C);
+        title->font = ui::Font::boldSystem(13);
+        header->addSubview(title);
+    }
     auto bottom = std::make_shared<ui::View>(ui::Rect{0, height - 96, width, 96});
     bottom->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
     bottom->accessibilityIdentifier = name + ".bottomContainer";
     auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, width, 96});
     bar->autoresizingMask = ui::flexibleWidth;
     bar->setBackgroundColor(ui::Color::white());
-    auto all = creditsButton(name + ".addToAll", {16, 24, 110, 48}, localizedString("credits.add_to_all"));
-    auto reset = creditsButton(name + ".reset", {140, 24, 110, 48}, localizedString("credits.reset"));
-    auto save = creditsButton(name + ".save", {264, 24, 110, 48}, localizedString("credits.save"));
-    for (ui::ViewPtr v : {ui::ViewPtr(all), ui::ViewPtr(reset), ui::ViewPtr(save)}) bar->addSubview(v);
+    // Three equal buttons across the bar, each keeping its share of the width.
+    const double gap = 12, buttonWidth = (width - 32 - 2 * gap) / 3;
+    auto all = creditsButton(name + ".addToAll", {16, 24, buttonWidth, 48}, localizedString("credits.add_to_all"));
+    auto reset = creditsButton(name + ".reset", {16 + buttonWidth + gap, 24, buttonWidth, 48}, localizedString("credits.reset"));
+    auto save = creditsButton(name + ".save", {16 + 2 * (buttonWidth + gap), 24, buttonWidth, 48}, localizedString("credits.save"));
+    for (const auto& button : {all, reset, save}) {
+        button->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        button->setBackgroundColor(button == save ? ui::Color::hex(0x1D427C) : ui::Color::white());
+        button->setTitleColor(button == save ? ui::Color::white() : ui::Color::hex(0x1D427C));
+        button->layer().borderWidth = 1;
+        button->layer().borderColor = ui::Color::hex(0x1D427C);
+        button->layer().cornerRadius = 8;
+        // The longest title fits a third of a phone's width.
+        button->titleLabel()->font = ui::Font::system(14, ui::FontWeight::semibold);
+        bar->addSubview(button);
+    }
     bottom->addSubview(bar);
     for (ui::ViewPtr v : {ui::ViewPtr(search), ui::ViewPtr(table), ui::ViewPtr(bottom)}) root->addSubview(v);
+    // The search sits right under the bar whether or not the bar is see-through; the list fills the
+    // space down to the buttons' bar, which keeps to the bottom.
+    search->translatesAutoresizingMaskIntoConstraints = false;
+    table->translatesAutoresizingMaskIntoConstraints = false;
+    const auto safe = root->safeAreaLayoutGuide();
+    ui::LayoutConstraint::activate({
+        search->topAnchor().constraintEqualTo(safe.topAnchor(), 4),
+        search->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16),
+        search->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+        search->heightAnchor().constraintEqualToConstant(44),
+        table->topAnchor().constraintEqualTo(search->bottomAnchor(), 4),
+        table->leadingAnchor().constraintEqualTo(safe.leadingAnchor()),
+        table->trailingAnchor().constraintEqualTo(safe.trailingAnchor()),
+        table->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -96),
+    });
     searchBar = search;
     tableView = table;
     tableViewHeader = header;

@@ -16,6 +16,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -144,6 +145,12 @@ TEST_F(AdminListTest, TheScreenColoursRowsByParityAndOpensATeam) {
     ASSERT_EQ(table->numberOfRows(0), 2);
     EXPECT_EQ(driver.text("SetLineupAdminController.leagueDayLabel"), "12° giornata di lega");
     const ui::Color light(245 / 255.0, 248 / 255.0, 252 / 255.0);
+    {
+        // The choices sit on a white card over the rows' light colour, the matchday on two lines when it needs them.
+        EXPECT_EQ(driver.find("SetLineupAdminController.topTableHeader")->backgroundColor(), ui::Color::white());
+        EXPECT_EQ(driver.find<ui::Label>("SetLineupAdminController.leagueDayLabel")->numberOfLines, 2);
+        EXPECT_FALSE(driver.find<ui::SearchBar>("SetLineupAdminController.searchBar")->placeholder().value_or("").empty());
+    }
     for (int r = 0; r < 2; ++r) {
         auto cell = table->cellForRow({0, r});
         ASSERT_TRUE(cell) << r;

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Players/Statistics/StatisticsTopTeamController.hpp"
 #include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -128,6 +129,18 @@ TEST_F(StatisticsComparisonScreenTest, TheMenuListsFiveEntriesEachOpeningItsScre
     std::vector<std::string> rows;
     for (int i = 0; i < 5; ++i) rows.push_back(UIDriver(table.cellForRow({0, i})).text("StatisticsMenuCell.item"));
     EXPECT_EQ(rows, (std::vector<std::string>{"CONFRONTI", "TOPTEAM", "PRESENZE", "PUNTI", "EVENTI"}));
+    {
+        // The list starts right under the bar and each framed entry keeps inside its row.
+        auto bar = navigation->navigationBar();
+        const double barBottom = bar->convertToWindow({0, bar->bounds().height()}).y;
+        const double firstTop = table.cellForRow({0, 0})->convertToWindow({0, 0}).y;
+        EXPECT_GE(firstTop, barBottom);
+        EXPECT_LE(firstTop, barBottom + 40) << "a band between the bar and the first entry";
+        auto cell = table.cellForRow({0, 0});
+        auto frame = UIDriver(cell).find<ui::View>("StatisticsMenuCell.container");
+        EXPECT_LE(frame->convertToWindow({frame->bounds().width(), 0}).x, cell->convertToWindow({cell->bounds().width(), 0}).x);
+        EXPECT_GT(frame->bounds().width(), cell->bounds().width() / 2);
+    }
 
     using Section = StatisticsPlayersController::Section;
     const std::vector<std::function<bool(ui::ViewController&)>> opens{

@@ -14,7 +14,9 @@
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SelectionFeedbackGenerator.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -146,6 +148,37 @@ TEST_F(CreditsEditorTest, FivePlaceholdersFadeUntilTheRowsArrive) {
     EXPECT_EQ(first.text("TeamCreditsCell.currentCredits"), "400");
     EXPECT_EQ(first.text("TeamCreditsCell.adminCredits"), "-30");
     EXPECT_EQ(UIDriver(row(1)).text("TeamCreditsCell.coach"), "") << "a team the device has not stored";
+}
+
+TEST_F(CreditsEditorTest, TheSearchSitsUnderTheBarAndTheColumnsHaveTitles) {
+    openAndWait(3);
+    UIDriver ui(screen);
+    auto bar = navigation->navigationBar();
+    const double barBottom = bar->convertToWindow({0, bar->bounds().height()}).y;
+    auto search = ui.find<ui::SearchBar>("CreditsController.searchBar");
+    const double searchTop = search->convertToWindow({0, 0}).y;
+    EXPECT_GE(searchTop, barBottom) << "under the bar, where it cannot be seen";
+    EXPECT_LE(searchTop, barBottom + 8) << "a band between the bar and the search";
+    auto list = table();
+    EXPECT_NEAR(list->convertToWindow({0, 0}).y, search->convertToWindow({0, search->bounds().height()}).y, 8);
+    EXPECT_NEAR(list->adjustedContentInset().top, 0, 1e-9) << "the list is below the bar: nothing to leave room for";
+    const std::pair<const char*, const char*> columns[] = {{"CreditsController.headerInitial", "TeamCreditsCell.initialCredits"},
+                                                          {"CreditsController.headerCurrent", "TeamCreditsCell.currentCredits"},
+                                                          {"CreditsController.headerAdmin", "TeamCreditsCell.adminCredits"}};
+    for (const auto& [title, number] : columns) {
+        EXPECT_FALSE(ui.text(title).empty()) << title;
+        auto value = UIDriver(row(0)).find<ui::Label>(number);
+        EXPECT_NEAR(ui.find<ui::Label>(title)->convertToWindow({0, 0}).x, value->convertToWindow({0, 0}).x, 0.5) << title;
+    }
+    EXPECT_EQ(ui.text("CreditsController.headerInitial"), "Iniziali");
+    // The three buttons share the bar inside the screen.
+    const double width = screen->view()->bounds().width();
+    for (const char* name : {"CreditsController.addToAll", "CreditsController.reset", "CreditsController.save"}) {
+        auto button = ui.find<ui::Button>(name);
+        EXPECT_GE(button->convertToWindow({0, 0}).x, 0) << name;
+        EXPECT_LE(button->convertToWindow({button->bounds().width(), 0}).x, width) << name;
+        EXPECT_TRUE(button->titleColor(ui::controlStateNormal).has_value()) << name;
+    }
 }
 
 TEST_F(CreditsEditorTest, AFailedListIsSaidEndsThePlaceholdersAndTheNextAppearanceAsksAgain) {
