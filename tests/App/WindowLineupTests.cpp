@@ -8,6 +8,7 @@
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -19,8 +20,10 @@ class DesktopWindowLineupTest : public SetLineupScreenTest {
 protected:
     void TearDown() override {
         pointer.desktop.reset();
+        ui::Screen::main().setBounds(phoneScreen);
         SetLineupScreenTest::TearDown();
     }
+    const ui::Rect phoneScreen = ui::Screen::main().bounds();
     std::shared_ptr<ui::CollectionView> collection(const std::string& outlet) const {
         return UIDriver(screen->view()).find<ui::CollectionView>(std::string("SetLineupController.") + outlet);
     }
@@ -63,7 +66,9 @@ protected:
 TEST_F(DesktopWindowLineupTest, ADragMovesAPlayerFromThePitchToTheBench) { dragsAStarterOntoTheBench(); }
 
 TEST_F(DesktopWindowLineupTest, OnATabletsScreenADragLandsOnThePlaceItIsShownOn) {
-    // The tablet's screen: wider and taller, with the roster panel at the side.
+    // The tablet's screen: wider and taller, with the roster panel at the side
+    // (the desktop window opens at the screen's size, so it shows all of it).
+    ui::Screen::main().setBounds({0, 0, 820, 1180});
     window->setFrame({0, 0, 820, 1180});
     auto pad = window->windowTraits();
     pad.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;

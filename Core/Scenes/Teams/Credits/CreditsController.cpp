@@ -307,13 +307,16 @@ void CreditsController::loadView() {
     // Column titles over the row's three numbers, at the row's columns.
     auto header = std::make_shared<ui::View>(ui::Rect{0, 0, width, 32});
     header->autoresizingMask = ui::flexibleWidth;
-    const std::pair<const char*, std::pair<double, double>> columns[] = {
-        {"Initial", {64, 70}}, {"Current", {138, 70}}, {"Admin", {212, 49}}};
-    for (const auto& [key, place] : columns) {
-        auto title = creditsLabel(name + ".header" + key, {place.first, 4, place.second, 24});
-        std::string lower = key;
-        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        title->setText(localizedString("credits.column_" + lower));
+    const struct {
+        const char* identifier;
+        const char* key;
+        double x, width;
+    } columns[] = {{"Initial", "credits.column_initial", 64, 70},
+                   {"Current", "credits.column_current", 138, 70},
+                   {"Admin", "credits.column_admin", 212, 49}};
+    for (const auto& column : columns) {
+        auto title = creditsLabel(name + ".header" + column.identifier, {column.x, 4, column.width, 24});
+        title->setText(localizedString(column.key));
         title->textColor = ui::Color::hex(0x1D427C);
         title->font = ui::Font::boldSystem(13);
         header->addSubview(title);
