@@ -163,6 +163,15 @@ void MarketsCreateWizardSelectionPopupCell::touchBegan(ui::Point point) {
         field && !field->isHidden() && field->frame().contains(contentView()->convert(point, contentView().get()));
 }
 
+void MarketsCreateWizardSelectionPopupCell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    // The text takes the row's width and height; the box and the field keep to their sides, centred.
+    const ui::Rect b = contentView()->bounds();
+    if (auto check = checkView.lock()) check->setFrame({16, (b.height() - 24) / 2, 24, 24});
+    if (auto field = textField.lock()) field->setFrame({b.width() - 16 - 72, (b.height() - 36) / 2, 72, 36});
+    if (auto label = descriptionLabel.lock()) label->setFrame({52, 0, std::max(0.0, b.width() - 52 - textTrailingRoom), b.height()});
+}
+
 void MarketsCreateWizardSelectionPopupCell::prepareForReuse() {
     ui::TableViewCell::prepareForReuse();
     row_.reset();
@@ -255,6 +264,17 @@ public:
     void didDeselectRow(ui::TableView& table, ui::IndexPath path) override {
         if (auto cell = std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupCell>(table.cellForRow(path)))
             cell->setChecked(false);
+    }
+    // A choice's row is as tall as its text needs in the room the row leaves it
+    // (56 at least): a long choice shows whole instead of cut after two lines.
+    std::optional<double> heightForRow(ui::TableView& table, ui::IndexPath path) override {
+        if (!contains(path)) return std::nullopt;
+        const auto& row = sections_.front().items.at(static_cast<std::size_t>(path.item));
+        TitleMedium probe(ui::Rect{});
+        probe.numberOfLines = 0;
+        probe.setText(row.description);
+        const double width = std::max(0.0, table.bounds().width() - 52 - MarketsCreateWizardSelectionPopupCell::textTrailingRoom);
+        return std::max(56.0, std::ceil(probe.textSizeFitting(width).height) + 16);
     }
     MarketsCreateWizardSelectionItem currentItem(std::size_t index) const {
         const auto& row = sections_.front().items.at(index);

@@ -35,6 +35,9 @@ public:
     MarketsCreateWizardSelectionPopupCell();
     ~MarketsCreateWizardSelectionPopupCell() override;
     std::string className() const override { return "MarketsCreateWizardSelectionPopupCell"; }
+    // What the row leaves after its text: the field, its 12 points before and 16 after.
+    static constexpr double textTrailingRoom = 100;
+    void layoutSubviews() override;
 
     std::weak_ptr<TitleMedium> descriptionLabel;
     std::weak_ptr<MarketsCheckView> checkView;

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/Button.hpp"
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/UI/Label.hpp"
@@ -70,6 +71,20 @@ TEST_F(MarketsCreateWizardPopupsTest, TheCurrentChoiceOpensSelectedAndConfirming
     auto table = popup->tableView.lock();
     EXPECT_EQ(table->indexPathForSelectedRow(), (ui::IndexPath{0, 3}));
     EXPECT_TRUE(rowCell(*popup, 3)->checkView.lock()->isSelected);
+    // Every choice shows its whole text inside its row, the longest ones taller than the others.
+    driver().root()->layoutIfNeeded();
+    double tallest = 0;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        auto cell = rowCell(*popup, i);
+        auto label = cell->descriptionLabel.lock();
+        const auto needed = label->textSizeFitting(label->bounds().width());
+        EXPECT_LE(needed.height, label->bounds().height() + 0.5) << label->text().value_or("");
+        EXPECT_LE(label->frame().maxY(), cell->bounds().height() + 0.5);
+        EXPECT_LE(label->convertToWindow({label->bounds().width(), 0}).x, cell->convertToWindow({cell->bounds().width(), 0}).x);
+        tallest = std::max(tallest, cell->bounds().height());
+    }
+    EXPECT_GE(tallest, 56);
     // A keyboard over the card's lower edge lifts it 16 points clear, and back
     // (from where the screen's layout pass put it).
     driver().root()->layoutIfNeeded();
