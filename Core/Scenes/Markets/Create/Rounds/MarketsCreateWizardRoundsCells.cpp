@@ -148,6 +148,24 @@ void roundsCellRolesButton(ui::Button& button) {
     button.setTintColor(assetColor("primary"));
 }
 
+struct RoundsCellRoles {
+    std::shared_ptr<ui::View> container;
+    std::shared_ptr<ui::Label> caption;
+    std::shared_ptr<MarketsCreateWizardRoundsRolesView> badges;
+    std::shared_ptr<ui::Button> edit;
+};
+
+// A new round's roles area, made inside `parent` and laid out.
+RoundsCellRoles roundsCellRoles(ui::View& parent, const std::string& id) {
+    auto roles = roundsCellView<ui::View>(parent, id + "rolesContainer");
+    auto caption = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel");
+    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{});
+    auto edit = roundsCellView<ui::Button>(*roles, id + "rolesButton");
+    roundsCellRolesButton(*edit);
+    roundsCellLayOutRoles(*roles, *caption, *badges, *edit);
+    return {roles, caption, badges, edit};
+}
+
 void roundsCellDeleteButton(ui::Button& button) {
     button.setImage(ui::Image::systemNamed("trash"), ui::controlStateNormal);
     button.setImage(ui::Image::systemNamed("lock"), ui::controlStateDisabled);
@@ -273,12 +291,7 @@ MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
     auto endDescription = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "roundEndDescriptionLabel"));
     auto picker = roundsCellView<ui::DatePicker>(content, id + "datePicker");
     markets_layout::fixSize(*picker, -1, 40);
-    auto roles = roundsCellView<ui::View>(content, id + "rolesContainer");
-    auto caption = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel");
-    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{});
-    auto edit = roundsCellView<ui::Button>(*roles, id + "rolesButton");
-    roundsCellRolesButton(*edit);
-    roundsCellLayOutRoles(*roles, *caption, *badges, *edit);
+    auto [roles, caption, badges, edit] = roundsCellRoles(content, id);
     auto create = roundsCellView<PrimaryLargeButton>(content, id + "button", ui::fromNib, ui::Rect{});
     markets_layout::fixSize(*create, -1, 48);
     // The form's pieces one under the other at the cell's width, the row as
@@ -437,12 +450,7 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     markets_layout::pin(placeholder, *endColumn);
     markets_layout::fixSize(*startPicker, -1, 40);
     markets_layout::fixSize(*endColumn, -1, 40);
-    auto roles = roundsCellView<ui::View>(box, id + "rolesContainer");
-    auto caption = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel");
-    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{});
-    auto edit = roundsCellView<ui::Button>(*roles, id + "rolesButton");
-    roundsCellRolesButton(*edit);
-    roundsCellLayOutRoles(*roles, *caption, *badges, *edit);
+    auto [roles, caption, badges, edit] = roundsCellRoles(box, id);
     auto create = roundsCellView<PrimaryLargeButton>(box, id + "button", ui::fromNib, ui::Rect{});
     markets_layout::fixSize(*create, -1, 48);
     // The two dates side by side in half the form's width each, their titles
