@@ -463,7 +463,7 @@ bool TableView::placeVisible() {
         auto& g = geometry_[static_cast<std::size_t>(s)];
         if (g.bottom < visible.minY() || g.top > visible.maxY()) continue;
         // Shown ones follow their section when rows above were measured anew.
-        if (auto it = headers_.find(s); it != headers_.end()) it->second->setFrame({0, g.top, bounds().width(), g.headerHeight});
+        if (auto it = headers_.find(s); it != headers_.end()) it->second->setFrame({0, headerTop(g, visible), bounds().width(), g.headerHeight});
         if (auto it = footers_.find(s); it != footers_.end())
             it->second->setFrame({0, g.bottom - g.footerHeight, bounds().width(), g.footerHeight});
         if (g.headerHeight > 0 && !headers_.count(s)) {
@@ -481,7 +481,7 @@ bool TableView::placeVisible() {
                         measuredHeaders_[s] = h;
                         if (h != g.headerHeight) remeasured = true;
                     }
-                v->setFrame({0, g.top, bounds().width(), g.headerHeight});
+                v->setFrame({0, headerTop(g, visible), bounds().width(), g.headerHeight});
                 addSubview(v);
                 headers_[s] = v;
             }
@@ -507,7 +507,18 @@ bool TableView::placeVisible() {
             }
         }
     }
+    // A plain table's headers float over the rows they head, so they are drawn last.
+    if (style_ == TableViewStyle::plain)
+        for (auto& [s, header] : headers_) bringSubviewToFront(header);
     return remeasured;
+}
+
+// A plain table pins the header of the section under its top edge there,
+// until the section's end pushes it up; other styles scroll it with its rows.
+double TableView::headerTop(const SectionGeometry& g, const Rect& visible) const {
+    if (style_ != TableViewStyle::plain || visible.height() > 1e11) return g.top;
+    const double pinned = visible.minY() + adjustedContentInset().top;
+    return std::max(g.top, std::min(pinned, g.bottom - g.footerHeight - g.headerHeight));
 }
 
 void TableView::relayout() {

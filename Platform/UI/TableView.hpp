@@ -231,6 +231,7 @@ private:
     std::map<IndexPath, double> measuredRows_;
     std::map<int, double> measuredHeaders_, measuredFooters_;
     bool placeVisible();
+    double headerTop(const SectionGeometry& g, const Rect& visible) const;
     double measure(View& content) const;
     void ensureLoaded();
     void relayout();

@@ -265,6 +265,36 @@ TEST_F(Table, HeadersFootersAndScrollToRow) {
     EXPECT_EQ(sizes[0].height, 50 + 2 * 28 + 7 * 44);
 }
 
+TEST_F(Table, PlainHeadersFloatAtTheTopUntilTheirSectionEndsGroupedOnesScrollWithTheirRows) {
+    struct Titled : Rows {
+        std::optional<std::string> titleForHeader(ui::TableView&, int s) override { return "Section " + std::to_string(s); }
+    };
+    auto titled = std::make_shared<Titled>();
+    titled->sections = {{"a", "b"}, {"c", "d", "e", "f"}};
+    // Section 0: header 0-28, rows 28-116; section 1: header 116-144, rows 144-320.
+    const auto headerTops = [&](ui::TableView& t, double offset) {
+        t.setContentOffset({0, offset}, false);
+        std::vector<double> tops;
+        for (int s = 0; s < 2; ++s) tops.push_back(t.headerView(s) ? t.headerView(s)->frame().minY() : -1);
+        return tops;
+    };
+    table->setFrame({0, 0, 320, 150});
+    table->registerClass<ui::TableViewCell>("row");
+    table->setDataSource(titled);
+    EXPECT_THAT(headerTops(*table, 0), ElementsAre(0, 116));
+    EXPECT_THAT(headerTops(*table, 40), ElementsAre(40, 116));  // pinned over its rows
+    EXPECT_THAT(headerTops(*table, 100), ElementsAre(88, 116)); // pushed up by the next section
+    EXPECT_THAT(headerTops(*table, 160), ElementsAre(-1, 160));
+    // Drawn over the rows it floats on.
+    EXPECT_EQ(table->subviews().back(), table->headerView(1));
+
+    auto grouped = std::make_shared<ui::TableView>(ui::Rect{0, 0, 320, 100}, ui::TableViewStyle::grouped);
+    grouped->registerClass<ui::TableViewCell>("row");
+    grouped->setDataSource(titled);
+    const double firstHeader = headerTops(*grouped, 0)[0];
+    EXPECT_EQ(headerTops(*grouped, 10)[0], firstHeader);
+}
+
 // -- Differences between section lists --
 
 struct Player {
