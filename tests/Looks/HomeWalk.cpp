@@ -95,13 +95,21 @@ protected:
             const Screen edit = run("dump");
             EXPECT_EQ(edit.name(), "MatchDetailSimulatorEditController") << edit.text;
             check("simulator-edit");
-            // Players who already played keep their grade: the first one still to play opens the popup.
+            // Players who already played keep their grade: the first one still
+            // to play opens the popup, further down the list if need be.
             bool popup = false;
-            for (const auto& player : edit.identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer.")) {
-                if (!go(player, 2)) continue;
-                if ((popup = run("dump").name() != "MatchDetailSimulatorEditController")) break;
+            Screen shown = edit;
+            for (int page = 0; page < 4 && !popup; ++page) {
+                if (page > 0) {
+                    run("scroll MatchDetailSimulatorEditController.collectionView 400");
+                    shown = run("wait 1");
+                }
+                for (const auto& player : shown.identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer.")) {
+                    if (!go(player, 2)) continue;
+                    if ((popup = run("dump").name() != "MatchDetailSimulatorEditController")) break;
+                }
             }
-            // Every player shown may have played already: then there is no popup to check.
+            // Every player may have played already: then there is no popup to check.
             if (popup) check("simulator-player");
         } else {
             ADD_FAILURE() << "the simulated result offers no editor\n" << results.text;
