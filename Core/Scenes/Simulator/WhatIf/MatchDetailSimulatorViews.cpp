@@ -203,11 +203,13 @@ MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView()
     infoContainer->layer().cornerRadius = 30;
 }
 
-double MatchDetailSimulatorHeaderView::height(bool strip) { return (strip ? stripHeight : 0) + infoHeight; }
+double MatchDetailSimulatorHeaderView::height(bool strip) {
+    return strip ? stripHeight + infoHeight : infoHeight - formationRowHeight;
+}
 
 // The teams share the width in thirds (the home team, the result, the away
 // team), each column centred in its third; the info starts under the strip
-// when the strip is shown, at the top when it is not.
+// when the strip is shown.
 void MatchDetailSimulatorHeaderView::layoutSubviews() {
     ui::CollectionReusableView::layoutSubviews();
     const double width = bounds().width();
@@ -215,7 +217,9 @@ void MatchDetailSimulatorHeaderView::layoutSubviews() {
     const double column = std::min(third, maxColumnWidth);
     sponsorContainer->setFrame({0, 0, width, stripHeight});
     sponsorImageView->setFrame({60, 0, std::max(0.0, width - 120), stripHeight});
-    infoContainer->setFrame({0, sponsorContainer->isHidden() ? 0 : stripHeight, width, infoHeight});
+    // Without the strip (the editor's header) there is no result either, nor
+    // formations: the info's empty first row goes above the top.
+    infoContainer->setFrame({0, sponsorContainer->isHidden() ? -formationRowHeight : stripHeight, width, infoHeight});
     const double home = (third - column) / 2;
     homeModuleLabel->setFrame({home + 5, 10, column - 10, 20});
     homeLogoImageView->setFrame({home + column / 2 - 30, 36, 60, 60});
