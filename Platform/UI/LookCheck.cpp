@@ -210,6 +210,16 @@ struct Walk {
             if (p.seen.order > text.order && p.seen.shown.crosses(text.shown) && !ownOf(p.seen.view)) covering.paints.push_back(&p);
         return covering;
     }
+    // Whether a screen-wide backdrop drawn after the view dims it: it is out
+    // of use behind a popup.
+    bool dimmed(const Seen& s) const {
+        return std::any_of(veils.begin(), veils.end(), [&](const Veil& v) {
+            if (v.seen.order <= s.order || !contains(v.seen.shown, screen)) return false;
+            for (auto p = v.seen.view->superview(); p; p = p->superview())
+                if (p.get() == s.view) return false;
+            return true;
+        });
+    }
     // The ink as seen through the veils drawn over the text after it; false
     // when a screen-wide backdrop dims it.
     bool veil(const Seen& text, double ink[3]) const {
@@ -422,13 +432,20 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             return image && image->image && p.order < button.order && contains(p.shown, button.shown);
         });
     };
+    // A clear button laid over a shown text of its own row (a player's tap
+    // area over his name) is that text's tap area.
+    const auto overText = [&walk](const Seen& button) {
+        return button.row && std::any_of(walk.texts.begin(), walk.texts.end(), [&button](const Seen& t) {
+                   return t.row == button.row && t.order < button.order && !t.shown.empty() && contains(button.shown, t.shown);
+               });
+    };
     for (const auto& seen : walk.buttons) {
-        if (seen.shown.empty()) continue;
+        if (seen.shown.empty() || walk.dimmed(seen)) continue;
         auto& button = const_cast<Button&>(static_cast<const Button&>(*seen.view));
         const auto title = button.currentTitle();
         if ((title && !title->empty()) || button.currentImage() || button.backgroundImage(button.state()) ||
             button.backgroundImage(controlStateNormal) || !button.visibleTexts().empty() || showsSomething(button) ||
-            overPicture(seen))
+            overPicture(seen) || overText(seen))
             continue;
         faults.push_back({"blank-button", seen.name, describe(seen.box)});
     }

@@ -2,7 +2,8 @@
 // matchday under way: the home tab scrolled to its end a screenful at a time,
 // the live Serie A list and a match's score sheet, a matchday's calculation,
 // and the live match's what-if simulator (its result, the votes' editor, a
-// player's popup).
+// player's popup); and, before the matchday, the Velandra league's line-up
+// simulator.
 #include <string>
 #include <vector>
 
@@ -95,13 +96,21 @@ protected:
             const Screen edit = run("dump");
             EXPECT_EQ(edit.name(), "MatchDetailSimulatorEditController") << edit.text;
             check("simulator-edit");
-            // Players who already played keep their grade: the first one still to play opens the popup.
+            // Players who already played keep their grade: the first one still
+            // to play opens the popup, further down the list if need be.
             bool popup = false;
-            for (const auto& player : edit.identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer.")) {
-                if (!go(player, 2)) continue;
-                if ((popup = run("dump").name() != "MatchDetailSimulatorEditController")) break;
+            Screen shown = edit;
+            for (int page = 0; page < 4 && !popup; ++page) {
+                if (page > 0) {
+                    run("scroll MatchDetailSimulatorEditController.collectionView 400");
+                    shown = run("wait 1");
+                }
+                for (const auto& player : shown.identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer.")) {
+                    if (!go(player, 2)) continue;
+                    if ((popup = run("dump").name() != "MatchDetailSimulatorEditController")) break;
+                }
             }
-            // Every player shown may have played already: then there is no popup to check.
+            // Every player may have played already: then there is no popup to check.
             if (popup) check("simulator-player");
         } else {
             ADD_FAILURE() << "the simulated result offers no editor\n" << results.text;
@@ -117,6 +126,52 @@ TEST_P(HomeWalk, TheHomeTabLiveSerieACalculationAndSimulatorsLookAsExpected) {
 }
 
 DROVO_LOOKS_WALK(HomeWalk);
+
+// The Velandra league's line-up simulator, reached from the line-up editor,
+// which the home offers only before the matchday's kick-off.
+class VelandraSimulatorWalk : public LooksWalk {
+protected:
+    void walk() {
+        const Screen tabs = loginChecking(false);
+        ASSERT_EQ(tabs.name(), "MainTabBarController");
+        velandra();
+    }
+
+    // The Velandra league's line-up simulator: the players to mark, then the
+    // line-up its substitutions make.
+    void velandra() {
+        program().run("tap MainTabBar.sideMenu");
+        run("wait 1");
+        program().run("tap SideMenu.chevron");
+        run("wait 1");
+        ASSERT_TRUE(go("Lega Amici", 5)) << run("dump").text;
+        run("scroll DashboardController.collectionView 300");
+        run("wait 1");
+        ASSERT_TRUE(go("Schiera la formazione", 3)) << run("dump").text;
+        ASSERT_TRUE(go("SetLineupController.velandraSimButton", 3)) << run("dump").text;
+        const Screen selection = run("dump");
+        ASSERT_EQ(selection.name(), "VelandraSimSelectionController") << selection.text;
+        check("velandra-selection");
+        for (const auto& id : selection.identifiers("VelandraSimSelectionController.select."))
+            if (!id.ends_with(".0")) {
+                go(id, 1);
+                break;
+            }
+        check("velandra-selection-marked");
+        ASSERT_TRUE(go("Simula", 3)) << run("dump").text;
+        const Screen results = run("dump");
+        EXPECT_EQ(results.name(), "VelandraSimResultController") << results.text;
+        check("velandra-results");
+        backToTabs();
+    }
+};
+
+TEST_P(VelandraSimulatorWalk, TheVelandraSimulatorsSelectionAndResultLookAsExpected) {
+    walk();
+    compareOrWrite("velandra-simulator", 3);
+}
+
+DROVO_LOOKS_WALK(VelandraSimulatorWalk);
 
 } // namespace
 } // namespace drovo::tour

@@ -290,6 +290,51 @@ TEST_F(LookCheckTest, WhatAFloatingButtonCoversOfATextIsNotReadForItsContrast) {
     EXPECT_EQ(got, (std::multiset<std::pair<std::string, std::string>>{{"low-contrast", "Row.faint"}}));
 }
 
+// A clear button laid over a whole text of its own row is the text's tap area
+// (a player's name in a list); one over nothing, over a text it only half
+// covers or over another row's text is blank. Behind a popup's dim no button
+// is in use, blank or not.
+TEST_F(LookCheckTest, AClearButtonOverItsRowsTextIsItsTapAreaAndNoneIsBlankBehindAPopupsDim) {
+    auto row = [this](const char* id, double y) {
+        auto cell = std::make_shared<ui::CollectionViewCell>(ui::Rect{16, y, 358, 40});
+        cell->accessibilityIdentifier = id;
+        screen->view()->addSubview(cell);
+        return cell;
+    };
+    auto clear = [](ui::View& parent, const char* id, ui::Rect frame) {
+        auto button = std::make_shared<ui::Button>(frame);
+        button->accessibilityIdentifier = id;
+        parent.addSubview(button);
+    };
+    auto first = row("Rows.first", 120);
+    first->addSubview(label("Rows.name", "Rossi", {30, 10, 110, 20}));
+    clear(*first, "Rows.nameTap", {0, 0, 180, 40});
+    clear(*first, "Rows.empty", {200, 0, 150, 40});
+    auto second = row("Rows.second", 170);
+    auto half = label("Rows.half", "Bianchi", {30, 10, 200, 20});
+    second->addSubview(half);
+    clear(*second, "Rows.halfTap", {0, 0, 120, 40});
+    // A tap area of its own, laid over the first row's name from outside the row.
+    clear(*screen->view(), "Rows.outside", {40, 125, 100, 30});
+    auto blanks = [&] {
+        std::multiset<std::string> got;
+        for (const auto& f : ui::checkLooks(*window))
+            if (f.kind == "blank-button" && f.view.find("Rows.") != std::string::npos) got.insert(f.view);
+        return got;
+    };
+    EXPECT_EQ(blanks(), (std::multiset<std::string>{"Rows.empty", "Rows.halfTap", "Rows.outside"}));
+
+    auto dim = std::make_shared<ui::View>(window->bounds());
+    dim->setBackgroundColor(ui::Color(0, 0, 0, 0.3));
+    auto card = std::make_shared<ui::View>(ui::Rect{40, 400, 300, 200});
+    card->setBackgroundColor(ui::Color(1, 1, 1));
+    clear(*card, "Rows.onPopup", {20, 20, 100, 44});
+    dim->addSubview(card);
+    window->addSubview(dim);
+    EXPECT_EQ(blanks(), (std::multiset<std::string>{"Rows.onPopup"})) << "only the popup's own button is in use";
+    dim->removeFromSuperview();
+}
+
 // A full-window overlay that draws a card itself (an ad over the screen): the
 // texts under the card are hidden, those beside it are read as before.
 class CardOverlay : public ui::View {

@@ -264,7 +264,10 @@ VelandraSimResultController::~VelandraSimResultController() = default;
 void VelandraSimResultController::loadView() {
     // The container gives the root the screen's bounds; the table is held by constraints.
     auto root = std::make_shared<ui::View>();
+    // A plain list on white, as the platform draws one.
+    root->setBackgroundColor(ui::Color::white());
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+    table->setBackgroundColor(ui::Color::white());
     table->accessibilityIdentifier = std::string(typeName) + ".tableView";
     root->addSubview(table);
     // Below the navigation bar, edge to edge otherwise.

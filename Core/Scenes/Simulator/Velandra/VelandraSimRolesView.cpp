@@ -1,7 +1,9 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimRolesView.hpp"
 
 #include "Core/Scenes/Shared/Players/RolesViewModel.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {
@@ -10,6 +12,11 @@ VelandraSimRolesView::VelandraSimRolesView(ui::Rect frame) : ui::View(frame) {
     for (int i = 0; i < badgeCount; ++i) {
         auto badge = std::make_shared<RoundedView>(ui::Rect{i * 30.0, 0, 28, frame.size.height});
         auto label = std::make_shared<ui::Label>(ui::Rect{0, 0, 28, frame.size.height});
+        // The role's code centred in its badge, small enough for the longest ("Por").
+        label->textAlignment = ui::TextAlignment::center;
+        label->font = ui::Font::boldSystem(10);
+        label->adjustsFontSizeToFitWidth = true;
+        label->minimumScaleFactor = 0.7;
         badge->addSubview(label);
         addSubview(badge);
         labelContainers.push_back(badge);
@@ -36,6 +43,7 @@ void VelandraSimRolesView::configure(const std::vector<PlayerRole>& roles) {
         labels[i]->setText(toRaw(roles[i]));
         labels[i]->accessibilityLabel = displayName(roles[i]).value_or("");
         labelContainers[i]->setBackgroundColor(color(roles[i]));
+        labels[i]->textColor = readableInk(color(roles[i]));
     }
 }
 
@@ -49,7 +57,9 @@ void VelandraSimRolesView::configure(const RolesViewModel& model) {
         labels[i]->setText(i < model.descriptions.size() ? model.descriptions[i] : "");
         labels[i]->accessibilityLabel =
             i < model.accessibleDescriptions.size() ? std::optional<std::string>(model.accessibleDescriptions[i]) : std::nullopt;
-        labelContainers[i]->setBackgroundColor(i < model.colors.size() ? model.colors[i] : ui::Color::clear());
+        const ui::Color fill = i < model.colors.size() ? model.colors[i] : ui::Color::clear();
+        labelContainers[i]->setBackgroundColor(fill);
+        labels[i]->textColor = readableInk(fill);
     }
 }
 

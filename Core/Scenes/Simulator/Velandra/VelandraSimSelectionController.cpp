@@ -69,6 +69,9 @@ VelandraSimSelectionPlayerView::VelandraSimSelectionPlayerView(bool mirrored, ui
     nameLabel = name;
     auto button = selectionMake<ui::Button>(*content, std::string(typeName) + ".selectButton", {frame.size.width - 44, 4, 40, 40});
     selectButton = button;
+    content->autoresizingMask = ui::flexibleSize;
+    name->autoresizingMask = ui::flexibleWidth;
+    button->autoresizingMask = ui::flexibleLeftMargin;
     std::vector<std::shared_ptr<ui::View>> shapes;
     for (auto [i, rect] : {std::pair{0, ui::Rect{12, 8, 110, 12}}, std::pair{1, ui::Rect{12, 28, 60, 12}}}) {
         auto shape = selectionMake<ui::View>(*content, std::string(typeName) + ".redacting" + std::to_string(i), rect);
@@ -134,6 +137,10 @@ VelandraSimSelectionCell::VelandraSimSelectionCell() : ui::TableViewCell(ui::Tab
 void VelandraSimSelectionCell::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
     contentView()->setFrame(bounds());
+    // Each player a half of the row at any width, his select button at the half's far side.
+    const double half = bounds().width() / 2, height = bounds().height();
+    if (auto left = leftPlayerView.lock()) left->setFrame({0, 0, half, height});
+    if (auto right = rightPlayerView.lock()) right->setFrame({half, 0, half, height});
 }
 
 void VelandraSimSelectionCell::prepareForReuse() {
@@ -224,7 +231,10 @@ VelandraSimSelectionController::~VelandraSimSelectionController() = default;
 void VelandraSimSelectionController::loadView() {
     // The container gives the root the screen's bounds; the table is held by constraints.
     auto root = std::make_shared<ui::View>();
+    // A plain list on white, as the platform draws one.
+    root->setBackgroundColor(ui::Color::white());
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+    table->setBackgroundColor(ui::Color::white());
     table->accessibilityIdentifier = std::string(typeName) + ".tableView";
     root->addSubview(table);
     // Below the navigation bar, edge to edge otherwise.

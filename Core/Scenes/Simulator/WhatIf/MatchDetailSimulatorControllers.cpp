@@ -12,6 +12,7 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSetVotePopupViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorViews.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -21,6 +22,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -35,6 +37,11 @@ namespace {
 
 using SimulatorResultsDataSource = ui::CollectionViewSectionedReloadDataSource<MatchDetailSimulatorSection>;
 using SimulatorEditDataSource = ui::CollectionViewSectionedReloadDataSource<MatchDetailSimulatorEditSection>;
+
+// The calculate button's widest: a tablet's full width would make it a bar.
+constexpr double maxCalculateWidth = 500;
+// The set-vote popup's card.
+constexpr double popupCardWidth = 340, popupCardHeight = 390;
 
 void simulatorControllersRegister(ui::CollectionView& collection) {
     collection.registerClass<MatchDetailSimulatorPlayerCell>(MatchDetailSimulatorPlayerCell::typeName);
@@ -127,7 +134,16 @@ MatchDetailSimulatorResultsController::~MatchDetailSimulatorResultsController() 
 
 void MatchDetailSimulatorResultsController::loadView() {
     auto root = std::make_shared<ui::View>();
-    collectionView = simulatorControllersCollection(*root, std::string(typeName) + ".collectionView");
+    root->setBackgroundColor(assetColor("surface"));
+    auto collection = simulatorControllersCollection(*root, std::string(typeName) + ".collectionView");
+    // The navigation bar is hidden here: the list starts under the status bar,
+    // with the header's back button at its top.
+    collection->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({collection->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().topAnchor()),
+                                    collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                    collection->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+    collectionView = collection;
     setView(root);
 }
 
@@ -198,13 +214,27 @@ void MatchDetailSimulatorEditController::loadView() {
     button->setBackgroundColor(assetColor("azul"));
     button->layer().cornerRadius = 8;
     button->translatesAutoresizingMaskIntoConstraints = false;
+    // The button sits on a band of the list's colour along the bottom: the
+    // rows pass under the band, and the list's bottom inset lets the last of
+    // them scroll up above it.
+    auto band = std::make_shared<ui::View>();
+    band->accessibilityIdentifier = std::string(typeName) + ".calculateBand";
+    band->setBackgroundColor(assetColor("surface"));
+    band->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(band);
     root->addSubview(button);
-    // Over the list, along the bottom of the safe area.
+    // Along the bottom of the safe area, as wide as a phone's row on a tablet too.
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({button->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 20),
-                                    button->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -20),
+    auto fullWidth = button->widthAnchor().constraintEqualTo(safe.widthAnchor(), -40);
+    fullWidth->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({button->centerXAnchor().constraintEqualTo(safe.centerXAnchor()), fullWidth,
+                                    button->widthAnchor().constraintLessThanOrEqualToConstant(maxCalculateWidth),
                                     button->bottomAnchor().constraintEqualTo(safe.bottomAnchor(), -16),
-                                    button->heightAnchor().constraintEqualToConstant(50)});
+                                    button->heightAnchor().constraintEqualToConstant(50),
+                                    band->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    band->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                    band->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+                                    band->topAnchor().constraintEqualTo(button->topAnchor(), -16)});
     calculateButton = button;
     setView(root);
 }
@@ -279,8 +309,10 @@ MatchDetailSimulatorSetVotePopupController::~MatchDetailSimulatorSetVotePopupCon
 
 void MatchDetailSimulatorSetVotePopupController::loadView() {
     const std::string p = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The screen under the popup is dimmed; the card is centred on it.
+    auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = p + ".background";
+    root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
     auto make = [&p](ui::View& parent, const std::string& name, ui::Rect frame, auto tag) {
         using V = typename decltype(tag)::type;
         auto view = std::make_shared<V>(frame);
@@ -291,41 +323,84 @@ void MatchDetailSimulatorSetVotePopupController::loadView() {
     struct ViewTag { using type = ui::View; };
     struct LabelTag { using type = ui::Label; };
     struct ButtonTag { using type = ui::Button; };
-    borderView = make(*root, "borderView", {20, 200, 350, 420}, ViewTag{});
-    popBackground = make(*borderView, "popBackground", {0, 0, 350, 420}, ViewTag{});
-    auto& card = *popBackground;
+    const ui::Rect card{0, 0, popupCardWidth, popupCardHeight};
+    borderView = make(*root, "borderView", card, ViewTag{});
+    borderView->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({borderView->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                                    borderView->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+                                    borderView->widthAnchor().constraintEqualToConstant(popupCardWidth),
+                                    borderView->heightAnchor().constraintEqualToConstant(popupCardHeight)});
+    popBackground = make(*borderView, "popBackground", card, ViewTag{});
+    popBackground->setBackgroundColor(assetColor("surface"));
+    popBackground->autoresizingMask = ui::flexibleSize;
+    auto& cardView = *popBackground;
     for (int i = 0; i < 3; ++i) {
         auto badge = std::make_shared<RoundedView>(ui::Rect{20.0 + i * 40, 20, 36, 20});
         badge->accessibilityIdentifier = p + ".roleContainer" + std::to_string(i);
         auto label = std::make_shared<ui::Label>(ui::Rect{0, 0, 36, 20});
         label->accessibilityIdentifier = p + ".roleLabel" + std::to_string(i);
+        label->textAlignment = ui::TextAlignment::center;
+        label->font = ui::Font::boldSystem(12);
         badge->addSubview(label);
-        card.addSubview(badge);
+        cardView.addSubview(badge);
         roleContainers.push_back(badge);
         roleLabels.push_back(label);
     }
-    playerImageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{135, 50, 80, 80});
+    playerImageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{popupCardWidth / 2 - 40, 20, 80, 80});
     playerImageView->accessibilityIdentifier = p + ".playerImageView";
-    card.addSubview(playerImageView);
-    playerNameLabel = make(card, "playerNameLabel", {20, 140, 310, 24}, LabelTag{});
-    deployedPlayerSwitch = std::make_shared<ui::Switch>(ui::Rect{280, 180, 50, 30});
+    cardView.addSubview(playerImageView);
+    const double inner = popupCardWidth - 40;
+    playerNameLabel = make(cardView, "playerNameLabel", {20, 110, inner, 26}, LabelTag{});
+    playerNameLabel->textAlignment = ui::TextAlignment::center;
+    playerNameLabel->font = ui::Font::boldSystem(18);
+    playerNameLabel->adjustsFontSizeToFitWidth = true;
+    playerNameLabel->minimumScaleFactor = 0.7;
+    auto caption = [&](ui::View& parent, const std::string& name, const char* key, ui::Rect frame) {
+        auto label = make(parent, name, frame, LabelTag{});
+        label->setText(localizedString(key));
+        label->font = ui::Font::system(16);
+        label->textColor = assetColor("onSurface");
+        return label;
+    };
+    caption(cardView, "playedLabel", "match_detail.simulator.popup.played", {20, 150, inner - 70, 31});
+    deployedPlayerSwitch = std::make_shared<ui::Switch>(ui::Rect{popupCardWidth - 20 - 51, 150, 51, 31});
     deployedPlayerSwitch->accessibilityIdentifier = p + ".deployedPlayerSwitch";
-    card.addSubview(deployedPlayerSwitch);
-    bottomStackView = make(card, "bottomStackView", {20, 220, 310, 120}, ViewTag{});
+    cardView.addSubview(deployedPlayerSwitch);
+    bottomStackView = make(cardView, "bottomStackView", {20, 200, inner, 100}, ViewTag{});
     auto& stack = *bottomStackView;
-    minusVoteButton = make(stack, "minusVoteButton", {0, 0, 32, 32}, ButtonTag{});
-    minusVoteButton->setTitle("-");
-    voteLabelBackground = make(stack, "voteLabelBackground", {40, 0, 60, 32}, ViewTag{});
-    voteLabel = make(*voteLabelBackground, "voteLabel", {0, 0, 60, 32}, LabelTag{});
-    plusVoteButton = make(stack, "plusVoteButton", {108, 0, 32, 32}, ButtonTag{});
-    plusVoteButton->setTitle("+");
-    minusBonusButton = make(stack, "minusBonusButton", {0, 60, 32, 32}, ButtonTag{});
-    minusBonusButton->setTitle("-");
-    bonusLabel = make(stack, "bonusLabel", {40, 60, 60, 32}, LabelTag{});
-    plusBonusButton = make(stack, "plusBonusButton", {108, 60, 32, 32}, ButtonTag{});
-    plusBonusButton->setTitle("+");
-    applyButton = make(card, "applyButton", {20, 360, 310, 50}, ButtonTag{});
+    // Each value between its minus and plus, at the trailing side of its caption.
+    const double plus = inner - 36, box = plus - 8 - 64, minus = box - 8 - 36;
+    auto stepper = [&](const std::string& name, const char* title) {
+        auto button = make(stack, name, {0, 0, 36, 36}, ButtonTag{});
+        button->setTitle(title);
+        button->setTitleColor(assetColor("onPrimary"));
+        button->setBackgroundColor(assetColor("primary"));
+        return button;
+    };
+    caption(stack, "voteCaptionLabel", "match_detail.simulator.popup.vote", {0, 2, minus - 8, 36});
+    minusVoteButton = stepper("minusVoteButton", "-");
+    minusVoteButton->setFrame({minus, 2, 36, 36});
+    voteLabelBackground = make(stack, "voteLabelBackground", {box, 0, 64, 40}, ViewTag{});
+    voteLabelBackground->setBackgroundColor(assetColor("primaryContainer"));
+    voteLabelBackground->layer().cornerRadius = 8;
+    voteLabel = make(*voteLabelBackground, "voteLabel", {0, 0, 64, 40}, LabelTag{});
+    plusVoteButton = stepper("plusVoteButton", "+");
+    plusVoteButton->setFrame({plus, 2, 36, 36});
+    caption(stack, "bonusCaptionLabel", "match_detail.simulator.popup.bonus", {0, 62, minus - 8, 36});
+    minusBonusButton = stepper("minusBonusButton", "-");
+    minusBonusButton->setFrame({minus, 62, 36, 36});
+    bonusLabel = make(stack, "bonusLabel", {box, 60, 64, 40}, LabelTag{});
+    plusBonusButton = stepper("plusBonusButton", "+");
+    plusBonusButton->setFrame({plus, 62, 36, 36});
+    for (const auto& value : {voteLabel, bonusLabel}) {
+        value->textAlignment = ui::TextAlignment::center;
+        value->font = ui::Font::boldSystem(18);
+        value->textColor = assetColor("primary");
+    }
+    applyButton = make(cardView, "applyButton", {20, popupCardHeight - 20 - 50, inner, 50}, ButtonTag{});
     applyButton->setTitle(localizedString("match_detail.simulator.popup.apply"));
+    applyButton->setTitleColor(ui::Color::white());
+    applyButton->setBackgroundColor(assetColor("azul"));
     tapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     root->addGestureRecognizer(tapRecognizer);
     tapFilter_ = std::make_shared<SetVotePopupTapFilter>();
@@ -378,6 +453,7 @@ void MatchDetailSimulatorSetVotePopupController::bindOutputs() {
         }
         roleContainers[i]->setHidden(false);
         roleContainers[i]->setBackgroundColor(color(roles[i]));
+        roleLabels[i]->textColor = readableInk(color(roles[i]));
         roleLabels[i]->setText(toRaw(roles[i]));
     }
 }

@@ -22,10 +22,11 @@ ui::LayoutSection simulatorLayoutWithHeader(const char* kind, ui::LayoutDimensio
 }
 
 // The teams' header is laid out by frames at its drawn height: it gets all of
-// it, so that the first rows start under it.
-ui::LayoutSection simulatorLayoutStarters() {
+// it, so that the first rows start under it. The edit screen's header never
+// shows the strip.
+ui::LayoutSection simulatorLayoutStarters(bool strip) {
     return simulatorLayoutWithHeader(MatchDetailSimulatorHeaderView::typeName,
-                                     ui::LayoutDimension::absolute(MatchDetailSimulatorHeaderView::drawnHeight));
+                                     ui::LayoutDimension::absolute(MatchDetailSimulatorHeaderView::height(strip)));
 }
 ui::LayoutSection simulatorLayoutBench() {
     return simulatorLayoutWithHeader(MatchDetailSimulatorBenchHeader::typeName, ui::LayoutDimension::estimated(42));
@@ -46,7 +47,7 @@ std::shared_ptr<ui::CollectionViewLayout> simulatorLayout(const std::shared_ptr<
 
 ui::LayoutSection MatchDetailSimulatorResultsLayoutProvider::section(MatchDetailSimulatorSectionType::Kind kind) {
     switch (kind) {
-    case MatchDetailSimulatorSectionType::Kind::startersList: return simulatorLayoutStarters();
+    case MatchDetailSimulatorSectionType::Kind::startersList: return simulatorLayoutStarters(true);
     case MatchDetailSimulatorSectionType::Kind::benchList: return simulatorLayoutBench();
     case MatchDetailSimulatorSectionType::Kind::footer: return simulatorLayoutRows(100);
     }
@@ -74,7 +75,7 @@ ui::LayoutSection MatchDetailSimulatorEditLayoutProvider::section(int index) con
     if (!owner) return emptySection();
     auto kind = owner->editSectionKind(index);
     if (kind == MatchDetailSimulatorEditSectionType::Kind::bench) return simulatorLayoutBench();
-    return simulatorLayoutStarters();
+    return simulatorLayoutStarters(false);
 }
 
 } // namespace drovo

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorViews.hpp"
 
+#include <algorithm>
+
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
@@ -36,16 +38,32 @@ std::shared_ptr<V> simulatorViewsMake(ui::View& parent, const std::string& ident
     return view;
 }
 
+// A half of a row, drawn at the phone's half width: the name and the roles
+// under it from the leading margin, the captain's mark and the vote box at the
+// trailing margin.
+constexpr double halfWidth = 195, rowMargin = 12;
+
 void simulatorViewsHalf(MatchDetailSimulatorRowHalf& half, ui::View& parent, const std::string& prefix, double x) {
-    half.playerView = simulatorViewsMake<ui::View>(parent, prefix + "PlayerView", {x, 0, 195, 40});
+    half.playerView = simulatorViewsMake<ui::View>(parent, prefix + "PlayerView", {x, 0, halfWidth, 40});
     auto& view = *half.playerView;
-    half.playerLabel = simulatorViewsMake<ui::Label>(view, prefix + "PlayerLabel", {30, 0, 110, 20});
-    half.captainImageView = simulatorViewsMake<ui::ImageView>(view, prefix + "CaptainImageView", {140, 10, 16, 16});
-    half.voteView = simulatorViewsMake<ui::View>(view, prefix + "VoteView", {165, 5, 30, 30});
+    constexpr double vote = halfWidth - rowMargin - 30, captain = vote - 4 - 16;
+    half.playerLabel = simulatorViewsMake<ui::Label>(view, prefix + "PlayerLabel", {rowMargin, 1, captain - 4 - rowMargin, 20});
+    half.playerLabel->font = ui::Font::system(14);
+    // A long name shrinks to fit its room before it is cut.
+    half.playerLabel->adjustsFontSizeToFitWidth = true;
+    half.playerLabel->minimumScaleFactor = 0.7;
+    half.captainImageView = simulatorViewsMake<ui::ImageView>(view, prefix + "CaptainImageView", {captain, 12, 16, 16});
+    half.voteView = simulatorViewsMake<ui::View>(view, prefix + "VoteView", {vote, 5, 30, 30});
+    half.voteView->layer().cornerRadius = 6;
     half.voteLabel = simulatorViewsMake<ui::Label>(*half.voteView, prefix + "VoteLabel", {0, 0, 30, 30});
-    // Each half takes half of the row's width: the name grows, the captain
-    // and the vote keep to the half's trailing side.
-    view.autoresizingMask = ui::flexibleWidth | (x > 0 ? ui::flexibleLeftMargin : ui::flexibleRightMargin);
+    half.voteLabel->textAlignment = ui::TextAlignment::center;
+    half.voteLabel->font = ui::Font::boldSystem(14);
+    half.voteLabel->adjustsFontSizeToFitWidth = true;
+    half.voteLabel->minimumScaleFactor = 0.6;
+    // Each half takes half of the row's width, centred in the row's height:
+    // the name grows, the captain and the vote keep to the half's trailing side.
+    view.autoresizingMask = ui::flexibleWidth | (x > 0 ? ui::flexibleLeftMargin : ui::flexibleRightMargin) |
+                            ui::flexibleTopMargin | ui::flexibleBottomMargin;
     half.playerLabel->autoresizingMask = ui::flexibleWidth;
     half.captainImageView->autoresizingMask = ui::flexibleLeftMargin;
     half.voteView->autoresizingMask = ui::flexibleLeftMargin;
@@ -55,9 +73,9 @@ MatchDetailSimulatorResultRowHalf simulatorViewsResultHalf(ui::View& parent, con
     MatchDetailSimulatorResultRowHalf half;
     simulatorViewsHalf(half, parent, prefix, x);
     auto& view = *half.playerView;
-    half.role = simulatorViewsMake<MatchDetailRolesView>(view, prefix + "Role", {30, 22, 54, 16});
+    half.role = simulatorViewsMake<MatchDetailRolesView>(view, prefix + "Role", {rowMargin, 23, 54, 14});
     half.compactRole = simulatorViewsMake<MatchDetailRolesCompactView>(view, prefix + "CompactRole", {0, 12, 16, 16});
-    half.malus = simulatorViewsMake<ui::View>(view, prefix + "Malus", {160, 0, 6, 6});
+    half.malus = simulatorViewsMake<ui::View>(view, prefix + "Malus", {halfWidth - rowMargin - 3, 2, 6, 6});
     half.malus->autoresizingMask = ui::flexibleLeftMargin;
     return half;
 }
@@ -65,7 +83,7 @@ MatchDetailSimulatorResultRowHalf simulatorViewsResultHalf(ui::View& parent, con
 MatchDetailSimulatorEditRowHalf simulatorViewsEditHalf(ui::View& parent, const std::string& prefix, double x) {
     MatchDetailSimulatorEditRowHalf half;
     simulatorViewsHalf(half, parent, prefix, x);
-    half.roles = std::make_shared<VelandraSimRolesView>(ui::Rect{30, 22, 90, 16});
+    half.roles = std::make_shared<VelandraSimRolesView>(ui::Rect{rowMargin, 23, 90, 14});
     half.roles->setIdentifier(prefix + "PlayerRoles");
     half.playerView->addSubview(half.roles);
     return half;
@@ -85,7 +103,7 @@ void simulatorViewsShowResultHalf(MatchDetailSimulatorResultRowHalf& half,
     if (player) {
         half.playerView->setHidden(false);
         half.playerView->setAlpha(player->alpha);
-        half.voteView->layer().cornerRadius = 6;
+            half.voteView->layer().cornerRadius = 6;
         half.voteView->setBackgroundColor(assetColor("primaryContainer"));
         half.voteLabel->setText(player->vote);
         half.voteLabel->textColor = player->voteColor;
@@ -131,23 +149,28 @@ bool simulatorViewsIsVelandra() { return LeagueInfo::shared().leagueType() == Le
 
 } // namespace
 
-MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::CollectionReusableView(ui::Rect{0, 0, 390, drawnHeight}) {
+MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView()
+    : ui::CollectionReusableView(ui::Rect{0, 0, 390, height(true)}) {
     const std::string p = typeName;
-    sponsorContainer = simulatorViewsMake<ui::View>(*this, p + ".sponsorContainer", {0, 0, 390, 50});
-    sponsorBackButton = simulatorViewsMake<ui::Button>(*sponsorContainer, p + ".sponsorBackButton", {0, 0, 44, 44});
+    setBackgroundColor(assetColor("surface"));
+    sponsorContainer = simulatorViewsMake<ui::View>(*this, p + ".sponsorContainer", {0, 0, 390, stripHeight});
+    sponsorBackButton = simulatorViewsMake<ui::Button>(*sponsorContainer, p + ".sponsorBackButton", {4, 3, 44, 44});
+    sponsorBackButton->setImage(ui::Image::systemNamed("chevron.left"), ui::controlStateNormal);
+    sponsorBackButton->setTintColor(assetColor("onSurface"));
+    sponsorBackButton->accessibilityLabel = std::string("Indietro");
     sponsorImageView = simulatorViewsMake<pictoran::DownloadableImageView>(*sponsorContainer, p + ".sponsorImageView",
-                                                                            {60, 0, 270, 50});
-    infoContainer = simulatorViewsMake<ui::View>(*this, p + ".infoContainer", {0, 50, 390, 170});
+                                                                            {60, 0, 270, stripHeight});
+    infoContainer = simulatorViewsMake<ui::View>(*this, p + ".infoContainer", {0, stripHeight, 390, infoHeight});
     auto& info = *infoContainer;
-    homeModuleLabel = simulatorViewsMake<ui::Label>(info, p + ".homeModuleLabel", {10, 10, 100, 20});
-    homeLogoImageView = simulatorViewsMake<pictoran::DownloadableImageView>(info, p + ".homeLogoImageView", {30, 40, 60, 60});
-    homeTeamNameLabel = simulatorViewsMake<ui::Label>(info, p + ".homeTeamNameLabel", {0, 110, 120, 20});
-    awayTeamContainer = simulatorViewsMake<ui::View>(info, p + ".awayTeamContainer", {260, 0, 130, 170});
-    awayModuleLabel = simulatorViewsMake<ui::Label>(*awayTeamContainer, p + ".awayModuleLabel", {10, 10, 100, 20});
+    homeModuleLabel = simulatorViewsMake<ui::Label>(info, p + ".homeModuleLabel", {5, 10, 120, 20});
+    homeLogoImageView = simulatorViewsMake<pictoran::DownloadableImageView>(info, p + ".homeLogoImageView", {35, 36, 60, 60});
+    homeTeamNameLabel = simulatorViewsMake<ui::Label>(info, p + ".homeTeamNameLabel", {5, 102, 120, 40});
+    awayTeamContainer = simulatorViewsMake<ui::View>(info, p + ".awayTeamContainer", {260, 0, 130, infoHeight});
+    awayModuleLabel = simulatorViewsMake<ui::Label>(*awayTeamContainer, p + ".awayModuleLabel", {5, 10, 120, 20});
     awayLogoImageView = simulatorViewsMake<pictoran::DownloadableImageView>(*awayTeamContainer, p + ".awayLogoImageView",
-                                                                             {30, 40, 60, 60});
-    awayTeamNameLabel = simulatorViewsMake<ui::Label>(*awayTeamContainer, p + ".awayTeamNameLabel", {0, 110, 120, 20});
-    middleContainer = simulatorViewsMake<ui::View>(info, p + ".middleContainer", {130, 0, 130, 170});
+                                                                             {35, 36, 60, 60});
+    awayTeamNameLabel = simulatorViewsMake<ui::Label>(*awayTeamContainer, p + ".awayTeamNameLabel", {5, 102, 120, 40});
+    middleContainer = simulatorViewsMake<ui::View>(info, p + ".middleContainer", {130, 0, 130, infoHeight});
     resultLabelsContainer = simulatorViewsMake<ui::View>(*middleContainer, p + ".resultLabelsContainer", {0, 30, 130, 60});
     goalsLabel = simulatorViewsMake<ui::Label>(*resultLabelsContainer, p + ".goalsLabel", {0, 0, 130, 30});
     pointsLabel = simulatorViewsMake<ui::Label>(*resultLabelsContainer, p + ".pointsLabel", {0, 30, 130, 30});
@@ -163,24 +186,57 @@ MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::Collectio
     // The texts centred under the logos and in the middle column.
     for (const auto& label : {homeModuleLabel, homeTeamNameLabel, awayModuleLabel, awayTeamNameLabel, goalsLabel, pointsLabel})
         label->textAlignment = ui::TextAlignment::center;
+    goalsLabel->font = ui::Font::boldSystem(22);
+    // A long team name takes a second line, and shrinks a little past it.
+    for (const auto& label : {homeTeamNameLabel, awayTeamNameLabel}) {
+        label->font = ui::Font::boldSystem(15);
+        label->numberOfLines = 2;
+        label->lineBreakMode = ui::LineBreakMode::byWordWrapping;
+        label->adjustsFontSizeToFitWidth = true;
+        label->minimumScaleFactor = 0.7;
+    }
     // One recogniser for the view's life; each configuration listens to its taps in its own bag.
     auto taps = sponsorTaps_;
     sponsorTapRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept({}); });
     sponsorImageView->setUserInteractionEnabled(true);
     sponsorImageView->addGestureRecognizer(sponsorTapRecognizer);
     infoContainer->layer().cornerRadius = 30;
-    // The drawn frames follow the list's width: the bands stretch, the away
-    // team keeps to the trailing side and the result to the middle.
-    sponsorContainer->autoresizingMask = ui::flexibleWidth;
-    sponsorImageView->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
-    infoContainer->autoresizingMask = ui::flexibleWidth;
-    awayTeamContainer->autoresizingMask = ui::flexibleLeftMargin;
-    middleContainer->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+}
+
+double MatchDetailSimulatorHeaderView::height(bool strip) {
+    return strip ? stripHeight + infoHeight : infoHeight - formationRowHeight;
+}
+
+// The teams share the width in thirds (the home team, the result, the away
+// team), each column centred in its third; the info starts under the strip
+// when the strip is shown.
+void MatchDetailSimulatorHeaderView::layoutSubviews() {
+    ui::CollectionReusableView::layoutSubviews();
+    const double width = bounds().width();
+    const double third = width / 3;
+    const double column = std::min(third, maxColumnWidth);
+    sponsorContainer->setFrame({0, 0, width, stripHeight});
+    sponsorImageView->setFrame({60, 0, std::max(0.0, width - 120), stripHeight});
+    // Without the strip (the editor's header) there is no result either, nor
+    // formations: the info's empty first row goes above the top.
+    infoContainer->setFrame({0, sponsorContainer->isHidden() ? -formationRowHeight : stripHeight, width, infoHeight});
+    const double home = (third - column) / 2;
+    homeModuleLabel->setFrame({home + 5, 10, column - 10, 20});
+    homeLogoImageView->setFrame({home + column / 2 - 30, 36, 60, 60});
+    homeTeamNameLabel->setFrame({home + 5, 102, column - 10, 40});
+    middleContainer->setFrame({width / 2 - 65, 0, 130, infoHeight});
+    awayTeamContainer->setFrame({2 * third + home, 0, column, infoHeight});
+    awayModuleLabel->setFrame({5, 10, column - 10, 20});
+    awayLogoImageView->setFrame({column / 2 - 30, 36, 60, 60});
+    awayTeamNameLabel->setFrame({5, 102, column - 10, 40});
 }
 
 void MatchDetailSimulatorHeaderView::configure(const MatchDetailSimulatorHeaderViewModel& model) {
     disposeBag = rx::DisposeBag();
     sponsorContainer->setHidden(model.isSponsorContainerHidden);
+    // Without a sponsor the strip keeps its back button only: no inert image.
+    sponsorImageView->setHidden(!model.sponsorItem);
+    setNeedsLayout();
     homeModuleLabel->setText(model.homeFormation);
     homeTeamNameLabel->setText(model.homeTeamName);
     awayModuleLabel->setText(model.awayFormation);
@@ -240,7 +296,7 @@ void MatchDetailSimulatorBenchHeader::configure(const MatchDetailSimulatorBenchH
 MatchDetailSimulatorPlayerCell::MatchDetailSimulatorPlayerCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 390, 40}) {
     auto& content = *contentView();
     left = simulatorViewsResultHalf(content, "left", 0);
-    right = simulatorViewsResultHalf(content, "right", 195);
+    right = simulatorViewsResultHalf(content, "right", halfWidth);
     content.autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     height = simulatorViewsIsVelandra() ? 54 : 40;
 }
@@ -253,10 +309,10 @@ void MatchDetailSimulatorPlayerCell::configure(const MatchDetailSimulatorPlayers
 MatchDetailSimulatorEditPlayersCell::MatchDetailSimulatorEditPlayersCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 390, 40}) {
     auto& content = *contentView();
     left = simulatorViewsEditHalf(content, "left", 0);
-    right = simulatorViewsEditHalf(content, "right", 195);
+    right = simulatorViewsEditHalf(content, "right", halfWidth);
     content.autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
-    homePlayerButton = simulatorViewsMake<ui::Button>(*left.playerView, "homePlayerButton", {0, 0, 195, 40});
-    awayPlayerButton = simulatorViewsMake<ui::Button>(*right.playerView, "awayPlayerButton", {0, 0, 195, 40});
+    homePlayerButton = simulatorViewsMake<ui::Button>(*left.playerView, "homePlayerButton", {0, 0, halfWidth, 40});
+    awayPlayerButton = simulatorViewsMake<ui::Button>(*right.playerView, "awayPlayerButton", {0, 0, halfWidth, 40});
     homePlayerButton->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     awayPlayerButton->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
 }

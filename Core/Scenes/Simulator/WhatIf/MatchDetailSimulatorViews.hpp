@@ -39,12 +39,22 @@ struct MatchDetailSimulatorPlayersCellViewModel;
 class CORE_EXPORT MatchDetailSimulatorHeaderView : public ui::CollectionReusableView {
 public:
     static constexpr const char* typeName = "MatchDetailSimulatorHeaderView";
-    // The height the header is drawn at; the list gives it all of it.
-    static constexpr double drawnHeight = 220;
+    // The strip with the back button and the sponsor, the teams' info under it.
+    static constexpr double stripHeight = 50;
+    static constexpr double infoHeight = 170;
+    // The info's first row, with the formations.
+    static constexpr double formationRowHeight = 30;
+    // A team's column is no wider than this on a wide screen.
+    static constexpr double maxColumnWidth = 220;
+    // The height the header is drawn at, with the strip (the results) or
+    // without it (the editor, which shows no formations either); the list
+    // gives it all of it.
+    static double height(bool strip);
     MatchDetailSimulatorHeaderView();
     std::string className() const override { return typeName; }
     void configure(const MatchDetailSimulatorHeaderViewModel& model);
     void prepareForReuse() override;
+    void layoutSubviews() override;
 
     std::shared_ptr<ui::View> sponsorContainer, infoContainer, awayTeamContainer, middleContainer, resultLabelsContainer,
         versusView, checkContainer, editButtonContainer;

@@ -24,6 +24,7 @@
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -342,6 +343,72 @@ TEST_F(WhatIfSimulatorTest, ThePopupEditsOnePlayerAndFailuresKeepTheEdits) {
     navigation->popToRootViewController(false);
     settle();
     EXPECT_TRUE(weakCoordinator.expired());
+}
+
+// At the phone's size and at the tablet's, as a person sees them: the results
+// header's back button is drawn and its teams keep to their sides; the edit
+// list scrolled to its end shows its last row above the calculate button; the
+// popup's opaque card is centred on the dimmed screen.
+TEST_F(WhatIfSimulatorTest, TheScreensKeepTheirControlsInViewAtThePhonesAndTheTabletsSize) {
+    auto inWindow = [](const std::shared_ptr<ui::View>& v) {
+        const auto origin = v->convertToWindow({0, 0});
+        return ui::Rect{origin.x, origin.y, v->bounds().width(), v->bounds().height()};
+    };
+    for (const ui::Size size : {ui::Size{390, 844}, ui::Size{820, 1180}}) {
+        SCOPED_TRACE(size.width);
+        window->setFrame({0, 0, size.width, size.height});
+        settle();
+        auto back = driver().find<ui::Button>("MatchDetailSimulatorHeaderView.sponsorBackButton");
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(back->currentImage()) << "the back button shows its chevron";
+        const auto home = inWindow(driver().find("MatchDetailSimulatorHeaderView.homeLogoImageView"));
+        const auto away = inWindow(driver().find("MatchDetailSimulatorHeaderView.awayLogoImageView"));
+        EXPECT_LT(home.midX(), size.width / 3);
+        EXPECT_GT(away.midX(), size.width * 2 / 3);
+        EXPECT_LE(away.maxX(), size.width);
+
+        ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+        settle();
+        auto list = driver().find<ui::CollectionView>("MatchDetailSimulatorEditController.collectionView");
+        ASSERT_TRUE(list);
+        const auto inset = list->adjustedContentInset();
+        list->setContentOffset({0, std::max(0.0, list->contentSize().height + inset.bottom - list->bounds().height())});
+        settle();
+        const auto button = inWindow(driver().find("MatchDetailSimulatorEditController.calculateButton"));
+        EXPECT_LE(button.maxX(), size.width);
+        double lowest = 0;
+        for (const auto& label : driver().findAll([](const ui::View& v) { return v.accessibilityIdentifier == "leftPlayerLabel"; }))
+            if (!label->isHidden()) lowest = std::max(lowest, inWindow(label).maxY());
+        EXPECT_GT(lowest, 0);
+        EXPECT_LE(lowest, button.minY()) << "the last row scrolls up above the button";
+
+        ASSERT_TRUE(driver().tap("MatchDetailSimulatorEditPlayersCell.homePlayer.34"));
+        settle();
+        auto popup = std::dynamic_pointer_cast<MatchDetailSimulatorSetVotePopupController>(navigation->presentedViewController());
+        ASSERT_TRUE(popup);
+        popup->view()->layoutIfNeeded();
+        const auto card = inWindow(popup->popBackground);
+        EXPECT_NEAR(card.midX(), size.width / 2, 1);
+        EXPECT_NEAR(card.midY(), size.height / 2, 1);
+        ASSERT_TRUE(popup->popBackground->backgroundColor());
+        EXPECT_EQ(popup->popBackground->backgroundColor()->resolved(ui::UserInterfaceStyle::light).alpha, 1) << "the card hides the list under it";
+        ASSERT_TRUE(popup->view()->backgroundColor());
+        EXPECT_GT(popup->view()->backgroundColor()->resolved(ui::UserInterfaceStyle::light).alpha, 0) << "the screen under it is dimmed";
+        for (const auto& control : {popup->applyButton, popup->plusVoteButton, popup->minusBonusButton}) {
+            const auto frame = inWindow(control);
+            EXPECT_TRUE(frame.minX() >= card.minX() && frame.maxX() <= card.maxX() && frame.minY() >= card.minY() &&
+                        frame.maxY() <= card.maxY())
+                << control->accessibilityIdentifier;
+        }
+        // A tap on the card keeps the popup.
+        ASSERT_TRUE(UIDriver(window).tapAt({card.minX() + 4, card.midY()}));
+        settle();
+        EXPECT_TRUE(navigation->presentedViewController());
+        popup->dismiss(false);
+        popup.reset();
+        navigation->popViewController(false);
+        settle();
+    }
 }
 
 TEST_F(WhatIfSimulatorTest, ThePopupKeepsItsLimitsAndABackgroundTapChangesNothing) {
