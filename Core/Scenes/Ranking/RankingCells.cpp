@@ -191,10 +191,16 @@ void RankingBattleRoyaleCell::configure(const RankingCellViewModel& row, int ind
 RankingFooterView::RankingFooterView() {
     setFrame({0, 0, 375, 10});
     auto rounded = std::make_shared<RoundedView>(ui::Rect{8, 0, 359, 10});
-    rounded->autoresizingMask = ui::flexibleWidth;
     rounded->accessibilityIdentifier = std::string(typeName) + ".roundedView";
     contentView()->addSubview(rounded);
     roundedView = rounded;
+}
+
+void RankingFooterView::layoutSubviews() {
+    XIBUITableViewHeaderFooterView::layoutSubviews();
+    if (auto rounded = roundedView.lock())
+        rounded->setFrame({RankingColumns::cardInset, 0, std::max(0.0, bounds().width() - 2 * RankingColumns::cardInset),
+                           rounded->frame().height()});
 }
 
 void registerRankingCells(ui::TableView& table) {

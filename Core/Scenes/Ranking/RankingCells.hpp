@@ -89,6 +89,8 @@ public:
     static constexpr const char* typeName = "RankingFooterView";
     RankingFooterView();
     std::string className() const override { return typeName; }
+    // The rounded foot as wide as the rows' card.
+    void layoutSubviews() override;
 
     std::weak_ptr<RoundedView> roundedView;
 };

@@ -10,6 +10,8 @@
 #include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Core/Scenes/Ranking/RankingCells.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
+#include "Core/Scenes/Ranking/RankingViewModel.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/RoundedView.hpp"
@@ -27,6 +29,8 @@ namespace {
 class RankingControllerTest : public RankingScreenTest {
 protected:
     void showRanking() {
+        // Each test starts in the full view, whatever an earlier one left stored.
+        fnd::UserDefaults::standard().removeObject(RankingViewModel::compactModeKey);
         ranking = std::make_shared<RankingController>();
         show(ranking);
     }
@@ -252,6 +256,10 @@ TEST_F(RankingControllerTest, TheColumnsFollowTheTablesWidthWithTotalsWholeAndNa
         EXPECT_DOUBLE_EQ(card.minX(), 8);
         EXPECT_DOUBLE_EQ(card.maxX(), width - 8);
         EXPECT_DOUBLE_EQ(header->containerView.lock()->frame().width(), card.width()) << "the header's card is the rows'";
+        auto footer = std::dynamic_pointer_cast<RankingFooterView>(table()->footerView(0));
+        ASSERT_TRUE(footer);
+        footer->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(footer->roundedView.lock()->frame().width(), card.width()) << "and the footer's";
         const auto total = cell->totalPointsLabel.lock();
         EXPECT_LE(total->intrinsicContentSize().width, total->frame().width()) << "1252.5 at its full size";
         EXPECT_LE(total->frame().maxX(), card.maxX());
