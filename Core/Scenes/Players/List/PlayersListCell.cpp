@@ -60,7 +60,8 @@ void PlayersListCell::configure(const PlayersListCellViewModel& model) {
 
 void PlayersListCell::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
-    const double width = contentView()->bounds().width();
+    // The row's width (its content may not be sized yet).
+    const double width = bounds().width();
     // As the filter bar's column titles: the first 92 points from the trailing edge, the second 52.
     const double first = width - 92, second = width - 52;
     firstStatisticsLabel->setFrame({first, 20, 36, 20});
