@@ -108,11 +108,12 @@ json announcements(const Call& call) {
                           {"msg-2", 3, "La tua squadra ha vinto la giornata", Season::currentDay - 1},
                           {"msg-3", 2, "La coppa riprende alla prossima giornata", Season::currentDay - 2}};
     json out = json::array();
+    // The dates as the server writes them, with ten-thousandths of a second.
     for (const auto& s : seeds) {
         const std::string k = key(call) + "-" + s.key;
         const bool isRead = allRead || std::find(read.begin(), read.end(), k) != read.end();
         out.push_back({{"IdLega", call.league->id}, {"IdUtente", Season::demoUserId},
-                       {"Data", isoDate(season.dayStart(s.day))}, {"Tipo", s.type}, {"Letto", isRead ? 1 : 0},
+                       {"Data", isoDate(season.dayStart(s.day)) + ".0000"}, {"Tipo", s.type}, {"Letto", isRead ? 1 : 0},
                        {"Key", k}, {"_messaggio", s.message}, {"_meta", ""}, {"Meta", meta(call)},
                        {"Messaggio", s.message}});
     }

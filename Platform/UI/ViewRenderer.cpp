@@ -21,6 +21,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -520,6 +521,51 @@ void drawSlider(const Pen& pen, const Slider& slider, Rect b) {
     pen.g.fillEllipse(thumb);
 }
 
+// The line across, tinted between the two handles, each handle its image (a
+// round knob without one), and unless hidden each selected value over its handle.
+void drawRangeSlider(const Pen& pen, const RangeSlider& slider, Rect b) {
+    const double knob = std::min(slider.handleDiameter, b.height());
+    if (b.width() <= knob || knob <= 0) return;
+    const auto texts = slider.visibleTexts();
+    const Font minFont = slider.minLabelFont.value_or(Font::system(12));
+    const Font maxFont = slider.maxLabelFont.value_or(Font::system(12));
+    const double labels = texts.size() == 2 ? std::ceil(std::max(minFont.pointSize(), maxFont.pointSize()) * 1.3) : 0;
+    const double midY = labels > 0 ? std::min(b.height() - knob / 2, labels + knob / 2 + 2) : b.height() / 2;
+    const double span = slider.maxValue() - slider.minValue();
+    auto xOf = [&](double v) {
+        const double f = span > 0 ? std::clamp((v - slider.minValue()) / span, 0.0, 1.0) : 0;
+        return knob / 2 + (b.width() - knob) * f;
+    };
+    const double lower = xOf(slider.selectedMinValue()), upper = xOf(slider.selectedMaxValue());
+    const double line = std::max(1.0, slider.lineHeight);
+    pen.fillColor(Color(RGBA{0.47, 0.47, 0.5, 0.25}));
+    pen.fillRounded({knob / 2, midY - line / 2, b.width() - knob, line}, line / 2);
+    pen.fillColor(slider.tintColorBetweenHandles.value_or(slider.tintColor()));
+    pen.fillRounded({lower, midY - line / 2, upper - lower, line}, line / 2);
+    for (const double x : {lower, upper}) {
+        const Rect handle{x - knob / 2, midY - knob / 2, knob, knob};
+        if (hasPixels(slider.handleImage)) {
+            drawPixels(pen, *slider.handleImage, handle, slider.tintColor());
+            continue;
+        }
+        pen.fillColor(slider.handleColor.value_or(Color::white()));
+        pen.g.fillEllipse(handle);
+        if (slider.handleBorderWidth > 0) {
+            pen.g.setStrokeColor(pen.resolve(slider.handleBorderColor.value_or(slider.tintColor())));
+            pen.g.setLineWidth(slider.handleBorderWidth);
+            pen.g.beginPath();
+            pen.g.addEllipse(handle);
+            pen.g.strokePath();
+        }
+    }
+    if (labels <= 0) return;
+    const double labelWidth = 48;
+    drawTextIn(pen, texts[0], {std::clamp(lower - labelWidth / 2, 0.0, b.width() - labelWidth), 0, labelWidth, labels},
+               TextLook{minFont, slider.minLabelColor.value_or(Color::label()), TextAlignment::center, 1, false, 0});
+    drawTextIn(pen, texts[1], {std::clamp(upper - labelWidth / 2, 0.0, b.width() - labelWidth), 0, labelWidth, labels},
+               TextLook{maxFont, slider.maxLabelColor.value_or(Color::label()), TextAlignment::center, 1, false, 0});
+}
+
 // The compact picker: its date and its time each in a grey rounded box, side
 // by side at the trailing edge (a count-down shows its hours and minutes).
 void drawDatePicker(const Pen& pen, const DatePicker& picker, Rect b) {
@@ -727,6 +773,7 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* segments = dynamic_cast<SegmentedControl*>(&view)) drawSegments(pen, *segments, b);
     else if (auto* progress = dynamic_cast<ProgressView*>(&view)) drawProgress(pen, *progress, b);
     else if (auto* slider = dynamic_cast<Slider*>(&view)) drawSlider(pen, *slider, b);
+    else if (auto* range = dynamic_cast<RangeSlider*>(&view)) drawRangeSlider(pen, *range, b);
     else if (auto* picker = dynamic_cast<DatePicker*>(&view)) drawDatePicker(pen, *picker, b);
     else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
     else if (auto* tab = dynamic_cast<TabBarButton*>(&view)) drawTabBarButton(pen, *tab, b);

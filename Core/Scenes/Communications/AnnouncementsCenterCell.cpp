@@ -1,6 +1,7 @@
 #include "Core/Scenes/Communications/AnnouncementsCenterCell.hpp"
 
 #include "Core/Helper/Formatting.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Image.hpp"
@@ -16,11 +17,17 @@ AnnouncementsCenterCell::AnnouncementsCenterCell() : BaseXIBTableCell(ui::TableV
     auto message = std::make_shared<ui::Label>();
     message->accessibilityIdentifier = "AnnouncementsCenterCell.message";
     message->numberOfLines = 0;
+    message->font = latoFont(LatoFace::medium, 15);
+    message->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
     auto date = std::make_shared<ui::Label>();
     date->accessibilityIdentifier = "AnnouncementsCenterCell.date";
+    date->font = latoFont(LatoFace::medium, 12);
+    date->textColor = ui::Color(95 / 255.0, 103 / 255.0, 120 / 255.0);
     auto marker = std::make_shared<ui::View>();
     marker->accessibilityIdentifier = "AnnouncementsCenterCell.unread";
     marker->setBackgroundColor(ui::Color(36 / 255.0, 119 / 255.0, 174 / 255.0));
+    // A round dot.
+    marker->layer().cornerRadius = 4;
     auto content = contentView();
     content->addSubview(image);
     content->addSubview(message);

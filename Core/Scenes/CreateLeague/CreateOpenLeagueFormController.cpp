@@ -342,6 +342,8 @@ void CreateOpenLeagueFormController::configureSliders() {
         ages->handleDiameter = 24;
         ages->selectedHandleDiameterMultiplier = 1;
         ages->handleColor = assetColor("azul");
+        // The form's own labels give the ages.
+        ages->hideLabels = true;
     }
     if (auto day = startingDaySlider.lock()) {
         const auto last = static_cast<double>(seasonMatchDays());

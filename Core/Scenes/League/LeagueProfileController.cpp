@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/League/LeagueProfileViewModel.hpp"
+#include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedView.hpp"
@@ -36,6 +37,48 @@ std::shared_ptr<ui::Label> leagueProfileLabel(const std::string& identifier, ui:
     return label;
 }
 
+// One fact of the league: its caption at the leading side, the value at the
+// trailing side (a long value wraps), a hairline under it but the last.
+std::shared_ptr<ui::View> leagueProfileFact(const std::string& identifier, const std::string& captionKey,
+                                           const std::shared_ptr<ui::Label>& value, bool last) {
+    auto row = std::make_shared<ui::View>();
+    row->accessibilityIdentifier = identifier + "Row";
+    auto caption = std::make_shared<ui::Label>();
+    caption->accessibilityIdentifier = identifier + "Caption";
+    caption->font = latoFont(LatoFace::medium, 14);
+    caption->textColor = ui::Color(95 / 255.0, 103 / 255.0, 120 / 255.0);
+    caption->setText(localizedString(captionKey));
+    caption->setContentHuggingPriority(ui::LayoutPriority::defaultHigh + 1, ui::LayoutConstraintAxis::horizontal);
+    caption->setContentCompressionResistancePriority(ui::LayoutPriority::required - 1, ui::LayoutConstraintAxis::horizontal);
+    value->textAlignment = ui::TextAlignment::right;
+    for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{caption, value}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        row->addSubview(v);
+    }
+    ui::LayoutConstraint::activate({
+        caption->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
+        caption->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+        value->leadingAnchor().constraint(caption->trailingAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        row->trailingAnchor().constraintEqualTo(value->trailingAnchor(), 16),
+        value->topAnchor().constraintEqualTo(row->topAnchor(), 14),
+        row->bottomAnchor().constraintEqualTo(value->bottomAnchor(), 14),
+    });
+    if (!last) {
+        auto line = std::make_shared<ui::View>();
+        line->accessibilityIdentifier = identifier + "Separator";
+        line->setBackgroundColor(ui::Color(229 / 255.0, 234 / 255.0, 242 / 255.0));
+        line->translatesAutoresizingMaskIntoConstraints = false;
+        row->addSubview(line);
+        ui::LayoutConstraint::activate({
+            line->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
+            row->trailingAnchor().constraintEqualTo(line->trailingAnchor()),
+            row->bottomAnchor().constraintEqualTo(line->bottomAnchor()),
+            line->heightAnchor().constraintEqualToConstant(1),
+        });
+    }
+    return row;
+}
+
 } // namespace
 
 LeagueProfileController::LeagueProfileController(std::shared_ptr<LeagueProfileViewModel> model)
@@ -45,6 +88,12 @@ LeagueProfileController::~LeagueProfileController() = default;
 void LeagueProfileController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
+    // The blue band under the bar that the logo sits over.
+    auto gradient = std::make_shared<GradientView>();
+    gradient->accessibilityIdentifier = "LeagueProfile.gradient";
+    gradient->firstColor = ui::Color::hex(0x1169F7);
+    gradient->secondColor = ui::Color::hex(0x7FB0FF);
+    gradient->setBackgroundColor(gradient->secondColor);
     auto frame = std::make_shared<RoundedView>(ui::Rect{0, 0, 150, 150});
     frame->setBackgroundColor(ui::Color::white());
     auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 150, 150});
@@ -61,38 +110,65 @@ void LeagueProfileController::loadView() {
     };
     auto edit = makeRoundButton("LeagueProfile.edit", "calculation_edit_bonus");
     auto share = makeRoundButton("LeagueProfile.share", "share_icon");
+    // The logo's two actions side by side under the name; a hidden edit
+    // button leaves the share button centred.
+    auto actions = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{edit, share});
+    actions->axis = ui::StackView::Axis::horizontal;
+    actions->spacing = 16;
+    actions->accessibilityIdentifier = "LeagueProfile.actions";
     auto name = leagueProfileLabel("LeagueProfile.name", latoFont(LatoFace::bold, 22));
-    auto year = leagueProfileLabel("LeagueProfile.year", latoFont(LatoFace::medium, 16));
-    auto teams = leagueProfileLabel("LeagueProfile.teams", latoFont(LatoFace::medium, 16));
-    auto competitions = leagueProfileLabel("LeagueProfile.competitions", latoFont(LatoFace::medium, 16));
-    auto admin = leagueProfileLabel("LeagueProfile.superAdmin", latoFont(LatoFace::medium, 16));
-    // The logo centred under the bar with its two buttons beside it, the facts stacked below.
-    auto facts = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{name, year, teams, competitions, admin});
+    auto value = [](const char* identifier) {
+        auto label = leagueProfileLabel(identifier, latoFont(LatoFace::bold, 16));
+        return label;
+    };
+    auto year = value("LeagueProfile.year");
+    auto teams = value("LeagueProfile.teams");
+    auto competitions = value("LeagueProfile.competitions");
+    auto admin = value("LeagueProfile.superAdmin");
+    auto facts = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{
+        leagueProfileFact("LeagueProfile.year", "league_profile.year_caption", year, false),
+        leagueProfileFact("LeagueProfile.teams", "league_profile.teams_caption", teams, false),
+        leagueProfileFact("LeagueProfile.competitions", "league_profile.competitions_caption", competitions, false),
+        leagueProfileFact("LeagueProfile.superAdmin", "league_profile.admin_caption", admin, true)});
     facts->axis = ui::StackView::Axis::vertical;
-    facts->spacing = 8;
-    facts->setCustomSpacing(16, name);
-    for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{frame, edit, share, facts}) {
+    facts->accessibilityIdentifier = "LeagueProfile.facts";
+    facts->setBackgroundColor(ui::Color::white());
+    facts->layer().cornerRadius = 12;
+    facts->layer().borderWidth = 1;
+    facts->layer().borderColor = ui::Color(229 / 255.0, 234 / 255.0, 242 / 255.0);
+    for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{gradient, frame, name, actions, facts}) {
         v->translatesAutoresizingMaskIntoConstraints = false;
         root->addSubview(v);
     }
+    // A readable column on a wide screen, the screen's width less its margins on a phone.
+    auto factsWidth = facts->widthAnchor().constraintEqualToConstant(520);
+    factsWidth->priority = ui::LayoutPriority::defaultHigh;
     ui::LayoutConstraint::activate({
+        gradient->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        gradient->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        root->trailingAnchor().constraintEqualTo(gradient->trailingAnchor()),
+        gradient->heightAnchor().constraintEqualToConstant(110),
         frame->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
         frame->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
         frame->widthAnchor().constraintEqualToConstant(150),
         frame->heightAnchor().constraintEqualToConstant(150),
-        edit->topAnchor().constraintEqualTo(frame->topAnchor()),
-        edit->leadingAnchor().constraintEqualTo(frame->trailingAnchor(), 10),
+        name->topAnchor().constraintEqualTo(frame->bottomAnchor(), 16),
+        name->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        root->trailingAnchor().constraintEqualTo(name->trailingAnchor(), 16),
+        actions->topAnchor().constraintEqualTo(name->bottomAnchor(), 12),
+        actions->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
         edit->widthAnchor().constraintEqualToConstant(44),
         edit->heightAnchor().constraintEqualToConstant(44),
-        share->topAnchor().constraintEqualTo(edit->bottomAnchor(), 6),
-        share->leadingAnchor().constraintEqualTo(edit->leadingAnchor()),
         share->widthAnchor().constraintEqualToConstant(44),
         share->heightAnchor().constraintEqualToConstant(44),
-        facts->topAnchor().constraintEqualTo(frame->bottomAnchor(), 20),
-        facts->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        root->trailingAnchor().constraintEqualTo(facts->trailingAnchor(), 16),
+        facts->topAnchor().constraintEqualTo(actions->bottomAnchor(), 24),
+        facts->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        facts->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        root->trailingAnchor().constraint(facts->trailingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        factsWidth,
         facts->bottomAnchor().constraint(root->safeAreaBottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
     });
+    gradientView = gradient;
     imageContainerView = frame;
     leagueImageView = logo;
     editButton = edit;

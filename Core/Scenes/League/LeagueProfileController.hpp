@@ -21,6 +21,7 @@ class DownloadableImageView;
 
 namespace drovo {
 
+class GradientView;
 class LeagueProfileViewModel;
 
 class CORE_EXPORT LeagueProfileController : public BaseXIBController {
@@ -45,6 +46,8 @@ public:
     std::weak_ptr<ui::Label> teamsLabel;
     std::weak_ptr<ui::Label> competitionsLabel;
     std::weak_ptr<ui::Label> superAdminLabel;
+    // The band behind the logo.
+    std::weak_ptr<GradientView> gradientView;
     std::shared_ptr<LeagueProfileViewModel> viewModel;
 };
 

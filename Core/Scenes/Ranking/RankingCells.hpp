@@ -4,6 +4,8 @@
 // "battleRoyaleCell"); they only copy a row model onto their outlets.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
 #include "CoreExport.hpp"
@@ -34,14 +36,22 @@ public:
     std::weak_ptr<ui::Label> bonusLabel;
     std::weak_ptr<ui::View> bonusContainer;
     std::weak_ptr<ui::View> teamIndicator;
+    // The row's shade, on the section's card.
+    std::weak_ptr<ui::View> rowBackgroundView;
 
     // Odd rows #F5F7FA, even rows white; the user's team marked in blue.
     virtual void configure(const RankingCellViewModel& row, int index);
     void prepareForReuse() override;
+    // The figures under the header's titles at any width; the name takes the rest.
+    void layoutSubviews() override;
 
 protected:
     explicit RankingBaseCell(const std::string& prefix);
-    std::shared_ptr<ui::Label> addColumn(const std::string& prefix, const std::string& name, double x);
+    // A figure column (0..6) or the total (7).
+    std::shared_ptr<ui::Label> addColumn(const std::string& prefix, const std::string& name, int column);
+
+private:
+    std::vector<std::pair<std::weak_ptr<ui::Label>, int>> columnLabels_;
 };
 
 class CORE_EXPORT RankingExtendedCell : public RankingBaseCell {
@@ -79,6 +89,8 @@ public:
     static constexpr const char* typeName = "RankingFooterView";
     RankingFooterView();
     std::string className() const override { return typeName; }
+    // The rounded foot as wide as the rows' card.
+    void layoutSubviews() override;
 
     std::weak_ptr<RoundedView> roundedView;
 };

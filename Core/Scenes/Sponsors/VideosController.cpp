@@ -172,6 +172,8 @@ void VideosController::viewDidLoad() {
     if (auto collection = collectionView.lock()) {
         collection->registerClass<VideosCategoryCell>(VideosCategoryCell::reuseIdentifier);
         collection->contentInset = ui::EdgeInsets{0, 16, 0, 16};
+        // The bar starts scrolled to its inset, so the first chip stands 16 points in.
+        collection->setContentOffset({-16, 0});
     }
     MainBaseController::viewDidLoad();
 }

@@ -30,6 +30,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
@@ -352,6 +353,15 @@ TEST(ViewRendererTest, DrawsWhatAPersonSees) {
     };
     field({0, 300, 200, 40}, "secret");
     field({0, 350, 200, 40}, "qwerty");
+    // A range slider: its line, tinted between its two handles.
+    auto range = std::make_shared<ui::RangeSlider>(ui::Rect{0, 400, 316, 30});
+    range->setRange(0, 10);
+    range->setSelectedValues(2, 8);
+    range->hideLabels = true;
+    range->lineHeight = 4;
+    range->tintColorBetweenHandles = ui::Color(red);
+    range->handleColor = ui::Color(blue);
+    page->addSubview(range);
 
     const auto shot = ui::renderWindow(*window, {390, 844}, 1);
     struct Case {
@@ -376,6 +386,11 @@ TEST(ViewRendererTest, DrawsWhatAPersonSees) {
         {"image pixels", 70, 120, green},
         {"no image draws nothing", 120, 120, white},
         {"placeholder of an image without artwork", 170, 120, {0.86, 0.87, 0.89, 1}},
+        {"range between its handles", 158, 415, red},
+        {"range's lower handle", 68, 415, blue},
+        {"range's upper handle", 248, 415, blue},
+        {"range's line outside the selection", 30, 415, {0.87, 0.87, 0.88, 1}},
+        {"range's line is thin", 158, 405, white},
     };
     for (const auto& c : cases) EXPECT_TRUE(pixelIs(shot, c.x, c.y, 1, c.colour, 6)) << c.what;
     int differing = 0;

@@ -55,6 +55,14 @@ std::shared_ptr<ui::Label> calendarCellsLabel(ui::Rect frame, const std::string&
     return label;
 }
 
+// A team's name on two lines at most, shrinking a little only when a word
+// does not fit its line.
+void calendarCellsWrapTeamName(ui::Label& name) {
+    name.numberOfLines = 2;
+    name.adjustsFontSizeToFitWidth = true;
+    name.minimumScaleFactor = 0.75;
+}
+
 // A team row's card: the white container inset from the row's sides, as tall
 // as the row, with the left team's logo, name and coach. The row is 72 high at
 // any width: the table sizes it from these constraints.
@@ -75,10 +83,15 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
     auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
     logo->accessibilityIdentifier = prefix + ".logo";
     auto team = calendarCellsLabel({}, prefix + ".team", 14, LatoFace::bold);
-    // A long name on a phone shrinks a little before it is cut.
-    team->adjustsFontSizeToFitWidth = true;
-    team->minimumScaleFactor = 0.75;
+    // Both sides' names follow one rule: a long one takes a second line (a
+    // single long word shrinks a little) rather than being cut.
+    calendarCellsWrapTeamName(*team);
     auto player = calendarCellsLabel({}, prefix + ".player", 12);
+    // The name over the coach, the pair centred on the row.
+    auto names = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{team, player});
+    names->axis = ui::StackView::Axis::vertical;
+    names->spacing = 2;
+    names->accessibilityIdentifier = prefix + ".names";
     auto points = std::make_shared<ui::StackView>();
     points->axis = ui::StackView::Axis::vertical;
     points->alignment = ui::StackView::Alignment::center;
@@ -100,7 +113,7 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
     auto border = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
     border->accessibilityIdentifier = prefix + ".bottomBorder";
     border->setBackgroundColor(assetColor("iceBlueTwo"));
-    for (ui::ViewPtr v : {ui::ViewPtr(logo), ui::ViewPtr(team), ui::ViewPtr(player), ui::ViewPtr(points),
+    for (ui::ViewPtr v : {ui::ViewPtr(logo), ui::ViewPtr(names), ui::ViewPtr(points),
                           ui::ViewPtr(calculator), ui::ViewPtr(border)})
         container->addSubview(v);
     content.addSubview(container);
@@ -114,13 +127,9 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
         logo->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
         logo->widthAnchor().constraintEqualToConstant(calendarLogoSide),
         logo->heightAnchor().constraintEqualToConstant(calendarLogoSide),
-        team->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), 8),
-        team->topAnchor().constraintEqualTo(container->topAnchor(), 14),
-        team->heightAnchor().constraintEqualToConstant(20),
-        player->leadingAnchor().constraintEqualTo(team->leadingAnchor()),
-        player->trailingAnchor().constraintEqualTo(team->trailingAnchor()),
-        player->topAnchor().constraintEqualTo(team->bottomAnchor(), 2),
-        player->heightAnchor().constraintEqualToConstant(18),
+        names->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), 8),
+        names->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+        player->heightAnchor().constraintEqualToConstant(16),
         resultBox->widthAnchor().constraintEqualToConstant(calendarResultWidth),
         resultBox->heightAnchor().constraintEqualToConstant(26),
         result->leadingAnchor().constraintEqualTo(resultBox->leadingAnchor()),
@@ -151,7 +160,7 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
             bottomResult->topAnchor().constraintEqualTo(sides->topAnchor()),
             bottomResult->bottomAnchor().constraintEqualTo(sides->bottomAnchor()),
             calculator->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
-            team->trailingAnchor().constraintEqualTo(container->centerXAnchor(), -(calendarMiddleWidth / 2 + 4)),
+            names->trailingAnchor().constraintEqualTo(container->centerXAnchor(), -(calendarMiddleWidth / 2 + 4)),
         });
     } else {
         points->addArrangedSubview(bottomResult);
@@ -161,7 +170,7 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
             bottomResult->widthAnchor().constraintEqualTo(resultBox->widthAnchor()),
             bottomResult->heightAnchor().constraintEqualToConstant(18),
             calculator->centerXAnchor().constraintEqualTo(points->centerXAnchor()),
-            team->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -(12 + calendarResultWidth + 8)),
+            names->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -(12 + calendarResultWidth + 8)),
         });
     }
     ui::LayoutConstraint::activate(constraints);
@@ -389,10 +398,7 @@ void registerCalendarCellLayouts() {
         rightLogo->accessibilityIdentifier = prefix + ".rightLogo";
         auto rightName = calendarCellsLabel({}, prefix + ".rightTeamName", 14, LatoFace::bold);
         rightName->textAlignment = ui::TextAlignment::right;
-        // Nothing under the right name: a long one takes a second line.
-        rightName->numberOfLines = 2;
-        rightName->adjustsFontSizeToFitWidth = true;
-        rightName->minimumScaleFactor = 0.75;
+        calendarCellsWrapTeamName(*rightName);
         right->addSubview(rightLogo);
         right->addSubview(rightName);
         for (ui::ViewPtr v : {ui::ViewPtr(vs), ui::ViewPtr(post), ui::ViewPtr(rest), ui::ViewPtr(right)})

@@ -136,18 +136,28 @@ void CompetitionsListController::registerLayout() {
         menu->autoresizingMask = ui::flexibleLeftMargin;
         menu->accessibilityIdentifier = "CompetitionsListCell.menu";
         menu->setImage(ui::Image::named("competitions_menu_icon"), ui::controlStateNormal);
-        auto start = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 60, 40, 20});
+        // Under the name: the first matchday, the season's bar of the
+        // competition's matchdays under its caption, the last matchday.
+        auto start = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 62, 40, 20});
         start->accessibilityIdentifier = "CompetitionsListCell.start";
-        auto calendar = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{142, 44, 90, 16});
-        calendar->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        start->font = latoFont(LatoFace::bold, 14);
+        auto calendar = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{60, 44, 255, 16});
+        calendar->autoresizingMask = ui::flexibleWidth;
         calendar->accessibilityIdentifier = "CompetitionsListCell.calendar";
-        auto slider = std::make_shared<ui::RangeSlider>(ui::Rect{60, 60, 255, 20});
+        calendar->font = latoFont(LatoFace::medium, 12);
+        calendar->textColor = ui::Color::grey(0.4);
+        calendar->textAlignment = ui::TextAlignment::center;
+        auto slider = std::make_shared<ui::RangeSlider>(ui::Rect{60, 62, 255, 20});
         slider->autoresizingMask = ui::flexibleWidth;
         slider->accessibilityIdentifier = "CompetitionsListCell.days";
         slider->setRange(0, 2);
-        auto end = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{319, 60, 40, 20});
+        // The row's own labels give the matchdays.
+        slider->hideLabels = true;
+        auto end = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{319, 62, 40, 20});
         end->autoresizingMask = ui::flexibleLeftMargin;
         end->accessibilityIdentifier = "CompetitionsListCell.end";
+        end->font = latoFont(LatoFace::bold, 14);
+        end->textAlignment = ui::TextAlignment::right;
         for (ui::ViewPtr v : {ui::ViewPtr(icon), ui::ViewPtr(name), ui::ViewPtr(menu), ui::ViewPtr(start),
                               ui::ViewPtr(calendar), ui::ViewPtr(slider), ui::ViewPtr(end)})
             content.addSubview(v);

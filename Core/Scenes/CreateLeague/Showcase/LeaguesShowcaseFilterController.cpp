@@ -164,6 +164,8 @@ void LeaguesShowcaseFilterController::viewDidLoad() {
         if (auto list = weak.lock()) list->registerClass<OnboardingFormPickCell>(OnboardingFormPickCell::typeName);
     if (auto ages = ageRangeSlider.lock()) {
         ages->handleDiameter = 24;
+        // The screen's own labels give the ages.
+        ages->hideLabels = true;
         // The handles show the working copy's range before the slider reports it.
         ages->setRange(LeaguesShowcaseFilterDataModel::minimumAge, LeaguesShowcaseFilterDataModel::maximumAge);
         const auto range = viewModel->selectedAgeRange().value();

@@ -6,6 +6,8 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
 
+#include <algorithm>
+
 namespace drovo {
 
 namespace {
@@ -30,6 +32,11 @@ PlayersListCell::PlayersListCell() {
     championshipIcon = playersListCellOutlet<pictoran::DownloadableImageView>(content, "championshipIcon", {244, 8, 16, 16});
     firstStatisticsLabel = playersListCellOutlet<ui::Label>(content, "firstStatisticsLabel", {264, 20, 50, 20});
     secondStatisticsLabel = playersListCellOutlet<ui::Label>(content, "secondStatisticsLabel", {320, 20, 54, 20});
+    // A figure such as 4.44 whole in its column: it shrinks rather than being cut.
+    for (const auto& figure : {firstStatisticsLabel, secondStatisticsLabel}) {
+        figure->adjustsFontSizeToFitWidth = true;
+        figure->minimumScaleFactor = 0.6;
+    }
     fantaTeamContainer = playersListCellOutlet<ui::View>(content, "fantaTeamContainer", {80, 50, 200, 18});
     fantaTeamLabel = playersListCellOutlet<ui::Label>(*fantaTeamContainer, "fantaTeamLabel", {0, 0, 200, 18});
 }
@@ -48,17 +55,33 @@ void PlayersListCell::configure(const PlayersListCellViewModel& model) {
     fantaTeamLabel->setText(model.fantaTeamName);
     underView->setHidden(!model.underViewModel);
     if (model.underViewModel) underView->configure(*model.underViewModel);
+    setNeedsLayout();
+}
+
+void PlayersListCell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    // The row's width (its content may not be sized yet).
+    const double width = bounds().width();
+    // As the filter bar's column titles: the first 92 points from the trailing edge, the second 52.
+    const double first = width - 92, second = width - 52;
+    firstStatisticsLabel->setFrame({first, 20, 36, 20});
+    secondStatisticsLabel->setFrame({second, 20, 40, 20});
+    championshipIcon->setFrame({first - 20, 8, 16, 16});
+    const double textEnd = first - 24;
+    nameLabel->setFrame({80, 8, std::max(0.0, textEnd - 80), 20});
+    teamLabel->setFrame({80, 30, std::max(0.0, textEnd - 80), 18});
     // The under-age badge at its text's width and the owner's team after it
     // on the same line; without the badge the team starts the line.
-    constexpr double lineX = 80, lineY = 50, lineEnd = 280, gap = 6;
+    constexpr double lineX = 80, lineY = 50, gap = 6;
+    const double lineEnd = first - 8;
     double teamX = lineX;
-    if (model.underViewModel) {
+    if (!underView->isHidden()) {
         const auto badge = underView->intrinsicContentSize();
         underView->setFrame({lineX, lineY + 1, badge.width, badge.height});
         teamX = lineX + badge.width + gap;
     }
-    fantaTeamContainer->setFrame({teamX, lineY, lineEnd - teamX, 18});
-    fantaTeamLabel->setFrame({0, 0, lineEnd - teamX, 18});
+    fantaTeamContainer->setFrame({teamX, lineY, std::max(0.0, lineEnd - teamX), 18});
+    fantaTeamLabel->setFrame({0, 0, std::max(0.0, lineEnd - teamX), 18});
 }
 
 void PlayersListCell::prepareForReuse() {

@@ -29,6 +29,9 @@ public:
     std::string className() const override { return typeName; }
     void configure(const PlayersListCellViewModel& model);
     void prepareForReuse() override;
+    // The figures under the list's column titles (40 points apart from the
+    // trailing edge) at any width; the name and the team take the rest.
+    void layoutSubviews() override;
 
     std::shared_ptr<MarketsPlayPlayerView> playerView;
     std::shared_ptr<ui::Label> nameLabel;

@@ -317,6 +317,8 @@ void PlayerListFilterRangeCell::setupSlider() {
     slider->handleImage = range->thumbImage();
     slider->handleColor = ui::Color::red();
     slider->handleDiameter = 19;
+    // The cell's own labels give the values.
+    slider->hideLabels = true;
     slider->setSelectedValues(range->currentMinValue, range->currentMaxValue);
     slider->setTintColor(range->trackColor());
     slider->tintColorBetweenHandles = range->selectedTrackColor();

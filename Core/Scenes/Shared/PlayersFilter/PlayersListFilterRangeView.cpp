@@ -32,6 +32,8 @@ PlayersListFilterRangeView::PlayersListFilterRangeView(ui::Rect frame) : ui::Vie
     slider->enableStep = true;
     slider->tintColorBetweenHandles = playersListLightColor("primary", 0.7);
     slider->handleDiameter = 20;
+    // The view's own labels under the ends give the values.
+    slider->hideLabels = true;
     // The labels follow the handles; the slider is the only state.
     auto update = [this](ui::Control&) { updateLabels(); };
     slider->addAction(ui::ControlEvent::valueChanged, update);

@@ -1,8 +1,10 @@
 #include "Core/Scenes/Shared/Ranking/BaseRankingHeaderView.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "Core/Scenes/Shared/Ranking/RankingColumns.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -105,7 +107,22 @@ RankingSortButtonType BaseRankingHeaderView::sortType(const SortButton& button) 
 
 void BaseRankingHeaderView::layoutSubviews() {
     XIBUITableViewHeaderFooterView::layoutSubviews();
-    if (auto container = containerView.lock()) roundCorners(*container, ui::minXMinYCorner | ui::maxXMinYCorner, 10);
+    auto container = containerView.lock();
+    if (!container) return;
+    // The card across the table, the titles over the rows' figures.
+    const double width = std::max(0.0, bounds().width() - 2 * RankingColumns::cardInset);
+    const ui::Rect frame = container->frame();
+    container->setFrame({RankingColumns::cardInset, frame.minY(), width, frame.height()});
+    if (sortButtons) {
+        const RankingColumns columns(width);
+        for (std::size_t i = 0; i < sortButtons->size(); ++i)
+            if (auto button = (*sortButtons)[i].lock()) {
+                const ui::Rect at = button->frame();
+                const int column = static_cast<int>(i);
+                button->setFrame({columns.minX(column), at.minY(), columns.width(column), at.height()});
+            }
+    }
+    roundCorners(*container, ui::minXMinYCorner | ui::maxXMinYCorner, 10);
 }
 
 void BaseRankingHeaderView::prepareForReuse() {
@@ -121,6 +138,7 @@ void BaseRankingHeaderView::registerLayout() {
         "BaseRankingHeaderView", [](BaseRankingHeaderView& owner) {
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 375, 36});
             auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 0, 359, 36});
+            container->setBackgroundColor(ui::Color::white());
             root->addSubview(container);
             owner.containerView = container;
             // Layout order, left to right.
@@ -131,14 +149,16 @@ void BaseRankingHeaderView::registerLayout() {
                 {&BaseRankingHeaderView::pointsButton, "Pt"},      {&BaseRankingHeaderView::totalPointsButton, "PtT"},
             };
             std::vector<std::weak_ptr<SortButton>> all;
-            double x = 150;
+            const RankingColumns geometry(359);
+            int column = 0;
             for (const auto& [outlet, title] : columns) {
-                auto button = std::make_shared<SortButton>(ui::fromNib, ui::Rect{x, 0, 26, 36});
+                auto button = std::make_shared<SortButton>(
+                    ui::fromNib, ui::Rect{geometry.minX(column), 0, geometry.width(column), 36});
                 button->setTitle(title, ui::controlStateNormal);
                 container->addSubview(button);
                 owner.*outlet = button;
                 all.push_back(button);
-                x += 26;
+                ++column;
             }
             owner.sortButtons = all;
             return root;

@@ -2,6 +2,8 @@
 
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
 #include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
@@ -46,6 +48,11 @@ void TeamListController::loadView() {
     auto chevron = header.chevron;
     auto search = std::make_shared<ui::SearchBar>();
     search->accessibilityIdentifier = name + ".searchBar";
+    // A field a person sees and reads: the pale bar with its placeholder.
+    search->setBackgroundColor(assetColor("iceBlueTwo"));
+    search->backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
+    search->setPlaceholder(localizedString("team_list.search_placeholder"));
+    search->searchTextField()->font = latoFont(LatoFace::medium, 15);
     auto segments = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Competizione", "Tutte"});
     segments->accessibilityIdentifier = name + ".segmentedControl";
     segments->setSelectedSegmentIndex(0);

@@ -3,11 +3,14 @@
 // which the open profile shows; what the upload sends for a photo of each size.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Shared/Photo/LPLoadPhotoController.hpp"
 #include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/LeagueProfileViewModel.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
 #include "LeagueScreenTestSupport.hpp"
@@ -114,6 +117,43 @@ TEST_F(LeagueProfileScreenTest, TheStoredLeaguesCard) {
     EXPECT_EQ(ui.text("LeagueProfile.teams"), "0");
     EXPECT_FALSE(ui.find("LeagueProfile.edit")->isHidden()) << "a secondary administrator may edit";
     EXPECT_TRUE(LeagueProfileViewModel(nullptr).editButtonHidden());
+}
+
+// Each fact beside its caption in one card under the logo and its two
+// buttons, over the blue band; on a tablet the card keeps a readable width.
+TEST_F(LeagueProfileScreenTest, TheFactsReadWithTheirCaptionsAtBothSizes) {
+    auto ui = driver();
+    for (const auto& [fact, caption] : std::vector<std::pair<std::string, std::string>>{
+             {"year", "league_profile.year_caption"}, {"teams", "league_profile.teams_caption"},
+             {"competitions", "league_profile.competitions_caption"}, {"superAdmin", "league_profile.admin_caption"}}) {
+        EXPECT_EQ(ui.text("LeagueProfile." + fact + "Caption"), localizedString(caption)) << fact;
+        const auto captionFrame = ui.find("LeagueProfile." + fact + "Caption")->convertToWindow({0, 0});
+        const auto value = ui.find("LeagueProfile." + fact);
+        EXPECT_NEAR(value->convertToWindow({0, value->bounds().height() / 2}).y,
+                    captionFrame.y + ui.find("LeagueProfile." + fact + "Caption")->bounds().height() / 2, 1)
+            << fact << " beside its caption";
+    }
+    const auto screenBounds = ui::Screen::main().bounds();
+    for (const ui::Size size : {ui::Size{390, 844}, ui::Size{820, 1180}}) {
+        SCOPED_TRACE(size.width);
+        window->setFrame({0, 0, size.width, size.height});
+        window->layoutIfNeeded();
+        const auto root = profile->view();
+        const auto facts = ui.find("LeagueProfile.facts")->frame();
+        EXPECT_NEAR(facts.midX(), size.width / 2, 0.5);
+        EXPECT_LE(facts.width(), 520);
+        EXPECT_GE(facts.minX(), 16);
+        const auto logo = profile->imageContainerView.lock()->frame();
+        const auto band = profile->gradientView.lock()->frame();
+        EXPECT_DOUBLE_EQ(band.width(), root->bounds().width());
+        EXPECT_GT(logo.maxY(), band.maxY()) << "the logo over the band's lower edge";
+        const auto edit = profile->editButton.lock()->frame();
+        const auto share = profile->shareButton.lock()->frame();
+        EXPECT_DOUBLE_EQ(edit.minY(), share.minY()) << "the two buttons side by side";
+        EXPECT_LT(profile->leagueNameLabel.lock()->frame().maxY(), ui.find("LeagueProfile.actions")->frame().minY());
+        EXPECT_LT(ui.find("LeagueProfile.actions")->frame().maxY(), facts.minY());
+    }
+    window->setFrame(screenBounds);
 }
 
 TEST_F(LeagueProfileScreenTest, ComposeOpensTheLogoEditorAndCancelLeavesTheProfile) {

@@ -10,11 +10,14 @@
 #include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Core/Scenes/Ranking/RankingCells.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
+#include "Core/Scenes/Ranking/RankingViewModel.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/SortButton.hpp"
 #include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "RankingScreenTestSupport.hpp"
 
@@ -26,6 +29,8 @@ namespace {
 class RankingControllerTest : public RankingScreenTest {
 protected:
     void showRanking() {
+        // Each test starts in the full view, whatever an earlier one left stored.
+        fnd::UserDefaults::standard().removeObject(RankingViewModel::compactModeKey);
         ranking = std::make_shared<RankingController>();
         show(ranking);
     }
@@ -76,9 +81,11 @@ TEST_F(RankingControllerTest, GroupsAreTitledSectionsWithColumnTitlesOnlyFirstAn
 
     auto cell = std::dynamic_pointer_cast<RankingExtendedCell>(tv->cellForRow({1, 3}));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->contentView()->backgroundColor(), ui::Color::hex(0xF5F7FA)) << "the last of four rows";
+    EXPECT_EQ(cell->rowBackgroundView.lock()->backgroundColor(), ui::Color::hex(0xF5F7FA)) << "the last of four rows";
     EXPECT_EQ(labelText(cell->positionLabel), "4");
-    EXPECT_EQ(tv->cellForRow({0, 0})->contentView()->backgroundColor(), ui::Color::white());
+    auto firstRow = std::dynamic_pointer_cast<RankingBaseCell>(tv->cellForRow({0, 0}));
+    ASSERT_TRUE(firstRow);
+    EXPECT_EQ(firstRow->rowBackgroundView.lock()->backgroundColor(), ui::Color::white());
 
     // Compact: group-base headers, base rows.
     UIDriver ui(window);
@@ -218,6 +225,57 @@ TEST_F(RankingControllerTest, EveryFigureStandsUnderItsColumnsTitle) {
         ASSERT_TRUE(compact.count(title)) << title;
         EXPECT_EQ(compact.at(title), figure) << title;
     }
+}
+
+// At a phone's and at a tablet's width the figures stay under their titles
+// at the card's trailing edge, a total such as 1252.5 shows whole and a long
+// team name has the rest of the row.
+TEST_F(RankingControllerTest, TheColumnsFollowTheTablesWidthWithTotalsWholeAndNamesInTheRest) {
+    const auto screenBounds = ui::Screen::main().bounds();
+    storeTeam(1, "Atletico Bar Sport");
+    RankingRow row{1, 1, 28, 1252.5, "-", 0, 0, 19};
+    row.v = 8, row.n = 4, row.pr = 7, row.gf = 12, row.gs = 14;
+    storeRanking(1, CompetitionType::calendar, {row}, {});
+    makeRankingCurrent(1);
+    for (const ui::Size size : {ui::Size{390, 844}, ui::Size{820, 1180}}) {
+        SCOPED_TRACE(size.width);
+        ui::Screen::main().setBounds({0, 0, size.width, size.height});
+        window->setFrame({0, 0, size.width, size.height});
+        showRanking();
+        auto header = std::dynamic_pointer_cast<BaseRankingHeaderView>(table()->headerView(0));
+        auto cell = std::dynamic_pointer_cast<RankingBaseCell>(table()->cellForRow({0, 0}));
+        ASSERT_TRUE(header && cell);
+        header->layoutIfNeeded();
+        cell->layoutIfNeeded();
+        using Figures = std::map<std::string, std::string>;
+        EXPECT_EQ(rankingControllerFiguresByTitle(*header, *cell),
+                  (Figures{{"G", "19"}, {"V", "8"}, {"N", "4"}, {"P", "7"}, {"GF", "12"}, {"GS", "14"}, {"Pt", "28"},
+                           {"PtT", "1252.5"}}));
+        const double width = table()->bounds().width();
+        const auto card = cell->rowBackgroundView.lock()->frame();
+        EXPECT_DOUBLE_EQ(card.minX(), 8);
+        EXPECT_DOUBLE_EQ(card.maxX(), width - 8);
+        EXPECT_DOUBLE_EQ(header->containerView.lock()->frame().width(), card.width()) << "the header's card is the rows'";
+        auto footer = std::dynamic_pointer_cast<RankingFooterView>(table()->footerView(0));
+        ASSERT_TRUE(footer);
+        footer->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(footer->roundedView.lock()->frame().width(), card.width()) << "and the footer's";
+        const auto total = cell->totalPointsLabel.lock();
+        EXPECT_LE(total->intrinsicContentSize().width, total->frame().width()) << "1252.5 at its full size";
+        EXPECT_LE(total->frame().maxX(), card.maxX());
+        const auto name = cell->nameLabel.lock();
+        EXPECT_LE(name->intrinsicContentSize().width * name->minimumScaleFactor, name->frame().width()) << "the name whole";
+        EXPECT_LE(name->frame().maxX(), cell->playedGamesLabel.lock()->frame().minX());
+        if (size.width > 600) {
+            EXPECT_GE(name->frame().width(), name->intrinsicContentSize().width) << "the tablet's row has room";
+            EXPECT_GT(cell->playedGamesLabel.lock()->frame().minX(), width / 3) << "the name column has the rest";
+            EXPECT_NEAR(total->frame().maxX(), card.maxX() - 4, 0.5) << "the total at the card's trailing edge";
+        }
+        window->setRootViewController(nullptr);
+        settle();
+    }
+    ui::Screen::main().setBounds(screenBounds);
+    window->setFrame(screenBounds);
 }
 
 TEST_F(RankingControllerTest, ARowTapPushesOnlyAStoredTeamsDetail) {

@@ -209,6 +209,16 @@ TEST_F(CalendarCellsTest, AMatchRowKeepsItsTextsInsideItAndApartAtBothWidths) {
                 // The names take the room the width gives them.
                 EXPECT_NEAR(two->teamLabel.lock()->frame().width(), two->rightTeamName.lock()->frame().width(), 1);
                 EXPECT_GT(two->teamLabel.lock()->frame().width(), (size.width - 16) / 2 - 120);
+                // One rule for both names: a long one wraps on a second line on either side.
+                const auto left = two->teamLabel.lock();
+                const auto right = two->rightTeamName.lock();
+                EXPECT_EQ(left->numberOfLines, right->numberOfLines);
+                EXPECT_EQ(left->minimumScaleFactor, right->minimumScaleFactor);
+                if (size.width < 600) {
+                    const double line = left->textSizeFitting(1e6).height;
+                    EXPECT_GT(left->frame().height(), 1.5 * line) << "the long left name on two lines";
+                    EXPECT_GT(right->textSizeFitting(right->frame().width()).height, 1.5 * line) << "as the right one";
+                }
             } else {
                 const auto points = calendarCellsInWindow(*cell->pointsView.lock());
                 EXPECT_DOUBLE_EQ(points.maxX(), card.maxX() - 12);

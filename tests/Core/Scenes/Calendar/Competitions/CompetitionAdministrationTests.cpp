@@ -4,6 +4,8 @@
 // competition between the lists, and the competitions screen.
 #include <gtest/gtest.h>
 
+#include "Platform/UI/Screen.hpp"
+
 #include "CompetitionsTestSupport.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionAdministrationServices.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListCellViewModel.hpp"
@@ -182,6 +184,37 @@ TEST_F(CompetitionAdministrationTest, ListsSplitTheCompetitionsByStatusAtTheServ
     EXPECT_EQ(cup->competitionImageView.lock()->image, competitionTypeIcon(CompetitionType::directClash));
     auto archive = showList(CompetitionStatus::deleted);
     EXPECT_EQ(archive->viewModel->title(), "Archivio");
+}
+
+// Every text of a row whole at a phone's and a tablet's width: the name, the
+// calendar caption over the matchdays' bar, the first and last matchday.
+TEST_F(CompetitionAdministrationTest, ARowsTextsAreWholeAtBothWidths) {
+    storeLeague({{12, "Campionato di Serie A Fantastica", 1, 38}});
+    const auto screenBounds = ui::Screen::main().bounds();
+    for (const ui::Size size : {ui::Size{390, 844}, ui::Size{820, 1180}}) {
+        SCOPED_TRACE(size.width);
+        window->setFrame({0, 0, size.width, size.height});
+        auto list = showList(CompetitionStatus::onGoing);
+        auto table = list->tableView.lock();
+        table->layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<CompetitionsListCell>(table->cellForRow({0, 0}));
+        ASSERT_TRUE(cell);
+        cell->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(cell->frame().width(), size.width);
+        for (const auto& weak : {cell->competitionNameLabel, cell->calendarLabel, cell->startLabel, cell->endLabel}) {
+            auto label = weak.lock();
+            EXPECT_LE(label->intrinsicContentSize().width, label->frame().width()) << label->text().value_or("");
+            EXPECT_LE(label->frame().maxX(), size.width);
+        }
+        EXPECT_EQ(cell->calendarLabel.lock()->text(), "Calendario");
+        const auto bar = cell->daysSlider.lock()->frame();
+        EXPECT_GT(bar.minX(), cell->startLabel.lock()->frame().minX());
+        EXPECT_LT(bar.maxX(), cell->endLabel.lock()->frame().maxX());
+        EXPECT_GT(bar.width(), size.width / 2) << "the bar follows the row's width";
+        navigation->popViewController(false);
+        settle();
+    }
+    window->setFrame(screenBounds);
 }
 
 TEST_F(CompetitionAdministrationTest, AMemberSeesNoMenusAndAnEmptyStatusShowsItsLabel) {

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
 #include "Core/Scenes/Players/List/PlayersListCell.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Core/Scenes/Players/List/PlayersListController.hpp"
 #include "Core/Scenes/Players/List/PlayersListCoordinator.hpp"
 #include "Core/Scenes/Players/List/PlayersListDIContainer.hpp"
@@ -252,6 +253,37 @@ TEST_F(PlayersListScreen, TheTitlesHeadTheListAndARowTappedUnderTheClosedBarOpen
     coordinator->trigger(PlayersListRoute::playerDetail(404));
     settle();
     EXPECT_EQ(navigation->topViewController(), card) << "an unknown player opens nothing";
+}
+
+// At a phone's and at a tablet's width each row's figures stand under the
+// bar's column titles and the name keeps the room before them.
+TEST_F(PlayersListScreen, EachFigureStandsUnderItsTitleAtBothWidths) {
+    storeReleasedLeague();
+    const auto screenBounds = ui::Screen::main().bounds();
+    for (const ui::Size size : {ui::Size{390, 844}, ui::Size{820, 1180}}) {
+        SCOPED_TRACE(size.width);
+        ui::Screen::main().setBounds({0, 0, size.width, size.height});
+        window->setFrame({0, 0, size.width, size.height});
+        auto screen = open(PlayersListType::released);
+        settle();
+        window->layoutIfNeeded();
+        auto& bar = *screen->filterView;
+        auto cell = std::dynamic_pointer_cast<PlayersListCell>(screen->tableView->cellForRow({0, 0}));
+        ASSERT_TRUE(cell);
+        cell->layoutIfNeeded();
+        const std::pair<std::shared_ptr<ui::Label>, std::shared_ptr<ui::Label>> columns[] = {
+            {bar.firstStatisticsColumnHeader, cell->firstStatisticsLabel},
+            {bar.secondStatisticsColumnHeader, cell->secondStatisticsLabel}};
+        for (const auto& [title, figure] : columns) {
+            EXPECT_NEAR(title->convertToWindow({0, 0}).x, figure->convertToWindow({0, 0}).x, 1) << title->text().value_or("");
+            EXPECT_NEAR(title->frame().width(), figure->frame().width(), 1);
+        }
+        EXPECT_LT(cell->nameLabel->convertToWindow({cell->nameLabel->frame().width(), 0}).x,
+                  cell->firstStatisticsLabel->convertToWindow({0, 0}).x);
+        EXPECT_GT(cell->nameLabel->frame().width(), size.width / 2 - 40);
+    }
+    ui::Screen::main().setBounds(screenBounds);
+    window->setFrame(screenBounds);
 }
 
 TEST_F(PlayersListScreen, TheExportWritesTheShownListForTheGuideApp) {

@@ -3,6 +3,7 @@
 // empty state, live reloads and the tap that opens a team.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 #include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
@@ -60,6 +61,25 @@ TEST_F(TeamListTest, OwnTeamFirstThenDivisionThenNameWithoutCase) {
     EXPECT_FALSE(own->indicator.lock()->isHidden());
     EXPECT_TRUE(other->indicator.lock()->isHidden());
     EXPECT_EQ(labelText(other->divisionLabel), "Div A");
+}
+
+// What stands between the competition bar and the segments is the search
+// bar a person sees: a pale field with its placeholder, the segments under it.
+TEST_F(TeamListTest, TheSearchBarShowsItsFieldAndPlaceholderAboveTheSegments) {
+    save(makeTeam(1, "Zeta", {}, "A"));
+    enterLeague(1, 5, {1});
+    auto screen = open();
+    screen->view()->layoutIfNeeded();
+    auto bar = screen->searchBar.lock();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->placeholder(), localizedString("team_list.search_placeholder"));
+    ASSERT_TRUE(bar->backgroundColor());
+    EXPECT_NE(*bar->backgroundColor(), ui::Color::white()) << "the field stands out of the white page";
+    const auto field = bar->searchTextField();
+    EXPECT_GT(field->frame().height(), 30);
+    EXPECT_GT(field->frame().width(), bar->frame().width() - 20);
+    const auto segments = screen->segmentedControl.lock()->frame();
+    EXPECT_NEAR(segments.minY() - bar->frame().maxY(), 8, 0.5) << "no empty band before the segments";
 }
 
 TEST_F(TeamListTest, SearchMatchesTeamOrCoachLowerCasedWithoutAccentFolding) {
