@@ -250,7 +250,8 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
         badge->heightAnchor().constraintEqualToConstant(60),
         team->topAnchor().constraintEqualTo(badge->bottomAnchor(), 4),
         team->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
-        team->trailingAnchor().constraint(container->centerXAnchor(), -24, ui::LayoutRelation::lessThanOrEqual),
+        // Its half of the card, so a long name wraps there instead of being cut.
+        team->trailingAnchor().constraintEqualTo(container->centerXAnchor(), -24),
         points->topAnchor().constraintEqualTo(team->bottomAnchor(), 2),
         points->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
         points->trailingAnchor().constraint(container->centerXAnchor(), -24, ui::LayoutRelation::lessThanOrEqual),

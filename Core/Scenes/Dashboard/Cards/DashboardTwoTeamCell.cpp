@@ -203,7 +203,7 @@ void DashboardTwoTeamCell::registerLayout() {
             rightBadge->heightAnchor().constraintEqualToConstant(60),
             rightName->topAnchor().constraintEqualTo(rightBadge->bottomAnchor(), 4),
             rightName->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
-            rightName->leadingAnchor().constraint(container->centerXAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
+            rightName->leadingAnchor().constraintEqualTo(container->centerXAnchor(), 24),
             vs->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
             vs->topAnchor().constraintEqualTo(leftName->topAnchor()),
             leftCaption->topAnchor().constraintEqualTo(header->bottomAnchor()),
