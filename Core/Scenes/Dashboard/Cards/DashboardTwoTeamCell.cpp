@@ -18,6 +18,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LayoutDirection.hpp"
 
 namespace drovo {
 
@@ -73,6 +74,9 @@ void DashboardTwoTeamCell::configure(const DashboardDoubleTeamCellViewModel& mod
         }
         button->setImage(icon);
         button->titleEdgeInsets = victory ? ui::EdgeInsets{0, 0, 0, 16} : ui::EdgeInsets{0, 8, 0, 0};
+        // The victory's arrow after its title.
+        ui::setSemanticContentAttribute(*button, victory ? ui::SemanticContentAttribute::forceRightToLeft
+                                                         : ui::SemanticContentAttribute::unspecified);
     }
     if (auto divider = dividerView.lock()) divider->setHidden(victory);
     for (const auto& part : {shareButtonView.lock(), winningContainer.lock(), std::shared_ptr<ui::View>(winnerAnimationView.lock()),

@@ -224,7 +224,7 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
                                     shirtRoom->leadingAnchor().constraintEqualTo(leadingAnchor()),
                                     shirtRoom->widthAnchor().constraintEqualToConstant(1)});
     shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), -4);
-    shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), 4);
+    shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), 10);
     ui::LayoutConstraint::activate({logosBottomConstraint, shirtCenterYConstraintWithCompetition,
                                     shirt->widthAnchor().constraintEqualToConstant(120),
                                     shirt->heightAnchor().constraintEqualToConstant(120)});
@@ -287,6 +287,8 @@ DashboardHeaderView::DashboardHeaderView() {
     auto separator = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".separator", {0, height - 10, width, 10});
     separator->setBackgroundColor(assetColor("iceBlueTwo"));
     separator->setUserInteractionEnabled(false);
+    // Under the shirt, which stands whole on the list's edge.
+    insertSubviewBelow(separator, shirtImageView.lock());
     roundedSeparator = separator;
     cartImage = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".cart", {width - 56, 150, 24, 24});
     // Against the header's edges: the shirt at the side margin and off the
