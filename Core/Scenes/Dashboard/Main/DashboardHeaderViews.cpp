@@ -378,6 +378,8 @@ DashboardNewsHeaderView::DashboardNewsHeaderView() {
     auto button = dashboardHeaderPart<ui::Button>(*this, std::string(typeName) + ".showAll", {250, 0, 108, 30});
     button->setTitle(localizedString("dashboard.news_show_all"));
     button->setTitleColor(assetColor("azul"));
+    // Its text ends where the cards below end.
+    button->contentHorizontalAlignment = ui::ContentHorizontalAlignment::right;
     showAllButton = button;
     dashboardPartsFollowWidth(*this);
 }
