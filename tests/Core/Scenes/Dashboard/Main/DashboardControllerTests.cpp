@@ -315,10 +315,25 @@ TEST_F(DashboardScreenTest, TheHomeFillsItsColumnsAndNamesWhatItShowsAtBothSizes
         EXPECT_EQ(column, idiom == ui::UserInterfaceIdiom::pad ? (width - 48) / 2 : width - 32);
 
         std::shared_ptr<DashboardFormCell> form;
-        std::shared_ptr<ui::CollectionViewCell> match;
+        std::shared_ptr<ui::CollectionViewCell> match, apps;
         for (const auto& cell : list()->visibleCells()) {
             if (auto found = std::dynamic_pointer_cast<DashboardFormCell>(cell)) form = found;
             if (cell->className() == "DashboardTwoTeamCell") match = cell;
+            if (cell->className() == "DashboardAppsCell") apps = cell;
+        }
+        // Each download button of the applications card beside the name of its application.
+        ASSERT_TRUE(apps) << "no applications card";
+        UIDriver appsCard(std::static_pointer_cast<ui::View>(apps));
+        for (const auto& [button, name] : {std::pair{"brindavello", "Brindavello"}, std::pair{"ralvedo", "Ralvedo"},
+                                           std::pair{"travimont", "Travimont"}}) {
+            auto download = appsCard.find(std::string("DashboardAppsCell.") + button);
+            auto title = appsCard.find<ui::Label>(std::string("DashboardAppsCell.name.") + name);
+            ASSERT_TRUE(download && title) << name;
+            EXPECT_EQ(title->text(), std::optional<std::string>(name));
+            EXPECT_NEAR(title->frame().midY(), download->frame().midY(), 0.5) << name;
+            EXPECT_LE(title->frame().maxX(), download->frame().minX()) << name << " runs under its button";
+            EXPECT_GE(title->frame().width(), title->sizeThatFits({1000, 1000}).width) << name << " is cut";
+            EXPECT_LE(download->convert(ui::Point{download->bounds().width(), 0}, apps.get()).x, apps->bounds().width() - 15.5);
         }
         ASSERT_TRUE(form) << "no form card";
         EXPECT_EQ(form->frame().width(), column);
