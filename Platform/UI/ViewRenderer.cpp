@@ -15,6 +15,7 @@
 #include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutDirection.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -386,14 +387,32 @@ void drawButton(const Pen& pen, Button& button, Rect b) {
     case ContentHorizontalAlignment::trailing: x = box.maxX() - imageSize.width - titleWidth; break;
     default: break;
     }
+    // Right to left, the image comes after the title.
+    const bool titleFirst = effectiveUserInterfaceLayoutDirection(button) == UserInterfaceLayoutDirection::rightToLeft;
+    const double imageX = titleFirst ? x + titleWidth : x, titleX = titleFirst ? x : x + imageSize.width;
     if (image) {
-        Rect r{x, box.midY() - imageSize.height / 2, imageSize.width, imageSize.height};
+        Rect r{imageX, box.midY() - imageSize.height / 2, imageSize.width, imageSize.height};
         r = r.insetBy(button.imageEdgeInsets);
         if (hasPixels(image)) drawPixels(pen, *image, r, button.tintColor(), button.buttonType() != ButtonType::custom);
         else drawPlaceholder(pen, r, 3);
-        x += imageSize.width;
     }
-    if (drawTitle) drawTextIn(pen, *title, Rect{x, box.minY(), titleWidth + 1, box.height()}.insetBy(button.titleEdgeInsets), look);
+    // A side inset moves the title as the button's own layout moves its title
+    // label (in full from the side it is aligned to, half when centred)
+    // rather than narrowing it, which cut a title that had its room.
+    double lead = 0.5, trail = 0.5;
+    switch (button.contentHorizontalAlignment) {
+    case ContentHorizontalAlignment::left:
+    case ContentHorizontalAlignment::leading: lead = 1, trail = 0; break;
+    case ContentHorizontalAlignment::right:
+    case ContentHorizontalAlignment::trailing: lead = 0, trail = 1; break;
+    default: break;
+    }
+    const auto& insets = button.titleEdgeInsets;
+    if (drawTitle)
+        drawTextIn(pen, *title,
+                   Rect{titleX + insets.left * lead - insets.right * trail, box.minY(), titleWidth + 1, box.height()}.insetBy(
+                       {insets.top, 0, insets.bottom, 0}),
+                   look);
 }
 
 void drawTextField(const Pen& pen, const TextField& field, Rect b) {

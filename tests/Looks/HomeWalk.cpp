@@ -29,16 +29,7 @@ protected:
     void walk() {
         const Screen tabs = loginChecking(false);
         ASSERT_EQ(tabs.name(), "MainTabBarController");
-        // The home tab down to its last card (the apps card), half a screen at a time.
-        check("home-0");
-        bool end = false;
-        for (int step = 1; step <= 12 && !end; ++step) {
-            run(std::string("scroll ") + homeList + " 400");
-            const Screen shown = run("wait 1");
-            check("home-" + std::to_string(step));
-            end = !shown.identifiers("DashboardAppsCell.").empty();
-        }
-        EXPECT_TRUE(end) << "the home tab's end was not reached\n" << run("dump").text;
+        homeToItsEnd("home-");
 
         // The live Serie A card opens the matchday's list; a match its score sheet.
         run(std::string("scroll ") + homeList + " -5000");
@@ -76,6 +67,37 @@ protected:
         backToTabs();
 
         whatIf();
+        otherLeagues();
+    }
+
+    // The home tab from its top down to the bottom of its last card (the apps
+    // card), half a screen at a time; `step` names the pictures.
+    void homeToItsEnd(const std::string& step) {
+        run(std::string("scroll ") + homeList + " -5000");
+        run("wait 1");
+        check(step + "0");
+        bool last = false, end = false;
+        for (int i = 1; i <= 14 && !end; ++i) {
+            run(std::string("scroll ") + homeList + " 400");
+            const Screen shown = run("wait 1");
+            check(step + std::to_string(i));
+            // Once the last card shows, one scroll more brings its bottom in.
+            end = last;
+            last = last || !shown.identifiers("DashboardAppsCell.").empty();
+        }
+        EXPECT_TRUE(end) << step << ": the home tab's end was not reached\n" << run("dump").text;
+    }
+
+    // The home tab of the demo account's other league, down to its end.
+    void otherLeagues() {
+        // The simulator's popup and screens may stand over the tabs still.
+        for (int i = 0; i < 3 && run("dump").name() != "MainTabBarController"; ++i) backToTabs();
+        program().run("tap MainTabBar.sideMenu");
+        run("wait 1");
+        program().run("tap SideMenu.chevron");
+        run("wait 1");
+        ASSERT_TRUE(go("Lega Amici", 5)) << "the side menu offers no other league\n" << run("dump").text;
+        homeToItsEnd("home-Amici-");
     }
 
     // The live match's simulator button, from the calendar's current match.

@@ -15,6 +15,18 @@ protected:
         const Screen tabs = loginChecking(true);
         ASSERT_EQ(tabs.name(), "MainTabBarController");
         check("home");
+        // The home tab before the matchday, down to the end of its last card (the apps card).
+        bool last = false, end = false;
+        for (int i = 1; i <= 14 && !end; ++i) {
+            run("scroll DashboardController.collectionView 400");
+            const Screen shown = run("wait 1");
+            check("home-" + std::to_string(i));
+            end = last;
+            last = last || !shown.identifiers("DashboardAppsCell.").empty();
+        }
+        EXPECT_TRUE(end) << "the home tab's end was not reached\n" << run("dump").text;
+        run("scroll DashboardController.collectionView -5000");
+        run("wait 1");
         // Each tab, then the side menu and each of its entries.
         std::vector<std::string> tabTitles;
         for (const auto& line : tabs.linesWith("TabBar "))

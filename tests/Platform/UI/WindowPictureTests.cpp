@@ -38,6 +38,8 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/LayoutDirection.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Window.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -524,4 +526,50 @@ TEST(ViewRendererTest, ALabelDrawsItsCurrentColourWhateverWasSetFirst) {
         EXPECT_NEAR(seen[1], want.green * 255, 40);
         EXPECT_NEAR(seen[2], want.blue * 255, 40);
     }
+}
+
+// A button's title inset moves its title rather than narrowing it (a footer's
+// "Giornata precedente" beside its icon was cut with room to spare), and right
+// to left its image comes after the title.
+TEST(ViewRendererTest, AButtonsTitleInsetMovesItsWholeTitleAndRightToLeftPutsTheImageAfter) {
+    const ui::RGBA ink{0, 0, 0, 1};
+    auto icon = std::make_shared<ui::Bitmap>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) icon->setPixel(x, y, ui::RGBA{0, 0, 1, 1});
+    auto picture = [&](ui::EdgeInsets insets, bool rightToLeft) {
+        auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 300, 40});
+        button->setTitle("Giornata precedente");
+        button->setTitleColor(ui::Color(ink));
+        button->setImage(ui::Image::withBitmap(icon, 1));
+        button->titleEdgeInsets = insets;
+        if (rightToLeft) ui::setSemanticContentAttribute(*button, ui::SemanticContentAttribute::forceRightToLeft);
+        auto host = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 40});
+        host->setBackgroundColor(ui::Color(ui::RGBA{1, 1, 1, 1}));
+        host->addSubview(button);
+        ui::GraphicsContext context({300, 40}, 1, true);
+        ui::drawViewTree(context, *host);
+        return context.makeBitmap();
+    };
+    // The columns a colour is drawn in (anti-aliased edges left out), and how many pixels.
+    struct Extent {
+        int from = 1 << 30, to = -1, count = 0;
+    };
+    auto extent = [](const ui::Bitmap& b, auto&& is) {
+        Extent e;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                if (is(b.pixel(x, y))) e.from = std::min(e.from, x), e.to = std::max(e.to, x), ++e.count;
+        return e;
+    };
+    auto dark = [](const ui::RGBA& p) { return p.red < 0.25 && p.green < 0.25 && p.blue < 0.25; };
+    auto blue = [](const ui::RGBA& p) { return p.red < 0.15 && p.green < 0.15 && p.blue > 0.8; };
+    const auto plain = picture({}, false), inset = picture({0, 8, 0, 0}, false);
+    const Extent plainTitle = extent(plain, dark), insetTitle = extent(inset, dark);
+    ASSERT_GT(plainTitle.count, 0);
+    EXPECT_EQ(insetTitle.count, plainTitle.count) << "the inset title is cut";
+    EXPECT_EQ(insetTitle.from, plainTitle.from + 4) << "centred, the inset moves the title by half of it";
+    EXPECT_LT(extent(plain, blue).to, plainTitle.from) << "left to right the image leads";
+    const auto flipped = picture({0, 0, 0, 16}, true);
+    EXPECT_EQ(extent(flipped, dark).count, plainTitle.count);
+    EXPECT_GT(extent(flipped, blue).from, extent(flipped, dark).to) << "right to left the image follows the title";
 }

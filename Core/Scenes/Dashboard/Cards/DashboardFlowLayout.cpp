@@ -131,8 +131,9 @@ bool DashboardFlowLayout::appendHeader(int section, double x, double y) {
     if (section == 0)
         attributes.frame = {0, y, reference->width, reference->height};
     else
-        attributes.frame = {contentInsets_.left + x, y, reference->width - contentInsets_.left - contentInsets_.right,
-                            reference->height};
+        // A zero-sized header (the empty one) stays zero-sized, not narrower than nothing.
+        attributes.frame = {contentInsets_.left + x, y,
+                            std::max(0.0, reference->width - contentInsets_.left - contentInsets_.right), reference->height};
     headersCache_[section] = generalCache_.size();
     generalCache_.push_back(attributes);
     return true;

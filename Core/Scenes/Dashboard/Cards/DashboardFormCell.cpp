@@ -8,16 +8,18 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> dashboardFormLabel(ui::View& parent, ui::Rect frame, double size) {
-    auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
+std::shared_ptr<ui::Label> dashboardFormLabel(ui::View& parent, double size) {
+    auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
     label->font = latoFont(LatoFace::bold, size);
     label->textAlignment = ui::TextAlignment::center;
+    label->translatesAutoresizingMaskIntoConstraints = false;
     parent.addSubview(label);
     return label;
 }
@@ -25,14 +27,39 @@ std::shared_ptr<ui::Label> dashboardFormLabel(ui::View& parent, ui::Rect frame, 
 } // namespace
 
 DashboardFormView::DashboardFormView(ui::Rect frame) : ui::View(frame) {
-    auto day = dashboardFormLabel(*this, {0, 0, 60, 16}, 11);
-    auto status = std::make_shared<RoundedView>(ui::Rect{22, 22, 16, 16});
+    auto day = dashboardFormLabel(*this, 11);
+    auto status = std::make_shared<RoundedView>(ui::Rect{0, 0, 16, 16});
+    status->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(status);
     auto rest = std::make_shared<ui::ImageView>(ui::Image::named("dashboard_rest"));
-    rest->setFrame({18, 18, 24, 24});
+    rest->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(rest);
-    auto result = dashboardFormLabel(*this, {0, 46, 60, 16}, 13);
-    auto points = dashboardFormLabel(*this, {0, 64, 60, 14}, 11);
+    auto result = dashboardFormLabel(*this, 13);
+    auto points = dashboardFormLabel(*this, 11);
+    // One column of the card, as wide as the stack makes it: the texts across
+    // it, the dot (or the rest picture) in its middle.
+    ui::LayoutConstraint::activate({
+        day->topAnchor().constraintEqualTo(topAnchor()),
+        day->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        day->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        day->heightAnchor().constraintEqualToConstant(16),
+        status->topAnchor().constraintEqualTo(topAnchor(), 22),
+        status->centerXAnchor().constraintEqualTo(centerXAnchor()),
+        status->widthAnchor().constraintEqualToConstant(16),
+        status->heightAnchor().constraintEqualToConstant(16),
+        rest->centerYAnchor().constraintEqualTo(status->centerYAnchor()),
+        rest->centerXAnchor().constraintEqualTo(centerXAnchor()),
+        rest->widthAnchor().constraintEqualToConstant(24),
+        rest->heightAnchor().constraintEqualToConstant(24),
+        result->topAnchor().constraintEqualTo(topAnchor(), 46),
+        result->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        result->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        result->heightAnchor().constraintEqualToConstant(16),
+        points->topAnchor().constraintEqualTo(result->bottomAnchor(), 2),
+        points->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        points->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        points->heightAnchor().constraintEqualToConstant(14),
+    });
     dayLabel = day;
     statusView = status;
     restImageView = rest;
@@ -76,19 +103,24 @@ void DashboardFormCell::prepareForReuse() {
 void DashboardFormCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<DashboardFormCell>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 147});
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 147});
+        auto* content = cell->contentView().get();
+        // The card fills the column the layout gives it; the five days share its width.
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         container->accessibilityIdentifier = "DashboardFormCell.container";
         container->setBackgroundColor(ui::Color::white());
         container->layer().cornerRadius = 8;
-        cell->contentView()->addSubview(container);
+        container->translatesAutoresizingMaskIntoConstraints = false;
+        content->addSubview(container);
         cell->containerView = container;
-        auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 40});
-        auto title = dashboardFormLabel(*header, {16, 10, dashboardCardLayoutWidth - 32, 20}, 15);
-        title->setText(localizedString("dashboard.form_title"));
+        auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+        header->translatesAutoresizingMaskIntoConstraints = false;
         container->addSubview(header);
+        auto title = dashboardFormLabel(*header, 15);
+        title->accessibilityIdentifier = "DashboardFormCell.title";
+        title->setText(localizedString("dashboard.form_title"));
         cell->headerContainer = header;
         auto stack = std::make_shared<ui::StackView>();
-        stack->setFrame({16, 52, dashboardCardLayoutWidth - 32, 80});
+        stack->translatesAutoresizingMaskIntoConstraints = false;
         stack->axis = ui::StackView::Axis::horizontal;
         stack->distribution = ui::StackView::Distribution::fillEqually;
         for (int i = 0; i < 5; ++i) {
@@ -98,6 +130,23 @@ void DashboardFormCell::registerLayout() {
         }
         container->addSubview(stack);
         cell->stackView = stack;
+        ui::LayoutConstraint::activate({
+            container->topAnchor().constraintEqualTo(content->topAnchor()),
+            container->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            container->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            container->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+            header->topAnchor().constraintEqualTo(container->topAnchor()),
+            header->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+            header->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+            header->heightAnchor().constraintEqualToConstant(40),
+            title->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
+            title->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
+            title->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+            stack->topAnchor().constraintEqualTo(header->bottomAnchor(), 12),
+            stack->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+            stack->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+            stack->heightAnchor().constraintEqualToConstant(80),
+        });
         return cell;
     });
 }

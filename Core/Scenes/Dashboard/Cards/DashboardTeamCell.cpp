@@ -225,6 +225,7 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
     // The body's bottom follows the rows; a card given more height keeps them at the top.
     auto bottom = rows->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -8);
     bottom->priority = ui::LayoutPriority::defaultHigh;
+    cell.rowsBottomConstraint = bottom;
     ui::LayoutConstraint::activate({
         container->topAnchor().constraintEqualTo(content->topAnchor()),
         container->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
@@ -250,7 +251,8 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
         badge->heightAnchor().constraintEqualToConstant(60),
         team->topAnchor().constraintEqualTo(badge->bottomAnchor(), 4),
         team->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
-        team->trailingAnchor().constraint(container->centerXAnchor(), -24, ui::LayoutRelation::lessThanOrEqual),
+        // Its half of the card, so a long name wraps there instead of being cut.
+        team->trailingAnchor().constraintEqualTo(container->centerXAnchor(), -24),
         points->topAnchor().constraintEqualTo(team->bottomAnchor(), 2),
         points->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
         points->trailingAnchor().constraint(container->centerXAnchor(), -24, ui::LayoutRelation::lessThanOrEqual),
@@ -270,7 +272,7 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
         rows->topAnchor().constraint(badge->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         rows->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
         rows->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
-        rows->bottomAnchor().constraint(container->bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        rows->bottomAnchor().constraint(container->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
         bottom,
         timer->heightAnchor().constraintEqualToConstant(20),
         timerText->centerYAnchor().constraintEqualTo(timer->centerYAnchor()),

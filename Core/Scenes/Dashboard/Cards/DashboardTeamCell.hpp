@@ -50,6 +50,8 @@ public:
     static void registerLayout();
 
 protected:
+    // The rows' distance to the card's bottom (8 points under the last row).
+    std::shared_ptr<ui::LayoutConstraint> rowsBottomConstraint;
     // Builds the shared views of a team card into `cell` (the two-team card
     // adds its own); answers the footer's height constraint.
     static std::shared_ptr<ui::LayoutConstraint> buildTeamCard(DashboardTeamCell& cell, const std::string& name);

@@ -18,6 +18,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LayoutDirection.hpp"
 
 namespace drovo {
 
@@ -73,7 +74,12 @@ void DashboardTwoTeamCell::configure(const DashboardDoubleTeamCellViewModel& mod
         }
         button->setImage(icon);
         button->titleEdgeInsets = victory ? ui::EdgeInsets{0, 0, 0, 16} : ui::EdgeInsets{0, 8, 0, 0};
+        // The victory's arrow after its title.
+        ui::setSemanticContentAttribute(*button, victory ? ui::SemanticContentAttribute::forceRightToLeft
+                                                         : ui::SemanticContentAttribute::unspecified);
     }
+    // The victory's coloured footer reaches the card's bottom edge.
+    if (rowsBottomConstraint) rowsBottomConstraint->setConstant(victory ? 0 : -8);
     if (auto divider = dividerView.lock()) divider->setHidden(victory);
     for (const auto& part : {shareButtonView.lock(), winningContainer.lock(), std::shared_ptr<ui::View>(winnerAnimationView.lock()),
                              std::shared_ptr<ui::View>(winnerBackground.lock())})
@@ -145,6 +151,13 @@ void DashboardTwoTeamCell::registerLayout() {
         auto animation = twoTeamPart<ui::AnimatedImageView>(*winning, name + ".winnerAnimation");
         animation->contentMode = ui::ContentMode::scaleAspectFill;
         cell->winnerAnimationView = animation;
+        // The victory's artwork lies under the card at whatever size the card's
+        // content gives it: its pictures' own sizes never make the card taller.
+        for (const auto& art : {std::shared_ptr<ui::View>(background), std::shared_ptr<ui::View>(animation)})
+            for (auto axis : {ui::LayoutConstraintAxis::horizontal, ui::LayoutConstraintAxis::vertical}) {
+                art->setContentHuggingPriority(1, axis);
+                art->setContentCompressionResistancePriority(1, axis);
+            }
         auto point = twoTeamPart<ui::View>(*container, name + ".centralPoint");
         cell->centralPointView = point;
         auto postResult = twoTeamPart<ui::Label>(*container, name + ".postResult");
@@ -203,7 +216,7 @@ void DashboardTwoTeamCell::registerLayout() {
             rightBadge->heightAnchor().constraintEqualToConstant(60),
             rightName->topAnchor().constraintEqualTo(rightBadge->bottomAnchor(), 4),
             rightName->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
-            rightName->leadingAnchor().constraint(container->centerXAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
+            rightName->leadingAnchor().constraintEqualTo(container->centerXAnchor(), 24),
             vs->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
             vs->topAnchor().constraintEqualTo(leftName->topAnchor()),
             leftCaption->topAnchor().constraintEqualTo(header->bottomAnchor()),

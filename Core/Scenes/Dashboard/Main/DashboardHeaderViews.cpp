@@ -1,6 +1,7 @@
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardNewsHeaderViewModel.hpp"
@@ -96,10 +97,23 @@ void DashboardTeamHeaderBase::build(const std::string& name, double width, doubl
     auto stats = dashboardHeaderPart<ui::View>(*this, name + ".stats", {16, height - 60, width - 32, 44});
     statsContainer = stats;
     const double quarter = (width - 32) / 4;
-    standingsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".standings", {0, 0, quarter, 44});
-    gamesLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".games", {quarter, 0, quarter, 44});
-    standingsPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".standingsPoints", {2 * quarter, 0, quarter, 44});
-    totalPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".totalPoints", {3 * quarter, 0, quarter, 44});
+    standingsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".standings", {0, 0, quarter, 24});
+    gamesLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".games", {quarter, 0, quarter, 24});
+    standingsPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".standingsPoints", {2 * quarter, 0, quarter, 24});
+    totalPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".totalPoints", {3 * quarter, 0, quarter, 24});
+    // Each number over the caption that says what it counts.
+    int column = 0;
+    for (const auto& [caption, key] : {std::pair{".standingsCaption", "dashboard.stats_position"},
+                                       std::pair{".gamesCaption", "dashboard.stats_games"},
+                                       std::pair{".standingsPointsCaption", "dashboard.stats_points"},
+                                       std::pair{".totalPointsCaption", "dashboard.stats_total_points"}}) {
+        auto label = dashboardHeaderPart<ui::Label>(*stats, name + caption, {column++ * quarter, 24, quarter, 18});
+        label->setText(localizedString(key));
+        label->font = latoFont(LatoFace::medium, 11);
+        label->textColor = ui::Color::white();
+        label->textAlignment = ui::TextAlignment::center;
+        label->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
+    }
     // A quarter of the row each, whatever its width.
     for (const auto& weak : {standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
         if (auto label = weak.lock()) label->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
@@ -192,8 +206,25 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
                                     name->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
                                     trailingAnchor().constraintEqualTo(name->trailingAnchor(), 16),
                                     shirt->centerXAnchor().constraintEqualTo(centerXAnchor())});
-    shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(name->topAnchor(), -64);
-    shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(name->topAnchor(), -68);
+    // The shirt in the middle of the room between the competition row (or,
+    // without it, the flags) and the team's name.
+    auto competitionRow = competitionView.lock();
+    auto flagsStrip = flagsImageView.lock();
+    auto shirtRoom = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".shirtRoom", {});
+    shirtRoom->setUserInteractionEnabled(false);
+    ui::LayoutConstraint::activate({flagsStrip->topAnchor().constraintEqualTo(topAnchor()),
+                                    flagsStrip->leadingAnchor().constraintEqualTo(leadingAnchor()),
+                                    flagsStrip->trailingAnchor().constraintEqualTo(trailingAnchor()),
+                                    flagsStrip->heightAnchor().constraintEqualToConstant(8),
+                                    competitionRow->topAnchor().constraintEqualTo(flagsStrip->bottomAnchor()),
+                                    competitionRow->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+                                    trailingAnchor().constraintEqualTo(competitionRow->trailingAnchor(), 16),
+                                    shirtRoom->topAnchor().constraintEqualTo(competitionRow->bottomAnchor()),
+                                    shirtRoom->bottomAnchor().constraintEqualTo(name->topAnchor()),
+                                    shirtRoom->leadingAnchor().constraintEqualTo(leadingAnchor()),
+                                    shirtRoom->widthAnchor().constraintEqualToConstant(1)});
+    shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), -4);
+    shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), 10);
     ui::LayoutConstraint::activate({logosBottomConstraint, shirtCenterYConstraintWithCompetition,
                                     shirt->widthAnchor().constraintEqualToConstant(120),
                                     shirt->heightAnchor().constraintEqualToConstant(120)});
@@ -252,7 +283,13 @@ DashboardHeaderView::DashboardHeaderView() {
     auto manager = dashboardHeaderPart<ui::Label>(*this, std::string(typeName) + ".managerName", {16, 196, width / 2, 18});
     manager->textColor = ui::Color::white();
     managerNameLabel = manager;
-    roundedSeparator = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".separator", {0, height - 10, width, 10});
+    // The list's ground rising into the header's bottom edge, its top corners rounded.
+    auto separator = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".separator", {0, height - 10, width, 10});
+    separator->setBackgroundColor(assetColor("iceBlueTwo"));
+    separator->setUserInteractionEnabled(false);
+    // Under the shirt, which stands whole on the list's edge.
+    insertSubviewBelow(separator, shirtImageView.lock());
+    roundedSeparator = separator;
     cartImage = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".cart", {width - 56, 150, 24, 24});
     // Against the header's edges: the shirt at the side margin and off the
     // bottom, the statistics at the other margin, the buttons off the bottom.
@@ -307,7 +344,8 @@ void DashboardHeaderView::configure(const DashboardHeaderViewModel& model) {
         buttonsBottomConstraint->setConstant(model.competitionViewHidden ? -16 : 17);
         bottomShirtConstraintValue = 0;
     } else {
-        bottomShirtConstraintValue = traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::phone ? 40 : 0;
+        // The device's idiom: a header being configured may not be in a window yet.
+        bottomShirtConstraintValue = dashboardDeviceIdiom() == ui::UserInterfaceIdiom::phone ? 40 : 0;
         buttonsBottomConstraint->setConstant(17);
     }
 }
@@ -340,6 +378,8 @@ DashboardNewsHeaderView::DashboardNewsHeaderView() {
     auto button = dashboardHeaderPart<ui::Button>(*this, std::string(typeName) + ".showAll", {250, 0, 108, 30});
     button->setTitle(localizedString("dashboard.news_show_all"));
     button->setTitleColor(assetColor("azul"));
+    // Its text ends where the cards below end.
+    button->contentHorizontalAlignment = ui::ContentHorizontalAlignment::right;
     showAllButton = button;
     dashboardPartsFollowWidth(*this);
 }

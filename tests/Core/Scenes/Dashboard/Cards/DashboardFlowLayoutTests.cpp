@@ -104,6 +104,22 @@ TEST_F(DashboardFlowLayoutTest, APhoneStacksOneColumnAndNeverHolds) {
     EXPECT_EQ(layout->collectionViewContentSize().height, y);
 }
 
+// The empty headers of the later sections are zero-sized: never narrower than nothing.
+TEST_F(DashboardFlowLayoutTest, AZeroSizedHeaderStaysZeroSizedAtBothSizes) {
+    for (const auto& [idiom, width] : {std::pair{ui::UserInterfaceIdiom::phone, 390.0}, std::pair{ui::UserInterfaceIdiom::pad, 1024.0}}) {
+        source->heights = {{60}, {40}};
+        source->headers = {0, 0};
+        show(idiom, width);
+        source->headerWidth = 0;
+        layout->invalidateLayout();
+        view->layoutIfNeeded();
+        const double s = layout->minimumLineSpacing;
+        EXPECT_EQ(header(0), (ui::Rect{0, 0, 0, 0})) << width;
+        EXPECT_EQ(header(1), (ui::Rect{16, s + 60 + s, 0, 0})) << width;
+        EXPECT_EQ(item(1, 0).minY(), s + 60 + s + s) << width;
+    }
+}
+
 TEST_F(DashboardFlowLayoutTest, WithoutHeaderAnswersANewSectionStartsInTheFirstColumn) {
     source->heights = {{40, 70}, {10}};
     show(ui::UserInterfaceIdiom::pad, 1024);

@@ -3,6 +3,8 @@
 // card's button, and the sponsor and streaming cards' fill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -166,6 +168,31 @@ TEST_F(DashboardNewCardsTest, ATwoTeamCardFitsTheColumnOfAPhoneAndOfATabletWithB
         for (const auto& [name, frame] : card.texts)
             if (name != "DashboardTwoTeamCell.team" && name != "DashboardTwoTeamCell.rightTeam")
                 for (const auto& other : {left, right}) EXPECT_FALSE(crosses(frame, other)) << name << " runs into a team's name";
+    }
+}
+
+// A victory card at a phone's and a tablet's column is as tall as its teams
+// and rows need (its artwork, a taller picture, lies under it at the card's
+// size), and its coloured footer reaches the card's bottom edge.
+TEST_F(DashboardNewCardsTest, AVictoryCardIsAsTallAsItsContentWithItsFooterAtTheBottom) {
+    for (const double width : {358.0, 386.0}) {
+        SCOPED_TRACE(width);
+        auto cell = newCardsLoad<DashboardTwoTeamCell>();
+        ASSERT_TRUE(cell);
+        cell->configure(*twoTeams(true));
+        const auto card = layOutCard(*cell, width);
+        auto footer = cell->footerView.lock();
+        ASSERT_TRUE(footer && !footer->isHidden());
+        const auto rows = footer->superview();
+        const auto rowsTop = rows->convert(ui::Point{0, 0}, cell.get()).y;
+        EXPECT_NEAR(footer->convert(ui::Point{0, footer->bounds().height()}, cell.get()).y, card.height, 0.5)
+            << "a band of the card shows under the footer";
+        double content = 0;
+        for (const auto& part : {std::shared_ptr<ui::View>(cell->leftShirtLogoView.lock()), std::shared_ptr<ui::View>(cell->leftTeamNameLabel.lock()),
+                                 std::shared_ptr<ui::View>(cell->pointsLabel.lock()), std::shared_ptr<ui::View>(cell->rightTeamNameLabel.lock())})
+            if (part) content = std::max(content, part->convert(ui::Point{0, part->bounds().height()}, cell.get()).y);
+        EXPECT_NEAR(rowsTop, content + 8, 0.5) << "the rows are pushed down by the artwork";
+        EXPECT_LT(card.height, 230) << "the card takes its artwork's height";
     }
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "../../Calendar/CalendarTestSupport.hpp"
@@ -114,7 +116,7 @@ protected:
 
     // League 12 with competition 7; the user's team 5 (complete), listed in the
     // standings when `listed`; the clock at matchday 10, an hour before the deadline.
-    void storeLeague(bool withCompetition, bool listed) {
+    void storeLeague(bool withCompetition, bool listed, const std::string& rival = "Rival") {
         auto team = std::make_shared<RLM_Fantasquadre>();
         team->id = 5;
         team->id_lega = 12;
@@ -125,7 +127,7 @@ protected:
         coach->nota_legale = true;
         team->all.append(coach);
         RealmManager::shared().saveObject(team);
-        storeTeam(6, "Rival");
+        storeTeam(6, rival);
         storeCompetition(7, CompetitionType::calendar, 2,
                          {StoredDay(1, 9, true, {StoredMatch("p9", 5, 6)}), StoredDay(2, 10, false, {StoredMatch("p10", 6, 5)})});
         {
@@ -286,6 +288,123 @@ TEST_F(DashboardScreenTest, TheCardsAndTheirTextsFitThePhonesAndTheTabletsWidth)
         auto top = header();
         ASSERT_TRUE(top);
         EXPECT_EQ(top->frame().width(), size.width);
+        window->setRootViewController(nullptr);
+        settle();
+    }
+}
+
+// The home as a person reads it at both sizes: the form card as wide as its
+// column with its five days across it, every number of the team header over
+// the caption that says what it counts, a long opponent's name whole in its
+// half of the match card, and (on a phone) the shirt between the competition
+// row and the name; on a tablet the shirt stands whole on the list's edge.
+TEST_F(DashboardScreenTest, TheHomeFillsItsColumnsAndNamesWhatItShowsAtBothSizes) {
+    storeLeague(true, true, "Lokomotiv Divano Rosso");
+    for (const auto& [idiom, width] : {std::pair{ui::UserInterfaceIdiom::phone, 390.0}, std::pair{ui::UserInterfaceIdiom::pad, 820.0}}) {
+        SCOPED_TRACE(width);
+        // Tall enough to show every card at once.
+        window->setFrame({0, 0, width, 2600});
+        auto traits = window->windowTraits();
+        traits.userInterfaceIdiom = idiom;
+        window->setTraits(traits);
+        show(idiom);
+        window->layoutIfNeeded();
+        const auto layout = std::dynamic_pointer_cast<DashboardFlowLayout>(list()->collectionViewLayout());
+        ASSERT_TRUE(layout);
+        const double column = layout->columnWidth();
+        EXPECT_EQ(column, idiom == ui::UserInterfaceIdiom::pad ? (width - 48) / 2 : width - 32);
+
+        std::shared_ptr<DashboardFormCell> form;
+        std::shared_ptr<ui::CollectionViewCell> match, apps;
+        for (const auto& cell : list()->visibleCells()) {
+            if (auto found = std::dynamic_pointer_cast<DashboardFormCell>(cell)) form = found;
+            if (cell->className() == "DashboardTwoTeamCell") match = cell;
+            if (cell->className() == "DashboardAppsCell") apps = cell;
+        }
+        // Each download button of the applications card beside the name of its application.
+        ASSERT_TRUE(apps) << "no applications card";
+        UIDriver appsCard(std::static_pointer_cast<ui::View>(apps));
+        for (const auto& [button, name] : {std::pair{"brindavello", "Brindavello"}, std::pair{"ralvedo", "Ralvedo"},
+                                           std::pair{"travimont", "Travimont"}}) {
+            auto download = appsCard.find(std::string("DashboardAppsCell.") + button);
+            auto title = appsCard.find<ui::Label>(std::string("DashboardAppsCell.name.") + name);
+            ASSERT_TRUE(download && title) << name;
+            EXPECT_EQ(title->text(), std::optional<std::string>(name));
+            EXPECT_NEAR(title->frame().midY(), download->frame().midY(), 0.5) << name;
+            EXPECT_LE(title->frame().maxX(), download->frame().minX()) << name << " runs under its button";
+            EXPECT_GE(title->frame().width(), title->sizeThatFits({1000, 1000}).width) << name << " is cut";
+            EXPECT_LE(download->convert(ui::Point{download->bounds().width(), 0}, apps.get()).x, apps->bounds().width() - 15.5);
+        }
+        ASSERT_TRUE(form) << "no form card";
+        EXPECT_EQ(form->frame().width(), column);
+        EXPECT_EQ(form->containerView.lock()->frame().width(), column) << "the card is narrower than its column";
+        UIDriver card(std::static_pointer_cast<ui::View>(form));
+        const auto first = card.find("DashboardFormView.0"), last = card.find("DashboardFormView.4");
+        ASSERT_TRUE(first && last);
+        EXPECT_NEAR(first->convert(ui::Point{0, 0}, form.get()).x, 16, 0.5);
+        EXPECT_NEAR(last->convert(ui::Point{last->bounds().width(), 0}, form.get()).x, column - 16, 0.5);
+        const auto day = std::dynamic_pointer_cast<ui::Label>(UIDriver(last).findAll([](const ui::View& v) {
+                                                                 return dynamic_cast<const ui::Label*>(&v) != nullptr;
+                                                             }).front());
+        ASSERT_TRUE(day);
+        EXPECT_EQ(day->frame().width(), last->bounds().width()) << "the day's texts span its column";
+
+        ASSERT_TRUE(match) << "no match card";
+        UIDriver matchCard(std::static_pointer_cast<ui::View>(match));
+        // Both names keep their half of the card; the long one wraps there whole.
+        bool rivalShown = false;
+        for (const char* side : {"DashboardTwoTeamCell.team", "DashboardTwoTeamCell.rightTeam"}) {
+            auto team = matchCard.find<ui::Label>(side);
+            ASSERT_TRUE(team) << side;
+            EXPECT_EQ(team->frame().width(), column / 2 - 40) << side;
+            EXPECT_LE(team->sizeThatFits({team->frame().width(), 1000}).height, team->frame().height() + 0.5)
+                << side << " is cut";
+            rivalShown = rivalShown || team->text() == std::optional<std::string>("Lokomotiv Divano Rosso");
+        }
+        EXPECT_TRUE(rivalShown);
+
+        const std::string name = idiom == ui::UserInterfaceIdiom::pad ? "DashboardHeaderView" : "DashboardLegaHeaderView";
+        auto view = header();
+        ASSERT_TRUE(view);
+        UIDriver top(std::static_pointer_cast<ui::View>(view));
+        for (const auto& [number, caption, key, text] :
+             {std::tuple{".standings", ".standingsCaption", "dashboard.stats_position", "Posizione"},
+              std::tuple{".games", ".gamesCaption", "dashboard.stats_games", "Giornate"},
+              std::tuple{".standingsPoints", ".standingsPointsCaption", "dashboard.stats_points", "Punti"},
+              std::tuple{".totalPoints", ".totalPointsCaption", "dashboard.stats_total_points", "Punti totali"}}) {
+            auto value = top.find(name + number);
+            auto label = top.find<ui::Label>(name + caption);
+            ASSERT_TRUE(value && label) << caption;
+            EXPECT_EQ(label->text(), std::optional<std::string>(localizedString(key)));
+            EXPECT_FALSE(label->isHidden());
+            EXPECT_GE(label->frame().minY(), value->frame().maxY()) << caption << " is not under its number";
+            EXPECT_NEAR(label->frame().midX(), value->frame().midX(), 0.5) << caption;
+            // The program's own text, whatever the tests' strings table says.
+            ui::Label shown;
+            shown.font = label->font;
+            shown.setText(std::string(text));
+            EXPECT_GE(label->frame().width(), shown.sizeThatFits({1000, 1000}).width) << caption << " is cut";
+        }
+        EXPECT_EQ(top.text(name + ".totalPoints"), "812.5");
+        auto shirt = top.find(name + ".shirt");
+        ASSERT_TRUE(shirt);
+        const auto origin = shirt->convert(ui::Point{0, 0}, view.get());
+        const ui::Rect shirtFrame{origin.x, origin.y, shirt->bounds().width(), shirt->bounds().height()};
+        if (idiom == ui::UserInterfaceIdiom::phone) {
+            auto row = top.find(name + ".competitionView"), team = top.find(name + ".teamName");
+            ASSERT_TRUE(row && team);
+            const double above = shirtFrame.minY() - row->frame().maxY(), below = team->frame().minY() - shirtFrame.maxY();
+            EXPECT_GT(above, 8);
+            EXPECT_GT(below, 8);
+            EXPECT_LT(std::abs(above - below), 24) << "the shirt is not between the competition row and the name";
+        } else {
+            EXPECT_EQ(shirtFrame.maxY(), view->bounds().height()) << "the shirt stands on the header's bottom";
+            const auto& parts = view->subviews();
+            const auto at = [&](const std::string& id) {
+                return std::find_if(parts.begin(), parts.end(), [&](const auto& v) { return v->accessibilityIdentifier == id; });
+            };
+            EXPECT_LT(at(name + ".separator"), at(name + ".shirt")) << "the list's edge is drawn over the shirt";
+        }
         window->setRootViewController(nullptr);
         settle();
     }
