@@ -24,6 +24,7 @@
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
@@ -153,10 +154,14 @@ TEST_F(HeaderCellsTest, DoubleTeamHeaderTextsReadOnTheHeadersGradientAtBothWidth
                 EXPECT_EQ(driver.text(p + "result"), "2 - 1");
             }
             EXPECT_EQ(ui::formatLookFaults(ui::checkLooks(*window)), "");
-            // The longer name fits whole once shrunk as far as its label allows.
-            auto away = cell->awayTeamNameLabel.lock();
-            EXPECT_LE(ui::GraphicsContext::measureText("Dinamo Pizzeria", away->font).width * away->minimumScaleFactor,
-                      away->bounds().width());
+            // A long name is drawn whole once shrunk, never below its label's smallest size.
+            for (const std::string name : {"Dinamo Pizzeria", "Sporting Luned\u00ec", "Atletico Bar Sport"}) {
+                auto away = cell->awayTeamNameLabel.lock();
+                const ui::Font drawn = away->adjustsFontSizeToFitWidth
+                                           ? ui::fontShrunkToFit(name, away->font, away->bounds().width(), away->minimumScaleFactor)
+                                           : away->font;
+                EXPECT_LE(ui::GraphicsContext::measureText(name, drawn).width, away->bounds().width()) << name << " is cut";
+            }
         }
 }
 
