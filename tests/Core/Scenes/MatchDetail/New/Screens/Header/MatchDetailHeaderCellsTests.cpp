@@ -336,6 +336,19 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     EXPECT_EQ(again.actions[0].kind, HeaderAction::Kind::shareTapped);
     EXPECT_FALSE(again.actions[0].isField);
     EXPECT_TRUE(again.actions[1].isCompact);
+
+    // In the taller row the list gives it under the status bar, the bar keeps
+    // to the row's bottom: nothing under the clock, no gap above the header.
+    bar->setFrame({0, 0, 390, 100});
+    bar->layoutIfNeeded();
+    for (const char* part : {"back", "title", "compact", "share"}) {
+        const auto shown = barDriver.find(p + part);
+        ASSERT_TRUE(shown) << part;
+        EXPECT_GE(shown->frame().minY(), 100 - 56) << part;
+        EXPECT_LE(shown->frame().maxY(), 100) << part;
+    }
+    EXPECT_LE(barDriver.find(p + "share")->frame().maxX(), 390 - 8);
+    EXPECT_LE(barDriver.find(p + "title")->frame().maxX(), barDriver.find(p + "compact")->frame().minX());
 }
 
 TEST_F(HeaderCellsTest, ChangeMatchSheetIsAsHighAsItsRowsUpToTwoThirdsOfTheScreen) {
