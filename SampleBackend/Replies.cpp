@@ -294,7 +294,8 @@ nlohmann::json liveFile(const Season& season, int day, std::int64_t now) {
             nlohmann::json minutes = nlohmann::json::array(), events = nlohmann::json::array();
             for (const auto& [at, code] : g->events) {
                 if (at > minute) continue;
-                minutes.push_back(at);
+                // The feed signs its minutes: negative in the first half.
+                minutes.push_back(at <= 45 ? -at : at);
                 events.push_back(code);
                 if (code == 3) goals[p.clubId == m->home ? 0 : 1]++;
             }

@@ -136,14 +136,7 @@ struct TextLook {
 // one cut with an ellipsis), the block centred vertically, as labels lay it.
 void drawTextIn(const Pen& pen, const std::string& text, Rect box, TextLook look) {
     if (text.empty() || isEmpty(box)) return;
-    if (look.shrinkToFit && look.numberOfLines == 1) {
-        const double width = widthOf(text, look.font);
-        if (width > box.width()) {
-            double factor = box.width() / width;
-            if (look.minimumScale > 0) factor = std::max(factor, look.minimumScale);
-            look.font = look.font.withSize(look.font.pointSize() * factor);
-        }
-    }
+    if (look.shrinkToFit && look.numberOfLines == 1) look.font = fontShrunkToFit(text, look.font, box.width(), look.minimumScale);
     std::vector<std::string> lines =
         look.numberOfLines == 1 ? std::vector<std::string>{text.substr(0, text.find_first_of("\r\n"))} : wrappedLines(text, look.font, box.width());
     const double lineHeight = GraphicsContext::measureText("Ag", look.font).height;
@@ -910,6 +903,18 @@ Bitmap renderWindow(Window& window, Size size, double scale) {
     context.translate(f.minX() - Screen::main().bounds().minX(), f.minY() - Screen::main().bounds().minY());
     viewrender::drawView(context, window);
     return context.makeBitmap();
+}
+
+Font fontShrunkToFit(const std::string& text, const Font& font, double width, double minimumScale) {
+    const double measured = viewrender::widthOf(text, font);
+    if (measured <= width || measured <= 0 || width <= 0) return font;
+    const double smallest = font.pointSize() * (minimumScale > 0 ? minimumScale : 0);
+    double size = std::max(smallest, font.pointSize() * width / measured);
+    // Hinted advances can leave the proportional size a little too wide:
+    // step down until the text fits or the smallest size is reached.
+    for (int step = 0; step < 40 && size > smallest && viewrender::widthOf(text, font.withSize(size)) > width; ++step)
+        size = std::max(smallest, size * 0.98);
+    return font.withSize(size);
 }
 
 } // namespace ui

@@ -12,7 +12,10 @@
 // platform runs before each frame.
 #include <functional>
 
+#include <string>
+
 #include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Geometry.hpp"
 #include "UIExport.hpp"
 
@@ -40,6 +43,12 @@ UI_EXPORT Bitmap renderOtherContent(View& view);
 // context's origin: placed by its content mode, a template in its tint.
 // False (nothing drawn) when it has no pixels.
 UI_EXPORT bool drawImageViewContent(GraphicsContext& context, const ImageView& view, UserInterfaceStyle style);
+
+// The font a one-line text that shrinks to fit is drawn in within `width`:
+// its own when it fits, else smaller until the whole text fits, never below
+// `minimumScale` of its size (no bound when 0). Glyph advances do not scale
+// evenly with the size, so the size is checked, not only computed.
+UI_EXPORT Font fontShrunkToFit(const std::string& text, const Font& font, double width, double minimumScale);
 
 // The view's tree into the context, its bounds' top left at the context's
 // current origin.

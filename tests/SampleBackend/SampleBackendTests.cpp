@@ -546,6 +546,25 @@ TEST_F(SampleBackendTest, TheCurrentMatchdayPlaysOnTheAskingProgramsClock) {
     }
     // At the end the live scores are the matchday's results.
     const auto ended = at(kickOff + 150 * 60000);
+    // Each player's events carry signed minutes: negative in the first half,
+    // as the score sheet splits them; the players' own events in order.
+    int firstHalf = 0, secondHalf = 0;
+    for (const auto& player : ended["pl"]) {
+        const auto* stored = [&]() -> const sample::Player* {
+            for (const auto& p : season.players())
+                if (p.id == player["id"]) return &p;
+            return nullptr;
+        }();
+        ASSERT_TRUE(stored) << player.dump();
+        const auto& events = stored->gradeOf(sample::Season::currentDay)->events;
+        ASSERT_EQ(player["min"].size(), events.size()) << player.dump();
+        for (std::size_t e = 0; e < events.size(); ++e) {
+            EXPECT_EQ(player["min"][e], events[e].first <= 45 ? -events[e].first : events[e].first) << player.dump();
+            ++(events[e].first <= 45 ? firstHalf : secondHalf);
+        }
+    }
+    EXPECT_GT(firstHalf, 0);
+    EXPECT_GT(secondHalf, 0);
     for (std::size_t i = 0; i < matches.size(); ++i) {
         EXPECT_EQ(ended["inc"][i]["g_a"], matches[i]->homeGoals) << i;
         EXPECT_EQ(ended["inc"][i]["g_b"], matches[i]->awayGoals) << i;

@@ -417,7 +417,9 @@ TEST_F(LiveTour, TheLiveSerieAListAndAScoreSheetFollowTheMatchdaysGoalsOnTheProg
             if (player["bm"][e] != 3) continue;
             ++goals;
             EXPECT_TRUE(detail.shows(player["n"].get<std::string>())) << player["n"] << "\n" << detail.text;
-            EXPECT_TRUE(detail.shows(player["min"][e].dump() + "'")) << player["min"][e] << "\n" << detail.text;
+            // First-half minutes come signed negative; the sheet shows them unsigned.
+            const int minute = player["min"][e].get<int>();
+            EXPECT_TRUE(detail.shows(std::to_string(minute < 0 ? -minute : minute) + "'")) << minute << "\n" << detail.text;
         }
     }
     EXPECT_EQ(goals, match["g_a"].get<int>() + match["g_b"].get<int>());

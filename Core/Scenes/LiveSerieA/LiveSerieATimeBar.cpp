@@ -113,6 +113,11 @@ void LiveSerieATimeBar::registerLayout() {
         box->accessibilityIdentifier = "LiveSerieATimeBar.labelContainer";
         auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{4, 2, 52, 20});
         text->accessibilityIdentifier = "LiveSerieATimeBar.label";
+        // The minute in the box's middle; "45 + 3'" shrinks a little to stay whole.
+        text->textAlignment = ui::TextAlignment::center;
+        text->adjustsFontSizeToFitWidth = true;
+        text->minimumScaleFactor = 0.7;
+        box->layer().cornerRadius = 4;
         box->addSubview(text);
         root->addSubview(bar);
         root->addSubview(box);

@@ -88,8 +88,11 @@ ProbableLineupsPlayersCell::ProbableLineupsPlayersCell() : ui::CollectionViewCel
         side.percentageLabel = label(box, id + "PlayerPercentageLabel", {half - 48, 4, 40, 20});
         side.percentageLabel->textAlignment = ui::TextAlignment::right;
         side.percentageLabel->autoresizingMask = ui::flexibleLeftMargin;
-        // Half a phone's row holds a full name and its percentage at this size.
+        // Half a phone's row holds a name and its percentage at this size; a
+        // longer name shrinks a little rather than lose its end.
         side.nameLabel->font = side.percentageLabel->font = ui::Font::system(14, ui::FontWeight::medium);
+        side.nameLabel->adjustsFontSizeToFitWidth = true;
+        side.nameLabel->minimumScaleFactor = 0.7;
         side.progressBar = named<ui::ProgressView>(box, id + "PlayerPercentageProgressBar", {8, 32, half - 16, 4});
         side.progressBar->autoresizingMask = ui::flexibleWidth;
         side.benchIndicator = named<ui::ImageView>(box, id + "PlayerBenchIndicator", {half - 28, 26, 14, 14});

@@ -246,10 +246,14 @@ void SetLineupAdminController::bindOutputs() {
     disposeBag.insert(viewModel_->teams().drive([weak](const std::vector<SetLineupAdminCellViewModel>& teams) {
         auto self = weak.lock();
         if (!self) return;
-        if (auto table = self->tableView.lock()) self->parts_->apply(*table, {{0, teams}});
-        // The area below the rows continues the last row's colour.
-        if (auto footer = self->tableFooterContainerView.lock())
-            footer->setBackgroundColor(setlineup_admin_controller::adminListRowColor(teams.size() % 2 == 1));
+        // The area below the rows continues the last row's colour, down to
+        // the screen's end however tall it is (past the footer's height too).
+        const ui::Color below = setlineup_admin_controller::adminListRowColor(teams.size() % 2 == 1);
+        if (auto table = self->tableView.lock()) {
+            self->parts_->apply(*table, {{0, teams}});
+            table->setBackgroundColor(below);
+        }
+        if (auto footer = self->tableFooterContainerView.lock()) footer->setBackgroundColor(below);
     }));
     disposeBag.insert(viewModel_->competitionName().subscribe([weak](const std::optional<std::string>& text) {
         if (auto self = weak.lock())

@@ -400,6 +400,8 @@ void SetLineupController::loadView() {
     save->setTitleColor(assetColor("onPrimary"));
     save->setBackgroundColor(assetColor("primary"));
     save->layer().cornerRadius = 20;
+    // Its title keeps clear of the capsule's round ends.
+    save->contentEdgeInsets = {0, 12, 0, 12};
     auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{empty, reset, roster, save});
     buttons->accessibilityIdentifier = std::string(typeName) + ".buttonsStack";
     buttons->axis = ui::StackView::Axis::horizontal;

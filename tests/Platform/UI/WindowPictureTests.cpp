@@ -464,6 +464,38 @@ TEST(ViewRendererTest, ALabelAtItsOwnSizeDrawsItsWholeText) {
     }
 }
 
+// A one-line label that shrinks to fit draws its whole text at every width its
+// smallest size allows (hinted advances do not scale evenly with the size, so
+// the proportional size alone can be a little too wide and end in "…"), and
+// is shrunk no further than it needs nor below its smallest size.
+TEST(ViewRendererTest, AShrinkingLabelFitsItsWholeTextWithinItsSmallestSize) {
+    struct Case {
+        const char* text;
+        ui::Font font;
+        double minimumScale;
+    };
+    const Case cases[] = {
+        {"Lombi Tiago", ui::Font::system(17), 0.5},
+        {"Sandoval Federico", ui::Font::system(17), 0.5},
+        {"Dinamo Pizzeria", ui::Font::system(17), 0.6},
+        {"Sporting Luned\u00ec", ui::Font("Lato-Bold", 15, ui::FontWeight::bold), 0.6},
+        {"Quaglia Andrea", ui::Font::system(14, ui::FontWeight::semibold), 0},
+    };
+    for (const auto& c : cases) {
+        const double full = ui::GraphicsContext::measureText(c.text, c.font).width;
+        for (double width = std::ceil(full * std::max(c.minimumScale, 0.3)); width < full + 4; width += 1) {
+            const ui::Font font = ui::fontShrunkToFit(c.text, c.font, width, c.minimumScale);
+            EXPECT_LE(ui::GraphicsContext::measureText(c.text, font).width, width) << c.text << " at " << width;
+            EXPECT_GE(font.pointSize(), c.font.pointSize() * c.minimumScale - 1e-9) << c.text << " at " << width;
+            EXPECT_GE(font.pointSize(), c.font.pointSize() * std::min(1.0, width / full) * 0.9) << c.text << " at " << width;
+        }
+        // Narrower than the smallest size allows: the smallest size, cut as any text is.
+        if (c.minimumScale > 0)
+            EXPECT_DOUBLE_EQ(ui::fontShrunkToFit(c.text, c.font, full * c.minimumScale / 2, c.minimumScale).pointSize(),
+                             c.font.pointSize() * c.minimumScale);
+    }
+}
+
 } // namespace
 
 // A label's colour and font set after its text (a reused row given a new

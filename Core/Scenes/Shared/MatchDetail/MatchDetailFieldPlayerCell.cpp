@@ -303,8 +303,9 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             badge->widthAnchor().constraintEqualToConstant(14),
             badge->heightAnchor().constraintEqualToConstant(14),
             name->topAnchor().constraintEqualTo(picture->bottomAnchor(), 2),
-            name->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-            name->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            // A little short of the figure's sides, so neighbours' names never touch.
+            name->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 2),
+            name->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -2),
             name->heightAnchor().constraintEqualToConstant(16),
             capsule->topAnchor().constraintEqualTo(name->bottomAnchor(), 2),
             capsule->centerXAnchor().constraintEqualTo(content->centerXAnchor()),

@@ -10,6 +10,9 @@
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "LiveSerieATestSupport.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Screen.hpp"
 
@@ -67,6 +70,13 @@ TEST_F(LiveTimeBar, FillsWithTheMinuteAndShowsItsOwnMinuteText) {
         EXPECT_FALSE(shown.filledHidden);
         EXPECT_FALSE(shown.boxHidden);
         EXPECT_EQ(shown.boxColour, green);
+        // The minute stands whole in the box's middle, "90 + 3'" too.
+        auto label = bar->label.lock();
+        EXPECT_EQ(label->textAlignment, ui::TextAlignment::center);
+        const ui::Font drawn = label->adjustsFontSizeToFitWidth
+                                   ? ui::fontShrunkToFit(c.label, label->font, label->bounds().width(), label->minimumScaleFactor)
+                                   : label->font;
+        EXPECT_LE(ui::GraphicsContext::measureText(c.label, drawn).width, label->bounds().width());
     }
 }
 

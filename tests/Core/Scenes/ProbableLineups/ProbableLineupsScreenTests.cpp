@@ -21,9 +21,11 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 
 namespace drovo::test {
 namespace {
@@ -151,7 +153,7 @@ TEST_F(ProbableLineupsScreenTest, TheEarliestMatchIsSelectedAndTheStripFollowsKi
 
 TEST_F(ProbableLineupsScreenTest, TheLayoutGivesTheBenchItsRowsUnderTheLabel) {
     answerFeed("[" + match(1, evening, team(5, 100, 11, 3), team(6, 200, 11, 2)) + "]");
-    for (int i = 0; i < 11; ++i) storePlayer(100 + i, "Home" + std::to_string(i));
+    for (int i = 0; i < 11; ++i) storePlayer(100 + i, i == 1 ? "Santoro Federico" : "Home" + std::to_string(i));
     for (int i = 0; i < 3; ++i) storePlayer(150 + i, "Bench" + std::to_string(i));
     auto screen = open();
     ASSERT_TRUE(screen);
@@ -176,6 +178,17 @@ TEST_F(ProbableLineupsScreenTest, TheLayoutGivesTheBenchItsRowsUnderTheLabel) {
     ASSERT_TRUE(starter);
     EXPECT_TRUE(starter->home.benchIndicator->isHidden()) << "a starters row never shows the bench mark";
     EXPECT_EQ(starter->home.nameLabel->text(), std::optional<std::string>("Home0"));
+    // A long name shows whole beside its percentage in half a phone's row.
+    auto second = std::dynamic_pointer_cast<ProbableLineupsPlayersCell>(list.cellForItem({0, 1}));
+    ASSERT_TRUE(second);
+    ASSERT_EQ(list.frame().width(), 390);
+    const auto& name = *second->home.nameLabel;
+    EXPECT_EQ(name.text(), std::optional<std::string>("Santoro Federico"));
+    const ui::Font drawn = name.adjustsFontSizeToFitWidth
+                               ? ui::fontShrunkToFit("Santoro Federico", name.font, name.bounds().width(), name.minimumScaleFactor)
+                               : name.font;
+    EXPECT_LE(ui::GraphicsContext::measureText("Santoro Federico", drawn).width, name.bounds().width()) << "the name is cut";
+    EXPECT_LE(name.frame().maxX(), second->home.percentageLabel->frame().minX());
 
     // A stored player's tap pushes his card; an empty side and a team push nothing.
     ASSERT_TRUE(UIDriver(starter).tap("ProbableLineupsPlayersCell.homePlayerButton"));

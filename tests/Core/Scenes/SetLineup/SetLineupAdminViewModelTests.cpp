@@ -168,6 +168,7 @@ TEST_F(AdminListTest, TheScreenColoursRowsByParityAndOpensATeam) {
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(table->numberOfRows(0), 1);
     EXPECT_EQ(footer->backgroundColor(), assetColor("iceBlueTwo"));
+    EXPECT_EQ(table->backgroundColor(), assetColor("iceBlueTwo")) << "past the footer on a tall screen too";
     search->clear();
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(table->numberOfRows(0), 2);

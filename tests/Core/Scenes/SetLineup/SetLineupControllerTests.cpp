@@ -18,6 +18,8 @@
 #include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -284,6 +286,19 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
             previousEnd = box.x + shown->bounds().width();
             EXPECT_LE(previousEnd, bottom->convertToWindow({bottom->bounds().width(), 0}).x) << button;
             EXPECT_GT(shown->bounds().height(), 0) << button;
+        }
+        // The filled save button's title keeps clear of its round ends, whole.
+        if (auto save = driver.find<ui::Button>("SetLineupController.saveButton")) {
+            save->layoutIfNeeded();
+            const auto title = save->titleLabel();
+            ASSERT_TRUE(title);
+            EXPECT_GE(title->frame().minX(), 12 - 0.01);
+            EXPECT_LE(title->frame().maxX(), save->bounds().width() - 12 + 0.01);
+            const std::string text = title->text().value_or("");
+            const ui::Font drawn = title->adjustsFontSizeToFitWidth
+                                       ? ui::fontShrunkToFit(text, title->font, title->bounds().width(), title->minimumScaleFactor)
+                                       : title->font;
+            EXPECT_LE(ui::GraphicsContext::measureText(text, drawn).width, title->bounds().width()) << text << " is cut";
         }
         navigation->popToRootViewController(false);
         settle();

@@ -1,5 +1,6 @@
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "Core/Helper/Formatting.hpp"
@@ -9,6 +10,7 @@
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -201,9 +203,11 @@ std::shared_ptr<ui::View> LiveSerieADetailScoreSheetController::viewForFooter(ui
     auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 2 * middle, 69});
     auto line = std::make_shared<ui::View>(ui::Rect{middle - 1, 0, 2, 34.5});
     line->setBackgroundColor(assetColor("surface2"));
-    auto background = std::make_shared<ui::View>(ui::Rect{middle - 70, 22.5, 140, 24});
+    auto background = std::make_shared<ui::View>(ui::Rect{});
+    background->accessibilityIdentifier = "LiveSerieADetailScoreSheetFooterView.squaredBackground";
     background->setBackgroundColor(assetColor("primaryContainer"));
-    auto label = std::make_shared<ui::Label>(ui::Rect{middle - 66, 22.5, 132, 24});
+    background->layer().cornerRadius = 12;
+    auto label = std::make_shared<LabelLarge>(ui::Rect{});
     label->accessibilityIdentifier = "LiveSerieADetailScoreSheetFooterView.detail";
     label->setText("Inizio match");
     label->textColor = assetColor("primary");
@@ -212,6 +216,10 @@ std::shared_ptr<ui::View> LiveSerieADetailScoreSheetController::viewForFooter(ui
         v->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         footer->addSubview(v);
     }
+    // A capsule round the text (in its style once it is in the footer), 8 points past it on either side.
+    const double textWidth = std::ceil(label->intrinsicContentSize().width);
+    label->setFrame({middle - textWidth / 2, 22.5, textWidth, 24});
+    background->setFrame({middle - textWidth / 2 - 8, 22.5, textWidth + 16, 24});
     return footer;
 }
 
@@ -303,6 +311,21 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         auto& content = *cell->contentView();
         content.setFrame(cell->bounds());
         content.autoresizingMask = ui::flexibleSize;
+        // The timeline runs through the whole row; the minute sits on its own
+        // white ground over it, so the line stops short of the text.
+        auto line = std::make_shared<ui::View>(ui::fromNib, ui::Rect{drawnWidth / 2 - 1, 0, 2, 56});
+        line->accessibilityIdentifier = name + ".verticalLine";
+        line->setBackgroundColor(assetColor("surface2"));
+        line->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin | ui::flexibleHeight;
+        content.addSubview(line);
+        cell->verticalLine = line;
+        auto timeGround = std::make_shared<ui::View>(ui::fromNib, ui::Rect{drawnWidth / 2 - 24, 16, 48, 24});
+        timeGround->accessibilityIdentifier = name + ".timeBackground";
+        timeGround->setBackgroundColor(ui::Color::white());
+        timeGround->layer().cornerRadius = 12;
+        timeGround->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        content.addSubview(timeGround);
+        cell->timeBackgroundView = timeGround;
         auto time = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{drawnWidth / 2 - 20, 18, 40, 20});
         time->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         time->accessibilityIdentifier = name + ".time";

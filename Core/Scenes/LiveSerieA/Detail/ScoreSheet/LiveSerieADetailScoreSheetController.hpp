@@ -35,6 +35,9 @@ public:
     explicit LiveSerieADetailScoreSheetEventCell(ui::FromNib nib, ui::Rect frame = {}) : BaseXIBTableCell(nib, frame) {}
     std::string className() const override { return typeName; }
 
+    // The timeline through the row's middle, and the minute's ground over it.
+    std::weak_ptr<ui::View> verticalLine;
+    std::weak_ptr<ui::View> timeBackgroundView;
     std::weak_ptr<ui::Label> timeLabel;
     // One column per club side.
     struct Column {

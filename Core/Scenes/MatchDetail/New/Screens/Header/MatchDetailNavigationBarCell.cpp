@@ -122,9 +122,13 @@ void MatchDetailNavigationBarCell::registerLayout() {
         share->setImage(ui::Image::named(shareImage));
         cell->shareButton = share;
         // The buttons keep to the trailing edge; the title takes the room between.
-        title->autoresizingMask = ui::flexibleWidth;
+        // The row is taller than its bar where it lies under the status bar: the
+        // bar keeps to the row's bottom, clear of the clock and without a gap
+        // above the header under it.
+        title->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
+        back->autoresizingMask = ui::flexibleTopMargin;
         for (const auto& weak : {cell->compactButton, cell->shareButton})
-            if (auto made = weak.lock()) made->autoresizingMask = ui::flexibleLeftMargin;
+            if (auto made = weak.lock()) made->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleTopMargin;
         return cell;
     });
 }

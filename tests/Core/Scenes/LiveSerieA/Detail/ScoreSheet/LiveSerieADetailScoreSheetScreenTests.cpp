@@ -110,6 +110,33 @@ TEST_F(LiveScoreSheetScreen, RowsStandOnTheirClubsSideUnderTheHalvesHeaders) {
     EXPECT_TRUE(firstHeader->noEventsLabelContainer.lock()->isHidden());
     EXPECT_EQ(textOf(table()->footerView(1), "LiveSerieADetailScoreSheetFooterView.detail"), "Inizio match");
     EXPECT_FALSE(table()->footerView(0));
+    // The timeline runs down the rows' middle behind each minute, into a
+    // capsule round "Inizio match".
+    table()->layoutIfNeeded();
+    const double middle = table()->bounds().width() / 2;
+    for (const auto& cell : {red, goal}) {
+        cell->layoutIfNeeded();
+        const auto line = cell->verticalLine.lock();
+        const auto ground = cell->timeBackgroundView.lock();
+        ASSERT_TRUE(line && ground);
+        EXPECT_NEAR(line->frame().midX(), middle, 0.5);
+        EXPECT_DOUBLE_EQ(line->frame().height(), cell->bounds().height());
+        EXPECT_NEAR(ground->frame().midX(), middle, 0.5);
+        const auto time = cell->timeLabel.lock()->frame();
+        EXPECT_TRUE(ground->frame().contains(ui::Point{time.midX(), time.midY()}));
+    }
+    auto footer = table()->footerView(1);
+    ASSERT_TRUE(footer);
+    std::shared_ptr<ui::View> capsule, detail;
+    for (const auto& child : footer->subviews()) {
+        if (child->accessibilityIdentifier == "LiveSerieADetailScoreSheetFooterView.squaredBackground") capsule = child;
+        if (child->accessibilityIdentifier == "LiveSerieADetailScoreSheetFooterView.detail") detail = child;
+    }
+    ASSERT_TRUE(capsule && detail);
+    EXPECT_DOUBLE_EQ(capsule->layer().cornerRadius, 12);
+    EXPECT_DOUBLE_EQ(capsule->frame().minX(), detail->frame().minX() - 8);
+    EXPECT_DOUBLE_EQ(capsule->frame().maxX(), detail->frame().maxX() + 8);
+    EXPECT_GE(detail->frame().width(), std::dynamic_pointer_cast<ui::Label>(detail)->intrinsicContentSize().width);
 
     EXPECT_EQ(labelText(screen->stadiumLabel), "Stadio Olimpico");
     EXPECT_FALSE(labelText(screen->dateLabel).empty());

@@ -4,6 +4,7 @@
 // every section list each tab built and every action on the scene's relay.
 #include <gtest/gtest.h>
 
+#include "Core/Persistence/TeamRealmRepository.hpp"
 #include "Core/Manager/TimerDefaultRepository.hpp"
 #include "Core/Manager/UserDefaultRepository.hpp"
 #include "Core/Persistence/CompetitionRealmRepository.hpp"
@@ -25,6 +26,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
+#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetHeaderSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetMatchStateUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetNavigationBarCellUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetOtherMatchInformationUseCase.hpp"
@@ -84,6 +86,9 @@ protected:
         shared = MatchDetailSharedViewModel::make({"m1", std::nullopt}, live, cases);
         auto builders = std::make_shared<MatchDetailSectionsBuilders>();
         builders->navigationBarUseCase = std::make_shared<MatchDetailGetNavigationBarCellUseCase>(leagues, competitions);
+        // The header as the container builds it: the teams' names and the result under the bar.
+        builders->headerUseCase =
+            std::make_shared<MatchDetailGetHeaderSectionUseCase>(std::make_shared<TeamRealmRepository>(), competitions, nullptr);
         builders->benchUseCase = std::make_shared<MatchDetailGetBenchSectionUseCase>();
         builders->footerUseCase = std::make_shared<MatchDetailGetFooterSectionUseCase>(competitions);
         MatchDetailTabUseCases common;

@@ -11,10 +11,12 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "support/DispatchTestMode.hpp"
 
 namespace drovo::test {
@@ -131,12 +133,27 @@ TEST_F(FieldPlayerCellTest, TheFigureStaysInsideTheCellThePitchGivesIt) {
         EXPECT_NEAR(picture.height(), size.height / 2 - 2, 0.5) << "half the figure's height, less the model's 2";
         EXPECT_DOUBLE_EQ(picture.width(), picture.height());
         EXPECT_GE(name.minY(), picture.maxY()) << "the name is under the picture";
-        EXPECT_DOUBLE_EQ(name.minX(), 0);
-        EXPECT_DOUBLE_EQ(name.width(), size.width) << "the name has the figure's width, not more";
+        EXPECT_DOUBLE_EQ(name.minX(), 2) << "a little short of the figure's sides: neighbours' names never touch";
+        EXPECT_DOUBLE_EQ(name.width(), size.width - 4) << "the name has the figure's width, not more";
         EXPECT_GE(pill.minY(), name.maxY());
         EXPECT_LE(pill.maxY(), size.height) << "the pill ends inside the figure";
         EXPECT_GE(pill.minX(), 0);
         EXPECT_LE(pill.maxX(), size.width);
+        // A long name is drawn whole, shrunk within its label's smallest size.
+        for (const char* longName : {"Sandoval Federico", "Quaglia Andrea", "Lindqvist Jonas"}) {
+            cell->configure([&] {
+                auto model = withIcons({}, 0);
+                model.name = longName;
+                return model;
+            }());
+            auto label = cell->playerNameLabel.lock();
+            const ui::Font drawn = label->adjustsFontSizeToFitWidth
+                                       ? ui::fontShrunkToFit(longName, label->font, name.width(), label->minimumScaleFactor)
+                                       : label->font;
+            EXPECT_LE(ui::GraphicsContext::measureText(longName, drawn).width, name.width()) << longName << " is cut";
+        }
+        cell->prepareForReuse();
+        cell->configure(withIcons({"Goal"}, 0));
         // The first icon at the picture's side, at its top.
         const auto icon = cell->firstEventImageView.lock()->frame();
         EXPECT_DOUBLE_EQ(icon.minY(), picture.minY());

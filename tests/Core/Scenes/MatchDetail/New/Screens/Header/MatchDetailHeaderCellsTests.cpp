@@ -24,6 +24,7 @@
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
@@ -153,10 +154,14 @@ TEST_F(HeaderCellsTest, DoubleTeamHeaderTextsReadOnTheHeadersGradientAtBothWidth
                 EXPECT_EQ(driver.text(p + "result"), "2 - 1");
             }
             EXPECT_EQ(ui::formatLookFaults(ui::checkLooks(*window)), "");
-            // The longer name fits whole once shrunk as far as its label allows.
-            auto away = cell->awayTeamNameLabel.lock();
-            EXPECT_LE(ui::GraphicsContext::measureText("Dinamo Pizzeria", away->font).width * away->minimumScaleFactor,
-                      away->bounds().width());
+            // A long name is drawn whole once shrunk, never below its label's smallest size.
+            for (const std::string name : {"Dinamo Pizzeria", "Sporting Luned\u00ec", "Atletico Bar Sport"}) {
+                auto away = cell->awayTeamNameLabel.lock();
+                const ui::Font drawn = away->adjustsFontSizeToFitWidth
+                                           ? ui::fontShrunkToFit(name, away->font, away->bounds().width(), away->minimumScaleFactor)
+                                           : away->font;
+                EXPECT_LE(ui::GraphicsContext::measureText(name, drawn).width, away->bounds().width()) << name << " is cut";
+            }
         }
 }
 
@@ -331,6 +336,19 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     EXPECT_EQ(again.actions[0].kind, HeaderAction::Kind::shareTapped);
     EXPECT_FALSE(again.actions[0].isField);
     EXPECT_TRUE(again.actions[1].isCompact);
+
+    // In the taller row the list gives it under the status bar, the bar keeps
+    // to the row's bottom: nothing under the clock, no gap above the header.
+    bar->setFrame({0, 0, 390, 100});
+    bar->layoutIfNeeded();
+    for (const char* part : {"back", "title", "compact", "share"}) {
+        const auto shown = barDriver.find(p + part);
+        ASSERT_TRUE(shown) << part;
+        EXPECT_GE(shown->frame().minY(), 100 - 56) << part;
+        EXPECT_LE(shown->frame().maxY(), 100) << part;
+    }
+    EXPECT_LE(barDriver.find(p + "share")->frame().maxX(), 390 - 8);
+    EXPECT_LE(barDriver.find(p + "title")->frame().maxX(), barDriver.find(p + "compact")->frame().minX());
 }
 
 TEST_F(HeaderCellsTest, ChangeMatchSheetIsAsHighAsItsRowsUpToTwoThirdsOfTheScreen) {
