@@ -178,6 +178,10 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
         {108, MarketKind::hiddenReleases, "Svincoli segreti", "#34495e", base - 4 * day, base + 18 * day},
         {109, MarketKind::sealedBids, "Buste di gennaio", "#d35400", base + 30 * day, base + 45 * day},
         {110, MarketKind::standard, "Mercato estivo", "#7f8c8d", base - 90 * day, base - 40 * day},
+        // Scheduled kinds the create menu does not offer: only a market not yet
+        // started lets its administrator change these kinds' own options.
+        {111, MarketKind::token, "Gettoni di febbraio", "#1abc9c", base + 50 * day, base + 70 * day},
+        {112, MarketKind::liveAuction, "Asta dal vivo", "#e67e22", base + 80 * day, 0},
     };
     std::vector<json> out;
     for (const auto& s : seeds) {
@@ -186,13 +190,21 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
                     {"divis", "A"},
                     {"mType", static_cast<int>(s.kind)},
                     {"msDat", marketDate(s.start)},
-                    {"meDat", marketDate(s.end)},
+                    // A live auction ends when its manager closes it: no end date.
+                    {"meDat", s.end ? marketDate(s.end) : std::string()},
                     {"mLabl", {{"title", s.title}, {"color", s.colour}}},
                     {"brks", {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}}},
                     // What a modification sends back, to tell a stale one.
                     {"tmstp", marketDate(base - 90 * day)},
                     {"vers", "1"}};
         kindFields(market, s.kind);
+        // The live auction's bidders: the league's teams, the first one calling the players.
+        if (s.kind == MarketKind::liveAuction && !league.teams.empty()) {
+            market["tmsis"] = json::array();
+            for (const auto& team : league.teams) market["tmsis"].push_back(std::to_string(team.id));
+            market["aid"] = std::to_string(league.teams.front().id);
+            market["tmky"] = 7;
+        }
         // The scheduled sealed bids run in three rounds of five days, as a wizard would have made them.
         if (s.number == 109) {
             market["rnds"] = json::array();

@@ -1,0 +1,56 @@
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo::markets_create_lists {
+
+ListScreen listScreen(const std::string& id, const std::string& placeholderOutlet) {
+    ListScreen parts;
+    parts.root = markets_layout::screenRoot();
+    parts.table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+    parts.table->accessibilityIdentifier = id + "tableView";
+    parts.table->setBackgroundColor(ui::Color::clear());
+    markets_layout::selfSizingRows(*parts.table, 72);
+    markets_layout::pinToSafeArea(parts.table, *parts.root);
+    if (placeholderOutlet.empty()) return parts;
+    parts.label = std::make_shared<BodyLarge>(ui::Rect{});
+    parts.label->accessibilityIdentifier = id + "placeHolderLabel";
+    parts.label->numberOfLines = 0;
+    parts.label->textAlignment = ui::TextAlignment::center;
+    parts.label->textColor = assetColor("onSurface");
+    parts.placeholder = markets_layout::stack(true, 0, {parts.label});
+    parts.placeholder->accessibilityIdentifier = id + placeholderOutlet;
+    markets_layout::pinToSafeArea(parts.placeholder, *parts.root, {48, 24, 0, 24},
+                                  markets_layout::edges::top | markets_layout::edges::sides);
+    return parts;
+}
+
+void row(ui::View& content, const std::shared_ptr<ui::View>& picture, const std::vector<std::shared_ptr<ui::View>>& texts,
+         const std::vector<std::shared_ptr<ui::View>>& trailing, const std::shared_ptr<ui::View>& tapArea) {
+    for (const auto& text : texts)
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->numberOfLines = 0;
+    markets_layout::Row parts;
+    parts.badge = picture;
+    parts.badgeSide = 40;
+    parts.texts = texts;
+    parts.trailing = trailing;
+    markets_layout::row(content, parts);
+    ui::LayoutConstraint::activate({content.heightAnchor().constraintGreaterThanOrEqualToConstant(72)});
+    if (tapArea) markets_layout::pin(tapArea, content);
+}
+
+std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption, const std::shared_ptr<ui::View>& value) {
+    for (const auto& text : {caption, value})
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->textAlignment = ui::TextAlignment::center;
+    auto column = markets_layout::stack(true, 2, {caption, value});
+    column->alignment = ui::StackView::Alignment::center;
+    return column;
+}
+
+} // namespace drovo::markets_create_lists
