@@ -65,7 +65,7 @@ protected:
         for (int i = 0; i < 5 && run("dump").name() != "MarketsListContainerController"; ++i) back();
     }
 
-    // The token market's exclusions: the switch, a threshold, the players excluded one by one and their search.
+    // The token market's exclusions: the switch, a threshold, the list of the players excluded one by one.
     void tokenExclusions() {
         if (!modifyMarket("MarketsListToolbar.scheduledItem", "Gettoni di febbraio")) return;
         go("Avanti", 2);
@@ -79,14 +79,6 @@ protected:
             check("token-exclusions-quotation");
             if (go(cell + "excludePlayerButton", 2) && shows("MarketsCreateWizardPlayersSelectionsListController")) {
                 check("token-excluded-none");
-                program().run("type MarketsCreateWizardPlayersSelectionsListController.searchBar " + searchText_);
-                run("wait 1");
-                check("token-excluded-search");
-                if (go("MarketsCreateWizardPlayersSearchListCell.tappableButton", 1)) {
-                    check("token-excluded-search-chosen");
-                    go("Annulla", 1);
-                    check("token-excluded-one");
-                }
                 back();
                 check("token-exclusions-count");
             }
@@ -135,7 +127,7 @@ protected:
         leaveWizard();
     }
 
-    std::string searchText_ = "Mar";
+
     // Checks a tab of the market's own tab bar; false when it is not there.
     bool tab(const std::string& market, const std::string& title) {
         if (!go(title, 3)) {

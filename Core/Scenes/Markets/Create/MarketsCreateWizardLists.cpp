@@ -3,6 +3,8 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
+#include "Core/View/Components/CheckBoxButton.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -40,9 +42,23 @@ void row(ui::View& content, const std::shared_ptr<ui::View>& picture, const std:
     parts.badgeSide = 40;
     parts.texts = texts;
     parts.trailing = trailing;
-    markets_layout::row(content, parts);
-    ui::LayoutConstraint::activate({content.heightAnchor().constraintGreaterThanOrEqualToConstant(72)});
-    if (tapArea) markets_layout::pin(tapArea, content);
+    // 16 points above and below the picture: at least 72 high.
+    parts.spacing = {16, 16, 12, 2};
+    // The tap area holds the row's line, so that what it shows is its own.
+    ui::View* holder = &content;
+    if (tapArea) {
+        markets_layout::pin(tapArea, content);
+        holder = tapArea.get();
+    }
+    markets_layout::row(*holder, parts);
+}
+
+void styleCheckBox(CheckBoxButton& box) {
+    box.shouldShowBorder = false;
+    box.unCheckedImage = ui::Image::systemNamed("square");
+    box.checkedImage = ui::Image::systemNamed("checkmark.square.fill");
+    box.setTintColor(assetColor("primary"));
+    box.setChecked(box.isChecked());
 }
 
 std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption, const std::shared_ptr<ui::View>& value) {

@@ -19,6 +19,7 @@ class View;
 namespace drovo {
 
 class BodyLarge;
+class CheckBoxButton;
 
 namespace markets_create_lists {
 
@@ -36,11 +37,15 @@ CORE_EXPORT ListScreen listScreen(const std::string& id, const std::string& plac
 // A team's or player's row: the picture (40 points) at the leading margin,
 // the texts stacked beside it, the trailing views after them, each centred on
 // the row, which is as high as they need (at least 72 points); the texts
-// wrap rather than cut. A tap area, when given, lies over the whole row.
+// wrap rather than cut. A tap area, when given, covers the whole row and
+// holds its line.
 CORE_EXPORT void row(ui::View& content, const std::shared_ptr<ui::View>& picture,
                      const std::vector<std::shared_ptr<ui::View>>& texts,
                      const std::vector<std::shared_ptr<ui::View>>& trailing,
                      const std::shared_ptr<ui::View>& tapArea = nullptr);
+
+// A check box drawn as an outlined square, ticked in the primary colour when checked.
+CORE_EXPORT void styleCheckBox(CheckBoxButton& box);
 
 // A value under its caption, both centred (the players' quotations).
 CORE_EXPORT std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption,

@@ -129,19 +129,22 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     counter->textColor = assetColor("onPrimary");
     markets_layout::pin(counter, *counterFrame);
     markets_layout::pin(counterFrame, *end);
+    // The button holds what it shows: its text, the plus or the count.
+    auto customButton = quotationView<ui::Button>(id + "customTeamsButton");
     end->addSubview(plus);
-    customFrame->addSubview(customText);
-    customFrame->addSubview(end);
+    customButton->addSubview(customText);
+    customButton->addSubview(end);
     for (ui::View* v : std::initializer_list<ui::View*>{plus.get(), customText.get(), end.get()})
         v->translatesAutoresizingMaskIntoConstraints = false;
+    markets_layout::pin(customButton, *customFrame);
     ui::LayoutConstraint::activate({
         customFrame->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
-        customText->leadingAnchor().constraintEqualTo(customFrame->leadingAnchor(), 16),
-        customText->topAnchor().constraintEqualTo(customFrame->topAnchor(), 12),
-        customFrame->bottomAnchor().constraint(customText->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        customText->leadingAnchor().constraintEqualTo(customButton->leadingAnchor(), 16),
+        customText->topAnchor().constraintEqualTo(customButton->topAnchor(), 12),
+        customButton->bottomAnchor().constraint(customText->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
         customText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
-        end->trailingAnchor().constraintEqualTo(customFrame->trailingAnchor(), -16),
-        end->centerYAnchor().constraintEqualTo(customFrame->centerYAnchor()),
+        end->trailingAnchor().constraintEqualTo(customButton->trailingAnchor(), -16),
+        end->centerYAnchor().constraintEqualTo(customButton->centerYAnchor()),
         end->widthAnchor().constraintEqualToConstant(40),
         end->heightAnchor().constraintEqualToConstant(32),
         plus->centerXAnchor().constraintEqualTo(end->centerXAnchor()),
@@ -149,8 +152,6 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
         plus->widthAnchor().constraintEqualToConstant(24),
         plus->heightAnchor().constraintEqualToConstant(24),
     });
-    auto customButton = quotationView<ui::Button>(id + "customTeamsButton");
-    markets_layout::pin(customButton, *customFrame);
     auto fixedPart = markets_layout::stack(true, 8, {numberLine, error, customFrame});
     fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
     contentView()->setFrame(bounds());
@@ -282,7 +283,8 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
     };
     markets_layout::Views lines{heading};
     for (auto& row : rows) {
-        auto line = std::make_shared<ui::View>(ui::Rect{});
+        // The line's button holds its mark and its text.
+        auto line = quotationView<ui::Button>(id + row.name + "Button");
         auto check = quotationView<MarketsCheckView>(id + row.name + "CheckView");
         auto label = quotationText<BodyLarge>(id + row.name + "DescriptionLabel");
         label->setText(row.text);
@@ -300,8 +302,7 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
             label->topAnchor().constraintEqualTo(line->topAnchor(), 12),
             line->bottomAnchor().constraint(label->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
         });
-        auto button = quotationView<ui::Button>(id + row.name + "Button");
-        markets_layout::pin(button, *line);
+        auto button = line;
         lines.push_back(line);
         row.label = label;
         row.check = check;
@@ -496,6 +497,7 @@ MarketsCreateQuotationTeamsSearchListCell::MarketsCreateQuotationTeamsSearchList
     auto name = quotationText<TitleMedium>(id + "teamNameLabel");
     auto manager = quotationText<LabelLarge>(id + "managerNameLabel", "onSurfaceVariant");
     auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
+    markets_create_lists::styleCheckBox(*check);
     check->accessibilityIdentifier = id + "addTeamCheckBoxButton";
     auto tapArea = quotationView<ui::Button>(id + "tappableButton");
     markets_create_lists::row(*contentView(), image, {name, manager}, {check}, tapArea);

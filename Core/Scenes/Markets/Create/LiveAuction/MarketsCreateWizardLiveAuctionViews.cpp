@@ -15,6 +15,8 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -62,12 +64,14 @@ void liveAuctionErrorFrame(const std::weak_ptr<ui::View>& weak, bool hidden) {
 
 // ---- participants cell
 
-// The count of the teams chosen at the box's end.
+// The count of the teams chosen and the way to the list at the box's end,
+// in the box's button.
 MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
     auto title = liveAuctionView<TitleMedium>(id + "participantsTitle");
     auto container = liveAuctionView<ui::View>(id + "containerView");
+    auto button = liveAuctionView<ui::Button>(id + "participantButton");
     auto counter = liveAuctionView<ui::View>(id + "participantCounterContainer");
     counter->layer().cornerRadius = 8;
     counter->setBackgroundColor(assetColor("primary"));
@@ -75,10 +79,15 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
     count->textAlignment = ui::TextAlignment::center;
     count->textColor = assetColor("onPrimary");
     markets_layout::pin(count, *counter, {4, 8, 4, 8});
-    markets_layout::pin(counter, *container, {0, 0, 0, 16}, markets_layout::edges::trailing);
-    ui::LayoutConstraint::activate({counter->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{});
+    chevron->image = ui::Image::systemNamed("chevron.right");
+    chevron->setTintColor(assetColor("primary"));
+    markets_layout::fixSize(*chevron, 16, 24);
+    auto end = markets_layout::stack(false, 12, {counter, chevron});
+    end->alignment = ui::StackView::Alignment::center;
+    markets_layout::pin(end, *button, {0, 0, 0, 16}, markets_layout::edges::trailing);
+    ui::LayoutConstraint::activate({end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
                                     counter->widthAnchor().constraintGreaterThanOrEqualToConstant(40)});
-    auto button = liveAuctionView<ui::Button>(id + "participantButton");
     auto error = liveAuctionView<LabelSmall>(id + "errorLabel");
     contentView()->setFrame(bounds());
     liveAuctionLayOutCell(*contentView(), title, container, button, error);
@@ -130,8 +139,8 @@ MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui:
     auto choice = liveAuctionView<LabelLarge>(id + "selectManagerLabel");
     choice->numberOfLines = 0;
     choice->textColor = assetColor("onSurface");
-    markets_layout::pin(choice, *container, {12, 16, 12, 16});
     auto button = liveAuctionView<ui::Button>(id + "auctionManagerButton");
+    markets_layout::pin(choice, *button, {12, 16, 12, 16});
     auto error = liveAuctionView<LabelSmall>(id + "errorLabel");
     contentView()->setFrame(bounds());
     liveAuctionLayOutCell(*contentView(), title, container, button, error);
@@ -177,6 +186,7 @@ MarketsCreateWizardTeamsListCell::MarketsCreateWizardTeamsListCell(std::string t
     auto coach = liveAuctionView<LabelLarge>(id + "coachNameLabel");
     coach->textColor = assetColor("onSurfaceVariant");
     auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
+    markets_create_lists::styleCheckBox(*check);
     check->accessibilityIdentifier = id + "checkBoxButton";
     auto tapArea = liveAuctionView<ui::Button>(id + "tappableButton");
     markets_create_lists::row(*contentView(), image, {name, coach}, {check}, tapArea);

@@ -139,6 +139,7 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     auto threshold = [&](const std::string& prefix) {
         Threshold t;
         t.box = named(std::make_shared<CheckBoxButton>(ui::Rect{}), prefix + "CheckBoxButton");
+        markets_create_lists::styleCheckBox(*t.box);
         markets_layout::fixSize(*t.box, 24, 24);
         t.text = named(std::make_shared<TitleMedium>(ui::Rect{}), prefix + "CheckBoxTitle");
         t.text->numberOfLines = 0;
@@ -176,21 +177,23 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     counterText->textAlignment = ui::TextAlignment::center;
     counterText->textColor = assetColor("onPrimary");
     markets_layout::pin(counterText, *counter);
+    // The button holds what it shows: its text, the plus or the count.
     auto button = named(std::make_shared<ui::Button>(ui::Rect{}), "excludePlayerButton");
     markets_layout::pin(counter, *end);
     end->addSubview(plus);
     plus->translatesAutoresizingMaskIntoConstraints = false;
-    specific->addSubview(specificText);
-    specific->addSubview(end);
+    button->addSubview(specificText);
+    button->addSubview(end);
     for (ui::View* v : std::initializer_list<ui::View*>{specificText.get(), end.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
+    markets_layout::pin(button, *specific);
     ui::LayoutConstraint::activate({
         specific->heightAnchor().constraintGreaterThanOrEqualToConstant(56),
-        specificText->leadingAnchor().constraintEqualTo(specific->leadingAnchor(), 16),
-        specificText->topAnchor().constraintEqualTo(specific->topAnchor(), 12),
-        specific->bottomAnchor().constraint(specificText->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        specificText->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
+        specificText->topAnchor().constraintEqualTo(button->topAnchor(), 12),
+        button->bottomAnchor().constraint(specificText->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
         specificText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
-        end->trailingAnchor().constraintEqualTo(specific->trailingAnchor(), -16),
-        end->centerYAnchor().constraintEqualTo(specific->centerYAnchor()),
+        end->trailingAnchor().constraintEqualTo(button->trailingAnchor(), -16),
+        end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
         end->widthAnchor().constraintEqualToConstant(44),
         end->heightAnchor().constraintEqualToConstant(32),
         plus->centerXAnchor().constraintEqualTo(end->centerXAnchor()),
@@ -198,7 +201,6 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
         plus->widthAnchor().constraintEqualToConstant(24),
         plus->heightAnchor().constraintEqualToConstant(24),
     });
-    markets_layout::pin(button, *specific);
     // All of it in the row's rounded box, at the wizard's margins.
     auto box = named(std::make_shared<ui::View>(ui::Rect{}), "container");
     box->layer().cornerRadius = 12;
@@ -271,7 +273,9 @@ void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<Ma
         label->setText(model->xevpErrorMessage);
     }
     if (auto boxes = checkBoxStackView.lock()) boxes->setHidden(model->isCheckBoxesContainerHidden);
-    if (auto counter = customPlayerContainer.lock()) counter->setHidden(!model->isPlusIconImageHidden);
+    // The count shows where the plus does not, and only with a count to show.
+    if (auto counter = customPlayerContainer.lock())
+        counter->setHidden(!model->isPlusIconImageHidden || !model->formattedCustomPlayersCount);
     if (auto label = customPlayerCounterLabel.lock()) label->setText(model->formattedCustomPlayersCount);
     if (auto plus = plusIconImage.lock()) plus->setHidden(model->isPlusIconImageHidden);
     if (first) {
@@ -408,6 +412,7 @@ MarketsCreateWizardPlayersSearchListCell::MarketsCreateWizardPlayersSearchListCe
     auto quotation = tokenRowText<LabelLarge>(id + "quotationValue");
     auto xevp = tokenRowText<LabelLarge>(id + "xevpValue");
     auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
+    markets_create_lists::styleCheckBox(*check);
     check->accessibilityIdentifier = id + "addPlayerCheckBoxButton";
     auto tapArea = std::make_shared<ui::Button>(ui::Rect{});
     tapArea->accessibilityIdentifier = id + "tappableButton";
@@ -542,6 +547,8 @@ void MarketsCreateWizardPlayersSelectionsListController::setupSearchController()
     link_->owner = weak_from_this();
     searchController->delegate = link_;
     tokenStyleSearchBar(*searchController->searchBar());
+    if (auto field = searchController->searchBar()->searchTextField())
+        field->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
     navigationItem().searchController = searchController;
 }
 

@@ -10,6 +10,7 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
@@ -56,6 +57,12 @@ protected:
         }
         window->layoutIfNeeded();
         return view;
+    }
+    // The images a person sees (the check boxes' squares) and the wizard's
+    // white page behind the cells, for lookFaults.
+    void drawAsTheProgram() {
+        installImageCatalogue();
+        window->setBackgroundColor(ui::Color::white());
     }
     // What a person would see wrong in the window ("KIND VIEW"), after a
     // layout pass; the pictures' grey placeholders aside (nothing serves them here).

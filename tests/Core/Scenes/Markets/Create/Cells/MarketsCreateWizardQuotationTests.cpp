@@ -238,6 +238,7 @@ TEST_F(MarketsCreateWizardQuotationTest, TeamSearchMatchesNameOrManagerInAnyCase
 // rows keep their field and bin at the trailing margin, a long team name wraps
 // in a taller row, and nothing is cut or overlapped.
 TEST_F(MarketsCreateWizardQuotationTest, ThePurchasesCellAndTheTeamsFollowTheScreensWidthWithEveryTextWhole) {
+    drawAsTheProgram();
     MarketsCreateWizardRouteRelay routes;
     auto teams = leagueTeams();
     teams[0].name = "Polisportiva Dilettantistica Real Sogno di Borgo San Giovanni in Persiceto";

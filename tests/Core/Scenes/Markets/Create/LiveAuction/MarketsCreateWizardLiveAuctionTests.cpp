@@ -237,6 +237,7 @@ TEST_F(MarketsCreateLiveAuctionTest, TheManagerListKeepsOneTeamASecondTapClearsI
 // within its margins, the rows' check boxes keep to the trailing margin, a
 // long team name wraps in a taller row, and nothing is cut or overlapped.
 TEST_F(MarketsCreateLiveAuctionTest, TheCellsAndTheTeamsFollowTheScreensWidthWithEveryTextWhole) {
+    drawAsTheProgram();
     auto teams = division();
     teams[0].name = "Polisportiva Dilettantistica Real Sogno di Borgo San Giovanni in Persiceto";
     for (const double width : {390.0, 834.0}) {

@@ -324,6 +324,7 @@ TEST_F(MarketsCreateTokenExclusionsTest, AnEmptyListShowsItsPlaceholderAndValues
 // remove buttons keep to the trailing margin, a long name wraps in a taller
 // row, and nothing is cut, overlapped or left at no size.
 TEST_F(MarketsCreateTokenExclusionsTest, TheCellAndTheListFollowTheScreensWidthWithEveryTextWhole) {
+    drawAsTheProgram();
     Data data;
     data.customPlayers = {1, 2};
     data.isQuotationActive = true;
