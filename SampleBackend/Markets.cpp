@@ -180,8 +180,8 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
         {110, MarketKind::standard, "Mercato estivo", "#7f8c8d", base - 90 * day, base - 40 * day},
         // Scheduled kinds the create menu does not offer: only a market not yet
         // started lets its administrator change these kinds' own options.
-        {111, MarketKind::token, "Gettoni di febbraio", "#1abc9c", base + 50 * day, base + 70 * day},
-        {112, MarketKind::liveAuction, "Asta dal vivo", "#e67e22", base + 80 * day, 0},
+        {111, MarketKind::token, "Gettoni di febbraio", "#1abc9c", base + 38 * day, base + 48 * day},
+        {112, MarketKind::liveAuction, "Asta di Carnevale", "#e67e22", base + 40 * day, base + 40 * day + 4 * 3600000},
     };
     std::vector<json> out;
     for (const auto& s : seeds) {
@@ -190,8 +190,7 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
                     {"divis", "A"},
                     {"mType", static_cast<int>(s.kind)},
                     {"msDat", marketDate(s.start)},
-                    // A live auction ends when its manager closes it: no end date.
-                    {"meDat", s.end ? marketDate(s.end) : std::string()},
+                    {"meDat", marketDate(s.end)},
                     {"mLabl", {{"title", s.title}, {"color", s.colour}}},
                     {"brks", {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}}},
                     // What a modification sends back, to tell a stale one.

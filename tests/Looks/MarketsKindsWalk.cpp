@@ -79,8 +79,8 @@ protected:
             check("token-exclusions-quotation");
             if (go(cell + "excludePlayerButton", 2) && shows("MarketsCreateWizardPlayersSelectionsListController")) {
                 check("token-excluded-none");
-                back();
-                check("token-exclusions-count");
+                if (!go("MarketsCreateWizardPlayersSelectionsListController.closeButton", 1)) back();
+                if (shows("MarketsCreateWizardController")) check("token-exclusions-count");
             }
         }
         leaveWizard();
@@ -88,7 +88,7 @@ protected:
 
     // The live auction's one page, its participants' list and its manager's.
     void liveAuction() {
-        if (!modifyMarket("MarketsListToolbar.scheduledItem", "Asta dal vivo")) return;
+        if (!modifyMarket("MarketsListToolbar.scheduledItem", "Asta di Carnevale")) return;
         check("live-wizard");
         if (go("MarketsCreateWizardParticipantsCell.participantButton", 2) &&
             shows("MarketsCreateWizardParticipantsListController")) {
@@ -118,11 +118,13 @@ protected:
                 shows("MarketsCreateQuotationTeamsSearchController")) {
                 check("quotation-teams-search");
                 if (go("MarketsCreateQuotationTeamsSearchListCell.tappableButton", 1)) check("quotation-teams-search-chosen");
-                back();
-                check("quotation-teams-one");
+                // Back to the list on a phone; on a tablet the back button of the sheet's bar.
+                if (!go("Acquisti per squadra", 1)) back();
+                if (shows("MarketsCreateQuotationTeamsSelectionsListController")) check("quotation-teams-one");
             }
-            back();
-            check("quotation-wizard-customised");
+            // The list goes back on a phone, and its sheet closes on a tablet.
+            if (!go("MarketsCreateQuotationTeamsSelectionsListController.closeButton", 1)) back();
+            if (shows("MarketsCreateWizardController")) check("quotation-wizard-customised");
         }
         leaveWizard();
     }

@@ -5,7 +5,10 @@
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -51,6 +54,20 @@ void row(ui::View& content, const std::shared_ptr<ui::View>& picture, const std:
         holder = tapArea.get();
     }
     markets_layout::row(*holder, parts);
+}
+
+void closeButtonWhenPresented(ui::ViewController& screen, const std::string& identifier) {
+    auto navigation = screen.navigationController();
+    if (!navigation || !navigation->presentingViewController() || navigation->viewControllers().empty() ||
+        navigation->viewControllers().front().get() != &screen || !screen.navigationItem().leftBarButtonItems.empty())
+        return;
+    std::weak_ptr<ui::NavigationController> weak = navigation;
+    auto close = std::make_shared<ui::BarButtonItem>(ui::Image::systemNamed("xmark"), ui::BarButtonItem::Style::plain,
+                                                     [weak](ui::BarButtonItem&) {
+                                                         if (auto stack = weak.lock()) stack->dismiss(true);
+                                                     });
+    close->accessibilityIdentifier = identifier;
+    screen.navigationItem().setLeftBarButtonItem(close);
 }
 
 void styleCheckBox(CheckBoxButton& box) {

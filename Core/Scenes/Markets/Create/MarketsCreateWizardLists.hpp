@@ -14,6 +14,7 @@ namespace ui {
 class StackView;
 class TableView;
 class View;
+class ViewController;
 } // namespace ui
 
 namespace drovo {
@@ -43,6 +44,11 @@ CORE_EXPORT void row(ui::View& content, const std::shared_ptr<ui::View>& picture
                      const std::vector<std::shared_ptr<ui::View>>& texts,
                      const std::vector<std::shared_ptr<ui::View>>& trailing,
                      const std::shared_ptr<ui::View>& tapArea = nullptr);
+
+// A list shown as the first screen of a stack of its own (a tablet's sheet)
+// gets a close button at the leading side of its bar: closing it makes the
+// list go away as going back does.
+CORE_EXPORT void closeButtonWhenPresented(ui::ViewController& screen, const std::string& identifier);
 
 // A check box drawn as an outlined square, ticked in the primary colour when checked.
 CORE_EXPORT void styleCheckBox(CheckBoxButton& box);

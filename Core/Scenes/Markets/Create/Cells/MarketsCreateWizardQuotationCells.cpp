@@ -140,8 +140,8 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     ui::LayoutConstraint::activate({
         customFrame->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
         customText->leadingAnchor().constraintEqualTo(customButton->leadingAnchor(), 16),
-        customText->topAnchor().constraintEqualTo(customButton->topAnchor(), 12),
-        customButton->bottomAnchor().constraint(customText->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        customText->topAnchor().constraint(customButton->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        customText->centerYAnchor().constraintEqualTo(customButton->centerYAnchor()),
         customText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
         end->trailingAnchor().constraintEqualTo(customButton->trailingAnchor(), -16),
         end->centerYAnchor().constraintEqualTo(customButton->centerYAnchor()),
@@ -600,6 +600,11 @@ void MarketsCreateQuotationTeamsSelectionsListController::bindInputs() {
         if (auto screen = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionsListController>(weak.lock()))
             screen->showSearch();
     };
+}
+
+void MarketsCreateQuotationTeamsSelectionsListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    markets_create_lists::closeButtonWhenPresented(*this, "MarketsCreateQuotationTeamsSelectionsListController.closeButton");
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::viewWillDisappear(bool animated) {

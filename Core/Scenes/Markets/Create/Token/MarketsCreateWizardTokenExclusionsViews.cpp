@@ -189,8 +189,8 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     ui::LayoutConstraint::activate({
         specific->heightAnchor().constraintGreaterThanOrEqualToConstant(56),
         specificText->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
-        specificText->topAnchor().constraintEqualTo(button->topAnchor(), 12),
-        button->bottomAnchor().constraint(specificText->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        specificText->topAnchor().constraint(button->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        specificText->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
         specificText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
         end->trailingAnchor().constraintEqualTo(button->trailingAnchor(), -16),
         end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
@@ -574,6 +574,11 @@ void MarketsCreateWizardPlayersSelectionsListController::activateSearch() {
     if (auto field = searchController->searchBar()->searchTextField()) field->textColor = assetColor("surface");
     searchController->setActive(true);
     if (auto navigation = navigationController()) navigation->navigationBar()->sizeToFit();
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    markets_create_lists::closeButtonWhenPresented(*this, "MarketsCreateWizardPlayersSelectionsListController.closeButton");
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::viewWillDisappear(bool animated) {

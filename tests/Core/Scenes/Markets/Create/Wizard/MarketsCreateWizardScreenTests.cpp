@@ -170,7 +170,10 @@ protected:
             ASSERT_TRUE(modal) << "its own stack over the wizard on a tablet";
             EXPECT_TRUE(std::dynamic_pointer_cast<Picker>(modal->topViewController()));
             EXPECT_EQ(navigation->topViewController(), wizardScreen);
-            navigation->dismiss(false);
+            // The sheet's own way to close, at the leading side of its bar.
+            auto close = modal->topViewController()->navigationItem().leftBarButtonItem();
+            ASSERT_TRUE(close) << "no close button on the sheet";
+            ASSERT_TRUE(close->tap());
         } else {
             EXPECT_TRUE(std::dynamic_pointer_cast<Picker>(navigation->topViewController())) << "pushed on a phone";
             EXPECT_FALSE(navigation->presentedViewController());
