@@ -197,6 +197,11 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
                     {"tmstp", marketDate(base - 90 * day)},
                     {"vers", "1"}};
         kindFields(market, s.kind);
+        // February's tokens leave out the players quoted up to 20 and three chosen ones.
+        if (s.number == 111) {
+            market["elply"] = true;
+            market["plys"] = {{"lply", 2}, {"value", 20}, {"plyrs", {2603, 2611, 2620}}};
+        }
         // The live auction's bidders: the league's teams, the first one calling the players.
         if (s.kind == MarketKind::liveAuction && !league.teams.empty()) {
             market["tmsis"] = json::array();

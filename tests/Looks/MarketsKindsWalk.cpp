@@ -65,23 +65,22 @@ protected:
         for (int i = 0; i < 5 && run("dump").name() != "MarketsListContainerController"; ++i) back();
     }
 
-    // The token market's exclusions: the switch, a threshold, the list of the players excluded one by one.
+    // The token market's exclusions (a threshold and three players chosen), the list of those players, the switch.
     void tokenExclusions() {
         if (!modifyMarket("MarketsListToolbar.scheduledItem", "Gettoni di febbraio")) return;
         go("Avanti", 2);
         check("token-wizard-purchases");
         const std::string cell = "MarketsCreateWizardPlayersToExcludeCell.";
+        if (go(cell + "excludePlayerButton", 2) && shows("MarketsCreateWizardPlayersSelectionsListController")) {
+            check("token-excluded");
+            if (go("MarketsCreateWizardPlayerSelectionListCell.cancelButton", 1)) check("token-excluded-one-removed");
+            // The list goes back on a phone, and its sheet closes on a tablet.
+            if (!go("MarketsCreateWizardPlayersSelectionsListController.closeButton", 1)) back();
+            if (shows("MarketsCreateWizardController")) check("token-exclusions-count");
+        }
         if (go(cell + "toggle", 1)) {
-            check("token-exclusions-on");
-            go(cell + "firstCheckBoxButton", 1);
-            program().run("type " + cell + "firstCheckBoxTextField 20");
-            run("wait 1");
-            check("token-exclusions-quotation");
-            if (go(cell + "excludePlayerButton", 2) && shows("MarketsCreateWizardPlayersSelectionsListController")) {
-                check("token-excluded-none");
-                if (!go("MarketsCreateWizardPlayersSelectionsListController.closeButton", 1)) back();
-                if (shows("MarketsCreateWizardController")) check("token-exclusions-count");
-            }
+            check("token-exclusions-off");
+            if (go(cell + "toggle", 1)) check("token-exclusions-on-anew");
         }
         leaveWizard();
     }

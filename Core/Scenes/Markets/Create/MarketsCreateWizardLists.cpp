@@ -78,11 +78,13 @@ void styleCheckBox(CheckBoxButton& box) {
     box.setChecked(box.isChecked());
 }
 
-std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption, const std::shared_ptr<ui::View>& value) {
+std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption, const std::shared_ptr<ui::View>& value,
+                                         double width) {
     for (const auto& text : {caption, value})
         if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->textAlignment = ui::TextAlignment::center;
     auto column = markets_layout::stack(true, 2, {caption, value});
     column->alignment = ui::StackView::Alignment::center;
+    markets_layout::fixSize(*column, width, -1);
     return column;
 }
 

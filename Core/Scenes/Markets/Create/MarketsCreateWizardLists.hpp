@@ -53,9 +53,10 @@ CORE_EXPORT void closeButtonWhenPresented(ui::ViewController& screen, const std:
 // A check box drawn as an outlined square, ticked in the primary colour when checked.
 CORE_EXPORT void styleCheckBox(CheckBoxButton& box);
 
-// A value under its caption, both centred (the players' quotations).
+// A value under its caption, both centred in a column of the width, so that
+// the rows' columns line up (the players' quotations).
 CORE_EXPORT std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption,
-                                                     const std::shared_ptr<ui::View>& value);
+                                                     const std::shared_ptr<ui::View>& value, double width);
 
 } // namespace markets_create_lists
 } // namespace drovo

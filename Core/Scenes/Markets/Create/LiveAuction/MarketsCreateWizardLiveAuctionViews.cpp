@@ -4,6 +4,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardAuctionManagerListController.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
+#include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardParticipantsListController.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListController.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -20,6 +21,8 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SectionModel.hpp"
@@ -257,8 +260,25 @@ void MarketsCreateWizardTeamsListController::viewDidLoad() {
     navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
 }
 
+void MarketsCreateWizardTeamsListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    auto navigation = navigationController();
+    if (!navigation || !navigation->isNavigationBarHidden()) return;
+    barWasHidden_ = true;
+    previousBarImage_ = navigation->navigationBar()->standardAppearance.backgroundImage;
+    // The markets' blue bar, under whose white back button the list is.
+    setNavigationBarBackground(*navigation, ui::Image::named("markets_nav_bar_image"), ui::ContentMode::scaleToFill);
+    navigation->setNavigationBarHidden(false, animated);
+}
+
 void MarketsCreateWizardTeamsListController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
+    if (auto navigation = navigationController(); navigation && barWasHidden_) {
+        navigation->setNavigationBarHidden(true, animated);
+        setNavigationBarBackground(*navigation, previousBarImage_, ui::ContentMode::scaleToFill);
+    }
+    barWasHidden_ = false;
+    previousBarImage_ = nullptr;
     commit();
 }
 

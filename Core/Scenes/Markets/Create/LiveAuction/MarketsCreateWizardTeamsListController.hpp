@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListCellViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
@@ -24,6 +25,8 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    // Its bar, with the way back, even where the screen under it hides the bar (a tablet's wizard).
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 protected:
@@ -37,6 +40,8 @@ private:
     class Link;
     std::string cellName_;
     std::function<void(ui::TableView&)> registerCell_;
+    bool barWasHidden_ = false;
+    ui::ImagePtr previousBarImage_;
     std::shared_ptr<Link> link_;
 };
 

@@ -159,7 +159,6 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     };
     const auto first = threshold("first");
     const auto second = threshold("second");
-    auto boxes = named(markets_layout::stack(true, 8, {first.line, first.error, second.line, second.error}), "checkBoxStackView");
     // The button to the players excluded one by one: its text, the plus or their count at the end.
     auto specific = named(std::make_shared<ui::View>(ui::Rect{}), "excludeSpecificPlayerContainer");
     specific->layer().cornerRadius = 12;
@@ -205,7 +204,11 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     auto box = named(std::make_shared<ui::View>(ui::Rect{}), "container");
     box->layer().cornerRadius = 12;
     box->setBackgroundColor(assetColor("surface"));
-    markets_layout::pin(markets_layout::stack(true, 16, {head, boxes, specific}), *box, {16, 16, 16, 16});
+    // While the exclusions are off the switch shows alone: the thresholds and the players' button go with them.
+    auto boxes = named(markets_layout::stack(true, 8, {first.line, first.error, second.line, second.error, specific}),
+                       "checkBoxStackView");
+    boxes->setCustomSpacing(16, second.error);
+    markets_layout::pin(markets_layout::stack(true, 16, {head, boxes}), *box, {16, 16, 16, 16});
     contentView()->setFrame(bounds());
     markets_layout::pin(box, *contentView(), {0, 16, 0, 16});
     container = box;
@@ -369,8 +372,8 @@ MarketsCreateWizardPlayerSelectionListCell::MarketsCreateWizardPlayerSelectionLi
     cancel->setImage(ui::Image::systemNamed("trash"));
     cancel->setTintColor(assetColor("error"));
     markets_create_lists::row(*contentView(), image, {name, team},
-                              {markets_create_lists::captioned(quotationCaption, quotation),
-                               markets_create_lists::captioned(xevpCaption, xevp), cancel});
+                              {markets_create_lists::captioned(quotationCaption, quotation, 68),
+                               markets_create_lists::captioned(xevpCaption, xevp, 48), cancel});
     playerImage = image;
     playerNameLabel = name;
     playerTeamLabel = team;
@@ -411,6 +414,11 @@ MarketsCreateWizardPlayersSearchListCell::MarketsCreateWizardPlayersSearchListCe
     auto team = tokenRowText<LabelLarge>(id + "playerTeam", "onSurfaceVariant");
     auto quotation = tokenRowText<LabelLarge>(id + "quotationValue");
     auto xevp = tokenRowText<LabelLarge>(id + "xevpValue");
+    // In the columns of the list's rows.
+    for (const auto& [value, width] : {std::pair{quotation, 68.0}, std::pair{xevp, 48.0}}) {
+        value->textAlignment = ui::TextAlignment::center;
+        markets_layout::fixSize(*value, width, -1);
+    }
     auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
     markets_create_lists::styleCheckBox(*check);
     check->accessibilityIdentifier = id + "addPlayerCheckBoxButton";

@@ -480,13 +480,16 @@ TEST_F(MarketsCreateWizardScreen, TheLiveAuctionsPickersArePushedOnAPhoneAndOnAT
              [](const ui::ViewController* c) { return dynamic_cast<const MarketsCreateWizardAuctionManagerListController*>(c) != nullptr; }},
         };
         for (const auto& [button, isPicker] : pickers) {
+            const bool barHidden = navigation->isNavigationBarHidden();
             ASSERT_TRUE(tap(button)) << button;
             settle();
             EXPECT_TRUE(isPicker(navigation->topViewController().get())) << button << (tablet ? " on a tablet" : " on a phone");
             EXPECT_FALSE(navigation->presentedViewController()) << "pushed, not presented";
+            EXPECT_FALSE(navigation->isNavigationBarHidden()) << "the list's way back shows";
             navigation->popViewController(false);
             settle();
             ASSERT_EQ(navigation->topViewController(), wizardScreen);
+            EXPECT_EQ(navigation->isNavigationBarHidden(), barHidden) << "the wizard's bar as it was";
         }
         navigation->popViewController(false);
         settle();
