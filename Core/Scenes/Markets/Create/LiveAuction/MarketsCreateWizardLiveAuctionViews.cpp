@@ -4,7 +4,6 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardAuctionManagerListController.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
-#include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardParticipantsListController.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListController.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -21,7 +20,6 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
@@ -265,20 +263,13 @@ void MarketsCreateWizardTeamsListController::viewWillAppear(bool animated) {
     auto navigation = navigationController();
     if (!navigation || !navigation->isNavigationBarHidden()) return;
     barWasHidden_ = true;
-    previousBarImage_ = navigation->navigationBar()->standardAppearance.backgroundImage;
-    // The markets' blue bar, under whose white back button the list is.
-    setNavigationBarBackground(*navigation, ui::Image::named("markets_nav_bar_image"), ui::ContentMode::scaleToFill);
     navigation->setNavigationBarHidden(false, animated);
 }
 
 void MarketsCreateWizardTeamsListController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
-    if (auto navigation = navigationController(); navigation && barWasHidden_) {
-        navigation->setNavigationBarHidden(true, animated);
-        setNavigationBarBackground(*navigation, previousBarImage_, ui::ContentMode::scaleToFill);
-    }
+    if (auto navigation = navigationController(); navigation && barWasHidden_) navigation->setNavigationBarHidden(true, animated);
     barWasHidden_ = false;
-    previousBarImage_ = nullptr;
     commit();
 }
 

@@ -9,7 +9,6 @@
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListCellViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
@@ -41,7 +40,6 @@ private:
     std::string cellName_;
     std::function<void(ui::TableView&)> registerCell_;
     bool barWasHidden_ = false;
-    ui::ImagePtr previousBarImage_;
     std::shared_ptr<Link> link_;
 };
 
