@@ -178,6 +178,10 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
         {108, MarketKind::hiddenReleases, "Svincoli segreti", "#34495e", base - 4 * day, base + 18 * day},
         {109, MarketKind::sealedBids, "Buste di gennaio", "#d35400", base + 30 * day, base + 45 * day},
         {110, MarketKind::standard, "Mercato estivo", "#7f8c8d", base - 90 * day, base - 40 * day},
+        // Scheduled kinds the create menu does not offer: only a market not yet
+        // started lets its administrator change these kinds' own options.
+        {111, MarketKind::token, "Gettoni di febbraio", "#1abc9c", base + 38 * day, base + 48 * day},
+        {112, MarketKind::liveAuction, "Asta di Carnevale", "#e67e22", base + 40 * day, base + 40 * day + 4 * 3600000},
     };
     std::vector<json> out;
     for (const auto& s : seeds) {
@@ -193,6 +197,18 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
                     {"tmstp", marketDate(base - 90 * day)},
                     {"vers", "1"}};
         kindFields(market, s.kind);
+        // February's tokens leave out the players quoted up to 20 and three chosen ones.
+        if (s.number == 111) {
+            market["elply"] = true;
+            market["plys"] = {{"lply", 2}, {"value", 20}, {"plyrs", {2603, 2611, 2620}}};
+        }
+        // The live auction's bidders: the league's teams, the first one calling the players.
+        if (s.kind == MarketKind::liveAuction && !league.teams.empty()) {
+            market["tmsis"] = json::array();
+            for (const auto& team : league.teams) market["tmsis"].push_back(std::to_string(team.id));
+            market["aid"] = std::to_string(league.teams.front().id);
+            market["tmky"] = 7;
+        }
         // The scheduled sealed bids run in three rounds of five days, as a wizard would have made them.
         if (s.number == 109) {
             market["rnds"] = json::array();

@@ -45,7 +45,8 @@ struct ConsoleCommand {
 // Every command, in the order help lists them.
 const ConsoleCommand consoleCommands[] = {
     {"dump", "print the top screen's tree"},
-    {"tap TARGET", "tap a button, bar or tab item, list row, alert action or menu entry"},
+    {"tap TARGET", "tap a button, bar or tab item, list row, alert action or menu entry (IDENTIFIER@TEXT: that "
+                   "identifier in the list row showing TEXT)"},
     {"type TARGET TEXT", "type TEXT into a text field or text view; into a date picker, pick the date TEXT "
                          "(yyyy-MM-dd HH:mm, the device's time zone, as the dump shows it)"},
     {"clear TARGET", "empty a text field with its clear button"},

@@ -186,6 +186,26 @@ std::shared_ptr<View> ScreenActions::findByText(const std::string& text) const {
     return all.empty() ? nullptr : all.front();
 }
 
+std::shared_ptr<View> ScreenActions::findInRow(const std::string& target) const {
+    const auto at = target.find('@');
+    if (at == std::string::npos || at == 0 || at + 1 >= target.size()) return nullptr;
+    const auto identifier = target.substr(0, at);
+    const auto text = target.substr(at + 1);
+    for (const auto& candidate : findAll([&](const View& v) { return v.accessibilityIdentifier == identifier; })) {
+        if (!candidate->isEffectivelyVisible()) continue;
+        for (auto up = candidate->superview(); up; up = up->superview()) {
+            if (!std::dynamic_pointer_cast<TableViewCell>(up) && !std::dynamic_pointer_cast<CollectionViewCell>(up)) continue;
+            bool shows = false;
+            screenActionsWalk(up, false, [&](const std::shared_ptr<View>& v) {
+                if (!shows && v->isEffectivelyVisible() && screenActionsShows(*v, text)) shows = true;
+            });
+            if (shows) return candidate;
+            break;
+        }
+    }
+    return nullptr;
+}
+
 ActionResult ScreenActions::tap(const std::string& target) const {
     if (target.empty()) return ActionResult::failure("tap needs a target");
     auto window = std::dynamic_pointer_cast<Window>(root_);
@@ -213,6 +233,7 @@ ActionResult ScreenActions::tap(const std::string& target) const {
                 v = shown;
                 break;
             }
+    if (!v) v = findInRow(target);
     if (!v) {
         v = findByText(target);
         // A segment's title, as the dump shows it ("[...]" when selected): that segment.

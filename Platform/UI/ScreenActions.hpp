@@ -43,11 +43,15 @@ public:
     std::vector<std::shared_ptr<View>> findAll(const std::function<bool(const View&)>& match) const;
     std::shared_ptr<View> find(const std::string& identifier) const;
     std::shared_ptr<View> findByText(const std::string& text) const;
+    // "IDENTIFIER@TEXT": the shown view of that identifier inside the list row
+    // (table or collection cell) that shows TEXT, for rows of one kind.
+    std::shared_ptr<View> findInRow(const std::string& target) const;
 
     // By identifier, else by shown text: an alert's action on top, a control
     // (a title label's tap lands on its button), a list row, else the tap
     // recognisers of the view and its ancestors; a bar button or toolbar
-    // item, a search bar's "Annulla", a tab.
+    // item, a search bar's "Annulla", a tab; "IDENTIFIER@TEXT", that view of
+    // the row showing TEXT.
     ActionResult tap(const std::string& identifierOrText) const;
     // The tap recognisers of the view hit at the point and of its ancestors,
     // innermost first, then the nearest control, list row or collection item

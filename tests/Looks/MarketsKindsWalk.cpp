@@ -2,7 +2,10 @@
 // and quotation markets: each market's hub and the lists of its tabs, and the
 // sheets a person fills in there (a new auction's bid and its raise, a sealed
 // offer, a trade proposal with its credits, the token purchase, the quotation
-// cart).
+// cart); then, through a row's menu of the markets list, the kinds' own
+// screens of the wizard: the scheduled token market's exclusions and the
+// players it excludes, the scheduled live auction's participants and manager,
+// and the quotation market's purchases customised by team.
 #include <string>
 #include <vector>
 
@@ -34,6 +37,98 @@ protected:
         return "";
     }
     bool shows(const std::string& screen) { return run("dump").name() == screen; }
+    void back() {
+        program().run("back");
+        run("wait 1");
+    }
+
+    // The wizard on the market of that title, through its row's menu in the
+    // list's tab (the current one when `tabItem` is empty).
+    bool modifyMarket(const std::string& tabItem, const std::string& title) {
+        backToTabs();
+        openFromSideMenu("Mercati");
+        waitFor("Mercato di settembre", 10);
+        if (!tabItem.empty()) go(tabItem, 3);
+        Screen list = waitFor(title, 5);
+        for (int step = 0; step < 4 && !list.shows(title); ++step) {
+            program().run("scroll MarketsList.collectionView 450");
+            list = run("wait 1");
+        }
+        if (!go("MarketsListCell.moreButton@" + title, 1) || !go("Modifica", 3) ||
+            !shows("MarketsCreateWizardController")) {
+            ADD_FAILURE() << "no wizard for " << title << "\n" << run("dump").text;
+            return false;
+        }
+        return true;
+    }
+    void leaveWizard() {
+        for (int i = 0; i < 5 && run("dump").name() != "MarketsListContainerController"; ++i) back();
+    }
+
+    // The token market's exclusions (a threshold and three players chosen), the list of those players, the switch.
+    void tokenExclusions() {
+        if (!modifyMarket("MarketsListToolbar.scheduledItem", "Gettoni di febbraio")) return;
+        go("Avanti", 2);
+        check("token-wizard-purchases");
+        const std::string cell = "MarketsCreateWizardPlayersToExcludeCell.";
+        if (go(cell + "excludePlayerButton", 2) && shows("MarketsCreateWizardPlayersSelectionsListController")) {
+            check("token-excluded");
+            if (go("MarketsCreateWizardPlayerSelectionListCell.cancelButton", 1)) check("token-excluded-one-removed");
+            // The list goes back on a phone, and its sheet closes on a tablet.
+            if (!go("MarketsCreateWizardPlayersSelectionsListController.closeButton", 1)) back();
+            if (shows("MarketsCreateWizardController")) check("token-exclusions-count");
+        }
+        if (go(cell + "toggle", 1)) {
+            check("token-exclusions-off");
+            if (go(cell + "toggle", 1)) check("token-exclusions-on-anew");
+        }
+        leaveWizard();
+    }
+
+    // The live auction's one page, its participants' list and its manager's.
+    void liveAuction() {
+        if (!modifyMarket("MarketsListToolbar.scheduledItem", "Asta di Carnevale")) return;
+        check("live-wizard");
+        if (go("MarketsCreateWizardParticipantsCell.participantButton", 2) &&
+            shows("MarketsCreateWizardParticipantsListController")) {
+            check("live-participants");
+            go("MarketsCreateWizardParticipantsListCell.tappableButton", 1);
+            check("live-participants-one-less");
+            back();
+            check("live-wizard-participants-changed");
+        }
+        if (go("MarketsCreateWizardAuctionManagerCell.auctionManagerButton", 2) &&
+            shows("MarketsCreateWizardAuctionManagerListController")) {
+            check("live-manager");
+            back();
+        }
+        leaveWizard();
+    }
+
+    // The quotation market's purchases page, its teams with purchases of their own and their search.
+    void quotationTeams() {
+        if (!modifyMarket("", "Mercato a quotazione")) return;
+        go("Avanti", 2);
+        check("quotation-wizard-purchases");
+        if (go("MarketsCreateWizardPurchasesCell.customTeamsButton", 2) &&
+            shows("MarketsCreateQuotationTeamsSelectionsListController")) {
+            check("quotation-teams-none");
+            if (go("MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton", 2) &&
+                shows("MarketsCreateQuotationTeamsSearchController")) {
+                check("quotation-teams-search");
+                if (go("MarketsCreateQuotationTeamsSearchListCell.tappableButton", 1)) check("quotation-teams-search-chosen");
+                // Back to the list on a phone; on a tablet the back button of the sheet's bar.
+                if (!go("Acquisti per squadra", 1)) back();
+                if (shows("MarketsCreateQuotationTeamsSelectionsListController")) check("quotation-teams-one");
+            }
+            // The list goes back on a phone, and its sheet closes on a tablet.
+            if (!go("MarketsCreateQuotationTeamsSelectionsListController.closeButton", 1)) back();
+            if (shows("MarketsCreateWizardController")) check("quotation-wizard-customised");
+        }
+        leaveWizard();
+    }
+
+
     // Checks a tab of the market's own tab bar; false when it is not there.
     bool tab(const std::string& market, const std::string& title) {
         if (!go(title, 3)) {
@@ -159,8 +254,11 @@ TEST_P(MarketsKindsWalk, EveryScreenLooksAsExpected) {
     trades();
     token();
     quotation();
+    tokenExclusions();
+    liveAuction();
+    quotationTeams();
     // The tablet shows some sheets beside the list rather than over it: fewer screens there.
-    compareOrWrite("markets-kinds", size() == "tablet" ? 18 : 24);
+    compareOrWrite("markets-kinds", size() == "tablet" ? 36 : 42);
 }
 
 DROVO_LOOKS_WALK(MarketsKindsWalk);

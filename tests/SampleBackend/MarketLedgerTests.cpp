@@ -48,7 +48,7 @@ TEST(MarketLedger, ListsTheDemoMarketsByPhaseOnTheProgramsClock) {
                                                           "Mercato a quotazione", "Gestione rose", "Buste chiuse",
                                                           "Mercato a gettoni", "Svincoli segreti"}));
     EXPECT_EQ(titles(sendMarket(backend, "GET", "v1/scheduled/A?lastId=", nullptr, marketHeaders("jwt-7", anchor))),
-              std::vector<std::string>{"Buste di gennaio"});
+              (std::vector<std::string>{"Buste di gennaio", "Gettoni di febbraio", "Asta di Carnevale"}));
     EXPECT_EQ(titles(sendMarket(backend, "GET", "v1/expired/A?lastId=", nullptr, marketHeaders("jwt-7", anchor))),
               std::vector<std::string>{"Mercato estivo"});
     // Thirty-one days on, January's envelopes are open and September's market is over.

@@ -84,7 +84,7 @@ TEST_F(SampleBackendMarkets, TheSideMenusMarketsEntryShowsTheDemoLeaguesMarkets)
     auto toolbar = markets()->toolBar;
     window()->layoutIfNeeded();
     ASSERT_TRUE(driver().tapAt(toolbar->scheduledItem->convert({10, 10}, window().get())));
-    EXPECT_TRUE(showsTitles({"Buste di gennaio"}));
+    EXPECT_TRUE(showsTitles({"Buste di gennaio", "Gettoni di febbraio", "Asta di Carnevale"}));
     window()->layoutIfNeeded();
     ASSERT_TRUE(driver().tapAt(toolbar->expiredItem->convert({10, 10}, window().get())));
     EXPECT_TRUE(showsTitles({"Mercato estivo"}));

@@ -3,6 +3,8 @@
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishSubject.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/ReachedBottom.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -438,6 +440,34 @@ TEST_F(AnimatedSource, ReachedBottomFiresOncePerArrival) {
     table->drag({0, 208});
     EXPECT_EQ(pages, 2);
     sub.dispose();
+}
+
+// Rows of one kind share their buttons' identifier: "IDENTIFIER@TEXT" taps
+// the one in the row showing TEXT, and nothing when no shown row shows it.
+TEST(ScreenActionsInRow, TapsTheIdentifiedViewOfTheRowShowingTheText) {
+    auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 300});
+    std::vector<std::string> tapped;
+    std::vector<std::shared_ptr<ui::TableViewCell>> cells;
+    for (const std::string name : {"Gettoni", "Asta", "Buste"}) {
+        auto cell = std::make_shared<ui::TableViewCell>();
+        auto label = std::make_shared<ui::Label>(ui::Rect{0, 0, 200, 20});
+        label->setText(name);
+        auto more = std::make_shared<ui::Button>(ui::Rect{260, 0, 40, 40});
+        more->accessibilityIdentifier = "row.more";
+        more->addAction(ui::touchUpInside, [&tapped, name](ui::Control&) { tapped.push_back(name); });
+        cell->contentView()->addSubview(label);
+        cell->contentView()->addSubview(more);
+        cell->setFrame({0, 60.0 * cells.size(), 320, 60});
+        screen->addSubview(cell);
+        cells.push_back(cell);
+    }
+    cells[2]->setHidden(true);
+    ui::ScreenActions actions(screen);
+    EXPECT_TRUE(actions.tap("row.more@Asta"));
+    EXPECT_TRUE(actions.tap("row.more@Gettoni"));
+    EXPECT_FALSE(actions.tap("row.more@Buste")) << "a hidden row is out of reach";
+    EXPECT_FALSE(actions.tap("row.more@Mercato"));
+    EXPECT_THAT(tapped, ElementsAre("Asta", "Gettoni"));
 }
 
 } // namespace

@@ -35,6 +35,7 @@ public:
     void viewDidLoad() override;
     void bindOutputs() override;
     void bindInputs() override;
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void keyboardWillShow(ui::Rect frame, double duration) override;
     void keyboardWillHide(double duration) override;

@@ -4,9 +4,11 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSearchController.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSelectionsListController.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/BodyMedium.hpp"
@@ -21,6 +23,7 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -37,37 +40,28 @@ namespace drovo {
 
 namespace {
 
-// The views of both team lists: a plain table with a placeholder text above it.
-struct QuotationTeamsListViews {
-    std::shared_ptr<ui::View> root;
-    std::shared_ptr<ui::TableView> table;
-    std::shared_ptr<ui::StackView> placeholder;
-    std::shared_ptr<BodyLarge> label;
-};
-
-QuotationTeamsListViews quotationTeamsListViews(const std::string& id, const std::string& placeholderOutlet) {
-    QuotationTeamsListViews views;
-    views.root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    views.table = std::make_shared<ui::TableView>(views.root->bounds(), ui::TableViewStyle::plain);
-    views.table->accessibilityIdentifier = id + "tableView";
-    views.placeholder = std::make_shared<ui::StackView>();
-    views.placeholder->setFrame({24, 300, 342, 60});
-    views.placeholder->accessibilityIdentifier = id + placeholderOutlet;
-    views.label = std::make_shared<BodyLarge>(ui::Rect{0, 0, 342, 60});
-    views.label->accessibilityIdentifier = id + "placeHolderLabel";
-    views.label->numberOfLines = 0;
-    views.placeholder->addArrangedSubview(views.label);
-    views.root->addSubview(views.table);
-    views.root->addSubview(views.placeholder);
-    return views;
+template <class V>
+std::shared_ptr<V> quotationView(const std::string& identifier) {
+    auto view = std::make_shared<V>(ui::Rect{});
+    view->accessibilityIdentifier = identifier;
+    return view;
 }
 
-template <class V>
-std::shared_ptr<V> marketsCreateQuotationView(ui::View& parent, ui::Rect frame, const std::string& identifier) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = identifier;
-    parent.addSubview(view);
-    return view;
+// A text in as many lines as it needs, in the ink of the wizard's rows.
+template <class L>
+std::shared_ptr<L> quotationText(const std::string& identifier, const char* colour = "onSurface") {
+    auto label = quotationView<L>(identifier);
+    label->numberOfLines = 0;
+    label->textColor = assetColor(colour);
+    return label;
+}
+
+// A rounded box of the wizard's rows.
+std::shared_ptr<ui::View> quotationBox(const std::string& identifier) {
+    auto box = quotationView<ui::View>(identifier);
+    box->layer().cornerRadius = 12;
+    box->setBackgroundColor(assetColor("surface"));
+    return box;
 }
 
 } // namespace
@@ -88,38 +82,80 @@ public:
     MarketsCreateWizardPurchasesCell& cell;
 };
 
+// The kind's title over its menu's box; for fixed purchases the number beside
+// its field, its error, and the box of the teams with a number of their own
+// (its text, the plus or their count at the end).
 MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardPurchasesCell";
-    auto& content = *contentView();
-    content.setFrame(bounds());
-    const double width = frame.width() - 32;
     const std::string id = "MarketsCreateWizardPurchasesCell.";
-    auto typeTitle = marketsCreateQuotationView<TitleMedium>(content, {16, 0, width, 28}, id + "purchasesNumberTypeDescriptionLabel");
+    auto typeTitle = quotationText<TitleMedium>(id + "purchasesNumberTypeDescriptionLabel");
     typeTitle->setText("Numero acquisti possibili");
-    auto typeFrame = marketsCreateQuotationView<ui::View>(content, {16, 32, width, 44}, id + "purchaseTypeButtonContainer");
-    auto typeButton = marketsCreateQuotationView<ui::MenuButton>(*typeFrame, {0, 0, width, 44}, id + "purchaseTypeButton");
+    auto typeFrame = quotationBox(id + "purchaseTypeButtonContainer");
+    auto typeButton = quotationView<ui::MenuButton>(id + "purchaseTypeButton");
     typeButton->showsMenuAsPrimaryAction = true;
-    auto fixedPart = marketsCreateQuotationView<ui::View>(content, {16, 84, width, 136}, id + "fixedPurchasesContainer");
-    auto numberTitle = marketsCreateQuotationView<TitleMedium>(*fixedPart, {0, 0, width - 96, 44}, id + "purchasesNumberDescriptionLabel");
+    typeButton->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
+    markets_layout::pin(typeButton, *typeFrame);
+    ui::LayoutConstraint::activate({typeFrame->heightAnchor().constraintEqualToConstant(52)});
+    auto numberTitle = quotationText<TitleMedium>(id + "purchasesNumberDescriptionLabel");
     numberTitle->setText("Numero acquisti");
-    auto fieldFrame = marketsCreateQuotationView<ui::View>(*fixedPart, {width - 80, 0, 80, 44}, id + "textFieldContainer");
-    auto field = marketsCreateQuotationView<ui::TextField>(*fieldFrame, {0, 0, 80, 44}, id + "textField");
+    auto fieldFrame = quotationBox(id + "textFieldContainer");
+    auto field = quotationView<ui::TextField>(id + "textField");
+    field->textAlignment = ui::TextAlignment::center;
+    field->textColor = assetColor("onPrimaryContainer");
+    field->layer().cornerRadius = 12;
+    markets_layout::pin(field, *fieldFrame);
+    markets_layout::fixSize(*fieldFrame, 80, 44);
     field->keyboardType = ui::KeyboardType::numberPad;
     field->delegate = link_;
     std::weak_ptr<ui::TextField> weakField = field;
     addDoneToolbar(*field, "Fatto", [weakField] {
         if (auto alive = weakField.lock()) alive->endEditing(true);
     });
-    auto error = marketsCreateQuotationView<LabelSmall>(*fixedPart, {0, 48, width, 20}, id + "errorLabel");
-    auto customFrame = marketsCreateQuotationView<ui::View>(*fixedPart, {0, 76, width, 52}, id + "customTeamsContainer");
-    auto customText = marketsCreateQuotationView<BodyMedium>(*customFrame, {16, 0, width - 80, 52}, id + "customTeamsDescriptionLabel");
+    auto numberLine = markets_layout::stack(false, 12, {numberTitle, fieldFrame});
+    numberLine->alignment = ui::StackView::Alignment::center;
+    auto error = quotationText<LabelSmall>(id + "errorLabel", "error");
+    auto customFrame = quotationBox(id + "customTeamsContainer");
+    auto customText = quotationText<BodyMedium>(id + "customTeamsDescriptionLabel");
     customText->setText("Personalizza per squadra");
-    auto plus = marketsCreateQuotationView<ui::ImageView>(*customFrame, {width - 40, 14, 24, 24}, id + "customPlusImage");
+    auto end = std::make_shared<ui::View>(ui::Rect{});
+    auto plus = quotationView<ui::ImageView>(id + "customPlusImage");
     plus->image = ui::Image::systemNamed("plus");
-    auto counterFrame = marketsCreateQuotationView<ui::View>(*customFrame, {width - 56, 10, 40, 32}, id + "customTeamsNumberLabelContainer");
-    auto counter = marketsCreateQuotationView<LabelLarge>(*counterFrame, {0, 0, 40, 32}, id + "customTeamsNumberLabel");
-    auto customButton = marketsCreateQuotationView<ui::Button>(*customFrame, {0, 0, width, 52}, id + "customTeamsButton");
+    auto counterFrame = quotationView<ui::View>(id + "customTeamsNumberLabelContainer");
+    counterFrame->layer().cornerRadius = 8;
+    counterFrame->setBackgroundColor(assetColor("primary"));
+    auto counter = quotationView<LabelLarge>(id + "customTeamsNumberLabel");
+    counter->textAlignment = ui::TextAlignment::center;
+    counter->textColor = assetColor("onPrimary");
+    markets_layout::pin(counter, *counterFrame);
+    markets_layout::pin(counterFrame, *end);
+    // The button holds what it shows: its text, the plus or the count.
+    auto customButton = quotationView<ui::Button>(id + "customTeamsButton");
+    end->addSubview(plus);
+    customButton->addSubview(customText);
+    customButton->addSubview(end);
+    for (ui::View* v : std::initializer_list<ui::View*>{plus.get(), customText.get(), end.get()})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    markets_layout::pin(customButton, *customFrame);
+    ui::LayoutConstraint::activate({
+        customFrame->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+        customText->leadingAnchor().constraintEqualTo(customButton->leadingAnchor(), 16),
+        customText->topAnchor().constraint(customButton->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        customText->centerYAnchor().constraintEqualTo(customButton->centerYAnchor()),
+        customText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
+        end->trailingAnchor().constraintEqualTo(customButton->trailingAnchor(), -16),
+        end->centerYAnchor().constraintEqualTo(customButton->centerYAnchor()),
+        end->widthAnchor().constraintEqualToConstant(40),
+        end->heightAnchor().constraintEqualToConstant(32),
+        plus->centerXAnchor().constraintEqualTo(end->centerXAnchor()),
+        plus->centerYAnchor().constraintEqualTo(end->centerYAnchor()),
+        plus->widthAnchor().constraintEqualToConstant(24),
+        plus->heightAnchor().constraintEqualToConstant(24),
+    });
+    auto fixedPart = markets_layout::stack(true, 8, {numberLine, error, customFrame});
+    fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
+    contentView()->setFrame(bounds());
+    markets_layout::pin(markets_layout::stack(true, 8, {typeTitle, typeFrame, fixedPart}), *contentView(), {0, 16, 8, 16});
     purchasesNumberTypeDescriptionLabel = typeTitle;
     purchasesNumberDescriptionLabel = numberTitle;
     customTeamsDescriptionLabel = customText;
@@ -221,14 +257,16 @@ public:
     MarketsCreateWizardPlayersAvailabilityCell& cell;
 };
 
+// The heading over the three choices (each its mark beside its text, a
+// button over the line), then the limit's field under the texts and its
+// error. The field stays a subview of the content, where touches are read.
 MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabilityCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardPlayersAvailabilityCell";
     auto& content = *contentView();
     content.setFrame(bounds());
-    const double width = frame.width() - 32;
     const std::string id = "MarketsCreateWizardPlayersAvailabilityCell.";
-    auto heading = marketsCreateQuotationView<ui::Label>(content, {16, 0, width, 28}, id + "playersAvailabilityDescriptionLabel");
+    auto heading = quotationText<TitleMedium>(id + "playersAvailabilityDescriptionLabel");
     heading->setText("Disponibilità calciatori");
     struct Row {
         const char* name;
@@ -243,27 +281,60 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
         {"limitedRosters", "Escludi calciatori presenti in un numero massimo di squadre", limitedRostersDescriptionLabel,
          limitedRostersCheckView, limitedRostersButton},
     };
-    double top = 32;
+    markets_layout::Views lines{heading};
     for (auto& row : rows) {
-        auto check = marketsCreateQuotationView<MarketsCheckView>(content, {16, top + 12, 24, 24}, id + row.name + "CheckView");
-        auto label = marketsCreateQuotationView<ui::Label>(content, {52, top, width - 36, 48}, id + row.name + "DescriptionLabel");
+        // The line's button holds its mark and its text.
+        auto line = quotationView<ui::Button>(id + row.name + "Button");
+        auto check = quotationView<MarketsCheckView>(id + row.name + "CheckView");
+        auto label = quotationText<BodyLarge>(id + row.name + "DescriptionLabel");
         label->setText(row.text);
-        label->numberOfLines = 0;
-        auto button = marketsCreateQuotationView<ui::Button>(content, {16, top, width, 48}, id + row.name + "Button");
+        line->addSubview(check);
+        line->addSubview(label);
+        for (ui::View* v : std::initializer_list<ui::View*>{check.get(), label.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
+        ui::LayoutConstraint::activate({
+            line->heightAnchor().constraintGreaterThanOrEqualToConstant(48),
+            check->leadingAnchor().constraintEqualTo(line->leadingAnchor()),
+            check->centerYAnchor().constraintEqualTo(line->centerYAnchor()),
+            check->widthAnchor().constraintEqualToConstant(24),
+            check->heightAnchor().constraintEqualToConstant(24),
+            label->leadingAnchor().constraintEqualTo(check->trailingAnchor(), 12),
+            label->trailingAnchor().constraintEqualTo(line->trailingAnchor()),
+            label->topAnchor().constraintEqualTo(line->topAnchor(), 12),
+            line->bottomAnchor().constraint(label->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        });
+        auto button = line;
+        lines.push_back(line);
         row.label = label;
         row.check = check;
         row.button = button;
-        top += 52;
     }
-    auto field = marketsCreateQuotationView<MarketsCreateWizardSelectionPopupCellTextField>(content, {52, top, 80, 40}, id + "textField");
+    auto choices = markets_layout::stack(true, 4, lines);
+    markets_layout::pin(choices, content, {0, 16, 0, 16}, markets_layout::edges::top | markets_layout::edges::sides);
+    auto field = quotationView<MarketsCreateWizardSelectionPopupCellTextField>(id + "textField");
     field->keyboardType = ui::KeyboardType::numberPad;
+    field->textAlignment = ui::TextAlignment::center;
+    field->textColor = assetColor("onPrimaryContainer");
+    field->setBackgroundColor(assetColor("surface"));
+    field->layer().cornerRadius = 8;
     field->delegate = link_;
     std::weak_ptr<MarketsCreateWizardSelectionPopupCellTextField> weakField = field;
     addDoneToolbar(*field, "Fatto", [weakField] {
         if (auto alive = weakField.lock()) alive->endEditing(true);
     });
-    auto error = marketsCreateQuotationView<ui::Label>(content, {52, top + 44, width - 36, 20}, id + "errorLabel");
-    error->textColor = assetColor("error");
+    auto error = quotationText<ui::Label>(id + "errorLabel", "error");
+    content.addSubview(field);
+    content.addSubview(error);
+    for (ui::View* v : std::initializer_list<ui::View*>{field.get(), error.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({
+        field->topAnchor().constraintEqualTo(choices->bottomAnchor(), 4),
+        field->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16 + 24 + 12),
+        field->widthAnchor().constraintEqualToConstant(80),
+        field->heightAnchor().constraintEqualToConstant(40),
+        error->topAnchor().constraintEqualTo(field->bottomAnchor(), 4),
+        error->leadingAnchor().constraintEqualTo(field->leadingAnchor()),
+        error->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        content.bottomAnchor().constraintEqualTo(error->bottomAnchor(), 8),
+    });
     textField = field;
     playersAvailabilityDescriptionLabel = heading;
     errorLabel = error;
@@ -365,25 +436,31 @@ public:
     MarketsCreateQuotationTeamsSelectionListCell& cell;
 };
 
+// The team's logo, its name over its manager's, its number of purchases and the remove button.
 MarketsCreateQuotationTeamsSelectionListCell::MarketsCreateQuotationTeamsSelectionListCell()
     : link_(std::make_shared<Link>(*this)) {
-    setFrame({0, 0, 390, 72});
     accessibilityIdentifier = "MarketsCreateQuotationTeamsSelectionListCell";
-    auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string id = "MarketsCreateQuotationTeamsSelectionListCell.";
-    auto image = marketsCreateQuotationView<pictoran::DownloadableImageView>(content, {16, 16, 40, 40}, id + "teamImage");
-    auto name = marketsCreateQuotationView<ui::Label>(content, {68, 12, 190, 24}, id + "teamNameLabel");
-    auto manager = marketsCreateQuotationView<ui::Label>(content, {68, 36, 190, 24}, id + "managerNameLabel");
-    auto field = marketsCreateQuotationView<ui::TextField>(content, {266, 16, 60, 40}, id + "textField");
+    auto image = quotationView<pictoran::DownloadableImageView>(id + "teamImage");
+    auto name = quotationText<TitleMedium>(id + "teamNameLabel");
+    auto manager = quotationText<LabelLarge>(id + "managerNameLabel", "onSurfaceVariant");
+    auto field = std::make_shared<ui::TextField>(ui::Rect{0, 0, 64, 40});
+    field->accessibilityIdentifier = id + "textField";
+    field->textAlignment = ui::TextAlignment::center;
+    field->textColor = assetColor("onPrimaryContainer");
+    field->setBackgroundColor(assetColor("surface"));
+    field->layer().cornerRadius = 8;
     field->keyboardType = ui::KeyboardType::numberPad;
     field->delegate = link_;
     std::weak_ptr<ui::TextField> weakField = field;
     addDoneToolbar(*field, "Fatto", [weakField] {
         if (auto alive = weakField.lock()) alive->endEditing(true);
     });
-    auto cancel = marketsCreateQuotationView<ui::Button>(content, {334, 16, 40, 40}, id + "cancelButton");
+    auto cancel = std::make_shared<ui::Button>(ui::Rect{0, 0, 40, 40});
+    cancel->accessibilityIdentifier = id + "cancelButton";
     cancel->setImage(ui::Image::systemNamed("trash"));
+    cancel->setTintColor(assetColor("error"));
+    markets_create_lists::row(*contentView(), image, {name, manager}, {field, cancel});
     teamImage = image;
     teamNameLabel = name;
     managerNameLabel = manager;
@@ -412,17 +489,18 @@ void MarketsCreateQuotationTeamsSelectionListCell::prepareForReuse() {
     viewModel.reset();
 }
 
+// The team's logo, its name over its manager's, the box that tells a chosen team; a tap anywhere on the row.
 MarketsCreateQuotationTeamsSearchListCell::MarketsCreateQuotationTeamsSearchListCell() {
-    setFrame({0, 0, 390, 72});
     accessibilityIdentifier = "MarketsCreateQuotationTeamsSearchListCell";
-    auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string id = "MarketsCreateQuotationTeamsSearchListCell.";
-    auto image = marketsCreateQuotationView<pictoran::DownloadableImageView>(content, {16, 16, 40, 40}, id + "teamImage");
-    auto name = marketsCreateQuotationView<ui::Label>(content, {68, 12, 250, 24}, id + "teamNameLabel");
-    auto manager = marketsCreateQuotationView<ui::Label>(content, {68, 36, 250, 24}, id + "managerNameLabel");
-    auto check = marketsCreateQuotationView<CheckBoxButton>(content, {334, 24, 24, 24}, id + "addTeamCheckBoxButton");
-    auto tapArea = marketsCreateQuotationView<ui::Button>(content, bounds(), id + "tappableButton");
+    auto image = quotationView<pictoran::DownloadableImageView>(id + "teamImage");
+    auto name = quotationText<TitleMedium>(id + "teamNameLabel");
+    auto manager = quotationText<LabelLarge>(id + "managerNameLabel", "onSurfaceVariant");
+    auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
+    markets_create_lists::styleCheckBox(*check);
+    check->accessibilityIdentifier = id + "addTeamCheckBoxButton";
+    auto tapArea = quotationView<ui::Button>(id + "tappableButton");
+    markets_create_lists::row(*contentView(), image, {name, manager}, {check}, tapArea);
     teamImage = image;
     teamNameLabel = name;
     managerNameLabel = manager;
@@ -481,7 +559,7 @@ MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeams
 MarketsCreateQuotationTeamsSelectionsListController::~MarketsCreateQuotationTeamsSelectionsListController() = default;
 
 void MarketsCreateQuotationTeamsSelectionsListController::loadView() {
-    auto views = quotationTeamsListViews("MarketsCreateQuotationTeamsSelectionsListController.", "placeHolderStackView");
+    auto views = markets_create_lists::listScreen("MarketsCreateQuotationTeamsSelectionsListController.", "placeHolderStackView");
     setView(views.root);
     tableView = views.table;
     placeHolderStackView = views.placeholder;
@@ -522,6 +600,11 @@ void MarketsCreateQuotationTeamsSelectionsListController::bindInputs() {
         if (auto screen = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionsListController>(weak.lock()))
             screen->showSearch();
     };
+}
+
+void MarketsCreateQuotationTeamsSelectionsListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    markets_create_lists::closeButtonWhenPresented(*this, "MarketsCreateQuotationTeamsSelectionsListController.closeButton");
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::viewWillDisappear(bool animated) {
@@ -599,7 +682,7 @@ MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchCo
 MarketsCreateQuotationTeamsSearchController::~MarketsCreateQuotationTeamsSearchController() = default;
 
 void MarketsCreateQuotationTeamsSearchController::loadView() {
-    auto views = quotationTeamsListViews("MarketsCreateQuotationTeamsSearchController.", "placeHolderView");
+    auto views = markets_create_lists::listScreen("MarketsCreateQuotationTeamsSearchController.", "placeHolderView");
     setView(views.root);
     tableView = views.table;
     placeHolderView = views.placeholder;

@@ -40,7 +40,7 @@ class TitleMedium;
 
 class CORE_EXPORT MarketsCreateWizardPurchasesCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardPurchasesCell(ui::Rect frame = {0, 0, 390, 220});
+    explicit MarketsCreateWizardPurchasesCell(ui::Rect frame = {});
     ~MarketsCreateWizardPurchasesCell() override;
     std::string className() const override { return "MarketsCreateWizardPurchasesCell"; }
 
@@ -71,7 +71,7 @@ private:
 
 class CORE_EXPORT MarketsCreateWizardPlayersAvailabilityCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardPlayersAvailabilityCell(ui::Rect frame = {0, 0, 390, 240});
+    explicit MarketsCreateWizardPlayersAvailabilityCell(ui::Rect frame = {});
     ~MarketsCreateWizardPlayersAvailabilityCell() override;
     std::string className() const override { return "MarketsCreateWizardPlayersAvailabilityCell"; }
 

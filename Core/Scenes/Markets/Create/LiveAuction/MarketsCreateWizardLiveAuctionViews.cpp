@@ -3,8 +3,10 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardAuctionManagerListController.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardParticipantsListController.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListController.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -13,7 +15,12 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SectionModel.hpp"
@@ -24,12 +31,27 @@ namespace drovo {
 
 namespace {
 
-template <class V, class... A>
-std::shared_ptr<V> liveAuctionView(ui::View& parent, const std::string& identifier, A&&... args) {
-    auto view = std::make_shared<V>(std::forward<A>(args)...);
+template <class V>
+std::shared_ptr<V> liveAuctionView(const std::string& identifier) {
+    auto view = std::make_shared<V>(ui::Rect{});
     view->accessibilityIdentifier = identifier;
-    parent.addSubview(view);
     return view;
+}
+
+// A wizard row of the live auction: its title over its rounded box (at least
+// 52 points high) over its error, at the wizard's margins; the box's button
+// over the whole box.
+void liveAuctionLayOutCell(ui::View& content, const std::shared_ptr<ui::Label>& title, const std::shared_ptr<ui::View>& box,
+                           const std::shared_ptr<ui::Button>& button, const std::shared_ptr<ui::Label>& error) {
+    title->numberOfLines = 0;
+    title->textColor = assetColor("onSurface");
+    error->numberOfLines = 0;
+    error->textColor = assetColor("error");
+    box->layer().cornerRadius = 12;
+    box->setBackgroundColor(assetColor("surface"));
+    ui::LayoutConstraint::activate({box->heightAnchor().constraintGreaterThanOrEqualToConstant(52)});
+    markets_layout::pin(button, *box);
+    markets_layout::pin(markets_layout::stack(true, 4, {title, box, error}), content, {0, 16, 8, 16});
 }
 
 void liveAuctionErrorFrame(const std::weak_ptr<ui::View>& weak, bool hidden) {
@@ -43,18 +65,39 @@ void liveAuctionErrorFrame(const std::weak_ptr<ui::View>& weak, bool hidden) {
 
 // ---- participants cell
 
+// The count of the teams chosen and the way to the list at the box's end,
+// in the box's button.
 MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
-    auto& content = *contentView();
-    participantsTitle = liveAuctionView<ui::Label>(content, id + "participantsTitle", ui::Rect{16, 8, 358, 24});
-    auto container = liveAuctionView<ui::View>(content, id + "containerView", ui::Rect{16, 40, 358, 48});
-    auto counter = liveAuctionView<ui::View>(*container, id + "participantCounterContainer", ui::Rect{300, 8, 40, 32});
-    counterLabel = liveAuctionView<ui::Label>(*counter, id + "counterLabel", ui::Rect{0, 0, 40, 32});
-    participantButton = liveAuctionView<ui::Button>(*container, id + "participantButton", ui::Rect{0, 0, 358, 48});
+    auto title = liveAuctionView<TitleMedium>(id + "participantsTitle");
+    auto container = liveAuctionView<ui::View>(id + "containerView");
+    auto button = liveAuctionView<ui::Button>(id + "participantButton");
+    auto counter = liveAuctionView<ui::View>(id + "participantCounterContainer");
+    counter->layer().cornerRadius = 8;
+    counter->setBackgroundColor(assetColor("primary"));
+    auto count = liveAuctionView<LabelLarge>(id + "counterLabel");
+    count->textAlignment = ui::TextAlignment::center;
+    count->textColor = assetColor("onPrimary");
+    markets_layout::pin(count, *counter, {4, 8, 4, 8});
+    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{});
+    chevron->image = ui::Image::systemNamed("chevron.right");
+    chevron->setTintColor(assetColor("primary"));
+    markets_layout::fixSize(*chevron, 16, 24);
+    auto end = markets_layout::stack(false, 12, {counter, chevron});
+    end->alignment = ui::StackView::Alignment::center;
+    markets_layout::pin(end, *button, {0, 0, 0, 16}, markets_layout::edges::trailing);
+    ui::LayoutConstraint::activate({end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+                                    counter->widthAnchor().constraintGreaterThanOrEqualToConstant(40)});
+    auto error = liveAuctionView<LabelSmall>(id + "errorLabel");
+    contentView()->setFrame(bounds());
+    liveAuctionLayOutCell(*contentView(), title, container, button, error);
+    participantsTitle = title;
+    counterLabel = count;
     participantCounterContainer = counter;
+    participantButton = button;
     containerView = container;
-    errorLabel = liveAuctionView<LabelSmall>(content, id + "errorLabel", ui::Rect{16, 92, 358, 20});
+    errorLabel = error;
     setupTexts();
 }
 
@@ -87,18 +130,26 @@ void MarketsCreateWizardParticipantsCell::prepareForReuse() {
 
 // ---- manager cell
 
+// The chosen manager's team (or the invitation to choose one) in the box.
 MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
-    auto& content = *contentView();
-    auto title = liveAuctionView<TitleMedium>(content, id + "cellTitle", ui::Rect{16, 8, 358, 24});
+    auto title = liveAuctionView<TitleMedium>(id + "cellTitle");
     title->setText(localizedString("markets_wizard.live_auction.manager.title"));
+    auto container = liveAuctionView<ui::View>(id + "containerView");
+    auto choice = liveAuctionView<LabelLarge>(id + "selectManagerLabel");
+    choice->numberOfLines = 0;
+    choice->textColor = assetColor("onSurface");
+    auto button = liveAuctionView<ui::Button>(id + "auctionManagerButton");
+    markets_layout::pin(choice, *button, {12, 16, 12, 16});
+    auto error = liveAuctionView<LabelSmall>(id + "errorLabel");
+    contentView()->setFrame(bounds());
+    liveAuctionLayOutCell(*contentView(), title, container, button, error);
     cellTitle = title;
-    auto container = liveAuctionView<ui::View>(content, id + "containerView", ui::Rect{16, 40, 358, 48});
-    selectManagerLabel = liveAuctionView<LabelLarge>(*container, id + "selectManagerLabel", ui::Rect{12, 8, 300, 32});
-    auctionManagerButton = liveAuctionView<ui::Button>(*container, id + "auctionManagerButton", ui::Rect{0, 0, 358, 48});
+    selectManagerLabel = choice;
+    auctionManagerButton = button;
     containerView = container;
-    errorLabel = liveAuctionView<LabelSmall>(content, id + "errorLabel", ui::Rect{16, 92, 358, 20});
+    errorLabel = error;
 }
 
 void MarketsCreateWizardAuctionManagerCell::configure(const MarketsCreateWizardAuctionManagerCellViewModel& model) {
@@ -126,17 +177,25 @@ void MarketsCreateWizardAuctionManagerCell::prepareForReuse() {
 
 // ---- team rows
 
+// The team's logo, its name over its coach's, the box that tells a chosen team; a tap anywhere on the row.
 MarketsCreateWizardTeamsListCell::MarketsCreateWizardTeamsListCell(std::string typeName) : typeName_(std::move(typeName)) {
-    setFrame({0, 0, 390, 72});
     accessibilityIdentifier = typeName_;
-    auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string id = typeName_ + ".";
-    teamImage = liveAuctionView<pictoran::DownloadableImageView>(content, id + "teamImage", ui::Rect{16, 16, 40, 40});
-    teamNameLabel = liveAuctionView<TitleMedium>(content, id + "teamNameLabel", ui::Rect{68, 12, 250, 24});
-    coachNameLabel = liveAuctionView<LabelLarge>(content, id + "coachNameLabel", ui::Rect{68, 36, 250, 24});
-    checkBoxButton = liveAuctionView<CheckBoxButton>(content, id + "checkBoxButton", ui::Rect{334, 24, 24, 24});
-    tappableButton = liveAuctionView<ui::Button>(content, id + "tappableButton", bounds());
+    auto image = liveAuctionView<pictoran::DownloadableImageView>(id + "teamImage");
+    auto name = liveAuctionView<TitleMedium>(id + "teamNameLabel");
+    name->textColor = assetColor("onSurface");
+    auto coach = liveAuctionView<LabelLarge>(id + "coachNameLabel");
+    coach->textColor = assetColor("onSurfaceVariant");
+    auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
+    markets_create_lists::styleCheckBox(*check);
+    check->accessibilityIdentifier = id + "checkBoxButton";
+    auto tapArea = liveAuctionView<ui::Button>(id + "tappableButton");
+    markets_create_lists::row(*contentView(), image, {name, coach}, {check}, tapArea);
+    teamImage = image;
+    teamNameLabel = name;
+    coachNameLabel = coach;
+    checkBoxButton = check;
+    tappableButton = tapArea;
 }
 
 void MarketsCreateWizardTeamsListCell::configure(const MarketsCreateWizardTeamsListCellViewModel& model) {
@@ -183,13 +242,11 @@ MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(C
 MarketsCreateWizardTeamsListController::~MarketsCreateWizardTeamsListController() = default;
 
 void MarketsCreateWizardTeamsListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto table = liveAuctionView<ui::TableView>(*root, className() + ".tableView", root->bounds(), ui::TableViewStyle::plain);
-    table->rowHeight = 72;
-    registerCell_(*table);
-    table->setDataSource(link_);
-    setView(root);
-    tableView = table;
+    auto parts = markets_create_lists::listScreen(className() + ".");
+    registerCell_(*parts.table);
+    parts.table->setDataSource(link_);
+    setView(parts.root);
+    tableView = parts.table;
 }
 
 void MarketsCreateWizardTeamsListController::viewDidLoad() {
@@ -201,8 +258,18 @@ void MarketsCreateWizardTeamsListController::viewDidLoad() {
     navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
 }
 
+void MarketsCreateWizardTeamsListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    auto navigation = navigationController();
+    if (!navigation || !navigation->isNavigationBarHidden()) return;
+    barWasHidden_ = true;
+    navigation->setNavigationBarHidden(false, animated);
+}
+
 void MarketsCreateWizardTeamsListController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
+    if (auto navigation = navigationController(); navigation && barWasHidden_) navigation->setNavigationBarHidden(true, animated);
+    barWasHidden_ = false;
     commit();
 }
 

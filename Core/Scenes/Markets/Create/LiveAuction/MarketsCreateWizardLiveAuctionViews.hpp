@@ -33,7 +33,7 @@ class TitleMedium;
 
 class CORE_EXPORT MarketsCreateWizardParticipantsCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardParticipantsCell(ui::Rect frame = {0, 0, 390, 120});
+    explicit MarketsCreateWizardParticipantsCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardParticipantsCell"; }
 
     std::weak_ptr<ui::Label> participantsTitle;
@@ -52,7 +52,7 @@ public:
 
 class CORE_EXPORT MarketsCreateWizardAuctionManagerCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardAuctionManagerCell(ui::Rect frame = {0, 0, 390, 120});
+    explicit MarketsCreateWizardAuctionManagerCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardAuctionManagerCell"; }
 
     std::weak_ptr<ui::Button> auctionManagerButton;

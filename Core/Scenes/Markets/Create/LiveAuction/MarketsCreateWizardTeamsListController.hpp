@@ -24,6 +24,8 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    // Its bar, with the way back, even where the screen under it hides the bar (a tablet's wizard).
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 protected:
@@ -37,6 +39,7 @@ private:
     class Link;
     std::string cellName_;
     std::function<void(ui::TableView&)> registerCell_;
+    bool barWasHidden_ = false;
     std::shared_ptr<Link> link_;
 };
 

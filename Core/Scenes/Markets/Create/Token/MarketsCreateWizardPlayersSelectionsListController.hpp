@@ -38,6 +38,7 @@ public:
     void viewDidLoad() override;
     void bindOutputs() override;
     void bindInputs() override;
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void activateSearch();
 

@@ -3,7 +3,9 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersSearchController.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersSelectionsListController.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
@@ -19,6 +21,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -35,36 +38,6 @@
 namespace drovo {
 
 namespace {
-
-template <class V, class... A>
-std::shared_ptr<V> tokenView(ui::View& parent, const std::string& identifier, A&&... args) {
-    auto view = std::make_shared<V>(std::forward<A>(args)...);
-    view->accessibilityIdentifier = identifier;
-    parent.addSubview(view);
-    return view;
-}
-
-// A table with an empty-state text above it, both filling the screen.
-struct TokenListParts {
-    std::shared_ptr<ui::View> root;
-    std::shared_ptr<ui::TableView> table;
-    std::shared_ptr<ui::StackView> placeholder;
-    std::shared_ptr<BodyLarge> label;
-};
-
-TokenListParts tokenListScreen(const std::string& id, const std::string& placeholderName) {
-    TokenListParts parts;
-    parts.root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    parts.table = tokenView<ui::TableView>(*parts.root, id + "tableView", parts.root->bounds(), ui::TableViewStyle::plain);
-    parts.table->rowHeight = 72;
-    parts.placeholder = tokenView<ui::StackView>(*parts.root, id + placeholderName);
-    parts.placeholder->setFrame({24, 300, 342, 60});
-    parts.label = std::make_shared<BodyLarge>(ui::Rect{0, 0, 342, 60});
-    parts.label->accessibilityIdentifier = id + "placeHolderLabel";
-    parts.label->numberOfLines = 0;
-    parts.placeholder->addArrangedSubview(parts.label);
-    return parts;
-}
 
 // One section of rows, each in its cell.
 template <class Row, class Cell>
@@ -142,32 +115,120 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
-    auto box = tokenView<ui::View>(*contentView(), id + "container", ui::Rect{0, 0, frame.size.width, frame.size.height});
-    title = tokenView<ui::Label>(*box, id + "title", ui::Rect{16, 8, 290, 24});
-    toggle = tokenView<ui::Switch>(*box, id + "toggle", ui::Rect{320, 8, 52, 32});
-    auto boxes = tokenView<ui::StackView>(*box, id + "checkBoxStackView");
-    boxes->setFrame({16, 48, 358, 160});
-    auto& area = *boxes;
-    firstCheckBoxButton = tokenView<CheckBoxButton>(area, id + "firstCheckBoxButton", ui::Rect{0, 0, 24, 24});
-    firstCheckBoxTitle = tokenView<TitleMedium>(area, id + "firstCheckBoxTitle", ui::Rect{32, 0, 200, 24});
-    auto first = tokenView<ui::TextField>(area, id + "firstCheckBoxTextField", ui::Rect{240, 0, 100, 36});
-    firstCheckBoxErrorLabel = tokenView<LabelSmall>(area, id + "firstCheckBoxErrorLabel", ui::Rect{0, 40, 340, 20});
-    secondCheckBoxButton = tokenView<CheckBoxButton>(area, id + "secondCheckBoxButton", ui::Rect{0, 72, 24, 24});
-    secondCheckBoxTitle = tokenView<TitleMedium>(area, id + "secondCheckBoxTitle", ui::Rect{32, 72, 200, 24});
-    auto second = tokenView<ui::TextField>(area, id + "secondCheckBoxTextField", ui::Rect{240, 72, 100, 36});
-    secondCheckBoxErrorLabel = tokenView<LabelSmall>(area, id + "secondCheckBoxErrorLabel", ui::Rect{0, 112, 340, 20});
-    checkBoxStackView = boxes;
-    auto specific = tokenView<ui::View>(*box, id + "excludeSpecificPlayerContainer", ui::Rect{16, 216, 358, 56});
-    excludeSpecificPlayerLabel = tokenView<LabelLarge>(*specific, id + "excludeSpecificPlayerLabel", ui::Rect{12, 8, 260, 40});
-    plusIconImage = tokenView<ui::ImageView>(*specific, id + "plusIconImage", ui::Rect{310, 16, 24, 24});
-    auto counter = tokenView<ui::View>(*specific, id + "customPlayerContainer", ui::Rect{300, 12, 44, 32});
-    customPlayerCounterLabel = tokenView<LabelLarge>(*counter, id + "customPlayerCounterLabel", ui::Rect{0, 0, 44, 32});
-    customPlayerContainer = counter;
-    excludePlayerButton = tokenView<ui::Button>(*specific, id + "excludePlayerButton", ui::Rect{0, 0, 358, 56});
-    excludeSpecificPlayerContainer = specific;
+    auto named = [&id](auto view, const std::string& outlet) {
+        view->accessibilityIdentifier = id + outlet;
+        return view;
+    };
+    const auto ink = assetColor("onSurface");
+    // The title beside the switch.
+    auto heading = named(std::make_shared<TitleMedium>(ui::Rect{}), "title");
+    heading->numberOfLines = 0;
+    heading->textColor = ink;
+    auto control = named(std::make_shared<ui::Switch>(ui::Rect{}), "toggle");
+    markets_layout::fixSize(*control, 51, 31);
+    auto head = markets_layout::stack(false, 12, {heading, control});
+    head->alignment = ui::StackView::Alignment::center;
+    // A threshold: its box, its text and its number field on one line, its error under them.
+    struct Threshold {
+        std::shared_ptr<CheckBoxButton> box;
+        std::shared_ptr<TitleMedium> text;
+        std::shared_ptr<ui::TextField> field;
+        std::shared_ptr<LabelSmall> error;
+        std::shared_ptr<ui::StackView> line;
+    };
+    auto threshold = [&](const std::string& prefix) {
+        Threshold t;
+        t.box = named(std::make_shared<CheckBoxButton>(ui::Rect{}), prefix + "CheckBoxButton");
+        markets_create_lists::styleCheckBox(*t.box);
+        markets_layout::fixSize(*t.box, 24, 24);
+        t.text = named(std::make_shared<TitleMedium>(ui::Rect{}), prefix + "CheckBoxTitle");
+        t.text->numberOfLines = 0;
+        t.text->textColor = ink;
+        t.field = named(std::make_shared<ui::TextField>(ui::Rect{}), prefix + "CheckBoxTextField");
+        t.field->textAlignment = ui::TextAlignment::right;
+        t.field->textColor = assetColor("onPrimaryContainer");
+        t.field->setBackgroundColor(assetColor("background"));
+        t.field->layer().cornerRadius = 8;
+        markets_layout::fixSize(*t.field, 88, 40);
+        t.line = markets_layout::stack(false, 12, {t.box, t.text, t.field});
+        t.line->alignment = ui::StackView::Alignment::center;
+        t.error = named(std::make_shared<LabelSmall>(ui::Rect{}), prefix + "CheckBoxErrorLabel");
+        t.error->numberOfLines = 0;
+        t.error->textColor = assetColor("error");
+        return t;
+    };
+    const auto first = threshold("first");
+    const auto second = threshold("second");
+    // The button to the players excluded one by one: its text, the plus or their count at the end.
+    auto specific = named(std::make_shared<ui::View>(ui::Rect{}), "excludeSpecificPlayerContainer");
+    specific->layer().cornerRadius = 12;
+    auto specificText = named(std::make_shared<LabelLarge>(ui::Rect{}), "excludeSpecificPlayerLabel");
+    specificText->numberOfLines = 0;
+    specificText->textColor = assetColor("primary");
+    auto end = std::make_shared<ui::View>(ui::Rect{});
+    auto plus = named(std::make_shared<ui::ImageView>(ui::Rect{}), "plusIconImage");
+    plus->image = ui::Image::systemNamed("plus");
+    plus->setTintColor(assetColor("primary"));
+    auto counter = named(std::make_shared<ui::View>(ui::Rect{}), "customPlayerContainer");
+    counter->layer().cornerRadius = 8;
+    counter->setBackgroundColor(assetColor("primary"));
+    auto counterText = named(std::make_shared<LabelLarge>(ui::Rect{}), "customPlayerCounterLabel");
+    counterText->textAlignment = ui::TextAlignment::center;
+    counterText->textColor = assetColor("onPrimary");
+    markets_layout::pin(counterText, *counter);
+    // The button holds what it shows: its text, the plus or the count.
+    auto button = named(std::make_shared<ui::Button>(ui::Rect{}), "excludePlayerButton");
+    markets_layout::pin(counter, *end);
+    end->addSubview(plus);
+    plus->translatesAutoresizingMaskIntoConstraints = false;
+    button->addSubview(specificText);
+    button->addSubview(end);
+    for (ui::View* v : std::initializer_list<ui::View*>{specificText.get(), end.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
+    markets_layout::pin(button, *specific);
+    ui::LayoutConstraint::activate({
+        specific->heightAnchor().constraintGreaterThanOrEqualToConstant(56),
+        specificText->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
+        specificText->topAnchor().constraint(button->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        specificText->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+        specificText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
+        end->trailingAnchor().constraintEqualTo(button->trailingAnchor(), -16),
+        end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+        end->widthAnchor().constraintEqualToConstant(44),
+        end->heightAnchor().constraintEqualToConstant(32),
+        plus->centerXAnchor().constraintEqualTo(end->centerXAnchor()),
+        plus->centerYAnchor().constraintEqualTo(end->centerYAnchor()),
+        plus->widthAnchor().constraintEqualToConstant(24),
+        plus->heightAnchor().constraintEqualToConstant(24),
+    });
+    // All of it in the row's rounded box, at the wizard's margins.
+    auto box = named(std::make_shared<ui::View>(ui::Rect{}), "container");
+    box->layer().cornerRadius = 12;
+    box->setBackgroundColor(assetColor("surface"));
+    // While the exclusions are off the switch shows alone: the thresholds and the players' button go with them.
+    auto boxes = named(markets_layout::stack(true, 8, {first.line, first.error, second.line, second.error, specific}),
+                       "checkBoxStackView");
+    boxes->setCustomSpacing(16, second.error);
+    markets_layout::pin(markets_layout::stack(true, 16, {head, boxes}), *box, {16, 16, 16, 16});
+    contentView()->setFrame(bounds());
+    markets_layout::pin(box, *contentView(), {0, 16, 0, 16});
     container = box;
+    title = heading;
+    toggle = control;
+    checkBoxStackView = boxes;
+    firstCheckBoxButton = first.box;
+    firstCheckBoxTitle = first.text;
+    firstCheckBoxErrorLabel = first.error;
+    secondCheckBoxButton = second.box;
+    secondCheckBoxTitle = second.text;
+    secondCheckBoxErrorLabel = second.error;
+    excludeSpecificPlayerContainer = specific;
+    excludeSpecificPlayerLabel = specificText;
+    plusIconImage = plus;
+    customPlayerContainer = counter;
+    customPlayerCounterLabel = counterText;
+    excludePlayerButton = button;
     // Both fields write their own text and end editing from the keyboard's toolbar.
-    for (const auto& field : {first, second}) {
+    for (const auto& field : {first.field, second.field}) {
         field->keyboardType = ui::KeyboardType::numberPad;
         field->delegate = link_;
         std::weak_ptr<ui::TextField> weak = field;
@@ -175,8 +236,8 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
             if (auto alive = weak.lock()) alive->endEditing(true);
         });
     }
-    firstCheckBoxTextField = first;
-    secondCheckBoxTextField = second;
+    firstCheckBoxTextField = first.field;
+    secondCheckBoxTextField = second.field;
 }
 
 MarketsCreateWizardPlayersToExcludeCell::~MarketsCreateWizardPlayersToExcludeCell() = default;
@@ -215,7 +276,9 @@ void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<Ma
         label->setText(model->xevpErrorMessage);
     }
     if (auto boxes = checkBoxStackView.lock()) boxes->setHidden(model->isCheckBoxesContainerHidden);
-    if (auto counter = customPlayerContainer.lock()) counter->setHidden(!model->isPlusIconImageHidden);
+    // The count shows where the plus does not, and only with a count to show.
+    if (auto counter = customPlayerContainer.lock())
+        counter->setHidden(!model->isPlusIconImageHidden || !model->formattedCustomPlayersCount);
     if (auto label = customPlayerCounterLabel.lock()) label->setText(model->formattedCustomPlayersCount);
     if (auto plus = plusIconImage.lock()) plus->setHidden(model->isPlusIconImageHidden);
     if (first) {
@@ -279,21 +342,45 @@ void MarketsCreateWizardPlayersToExcludeCell::prepareForReuse() {
 
 // ---- list rows
 
+namespace {
+
+// A text of a player's row, in the row's ink.
+template <class L>
+std::shared_ptr<L> tokenRowText(const std::string& identifier, const char* colour = "onSurface") {
+    auto label = std::make_shared<L>(ui::Rect{});
+    label->accessibilityIdentifier = identifier;
+    label->textColor = assetColor(colour);
+    return label;
+}
+
+} // namespace
+
+// The photo, the name over the team, the two quotations under their captions and the remove button.
 MarketsCreateWizardPlayerSelectionListCell::MarketsCreateWizardPlayerSelectionListCell() {
-    setFrame({0, 0, 390, 72});
     accessibilityIdentifier = typeName;
-    auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string id = std::string(typeName) + ".";
-    playerImage = tokenView<pictoran::DownloadableImageView>(content, id + "playerImage", ui::Rect{16, 16, 40, 40});
-    playerNameLabel = tokenView<ui::Label>(content, id + "playerNameLabel", ui::Rect{68, 8, 180, 24});
-    playerTeamLabel = tokenView<ui::Label>(content, id + "playerTeamLabel", ui::Rect{68, 36, 180, 24});
-    quotationTitle = tokenView<ui::Label>(content, id + "quotationTitle", ui::Rect{252, 8, 40, 24});
-    playerQuotationLabel = tokenView<ui::Label>(content, id + "playerQuotationLabel", ui::Rect{252, 36, 40, 24});
-    xevpTitle = tokenView<ui::Label>(content, id + "xevpTitle", ui::Rect{296, 8, 40, 24});
-    playerXEVpLabel = tokenView<ui::Label>(content, id + "playerXEVpLabel", ui::Rect{296, 36, 40, 24});
-    auto cancel = tokenView<ui::Button>(content, id + "cancelButton", ui::Rect{340, 16, 40, 40});
+    auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
+    image->accessibilityIdentifier = id + "playerImage";
+    auto name = tokenRowText<TitleMedium>(id + "playerNameLabel");
+    auto team = tokenRowText<LabelLarge>(id + "playerTeamLabel", "onSurfaceVariant");
+    auto quotationCaption = tokenRowText<LabelSmall>(id + "quotationTitle", "onSurfaceVariant");
+    auto quotation = tokenRowText<LabelLarge>(id + "playerQuotationLabel");
+    auto xevpCaption = tokenRowText<LabelSmall>(id + "xevpTitle", "onSurfaceVariant");
+    auto xevp = tokenRowText<LabelLarge>(id + "playerXEVpLabel");
+    auto cancel = std::make_shared<ui::Button>(ui::Rect{0, 0, 40, 40});
+    cancel->accessibilityIdentifier = id + "cancelButton";
     cancel->setImage(ui::Image::systemNamed("trash"));
+    cancel->setTintColor(assetColor("error"));
+    markets_create_lists::row(*contentView(), image, {name, team},
+                              {markets_create_lists::captioned(quotationCaption, quotation, 68),
+                               markets_create_lists::captioned(xevpCaption, xevp, 48), cancel});
+    playerImage = image;
+    playerNameLabel = name;
+    playerTeamLabel = team;
+    quotationTitle = quotationCaption;
+    playerQuotationLabel = quotation;
+    xevpTitle = xevpCaption;
+    playerXEVpLabel = xevp;
     cancelButton = cancel;
 }
 
@@ -317,19 +404,34 @@ void MarketsCreateWizardPlayerSelectionListCell::prepareForReuse() {
     if (auto image = playerImage.lock()) image->prepareForReuse();
 }
 
+// The photo, the name over the team, the two quotations and the box that tells a chosen player, a tap anywhere choosing.
 MarketsCreateWizardPlayersSearchListCell::MarketsCreateWizardPlayersSearchListCell() {
-    setFrame({0, 0, 390, 72});
     accessibilityIdentifier = typeName;
-    auto& content = *contentView();
-    content.setFrame(bounds());
     const std::string id = std::string(typeName) + ".";
-    playerImage = tokenView<pictoran::DownloadableImageView>(content, id + "playerImage", ui::Rect{16, 16, 40, 40});
-    playerName = tokenView<ui::Label>(content, id + "playerName", ui::Rect{68, 8, 180, 24});
-    playerTeam = tokenView<ui::Label>(content, id + "playerTeam", ui::Rect{68, 36, 180, 24});
-    quotationValue = tokenView<ui::Label>(content, id + "quotationValue", ui::Rect{252, 24, 40, 24});
-    xevpValue = tokenView<ui::Label>(content, id + "xevpValue", ui::Rect{296, 24, 40, 24});
-    addPlayerCheckBoxButton = tokenView<CheckBoxButton>(content, id + "addPlayerCheckBoxButton", ui::Rect{344, 24, 24, 24});
-    tappableButton = tokenView<ui::Button>(content, id + "tappableButton", bounds());
+    auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
+    image->accessibilityIdentifier = id + "playerImage";
+    auto name = tokenRowText<TitleMedium>(id + "playerName");
+    auto team = tokenRowText<LabelLarge>(id + "playerTeam", "onSurfaceVariant");
+    auto quotation = tokenRowText<LabelLarge>(id + "quotationValue");
+    auto xevp = tokenRowText<LabelLarge>(id + "xevpValue");
+    // In the columns of the list's rows.
+    for (const auto& [value, width] : {std::pair{quotation, 68.0}, std::pair{xevp, 48.0}}) {
+        value->textAlignment = ui::TextAlignment::center;
+        markets_layout::fixSize(*value, width, -1);
+    }
+    auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
+    markets_create_lists::styleCheckBox(*check);
+    check->accessibilityIdentifier = id + "addPlayerCheckBoxButton";
+    auto tapArea = std::make_shared<ui::Button>(ui::Rect{});
+    tapArea->accessibilityIdentifier = id + "tappableButton";
+    markets_create_lists::row(*contentView(), image, {name, team}, {quotation, xevp, check}, tapArea);
+    playerImage = image;
+    playerName = name;
+    playerTeam = team;
+    quotationValue = quotation;
+    xevpValue = xevp;
+    addPlayerCheckBoxButton = check;
+    tappableButton = tapArea;
 }
 
 void MarketsCreateWizardPlayersSearchListCell::configure(const MarketsCreateWizardPlayerSearchListCellViewModel& model) {
@@ -366,7 +468,7 @@ MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchCont
 MarketsCreateWizardPlayersSearchController::~MarketsCreateWizardPlayersSearchController() = default;
 
 void MarketsCreateWizardPlayersSearchController::loadView() {
-    auto parts = tokenListScreen("MarketsCreateWizardPlayersSearchController.", "placeHolderView");
+    auto parts = markets_create_lists::listScreen("MarketsCreateWizardPlayersSearchController.", "placeHolderView");
     parts.table->registerClass<MarketsCreateWizardPlayersSearchListCell>(MarketsCreateWizardPlayersSearchListCell::typeName);
     parts.table->setDataSource(link_);
     setView(parts.root);
@@ -426,7 +528,7 @@ MarketsCreateWizardPlayersSelectionsListController::MarketsCreateWizardPlayersSe
 MarketsCreateWizardPlayersSelectionsListController::~MarketsCreateWizardPlayersSelectionsListController() = default;
 
 void MarketsCreateWizardPlayersSelectionsListController::loadView() {
-    auto parts = tokenListScreen("MarketsCreateWizardPlayersSelectionsListController.", "placeHolderStackView");
+    auto parts = markets_create_lists::listScreen("MarketsCreateWizardPlayersSelectionsListController.", "placeHolderStackView");
     parts.table->registerClass<MarketsCreateWizardPlayerSelectionListCell>(MarketsCreateWizardPlayerSelectionListCell::typeName);
     parts.table->setDataSource(link_);
     setView(parts.root);
@@ -453,6 +555,8 @@ void MarketsCreateWizardPlayersSelectionsListController::setupSearchController()
     link_->owner = weak_from_this();
     searchController->delegate = link_;
     tokenStyleSearchBar(*searchController->searchBar());
+    if (auto field = searchController->searchBar()->searchTextField())
+        field->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
     navigationItem().searchController = searchController;
 }
 
@@ -478,6 +582,11 @@ void MarketsCreateWizardPlayersSelectionsListController::activateSearch() {
     if (auto field = searchController->searchBar()->searchTextField()) field->textColor = assetColor("surface");
     searchController->setActive(true);
     if (auto navigation = navigationController()) navigation->navigationBar()->sizeToFit();
+}
+
+void MarketsCreateWizardPlayersSelectionsListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    markets_create_lists::closeButtonWhenPresented(*this, "MarketsCreateWizardPlayersSelectionsListController.closeButton");
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::viewWillDisappear(bool animated) {

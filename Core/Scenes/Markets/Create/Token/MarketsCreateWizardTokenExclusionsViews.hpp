@@ -36,7 +36,7 @@ class TitleMedium;
 
 class CORE_EXPORT MarketsCreateWizardPlayersToExcludeCell : public ui::CollectionViewCell {
 public:
-    explicit MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame = {0, 0, 390, 320});
+    explicit MarketsCreateWizardPlayersToExcludeCell(ui::Rect frame = {});
     ~MarketsCreateWizardPlayersToExcludeCell() override;
     std::string className() const override { return "MarketsCreateWizardPlayersToExcludeCell"; }
 

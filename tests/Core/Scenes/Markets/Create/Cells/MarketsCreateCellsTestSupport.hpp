@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -44,16 +47,36 @@ protected:
     }
     // Puts a view in the window, at the origin.
     template <class V>
-    std::shared_ptr<V> show(std::shared_ptr<V> view) {
+    std::shared_ptr<V> show(std::shared_ptr<V> view, double width = 390) {
         window->addSubview(view);
-        // A row of the wizard's list as wide as a phone's, as tall as its content.
+        // A row of the wizard's list as wide as a phone's (or the width), as tall as its content.
         if (view->frame().size.width == 0) {
-            const auto fitted = view->systemLayoutSizeFitting({390, 0}, ui::LayoutPriority::required,
+            const auto fitted = view->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
                                                               ui::LayoutPriority::fittingSizeLevel);
-            view->setFrame({0, 0, 390, std::max(fitted.height, 52.0)});
+            view->setFrame({0, 0, width, std::max(fitted.height, 52.0)});
         }
         window->layoutIfNeeded();
         return view;
+    }
+    // The images a person sees (the check boxes' squares) and the wizard's
+    // white page behind the cells, for lookFaults.
+    void drawAsTheProgram() {
+        installImageCatalogue();
+        window->setBackgroundColor(ui::Color::white());
+    }
+    // What a person would see wrong in the window ("KIND VIEW"), after a
+    // layout pass; the pictures' grey placeholders aside (nothing serves them here).
+    std::vector<std::string> lookFaults() const {
+        window->layoutIfNeeded();
+        std::vector<std::string> out;
+        for (const auto& fault : ui::checkLooks(*window))
+            if (fault.kind != "placeholder") out.push_back(fault.kind + " " + fault.view + " " + fault.detail);
+        return out;
+    }
+    // The view's frame in the window's coordinates.
+    static ui::Rect inWindow(const ui::View& view) {
+        const auto origin = view.convertToWindow({0, 0});
+        return {origin.x, origin.y, view.bounds().size.width, view.bounds().size.height};
     }
     UIDriver driver() const { return UIDriver(window); }
 

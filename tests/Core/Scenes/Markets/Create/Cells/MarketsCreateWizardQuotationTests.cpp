@@ -232,3 +232,55 @@ TEST_F(MarketsCreateWizardQuotationTest, TeamSearchMatchesNameOrManagerInAnyCase
     EXPECT_TRUE(rows[1].isSelected);
     EXPECT_EQ(rows[1].teamName, "Dinamo Colle");
 }
+
+// At a phone's width and a tablet's: the purchases cell's boxes span the row
+// within its margins with the number's field at its end, the customised teams'
+// rows keep their field and bin at the trailing margin, a long team name wraps
+// in a taller row, and nothing is cut or overlapped.
+TEST_F(MarketsCreateWizardQuotationTest, ThePurchasesCellAndTheTeamsFollowTheScreensWidthWithEveryTextWhole) {
+    drawAsTheProgram();
+    MarketsCreateWizardRouteRelay routes;
+    auto teams = leagueTeams();
+    teams[0].name = "Polisportiva Dilettantistica Real Sogno di Borgo San Giovanni in Persiceto";
+    for (const double width : {390.0, 834.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, 900});
+        auto cell = show(std::make_shared<MarketsCreateWizardPurchasesCell>(), width);
+        cell->configure(std::make_shared<MarketsCreateWizardPurchasesCellViewModel>(Purchases::fixed(5, {{1, 2}}), relay, routes,
+                                                                                    Availability::enabled, true));
+        cell->setFrame({0, 0, width, cell->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
+                                                                   ui::LayoutPriority::fittingSizeLevel).height});
+        for (const auto& box : {cell->purchaseTypeButtonContainer.lock(), cell->customTeamsContainer.lock()}) {
+            EXPECT_NEAR(inWindow(*box).minX(), 16, 1);
+            EXPECT_NEAR(inWindow(*box).width(), width - 32, 1);
+        }
+        EXPECT_NEAR(inWindow(*cell->textFieldContainer.lock()).maxX(), width - 16, 1);
+        EXPECT_GE(cell->frame().height(), 52 * 2 + 44) << "the menu, the number and the customisation";
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
+        cell->removeFromSuperview();
+
+        auto model = std::make_shared<MarketsCreateQuotationTeamsSelectionsListViewModel>(
+            std::vector<MarketsCreateQuotationPurchasesCustomTeam>{{teams[0].id, 4}, {teams[1].id, 2}}, 3, relay, teams);
+        auto list = std::make_shared<MarketsCreateQuotationTeamsSelectionsListController>(model);
+        auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+        window->setRootViewController(navigation);
+        navigation->pushViewController(list, false);
+        dispatch::TestMode::runUntilIdle();
+        window->layoutIfNeeded();
+        auto table = list->tableView.lock();
+        ASSERT_EQ(table->numberOfRows(0), 2);
+        double tallest = 0;
+        for (int index = 0; index < 2; ++index) {
+            auto row = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionListCell>(table->cellForRow({0, index}));
+            EXPECT_NEAR(inWindow(*row->cancelButton.lock()).maxX(), width - 16, 1);
+            EXPECT_LT(inWindow(*row->textField.lock()).maxX(), inWindow(*row->cancelButton.lock()).minX());
+            EXPECT_GE(row->frame().height(), 72);
+            tallest = std::max(tallest, row->frame().height());
+        }
+        if (width < 500) EXPECT_GT(tallest, 72) << "the long name on more lines";
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
+        navigation->popViewController(false);
+        dispatch::TestMode::runUntilIdle();
+        window->setRootViewController(nullptr);
+    }
+}

@@ -232,3 +232,46 @@ TEST_F(MarketsCreateLiveAuctionTest, TheManagerListKeepsOneTeamASecondTapClearsI
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(*sent[2].first.payload<Manager>(), Manager::managerAdded(2));
 }
+
+// At a phone's width and a tablet's: the cells' boxes span the wizard's row
+// within its margins, the rows' check boxes keep to the trailing margin, a
+// long team name wraps in a taller row, and nothing is cut or overlapped.
+TEST_F(MarketsCreateLiveAuctionTest, TheCellsAndTheTeamsFollowTheScreensWidthWithEveryTextWhole) {
+    drawAsTheProgram();
+    auto teams = division();
+    teams[0].name = "Polisportiva Dilettantistica Real Sogno di Borgo San Giovanni in Persiceto";
+    for (const double width : {390.0, 834.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, 900});
+        auto participants = show(std::make_shared<MarketsCreateWizardParticipantsCell>(), width);
+        participants->configure(MarketsCreateWizardParticipantsCellViewModel::make(some(3), routes, relay, "A", true));
+        auto manager = show(std::make_shared<MarketsCreateWizardAuctionManagerCell>(), width);
+        manager->configure({relay, routes, Manager::noManager(), std::nullopt, "A", true});
+        manager->setFrame({0, 200, width, manager->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
+                                                                          ui::LayoutPriority::fittingSizeLevel).height});
+        for (const auto& box : {participants->containerView.lock(), manager->containerView.lock()}) {
+            EXPECT_NEAR(inWindow(*box).minX(), 16, 1);
+            EXPECT_NEAR(inWindow(*box).width(), width - 32, 1);
+            EXPECT_GE(box->frame().height(), 52);
+        }
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
+        participants->removeFromSuperview();
+        manager->removeFromSuperview();
+
+        auto model = std::make_shared<MarketsCreateWizardParticipantsListViewModel>(relay, std::vector<MarketsTeam>{}, teams);
+        auto list = std::make_shared<MarketsCreateWizardParticipantsListController>(model);
+        auto navigation = push(list);
+        window->layoutIfNeeded();
+        auto table = list->tableView.lock();
+        ASSERT_EQ(names(*table).back(), teams[0].name);
+        auto plain = std::dynamic_pointer_cast<MarketsCreateWizardTeamsListCell>(table->cellForRow({0, 0}));
+        auto wrapped = std::dynamic_pointer_cast<MarketsCreateWizardTeamsListCell>(table->cellForRow({0, 2}));
+        EXPECT_EQ(plain->frame().height(), 72);
+        if (width < 500) EXPECT_GT(wrapped->frame().height(), 72) << "the long name on more lines";
+        for (const auto& row : {plain, wrapped}) EXPECT_NEAR(inWindow(*row->checkBoxButton.lock()).maxX(), width - 16, 1);
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
+        navigation->popViewController(false);
+        dispatch::TestMode::runUntilIdle();
+        window->setRootViewController(nullptr);
+    }
+}

@@ -319,3 +319,50 @@ TEST_F(MarketsCreateTokenExclusionsTest, AnEmptyListShowsItsPlaceholderAndValues
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(*lastSent(), Excluded::playersExcluded(Data::empty()));
 }
+
+// At a phone's width and a tablet's: the cell's switch and the players'
+// remove buttons keep to the trailing margin, a long name wraps in a taller
+// row, and nothing is cut, overlapped or left at no size.
+TEST_F(MarketsCreateTokenExclusionsTest, TheCellAndTheListFollowTheScreensWidthWithEveryTextWhole) {
+    drawAsTheProgram();
+    Data data;
+    data.customPlayers = {1, 2};
+    data.isQuotationActive = true;
+    data.quotationValue = 10;
+    auto longName = player(5, "Alessandro Maria Giovanni Della Valle Montefeltro Scaligeri", "Fiorentina", 12, 9);
+    for (const double width : {390.0, 834.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, 900});
+        auto cell = show(std::make_shared<Cell>(), width);
+        cell->configure(std::make_shared<MarketsCreateWizardPlayersToExcludeCellViewModel>(Excluded::playersExcluded(data),
+                                                                                           Availability::enabled, relay, routes, true));
+        const auto fitted = cell->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel);
+        cell->setFrame({0, 0, width, fitted.height});
+        EXPECT_GT(fitted.height, 200) << "the switch, both thresholds and the players' button";
+        EXPECT_NEAR(inWindow(*cell->toggle.lock()).maxX(), width - 32, 1);
+        EXPECT_NEAR(inWindow(*cell->excludeSpecificPlayerContainer.lock()).width(), width - 64, 1);
+        EXPECT_FALSE(cell->customPlayerContainer.lock()->isHidden()) << "the count of two players";
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
+        cell->removeFromSuperview();
+
+        auto model = std::make_shared<MarketsCreateWizardPlayersSelectionsListViewModel>(
+            std::vector<MarketsPlayer>{released[0], longName}, LeagueType::classic, relay, Excluded::playersExcluded(data), released);
+        auto list = std::make_shared<MarketsCreateWizardPlayersSelectionsListController>(model);
+        auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+        window->setRootViewController(navigation);
+        navigation->pushViewController(list, false);
+        dispatch::TestMode::runUntilIdle();
+        window->layoutIfNeeded();
+        auto table = list->tableView.lock();
+        ASSERT_EQ(table->numberOfRows(0), 2);
+        auto wrapped = std::dynamic_pointer_cast<MarketsCreateWizardPlayerSelectionListCell>(table->cellForRow({0, 0}));
+        auto plain = std::dynamic_pointer_cast<MarketsCreateWizardPlayerSelectionListCell>(table->cellForRow({0, 1}));
+        EXPECT_EQ(plain->frame().height(), 72);
+        if (width < 500) EXPECT_GT(wrapped->frame().height(), 72) << "the long name on more lines";
+        for (const auto& row : {wrapped, plain}) EXPECT_NEAR(inWindow(*row->cancelButton.lock()).maxX(), width - 16, 1);
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
+        navigation->popViewController(false);
+        dispatch::TestMode::runUntilIdle();
+        window->setRootViewController(nullptr);
+    }
+}

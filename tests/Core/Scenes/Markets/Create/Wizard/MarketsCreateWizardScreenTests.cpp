@@ -170,7 +170,10 @@ protected:
             ASSERT_TRUE(modal) << "its own stack over the wizard on a tablet";
             EXPECT_TRUE(std::dynamic_pointer_cast<Picker>(modal->topViewController()));
             EXPECT_EQ(navigation->topViewController(), wizardScreen);
-            navigation->dismiss(false);
+            // The sheet's own way to close, at the leading side of its bar.
+            auto close = modal->topViewController()->navigationItem().leftBarButtonItem();
+            ASSERT_TRUE(close) << "no close button on the sheet";
+            ASSERT_TRUE(close->tap());
         } else {
             EXPECT_TRUE(std::dynamic_pointer_cast<Picker>(navigation->topViewController())) << "pushed on a phone";
             EXPECT_FALSE(navigation->presentedViewController());
@@ -477,13 +480,16 @@ TEST_F(MarketsCreateWizardScreen, TheLiveAuctionsPickersArePushedOnAPhoneAndOnAT
              [](const ui::ViewController* c) { return dynamic_cast<const MarketsCreateWizardAuctionManagerListController*>(c) != nullptr; }},
         };
         for (const auto& [button, isPicker] : pickers) {
+            const bool barHidden = navigation->isNavigationBarHidden();
             ASSERT_TRUE(tap(button)) << button;
             settle();
             EXPECT_TRUE(isPicker(navigation->topViewController().get())) << button << (tablet ? " on a tablet" : " on a phone");
             EXPECT_FALSE(navigation->presentedViewController()) << "pushed, not presented";
+            EXPECT_FALSE(navigation->isNavigationBarHidden()) << "the list's way back shows";
             navigation->popViewController(false);
             settle();
             ASSERT_EQ(navigation->topViewController(), wizardScreen);
+            EXPECT_EQ(navigation->isNavigationBarHidden(), barHidden) << "the wizard's bar as it was";
         }
         navigation->popViewController(false);
         settle();

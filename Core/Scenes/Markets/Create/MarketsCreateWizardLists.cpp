@@ -1,0 +1,91 @@
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
+#include "Core/View/Components/CheckBoxButton.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo::markets_create_lists {
+
+ListScreen listScreen(const std::string& id, const std::string& placeholderOutlet) {
+    ListScreen parts;
+    parts.root = markets_layout::screenRoot();
+    parts.table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+    parts.table->accessibilityIdentifier = id + "tableView";
+    parts.table->setBackgroundColor(ui::Color::clear());
+    markets_layout::selfSizingRows(*parts.table, 72);
+    markets_layout::pinToSafeArea(parts.table, *parts.root);
+    if (placeholderOutlet.empty()) return parts;
+    parts.label = std::make_shared<BodyLarge>(ui::Rect{});
+    parts.label->accessibilityIdentifier = id + "placeHolderLabel";
+    parts.label->numberOfLines = 0;
+    parts.label->textAlignment = ui::TextAlignment::center;
+    parts.label->textColor = assetColor("onSurface");
+    parts.placeholder = markets_layout::stack(true, 0, {parts.label});
+    parts.placeholder->accessibilityIdentifier = id + placeholderOutlet;
+    markets_layout::pinToSafeArea(parts.placeholder, *parts.root, {48, 24, 0, 24},
+                                  markets_layout::edges::top | markets_layout::edges::sides);
+    return parts;
+}
+
+void row(ui::View& content, const std::shared_ptr<ui::View>& picture, const std::vector<std::shared_ptr<ui::View>>& texts,
+         const std::vector<std::shared_ptr<ui::View>>& trailing, const std::shared_ptr<ui::View>& tapArea) {
+    for (const auto& text : texts)
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->numberOfLines = 0;
+    markets_layout::Row parts;
+    parts.badge = picture;
+    parts.badgeSide = 40;
+    parts.texts = texts;
+    parts.trailing = trailing;
+    // 16 points above and below the picture: at least 72 high.
+    parts.spacing = {16, 16, 12, 2};
+    // The tap area holds the row's line, so that what it shows is its own.
+    ui::View* holder = &content;
+    if (tapArea) {
+        markets_layout::pin(tapArea, content);
+        holder = tapArea.get();
+    }
+    markets_layout::row(*holder, parts);
+}
+
+void closeButtonWhenPresented(ui::ViewController& screen, const std::string& identifier) {
+    auto navigation = screen.navigationController();
+    if (!navigation || !navigation->presentingViewController() || navigation->viewControllers().empty() ||
+        navigation->viewControllers().front().get() != &screen || !screen.navigationItem().leftBarButtonItems.empty())
+        return;
+    std::weak_ptr<ui::NavigationController> weak = navigation;
+    auto close = std::make_shared<ui::BarButtonItem>(ui::Image::systemNamed("xmark"), ui::BarButtonItem::Style::plain,
+                                                     [weak](ui::BarButtonItem&) {
+                                                         if (auto stack = weak.lock()) stack->dismiss(true);
+                                                     });
+    close->accessibilityIdentifier = identifier;
+    screen.navigationItem().setLeftBarButtonItem(close);
+}
+
+void styleCheckBox(CheckBoxButton& box) {
+    box.shouldShowBorder = false;
+    box.unCheckedImage = ui::Image::systemNamed("square");
+    box.checkedImage = ui::Image::systemNamed("checkmark.square.fill");
+    box.setTintColor(assetColor("primary"));
+    box.setChecked(box.isChecked());
+}
+
+std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption, const std::shared_ptr<ui::View>& value,
+                                         double width) {
+    for (const auto& text : {caption, value})
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->textAlignment = ui::TextAlignment::center;
+    auto column = markets_layout::stack(true, 2, {caption, value});
+    column->alignment = ui::StackView::Alignment::center;
+    markets_layout::fixSize(*column, width, -1);
+    return column;
+}
+
+} // namespace drovo::markets_create_lists

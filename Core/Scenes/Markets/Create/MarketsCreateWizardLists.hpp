@@ -1,0 +1,62 @@
+#pragma once
+// The wizard's list screens (the teams and players a market's options name:
+// the live auction's participants and manager, the token market's excluded
+// players and their search, the quotation market's teams with purchases of
+// their own and their search) and their rows, laid out by constraints so that
+// each follows the screen's width and its rows fit what they show.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoreExport.hpp"
+
+namespace ui {
+class StackView;
+class TableView;
+class View;
+class ViewController;
+} // namespace ui
+
+namespace drovo {
+
+class BodyLarge;
+class CheckBoxButton;
+
+namespace markets_create_lists {
+
+// A list screen: the table over the root's safe area (its rows sizing
+// themselves), and, when `placeholderOutlet` is given, the empty state's
+// text over the list's top at the margins. Identifiers "<id><outlet>".
+struct ListScreen {
+    std::shared_ptr<ui::View> root;
+    std::shared_ptr<ui::TableView> table;
+    std::shared_ptr<ui::StackView> placeholder;
+    std::shared_ptr<BodyLarge> label;
+};
+CORE_EXPORT ListScreen listScreen(const std::string& id, const std::string& placeholderOutlet = "");
+
+// A team's or player's row: the picture (40 points) at the leading margin,
+// the texts stacked beside it, the trailing views after them, each centred on
+// the row, which is as high as they need (at least 72 points); the texts
+// wrap rather than cut. A tap area, when given, covers the whole row and
+// holds its line.
+CORE_EXPORT void row(ui::View& content, const std::shared_ptr<ui::View>& picture,
+                     const std::vector<std::shared_ptr<ui::View>>& texts,
+                     const std::vector<std::shared_ptr<ui::View>>& trailing,
+                     const std::shared_ptr<ui::View>& tapArea = nullptr);
+
+// A list shown as the first screen of a stack of its own (a tablet's sheet)
+// gets a close button at the leading side of its bar: closing it makes the
+// list go away as going back does.
+CORE_EXPORT void closeButtonWhenPresented(ui::ViewController& screen, const std::string& identifier);
+
+// A check box drawn as an outlined square, ticked in the primary colour when checked.
+CORE_EXPORT void styleCheckBox(CheckBoxButton& box);
+
+// A value under its caption, both centred in a column of the width, so that
+// the rows' columns line up (the players' quotations).
+CORE_EXPORT std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& caption,
+                                                     const std::shared_ptr<ui::View>& value, double width);
+
+} // namespace markets_create_lists
+} // namespace drovo
