@@ -156,8 +156,15 @@ std::vector<NavigationBar::Placed> NavigationBar::plan() const {
         out.push_back({NavigationBarItemView::Kind::title, nullptr, top->titleView, {},
                        {w / 2 - size.width / 2, (h - size.height) / 2, size.width, size.height}, true});
     } else if (top->title) {
+        // Centred while it fits there; a longer title moves off centre into
+        // all the room between the items rather than being cut.
         const double room = std::max(0.0, std::min(w / 2 - left, right - w / 2)) * 2;
-        out.push_back({NavigationBarItemView::Kind::title, nullptr, nullptr, *top->title, {w / 2 - room / 2, 0, room, h}, true});
+        Font font = Font::system(17, FontWeight::semibold);
+        if (titleTextAttributes.font) font = *titleTextAttributes.font;
+        if (look.titleTextAttributes.font) font = *look.titleTextAttributes.font;
+        Rect frame{w / 2 - room / 2, 0, room, h};
+        if (textWidth(*top->title, font) > room && right > left) frame = {left, 0, right - left, h};
+        out.push_back({NavigationBarItemView::Kind::title, nullptr, nullptr, *top->title, frame, true});
     }
     return out;
 }

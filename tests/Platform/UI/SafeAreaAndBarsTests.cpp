@@ -2,6 +2,7 @@
 // and bars, rows and alerts reached by a finger at their drawn places.
 #include <gmock/gmock.h>
 
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
@@ -398,6 +399,40 @@ TEST_F(BarsTest, AFingerOnANavigationBarsItemsRunsThemAndTheBackButtonGoesBack) 
     const auto dump = ui::dumpViewTree(*window);
     EXPECT_THAT(dump, testing::HasSubstr("title \"Lega\""));
     EXPECT_THAT(dump, testing::Not(testing::HasSubstr("NavigationBarItemView")));
+}
+
+TEST_F(BarsTest, ATitleCentredWhileItFitsThereMovesIntoTheRoomBetweenTheItemsRatherThanBeingCut) {
+    auto first = std::make_shared<ui::ViewController>();
+    first->setTitle("Mercati della lega");
+    auto second = std::make_shared<ui::ViewController>();
+    second->navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>("Salva", ui::BarButtonItem::Style::done,
+                                                                                        [](ui::BarButtonItem&) {}));
+    auto navigation = std::make_shared<ui::NavigationController>(first);
+    show(phone, navigation);
+    navigation->pushViewController(second, false);
+    const auto titleFrame = [&](const std::string& title) {
+        second->setTitle(title);
+        settle();
+        std::shared_ptr<ui::View> back, label, save;
+        for (const auto& v : navigation->navigationBar()->itemViews())
+            if (auto item = std::dynamic_pointer_cast<ui::NavigationBarItemView>(v)) {
+                if (item->kind() == ui::NavigationBarItemView::Kind::title) label = v;
+                else if (item->kind() == ui::NavigationBarItemView::Kind::back) back = v;
+                else save = v;
+            }
+        EXPECT_TRUE(back && label && save);
+        if (!back || !label || !save) return ui::Rect{};
+        const ui::Rect frame = inWindow(*label);
+        EXPECT_GE(frame.minX(), inWindow(*back).maxX());
+        EXPECT_LE(frame.maxX(), inWindow(*save).minX());
+        return frame;
+    };
+    const ui::Rect shortTitle = titleFrame("Rosa");
+    EXPECT_DOUBLE_EQ(shortTitle.midX(), phone.bounds.width() / 2);
+    const std::string longTitle = "Modifica mercato";
+    const ui::Rect moved = titleFrame(longTitle);
+    EXPECT_GE(moved.width(), ui::GraphicsContext::measureText(longTitle, ui::Font::system(17, ui::FontWeight::semibold)).width);
+    EXPECT_GT(moved.width(), shortTitle.width());
 }
 
 TEST_F(BarsTest, AFingerReachesASwitchInATableRow) {
