@@ -99,13 +99,16 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
 
     // The search row: the field, then the buttons (the host's third one comes later).
     const double buttons = layout.hostPanel ? 3 : 2;
-    const double buttonsWidth = buttons * buttonSide;
+    // Round buttons apart, so the circles do not touch.
+    constexpr double buttonGap = 6;
+    const double buttonsWidth = buttons * buttonSide + (buttons - 1) * buttonGap;
     searchBar = outlet<ui::SearchBar>(prefix, *this, "searchBar", {16, 0, width - 40 - buttonsWidth, 44},
                                       ui::Rect{16, 0, width - 40 - buttonsWidth, 44});
     buttonsContainer = outlet<ui::StackView>(prefix, *this, "buttonsContainer", {width - 16 - buttonsWidth, 0, buttonsWidth, 44});
     buttonsContainer->axis = ui::StackView::Axis::horizontal;
     // The round buttons share the row equally.
     buttonsContainer->distribution = ui::StackView::Distribution::fillEqually;
+    buttonsContainer->spacing = buttonGap;
     stretch(searchBar);
     trailing(buttonsContainer);
     for (auto* button : {&sortingButton, &filteringButton}) {

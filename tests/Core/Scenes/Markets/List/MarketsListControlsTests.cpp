@@ -83,6 +83,10 @@ TEST_F(MarketsListControls, TheToolbarStandsItsItemsInAColumnOnATabletAndInARowO
     ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::compact, ui::UserInterfaceSizeClass::regular});
     toolbar->traitCollectionDidChange(toolbar->traitCollection());
     for (const auto& item : toolbar->items()) item->traitCollectionDidChange(item->traitCollection());
+    // The application's texts, the middle one the longest.
+    toolbar->currentItem->setText("In corso");
+    toolbar->scheduledItem->setText("Programmati");
+    toolbar->expiredItem->setText("Terminati");
     toolbar->setFrame({0, 0, 390, 60});
     window->layoutIfNeeded();
     EXPECT_DOUBLE_EQ(toolbar->scheduledItem->frame().minY(), toolbar->currentItem->frame().minY()) << "side by side";
@@ -93,6 +97,13 @@ TEST_F(MarketsListControls, TheToolbarStandsItsItemsInAColumnOnATabletAndInARowO
     EXPECT_NEAR(pair->convertToWindow({0, 0}).x + pair->bounds().width() / 2,
                 item.convertToWindow({0, 0}).x + item.bounds().width() / 2, 0.5)
         << "the icon and text centred in the item";
+    // The longest text sets one size for the three, and each shows whole.
+    const double size = toolbar->currentItem->label->font.pointSize();
+    EXPECT_LE(size, 14);
+    for (const auto& each : toolbar->items()) {
+        EXPECT_DOUBLE_EQ(each->label->font.pointSize(), size) << each->text();
+        EXPECT_LE(each->label->intrinsicContentSize().width, each->label->bounds().width() + 0.5) << each->text();
+    }
 }
 
 TEST_F(MarketsListControls, TheCreateButtonsLabelShowsFromEightyPointsAndFadesInWithTheWidth) {
