@@ -270,9 +270,11 @@ ActionResult ScreenActions::tap(const std::string& target) const {
     if (window) {
         std::vector<std::shared_ptr<ViewController>> controllers;
         screenActionsControllers(window->rootViewController(), controllers);
-        for (const auto& c : controllers) {
-            auto tabs = std::dynamic_pointer_cast<TabBarController>(c);
-            if (!tabs || !tabs->isViewLoaded() || tabs->tabBar()->isHidden()) continue;
+        // The innermost tabs first: a market's own tabs pushed over the
+        // application's take a title both have (a person sees only theirs).
+        for (auto it = controllers.rbegin(); it != controllers.rend(); ++it) {
+            auto tabs = std::dynamic_pointer_cast<TabBarController>(*it);
+            if (!tabs || !tabs->isViewLoaded() || tabs->tabBar()->isHidden() || !tabs->view()->window()) continue;
             const auto& items = tabs->tabBar()->items;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 const auto& item = items[i];

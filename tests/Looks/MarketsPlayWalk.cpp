@@ -91,8 +91,8 @@ protected:
                 check("standard-freeagents");
                 if (goFirst("MarketsPlayFreeAgentsFilterView.filteringButton")) {
                     check("standard-filter");
-                    program().run("back");
-                    run("wait 1");
+                    // The filter button closes its panel again.
+                    goFirst("MarketsPlayFreeAgentsFilterView.filteringButton", 1);
                 }
                 goText("PurchaseCell.nameLabel", 1);
                 if (go("MarketsPlayStandardPurchaseController.cartButton", 3)) check("standard-cart");

@@ -142,8 +142,10 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
         container = outlet<ui::View>(prefix, *filtersContainer, name + "FilterContainer", {0, top, width, 80});
         label = outlet<LabelLarge>(prefix, *container, name + "FilterDescriptionLabel", {16, 0, width - 32, 24});
         label->setText(title);
-        collection = outlet<ui::CollectionView>(prefix, *container, name + "FilterCollectionView", {0, 28, width, 52},
-                                                std::make_shared<ui::CollectionViewFlowLayout>());
+        // The chips start under the caption, 16 points in, as the rest of the panel.
+        auto flow = std::make_shared<ui::CollectionViewFlowLayout>();
+        flow->sectionInset = {0, 16, 0, 16};
+        collection = outlet<ui::CollectionView>(prefix, *container, name + "FilterCollectionView", {0, 28, width, 52}, flow);
         stretch(container);
         stretch(label);
         stretch(collection);
