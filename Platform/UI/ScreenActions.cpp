@@ -356,7 +356,9 @@ ActionResult ScreenActions::scroll(const std::string& identifier, double points)
     for (auto p = v; p; p = p->superview())
         if (auto scrollView = std::dynamic_pointer_cast<ScrollView>(p)) {
             const auto offset = scrollView->contentOffset();
-            const double limit = std::max(0.0, scrollView->contentSize().height - scrollView->bounds().size.height);
+            // As far as a finger takes the list: its end and its bottom inset
+            // (a floating button's room) come into view.
+            const double limit = std::max(0.0, scrollView->maximumContentOffset().y);
             const double y = std::clamp(offset.y + points, 0.0, limit);
             scrollView->setContentOffset({offset.x, y}, false);
             return ActionResult::success();

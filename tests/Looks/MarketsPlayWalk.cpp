@@ -95,7 +95,12 @@ protected:
                     goFirst("MarketsPlayFreeAgentsFilterView.filteringButton", 1);
                 }
                 goText("PurchaseCell.nameLabel", 1);
-                if (go("MarketsPlayStandardPurchaseController.cartButton", 3)) check("standard-cart");
+                if (go("MarketsPlayStandardPurchaseController.cartButton", 3)) {
+                    check("standard-cart");
+                    // Closed (on a tablet it is presented over the market).
+                    program().run("back");
+                    run("wait 1");
+                }
             }
         }
         backToTabs();
@@ -125,7 +130,11 @@ protected:
         if (goText("MarketsPlayRosterTeamsListCell.teamNameLabel", 3) || goText("TeamsListCell.teamNameLabel", 3)) {
             check("roster-team");
             goText("PurchaseCell.playerName", 1);
-            if (go("MarketsPlayRosterPurchaseController.cartButton", 3)) check("roster-cart");
+            if (go("MarketsPlayRosterPurchaseController.cartButton", 3)) {
+                check("roster-cart");
+                program().run("back");
+                run("wait 1");
+            }
         }
         backToTabs();
     }

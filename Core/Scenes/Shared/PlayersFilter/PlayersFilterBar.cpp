@@ -267,6 +267,24 @@ void PlayersFilterBar::fitToPanels() {
     setFrame(frame);
 }
 
+void PlayersFilterBar::stackFilterSections() {
+    if (!filtersContainer || !resetButtonContainer) return;
+    double top = 0;
+    for (const auto& section : filtersContainer->subviews()) {
+        if (section == resetButtonContainer || section->isHidden()) continue;
+        auto frame = section->frame();
+        frame.origin.y = top;
+        section->setFrame(frame);
+        top += frame.height();
+    }
+    auto reset = resetButtonContainer->frame();
+    reset.origin.y = top + 6;
+    resetButtonContainer->setFrame(reset);
+    auto panel = filtersContainer->frame();
+    panel.size.height = reset.maxY() + 8;
+    filtersContainer->setFrame(panel);
+}
+
 void PlayersFilterBar::setSortingTableHeight(double height) {
     sortingTableViewHeight = height;
     auto frame = sortingTableView->frame();

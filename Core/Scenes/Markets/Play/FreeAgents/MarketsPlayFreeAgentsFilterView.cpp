@@ -51,6 +51,7 @@ void MarketsPlayFreeAgentsFilterView::configure(const std::shared_ptr<MarketsPla
     ageFilter->setHidden(viewModel->isAgeFilterHidden());
     rangeFilter->setHidden(viewModel->isRangeFilterHidden());
     purchasableFilterContainer->setHidden(viewModel->isPurchasableFilterHidden());
+    stackFilterSections();
     setSortingTableHeight(viewModel->sortingTableViewHeight());
     // A third button with a panel of its own and the sort and filter buttons deselect each other.
     const bool thirdHasView = viewModel->thirdButtonHasAssociatedView();
