@@ -129,7 +129,7 @@ protected:
         walkTabs("roster");
         if (goText("MarketsPlayRosterTeamsListCell.teamNameLabel", 3) || goText("TeamsListCell.teamNameLabel", 3)) {
             check("roster-team");
-            goText("PurchaseCell.playerName", 1);
+            goText("PurchaseCell.nameLabel", 2);
             if (go("MarketsPlayRosterPurchaseController.cartButton", 3)) {
                 check("roster-cart");
                 program().run("back");

@@ -38,9 +38,6 @@ void MarketsPlayRosterHomeController::viewDidLoad() {
     setTitle("Gestione rose");
     auto& item = navigationItem();
     marketsPlayApplyStandardAppearance(item);
-    // The back arrow alone on the screens pushed over it: its unseen title
-    // would take the room of theirs.
-    item.backButtonTitle = "";
     item.largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
 }
 
