@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ShellTest.hpp"
 
@@ -103,6 +105,26 @@ TEST_F(MarketsListControls, TheToolbarStandsItsItemsInAColumnOnATabletAndInARowO
     for (const auto& each : toolbar->items()) {
         EXPECT_DOUBLE_EQ(each->label->font.pointSize(), size) << each->text();
         EXPECT_LE(each->label->intrinsicContentSize().width, each->label->bounds().width() + 0.5) << each->text();
+    }
+}
+
+// The market's tablet toolbar, made at one width and given another, keeps
+// its items 8 points in from its sides.
+TEST_F(MarketsListControls, TheTabletToolbarKeepsItsItemsInsideAtAnyWidth) {
+    // Made before its width, as the tablet container makes it.
+    auto bar = std::make_shared<MarketsPlayTabletToolBar>(ui::Rect{0, 0, 0, 64});
+    std::vector<std::shared_ptr<ui::TabBarItem>> tabs;
+    for (const char* title : {"Hub", "Svincola", "In svincolo"}) {
+        tabs.push_back(std::make_shared<ui::TabBarItem>());
+        tabs.back()->title = title;
+    }
+    bar->configure(tabs);
+    for (const double width : {1180.0, 600.0}) {
+        bar->setFrame({0, 0, width, 64});
+        bar->layoutIfNeeded();
+        const auto& last = bar->items().at(2);
+        EXPECT_NEAR(last->convert({last->bounds().width(), 0}, bar.get()).x, width - 8, 0.5) << width;
+        EXPECT_NEAR(bar->items().at(0)->convert({0, 0}, bar.get()).x, 8, 0.5) << width;
     }
 }
 
