@@ -274,7 +274,7 @@ ActionResult ScreenActions::tap(const std::string& target) const {
         // application's take a title both have (a person sees only theirs).
         for (auto it = controllers.rbegin(); it != controllers.rend(); ++it) {
             auto tabs = std::dynamic_pointer_cast<TabBarController>(*it);
-            if (!tabs || !tabs->isViewLoaded() || tabs->tabBar()->isHidden() || !tabs->view()->window()) continue;
+            if (!tabs || !tabs->isViewLoaded() || tabs->tabBar()->isHidden()) continue;
             const auto& items = tabs->tabBar()->items;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 const auto& item = items[i];
