@@ -291,8 +291,10 @@ ActionResult ScreenActions::tap(const std::string& target) const {
     if (window) {
         std::vector<std::shared_ptr<ViewController>> controllers;
         screenActionsControllers(window->rootViewController(), controllers);
-        for (const auto& c : controllers) {
-            auto tabs = std::dynamic_pointer_cast<TabBarController>(c);
+        // The innermost tabs first: a market's own tabs pushed over the
+        // application's take a title both have (a person sees only theirs).
+        for (auto it = controllers.rbegin(); it != controllers.rend(); ++it) {
+            auto tabs = std::dynamic_pointer_cast<TabBarController>(*it);
             if (!tabs || !tabs->isViewLoaded() || tabs->tabBar()->isHidden()) continue;
             const auto& items = tabs->tabBar()->items;
             for (std::size_t i = 0; i < items.size(); ++i) {
@@ -375,7 +377,9 @@ ActionResult ScreenActions::scroll(const std::string& identifier, double points)
     for (auto p = v; p; p = p->superview())
         if (auto scrollView = std::dynamic_pointer_cast<ScrollView>(p)) {
             const auto offset = scrollView->contentOffset();
-            const double limit = std::max(0.0, scrollView->contentSize().height - scrollView->bounds().size.height);
+            // As far as a finger takes the list: its end and its bottom inset
+            // (a floating button's room) come into view.
+            const double limit = std::max(0.0, scrollView->maximumContentOffset().y);
             const double y = std::clamp(offset.y + points, 0.0, limit);
             scrollView->setContentOffset({offset.x, y}, false);
             return ActionResult::success();

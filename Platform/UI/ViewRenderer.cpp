@@ -700,7 +700,17 @@ void drawNavigationBarItem(const Pen& pen, NavigationBarItemView& view, Rect b) 
     case NavigationBarItemView::Kind::back: {
         TextLook backLook{Font::system(17), bar->tintColor(), TextAlignment::left, 1, false, 0};
         applyAttributes(backLook, look.backButtonTitleTextAttributes);
-        drawTextIn(pen, "\u2039", {0, 0, 14, height}, TextLook{Font::system(28), bar->tintColor(), TextAlignment::left, 1, false, 0});
+        // The appearance's own arrow where it has one (its colours, else the
+        // bar's tint), else the system's chevron in the tint.
+        if (hasPixels(look.backIndicatorImage)) {
+            Size size = look.backIndicatorImage->size();
+            if (size.width <= 0 || size.height <= 0) size = {12, 20};
+            drawPixels(pen, *look.backIndicatorImage, {0, (height - size.height) / 2, size.width, size.height},
+                       bar->tintColor(), true);
+        } else {
+            drawTextIn(pen, "\u2039", {0, 0, 14, height},
+                       TextLook{Font::system(28), bar->tintColor(), TextAlignment::left, 1, false, 0});
+        }
         drawTextIn(pen, view.text(), {16, 0, std::max(0.0, b.width() - 16) + 1, height}, backLook);
         break;
     }

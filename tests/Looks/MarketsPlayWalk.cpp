@@ -28,12 +28,24 @@ protected:
         return go(title, 3);
     }
 
-    // The titles of the play tab bar's tabs on the screen now.
+    // The titles of the play tab bar's tabs on the screen now (the dump
+    // brackets the selected one's), or of the tablet's toolbar items.
     std::vector<std::string> playTabs() {
         std::vector<std::string> titles;
-        for (const auto& line : run("dump").linesWith("MarketsPlayTabBar "))
-            for (auto q = line.find('"'); q != std::string::npos; q = line.find('"', line.find('"', q + 1) + 1))
-                titles.push_back(line.substr(q + 1, line.find('"', q + 1) - q - 1));
+        const auto screen = run("dump");
+        const auto lines = screen.linesWith("MarketsPlayTabBar ");
+        if (lines.empty()) {
+            for (const auto& line : screen.linesWith("MarketsPlayTabletToolBar."))
+                if (const auto q = line.find('"'); q != std::string::npos && line.find(".label ") != std::string::npos)
+                    titles.push_back(line.substr(q + 1, line.find('"', q + 1) - q - 1));
+            return titles;
+        }
+        const auto& line = lines.front();
+        for (auto q = line.find('"'); q != std::string::npos; q = line.find('"', line.find('"', q + 1) + 1)) {
+            auto title = line.substr(q + 1, line.find('"', q + 1) - q - 1);
+            if (title.size() > 2 && title.front() == '[' && title.back() == ']') title = title.substr(1, title.size() - 2);
+            titles.push_back(title);
+        }
         return titles;
     }
 
@@ -77,13 +89,18 @@ protected:
             walkTabs("standard");
             if (go("Acquista", 3)) {
                 check("standard-freeagents");
-                if (goFirst("MarketsPlayFreeAgentsFilterView.filterButton")) {
+                if (goFirst("MarketsPlayFreeAgentsFilterView.filteringButton")) {
                     check("standard-filter");
+                    // The filter button closes its panel again.
+                    goFirst("MarketsPlayFreeAgentsFilterView.filteringButton", 1);
+                }
+                goText("PurchaseCell.nameLabel", 1);
+                if (go("MarketsPlayStandardPurchaseController.cartButton", 3)) {
+                    check("standard-cart");
+                    // Closed (on a tablet it is presented over the market).
                     program().run("back");
                     run("wait 1");
                 }
-                goText("PurchaseCell.playerName", 1);
-                if (go("MarketsPlayStandardPurchaseController.cartButton", 3)) check("standard-cart");
             }
         }
         backToTabs();
@@ -112,8 +129,12 @@ protected:
         walkTabs("roster");
         if (goText("MarketsPlayRosterTeamsListCell.teamNameLabel", 3) || goText("TeamsListCell.teamNameLabel", 3)) {
             check("roster-team");
-            goText("PurchaseCell.playerName", 1);
-            if (go("MarketsPlayRosterPurchaseController.cartButton", 3)) check("roster-cart");
+            goText("PurchaseCell.nameLabel", 2);
+            if (go("MarketsPlayRosterPurchaseController.cartButton", 3)) {
+                check("roster-cart");
+                program().run("back");
+                run("wait 1");
+            }
         }
         backToTabs();
     }

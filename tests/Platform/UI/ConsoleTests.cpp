@@ -96,6 +96,11 @@ TEST_F(ConsoleTest, CommandsActAndAnswerTheTopScreensTree) {
     EXPECT_EQ(scroll->contentOffset().y, 250);
     EXPECT_TRUE(c.execute("scroll Form.scroll 5000").ok);
     EXPECT_EQ(scroll->contentOffset().y, 700) << "kept inside the content";
+    // A bottom inset (the room of a button floating over the list) is reached too.
+    scroll->contentInset.bottom = 80;
+    EXPECT_TRUE(c.execute("scroll Form.scroll 5000").ok);
+    EXPECT_GE(scroll->contentOffset().y, 780);
+    EXPECT_EQ(scroll->contentOffset().y, scroll->maximumContentOffset().y);
 
     EXPECT_TRUE(c.execute("wait 2.5").ok);
     EXPECT_EQ(waited, 2.5);

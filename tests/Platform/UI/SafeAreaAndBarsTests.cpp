@@ -10,6 +10,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -543,6 +544,34 @@ TEST_F(BarsTest, AnActionSheetSitsAtTheBottomWithItsCancelButtonApart) {
         EXPECT_EQ(answered, std::vector<std::string>{"Galleria"});
         window->setRootViewController(nullptr);
     }
+}
+
+// Tabs pushed over the application's own: a title both bars have is the
+// pushed bar's (the one a person sees), and a tap on it selects there.
+TEST_F(BarsTest, ATabTitleBothBarsHaveIsTheInnerTabsOne) {
+    auto titled = [](const std::string& title) {
+        auto screen = std::make_shared<ui::ViewController>();
+        screen->tabBarItem().title = title;
+        return screen;
+    };
+    auto home = titled("Home");
+    auto navigation = std::make_shared<ui::NavigationController>(home);
+    navigation->tabBarItem().title = "Home";
+    auto outer = std::make_shared<ui::TabBarController>();
+    outer->setViewControllers({navigation, titled("Squadre")});
+    show(phone, outer);
+    auto inner = std::make_shared<ui::TabBarController>();
+    inner->setViewControllers({titled("Squadre"), titled("Movimenti")});
+    navigation->pushViewController(inner, false);
+    settle();
+    const ui::ScreenActions actions(window);
+    ASSERT_TRUE(actions.tap("Movimenti").ok);
+    settle();
+    EXPECT_EQ(inner->selectedIndex(), 1u);
+    ASSERT_TRUE(actions.tap("Squadre").ok);
+    settle();
+    EXPECT_EQ(inner->selectedIndex(), 0u) << "the pushed tabs take the tap";
+    EXPECT_EQ(outer->selectedIndex(), 0u) << "the application's tabs stay where they were";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "Core/Helper/LocalizedString.hpp"
@@ -168,6 +170,40 @@ void MarketsListToolbar::didMoveToWindow() {
 void MarketsListToolbar::traitCollectionDidChange(const ui::TraitCollection& previous) {
     ui::Control::traitCollectionDidChange(previous);
     updateAxis();
+}
+
+void MarketsListToolbar::layoutSubviews() {
+    ui::Control::layoutSubviews();
+    fitTexts();
+}
+
+void MarketsListToolbar::fitTexts() {
+    // A label shrinking alone would draw the longest text ("Programmati")
+    // smaller than its neighbours: the three share the size the tightest needs.
+    constexpr double full = 14, smallest = 10;
+    // An item's margins, its icon and the gap after it.
+    constexpr double besideText = 8 + 8 + 20 + 6;
+    // Each item's width from the toolbar's own (the row lays the items out
+    // after this pass): the row's margins and gaps, shared by the three in a
+    // row, or the column's width.
+    const double count = static_cast<double>(items_.size());
+    const bool row = row_->axis == ui::StackView::Axis::horizontal;
+    const double itemWidth = row ? (bounds().width() - 16 - (count - 1) * row_->spacing) / count : bounds().width() - 16;
+    const double room = itemWidth - besideText;
+    if (room <= 0) return; // not laid out yet
+    double size = full;
+    for (const auto& item : items_) {
+        item->label->font = ui::Font::system(full, ui::FontWeight::medium);
+        const double natural = item->label->intrinsicContentSize().width;
+        if (natural > room) size = std::min(size, full * room / natural);
+    }
+    size = std::max(smallest, std::floor(size * 2) / 2);
+    for (const auto& item : items_) item->label->font = ui::Font::system(size, ui::FontWeight::medium);
+    // The labels measure anew at the new size in one more pass.
+    if (size != fittedSize_) {
+        fittedSize_ = size;
+        setNeedsLayout();
+    }
 }
 
 void MarketsListToolbar::setSelectedItem(int index) {

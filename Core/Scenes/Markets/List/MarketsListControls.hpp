@@ -93,12 +93,16 @@ public:
     void updateAxis();
     void didMoveToWindow() override;
     void traitCollectionDidChange(const ui::TraitCollection& previous) override;
+    void layoutSubviews() override;
 
 private:
+    // The three texts at one size, the largest at which each fits its item.
+    void fitTexts();
     std::shared_ptr<ui::StackView> row_;
     std::vector<std::shared_ptr<MarketsListToolbarItem>> items_;
     std::vector<std::shared_ptr<ui::TapGestureRecognizer>> recognizers_;
     int selectedItem_ = 0;
+    double fittedSize_ = 14;
 };
 
 class CORE_EXPORT MarketsListDivisionSelector : public ui::View, private MarketsOwnEdges {

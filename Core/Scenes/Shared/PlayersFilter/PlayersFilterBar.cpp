@@ -99,13 +99,16 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
 
     // The search row: the field, then the buttons (the host's third one comes later).
     const double buttons = layout.hostPanel ? 3 : 2;
-    const double buttonsWidth = buttons * buttonSide;
+    // Round buttons apart, so the circles do not touch.
+    constexpr double buttonGap = 6;
+    const double buttonsWidth = buttons * buttonSide + (buttons - 1) * buttonGap;
     searchBar = outlet<ui::SearchBar>(prefix, *this, "searchBar", {16, 0, width - 40 - buttonsWidth, 44},
                                       ui::Rect{16, 0, width - 40 - buttonsWidth, 44});
     buttonsContainer = outlet<ui::StackView>(prefix, *this, "buttonsContainer", {width - 16 - buttonsWidth, 0, buttonsWidth, 44});
     buttonsContainer->axis = ui::StackView::Axis::horizontal;
     // The round buttons share the row equally.
     buttonsContainer->distribution = ui::StackView::Distribution::fillEqually;
+    buttonsContainer->spacing = buttonGap;
     stretch(searchBar);
     trailing(buttonsContainer);
     for (auto* button : {&sortingButton, &filteringButton}) {
@@ -139,8 +142,10 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
         container = outlet<ui::View>(prefix, *filtersContainer, name + "FilterContainer", {0, top, width, 80});
         label = outlet<LabelLarge>(prefix, *container, name + "FilterDescriptionLabel", {16, 0, width - 32, 24});
         label->setText(title);
-        collection = outlet<ui::CollectionView>(prefix, *container, name + "FilterCollectionView", {0, 28, width, 52},
-                                                std::make_shared<ui::CollectionViewFlowLayout>());
+        // The chips start under the caption, 16 points in, as the rest of the panel.
+        auto flow = std::make_shared<ui::CollectionViewFlowLayout>();
+        flow->sectionInset = {0, 16, 0, 16};
+        collection = outlet<ui::CollectionView>(prefix, *container, name + "FilterCollectionView", {0, 28, width, 52}, flow);
         stretch(container);
         stretch(label);
         stretch(collection);
@@ -260,6 +265,24 @@ void PlayersFilterBar::fitToPanels() {
     auto frame = this->frame();
     frame.size.height = height;
     setFrame(frame);
+}
+
+void PlayersFilterBar::stackFilterSections() {
+    if (!filtersContainer || !resetButtonContainer) return;
+    double top = 0;
+    for (const auto& section : filtersContainer->subviews()) {
+        if (section == resetButtonContainer || section->isHidden()) continue;
+        auto frame = section->frame();
+        frame.origin.y = top;
+        section->setFrame(frame);
+        top += frame.height();
+    }
+    auto reset = resetButtonContainer->frame();
+    reset.origin.y = top + 6;
+    resetButtonContainer->setFrame(reset);
+    auto panel = filtersContainer->frame();
+    panel.size.height = reset.maxY() + 8;
+    filtersContainer->setFrame(panel);
 }
 
 void PlayersFilterBar::setSortingTableHeight(double height) {

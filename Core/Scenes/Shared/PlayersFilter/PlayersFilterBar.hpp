@@ -118,6 +118,9 @@ protected:
     // Deselects the sorting and filter buttons, as a host button with a panel does.
     void deselectPanelButtons();
     void setSortingTableHeight(double height);
+    // The filters panel's shown sections one under another (a hidden one
+    // leaves no gap), the reset button after them; the panel ends there.
+    void stackFilterSections();
     void followScrollView();
     rx::DisposeBag& disposeBag() { return *disposeBag_; }
 

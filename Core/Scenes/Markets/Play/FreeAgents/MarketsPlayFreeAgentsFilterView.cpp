@@ -5,6 +5,7 @@
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterAgeView.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterBarBinding.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeView.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -29,7 +30,10 @@ PlayersFilterBarLayout layout() {
 } // namespace markets_free_agents_filter_view
 
 MarketsPlayFreeAgentsFilterView::MarketsPlayFreeAgentsFilterView(ui::Rect frame)
-    : PlayersFilterBar(frame, markets_free_agents_filter_view::layout()) {}
+    : PlayersFilterBar(frame, markets_free_agents_filter_view::layout()) {
+    // The bar lies over the list: an open panel hides the rows under it.
+    setBackgroundColor(assetColor("background"));
+}
 
 MarketsPlayFreeAgentsFilterView::~MarketsPlayFreeAgentsFilterView() = default;
 
@@ -47,6 +51,7 @@ void MarketsPlayFreeAgentsFilterView::configure(const std::shared_ptr<MarketsPla
     ageFilter->setHidden(viewModel->isAgeFilterHidden());
     rangeFilter->setHidden(viewModel->isRangeFilterHidden());
     purchasableFilterContainer->setHidden(viewModel->isPurchasableFilterHidden());
+    stackFilterSections();
     setSortingTableHeight(viewModel->sortingTableViewHeight());
     // A third button with a panel of its own and the sort and filter buttons deselect each other.
     const bool thirdHasView = viewModel->thirdButtonHasAssociatedView();

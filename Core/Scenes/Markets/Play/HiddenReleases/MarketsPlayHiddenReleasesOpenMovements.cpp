@@ -14,6 +14,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
@@ -274,6 +275,9 @@ MarketsPlayHiddenReleasesOpenMovementsController::~MarketsPlayHiddenReleasesOpen
 
 void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
     auto root = markets_layout::screenRoot();
+    // The date under its caption, as the hub shows it: a date alone says nothing.
+    auto endCaption = openMovementsOutlet<LabelMedium>(*root, typeName, "endDateCaption", {});
+    endCaption->setText("Chiusura");
     endDateLabel = openMovementsOutlet<LabelLarge>(*root, typeName, "endDateLabel", {});
     endDateLabel->numberOfLines = 0;
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
@@ -284,10 +288,12 @@ void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
     emptyView = openMovementsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     // The closing date under the bars, the movements below it down to the tab bar.
     namespace e = markets_layout::edges;
-    markets_layout::pinToSafeArea(endDateLabel, *root, {8, 16, 0, 16}, e::top | e::sides);
+    markets_layout::pinToSafeArea(endCaption, *root, {8, 16, 0, 16}, e::top | e::sides);
+    markets_layout::pinToSafeArea(endDateLabel, *root, {0, 16, 0, 16}, e::sides);
     markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
     markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
     ui::LayoutConstraint::activate({
+        endDateLabel->topAnchor().constraintEqualTo(endCaption->bottomAnchor(), 2),
         tableView->topAnchor().constraintEqualTo(endDateLabel->bottomAnchor(), 8),
         emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
     });

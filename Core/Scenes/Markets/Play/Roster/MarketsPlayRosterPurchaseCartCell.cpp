@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartActionRelay.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartActions.hpp"
@@ -79,6 +81,11 @@ MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell()
     playerValueTextField = cartOutlet<ui::TextField>(content, "playerValueTextField", {0, 0, 64, 40});
     playerValueTextField->keyboardType = ui::KeyboardType::numberPad;
     playerValueTextField->textAlignment = ui::TextAlignment::center;
+    // A box of its own, so the "-" of a missing amount reads as a field to type into.
+    playerValueTextField->setBackgroundColor(assetColor("surface2"));
+    playerValueTextField->layer().cornerRadius = 8;
+    playerValueTextField->layer().borderWidth = 1;
+    playerValueTextField->layer().borderColor = assetColor("outline");
     tappableButton = cartOutlet<ui::Button>(content, "tappableButton", {0, 0, 40, 40});
     tappableButton->setImage(ui::Image::systemNamed("xmark"));
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {playerName, teamName},

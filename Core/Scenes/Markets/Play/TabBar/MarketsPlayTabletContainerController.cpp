@@ -50,6 +50,14 @@ MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(fr
         [self](ui::GestureRecognizer& recognizer) { self->tapRecognized(recognizer.location()); });
 }
 
+void MarketsPlayTabletToolBar::layoutSubviews() {
+    ui::View::layoutSubviews();
+    // 8 points in from every side at whatever width the bar is given (a bar
+    // made before its width would otherwise carry its first margins along).
+    const auto area = bounds();
+    stackView->setFrame({8, 8, std::max(0.0, area.width() - 16), std::max(0.0, area.height() - 16)});
+}
+
 void MarketsPlayTabletToolBar::setUp() { addGestureRecognizer(tapGestureRecognizer); }
 
 void MarketsPlayTabletToolBar::configure(const std::vector<std::shared_ptr<ui::TabBarItem>>& tabItems) {

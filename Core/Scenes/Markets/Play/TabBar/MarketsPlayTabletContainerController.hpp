@@ -35,6 +35,7 @@ public:
     void configure(const std::vector<std::shared_ptr<ui::TabBarItem>>& tabItems);
     // The item under the tap (in the toolbar's coordinates) becomes the selection.
     void tapRecognized(ui::Point location);
+    void layoutSubviews() override;
 
     int selectedItem() const { return selectedItem_; }
     // Within the items and another than the current one: the items redrawn

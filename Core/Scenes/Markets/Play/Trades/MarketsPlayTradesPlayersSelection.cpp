@@ -156,6 +156,9 @@ MarketsTradesPlayersSelectionCell::MarketsTradesPlayersSelectionCell()
     containerView->layer().cornerRadius = 12;
     playerView = selectionOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {8, 8, 56, 56});
     playerName = selectionOutlet<TitleMedium>(*containerView, typeName, "playerName", {72, 12, 130, 22});
+    // A long name in the narrow column beside the three figures reads whole a little smaller.
+    playerName->adjustsFontSizeToFitWidth = true;
+    playerName->minimumScaleFactor = 0.75;
     teamAcronym = selectionOutlet<LabelMedium>(*containerView, typeName, "teamAcronym", {72, 38, 90, 20});
     underView = selectionOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {166, 38, 36, 20});
     firstValue = selectionOutlet<ui::Label>(*containerView, typeName, "firstValue", {210, 26, 36, 20});
@@ -174,14 +177,17 @@ void MarketsTradesPlayersSelectionCell::layoutSubviews() {
     contentView()->setFrame({0, 0, width, bounds().height()});
     const double card = std::max(0.0, width - 32);
     containerView->setFrame({16, 4, card, 72});
-    const double third = card - 8 - 54, second = third - 6 - 40, first = second - 4 - 36, under = first - 8 - 36;
+    const double third = card - 8 - 54, second = third - 6 - 40, first = second - 4 - 36;
     thirdValueContainer->setFrame({third, 20, 54, 32});
     secondValue->setFrame({second, 26, 40, 20});
     firstValue->setFrame({first, 26, 36, 20});
-    underView->setFrame({under, 38, 36, 20});
     playerName->setFrame({72, 12, std::max(0.0, first - 8 - 72), 22});
-    const double teamEnd = underView->isHidden() ? first - 8 : under - 4;
-    teamAcronym->setFrame({72, 38, std::max(0.0, teamEnd - 72), 20});
+    // The badge right after the club's name, as in the other player lists.
+    const double columnEnd = first - 8;
+    const double badgeRoom = underView->isHidden() ? 0 : 4 + 36;
+    const double team = std::min(teamAcronym->intrinsicContentSize().width, std::max(0.0, columnEnd - badgeRoom - 72));
+    teamAcronym->setFrame({72, 38, team, 20});
+    underView->setFrame({72 + team + 4, 38, 36, 20});
 }
 
 MarketsTradesPlayersSelectionCell::~MarketsTradesPlayersSelectionCell() = default;

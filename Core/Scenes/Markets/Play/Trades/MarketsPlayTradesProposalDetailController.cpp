@@ -1,5 +1,8 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
 
+#include <algorithm>
+
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
@@ -12,6 +15,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/Image.hpp"
@@ -20,6 +24,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -53,6 +58,22 @@ void MarketsPlayTradeProposalDetailGradientButton::layoutSubviews() {
         layer().insertSublayer(gradientLayer, 0);
     }
     gradientLayer->frame = bounds();
+    // The title reads on the part of the gradient it lies over: white while
+    // the lighter end under it carries white, else the dark ink.
+    const auto& title = titleLabel();
+    const double width = bounds().width();
+    if (!title || width <= 0 || gradientLayer->colors.size() < 2) return;
+    const auto from = gradientLayer->colors.front().light(), to = gradientLayer->colors.back().light();
+    const double start = gradientLayer->startPoint.x, end = gradientLayer->endPoint.x;
+    auto at = [&](double x) {
+        const double t = end == start ? 0 : std::clamp((x / width - start) / (end - start), 0.0, 1.0);
+        return ui::RGBA{from.red + (to.red - from.red) * t, from.green + (to.green - from.green) * t,
+                        from.blue + (to.blue - from.blue) * t, 1};
+    };
+    const auto left = at(title->frame().minX()), right = at(title->frame().maxX());
+    auto onWhite = [](const ui::RGBA& c) { return ui::contrastRatio(1, 1, 1, c.red, c.green, c.blue); };
+    const ui::Color ink = readableInk(ui::Color(onWhite(left) < onWhite(right) ? left : right));
+    if (titleColor(ui::controlStateNormal) != ink) setTitleColor(ink);
 }
 
 MarketsPlayTradeProposalDetailAcceptButton::MarketsPlayTradeProposalDetailAcceptButton(ui::Rect frame)

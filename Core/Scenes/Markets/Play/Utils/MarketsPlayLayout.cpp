@@ -257,7 +257,8 @@ void valueBox(ui::View& box, ui::View& value, ui::View& icon) {
         value.leadingAnchor().constraintEqualTo(box.leadingAnchor(), 8),
         value.topAnchor().constraintEqualTo(box.topAnchor(), 5),
         value.bottomAnchor().constraintEqualTo(box.bottomAnchor(), -5),
-        icon.leadingAnchor().constraintEqualTo(value.trailingAnchor(), 2),
+        // The coin's glyph begins at its image's edge: a gap so it does not touch the figure.
+        icon.leadingAnchor().constraintEqualTo(value.trailingAnchor(), 6),
         icon.centerYAnchor().constraintEqualTo(value.centerYAnchor()),
         icon.widthAnchor().constraintEqualToConstant(20),
         icon.heightAnchor().constraintEqualToConstant(20),

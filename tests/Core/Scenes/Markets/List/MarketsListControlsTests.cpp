@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ShellTest.hpp"
 
@@ -83,6 +85,10 @@ TEST_F(MarketsListControls, TheToolbarStandsItsItemsInAColumnOnATabletAndInARowO
     ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::compact, ui::UserInterfaceSizeClass::regular});
     toolbar->traitCollectionDidChange(toolbar->traitCollection());
     for (const auto& item : toolbar->items()) item->traitCollectionDidChange(item->traitCollection());
+    // The application's texts, the middle one the longest.
+    toolbar->currentItem->setText("In corso");
+    toolbar->scheduledItem->setText("Programmati");
+    toolbar->expiredItem->setText("Terminati");
     toolbar->setFrame({0, 0, 390, 60});
     window->layoutIfNeeded();
     EXPECT_DOUBLE_EQ(toolbar->scheduledItem->frame().minY(), toolbar->currentItem->frame().minY()) << "side by side";
@@ -93,6 +99,33 @@ TEST_F(MarketsListControls, TheToolbarStandsItsItemsInAColumnOnATabletAndInARowO
     EXPECT_NEAR(pair->convertToWindow({0, 0}).x + pair->bounds().width() / 2,
                 item.convertToWindow({0, 0}).x + item.bounds().width() / 2, 0.5)
         << "the icon and text centred in the item";
+    // The longest text sets one size for the three, and each shows whole.
+    const double size = toolbar->currentItem->label->font.pointSize();
+    EXPECT_LE(size, 14);
+    for (const auto& each : toolbar->items()) {
+        EXPECT_DOUBLE_EQ(each->label->font.pointSize(), size) << each->text();
+        EXPECT_LE(each->label->intrinsicContentSize().width, each->label->bounds().width() + 0.5) << each->text();
+    }
+}
+
+// The market's tablet toolbar, made at one width and given another, keeps
+// its items 8 points in from its sides.
+TEST_F(MarketsListControls, TheTabletToolbarKeepsItsItemsInsideAtAnyWidth) {
+    // Made before its width, as the tablet container makes it.
+    auto bar = std::make_shared<MarketsPlayTabletToolBar>(ui::Rect{0, 0, 0, 64});
+    std::vector<std::shared_ptr<ui::TabBarItem>> tabs;
+    for (const char* title : {"Hub", "Svincola", "In svincolo"}) {
+        tabs.push_back(std::make_shared<ui::TabBarItem>());
+        tabs.back()->title = title;
+    }
+    bar->configure(tabs);
+    for (const double width : {1180.0, 600.0}) {
+        bar->setFrame({0, 0, width, 64});
+        bar->layoutIfNeeded();
+        const auto& last = bar->items().at(2);
+        EXPECT_NEAR(last->convert({last->bounds().width(), 0}, bar.get()).x, width - 8, 0.5) << width;
+        EXPECT_NEAR(bar->items().at(0)->convert({0, 0}, bar.get()).x, 8, 0.5) << width;
+    }
 }
 
 TEST_F(MarketsListControls, TheCreateButtonsLabelShowsFromEightyPointsAndFadesInWithTheWidth) {
