@@ -4,6 +4,7 @@
 // entries is no menu: nothing opens. Picking an entry by its title or its
 // position ends the menu and runs the entry.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,19 @@ public:
     // The same by position in the menu; false for a position past its end.
     bool chooseMenuAction(std::size_t index);
     bool tap() override;
+
+protected:
+    // The open menu is drawn over the window beside the button: a person sees
+    // its entries and picks one with a finger; a touch outside it ends it.
+    void contextMenuWillDisplay() override;
+    void contextMenuWillEnd() override;
+
+private:
+    std::shared_ptr<View> panel_, backdrop_;
 };
+
+// Whether a view is the drawn panel of an open menu (the dump lists the menu
+// beneath its button instead).
+UI_EXPORT bool isMenuPanel(const View& view);
 
 } // namespace ui

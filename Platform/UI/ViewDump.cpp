@@ -117,6 +117,8 @@ void dump(const View& v, int depth, const DumpOptions& options, std::string& out
     for (auto& sub : v.subviews()) {
         if (navigationBar && navigationBar->isItemView(sub.get())) continue;
         if (dynamic_cast<const TabBarButton*>(sub.get())) continue;
+        // An open menu's drawn panel: its entries are listed under their button.
+        if (isMenuPanel(*sub)) continue;
         dump(*sub, depth + 1, options, out);
     }
 }

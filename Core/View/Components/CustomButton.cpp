@@ -3,12 +3,12 @@
 namespace drovo {
 
 void CustomButton::contextMenuWillDisplay() {
-    ui::Button::contextMenuWillDisplay();
+    ui::MenuButton::contextMenuWillDisplay();
     tellContextDelegate(false);
 }
 
 void CustomButton::contextMenuWillEnd() {
-    ui::Button::contextMenuWillEnd();
+    ui::MenuButton::contextMenuWillEnd();
     tellContextDelegate(true);
 }
 

@@ -9,6 +9,7 @@
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -68,6 +69,58 @@ TEST_F(ButtonMenus, ATapOpensThePrimaryMenuAndAPickRunsItsEntryOnce) {
 
     button->setEnabled(false);
     EXPECT_FALSE(button->tap()) << "a disabled button opens no menu";
+    window->setRootViewController(nullptr);
+}
+
+// An open menu is drawn beside its button; a finger picks an entry from it,
+// and a touch outside it ends the menu without running one.
+TEST_F(ButtonMenus, AnOpenMenuIsDrawnBesideItsButtonAndAFingerPicksFromItOrEndsIt) {
+    auto window = std::make_shared<ui::Window>();
+    window->setFrame({0, 0, 390, 844});
+    window->makeKeyAndVisible();
+    auto button = std::make_shared<ui::MenuButton>(ui::Rect{330, 100, 40, 40});
+    button->showsMenuAsPrimaryAction = true;
+    std::vector<std::string> picked;
+    button->menu = ui::Menu{"", {{"Modifica", nullptr, "", false, [&] { picked.push_back("edit"); }},
+                                 {"Elimina", nullptr, "", true, [&] { picked.push_back("delete"); }}}};
+    window->addSubview(button);
+    const auto entries = [&] {
+        std::vector<std::shared_ptr<ui::Button>> out;
+        for (const auto& v : ui::ScreenActions(window).findAll([](const ui::View& v) { return v.accessibilityIdentifier == "menu.entry"; }))
+            out.push_back(std::static_pointer_cast<ui::Button>(v));
+        return out;
+    };
+    const auto middle = [](const ui::View& v) {
+        return v.convertToWindow({v.bounds().width() / 2, v.bounds().height() / 2});
+    };
+    ui::TouchInput finger(window);
+    const auto tapAt = [&](ui::Point p) {
+        finger.press(p);
+        finger.lift(p);
+    };
+
+    tapAt(middle(*button));
+    ASSERT_TRUE(button->isContextMenuVisible());
+    auto shown = entries();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]->currentTitle(), "Elimina");
+    // Under the button, inside the window, its trailing edge near the button's.
+    const ui::Point first = shown[0]->convertToWindow({0, 0});
+    EXPECT_GE(first.y, 140);
+    EXPECT_GE(first.x, 0);
+    EXPECT_LE(first.x + shown[0]->bounds().width(), 390);
+    EXPECT_EQ(ui::dumpViewTree(*window).find("menu.entry"), std::string::npos) << "the dump lists the menu once, under its button";
+    tapAt(middle(*shown[1]));
+    EXPECT_EQ(picked, (std::vector<std::string>{"delete"}));
+    EXPECT_FALSE(button->isContextMenuVisible());
+    EXPECT_TRUE(entries().empty());
+
+    tapAt(middle(*button));
+    ASSERT_TRUE(button->isContextMenuVisible());
+    tapAt({20, 700});
+    EXPECT_FALSE(button->isContextMenuVisible());
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(picked.size(), 1u) << "a touch outside runs no entry";
     window->setRootViewController(nullptr);
 }
 
