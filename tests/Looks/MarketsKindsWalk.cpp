@@ -9,74 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "Looks/LooksWalk.hpp"
+#include "Looks/MarketsWalk.hpp"
 
 namespace drovo::tour {
 namespace {
 
-class MarketsKindsWalk : public LooksWalk {
+class MarketsKindsWalk : public MarketsWalk {
 protected:
-    // From the tab bar through the side menu's markets list into the market's hub.
-    bool openMarket(const std::string& title) {
-        backToTabs();
-        Screen list = openFromSideMenu("Mercati");
-        for (int step = 0; step < 10 && !list.shows(title); ++step) list = run("wait 1");
-        for (int step = 0; step < 4 && !list.shows(title); ++step) {
-            program().run("scroll MarketsList.collectionView 450");
-            list = run("wait 1");
-        }
-        EXPECT_TRUE(list.shows(title)) << list.text;
-        return go(title, 3);
-    }
-    // The text of the first shown label of that identifier ("Cell.nameLabel"), "" when none.
-    std::string firstText(const std::string& identifier) {
-        for (const auto& line : run("dump").linesWith(identifier)) {
-            const auto q = line.find('"');
-            if (q != std::string::npos) return line.substr(q + 1, line.find('"', q + 1) - q - 1);
-        }
-        return "";
-    }
-    bool shows(const std::string& screen) { return run("dump").name() == screen; }
-    void back() {
-        program().run("back");
-        run("wait 1");
-    }
-
-    // The wizard on the market of that title, through its row's menu in the
-    // list's tab (the current one when `tabItem` is empty).
-    bool modifyMarket(const std::string& tabItem, const std::string& title) {
-        backToTabs();
-        openFromSideMenu("Mercati");
-        waitFor("Mercato di settembre", 10);
-        if (!tabItem.empty()) go(tabItem, 3);
-        Screen list = waitFor(title, 5);
-        for (int step = 0; step < 4 && !list.shows(title); ++step) {
-            program().run("scroll MarketsList.collectionView 450");
-            list = run("wait 1");
-        }
-        if (!go("MarketsListCell.moreButton@" + title, 1) || !go("Modifica", 3) ||
-            !shows("MarketsCreateWizardController")) {
-            ADD_FAILURE() << "no wizard for " << title << "\n" << run("dump").text;
-            return false;
-        }
-        return true;
-    }
-    void leaveWizard() {
-        for (int i = 0; i < 5 && run("dump").name() != "MarketsListContainerController"; ++i) back();
-    }
-
     // The token market's exclusions (a threshold and three players chosen), the list of those players, the switch.
     void tokenExclusions() {
         if (!modifyMarket("MarketsListToolbar.scheduledItem", "Gettoni di febbraio")) return;
         go("Avanti", 2);
         check("token-wizard-purchases");
         const std::string cell = "MarketsCreateWizardPlayersToExcludeCell.";
-        if (go(cell + "excludePlayerButton", 2) && shows("MarketsCreateWizardPlayersSelectionsListController")) {
+        if (go(cell + "excludePlayerButton", 2) && on("MarketsCreateWizardPlayersSelectionsListController")) {
             check("token-excluded");
             if (go("MarketsCreateWizardPlayerSelectionListCell.cancelButton", 1)) check("token-excluded-one-removed");
             // The list goes back on a phone, and its sheet closes on a tablet.
             if (!go("MarketsCreateWizardPlayersSelectionsListController.closeButton", 1)) back();
-            if (shows("MarketsCreateWizardController")) check("token-exclusions-count");
+            if (on("MarketsCreateWizardController")) check("token-exclusions-count");
         }
         if (go(cell + "toggle", 1)) {
             check("token-exclusions-off");
@@ -90,7 +41,7 @@ protected:
         if (!modifyMarket("MarketsListToolbar.scheduledItem", "Asta di Carnevale")) return;
         check("live-wizard");
         if (go("MarketsCreateWizardParticipantsCell.participantButton", 2) &&
-            shows("MarketsCreateWizardParticipantsListController")) {
+            on("MarketsCreateWizardParticipantsListController")) {
             check("live-participants");
             go("MarketsCreateWizardParticipantsListCell.tappableButton", 1);
             check("live-participants-one-less");
@@ -98,7 +49,7 @@ protected:
             check("live-wizard-participants-changed");
         }
         if (go("MarketsCreateWizardAuctionManagerCell.auctionManagerButton", 2) &&
-            shows("MarketsCreateWizardAuctionManagerListController")) {
+            on("MarketsCreateWizardAuctionManagerListController")) {
             check("live-manager");
             back();
         }
@@ -111,19 +62,19 @@ protected:
         go("Avanti", 2);
         check("quotation-wizard-purchases");
         if (go("MarketsCreateWizardPurchasesCell.customTeamsButton", 2) &&
-            shows("MarketsCreateQuotationTeamsSelectionsListController")) {
+            on("MarketsCreateQuotationTeamsSelectionsListController")) {
             check("quotation-teams-none");
             if (go("MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton", 2) &&
-                shows("MarketsCreateQuotationTeamsSearchController")) {
+                on("MarketsCreateQuotationTeamsSearchController")) {
                 check("quotation-teams-search");
                 if (go("MarketsCreateQuotationTeamsSearchListCell.tappableButton", 1)) check("quotation-teams-search-chosen");
                 // Back to the list on a phone; on a tablet the back button of the sheet's bar.
                 if (!go("Acquisti per squadra", 1)) back();
-                if (shows("MarketsCreateQuotationTeamsSelectionsListController")) check("quotation-teams-one");
+                if (on("MarketsCreateQuotationTeamsSelectionsListController")) check("quotation-teams-one");
             }
             // The list goes back on a phone, and its sheet closes on a tablet.
             if (!go("MarketsCreateQuotationTeamsSelectionsListController.closeButton", 1)) back();
-            if (shows("MarketsCreateWizardController")) check("quotation-wizard-customised");
+            if (on("MarketsCreateWizardController")) check("quotation-wizard-customised");
         }
         leaveWizard();
     }
@@ -192,17 +143,17 @@ protected:
     void trades() {
         if (!openMarket("Scambi d'autunno")) return;
         check("trades-hub");
-        if (go("MarketsPlayTradesHubProposalCell.proposalView", 2) && shows("MarketsPlayTradesProposalDetailController")) {
+        if (go("MarketsPlayTradesHubProposalCell.proposalView", 2) && on("MarketsPlayTradesProposalDetailController")) {
             check("trades-received");
             program().run("back");
             run("wait 1");
         }
         if (tab("trades", "Scambia")) {
             const std::string team = firstText("MarketsPlayTradesProposeTeamCell.teamNameLabel");
-            if (!team.empty() && go(team, 2) && shows("MarketsPlayTradesProposalDetailController")) {
+            if (!team.empty() && go(team, 2) && on("MarketsPlayTradesProposalDetailController")) {
                 check("trades-proposal");
                 if (go("MarketsPlayTradesProposalDetailController.senderView.playersView.selectButton", 2) &&
-                    shows("MarketsPlayTradesPlayersSelectionController")) {
+                    on("MarketsPlayTradesPlayersSelectionController")) {
                     check("trades-players");
                     program().run("back");
                     run("wait 1");

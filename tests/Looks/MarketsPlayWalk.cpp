@@ -5,60 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Looks/LooksWalk.hpp"
+#include "Looks/MarketsWalk.hpp"
 
 namespace drovo::tour {
 namespace {
 
-class MarketsPlayWalk : public LooksWalk {
+class MarketsPlayWalk : public MarketsWalk {
 protected:
-    // From the tab bar through the side menu's markets list into the market's
-    // hub; false when the list does not show it.
-    bool openMarket(const std::string& title) {
-        auto list = openFromSideMenu("Mercati");
-        for (int step = 0; step < 10 && !list.shows(title); ++step) list = run("wait 1");
-        for (int step = 0; step < 4 && !list.shows(title); ++step) {
-            run("scroll MarketsList.collectionView 450");
-            list = run("wait 1");
-        }
-        if (!list.shows(title)) {
-            ADD_FAILURE() << "the markets list does not show \"" << title << "\"\n" << list.text;
-            return false;
-        }
-        return go(title, 3);
-    }
-
-    // The titles of the play tab bar's tabs on the screen now (the dump
-    // brackets the selected one's), or of the tablet's toolbar items.
-    std::vector<std::string> playTabs() {
-        std::vector<std::string> titles;
-        const auto screen = run("dump");
-        const auto lines = screen.linesWith("MarketsPlayTabBar ");
-        if (lines.empty()) {
-            for (const auto& line : screen.linesWith("MarketsPlayTabletToolBar."))
-                if (const auto q = line.find('"'); q != std::string::npos && line.find(".label ") != std::string::npos)
-                    titles.push_back(line.substr(q + 1, line.find('"', q + 1) - q - 1));
-            return titles;
-        }
-        const auto& line = lines.front();
-        for (auto q = line.find('"'); q != std::string::npos; q = line.find('"', line.find('"', q + 1) + 1)) {
-            auto title = line.substr(q + 1, line.find('"', q + 1) - q - 1);
-            if (title.size() > 2 && title.front() == '[' && title.back() == ']') title = title.substr(1, title.size() - 2);
-            titles.push_back(title);
-        }
-        return titles;
-    }
-
-    // The hub, then each tab of the market's bar, each checked; answers the tabs.
-    std::vector<std::string> walkTabs(const std::string& market) {
-        check(market + "-hub");
-        const auto tabs = playTabs();
-        for (std::size_t i = 1; i < tabs.size(); ++i)
-            if (go(tabs[i], 3)) check(market + "-tab-" + tabs[i]);
-        if (!tabs.empty()) go(tabs[0], 2);
-        return tabs;
-    }
-
     // Taps the first of the identifiers on screen that starts with `prefix`.
     bool goFirst(const std::string& prefix, int seconds = 2) {
         const auto ids = run("dump").identifiers(prefix);

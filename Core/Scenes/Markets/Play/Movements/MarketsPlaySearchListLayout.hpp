@@ -24,6 +24,8 @@ std::shared_ptr<ui::View> marketsPlaySearchListRoot(Owner& owner, const std::str
     container->accessibilityIdentifier = name + ".searchBarContainer";
     auto bar = std::make_shared<ui::SearchBar>(ui::Rect{});
     bar->accessibilityIdentifier = name + ".searchBar";
+    // Named of its own, so the console can type a search into it.
+    bar->searchTextField()->accessibilityIdentifier = name + ".searchTextField";
     container->addSubview(bar);
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";

@@ -183,6 +183,8 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::loadView() {
     searchBarContainer->accessibilityIdentifier = p + "searchBarContainer";
     searchBar = std::make_shared<ui::SearchBar>();
     searchBar->accessibilityIdentifier = p + "searchBar";
+    // Named of its own, so the console can type a search into it.
+    searchBar->searchTextField()->accessibilityIdentifier = p + "searchTextField";
     layout::pin(searchBar, *searchBarContainer);
     layout::fixSize(*searchBarContainer, -1, 44);
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
