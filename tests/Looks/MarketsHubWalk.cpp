@@ -57,20 +57,32 @@ protected:
     }
 };
 
+// The token market has no rules and no roster summary: its hub is another walk's.
+const char* const genericInfo = "MarketsPlayGenericHubStateCell.infoButton";
+
 TEST_P(MarketsHubWalk, EveryScreenLooksAsExpected) {
     loginChecking(false);
-    // The token market has no rules and no roster summary: its hub is another walk's.
-    const std::string generic = "MarketsPlayGenericHubStateCell.infoButton";
-    const std::vector<std::vector<std::string>> markets = {
-        {"Mercato di settembre", "standard", generic}, {"Asta smart", "smart", generic},
-        {"Scambi d'autunno", "trades", generic},       {"Mercato a quotazione", "quotation", generic},
-        {"Buste chiuse", "sealed", generic},           {"Svincoli segreti", "hidden", "MarketsPlayHiddenReleasesHubCell.infoButton"}};
-    for (const auto& market : markets) hubPages(market[0], market[1], market[2]);
+    hubPages("Mercato di settembre", "standard", genericInfo);
+    hubPages("Asta smart", "smart", genericInfo);
+    hubPages("Scambi d'autunno", "trades", genericInfo);
     searchedMovements();
-    compareOrWrite("markets-hub", 25);
+    compareOrWrite("markets-hub", 12);
 }
 
 DROVO_LOOKS_WALK(MarketsHubWalk);
+
+// The other kinds' hubs, a walk of their own so that each stays short.
+class MarketsHubMoreWalk : public MarketsHubWalk {};
+
+TEST_P(MarketsHubMoreWalk, EveryScreenLooksAsExpected) {
+    loginChecking(false);
+    hubPages("Mercato a quotazione", "quotation", genericInfo);
+    hubPages("Buste chiuse", "sealed", genericInfo);
+    hubPages("Svincoli segreti", "hidden", "MarketsPlayHiddenReleasesHubCell.infoButton");
+    compareOrWrite("markets-hub-more", 12);
+}
+
+DROVO_LOOKS_WALK(MarketsHubMoreWalk);
 
 } // namespace
 } // namespace drovo::tour
