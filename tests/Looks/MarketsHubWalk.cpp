@@ -1,9 +1,9 @@
 // What each market's hub opens besides its tabs: the market's rules (its info
 // button), the user's roster (the players' count) and the roster's rules
-// popup (the roles' summary), for every kind the demo league runs; the
-// quotation market's purchases left to each team (its rules' row, a team
-// searched, its popup); and the movements searched by team and by player,
-// each leading to its own movements.
+// popup (the roles' summary), for every kind the demo league runs but the
+// token market (whose hub has neither); the quotation market's purchases left
+// to each team (its rules' row, a team searched, its popup); and the
+// movements searched by team and by player, each leading to its own movements.
 #include <string>
 #include <vector>
 
