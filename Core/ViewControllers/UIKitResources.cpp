@@ -34,7 +34,6 @@
 #include "Core/View/Components/TimerView.hpp"
 #include "Core/ViewControllers/Popups/WarningController.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
-#include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
@@ -112,11 +111,6 @@ void registerKitLayouts() {
     RosterCompleteController::registerLayout();
 }
 
-// The loading overlay's looping animation.
-void registerKitAnimations() {
-    ui::VectorAnimation::registerNamed(ActivityIndicatorView::animationName, R"({"fr":30,"ip":0,"op":60,"w":80,"h":80})");
-}
-
 void registerKitFonts() {
     ui::Font::registerFont("Lato-Black", ui::FontWeight::black);
     ui::Font::registerFont("Lato-Bold", ui::FontWeight::bold);
@@ -130,7 +124,6 @@ void registerUIKitResources() {
     registerKitImages();
     registerKitFonts();
     registerKitLayouts();
-    registerKitAnimations();
 }
 
 } // namespace drovo

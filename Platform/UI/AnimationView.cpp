@@ -1,16 +1,32 @@
 #include "Platform/UI/AnimationView.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
+
+#include <rlottie.h>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 
 namespace ui {
+
+// One parsed animation; rlottie's renderer keeps state between frames, so one
+// draw at a time.
+struct VectorAnimation::Frames {
+    std::mutex mutex;
+    std::unique_ptr<rlottie::Animation> player;
+    std::size_t totalFrames = 0;
+};
 
 namespace {
 struct Cache {
@@ -18,16 +34,78 @@ struct Cache {
     std::map<std::string, std::shared_ptr<const VectorAnimation>> animations;
     std::string folder;
 };
+// The program's own animations are files in "Resources/Animations" beside it,
+// as a bundle's resources are, unless the folder is set otherwise.
+std::string besideTheProgram() {
+    std::error_code failed;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    return failed ? std::string() : (program.parent_path() / "Resources" / "Animations").string();
+}
+
 Cache& cache() {
-    static Cache* c = new Cache;
+    static Cache* c = [] {
+        auto* made = new Cache;
+        made->folder = besideTheProgram();
+        return made;
+    }();
     return *c;
 }
 fnd::Error animationError(long code, const std::string& message) {
     return fnd::Error(VectorAnimation::errorDomain, code, {{fnd::Error::localizedDescriptionKey, fnd::Value(message)}});
 }
+
+// Layers at every depth: the root's and those of its precompositions.
+std::size_t layerCount(const fnd::Value& root) {
+    std::size_t count = 0;
+    auto countIn = [&](const fnd::Value* layers) {
+        if (const auto* list = layers ? layers->asArray() : nullptr) count += list->size();
+    };
+    countIn(root.find("layers"));
+    if (const auto* assets = root.find("assets") ? root.find("assets")->asArray() : nullptr)
+        for (const auto& asset : *assets) countIn(asset.find("layers"));
+    return count;
+}
+
+// Names already told about, so a broken file is logged once, not every frame
+// or every cell that asks for it.
+void logOnce(const std::string& name, const std::string& message) {
+    static std::mutex mutex;
+    static std::set<std::string>* told = new std::set<std::string>;
+    {
+        std::lock_guard lock(mutex);
+        if (!told->insert(name).second) return;
+    }
+    fnd::LogSink::write("UI", message);
+}
+
+// Draws the animation view's frame of the moment.
+bool drawAnimationView(GraphicsContext& g, View& view, Size size) {
+    auto* player = dynamic_cast<AnimationView*>(&view);
+    if (!player) return false;
+    const auto animation = player->animation();
+    if (!animation || !animation->drawable() || size.width <= 0 || size.height <= 0) return true;
+    Size natural = animation->size;
+    if (natural.width <= 0 || natural.height <= 0) natural = size;
+    const Rect placed = placedContent(natural, {0, 0, size.width, size.height}, view.contentMode);
+    if (placed.width() <= 0 || placed.height() <= 0) return true;
+    const double scale = std::max(1.0, g.scale());
+    const double fit = std::min(1.0, VectorAnimation::maximumPixels / (std::max(placed.width(), placed.height()) * scale));
+    const int w = std::max(1, static_cast<int>(std::lround(placed.width() * scale * fit)));
+    const int h = std::max(1, static_cast<int>(std::lround(placed.height() * scale * fit)));
+    Bitmap frame = animation->render(player->currentFrame(), w, h);
+    if (frame.empty()) return true;
+    g.drawImage(*Image::withBitmap(std::make_shared<const Bitmap>(std::move(frame)), scale * fit), placed);
+    return true;
+}
+
+const bool animationDrawerAdded = (addContentDrawer(drawAnimationView), true);
 } // namespace
 
 fnd::Result<VectorAnimation> VectorAnimation::fromJSON(const std::string& json, std::string name) {
+    (void)animationDrawerAdded;
+    if (json.size() > maximumBytes)
+        return animationError(3, "animation of " + std::to_string(json.size()) + " bytes is over the limit of " +
+                                     std::to_string(maximumBytes));
     auto parsed = fnd::json::parse(json);
     if (parsed.isFailure()) return animationError(1, "animation JSON could not be read: " + parsed.error().localizedDescription());
     const fnd::Value& root = parsed.value();
@@ -46,7 +124,51 @@ fnd::Result<VectorAnimation> VectorAnimation::fromJSON(const std::string& json, 
     a.inFrame = *ip;
     a.outFrame = *op;
     a.size = {number("w").value_or(0), number("h").value_or(0)};
+    if (a.size.width > maximumSide || a.size.height > maximumSide || a.size.width < 0 || a.size.height < 0)
+        return animationError(3, "animation of " + std::to_string(a.size.width) + " × " + std::to_string(a.size.height) +
+                                     " points is over the limit");
+    if (a.outFrame - a.inFrame > maximumFrames) return animationError(3, "animation of " + std::to_string(a.outFrame - a.inFrame) + " frames is over the limit");
+    const std::size_t layers = layerCount(root);
+    if (layers > maximumLayers) return animationError(3, "animation of " + std::to_string(layers) + " layers is over the limit");
+    if (layers == 0) return a; // timing only: it plays and draws nothing
+    auto frames = std::make_shared<Frames>();
+    // Not cached by rlottie: the cache here keeps one per name.
+    frames->player = rlottie::Animation::loadFromData(json, a.name, "", false);
+    if (!frames->player) {
+        logOnce(a.name, "animation \"" + a.name + "\" cannot be drawn: its layers could not be read");
+        return a;
+    }
+    frames->totalFrames = frames->player->totalFrame();
+    a.frames = std::move(frames);
     return a;
+}
+
+Bitmap VectorAnimation::render(double frame, int width, int height) const {
+    if (!frames || width <= 0 || height <= 0 || frames->totalFrames == 0) return {};
+    const double relative = std::clamp(frame - inFrame, 0.0, static_cast<double>(frames->totalFrames - 1));
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    {
+        std::lock_guard lock(frames->mutex);
+        rlottie::Surface surface(argb.data(), static_cast<std::size_t>(width), static_cast<std::size_t>(height),
+                                 static_cast<std::size_t>(width) * 4);
+        frames->player->renderSync(static_cast<std::size_t>(relative), surface, false);
+    }
+    // Premultiplied ARGB words to straight RGBA bytes.
+    Bitmap out(width, height);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        const std::uint32_t p = argb[i];
+        const std::uint8_t alpha = static_cast<std::uint8_t>(p >> 24);
+        std::uint8_t* d = out.pixels.data() + i * 4;
+        if (alpha == 0) continue;
+        auto straight = [alpha](std::uint32_t c) {
+            return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + alpha / 2) / alpha));
+        };
+        d[0] = straight((p >> 16) & 0xFF);
+        d[1] = straight((p >> 8) & 0xFF);
+        d[2] = straight(p & 0xFF);
+        d[3] = alpha;
+    }
+    return out;
 }
 
 void VectorAnimation::registerNamed(const std::string& name, const std::string& json) {

@@ -1,13 +1,16 @@
 #pragma once
 // The vector-animation player: an animation is read from its JSON (frame
-// rate "fr", in and out frames "ip"/"op", size "w"/"h"); the view plays it on
-// the dispatcher clock with a loop mode and speed, reports its progress and
-// calls the completion when a play ends (true) or is stopped (false).
+// rate "fr", in and out frames "ip"/"op", size "w"/"h", its layers); the view
+// plays it on the dispatcher clock with a loop mode and speed, reports its
+// progress and calls the completion when a play ends (true) or is stopped
+// (false). The renderer draws the frame of the moment, placed by the view's
+// content mode (rlottie underneath, kept out of this header).
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "Platform/Foundation/Result.hpp"
+#include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -17,6 +20,23 @@ struct UI_EXPORT VectorAnimation {
     double frameRate = 30, inFrame = 0, outFrame = 0;
     Size size;
     double duration() const { return frameRate > 0 ? (outFrame - inFrame) / frameRate : 0; }
+
+    // What draws its frames: none for an animation whose layers cannot be
+    // drawn (it still plays, and shows nothing).
+    struct Frames;
+    std::shared_ptr<Frames> frames;
+    bool drawable() const { return frames != nullptr; }
+    // The frame (inFrame … outFrame) in width × height pixels, straight RGBA;
+    // empty when it is not drawable or the size is not positive.
+    Bitmap render(double frame, int width, int height) const;
+
+    // Bounds on what is read: a larger or longer animation is refused.
+    static constexpr std::size_t maximumBytes = 8 << 20;
+    static constexpr double maximumSide = 4096;
+    static constexpr double maximumFrames = 36000; // twenty minutes at 30 fps
+    static constexpr std::size_t maximumLayers = 2000;
+    // The largest side, in pixels, a frame is drawn at.
+    static constexpr int maximumPixels = 2048;
 
     static constexpr const char* errorDomain = "UI.Animation";
     static fnd::Result<VectorAnimation> fromJSON(const std::string& json, std::string name = {});

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/BarContainerView.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -297,6 +298,16 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
     }
     auto context = std::make_shared<TransitionContext>(from, to, view(), animated);
     pending_ = context;
+    if (animated && !animator && !interactor) {
+        // The new screen slides in over the old, which moves a third of the way
+        // out; back, the other way round. Only the picture moves.
+        const double width = view()->bounds().width();
+        const bool pushing = op == NavigationOperation::push;
+        animatePresentation(*to->view(), presentedValuesMoved(*to->view(), pushing ? width : -width / 3, 0), transitionDuration);
+        if (from && from->viewIfLoaded())
+            animatePresentationAway(*from->view(), presentedValuesMoved(*from->view(), pushing ? -width / 3 : width, 0),
+                                    transitionDuration);
+    }
     detail::runTransition(context, animator, interactor, transitionDuration,
                           [self, from, to, animated, previousStack, settle](bool completed) {
         self->transitioning_ = false;

@@ -9,6 +9,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Popover.hpp"
+#include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/TabBarController.hpp"
@@ -283,6 +284,16 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
         controller->beginAppearanceTransition(true, animated);
     }
     auto context = std::make_shared<TransitionContext>(host, controller, window, animated);
+    if (window && animated && !animator && !interactor) {
+        // A sheet rises from the bottom; a popover and a cross-dissolve fade in.
+        auto& shown = *controller->view();
+        auto start = presentedValues(shown);
+        if (style == ModalPresentationStyle::popover || controller->modalTransitionStyle == ModalTransitionStyle::crossDissolve)
+            start.alpha = 0;
+        else
+            start.frame.origin.y += window->bounds().height();
+        animatePresentation(shown, start, modalDuration);
+    }
     detail::runTransition(context, animator, interactor, modalDuration,
                           [host, controller, visible, covers, animated, window, completion](bool completed) {
         host->presentationInProgress_ = false;
@@ -353,6 +364,16 @@ void ViewController::dismiss(bool animated, Completion completion) {
     bool hostAppears = covers && window && !host->isVisible();
     if (hostAppears) host->beginAppearanceTransition(true, animated);
     auto context = std::make_shared<TransitionContext>(top, host, window, animated);
+    if (window && animated && !animator && !interactor && top->viewIfLoaded()) {
+        auto& leaving = *top->view();
+        auto end = presentedValues(leaving);
+        if (adaptedPresentationStyle(*top, host->traitCollection()) == ModalPresentationStyle::popover ||
+            top->modalTransitionStyle == ModalTransitionStyle::crossDissolve)
+            end.alpha = 0;
+        else
+            end.frame.origin.y += window->bounds().height();
+        animatePresentationAway(leaving, end, modalDuration);
+    }
     detail::runTransition(context, animator, interactor, modalDuration,
                           [host, top, chain, visible, hostAppears, animated, completion](bool completed) {
         host->presentationInProgress_ = false;

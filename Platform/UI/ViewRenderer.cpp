@@ -12,6 +12,7 @@
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -807,14 +808,16 @@ void drawContent(const Pen& pen, View& view, Rect b) {
 
 // The view with its top left at the context's origin.
 void drawView(GraphicsContext& g, View& view) {
-    if (view.isHidden() || view.alpha() <= 0) return;
-    const Rect b = view.bounds();
+    // What an animation shows of it now (its own values when none runs).
+    const PresentedValues shown = presentedValues(view);
+    if (view.isHidden() || shown.alpha <= 0) return;
+    const Rect b{shown.boundsOrigin, shown.frame.size};
     const Layer& layer = view.layer();
     const Pen pen{g, view.traitCollection().userInterfaceStyle};
-    const bool group = view.alpha() < 1;
+    const bool group = shown.alpha < 1;
     g.saveState();
     if (group) {
-        g.setAlpha(view.alpha());
+        g.setAlpha(shown.alpha);
         g.beginTransparencyLayer();
     }
     const Rect all{0, 0, b.width(), b.height()};
@@ -826,7 +829,7 @@ void drawView(GraphicsContext& g, View& view) {
     }
     if (auto* effectView = dynamic_cast<VisualEffectView*>(&view); effectView && effectView->effect)
         drawBlur(pen, view, b, *effectView->effect);
-    if (auto bg = view.backgroundColor()) {
+    if (const auto& bg = shown.background) {
         pen.fillColor(*bg);
         g.beginPath();
         addCorneredRect(g, all, layer.cornerRadius, layer.maskedCorners);
@@ -842,12 +845,13 @@ void drawView(GraphicsContext& g, View& view) {
     std::stable_sort(subviews.begin(), subviews.end(),
                      [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
     for (auto& sub : subviews) {
-        const Rect f = sub->frame();
+        const PresentedValues subShown = presentedValues(*sub);
+        const Rect f = subShown.frame;
         g.saveState();
         g.translate(f.minX() - b.minX(), f.minY() - b.minY());
-        if (!sub->transform().isIdentity()) {
+        if (!subShown.transform.isIdentity()) {
             g.translate(f.width() / 2, f.height() / 2);
-            g.concatenate(sub->transform());
+            g.concatenate(subShown.transform);
             g.translate(-f.width() / 2, -f.height() / 2);
         }
         drawView(g, *sub);
@@ -898,6 +902,8 @@ Bitmap renderOtherContent(View& view) {
 }
 
 void drawViewTree(GraphicsContext& context, View& view) { viewrender::drawView(context, view); }
+
+Rect placedContent(Size size, Rect box, ContentMode mode) { return viewrender::placedImage(size, box, mode); }
 
 Bitmap renderWindow(Window& window) {
     return renderWindow(window, Screen::main().bounds().size, Screen::main().scale());

@@ -21,6 +21,7 @@
 
 namespace ui {
 
+enum class ContentMode;
 enum class UserInterfaceStyle;
 class GraphicsContext;
 class ImageView;
@@ -49,6 +50,9 @@ UI_EXPORT bool drawImageViewContent(GraphicsContext& context, const ImageView& v
 // `minimumScale` of its size (no bound when 0). Glyph advances do not scale
 // evenly with the size, so the size is checked, not only computed.
 UI_EXPORT Font fontShrunkToFit(const std::string& text, const Font& font, double width, double minimumScale);
+
+// Where content of `size` goes in `box` for a view's content mode.
+UI_EXPORT Rect placedContent(Size size, Rect box, ContentMode mode);
 
 // The view's tree into the context, its bounds' top left at the context's
 // current origin.

@@ -23,7 +23,6 @@
 #include "Core/Scenes/MatchDetail/New/Screens/OpponentNotifications/MatchDetailOpponentNotificationsPopupController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionResources.hpp"
-#include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
 
@@ -63,10 +62,6 @@ void registerMatchDetailSceneResources() {
                              "match_detail_field_tabbar_icon", "match_detail_list_tabbar_icon",
                              "match_detail_liveSerieA_tabbar_icon", "match_detail_selfie_tabbar_icon"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
-    // The bell's two animations: two seconds at 30 frames.
-    for (const char* name : {MatchDetailHeaderNotificationButton::offAnimation, MatchDetailHeaderNotificationButton::onAnimation})
-        if (!ui::VectorAnimation::named(name))
-            ui::VectorAnimation::registerNamed(name, R"({"fr":30,"ip":0,"op":60,"w":24,"h":24})");
     const struct {
         const char* name;
         ui::RGBA light;

@@ -1,0 +1,41 @@
+#pragma once
+// What the screen shows of a view while an animation moves it. A view's own
+// values (its model: frame, bounds, alpha, transform, background) take their
+// final values at once, as the platform's do, so hit testing, the console and
+// the tests see where things end; the renderer draws the values in between,
+// for the running animation's timing curve or spring, from the values shown
+// when the animation began.
+#include <optional>
+
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Geometry.hpp"
+#include "UIExport.hpp"
+
+namespace ui {
+
+class View;
+
+struct UI_EXPORT PresentedValues {
+    Rect frame;
+    Point boundsOrigin;
+    double alpha = 1;
+    AffineTransform transform;
+    std::optional<Color> background;
+    bool operator==(const PresentedValues&) const = default;
+};
+
+// The view's values as drawn at this moment of the dispatcher clock.
+UI_EXPORT PresentedValues presentedValues(const View& view);
+// Whether any view's picture is moving now (the window draws every frame then).
+UI_EXPORT bool presentationsMoving();
+// Moves what is shown of `view` from `from` to its own values over `duration`
+// seconds (options: the curve), without changing them: a transition's
+// animator slides a screen in this way.
+UI_EXPORT void animatePresentation(View& view, const PresentedValues& from, double duration, unsigned options = 0);
+// Moves what is shown of `view` from its own values to `to`: a screen leaving
+// (it is taken away when the transition ends).
+UI_EXPORT void animatePresentationAway(View& view, const PresentedValues& to, double duration, unsigned options = 0);
+// The view's shown values moved by dx, dy (where a sliding screen starts or ends).
+UI_EXPORT PresentedValues presentedValuesMoved(const View& view, double dx, double dy);
+
+} // namespace ui
