@@ -1,7 +1,5 @@
 #include "SampleBackend/QuizPage.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,30 +21,6 @@ std::string quizPageEscaped(const std::string& text) {
         else out += c;
     }
     return out;
-}
-
-// One query parameter, percent-decoded ("+" a space); empty when absent.
-std::string quizPageParameter(const std::string& query, const std::string& name) {
-    std::size_t at = 0;
-    while (at <= query.size()) {
-        const std::size_t end = std::min(query.find('&', at), query.size());
-        const std::string pair = query.substr(at, end - at);
-        if (pair.rfind(name + "=", 0) == 0) {
-            const std::string raw = pair.substr(name.size() + 1);
-            std::string out;
-            for (std::size_t i = 0; i < raw.size(); ++i) {
-                if (raw[i] == '+') out += ' ';
-                else if (raw[i] == '%' && i + 2 < raw.size() && std::isxdigit(static_cast<unsigned char>(raw[i + 1])) &&
-                         std::isxdigit(static_cast<unsigned char>(raw[i + 2]))) {
-                    out += static_cast<char>(std::stoi(raw.substr(i + 1, 2), nullptr, 16));
-                    i += 2;
-                } else out += raw[i];
-            }
-            return out;
-        }
-        at = end + 1;
-    }
-    return {};
 }
 
 // Styles both pages share: the quiz's sponsorship colours.
@@ -218,7 +192,7 @@ std::optional<test::Route> answerQuizPage(const test::RecordedRequest& request, 
     if (path == web + "/leaderboards") return test::Route(200, {}, quizLeaderboardMarkup(), "text/html; charset=utf-8");
     if (path == web || path == web + "/" || path.rfind(web + "/quiz/", 0) == 0) {
         const auto quiz = QuizService::nextQuiz(clockOf(request));
-        return test::Route(200, {}, quizPageMarkup(quiz, quizPageParameter(request.query, "cta")), "text/html; charset=utf-8");
+        return test::Route(200, {}, quizPageMarkup(quiz, parseQuery(request.query)["cta"]), "text/html; charset=utf-8");
     }
     return std::nullopt;
 }

@@ -86,7 +86,7 @@ public:
     bool click(int node);
     // A tap on the element showing this text (or the control it is in).
     bool clickText(const std::string& text);
-    // Types into the field with this text, name or placeholder.
+    // Types into the field of this name, placeholder, label or id.
     bool input(const std::string& field, const std::string& value);
     // The document as the scripts have it, numbered for taps.
     std::string markup();

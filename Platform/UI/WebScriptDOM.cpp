@@ -719,7 +719,9 @@ Object.defineProperty(g, '__drovo', { value: Object.freeze({
   click(id) { const el = descendants(document, []).find((e) => e.__id === id); if (!el) return false; activate(el); return true; },
   clickText(text) { const el = byText(text); if (!el) return false; activate(el); return true; },
   input(text, value) {
-    const el = byText(text) || document.querySelector('[name="' + str(text).replace(/"/g, '') + '"]') || document.querySelector('[placeholder="' + str(text).replace(/"/g, '') + '"]');
+    const q = str(text).replace(/["\\]/g, '');
+    const el = document.querySelector('[name="' + q + '"]') || document.querySelector('[placeholder="' + q + '"]') ||
+      document.querySelector('[aria-label="' + q + '"]') || document.getElementById(q);
     if (!el || !['input', 'textarea', 'select'].includes(el.localName)) return false;
     el.value = value;
     el.dispatchEvent(new Event('input', { bubbles: true }));

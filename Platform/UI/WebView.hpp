@@ -239,7 +239,7 @@ public:
     // The person taps the link (or, on a page with scripts, the element)
     // showing this text; false when none shows it.
     bool tapLink(const std::string& text);
-    // The person types into the page's field with this text, name or placeholder.
+    // The person types into the page's field of this name, placeholder, label or id.
     bool typeIntoField(const std::string& field, const std::string& value);
     const std::vector<WebRequest>& loadedRequests() const { return loads_; }
     std::optional<fnd::URL> url() const { return url_; }
