@@ -5,9 +5,9 @@
 // classes and style, listeners for click, input, submit and load), timers on
 // the program's clock (the main queue, so the virtual clock drives them in
 // tests), fetch through the web view (the program's HTTP client with the
-// page's cookies), console lines to the log and the platform's script
-// messages. After every turn that changed the document the host is given the
-// markup again, to lay it out and draw it.
+// page's cookies, to the page's own origin only), console lines to the log
+// and the platform's script messages. After every turn that changed the
+// document the host is given the markup again, to lay it out and draw it.
 //
 // Limits: a turn (a script, a timer, an event, an evaluation) that runs past
 // maxTurnSeconds is stopped; a page whose turn grows the program's memory by

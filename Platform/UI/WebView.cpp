@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageCodec.hpp"
@@ -342,7 +343,14 @@ std::shared_ptr<WebScript> WebView::makeScript(const std::string& markup) {
         auto view = self();
         auto loader = WebPageLoader::installed();
         auto url = fnd::URL::fromString(request.url);
-        if (!view || !loader || !url) {
+        // A page reads only what its own origin answers, as a browser's fetch
+        // does without the other site's consent (which this loader cannot read).
+        const bool sameOrigin = view && url && view->url_ && url->scheme() == view->url_->scheme() &&
+                                url->host() == view->url_->host() && url->port() == view->url_->port();
+        if (!view || !loader || !url || !sameOrigin) {
+            if (view && url && !sameOrigin)
+                fnd::LogSink::write("WebView", "A page of " + (view->url_ ? view->url_->host().value_or("") : std::string()) +
+                                                   " may not fetch from another origin: " + request.url);
             dispatch::Queue::main()->async([answer, address = request.url] { answer({0, {}, {}, "Failed to fetch " + address}); });
             return;
         }

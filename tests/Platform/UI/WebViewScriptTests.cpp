@@ -205,6 +205,15 @@ TEST_F(WebViewScriptTest, TimersRunOnTheProgramsClockAndFetchGoesThroughTheClien
     EXPECT_EQ(requests[1].header("X-Quiz"), "uno");
     EXPECT_EQ(requests[1].header("Cookie"), "sessione=abc");
 
+    // Another origin's answer is not the page's to read.
+    LoopbackServer other;
+    other.route("/segreto", Route(200, {}, "riservato", "text/plain"));
+    const auto refused = evaluate("fetch('" + other.url("/segreto") + "').then(() => { window.read = 'letto'; }, (e) => { window.read = String(e); }); 1");
+    EXPECT_TRUE(refused.result);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_NE(evaluate("window.read").result->asString()->find("Failed to fetch"), std::string::npos);
+    EXPECT_EQ(other.requestCount(), 0u);
+
     EXPECT_TRUE(scriptedPageHas(shown(), "Attesa")) << "no time has passed on the virtual clock";
     dispatch::TestMode::advance(4.9);
     EXPECT_TRUE(scriptedPageHas(shown(), "Attesa"));
