@@ -169,6 +169,10 @@ TEST_F(WebViewScriptTest, TheScriptBuildsThePageATapRunsItsListenerItsMessageRea
     EXPECT_FALSE(payload.error);
     EXPECT_FALSE(payload.result) << "undefined answers no value";
     EXPECT_TRUE(scriptedPageHas(shown(), "Ciao Dario D'Amico"));
+    evaluate("document.getElementById('hello').hidden = true");
+    EXPECT_FALSE(scriptedPageHas(shown(), "Ciao Dario")) << "a hidden element is not drawn";
+    evaluate("document.getElementById('hello').hidden = false");
+    EXPECT_TRUE(scriptedPageHas(shown(), "Ciao Dario"));
     auto value = evaluate("({answered: answered, title: document.title, list: [1, 'due', null]})");
     ASSERT_TRUE(value.result);
     EXPECT_EQ(value.result->find("answered")->asInteger(), 1);
