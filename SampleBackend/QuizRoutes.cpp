@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include "SampleBackend/QuizPage.hpp"
 #include "SampleBackend/Replies.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 
@@ -142,6 +143,7 @@ std::optional<test::Route> answerQuiz(SampleBackend&, const test::RecordedReques
     if (path == content + "quiz.json" || path == content + "test_quiz.json")
         return quizJsonRoute(QuizService::feed(QuizService::nextQuiz(clockOf(request))));
     if (path == content + "hsk.json") return quizJsonRoute({{"k", QuizService::keyPartServed}});
+    if (auto page = answerQuizPage(request, path)) return page;
     if (path == std::string(QuizService::apiFolder) + "/api/auth/login") {
         if (request.method != "POST") return quizJsonRoute({{"message", "Method not allowed"}}, 405);
         auto user = QuizService::userOfAuthorization(request.header("Authorization"));

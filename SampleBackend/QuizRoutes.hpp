@@ -5,8 +5,8 @@
 // 19:30 UTC for ten minutes; the feed names the next one (the one running
 // until it ends) on the program's clock. The login accepts a token signed
 // with HMAC-SHA256 under the two key parts together and answers the user
-// it names; any other token is refused. The quiz web page ("quiz-web/") is
-// not served: the program's web view loads nothing.
+// it names; any other token is refused. The quiz web pages ("quiz-web/")
+// are QuizPage's.
 #include <cstdint>
 #include <optional>
 #include <string>

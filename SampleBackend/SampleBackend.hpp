@@ -25,6 +25,7 @@
 #include "SampleBackend/Images.hpp"
 #include "SampleBackend/Markets.hpp"
 #include "SampleBackend/Season.hpp"
+#include "SampleBackend/SiteForms.hpp"
 #include "SampleBackend/State.hpp"
 #include "support/LoopbackServer.hpp"
 
@@ -168,6 +169,10 @@ public:
 
     void stop() { server_.stop(); }
 
+    // What the site pages' forms sent.
+    SiteForms& siteForms() { return siteForms_; }
+    const SiteForms& siteForms() const { return siteForms_; }
+
 private:
     std::optional<test::Route> answer(const test::RecordedRequest& request);
     std::optional<test::Route> answerMain(const std::string& path, const MainRoute& route,
@@ -196,6 +201,7 @@ private:
     mutable std::mutex createdMutex_;
     // A deque: the leagues stay where they are while others are added.
     std::deque<League> created_;
+    SiteForms siteForms_;
     test::LoopbackServer server_;
 };
 

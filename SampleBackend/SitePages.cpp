@@ -109,11 +109,13 @@ std::string divisionsPage(const Season& season, const League& league) {
     return page("Divisioni", league.name, body);
 }
 
-std::string competitionsBody(const Season& season, const League& league, int only) {
+std::string competitionsBody(const SampleBackend& backend, const Season& season, const League& league, int only) {
     std::string body;
     for (const auto& competition : league.competitions) {
         if (only && competition.id != only) continue;
-        body += "<h2>" + escaped(competition.name) + "</h2><p>" +
+        // The name the league gave it on the site, once it gave one.
+        const std::string name = backend.siteForms().competitionName(league.token, competition.id).value_or(competition.name);
+        body += "<h2>" + escaped(name) + "</h2><p>" +
                 (competition.type == 1 ? "Campionato a girone" : "Coppa a eliminazione") + ", dalla " +
                 std::to_string(competition.firstDay) + "ª alla " + std::to_string(competition.lastDay) +
                 "ª giornata.</p><table><tr><th>Squadra</th><th>G</th><th>Punti</th></tr>";
@@ -179,6 +181,22 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
         auto video = videoPage(backend, request.query);
         return video ? html(std::move(*video)) : html(page("Pagina non trovata", "", "<p>Questo video non esiste.</p>"), 404);
     }
+    if (path == SiteForms::extraPointsPath || path == SiteForms::competitionPath) {
+        // A form sent from the page: it names its league and carries the key of its page.
+        if (request.method != "POST") return html(page("Pagina non trovata", "", "<p>Questa pagina non esiste.</p>"), 404);
+        const League* league = backend.season().leagueByToken(SiteForms::leagueOf(request.body));
+        if (!league) return html(loginPage(), 403);
+        auto& forms = backend.siteForms();
+        if (path == SiteForms::extraPointsPath) {
+            const auto outcome = forms.sendExtraPoints(*league, request.body);
+            return html(page("Punti extra", league->name, forms.extraPointsSection(*league, outcome.notice)), outcome.kept ? 200 : 422);
+        }
+        const auto outcome = forms.sendCompetitionName(*league, request.body);
+        const int id = std::atoi(parseQuery(request.body)["competizione"].c_str());
+        return html(page("Modifica competizione", league->name,
+                         competitionsBody(backend, backend.season(), *league, id) + forms.competitionSection(*league, id, outcome.notice)),
+                    outcome.kept ? 200 : 422);
+    }
     if (path != "sito/v1_utente/login" && path != "sito" && path != "sito/") return std::nullopt;
     const auto query = parseQuery(request.query);
     const Season& season = backend.season();
@@ -196,12 +214,12 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
     if (code == "18") return html(divisionsPage(season, *league));
     if (code == "2")
         return html(page("Partecipanti", name, "<h2>Squadre e allenatori</h2>" + teamsTable(season, *league, true, false)));
-    if (code == "3") return html(page("Competizioni", name, competitionsBody(season, *league, 0)));
+    if (code == "3") return html(page("Competizioni", name, competitionsBody(backend, season, *league, 0)));
     if (code == "5")
-        return html(page("Modifica competizione", name, competitionsBody(season, *league, competitionId) +
-                                                            needsForm("La modifica della competizione")));
+        return html(page("Modifica competizione", name, competitionsBody(backend, season, *league, competitionId) +
+                                                            backend.siteForms().competitionSection(*league, competitionId, "")));
     if (code == "6" || code == "7")
-        return html(page(code == "6" ? "Calendario" : "Giornata", name, competitionsBody(season, *league, competitionId)));
+        return html(page(code == "6" ? "Calendario" : "Giornata", name, competitionsBody(backend, season, *league, competitionId)));
     if (code == "4")
         return html(page("Mercati", name, "<p>I mercati della lega si seguono dalla sezione Mercati dell'app.</p>" +
                                               needsForm("L'apertura di un mercato")));
@@ -211,8 +229,7 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
                                                  "ª giornata si consegnano dall'app.</p>" + needsForm("La consegna della formazione")));
     if (code == "10") return html(page("Crediti", name, teamsTable(season, *league, false, true)));
     if (code == "11")
-        return html(page("Punti extra", name, "<p>Bonus e penalizzazioni assegnati alle squadre nelle competizioni.</p>" +
-                                                  needsForm("L'assegnazione dei punti extra")));
+        return html(page("Punti extra", name, backend.siteForms().extraPointsSection(*league, "")));
     if (code == "14")
         return html(page("Movimenti di mercato", name, "<p>Acquisti e cessioni delle squadre della lega.</p>" +
                                                            teamsTable(season, *league, false, true)));

@@ -47,6 +47,7 @@
 #include "Core/Shell/MainTabBar.hpp"
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
 #include "KaveltaSDK/KaveltaSDK.hpp"
+#include "KaveltaSDK/QuizStatusType.hpp"
 #include "KaveltaSDK/KaveltaUserAuthCallback.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
@@ -319,6 +320,7 @@ void MainTabBarController::setupLiveQuiz() {
         VostrelinKeys::appKey(quizEnvironment()),
         [](const kavelta::QuizStatusEntityPtr& status) {
             if (!status) return;
+            mainTabBarLog("Vostrelin status " + kavelta::toRaw(status->status));
             if (status->status == kavelta::QuizStatusType::CTAClicked)
                 FirebaseAnalyticsManager::shared().logEvent(AnalyticsEvent::vostrelinCtaTap);
             else if (status->status == kavelta::QuizStatusType::CTAPregameClicked)

@@ -15,6 +15,7 @@ std::shared_ptr<MainView> layoutMainViewTree(ui::Rect frame) {
     auto background = std::make_shared<ui::ImageView>();
     background->setFrame(view->bounds());
     background->contentMode = ui::ContentMode::scaleAspectFill;
+    background->autoresizingMask = ui::flexibleSize;
     background->accessibilityIdentifier = "kavelta.background";
     view->addSubview(background);
     view->backgroundView = background;
@@ -35,11 +36,16 @@ void registerLayouts() {
         });
     if (!registry.hasNib(mainControllerNibName()))
         registry.registerNibFor<MainController>(mainControllerNibName(), [](MainController& controller) {
+            // Drawn at the phone's size; the bands keep their heights and the
+            // quiz takes the rest of whatever size the screen is shown at.
             auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
             auto top = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 47});
             top->accessibilityIdentifier = "kavelta.topBand";
+            top->autoresizingMask = ui::flexibleWidth | ui::flexibleBottomMargin;
             auto quiz = layoutMainViewTree(ui::Rect{0, 47, 390, 763});
+            quiz->autoresizingMask = ui::flexibleSize;
             auto bottom = std::make_shared<ui::View>(ui::Rect{0, 810, 390, 34});
+            bottom->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
             bottom->accessibilityIdentifier = "kavelta.bottomBand";
             root->addSubview(top);
             root->addSubview(quiz);

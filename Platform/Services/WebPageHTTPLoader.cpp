@@ -18,6 +18,8 @@ WebPageHTTPLoader::~WebPageHTTPLoader() = default;
 std::function<void()> WebPageHTTPLoader::fetch(const ui::WebRequest& request, Completion completion) {
     http::URLRequest outgoing(request.url, request.cachePolicy, request.timeoutInterval);
     for (const auto& [field, value] : request.httpHeaderFields) outgoing.setValue(value, field);
+    outgoing.setHTTPMethod(request.httpMethod);
+    if (request.httpBody) outgoing.setHTTPBody(http::Bytes(request.httpBody->begin(), request.httpBody->end()));
     auto task = session_->dataTask(std::move(outgoing), [completion = std::move(completion)](
                                                             std::optional<http::Bytes> body,
                                                             std::optional<http::HTTPURLResponse> response,

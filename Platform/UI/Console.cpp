@@ -48,7 +48,8 @@ const ConsoleCommand consoleCommands[] = {
     {"tap TARGET", "tap a button, bar or tab item, list row, alert action or menu entry (IDENTIFIER@TEXT: that "
                    "identifier in the list row showing TEXT)"},
     {"type TARGET TEXT", "type TEXT into a text field or text view; into a date picker, pick the date TEXT "
-                         "(yyyy-MM-dd HH:mm, the device's time zone, as the dump shows it)"},
+                         "(yyyy-MM-dd HH:mm, the device's time zone, as the dump shows it); on a web page, into the "
+                         "field of that name, placeholder or label"},
     {"clear TARGET", "empty a text field with its clear button"},
     {"scroll TARGET POINTS", "scroll a list or scroll view down by POINTS (negative: up)"},
     {"scroll TARGET X Y", "scroll TARGET with a finger to show X points further right and Y further down (the finger moves the other way; a negative Y at the top pulls to refresh)"},

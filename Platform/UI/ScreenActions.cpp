@@ -353,6 +353,10 @@ ActionResult ScreenActions::type(const std::string& identifier, const std::strin
         return ActionResult::failure("text view \"" + identifier + "\" refused typing");
     }
     if (auto picker = std::dynamic_pointer_cast<DatePicker>(v)) return screenActionsPickDate(*picker, identifier, text);
+    // A field of a web page on screen, by its name, placeholder, label or id.
+    if (!v)
+        for (const auto& shown : findAll([](const View& view) { return dynamic_cast<const WebView*>(&view) && view.isEffectivelyVisible(); }))
+            if (std::static_pointer_cast<WebView>(shown)->typeIntoField(identifier, text)) return ActionResult::success();
     return ActionResult::failure("no text field \"" + identifier + "\" on screen");
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -23,7 +24,7 @@ constexpr const char* webPageDefaultStylesheet = R"CSS(
 html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, frameset, h1, h2, h3, h4, h5, h6,
 noframes, ol, p, ul, center, dir, hr, menu, pre, header, footer, nav, section, article, aside, main, figure,
 figcaption, details, summary, legend { display: block; }
-head, script, style, title, meta, link, noscript, template { display: none; }
+head, script, style, title, meta, link, noscript, template, [hidden] { display: none; }
 html { background-color: white; }
 body { margin: 8px; color: black; font-family: sans-serif; font-size: 16px; line-height: 1.2; }
 h1 { font-size: 2em; margin: .67em 0; font-weight: bold; }
@@ -500,6 +501,19 @@ std::optional<std::string> WebPage::linkWithText(const std::string& text) const 
     auto link = webPageFindLink(impl_->document->root(), webPageCollapsed(text), 0);
     if (!link) return std::nullopt;
     return impl_->absolute(link->get_attr("href"), nullptr);
+}
+
+std::optional<int> WebPage::nodeAt(Point point) const {
+    if (!impl_->document) return std::nullopt;
+    auto element = impl_->document->root()->get_element_by_point(int(point.x), int(point.y), int(point.x), int(point.y));
+    for (int guard = 0; element && guard < maxNestingDepth * 2; ++guard, element = element->parent()) {
+        const char* number = element->get_attr("data-drovo-node");
+        if (!number) continue;
+        char* end = nullptr;
+        const long value = std::strtol(number, &end, 10);
+        if (end != number && *end == 0 && value > 0 && value <= INT_MAX) return int(value);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> WebPage::linkAt(Point point) const {

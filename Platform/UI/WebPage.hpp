@@ -5,7 +5,7 @@
 // laid out at a width and drawn through a GraphicsContext. Text uses the
 // page's font families, falling back to the toolkit's; images the page names
 // are drawn once given (setImage), which lays the page out again. Nothing is
-// fetched and no script runs here.
+// fetched and no script runs here (WebScript runs them and hands the markup over).
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -52,6 +52,9 @@ public:
     std::vector<std::string> texts(Rect visible) const;
     // The absolute address of the link under a point of the page.
     std::optional<std::string> linkAt(Point point) const;
+    // The number the page's scripts gave the innermost element under a point
+    // ("data-drovo-node"), none where no numbered element is.
+    std::optional<int> nodeAt(Point point) const;
     // The absolute address of the first link whose text is `text` (white space collapsed).
     std::optional<std::string> linkWithText(const std::string& text) const;
 

@@ -5,11 +5,13 @@
 #include <type_traits>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/WebPage.hpp"
 #include "Platform/UI/WebPageView.hpp"
+#include "Platform/UI/WebScript.hpp"
 #include "Platform/UI/WebsiteDataStore.hpp"
 
 namespace ui {
@@ -240,16 +242,24 @@ void WebView::show(const std::shared_ptr<Navigation>& navigation, WebResponse re
         pageView_->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weak](GestureRecognizer& recognizer) {
             auto self = std::static_pointer_cast<WebView>(weak.lock());
             if (!self || !self->page()) return;
+            // On a page with scripts the element under the finger takes the tap
+            // (its listeners, then its link or form).
+            if (self->script_ && !self->script_->stopped()) {
+                if (auto node = self->page()->nodeAt(recognizer.location())) {
+                    self->script_->click(*node);
+                    return;
+                }
+            }
             if (auto link = self->page()->linkAt(recognizer.location())) self->followLink(*link);
         }));
         addSubview(pageView_);
         layoutSubviews();
     }
-    const double width = bounds().width() > 0 ? bounds().width() : 320;
-    auto page = std::make_shared<WebPage>(markup, url_ ? url_->absoluteString() : std::string(), width);
-    title_ = page->title().empty() ? std::nullopt : std::optional<std::string>(page->title());
-    pageView_->setPage(page);
-    fetchImages(page);
+    // The page's scripts run before the finish is told, as they do while a page loads.
+    script_ = makeScript(markup);
+    const bool runsScripts = configuration_.defaultWebpagePreferences.allowsContentJavaScript;
+    showMarkup(runsScripts && !script_->stopped() ? script_->markup() : markup, true);
+    if (runsScripts) script_->start();
     loading_ = false;
     navigation->state_ = Navigation::State::finished;
     setProgress(1.0);
@@ -264,6 +274,11 @@ void WebView::fetchImages(const std::shared_ptr<WebPage>& page) {
     std::weak_ptr<View> weakView = weak_from_this();
     std::weak_ptr<WebPage> weakPage = page;
     for (const auto& address : urls) {
+        // A page drawn again after a script changed it reuses the pictures it had.
+        if (auto known = images_.find(address); known != images_.end()) {
+            page->setImage(address, known->second);
+            continue;
+        }
         auto url = fnd::URL::fromString(address);
         if (!url || (url->scheme() != "http" && url->scheme() != "https")) continue;
         loader->fetch(WebRequest(*url), [weakView, weakPage, address](std::optional<WebResponse> response,
@@ -277,10 +292,111 @@ void WebView::fetchImages(const std::shared_ptr<WebPage>& page) {
                 if (decoded) image = Image::withBitmap(std::make_shared<Bitmap>(std::move(decoded.value())));
             }
             // One that does not decode stays blank.
+            if (self->images_.size() < webViewMaxImages) self->images_[address] = image;
             page->setImage(address, image);
             self->pageView_->relayout();
         });
     }
+}
+
+void WebView::showMarkup(const std::string& markup, bool fromTop) {
+    if (!pageView_) return;
+    const double width = bounds().width() > 0 ? bounds().width() : 320;
+    auto page = std::make_shared<WebPage>(markup, url_ ? url_->absoluteString() : std::string(), width);
+    title_ = page->title().empty() ? std::nullopt : std::optional<std::string>(page->title());
+    const Point offset = pageView_->contentOffset();
+    pageView_->setPage(page);
+    if (!fromTop) {
+        pageView_->setContentOffset(offset, false);
+        pageView_->relayout();
+    }
+    fetchImages(page);
+}
+
+std::shared_ptr<WebScript> WebView::makeScript(const std::string& markup) {
+    std::weak_ptr<View> weak = weak_from_this();
+    auto self = [weak] { return std::static_pointer_cast<WebView>(weak.lock()); };
+    WebScript::Host host;
+    host.hasMessageHandler = [self](const std::string& name) {
+        auto view = self();
+        return view && view->configuration_.userContentController && view->configuration_.userContentController->handler(name);
+    };
+    host.postMessage = [self](const std::string& name, fnd::Value body) {
+        if (auto view = self()) view->postScriptMessage(name, std::move(body));
+    };
+    host.documentChanged = [self](const std::string& changed) {
+        if (auto view = self()) view->showMarkup(changed, false);
+    };
+    host.alert = [self](const std::string& message) {
+        if (auto view = self()) view->showAlertPanel(message);
+    };
+    host.cookies = [self] {
+        auto view = self();
+        if (!view || !view->url_) return std::string();
+        auto store = view->configuration_.websiteDataStore ? view->configuration_.websiteDataStore : WebsiteDataStore::defaultDataStore();
+        return store && store->httpCookieStore() ? webViewCookieHeader(store->httpCookieStore()->cookies(), *view->url_) : std::string();
+    };
+    host.viewWidth = [self] { return self() ? self()->bounds().width() : 0.0; };
+    host.viewHeight = [self] { return self() ? self()->bounds().height() : 0.0; };
+    host.pageHeight = [self] { return self() && self()->page() ? self()->page()->height() : 0.0; };
+    host.fetch = [self](WebScript::Request request, std::function<void(WebScript::Reply)> answer) {
+        auto view = self();
+        auto loader = WebPageLoader::installed();
+        auto url = fnd::URL::fromString(request.url);
+        // A page reads only what its own origin answers, as a browser's fetch
+        // does without the other site's consent (which this loader cannot read).
+        const bool sameOrigin = view && url && view->url_ && url->scheme() == view->url_->scheme() &&
+                                url->host() == view->url_->host() && url->port() == view->url_->port();
+        if (!view || !loader || !url || !sameOrigin) {
+            if (view && url && !sameOrigin)
+                fnd::LogSink::write("WebView", "A page of " + (view->url_ ? view->url_->host().value_or("") : std::string()) +
+                                                   " may not fetch from another origin: " + request.url);
+            dispatch::Queue::main()->async([answer, address = request.url] { answer({0, {}, {}, "Failed to fetch " + address}); });
+            return;
+        }
+        WebRequest outgoing(*url);
+        outgoing.httpMethod = request.method;
+        if (!request.body.empty() || request.method != "GET") outgoing.httpBody = request.body;
+        outgoing.httpHeaderFields = request.headers;
+        // The page's cookies go with its own requests.
+        auto store = view->configuration_.websiteDataStore ? view->configuration_.websiteDataStore : WebsiteDataStore::defaultDataStore();
+        if (store && store->httpCookieStore()) {
+            const std::string cookies = webViewCookieHeader(store->httpCookieStore()->cookies(), *url);
+            if (!cookies.empty()) outgoing.httpHeaderFields["Cookie"] = cookies;
+        }
+        loader->fetch(outgoing, [answer](std::optional<WebResponse> response, std::optional<fnd::Error> error) {
+            if (!response || error) {
+                answer({0, {}, {}, "Failed to fetch: " + (error ? error->domain() + " " + std::to_string(error->code()) : std::string("no answer"))});
+                return;
+            }
+            WebScript::Reply reply;
+            reply.status = response->statusCode;
+            reply.body = std::move(response->body);
+            if (!response->mimeType.empty()) reply.headers["content-type"] = response->mimeType;
+            answer(std::move(reply));
+        });
+    };
+    host.navigate = [self](WebScript::PageNavigation asked) {
+        auto view = self();
+        auto url = fnd::URL::fromString(asked.request.url);
+        if (!view || !url) return;
+        WebRequest request(*url);
+        request.httpMethod = asked.request.method;
+        if (asked.request.method == "POST") request.httpBody = asked.request.body;
+        request.httpHeaderFields = asked.request.headers;
+        const NavigationType type = asked.formSubmitted   ? NavigationType::formSubmitted
+                                    : asked.linkActivated ? NavigationType::linkActivated
+                                    : asked.reload        ? NavigationType::reload
+                                                          : NavigationType::other;
+        view->beginNavigation(request, type);
+    };
+    return std::make_shared<WebScript>(markup, url_ ? url_->absoluteString() : std::string(), std::move(host));
+}
+
+WebScript& WebView::script() {
+    // A view that shows no page yet evaluates in an empty one.
+    if (!script_) script_ = makeScript("<html><body></body></html>");
+    return *script_;
 }
 
 void WebView::followLink(const std::string& address) {
@@ -292,10 +408,16 @@ void WebView::followLink(const std::string& address) {
 bool WebView::tapLink(const std::string& text) {
     auto shown = page();
     if (!shown) return false;
+    if (script_ && !script_->stopped() && configuration_.defaultWebpagePreferences.allowsContentJavaScript)
+        return script_->clickText(text);
     auto link = shown->linkWithText(text);
     if (!link) return false;
     followLink(*link);
     return true;
+}
+
+bool WebView::typeIntoField(const std::string& field, const std::string& value) {
+    return page() && script_ && !script_->stopped() && script_->input(field, value);
 }
 
 std::vector<std::string> WebView::stateFlags() const {
@@ -402,12 +524,21 @@ void WebView::setProgress(double progress) {
 void WebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) {
     scripts_.push_back(script);
     if (fetchesPages()) {
-        // Pages run no script here.
-        dispatch::Queue::main()->async([completion = std::move(completion)] {
-            if (completion)
-                completion(std::nullopt,
-                           fnd::Error(errorDomain, javaScriptExceptionOccurred,
-                                      {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("JavaScript non disponibile"))}}));
+        // In the page, on a later turn, after what the page was doing.
+        std::weak_ptr<View> weak = weak_from_this();
+        dispatch::Queue::main()->async([weak, script, completion = std::move(completion)] {
+            auto self = std::static_pointer_cast<WebView>(weak.lock());
+            if (!completion) {
+                if (self) self->script().evaluate(script);
+                return;
+            }
+            if (!self) {
+                completion(std::nullopt, fnd::Error(errorDomain, javaScriptExceptionOccurred,
+                                                    {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("The web view is gone"))}}));
+                return;
+            }
+            const auto answer = self->script().evaluate(script);
+            completion(answer.result, answer.error);
         });
         return;
     }

@@ -12,10 +12,14 @@
 // asks the policy, fetches the page with the request's headers, cache policy
 // and time-out and the data store's cookies, and reports the exchange: the
 // provisional start, progress, and the finish or a failure of the URL-loading
-// domain (an HTTP error page is a page and finishes). The page is laid out at
-// the view's width and drawn, it scrolls, its visible lines are its texts,
-// and a tapped link is a `linkActivated` navigation. Scripts answer the
-// "no script" error.
+// domain (an HTTP error page is a page and finishes). The page's scripts run
+// (WebScript: a context per page) before the finish is reported; the page is
+// laid out at the view's width and drawn again whenever a script changes it,
+// it scrolls, its visible lines are its texts, a tap runs the click
+// listeners of the element under it (a link tapped is a `linkActivated`
+// navigation, a form sent a `formSubmitted` one posted through the loader),
+// the page's script messages reach the handlers the configuration holds and
+// evaluateJavaScript runs in the page.
 //
 // Otherwise tests drive it (through tests/support/ui/WebViewDriver): every
 // load, go-back and reload queues a navigation that runs when the test runs
@@ -48,6 +52,8 @@ namespace ui {
 struct WebRequest {
     static constexpr double defaultTimeoutInterval = 60.0;
     fnd::URL url;
+    std::string httpMethod = "GET";
+    std::optional<std::string> httpBody;
     std::map<std::string, std::string> httpHeaderFields;
     http::CachePolicy cachePolicy = http::CachePolicy::useProtocolCachePolicy;
     double timeoutInterval = defaultTimeoutInterval;
@@ -121,6 +127,8 @@ struct URLCredential {
 class WebView;
 class WebPage;
 class WebPageView;
+class WebScript;
+class Image;
 class ScrollView;
 
 // A page as the network gave it.
@@ -228,8 +236,11 @@ public:
     // The page shown, with its scroll view (none before the first page).
     std::shared_ptr<WebPage> page() const;
     std::shared_ptr<ScrollView> scrollView() const;
-    // The person taps the link showing this text; false when none shows it.
+    // The person taps the link (or, on a page with scripts, the element)
+    // showing this text; false when none shows it.
     bool tapLink(const std::string& text);
+    // The person types into the page's field of this name, placeholder, label or id.
+    bool typeIntoField(const std::string& field, const std::string& value);
     const std::vector<WebRequest>& loadedRequests() const { return loads_; }
     std::optional<fnd::URL> url() const { return url_; }
     std::optional<std::string> title() const { return title_; }
@@ -282,6 +293,9 @@ private:
     void show(const std::shared_ptr<Navigation>& navigation, WebResponse response);
     void fetchImages(const std::shared_ptr<WebPage>& page);
     void followLink(const std::string& address);
+    void showMarkup(const std::string& markup, bool fromTop);
+    WebScript& script();
+    std::shared_ptr<WebScript> makeScript(const std::string& markup);
 
     WebViewConfiguration configuration_;
     std::vector<WebRequest> loads_;
@@ -300,6 +314,8 @@ private:
     std::shared_ptr<Navigation> fetching_;
     std::function<void()> cancelFetch_;
     std::shared_ptr<WebPageView> pageView_;
+    std::shared_ptr<WebScript> script_;
+    std::map<std::string, std::shared_ptr<Image>> images_;
 };
 
 using WebViewPtr = std::shared_ptr<WebView>;

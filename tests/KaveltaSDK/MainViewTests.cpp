@@ -114,6 +114,24 @@ TEST_F(QuizViews, AlertsOfThePageAreAcknowledgedAtOnce) {
     EXPECT_TRUE(page.alert("Benvenuto!"));
 }
 
+// At a tablet's size the bands keep their heights across the whole width
+// and the quiz takes the rest, as at the phone's.
+TEST_F(QuizViews, TheFullScreenScreenFillsTheSizeItIsShownAt) {
+    KaveltaSDK::shared()->initialize(std::nullopt, {}, nullptr);
+    auto quiz = std::dynamic_pointer_cast<MainController>(KaveltaSDK::shared()->getController());
+    ASSERT_TRUE(quiz);
+    for (const ui::Size size : {ui::Size{390, 844}, ui::Size{820, 1180}}) {
+        quiz->view()->setFrame(ui::Rect{0, 0, size.width, size.height});
+        quiz->view()->layoutIfNeeded();
+        const auto top = quiz->topView.lock()->frame();
+        const auto middle = quiz->mainView.lock()->frame();
+        const auto bottom = quiz->bottomView.lock()->frame();
+        EXPECT_EQ(top, (ui::Rect{0, 0, size.width, 47})) << size.width;
+        EXPECT_EQ(middle, (ui::Rect{0, 47, size.width, size.height - 47 - 34})) << size.width;
+        EXPECT_EQ(bottom, (ui::Rect{0, size.height - 34, size.width, 34})) << size.width;
+    }
+}
+
 TEST_F(QuizViews, TheFullScreenScreenLoadsOnceAndReleasesItsPageOnDisappearing) {
     KaveltaSDK::shared()->initialize(std::nullopt, {}, nullptr);
     HostScreen screen;

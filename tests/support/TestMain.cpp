@@ -316,3 +316,9 @@ int main(int argc, char** argv) {
     if (envFlag("DROVO_TEST_EACH_IN_CHILD") && !GTEST_FLAG_GET(list_tests)) return runEachInChild();
     return RUN_ALL_TESTS();
 }
+
+// The pages' script engine comes uninstrumented from the distribution: what
+// its own threads still hold at exit says nothing about the code under test.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libjavascriptcoregtk-4.1.so\n";
+}

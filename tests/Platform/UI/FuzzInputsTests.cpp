@@ -1,5 +1,5 @@
-// The fuzz targets' kept inputs (seeds and past findings) for images, HTML
-// and web pages, replayed through the targets' properties.
+// The fuzz targets' kept inputs (seeds and past findings) for images, HTML,
+// web pages and pages with scripts, replayed through the targets' properties.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,11 +10,13 @@
 #include "fuzz/HTMLFuzz.hpp"
 #include "fuzz/ImageFuzz.hpp"
 #include "fuzz/WebPageFuzz.hpp"
+#include "fuzz/WebScriptFuzz.hpp"
 
 TEST(FuzzInputs, ImageAndHTMLDecodersKeepTheirProperties) {
     drovo::fuzz::replayFuzzInputs("image", drovo::fuzz::fuzzImage);
     drovo::fuzz::replayFuzzInputs("html", drovo::fuzz::fuzzHTML);
     drovo::fuzz::replayFuzzInputs("webpage", drovo::fuzz::fuzzWebPage);
+    drovo::fuzz::replayFuzzInputs("webscript", drovo::fuzz::fuzzWebScript);
 }
 
 // A short mutation run of the page target over its seeds, fixed seed so a

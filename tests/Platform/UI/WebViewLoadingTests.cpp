@@ -248,7 +248,7 @@ TEST_F(WebViewLoadingTest, BadPagesEndInADrawnPage) {
     }
 }
 
-TEST_F(WebViewLoadingTest, ScriptsAnswerTheNoScriptError) {
+TEST_F(WebViewLoadingTest, AScriptCallingWhatThePageLacksAnswersTheScriptError) {
     std::optional<fnd::Error> answered;
     bool called = false;
     webView->evaluateJavaScript("onAppStatusChanged(true)", [&](const std::optional<fnd::Value>& value, const std::optional<fnd::Error>& error) {

@@ -1,0 +1,200 @@
+#include "SampleBackend/QuizPage.hpp"
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "SampleBackend/QuizRoutes.hpp"
+#include "SampleBackend/SampleBackend.hpp"
+
+namespace drovo::sample {
+
+namespace quiz_page_detail {
+
+std::string quizPageEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '&') out += "&amp;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+
+// Styles both pages share: the quiz's sponsorship colours.
+constexpr const char* quizPageStyle = R"CSS(
+html { background-color: #1E3A8A; }
+body { margin: 0; background-color: #1E3A8A; color: #FFFFFF; font-family: Lato, sans-serif; }
+.band { padding: 20px 16px; }
+h1 { font-size: 22px; margin: 0 0 6px 0; }
+.hello { font-size: 15px; color: #C7D2FE; margin: 0 0 12px 0; }
+.step { font-size: 13px; color: #C7D2FE; margin: 18px 0 6px 0; }
+.question { font-size: 21px; font-weight: bold; margin: 0 0 18px 0; }
+.answer { background-color: #FFFFFF; color: #1E3A8A; font-size: 17px; font-weight: bold; padding: 14px 16px; margin: 0 0 10px 0; }
+.primary { background-color: #C827F2; color: #FFFFFF; font-size: 17px; font-weight: bold; padding: 14px 16px; margin: 16px 0 0 0; text-align: center; }
+.secondary { border: 2px solid #FFFFFF; color: #FFFFFF; font-size: 17px; padding: 12px 16px; margin: 12px 0 0 0; text-align: center; }
+.row { font-size: 16px; padding: 10px 0; border-bottom: 1px solid #3B5BB5; }
+.me { color: #FDE68A; font-weight: bold; }
+)CSS";
+
+// What both pages do with the library: messages under "message", the
+// payload shown as the user's name.
+constexpr const char* quizPageBridge = R"JS(
+const bridge = (name, message) => {
+  const handler = window.webkit && window.webkit.messageHandlers[name];
+  if (handler) handler.postMessage({message: message || {}});
+};
+let user = null;
+let payloads = 0;
+function fromClientSetPayload(jwt, userText, appKey, policies, showDialog) {
+  payloads++;
+  try { user = userText ? JSON.parse(userText) : null; } catch (e) { user = null; }
+  const name = (user && (user.username || user.first_name)) || 'giocatore';
+  document.getElementById('hello').textContent = 'Ciao ' + name + '!';
+  if (payloads === 1) firstPayload(policies);
+}
+function fromClientSetPayloadWithQuiz(jwt, userText, appKey, policies, a, b) { fromClientSetPayload(jwt, userText, appKey, policies, b === undefined ? a : b); }
+const fromClientSetPayloadWithQuizFullscreen = fromClientSetPayloadWithQuiz;
+function onAppStatusChanged(inForeground) { console.log('quiz in primo piano: ' + inForeground); }
+const reportHeight = () => bridge('updateHeight', {height: 560, force: true});
+const make = (tag, cls, text) => { const e = document.createElement(tag); e.className = cls; e.textContent = text; return e; };
+)JS";
+
+struct QuizQuestion {
+    const char* text;
+    std::vector<const char*> answers;
+    int right;
+};
+
+const std::vector<QuizQuestion>& quizPageQuestions() {
+    static const std::vector<QuizQuestion> questions{
+        {"Quale squadra ha vinto la Serie A 2000/01?", {"Roma", "Juventus", "Lazio"}, 0},
+        {"Quanti punti vale una vittoria in campionato?", {"Due", "Tre", "Quattro"}, 1},
+        {"Chi gioca le partite in casa allo stadio Maradona?", {"Salernitana", "Napoli", "Lecce"}, 1},
+        {"Quante squadre partecipano alla Serie A?", {"Diciotto", "Venti", "Ventidue"}, 1},
+    };
+    return questions;
+}
+
+std::string quizPageMarkup(const QuizService::Quiz& quiz, const std::string& cta) {
+    nlohmann::json questions = nlohmann::json::array();
+    for (const auto& q : quizPageQuestions()) questions.push_back({{"text", q.text}, {"answers", q.answers}, {"right", q.right}});
+    // The upload policy the page hands the library for its contest.
+    const nlohmann::json policy{{"url", "https://uploads.example.invalid/quiz"},
+                                {"contest_id", 77},
+                                {"fields",
+                                 {{"bucket", "drovo-quiz"},
+                                  {"X-Amz-Algorithm", "AWS4-HMAC-SHA256"},
+                                  {"X-Amz-Credential", "demo/20240101/eu-south-1/s3/aws4_request"},
+                                  {"X-Amz-Date", "20240101T000000Z"},
+                                  {"Policy", "ZGVtbw=="},
+                                  {"X-Amz-Signature", "00"}}}};
+    // Inside a script element nothing may close it.
+    auto scriptSafe = [](std::string json) {
+        for (std::size_t at = json.find("</"); at != std::string::npos; at = json.find("</", at)) json.replace(at, 2, "<\\/");
+        return json;
+    };
+    std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + quizPageEscaped(quiz.title) +
+                       "</title><style>" + quizPageStyle + "</style></head><body><div class=\"band\"><h1>" +
+                       quizPageEscaped(quiz.title) + "</h1><p class=\"hello\" id=\"hello\">Caricamento del quiz</p>" +
+                       "<div id=\"stage\"></div></div><script>" + quizPageBridge;
+    page += "const QUESTIONS = " + scriptSafe(questions.dump()) + ";\n";
+    page += "const POLICY = " + scriptSafe(nlohmann::json(policy.dump()).dump()) + ";\n";
+    page += "const CTA = " + scriptSafe(nlohmann::json(cta.empty() ? std::string("Gioca il quiz") : cta).dump()) + ";\n";
+    page += "const LEADERBOARD = " + nlohmann::json(std::string("/") + QuizService::webFolder + "/leaderboards").dump() + ";\n";
+    page += R"JS(
+const stage = document.getElementById('stage');
+let step = 0;
+let right = 0;
+function firstPayload(policies) {
+  bridge('authenticatedHandler');
+  if (!policies) bridge('contestPoliciesHandler', {policies: POLICY});
+  showStart();
+}
+function showStart() {
+  stage.innerHTML = '';
+  stage.appendChild(make('p', 'step', QUESTIONS.length + ' domande sulla Serie A, una alla volta'));
+  const go = make('div', 'primary', CTA);
+  go.addEventListener('click', () => { bridge('CTAPregameClickedHandler'); showQuestion(); });
+  stage.appendChild(go);
+  reportHeight();
+}
+function showQuestion() {
+  const q = QUESTIONS[step];
+  stage.innerHTML = '';
+  stage.appendChild(make('p', 'step', 'Domanda ' + (step + 1) + ' di ' + QUESTIONS.length));
+  stage.appendChild(make('p', 'question', q.text));
+  q.answers.forEach((text, i) => {
+    const b = make('div', 'answer', text);
+    b.addEventListener('click', () => answer(i));
+    stage.appendChild(b);
+  });
+  reportHeight();
+}
+function answer(i) {
+  const q = QUESTIONS[step];
+  if (i === q.right) right++;
+  bridge('quizMessageHandler', {question: step + 1, answer: q.answers[i], correct: i === q.right});
+  step++;
+  if (step < QUESTIONS.length) showQuestion(); else finish();
+}
+function finish() {
+  stage.innerHTML = '';
+  stage.appendChild(make('p', 'question', 'Quiz finito!'));
+  stage.appendChild(make('p', 'step', 'Risposte giuste: ' + right + ' su ' + QUESTIONS.length));
+  bridge('endQuizMessageHandler', {score: right});
+  const board = make('div', 'primary', 'Classifica');
+  board.addEventListener('click', () => { bridge('CTAClickedHandler'); location.href = LEADERBOARD; });
+  stage.appendChild(board);
+  const close = make('div', 'secondary', 'Chiudi');
+  close.addEventListener('click', () => bridge('closeHandler'));
+  stage.appendChild(close);
+  reportHeight();
+}
+window.addEventListener('load', () => {
+  bridge('updateColorsHandler', {topColor: '#1E3A8A', bottomColor: '#1E3A8A'});
+  bridge('firstCallHandler');
+  reportHeight();
+});
+</script></body></html>)JS";
+    return page;
+}
+
+std::string quizLeaderboardMarkup() {
+    std::string page = std::string("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Classifica</title><style>") + quizPageStyle +
+                       "</style></head><body><div class=\"band\"><h1>Classifica</h1><p class=\"hello\" id=\"hello\">Caricamento</p>" +
+                       "<div id=\"rows\"></div></div><script>" + quizPageBridge;
+    page += R"JS(
+const rows = [['Marta R.', 4], ['Luca B.', 3], ['Giorgio P.', 2]];
+function firstPayload() {
+  const me = (user && (user.username || user.first_name)) || 'Tu';
+  const list = document.getElementById('rows');
+  list.innerHTML = '';
+  rows.concat([[me, 0]]).forEach(([name, points], i) => {
+    list.appendChild(make('div', name === me ? 'row me' : 'row', (i + 1) + '. ' + name + ' - ' + points + ' punti'));
+  });
+  const close = make('div', 'secondary', 'Chiudi');
+  close.addEventListener('click', () => bridge('closeHandler'));
+  list.appendChild(close);
+  reportHeight();
+}
+</script></body></html>)JS";
+    return page;
+}
+
+} // namespace quiz_page_detail
+
+std::optional<test::Route> answerQuizPage(const test::RecordedRequest& request, const std::string& path) {
+    using namespace quiz_page_detail;
+    const std::string web = QuizService::webFolder;
+    if (path == web + "/leaderboards") return test::Route(200, {}, quizLeaderboardMarkup(), "text/html; charset=utf-8");
+    if (path == web || path == web + "/" || path.rfind(web + "/quiz/", 0) == 0) {
+        const auto quiz = QuizService::nextQuiz(clockOf(request));
+        return test::Route(200, {}, quizPageMarkup(quiz, parseQuery(request.query)["cta"]), "text/html; charset=utf-8");
+    }
+    return std::nullopt;
+}
+
+} // namespace drovo::sample

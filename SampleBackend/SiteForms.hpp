@@ -1,0 +1,62 @@
+#pragma once
+// The forms of the league's site pages, sent from the page and kept by the
+// back-end for the life of its process: the extra points of the league's
+// teams ("Punti extra", page code 11) and a competition's name ("Modifica
+// competizione", page code 5). A form is good only for the
+// league whose page carried it: the page holds the league's token and a key
+// the back-end made for it, and a post whose key does not match keeps nothing.
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/LoopbackServer.hpp"
+
+namespace drovo::sample {
+
+struct League;
+
+class SiteForms {
+public:
+    static constexpr const char* extraPointsPath = "sito/v1_utente/punti_extra";
+    static constexpr const char* competitionPath = "sito/v1_utente/competizione";
+    struct ExtraPoints {
+        int teamId = 0;
+        double points = 0;
+        std::string reason;
+    };
+    // What a post answered: the notice to show, and whether it was kept.
+    struct Outcome {
+        std::string notice;
+        bool kept = false;
+    };
+
+    SiteForms();
+
+    // The key a league's form carries.
+    std::string formKey(const std::string& leagueToken) const;
+    // A post of the extra-points form (its urlencoded body) for that league.
+    Outcome sendExtraPoints(const League& league, const std::string& body);
+    // A post of a competition's form: its new name.
+    Outcome sendCompetitionName(const League& league, const std::string& body);
+    // The name last sent for a competition of the league, none before.
+    std::optional<std::string> competitionName(const std::string& leagueToken, int competitionId) const;
+    // The competition page's form.
+    std::string competitionSection(const League& league, int competitionId, const std::string& notice) const;
+    // What was kept for a league, oldest first.
+    std::vector<ExtraPoints> extraPoints(const std::string& leagueToken) const;
+    // The league token a post names ("lega"), empty when none.
+    static std::string leagueOf(const std::string& body);
+    // The page's section: the points kept so far and the form.
+    std::string extraPointsSection(const League& league, const std::string& notice) const;
+
+private:
+    std::string secret_;
+    mutable std::mutex mutex_;
+    std::vector<std::pair<std::string, ExtraPoints>> kept_;
+    std::map<std::pair<std::string, int>, std::string> names_;
+    bool keyMatches(const League& league, const std::string& given) const;
+};
+
+} // namespace drovo::sample

@@ -1,0 +1,148 @@
+// The site pages' forms: the extra points and a competition's name sent from the page in the web view,
+// as a person fills and sends them, kept by the back-end and shown on the
+// page; posts with a wrong key or bad values keep nothing.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <string>
+
+#include "Platform/Services/WebPageHTTPLoader.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/WebView.hpp"
+#include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/Season.hpp"
+#include "support/DispatchTestMode.hpp"
+
+namespace drovo::test {
+namespace {
+
+using sample::SampleBackend;
+
+bool siteFormShows(const std::shared_ptr<ui::WebView>& webView, const std::string& text) {
+    auto scroll = webView->scrollView();
+    if (!scroll) return false;
+    const double height = scroll->contentSize().height;
+    for (double top = 0; top < height; top += 400) {
+        scroll->setContentOffset({0, top}, false);
+        for (const auto& line : scroll->visibleTexts())
+            if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+struct SiteFormsFinishes : ui::NavigationDelegate {
+    int finished = 0;
+    void didFinishNavigation(ui::WebView&, const ui::Navigation&) override { ++finished; }
+};
+
+class SiteFormsTest : public DispatchTestMode {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        ui::WebPageLoader::install(std::make_shared<services::WebPageHTTPLoader>());
+        webView = std::make_shared<ui::WebView>(ui::Rect{0, 0, 390, 800});
+        webView->navigationDelegate = journal;
+    }
+    void TearDown() override {
+        webView.reset();
+        dispatch::TestMode::runUntilIdle();
+        ui::WebPageLoader::install(nullptr);
+        DispatchTestMode::TearDown();
+    }
+    SampleBackend backend;
+    std::shared_ptr<SiteFormsFinishes> journal = std::make_shared<SiteFormsFinishes>();
+    std::shared_ptr<ui::WebView> webView;
+};
+
+TEST_F(SiteFormsTest, ExtraPointsSentFromThePageAreKeptAndShown) {
+    const auto& league = *backend.season().league(7);
+    const auto& team = league.teams.at(1);
+    ui::WebRequest request(*fnd::URL::fromString(backend.base() + "/sito/v1_utente/login?s=11"));
+    request.httpHeaderFields = {{"app_key", SampleBackend::apiKey}, {"user_token", "demo-token"}, {"lega_token", league.token}};
+    webView->load(request);
+    ASSERT_TRUE(pumpUntil([&] { return journal->finished == 1; }));
+    EXPECT_TRUE(siteFormShows(webView, "Nessun punto extra assegnato."));
+
+    // As a person fills the form in: the team, the points, the reason; then sends it.
+    ASSERT_TRUE(webView->typeIntoField("squadra", std::to_string(team.id)));
+    ASSERT_TRUE(webView->typeIntoField("Punti", "1,5"));
+    ASSERT_TRUE(webView->typeIntoField("Motivo", "Fair play & correttezza"));
+    ASSERT_TRUE(webView->tapLink("Assegna"));
+    ASSERT_TRUE(pumpUntil([&] { return journal->finished == 2; }));
+    EXPECT_TRUE(siteFormShows(webView, "Punti extra assegnati: +1,5 a " + team.name + "."));
+    EXPECT_TRUE(siteFormShows(webView, "Fair play & correttezza"));
+
+    const auto kept = backend.siteForms().extraPoints(league.token);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].teamId, team.id);
+    EXPECT_DOUBLE_EQ(kept[0].points, 1.5);
+    EXPECT_EQ(kept[0].reason, "Fair play & correttezza");
+    EXPECT_TRUE(backend.siteForms().extraPoints(backend.season().league(7)->token + "x").empty());
+}
+
+TEST_F(SiteFormsTest, ACompetitionsNewNameSentFromItsPageIsKeptAndShownOnTheSite) {
+    const auto& league = *backend.season().league(7);
+    const auto& competition = league.competitions.front();
+    auto open = [&](const std::string& code) {
+        ui::WebRequest request(*fnd::URL::fromString(backend.base() + "/sito/v1_utente/login?s=" + code));
+        request.httpHeaderFields = {{"app_key", SampleBackend::apiKey}, {"user_token", "demo-token"}, {"lega_token", league.token}};
+        const int before = journal->finished;
+        webView->load(request);
+        return pumpUntil([&] { return journal->finished > before; });
+    };
+    ASSERT_TRUE(open("5&id=" + std::to_string(competition.id)));
+    ASSERT_TRUE(webView->typeIntoField("Nome", "Coppa degli Amici"));
+    const int before = journal->finished;
+    ASSERT_TRUE(webView->tapLink("Salva"));
+    ASSERT_TRUE(pumpUntil([&] { return journal->finished > before; }));
+    EXPECT_TRUE(siteFormShows(webView, "Nome salvato: Coppa degli Amici."));
+    EXPECT_EQ(backend.siteForms().competitionName(league.token, competition.id), "Coppa degli Amici");
+    // The league's other pages name it so from now on.
+    ASSERT_TRUE(open("3"));
+    EXPECT_TRUE(siteFormShows(webView, "Coppa degli Amici"));
+    EXPECT_FALSE(siteFormShows(webView, competition.name + " ")) << "its old name is gone";
+}
+
+TEST_F(SiteFormsTest, APostWithAnotherLeaguesKeyOrBadValuesKeepsNothing) {
+    const auto& league = *backend.season().league(7);
+    const std::string key = backend.siteForms().formKey(league.token);
+    const std::string team = std::to_string(league.teams.front().id);
+    struct Case {
+        const char* name;
+        std::string body;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no key", "lega=" + league.token + "&squadra=" + team + "&punti=2&motivo=x", 422, "non è valido"},
+        {"another league's key", "lega=" + league.token + "&chiave=" + backend.siteForms().formKey("token-8") + "&squadra=" + team +
+                                     "&punti=2&motivo=x", 422, "non è valido"},
+        {"a team of no league", "lega=" + league.token + "&chiave=" + key + "&squadra=999999&punti=2&motivo=x", 422, "Scegli una squadra"},
+        {"points that are no number", "lega=" + league.token + "&chiave=" + key + "&squadra=" + team + "&punti=tre&motivo=x", 422,
+         "numero"},
+        {"too many points", "lega=" + league.token + "&chiave=" + key + "&squadra=" + team + "&punti=1e9&motivo=x", 422, "numero"},
+        {"no reason", "lega=" + league.token + "&chiave=" + key + "&squadra=" + team + "&punti=2&motivo=", 422, "motivo"},
+        {"an unknown league", "lega=nope&chiave=" + key + "&squadra=" + team + "&punti=2&motivo=x", 403, "Accedi"},
+        {"a competition's name without the key", "lega=" + league.token + "&competizione=" + std::to_string(league.competitions.front().id) +
+                                                     "&nome=X", 422, "non è valido"},
+        {"an empty name", "lega=" + league.token + "&chiave=" + key + "&competizione=" + std::to_string(league.competitions.front().id) +
+                              "&nome=+", 422, "da 1 a 60"},
+    };
+    httplib::Client client("127.0.0.1", backend.server().port());
+    for (const auto& c : cases) {
+        const bool naming = c.body.find("competizione=") != std::string::npos;
+        auto reply = client.Post(naming ? "/sito/v1_utente/competizione" : "/sito/v1_utente/punti_extra", c.body,
+                                 "application/x-www-form-urlencoded");
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_EQ(reply->status, c.status) << c.name;
+        EXPECT_NE(reply->body.find(c.says), std::string::npos) << c.name << "\n" << reply->body;
+    }
+    EXPECT_TRUE(backend.siteForms().extraPoints(league.token).empty());
+    EXPECT_FALSE(backend.siteForms().competitionName(league.token, league.competitions.front().id));
+    auto fetched = client.Get("/sito/v1_utente/punti_extra");
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->status, 404) << "only a post sends the form";
+}
+
+} // namespace
+} // namespace drovo::test
