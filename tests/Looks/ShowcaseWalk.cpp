@@ -1,6 +1,6 @@
 // The public leagues' showcase: its tutorial over the list, the list, the
 // filters with a place searched and chosen, the filtered list, a league's
-// detail; and the entry by invitation or passphrase.
+// detail and its sign-up; and the entry by invitation or passphrase.
 #include <string>
 
 #include "Looks/ScreensWalk.hpp"
@@ -40,7 +40,9 @@ protected:
             check("showcase-filtered");
         }
         const auto leagues = textsOf(run("dump"), "LeaguesShowcaseListCell.title");
-        if (!leagues.empty()) expect(leagues.front(), "LeaguesShowcaseDetailController", "showcase-detail", 3);
+        // A league's detail, and the sign-up it offers: the new team's form.
+        if (!leagues.empty() && expect(leagues.front(), "LeaguesShowcaseDetailController", "showcase-detail", 3))
+            expect("LeaguesShowcaseDetailController.signup", "CreateTeamController", "showcase-signup", 3);
         toTabs();
     }
 
