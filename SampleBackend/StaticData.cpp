@@ -176,9 +176,15 @@ nlohmann::json probableTeam(const Season& season, int clubId) {
 
 nlohmann::json probable(const Season& season, int day, std::int64_t now) {
     nlohmann::json out = nlohmann::json::array();
-    for (const Match* m : season.matchesOf(day))
+    for (const Match* m : season.matchesOf(day)) {
         out.push_back({{"id", m->id}, {"g", day}, {"s", m->kickOff}, {"l", now}, {"r", "Arbitro di " + season.club(m->home)->name},
                        {"h", probableTeam(season, m->home)}, {"a", probableTeam(season, m->away)}});
+        // The matchday's first match has the editors' news of the clubs' last match.
+        if (out.size() == 1)
+            out.back()["u"] = {{"d", now},
+                               {"t", "<p>" + season.club(m->home)->name + " e " + season.club(m->away)->name +
+                                         " arrivano dalla vittoria dell'ultima giornata: confermato il 4-4-2.</p>"}};
+    }
     return out;
 }
 

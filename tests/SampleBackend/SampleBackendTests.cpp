@@ -869,6 +869,10 @@ TEST_F(SampleBackendTest, KeptFilesStayTheSeasonsAndClockedOnesFollowTheClock) {
         const auto probable = send(backend, "GET", "/data/probabili-20.json", nullptr, with);
         ASSERT_TRUE(probable.parsed.is_array() && !probable.parsed.empty()) << probable.body.substr(0, 200);
         EXPECT_EQ(probable.parsed[0]["l"], clock);
+        // Only the matchday's first match has the last match's news, of that clock.
+        EXPECT_EQ(probable.parsed[0]["u"]["d"], clock);
+        EXPECT_TRUE(probable.parsed[0]["u"]["t"].get<std::string>().starts_with("<p>"));
+        EXPECT_FALSE(probable.parsed[1].contains("u"));
         const auto live = send(backend, "GET", "/live/2024/live_20.json", nullptr, with);
         ASSERT_TRUE(live.parsed.is_object()) << live.body.substr(0, 200);
         EXPECT_EQ(live.parsed["data"]["inc"][0]["sto"], clock < kickOff ? 0 : 1) << clock;

@@ -89,6 +89,9 @@ ChatInputView::ChatInputView()
     messageTextView->font = ui::Font::system(16);
     messageTextView->layer().cornerRadius = 10;
     messageTextView->accessibilityIdentifier = "ChannelChat.text";
+    // The message field grows like the report's text view but is a plain
+    // field: the report's hint ("describe the problem") is not its placeholder.
+    messageTextView->placeholderLabel->setText(std::nullopt);
     addButton->setImage(ui::Image::named("ic-add"));
     addButton->setBackgroundColor(ui::Color());
     addButton->accessibilityIdentifier = "ChannelChat.add";

@@ -276,6 +276,9 @@ TEST_F(ChannelChatScreenTest, TypingSwapsTheMicrophoneForSendAndSendingClearsThe
     auto& bar = *screen->chatInputView;
     EXPECT_FALSE(bar.microphoneButton->isHidden());
     EXPECT_TRUE(bar.sendButton->isHidden());
+    // The empty field shows nothing of the report form's hint.
+    const auto shown = UIDriver(window).dump();
+    EXPECT_EQ(shown.find(localizedString("chat_report_user.floating_placeholder.title")), std::string::npos) << shown;
     ASSERT_TRUE(UIDriver(window).type("ChannelChat.text", "Ciao"));
     EXPECT_TRUE(bar.microphoneButton->isHidden());
     EXPECT_FALSE(bar.sendButton->isHidden());

@@ -1,0 +1,84 @@
+// The chat past the league's channel: a one-to-one channel opened from the
+// new-chat list, its information with the mute, block and report cards, the
+// report form with its refused short text, the attachment menu, the camera and
+// the photo library; and the chat profile with an empty nickname refused.
+#include <string>
+
+#include "Looks/ScreensWalk.hpp"
+
+namespace drovo::tour {
+namespace {
+
+class ChatWalk : public ScreensWalk {
+protected:
+    void oneToOne() {
+        ASSERT_TRUE(go("MainTabBar.chat", 3)) << "no chat button on the tab bar";
+        ASSERT_TRUE(expect("ChatChannelsList.newChat", "CreateNewChatController", "chat-new", 3));
+        // The first member listed: a channel of the two of them.
+        const auto members = textsOf(run("dump"), "ChatCreateNewChatCell.title");
+        ASSERT_FALSE(members.empty()) << "the new chat lists nobody\n" << run("dump").text;
+        ASSERT_TRUE(expect(members.front(), "ChannelChatController", "chat-one-to-one", 3));
+        run("type ChannelChat.text Ciao, scambiamo un attaccante?");
+        run("tap ChannelChat.send");
+        run("wait 1");
+        check("chat-one-to-one-sent");
+        attachments();
+        ASSERT_TRUE(expect("ChannelChat.info", "ChatChannelDetailInfoController", "chat-one-to-one-info"));
+        if (go("ChatChannelDetailInfoCard.mute.switch", 1)) check("chat-muted");
+        go("ChatChannelDetailInfoCard.mute.switch", 1);
+        if (expect("ChatChannelDetailInfoCard.report.arrow", "ChatReportUserController", "chat-report")) {
+            go("ChatReportUser.categoryArrow", 1);
+            check("chat-report-category");
+            run("type ChatReportUser.text Troppo corto");
+            go("ChatReportUser.send", 1);
+            check("chat-report-refused");
+            back();
+        }
+        if (go("ChatChannelDetailInfoCard.block.arrow", 1)) {
+            // The block asks first: the walk keeps the member.
+            check("chat-block");
+            if (!go("Annulla", 1)) back();
+        }
+        toTabs();
+    }
+
+    // The attachment menu, the camera and the photo library.
+    void attachments() {
+        if (!go("ChannelChat.add", 1)) return;
+        check("chat-attach");
+        if (go("Fotocamera", 2)) {
+            const Screen camera = run("dump");
+            EXPECT_EQ(camera.name(), "ChatCameraController") << camera.text;
+            check("chat-camera");
+            if (!go("ChatCamera.close", 1)) back();
+        } else {
+            back();
+        }
+        if (go("ChannelChat.add", 1) && go("Libreria foto", 2)) {
+            check("chat-library");
+            back();
+        }
+    }
+
+    void profile() {
+        ASSERT_TRUE(go("MainTabBar.chat", 3)) << run("dump").text;
+        if (!expect("ChatChannelsList.settings", "ChatProfileViewController", "chat-profile")) return;
+        program().run("clear ChatProfile.name");
+        go("ChatProfile.done", 1);
+        check("chat-profile-empty-name");
+        toTabs();
+    }
+};
+
+TEST_P(ChatWalk, TheChatsOneToOneChannelReportAndAttachmentsLookAsExpected) {
+    const Screen tabs = loginChecking(false);
+    ASSERT_EQ(tabs.name(), "MainTabBarController");
+    oneToOne();
+    profile();
+    compareOrWrite("chat", 10);
+}
+
+DROVO_LOOKS_WALK(ChatWalk);
+
+} // namespace
+} // namespace drovo::tour

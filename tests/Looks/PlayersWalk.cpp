@@ -1,0 +1,112 @@
+// The players list with its sorting and filter panels open, a sort and a role
+// filter chosen, then reset; the released players with the guide app's export
+// popup; and a player's card scrolled to its charts.
+#include <string>
+#include <vector>
+
+#include "Looks/ScreensWalk.hpp"
+
+namespace drovo::tour {
+namespace {
+
+class PlayersWalk : public ScreensWalk {
+protected:
+    void playersList() {
+        ASSERT_TRUE(openFromMenu("Lista giocatori"));
+        const Screen list = run("dump");
+        ASSERT_EQ(list.name(), "PlayersListController") << list.text;
+        check("players");
+        ASSERT_TRUE(go("PlayersListFilterView.sortingButton", 1)) << list.text;
+        check("players-sorting");
+        if (go("Quotazione", 1)) check("players-sorted");
+        go("PlayersListFilterView.sortingButton", 1);
+        ASSERT_TRUE(go("PlayersListFilterView.filteringButton", 1)) << run("dump").text;
+        check("players-filter");
+        if (go("MarketsPlayFreeAgentsFilterRoleCell.label@P", 1) || go("P", 1)) check("players-filter-role");
+        if (go("PlayersListFilterView.resetButton", 1)) check("players-filter-reset");
+        go("PlayersListFilterView.filteringButton", 1);
+        // A player's card, scrolled down to its charts.
+        const auto names = textsOf(run("dump"), "PlayersListCell.nameLabel");
+        ASSERT_FALSE(names.empty()) << "the players list shows no player\n" << run("dump").text;
+        if (go(names.front(), 3)) {
+            check("player-card");
+            program().run("scroll PlayerDetail.scrollView 600");
+            run("wait 1");
+            check("player-card-middle");
+            program().run("scroll PlayerDetail.scrollView 5000");
+            run("wait 1");
+            check("player-card-end");
+        }
+        toTabs();
+    }
+
+    void releasedPlayers() {
+        if (!openFromMenu("Svincolati")) return;
+        check("released");
+        if (visit("PlayersListRalvedoButton", "released-export", 1)) back();
+        toTabs();
+    }
+};
+
+TEST_P(PlayersWalk, ThePlayersListItsPanelsAndThePlayerCardLookAsExpected) {
+    const Screen tabs = loginChecking(false);
+    ASSERT_EQ(tabs.name(), "MainTabBarController");
+    playersList();
+    releasedPlayers();
+    compareOrWrite("players", 10);
+}
+
+DROVO_LOOKS_WALK(PlayersWalk);
+
+// The statistics' pages past their first look.
+class StatisticsWalk : public ScreensWalk {
+protected:
+    // The statistics' pages scrolled, with their pickers: another team's
+    // players and top team, the comparison's other team, competition and points.
+    void statistics() {
+        struct Page {
+            const char* entry;
+            const char* list;
+            std::vector<std::string> pickers;
+        };
+        const Page pages[] = {
+            {"PRESENZE", "StatisticsPlayersController.table", {"StatisticsPlayersController.changeTeam"}},
+            {"PUNTI", "StatisticsPlayersController.table", {}},
+            {"EVENTI", "StatisticsPlayersController.table", {}},
+            {"TOPTEAM", "StatisticsTopTeamController.table", {"StatisticsTopTeamController.changeTeam"}},
+            {"CONFRONTI",
+             "StatisticsComparisonsController.scrollView",
+             {"StatisticsComparisonsController.rightTeamBox", "StatisticsComparisonsController.competition"}},
+        };
+        ASSERT_TRUE(openFromMenu("Statistiche"));
+        check("statistics-menu");
+        for (const auto& page : pages) {
+            if (run("dump").name() != "StatisticsMenuController" && !openFromMenu("Statistiche")) return;
+            if (!go(page.entry, 3)) {
+                ADD_FAILURE() << "the statistics offer no " << page.entry << "\n" << run("dump").text;
+                continue;
+            }
+            const std::string step = std::string("statistics-") + page.entry;
+            for (const auto& picker : page.pickers)
+                if (visit(picker, step + "-" + picker.substr(picker.find('.') + 1), 1)) back();
+            if (page.entry == std::string("CONFRONTI") && go("FANTAPUNTI", 1)) check(step + "-fantapoints");
+            program().run(std::string("scroll ") + page.list + " 800");
+            run("wait 1");
+            check(step + "-scrolled");
+            back();
+        }
+        toTabs();
+    }
+};
+
+TEST_P(StatisticsWalk, TheStatisticsPagesAndTheirPickersLookAsExpected) {
+    const Screen tabs = loginChecking(false);
+    ASSERT_EQ(tabs.name(), "MainTabBarController");
+    statistics();
+    compareOrWrite("statistics", 10);
+}
+
+DROVO_LOOKS_WALK(StatisticsWalk);
+
+} // namespace
+} // namespace drovo::tour
