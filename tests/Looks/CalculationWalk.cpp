@@ -1,8 +1,8 @@
 // The administrator's game screens: a matchday's calculation (its bonus and
 // malus, the add-bonus popup, a day calculated too early, the cancel of a
 // calculated day), the penalties and extra points with their sheet; the
-// competitions' tabs, the administration menu of one, and the home's
-// competition switch.
+// competitions' tabs, the administration menu of one, the home's competition
+// switch, and the cup's calendar.
 #include <string>
 
 #include "Looks/PlayWalk.hpp"
@@ -104,6 +104,23 @@ protected:
             backTo(list);
         }
         backToTabs();
+        calendar();
+    }
+
+    // The calendar's competition chooser, and the cup's calendar it leads to.
+    void calendar() {
+        ASSERT_TRUE(go("Calendario")) << run("dump").text;
+        if (!visit("CalendarController.competitionButton", "calendar-competitions", "", true, 1)) return;
+        if (go("Coppa Demo", 3)) {
+            backTo("MainTabBarController");
+            check("calendar-cup");
+            run("scroll CalendarController.tableView 600");
+            check("calendar-cup-scrolled");
+        } else {
+            ADD_FAILURE() << "the calendar offers no cup\n" << run("dump").text;
+        }
+        backToTabs();
+        go("Home");
     }
 };
 

@@ -73,8 +73,9 @@ protected:
         backToTabs();
     }
 
-    // The administrator's line-ups: the matchday and competition pickers,
-    // a far matchday, and a team's line-up opened from the list.
+    // The administrator's line-ups: the matchday picker and a far matchday,
+    // a team's line-up opened from the list, the competition picker and the
+    // cup with no line-ups on that matchday.
     void administrator() {
         if (!openFromMenu("Formazioni")) return;
         ASSERT_EQ(shown(), "SetLineupAdminController") << run("dump").text;
@@ -82,11 +83,14 @@ protected:
             if (go("38° giornata di lega")) check("admin-last-day");
             else backTo("SetLineupAdminController");
         }
-        if (visit("SetLineupAdminController.competitionArea", "admin-competitions", "", false, 1))
-            backTo("SetLineupAdminController");
         const std::string team = firstText("SetLineupAdminCell.teamName");
         if (team.empty()) ADD_FAILURE() << "the administrator's list shows no team\n" << run("dump").text;
-        else visit(team, "admin-team", editor, true, 3);
+        else if (visit(team, "admin-team", editor, true, 3)) backTo("SetLineupAdminController");
+        // The cup's line-ups, from the competition picker: none on that matchday.
+        if (visit("SetLineupAdminController.competitionArea", "admin-competitions", "AlertController", true, 1)) {
+            if (go("Coppa Demo", 2)) check("admin-cup");
+            backTo("SetLineupAdminController");
+        }
         backToTabs();
     }
 };

@@ -1,8 +1,9 @@
 // What a match's detail opens beyond its pitch and its list: the share
-// picture, the selection of another match with its league and competition
-// menus, the legend, the selfie tab; and, with the matchday under way, the
-// probable line-ups' promotion, the live Serie A tab, a club match's
-// line-ups and the live legend.
+// picture, the compact pitch and list, the selection of another match with
+// its league and competition menus, the legend, the selfie tab; and, with the
+// matchday under way, the probable line-ups' promotion, the favourites of the
+// selection, the live Serie A tab, a club match's line-ups and the live
+// legend.
 #include <string>
 
 #include "Looks/PlayWalk.hpp"
@@ -20,15 +21,17 @@ protected:
         ASSERT_TRUE(go("Dinamo Pizzeria", 3) && shown() == match) << run("dump").text;
         go("match_detail_field_tabbar_icon");
         if (visit("MatchDetailNavigationBarCell.share", "share-pitch", "MatchDetailShareController")) backTo(match);
+        compact("pitch");
         selection();
         // The legend under the bench.
         run("scroll MatchDetailFieldController.collectionView 3000");
         run("wait 1");
         if (visit("MatchDetailLegendSupplementaryView", "legend", "MatchDetailLegendController", true, 1)) backTo(match);
-        // The list's share picture.
-        if (go("match_detail_list_tabbar_icon") &&
-            visit("MatchDetailNavigationBarCell.share", "share-list", "MatchDetailShareController"))
-            backTo(match);
+        // The list's share picture, and the list compacted.
+        if (go("match_detail_list_tabbar_icon")) {
+            if (visit("MatchDetailNavigationBarCell.share", "share-list", "MatchDetailShareController")) backTo(match);
+            compact("list");
+        }
         // The selfie tab of a played match, and the library it picks from.
         if (go("match_detail_selfie_tabbar_icon")) {
             check("selfie");
@@ -37,6 +40,13 @@ protected:
             ADD_FAILURE() << "the played match has no selfie tab";
         }
         backToTabs();
+    }
+
+    // The tab shown in its compact form, then back to the full one (each tab
+    // keeps its own).
+    void compact(const std::string& tab) {
+        if (!visit("MatchDetailNavigationBarCell.compact", tab + "-compact", match, true, 1)) return;
+        go("MatchDetailNavigationBarCell.compact", 1);
     }
 
     // The other matches: the selection, its league and competition menus,
@@ -77,8 +87,11 @@ protected:
             ADD_FAILURE() << "the live match showed no probable line-ups' promotion\n" << run("dump").text;
         }
         ASSERT_EQ(shown(), match) << run("dump").text;
-        // The selection while matches are live.
-        if (visit("MatchDetailNavigationBarCell.title", "selection-live", "MatchDetailSelectionController")) backTo(match);
+        // The selection while matches are live, a match made a favourite.
+        if (visit("MatchDetailNavigationBarCell.title", "selection-live", "MatchDetailSelectionController")) {
+            visit("MatchDetailSelectionMatchCell.favourite", "selection-favourite", "MatchDetailSelectionController", true, 1);
+            backTo(match);
+        }
         // The live legend under the bench.
         go("match_detail_field_tabbar_icon");
         run("scroll MatchDetailFieldController.collectionView 3000");
