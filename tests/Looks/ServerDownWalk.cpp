@@ -1,7 +1,8 @@
 // The game's screens once the server stops answering after the login, as a
 // person meets them on a dead network: a match's detail, the calendar, the
-// calculation and a day of it, the competitions, the administrator's
-// line-ups, the penalties and the line-up editor, as each tells the failure.
+// calculation (and a day of it, when its list shows one), the competitions,
+// the administrator's line-ups, the penalties and the line-up editor, as each
+// tells the failure.
 #include <string>
 
 #include "Looks/PlayWalk.hpp"
