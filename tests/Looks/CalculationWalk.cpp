@@ -1,6 +1,6 @@
 // The administrator's game screens: a matchday's calculation (its bonus and
 // malus, the add-bonus popup, a day calculated too early, the cancel of a
-// calculated day), the penalties and extra points with their sheet; the
+// calculated day, the competition picker and the cup's days), the penalties and extra points with their sheet; the
 // competitions' tabs, the administration menu of one, the home's competition
 // switch, and the cup's calendar.
 #include <string>
@@ -46,6 +46,12 @@ protected:
             visit("CalculationDetailController.calculateButton", "cancel-confirm", "GenericConfirmPopupController", true, 1)) {
             go("ConfirmPopup.decline", 1);
             backTo(day);
+        }
+        backTo("CalculationController");
+        // The competition picker, and the cup's days.
+        if (visit("CalculationController.competitionTab", "competitions", "AlertController", true, 1)) {
+            if (go("Coppa Demo", 2)) check("days-cup");
+            else ADD_FAILURE() << "the calculation offers no cup\n" << run("dump").text;
         }
         backToTabs();
     }

@@ -2,8 +2,8 @@
 // picture, the compact pitch and list, the selection of another match with
 // its league and competition menus, the legend, the selfie tab; and, with the
 // matchday under way, the probable line-ups' promotion, the favourites of the
-// selection, the live Serie A tab, a club match's line-ups and the live
-// legend.
+// selection, the live legend, the simulator with a player left out, the live
+// Serie A tab and a club match's line-ups.
 #include <string>
 
 #include "Looks/PlayWalk.hpp"
@@ -97,6 +97,10 @@ protected:
         run("scroll MatchDetailFieldController.collectionView 3000");
         run("wait 1");
         if (visit("MatchDetailLegendSupplementaryView", "legend-live", "MatchDetailLegendController", true, 1)) backTo(match);
+        // The simulator's button in the header, at the top.
+        run("scroll MatchDetailFieldController.collectionView -3000");
+        run("wait 1");
+        whatIf();
         // The live Serie A tab, and a club match's line-ups.
         if (!go("match_detail_liveSerieA_tabbar_icon")) {
             ADD_FAILURE() << "the live match has no live Serie A tab";
@@ -112,6 +116,41 @@ protected:
             ADD_FAILURE() << "the club match opens no detail\n" << run("dump").text;
         }
         backToTabs();
+    }
+
+    // The simulator with a player still to play left out: his popup
+    // switched off, the votes' editor and the result without him.
+    void whatIf() {
+        const char* results = "MatchDetailSimulatorResultsController";
+        const char* edit = "MatchDetailSimulatorEditController";
+        if (!go("MatchDetailDoubleTeamHeaderCell.simulator", 3) || shown() != results) {
+            ADD_FAILURE() << "the live match opens no simulator\n" << run("dump").text;
+            backTo(match);
+            return;
+        }
+        if (!go("MatchDetailSimulatorHeaderView.editButton", 3) || shown() != edit) {
+            ADD_FAILURE() << "the simulated result offers no editor\n" << run("dump").text;
+            backTo(match);
+            return;
+        }
+        // Players who already played keep their grade: the first one still to play.
+        bool popup = false;
+        for (int page = 0; page < 4 && !popup; ++page) {
+            if (page > 0) {
+                run("scroll MatchDetailSimulatorEditController.collectionView 400");
+                run("wait 1");
+            }
+            for (const auto& player : run("dump").identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer."))
+                if (go(player, 1) && (popup = shown() != edit)) break;
+        }
+        if (popup) {
+            go("MatchDetailSimulatorSetVotePopupController.deployedPlayerSwitch", 1);
+            check("simulator-player-off");
+            if (go("MatchDetailSimulatorSetVotePopupController.applyButton", 2)) check("simulator-edit-left-out");
+            backTo(results);
+            check("simulator-results-left-out");
+        }
+        backTo(match);
     }
 };
 
