@@ -96,8 +96,9 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
         }
         if (auto control = std::dynamic_pointer_cast<Control>(p)) {
             // As under a finger, a tap recogniser of a view inside the control
-            // (a bar's item) takes the tap before the control, innermost first.
-            for (auto q = v; q && q != p; q = q->superview())
+            // (a bar's item), or of the control itself (a card that opens a
+            // chooser), takes the tap before the control, innermost first.
+            for (auto q = v; q; q = q == p ? nullptr : q->superview())
                 if (screenActionsRecognise(*q, *v, hasRecognizer)) return ActionResult::success();
             if (control->tap()) return ActionResult::success();
             return ActionResult::failure("\"" + target + "\" cannot be tapped now");

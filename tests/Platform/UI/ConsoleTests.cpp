@@ -205,12 +205,24 @@ TEST_F(ConsoleTest, ATapGoesToTheInnermostTakerAsUnderAFinger) {
         bar->addSubview(item);
     }
     screen->view()->addSubview(bar);
+    // A control that takes its taps with a recogniser of its own (a card).
+    auto card = std::make_shared<ui::Control>(ui::Rect{16, 600, 136, 80});
+    card->accessibilityIdentifier = "Card";
+    auto cardLabel = std::make_shared<ui::Label>(ui::Rect{8, 8, 120, 24});
+    cardLabel->setText("Seleziona");
+    card->addSubview(cardLabel);
+    int cardTaps = 0;
+    card->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([&cardTaps](ui::GestureRecognizer&) { ++cardTaps; }));
+    screen->view()->addSubview(card);
 
     auto c = console();
     ASSERT_TRUE(c.execute("tap Bar.item1").ok);
     ASSERT_TRUE(c.execute("tap Primo").ok) << "by its text";
     EXPECT_EQ(itemTaps, (std::vector<int>{1, 0}));
     EXPECT_EQ(barTaps, 0) << "the items took the taps, not the control around them";
+    ASSERT_TRUE(c.execute("tap Card").ok);
+    ASSERT_TRUE(c.execute("tap Seleziona").ok) << "by the text inside it";
+    EXPECT_EQ(cardTaps, 2) << "the control's own recogniser took both taps";
     ASSERT_TRUE(c.execute("tap Avanti").ok);
     EXPECT_EQ(screen->taps, 1) << "a plain button still takes its own";
 }

@@ -1,0 +1,106 @@
+// The line-up editor's secondary screens: its menus and sheets, the
+// choosers of a player, a captain and a substitution, the comparator; then
+// the save flow and the administrator's line-ups with their matchday picker.
+#include <string>
+
+#include "Looks/PlayWalk.hpp"
+
+namespace drovo::tour {
+namespace {
+
+constexpr const char* editor = "SetLineupController";
+
+class LineupEditorWalk : public PlayWalk {
+protected:
+    void walk() {
+        ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
+        if (!openEditor()) return;
+        // The suggested formation, from the editor's menu.
+        if (visit("Formazione consigliata", "suggested", "DFSuggestedFormationController")) backTo(editor);
+        // The extra menu, and the comparator it opens.
+        if (visit("SetLineupController.moreButton", "extra-menu", "", true, 1)) {
+            if (visit("DFExtraMenuController.comparatorView", "comparator", "DeployFormationComparatorController")) {
+                // Its player card opens the chooser of the player to compare.
+                if (go("DeployFormationComparatorController.firstPlayer") &&
+                    shown() == "DeployFormationComparatorChoosePlayerController")
+                    check("comparator-choose");
+            }
+            backTo(editor);
+        }
+        // The formation sheet, the bench's rules, the roster.
+        if (visit("SetLineupController.chooseModuleButton", "formations", "", true, 1)) backTo(editor);
+        if (visit("SetLineupController.benchInfoButton", "bench-info", "", true, 1)) backTo(editor);
+        if (visit("SetLineupController.rosterButton", "roster", "SetLineupRosterController")) backTo(editor);
+        // A starter tapped: who may come in for him.
+        const std::string starter = firstText("SetLineupFieldPlayerCell.name");
+        if (starter.empty()) ADD_FAILURE() << "the pitch shows no starter\n" << run("dump").text;
+        else if (visit(starter, "choose-player", "SetLineupChoosePlayerController")) backTo(editor);
+        // The captain's chooser.
+        if (visit("SetLineupController.captainView", "choose-captain", "SetLineupChoosePlayerController")) backTo(editor);
+        // A substitution's player.
+        if (visit("SetLineupSwitchSelectionView.add", "switch-player", "SetLineupSwitchPlayerSelectionController")) backTo(editor);
+        // Emptying the line-up asks first.
+        if (visit("SetLineupController.emptyButton", "empty-confirm", "GenericConfirmPopupController", true, 1)) {
+            go("Annulla", 1);
+            backTo(editor);
+        }
+        backToTabs();
+    }
+};
+
+TEST_P(LineupEditorWalk, TheEditorsSheetsAndChoosersLookAsExpected) {
+    walk();
+    compareOrWrite("lineup-editor", 9);
+}
+
+DROVO_LOOKS_WALK(LineupEditorWalk);
+
+class LineupSaveWalk : public PlayWalk {
+protected:
+    void walk() {
+        ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
+        if (openEditor()) save();
+        administrator();
+    }
+
+    // The save options, the confirmation once saved, the share sheet.
+    void save() {
+        if (!visit("SetLineupController.saveButton", "save-options", "", true, 1)) return;
+        if (visit("SetLineupSaveOptionsController.saveButton", "saved", "SetLineupConfirmPopupController", true, 3))
+            go("SetLineupConfirmPopupController.closeButton", 1);
+        backTo(editor);
+        if (visit("SetLineupController.shareButton", "share", "", true, 2)) backTo(editor);
+        backToTabs();
+    }
+
+    // The administrator's line-ups: the matchday picker and a far matchday,
+    // a team's line-up opened from the list, the competition picker and the
+    // cup with no line-ups on that matchday.
+    void administrator() {
+        if (!openFromMenu("Formazioni")) return;
+        ASSERT_EQ(shown(), "SetLineupAdminController") << run("dump").text;
+        if (visit("SetLineupAdminController.leagueDayArea", "admin-days", "AlertController", true, 1)) {
+            if (go("38° giornata di lega")) check("admin-last-day");
+            else backTo("SetLineupAdminController");
+        }
+        const std::string team = firstText("SetLineupAdminCell.teamName");
+        if (team.empty()) ADD_FAILURE() << "the administrator's list shows no team\n" << run("dump").text;
+        else if (visit(team, "admin-team", editor, true, 3)) backTo("SetLineupAdminController");
+        // The cup's line-ups, from the competition picker: none on that matchday.
+        if (visit("SetLineupAdminController.competitionArea", "admin-competitions", "AlertController", true, 1)) {
+            if (go("Coppa Demo", 2)) check("admin-cup");
+            backTo("SetLineupAdminController");
+        }
+        backToTabs();
+    }
+};
+
+TEST_P(LineupSaveWalk, TheSaveFlowAndTheAdministratorsLineupsLookAsExpected) {
+    walk();
+    compareOrWrite("lineup-save", 6);
+}
+
+DROVO_LOOKS_WALK(LineupSaveWalk);
+
+} // namespace
+} // namespace drovo::tour

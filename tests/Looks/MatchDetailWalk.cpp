@@ -1,0 +1,165 @@
+// What a match's detail opens beyond its pitch and its list: the share
+// picture, the compact pitch and list, the selection of another match with
+// its league and competition menus, the legend, the selfie tab; and, with the
+// matchday under way, the probable line-ups' promotion, the favourites of the
+// selection, the live legend, the simulator with a player left out, the live
+// Serie A tab and a club match's line-ups.
+#include <string>
+
+#include "Looks/PlayWalk.hpp"
+
+namespace drovo::tour {
+namespace {
+
+constexpr const char* match = "MatchDetailTabBarController";
+
+class PlayedMatchWalk : public PlayWalk {
+protected:
+    void walk() {
+        ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
+        // The last match, from the home's card.
+        ASSERT_TRUE(go("Dinamo Pizzeria", 3) && shown() == match) << run("dump").text;
+        go("match_detail_field_tabbar_icon");
+        if (visit("MatchDetailNavigationBarCell.share", "share-pitch", "MatchDetailShareController")) backTo(match);
+        compact("pitch");
+        selection();
+        // The legend under the bench.
+        run("scroll MatchDetailFieldController.collectionView 3000");
+        run("wait 1");
+        if (visit("MatchDetailLegendSupplementaryView", "legend", "MatchDetailLegendController", true, 1)) backTo(match);
+        // The list's share picture, and the list compacted.
+        if (go("match_detail_list_tabbar_icon")) {
+            if (visit("MatchDetailNavigationBarCell.share", "share-list", "MatchDetailShareController")) backTo(match);
+            compact("list");
+        }
+        // The selfie tab of a played match, and the library it picks from.
+        if (go("match_detail_selfie_tabbar_icon")) {
+            check("selfie");
+            if (go("MatchDetailSelfieController.pickPhoto")) check("selfie-library");
+        } else {
+            ADD_FAILURE() << "the played match has no selfie tab";
+        }
+        backToTabs();
+    }
+
+    // The tab shown in its compact form, then back to the full one (each tab
+    // keeps its own).
+    void compact(const std::string& tab) {
+        if (!visit("MatchDetailNavigationBarCell.compact", tab + "-compact", match, true, 1)) return;
+        go("MatchDetailNavigationBarCell.compact", 1);
+    }
+
+    // The other matches: the selection, its league and competition menus,
+    // and the floating button that opens it too.
+    void selection() {
+        const char* sheet = "MatchDetailSelectionController";
+        if (!visit("MatchDetailNavigationBarCell.title", "selection", sheet)) return;
+        if (visit("MatchDetailSelectionCell.container", "selection-leagues", "MatchDetailSelectionMenuController", true, 1))
+            backTo(sheet);
+        if (visit("Campionato Demo", "selection-competitions", "MatchDetailSelectionMenuController", true, 1)) backTo(sheet);
+        backTo(match);
+        if (go("MatchDetailOtherMatchesFloatingView.container") && shown() == sheet) backTo(match);
+    }
+};
+
+TEST_P(PlayedMatchWalk, APlayedMatchsSharingSelectionLegendAndSelfieLookAsExpected) {
+    walk();
+    compareOrWrite("match-played", 7);
+}
+
+DROVO_LOOKS_WALK(PlayedMatchWalk);
+
+class LiveMatchWalk : public PlayWalk {
+public:
+    LiveMatchWalk() : PlayWalk(matchdayUnderWay()) {}
+
+protected:
+    void walk() {
+        ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
+        ASSERT_TRUE(go("Calendario") && go("Demo FC", 3)) << run("dump").text;
+        if (run("dump").shows("Vai al live")) go("Vai al live", 3);
+        // The live match opens with the probable line-ups' promotion, once.
+        if (shown() == "MatchDetailProbablePromoPopupController") {
+            check("probable-promo");
+            if (!go("MatchDetailProbablePromoPopupController.close", 1)) program().run("back");
+            run("wait 1");
+        } else {
+            ADD_FAILURE() << "the live match showed no probable line-ups' promotion\n" << run("dump").text;
+        }
+        ASSERT_EQ(shown(), match) << run("dump").text;
+        // The selection while matches are live, a match made a favourite.
+        if (visit("MatchDetailNavigationBarCell.title", "selection-live", "MatchDetailSelectionController")) {
+            visit("MatchDetailSelectionMatchCell.favourite", "selection-favourite", "MatchDetailSelectionController", true, 1);
+            backTo(match);
+        }
+        // The live legend under the bench.
+        go("match_detail_field_tabbar_icon");
+        run("scroll MatchDetailFieldController.collectionView 3000");
+        run("wait 1");
+        if (visit("MatchDetailLegendSupplementaryView", "legend-live", "MatchDetailLegendController", true, 1)) backTo(match);
+        // The simulator's button in the header, at the top.
+        run("scroll MatchDetailFieldController.collectionView -3000");
+        run("wait 1");
+        whatIf();
+        // The live Serie A tab, and a club match's line-ups.
+        if (!go("match_detail_liveSerieA_tabbar_icon")) {
+            ADD_FAILURE() << "the live match has no live Serie A tab";
+            return;
+        }
+        check("live-seriea-tab");
+        const auto clubs = run("dump").identifiers("LiveSerieACell.homeName");
+        ASSERT_FALSE(clubs.empty()) << run("dump").text;
+        if (go(clubs.front(), 3) && shown() == "LiveSerieADetailController") {
+            if (go("Formazioni")) check("club-lineups");
+            else ADD_FAILURE() << "the club match has no line-ups tab\n" << run("dump").text;
+        } else {
+            ADD_FAILURE() << "the club match opens no detail\n" << run("dump").text;
+        }
+        backToTabs();
+    }
+
+    // The simulator with a player still to play left out: his popup
+    // switched off, the votes' editor and the result without him.
+    void whatIf() {
+        const char* results = "MatchDetailSimulatorResultsController";
+        const char* edit = "MatchDetailSimulatorEditController";
+        if (!go("MatchDetailDoubleTeamHeaderCell.simulator", 3) || shown() != results) {
+            ADD_FAILURE() << "the live match opens no simulator\n" << run("dump").text;
+            backTo(match);
+            return;
+        }
+        if (!go("MatchDetailSimulatorHeaderView.editButton", 3) || shown() != edit) {
+            ADD_FAILURE() << "the simulated result offers no editor\n" << run("dump").text;
+            backTo(match);
+            return;
+        }
+        // Players who already played keep their grade: the first one still to play.
+        bool popup = false;
+        for (int page = 0; page < 4 && !popup; ++page) {
+            if (page > 0) {
+                run("scroll MatchDetailSimulatorEditController.collectionView 400");
+                run("wait 1");
+            }
+            for (const auto& player : run("dump").identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer."))
+                if (go(player, 1) && (popup = shown() != edit)) break;
+        }
+        if (popup) {
+            go("MatchDetailSimulatorSetVotePopupController.deployedPlayerSwitch", 1);
+            check("simulator-player-off");
+            if (go("MatchDetailSimulatorSetVotePopupController.applyButton", 2)) check("simulator-edit-left-out");
+            backTo(results);
+            check("simulator-results-left-out");
+        }
+        backTo(match);
+    }
+};
+
+TEST_P(LiveMatchWalk, TheLiveMatchsPromotionSelectionLegendAndSerieALookAsExpected) {
+    walk();
+    compareOrWrite("match-live", 5);
+}
+
+DROVO_LOOKS_WALK(LiveMatchWalk);
+
+} // namespace
+} // namespace drovo::tour
