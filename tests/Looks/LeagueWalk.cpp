@@ -74,7 +74,16 @@ protected:
                 // the new team's form.
                 if (go("JoinChoice.private")) {
                     run("type EnterLeagueInvite.code APERTA0011");
-                    if (go("EnterLeagueInvite.proceed", 4)) check("create-team");
+                    if (go("EnterLeagueInvite.proceed", 4)) {
+                        check("create-team");
+                        // Created, the team's shirt has no sponsor yet: the warning leads to the editor.
+                        program().run("type CreateTeamController.teamName.field Nuova Squadra");
+                        program().run("type CreateTeamController.coachName.field Nuovo Mister");
+                        if (go("CreateTeamController.proceed", 4)) {
+                            check("create-team-sponsor-warning");
+                            if (go("SponsorWarning.proceed", 2)) check("create-team-shirt-editor");
+                        }
+                    }
                 }
             }
         }
