@@ -63,6 +63,10 @@ protected:
                     check("showcase-tutorial");
                     if (go("LeagueShowcaseTutorial.confirm", 1)) {
                         check("showcase-list");
+                        if (go("LeaguesShowcaseList.filter", 2)) {
+                            check("showcase-filter");
+                            back();
+                        }
                         if (go("Lega Aperta", 3)) {
                             check("showcase-detail");
                             back();

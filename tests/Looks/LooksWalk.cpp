@@ -162,6 +162,11 @@ bool LooksWalk::openFromMenu(const std::string& entry) {
 void LooksWalk::compareOrWrite(const std::string& name, int fewest) {
     // The walk reaches its screens, not just the first few.
     EXPECT_GE(screens_, fewest) << program().transcript();
+    // Where its real time went (a shard should stay well under 200 s).
+    std::string slowest;
+    for (const auto& line : program().slowestLines()) slowest += "; " + line;
+    std::printf("%s (%s): %d screens, %.0f s answering%s\n", name.c_str(), size().c_str(), screens_,
+                program().secondsAnswering(), slowest.c_str());
     const std::filesystem::path list = std::filesystem::path(DROVO_LOOKS_EXPECTED) / (name + ".txt");
     const int fd = ::open(list.c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(fd, 0) << list;
@@ -198,7 +203,8 @@ void LooksWalk::compareOrWrite(const std::string& name, int fewest) {
         else unexpected += "  " + details_[fault] + "\n";
     }
     for (const auto& fault : want) gone += "  " + fault + "\n";
-    EXPECT_TRUE(unexpected.empty()) << "faults not in " << list << " (" << size() << "):\n" << unexpected;
+    EXPECT_TRUE(unexpected.empty()) << "faults not in " << list << " (" << size() << "):\n"
+                                    << unexpected << "(LOOKS_SHOTS_DIR=DIR writes each screen's picture into DIR)";
     EXPECT_TRUE(gone.empty()) << "listed faults that no longer occur: take them out of " << list
                               << " (or LOOKS_WRITE_EXPECTED=1):\n"
                               << gone;

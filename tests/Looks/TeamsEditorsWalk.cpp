@@ -1,6 +1,7 @@
 // The team's editors: the user's team's page with its sheets, the shirt
-// editor's four tabs and its saving, the logo editor's, and the credits with
-// their sheet for every team.
+// editor's four tabs and its saving, the logo editor's, the team page's roster
+// state, the statistics' team drop-down, and the credits with their sheet for
+// every team.
 #include <string>
 #include <vector>
 
@@ -71,6 +72,12 @@ protected:
         // The team's page and its roster's state.
         if (go("Squadre") && go("Demo FC", 3) && go("TeamDetailController.rosterArea", 2)) {
             check("team-roster-state");
+            back();
+        }
+        backToTabs();
+        // The statistics' choice of a team, a drop-down over the page.
+        if (openFromMenu("Statistiche") && go("PRESENZE", 3) && go("StatisticsPlayersController.changeTeam", 1)) {
+            check("statistics-team-choice");
             back();
         }
         backToTabs();
