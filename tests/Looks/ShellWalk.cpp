@@ -1,6 +1,7 @@
 // The program's frame around the screens on a first start where the person
 // has not answered the tracking question: the consent screen before the
-// sign-in and what follows the answer; then the signed-in session's news list.
+// sign-in and what follows the answer; then the signed-in session's news list;
+// and, tracking refused before, the line-up editor's reminder of the setting.
 #include <string>
 #include <vector>
 
@@ -47,6 +48,34 @@ TEST_P(ShellWalk, EveryScreenLooksAsExpected) {
     walk();
     compareOrWrite("shell", 3);
 }
+
+// Tracking refused on an earlier day: the line-up editor reminds the person
+// where the setting is.
+class TrackingReminderWalk : public LooksWalk {
+protected:
+    void walk() {
+        std::vector<std::string> args{"--tracking", "denied"};
+        if (size() == "tablet") args.push_back("--tablet");
+        start(args);
+        run("wait 4");
+        ASSERT_TRUE(go("OnBoardingChoice.login", 1));
+        run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+        run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+        ASSERT_TRUE(go("Login.login", 3));
+        run("scroll DashboardController.collectionView 300");
+        run("wait 1");
+        ASSERT_TRUE(go("Schiera la formazione", 3)) << run("dump").text;
+        check("tracking-reminder");
+        if (go("TrackingReminder.close", 2)) check("tracking-reminder-closed");
+    }
+};
+
+TEST_P(TrackingReminderWalk, TheReminderLooksAsExpected) {
+    walk();
+    compareOrWrite("tracking-reminder", 2);
+}
+
+DROVO_LOOKS_WALK(TrackingReminderWalk);
 
 DROVO_LOOKS_WALK(ShellWalk);
 
