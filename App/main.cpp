@@ -121,8 +121,12 @@ void settleVirtual(double quietSeconds) { dispatch::runUntilQuiet(quietSeconds);
 constexpr double commandQuiet = 0.1;
 constexpr double stepQuiet = 0.02;
 
+// The clock moves in steps so replies under way come in between them (a
+// timer falls due at its own time within a step either way). A wait of many
+// minutes (until a kick-off, say) takes longer steps: each step settles for
+// real, and a quarter-second step made a half-hour wait cost minutes.
 void waitVirtual(double seconds) {
-    constexpr double step = 0.25;
+    const double step = seconds > 300 ? 1.0 : 0.25;
     settleVirtual(commandQuiet);
     double left = seconds;
     while (left > 1e-9) {

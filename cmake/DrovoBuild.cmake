@@ -205,7 +205,7 @@ endfunction()
 # A file named by FILES belongs to that area alone: areas declared after it skip it,
 # so such areas are declared first.
 function(drovo_add_test_area area)
-  cmake_parse_arguments(ARG "" "SHARD_SOURCES" "DIR;LIBS;FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARD_SOURCES;SHARDS" "DIR;LIBS;FILES" ${ARGN})
   get_property(claimed GLOBAL PROPERTY DROVO_TEST_CLAIMED_FILES)
   set(srcs)
   foreach(dir IN LISTS ARG_DIR)
@@ -252,7 +252,7 @@ function(drovo_add_test_area area)
   if(NOT ARG_SHARD_SOURCES)
     set(ARG_SHARD_SOURCES ${DROVO_TEST_SHARD_SOURCES})
   endif()
-  drovo_add_test_shards(${area} ${target} "${srcs}" ${ARG_SHARD_SOURCES})
+  drovo_add_test_shards(${area} ${target} "${srcs}" ${ARG_SHARD_SOURCES} ${ARG_SHARDS})
 endfunction()
 
 # A sanitized test process pays about 2 s and 660 MB before its first test, so a
@@ -267,10 +267,14 @@ endfunction()
 set(DROVO_TEST_SHARD_SOURCES 8 CACHE STRING "Test sources per CTest shard of a test program")
 set(DROVO_TEST_SHARD_TIMEOUT 1800 CACHE STRING "CTest's time limit of one shard, in seconds")
 # An area whose tests are long (the tours run the whole program) asks for
-# fewer sources per shard (SHARD_SOURCES), so its shards run side by side.
+# fewer sources per shard (SHARD_SOURCES), so its shards run side by side; one
+# whose sources hold several long suites names its number of shards (SHARDS).
 function(drovo_add_test_shards area target srcs per_shard)
   list(LENGTH srcs n)
   math(EXPR shards "(${n} + ${per_shard} - 1) / ${per_shard}")
+  if(ARGN)
+    list(GET ARGN 0 shards)
+  endif()
   foreach(i RANGE 1 ${shards})
     math(EXPR index "${i} - 1")
     set(name ${area}.${i}of${shards})

@@ -37,6 +37,35 @@ std::pair<std::string, std::string> consoleSplit(const std::string& text) {
 
 Console::Reply consoleError(const std::string& message) { return {"error: " + message + "\n", false, false}; }
 
+// Whether a person can see the view: in this window, neither it nor a view
+// around it hidden or transparent, and some of it inside the window.
+bool consoleShownOn(const View& view, const Window& window) {
+    if (view.window().get() != &window) return false;
+    for (const View* v = &view; v; v = v->superview().get())
+        if (v->isHidden() || v->alpha() <= 0.01) return false;
+    const Rect frame = view.bounds();
+    if (frame.size.width <= 0 || frame.size.height <= 0) return false;
+    const Point a = view.convertToWindow(frame.origin);
+    const Point b = view.convertToWindow({frame.origin.x + frame.size.width, frame.origin.y + frame.size.height});
+    const Rect shown = window.bounds();
+    return std::max(a.x, b.x) > shown.origin.x && std::min(a.x, b.x) < shown.origin.x + shown.size.width &&
+           std::max(a.y, b.y) > shown.origin.y && std::min(a.y, b.y) < shown.origin.y + shown.size.height;
+}
+
+// Every controller whose view is on screen, outermost first: the screen's
+// children (pages, tabs, embedded panels) and what is presented over it.
+void consoleShownControllers(const std::shared_ptr<ViewController>& controller, const Window& window,
+                             std::vector<std::string>& out) {
+    if (!controller) return;
+    if (const auto view = controller->viewIfLoaded(); view && consoleShownOn(*view, window)) {
+        auto name = controller->className();
+        name = name.substr(0, name.find('<'));
+        if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+    }
+    for (const auto& child : controller->children()) consoleShownControllers(child, window, out);
+    consoleShownControllers(controller->presentedViewController(), window, out);
+}
+
 struct ConsoleCommand {
     const char* usage;
     const char* description;
@@ -59,7 +88,8 @@ const ConsoleCommand consoleCommands[] = {
     {"open ADDRESS", "follow a link from outside the program (an e-mail's), as the system hands it to the application"},
     {"wait SECONDS", "let the clock run"},
     {"shot FILE", "write a PNG picture of the screen to FILE"},
-    {"looks", "check the screen as a person sees it: one line a fault, then \"looks: N faults\""},
+    {"looks", "check the screen as a person sees it: the controllers shown (\"shown: A B\"), one line a fault, "
+              "then \"looks: N faults\""},
     {"help", "list the commands"},
     {"quit", "end"},
 };
@@ -267,7 +297,12 @@ Console::Reply Console::execute(const std::string& rawLine) {
         settle();
         auto top = topScreen(*window);
         const auto faults = checkLooks(*window);
-        return {"screen: " + (top ? top->className() : std::string("(none)")) + "\n" + formatLookFaults(faults) +
+        std::vector<std::string> shown;
+        consoleShownControllers(window->rootViewController(), *window, shown);
+        std::string names;
+        for (const auto& name : shown) names += " " + name;
+        return {"screen: " + (top ? top->className() : std::string("(none)")) + "\nshown:" + names + "\n" +
+                    formatLookFaults(faults) +
                     "looks: " + std::to_string(faults.size()) + " faults\n",
                 false, true};
     }

@@ -37,6 +37,23 @@ bool adPlaying(const Screen& screen) {
 
 } // namespace
 
+LooksWalk::~LooksWalk() {
+    // SIZE-WALK-TEST.txt, one controller a line; written even when the walk
+    // failed part-way, so the coverage test counts what it did reach.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test || visited_.empty()) return;
+    std::string walk = test->test_suite_name();
+    walk = walk.substr(walk.find('/') + 1);
+    std::error_code error;
+    std::filesystem::create_directories(DROVO_LOOKS_VISITED, error);
+    std::string name = size() + "-" + walk + "-" + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    const auto file = std::filesystem::path(DROVO_LOOKS_VISITED) / (name + ".txt");
+    std::ofstream out(file, std::ios::trunc);
+    for (const auto& name : visited_) out << name << "\n";
+    if (!out) ADD_FAILURE() << "the controllers seen could not be written to " << file;
+}
+
 Screen LooksWalk::loginChecking(bool checkOnTheWay) {
     start(size() == "tablet" ? std::vector<std::string>{"--tablet"} : std::vector<std::string>{});
     if (checkOnTheWay) check("landing");
@@ -63,6 +80,11 @@ void LooksWalk::check(const std::string& step) {
     while (std::getline(lines, line)) {
         if (line.rfind("screen: ", 0) == 0) {
             screen = line.substr(8);
+            continue;
+        }
+        if (line.rfind("shown:", 0) == 0) {
+            std::istringstream names(line.substr(6));
+            for (std::string name; names >> name;) visited_.insert(name);
             continue;
         }
         if (line.rfind("looks: ", 0) == 0 || line.empty()) continue;
@@ -119,7 +141,7 @@ bool LooksWalk::go(const std::string& target, int seconds) {
 }
 
 void LooksWalk::backToTabs() {
-    for (int i = 0; i < 4 && run("dump").name() != "MainTabBarController"; ++i) program().run("back");
+    for (int i = 0; i < 8 && run("dump").name() != "MainTabBarController"; ++i) program().run("back");
     run("wait 1");
 }
 
@@ -140,6 +162,11 @@ bool LooksWalk::openFromMenu(const std::string& entry) {
 void LooksWalk::compareOrWrite(const std::string& name, int fewest) {
     // The walk reaches its screens, not just the first few.
     EXPECT_GE(screens_, fewest) << program().transcript();
+    // Where its real time went (a shard should stay well under 200 s).
+    std::string slowest;
+    for (const auto& line : program().slowestLines()) slowest += "; " + line;
+    std::printf("%s (%s): %d screens, %.0f s answering%s\n", name.c_str(), size().c_str(), screens_,
+                program().secondsAnswering(), slowest.c_str());
     const std::filesystem::path list = std::filesystem::path(DROVO_LOOKS_EXPECTED) / (name + ".txt");
     const int fd = ::open(list.c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(fd, 0) << list;
@@ -176,7 +203,8 @@ void LooksWalk::compareOrWrite(const std::string& name, int fewest) {
         else unexpected += "  " + details_[fault] + "\n";
     }
     for (const auto& fault : want) gone += "  " + fault + "\n";
-    EXPECT_TRUE(unexpected.empty()) << "faults not in " << list << " (" << size() << "):\n" << unexpected;
+    EXPECT_TRUE(unexpected.empty()) << "faults not in " << list << " (" << size() << "):\n"
+                                    << unexpected << "(LOOKS_SHOTS_DIR=DIR writes each screen's picture into DIR)";
     EXPECT_TRUE(gone.empty()) << "listed faults that no longer occur: take them out of " << list
                               << " (or LOOKS_WRITE_EXPECTED=1):\n"
                               << gone;

@@ -7,6 +7,9 @@
 //   LOOKS_WRITE_EXPECTED=1  writes today's faults of the size into the list
 //                           instead of comparing (the other size's lines kept)
 //   LOOKS_SHOTS_DIR=DIR     also writes each screen's picture into DIR
+// Each walk also writes the controllers it saw on screen, at its size, into
+// the build tree (DROVO_LOOKS_VISITED); the coverage test (LooksCoverage.cpp)
+// reads them after every walk has run.
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +22,7 @@ namespace drovo::tour {
 class LooksWalk : public TourTest, public ::testing::WithParamInterface<const char*> {
 protected:
     LooksWalk() = default;
+    ~LooksWalk() override;
     // A walk over a back-end set up otherwise (a matchday under way, say).
     explicit LooksWalk(sample::SampleBackend::Options options) : TourTest(std::move(options)) {}
 
@@ -43,11 +47,14 @@ protected:
     void compareOrWrite(const std::string& name, int fewest);
 
     int screens() const { return screens_; }
+    // The controllers seen on screen so far (the "shown: " line of `looks`).
+    const std::set<std::string>& visited() const { return visited_; }
 
 private:
     std::vector<std::string> found_;
     std::map<std::string, std::string> details_;
     std::set<std::string> brokenSeen_;
+    std::set<std::string> visited_;
     std::size_t logRead_ = 0;
     int shots_ = 0;
     int screens_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -86,6 +87,7 @@ std::string Program::run(const std::string& line, std::chrono::seconds bound) {
     const std::string mark = "tour-mark-" + std::to_string(++marks_);
     const std::string sent = (line.empty() ? std::string() : line + "\n") + mark + "\n";
     std::string out;
+    const auto began = std::chrono::steady_clock::now();
     if (!tour_support::writeAll(input_, sent) ||
         !readUntilLine("error: unknown command \"" + mark + "\"", bound, out)) {
         ADD_FAILURE() << "the program did not answer \"" << line << "\"; it printed:\n"
@@ -95,6 +97,21 @@ std::string Program::run(const std::string& line, std::chrono::seconds bound) {
         return out;
     }
     transcript_ += (line.empty() ? "" : "> " + line + "\n") + out;
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    secondsAnswering_ += took;
+    timed_.emplace_back(took, line.empty() ? std::string("(start)") : line);
+    return out;
+}
+
+std::vector<std::string> Program::slowestLines(std::size_t count) const {
+    auto sorted = timed_;
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < sorted.size() && i < count; ++i) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f s  ", sorted[i].first);
+        out.push_back(seconds + sorted[i].second);
+    }
     return out;
 }
 

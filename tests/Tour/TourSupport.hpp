@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -45,6 +46,10 @@ public:
     const std::string& transcript() const { return transcript_; }
     // The program's standard error so far (the log's echo, sanitizer reports).
     std::string errors() const;
+    // The real time its console lines took, all of them and the slowest few
+    // ("12.3 s  wait 1900"): a virtual wait still lets replies in step by step.
+    double secondsAnswering() const { return secondsAnswering_; }
+    std::vector<std::string> slowestLines(std::size_t count = 3) const;
 
 private:
     // Reads until a line starting with `line` has been printed; false on
@@ -60,6 +65,8 @@ private:
     std::string landed_;
     std::string transcript_;
     std::filesystem::path errorLog_;
+    double secondsAnswering_ = 0;
+    std::vector<std::pair<double, std::string>> timed_;
 };
 
 // A console reply read as a person reads the screen.

@@ -4,7 +4,9 @@
 // and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -425,3 +427,57 @@ TEST_F(ConsoleTest, FingerStrokesScrollSwipeAndDragAsInTheWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// A controller known by the name it is given, its view at a frame.
+class NamedPanel : public ui::ViewController {
+public:
+    NamedPanel(std::string name, ui::Rect frame) : name_(std::move(name)), frame_(frame) {}
+    std::string className() const override { return name_; }
+    void loadView() override { setView(std::make_shared<ui::View>(frame_)); }
+
+private:
+    std::string name_;
+    ui::Rect frame_;
+};
+
+// The "shown:" line of `looks`, its names split.
+std::vector<std::string> shownNames(const std::string& reply) {
+    const auto at = reply.find("\nshown:");
+    std::vector<std::string> out;
+    if (at == std::string::npos) return out;
+    std::istringstream names(reply.substr(at + 7, reply.find('\n', at + 1) - at - 7));
+    for (std::string name; names >> name;) out.push_back(name);
+    return out;
+}
+
+} // namespace
+
+// `looks` names every controller a person sees: the screen, its embedded
+// panels and what is presented over it, not a panel that is hidden, empty or
+// laid out off the screen.
+TEST_F(ConsoleTest, LooksNamesTheControllersOnScreen) {
+    auto embed = [this](const std::string& name, ui::Rect frame) {
+        auto panel = std::make_shared<NamedPanel>(name, frame);
+        screen->addChild(panel);
+        screen->view()->addSubview(panel->view());
+        panel->didMoveToParent(screen.get());
+        return panel;
+    };
+    embed("Panel", {0, 600, 390, 100});
+    embed("HiddenPanel", {0, 600, 390, 100})->view()->setHidden(true);
+    embed("EmptyPanel", {0, 600, 390, 0});
+    embed("FarPanel", {400, 600, 390, 100});
+    auto c = console();
+    auto names = shownNames(c.execute("looks").text);
+    EXPECT_EQ(names, (std::vector<std::string>{"NavigationController", "ConsoleScreen", "Panel"}));
+    screen->present(std::make_shared<NamedPanel>("Sheet", ui::Rect{0, 400, 390, 444}), false);
+    dispatch::TestMode::advance(1);
+    names = shownNames(c.execute("looks").text);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "Sheet");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "HiddenPanel") + std::count(names.begin(), names.end(), "FarPanel") +
+                  std::count(names.begin(), names.end(), "EmptyPanel"),
+              0);
+}
