@@ -518,10 +518,8 @@ void drawProgress(const Pen& pen, const ProgressView& view, Rect b) {
 void drawSlider(const Pen& pen, const Slider& slider, Rect b) {
     const Rect track = slider.trackRect({0, 0, b.width(), b.height()});
     if (isEmpty(track)) return;
-    const double span = slider.maximumValue - slider.minimumValue;
-    const double fraction = span > 0 ? std::clamp((slider.value() - slider.minimumValue) / span, 0.0, 1.0) : 0;
-    const double knob = std::min(28.0, b.height());
-    const double x = track.minX() + (track.width() - knob) * fraction + knob / 2;
+    const double knob = slider.thumbDiameter({0, 0, b.width(), b.height()});
+    const double x = slider.thumbCentreX({0, 0, b.width(), b.height()}, slider.value());
     pen.fillColor(slider.maximumTrackTintColor.value_or(Color(RGBA{0.47, 0.47, 0.5, 0.2})));
     pen.fillRounded(track, track.height() / 2);
     pen.fillColor(slider.minimumTrackTintColor.value_or(slider.tintColor()));
@@ -536,18 +534,15 @@ void drawSlider(const Pen& pen, const Slider& slider, Rect b) {
 // The line across, tinted between the two handles, each handle its image (a
 // round knob without one), and unless hidden each selected value over its handle.
 void drawRangeSlider(const Pen& pen, const RangeSlider& slider, Rect b) {
-    const double knob = std::min(slider.handleDiameter, b.height());
+    const Rect all{0, 0, b.width(), b.height()};
+    const double knob = slider.handleSize(all);
     if (b.width() <= knob || knob <= 0) return;
     const auto texts = slider.visibleTexts();
     const Font minFont = slider.minLabelFont.value_or(Font::system(12));
     const Font maxFont = slider.maxLabelFont.value_or(Font::system(12));
     const double labels = texts.size() == 2 ? std::ceil(std::max(minFont.pointSize(), maxFont.pointSize()) * 1.3) : 0;
-    const double midY = labels > 0 ? std::min(b.height() - knob / 2, labels + knob / 2 + 2) : b.height() / 2;
-    const double span = slider.maxValue() - slider.minValue();
-    auto xOf = [&](double v) {
-        const double f = span > 0 ? std::clamp((v - slider.minValue()) / span, 0.0, 1.0) : 0;
-        return knob / 2 + (b.width() - knob) * f;
-    };
+    const double midY = slider.lineY(all);
+    auto xOf = [&](double v) { return slider.handleCentreX(all, v); };
     const double lower = xOf(slider.selectedMinValue()), upper = xOf(slider.selectedMaxValue());
     const double line = std::max(1.0, slider.lineHeight);
     pen.fillColor(Color(RGBA{0.47, 0.47, 0.5, 0.25}));
