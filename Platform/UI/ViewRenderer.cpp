@@ -22,6 +22,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/ImageLayer.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/SystemTexts.hpp"
@@ -307,11 +308,37 @@ void drawShape(const Pen& pen, const ShapeLayer& layer, Rect r) {
     pen.g.restoreState();
 }
 
+// The picture in the layer by its gravity; black where a fitted one leaves room.
+void drawImageLayer(const Pen& pen, const ImageLayer& layer, Rect r) {
+    auto image = layer.currentContents();
+    if (!image || isEmpty(r)) return;
+    const Size size = image->size();
+    Rect to = r;
+    const bool fit = layer.videoGravity == "AVLayerVideoGravityResizeAspect";
+    const bool fill = layer.videoGravity == "AVLayerVideoGravityResizeAspectFill";
+    if ((fit || fill) && size.width > 0 && size.height > 0) {
+        const double scale = fit ? std::min(r.width() / size.width, r.height() / size.height)
+                                 : std::max(r.width() / size.width, r.height() / size.height);
+        to = {r.midX() - size.width * scale / 2, r.midY() - size.height * scale / 2, size.width * scale, size.height * scale};
+    }
+    pen.g.saveState();
+    pen.g.beginPath();
+    pen.g.addRect(r);
+    pen.g.clipToPath();
+    if (fit) {
+        pen.fillColor(Color::black());
+        pen.g.fill(r);
+    }
+    drawPixels(pen, *image, to, Color::black());
+    pen.g.restoreState();
+}
+
 void drawSublayers(const Pen& pen, const Layer& layer) {
     for (auto& sub : layer.sublayers()) {
         const Rect r = sub->frame;
         if (auto* gradient = dynamic_cast<const GradientLayer*>(sub.get())) drawGradient(pen, *gradient, r);
         else if (auto* shape = dynamic_cast<const ShapeLayer*>(sub.get())) drawShape(pen, *shape, r);
+        else if (auto* picture = dynamic_cast<const ImageLayer*>(sub.get())) drawImageLayer(pen, *picture, r);
         pen.g.saveState();
         pen.g.translate(r.minX(), r.minY());
         drawSublayers(pen, *sub);
