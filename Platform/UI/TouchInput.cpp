@@ -176,6 +176,8 @@ void TouchInput::hover(Point point) {
 
 bool TouchInput::scroll(Point point, double points) {
     for (auto v = window_->hitTest(point); v; v = v->superview()) {
+        if (auto* tracking = dynamic_cast<TouchTracking*>(v.get()); tracking && tracking->wheel(window_->convert(point, v.get()), points))
+            return true;
         auto scrollView = std::dynamic_pointer_cast<ScrollView>(v);
         if (!scrollView || !scrollView->isScrollEnabled) continue;
         const double limit = std::max(0.0, scrollView->contentSize().height - scrollView->bounds().size.height);

@@ -13,6 +13,12 @@ public:
     virtual bool beginTracking(Point point) = 0;
     virtual void continueTracking(Point point) = 0;
     virtual void endTracking(Point point) = 0;
+    // The wheel over it, by that many points down (negative: up); false when
+    // it does not take it.
+    virtual bool wheel(Point point, double points) {
+        (void)point, (void)points;
+        return false;
+    }
 };
 
 } // namespace ui

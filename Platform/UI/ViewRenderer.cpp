@@ -2,6 +2,7 @@
 #include "Platform/UI/WebPageView.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <mutex>
 #include <string>
@@ -23,6 +24,7 @@
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
 #include "Platform/UI/ImageLayer.hpp"
+#include "Platform/UI/MapView.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/SystemTexts.hpp"
@@ -600,6 +602,61 @@ void drawRangeSlider(const Pen& pen, const RangeSlider& slider, Rect b) {
                TextLook{maxFont, slider.maxLabelColor.value_or(Color::label()), TextAlignment::center, 1, false, 0});
 }
 
+// A plain map: land, a grid of round degrees with their values at the
+// edges, the user's blue dot and the red pin of the centre.
+void drawMap(const Pen& pen, const MapView& map, Rect b) {
+    const Rect all{0, 0, b.width(), b.height()};
+    pen.fillColor(Color::hex(0xE9EFE2));
+    pen.g.fill(all);
+    const auto topLeft = map.coordinateAt({b.minX(), b.minY()});
+    const auto bottomRight = map.coordinateAt({b.maxX(), b.maxY()});
+    const double span = std::max(1e-9, topLeft.latitude - bottomRight.latitude);
+    double step = 10;
+    for (const double candidate : {10.0, 5.0, 2.0, 1.0, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01, 0.005, 0.002, 0.001})
+        if (b.height() * candidate / span >= 60) step = candidate;
+    const Font font = Font::system(10);
+    const TextLook look{font, Color::grey(0.45), TextAlignment::left, 1, false, 0};
+    auto degrees = [step](double value) {
+        char text[32];
+        const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : step >= 0.01 ? 2 : 3;
+        std::snprintf(text, sizeof text, "%.*f°", decimals, value);
+        return std::string(text);
+    };
+    pen.g.setStrokeColor(pen.resolve(Color::grey(0.78)));
+    pen.g.setLineWidth(1);
+    for (double lat = std::ceil(bottomRight.latitude / step) * step; lat <= topLeft.latitude; lat += step) {
+        const double y = map.pointFor({lat, topLeft.longitude}).y - b.minY();
+        pen.g.beginPath();
+        pen.g.moveTo({0, y});
+        pen.g.lineTo({b.width(), y});
+        pen.g.strokePath();
+        drawTextIn(pen, degrees(lat), {4, y - 14, 60, 12}, look);
+    }
+    for (double lon = std::ceil(topLeft.longitude / step) * step; lon <= bottomRight.longitude; lon += step) {
+        const double x = map.pointFor({topLeft.latitude, lon}).x - b.minX();
+        pen.g.beginPath();
+        pen.g.moveTo({x, 0});
+        pen.g.lineTo({x, b.height()});
+        pen.g.strokePath();
+        drawTextIn(pen, degrees(lon), {x + 3, 4, 60, 12}, look);
+    }
+    if (auto user = map.userLocation().coordinate) {
+        const Point at = map.pointFor(*user);
+        pen.fillColor(Color::white());
+        pen.g.fillEllipse({at.x - b.minX() - 9, at.y - b.minY() - 9, 18, 18});
+        pen.fillColor(Color::systemBlue());
+        pen.g.fillEllipse({at.x - b.minX() - 6, at.y - b.minY() - 6, 12, 12});
+    }
+    // The pin stands on the centre: its point there, its head above.
+    const Point centre{b.width() / 2, b.height() / 2};
+    pen.fillColor(Color::hex(0xB0161E));
+    pen.g.fill({centre.x - 1, centre.y - 18, 2, 18});
+    pen.fillColor(Color::hex(0xE53935));
+    pen.g.fillEllipse({centre.x - 8, centre.y - 32, 16, 16});
+    pen.fillColor(Color::white());
+    pen.g.fillEllipse({centre.x - 3, centre.y - 27, 6, 6});
+}
+
 // The compact picker: its date and its time each in a grey rounded box, side
 // by side at the trailing edge (a count-down shows its hours and minutes).
 void drawDatePicker(const Pen& pen, const DatePicker& picker, Rect b) {
@@ -818,6 +875,7 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* progress = dynamic_cast<ProgressView*>(&view)) drawProgress(pen, *progress, b);
     else if (auto* slider = dynamic_cast<Slider*>(&view)) drawSlider(pen, *slider, b);
     else if (auto* range = dynamic_cast<RangeSlider*>(&view)) drawRangeSlider(pen, *range, b);
+    else if (auto* map = dynamic_cast<MapView*>(&view)) drawMap(pen, *map, b);
     else if (auto* picker = dynamic_cast<DatePicker*>(&view)) drawDatePicker(pen, *picker, b);
     else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
     else if (auto* tab = dynamic_cast<TabBarButton*>(&view)) drawTabBarButton(pen, *tab, b);
