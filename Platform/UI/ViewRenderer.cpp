@@ -24,6 +24,7 @@
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
 #include "Platform/UI/ImageLayer.hpp"
+#include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Slider.hpp"
@@ -602,6 +603,187 @@ void drawRangeSlider(const Pen& pen, const RangeSlider& slider, Rect b) {
                TextLook{maxFont, slider.maxLabelColor.value_or(Color::label()), TextAlignment::center, 1, false, 0});
 }
 
+// -- Charts --
+
+void chartStroke(const Pen& pen, const Color& color, double width, const std::vector<Point>& points, bool closed = false) {
+    if (points.size() < 2) return;
+    pen.g.setStrokeColor(pen.resolve(color));
+    pen.g.setLineWidth(width);
+    pen.g.beginPath();
+    pen.g.moveTo(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) pen.g.lineTo(points[i]);
+    if (closed) pen.g.closePath();
+    pen.g.strokePath();
+}
+
+// The plot of lines and bars: grid and axis lines, the left axis's labels at
+// its ends and middle, the x axis's at each entry of the first set.
+void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data, const Point& origin) {
+    const Rect plot = chart.plotRect();
+    auto at = [&](double x, double y) {
+        const Point p = chart.pointFor(x, y);
+        return Point{p.x - origin.x, p.y - origin.y};
+    };
+    const Rect area{plot.minX() - origin.x, plot.minY() - origin.y, plot.width(), plot.height()};
+    const auto ys = chart.yRange(ChartAxisDependency::left);
+    const Font labelFont = chart.leftAxis.labelFont.value_or(Font::system(10));
+    if (ys && chart.leftAxis.enabled) {
+        for (int i = 0; i <= 2; ++i) {
+            const double value = ys->min + (ys->max - ys->min) * i / 2;
+            const double y = at(0, value).y;
+            if (chart.leftAxis.drawGridLinesEnabled)
+                chartStroke(pen, chart.leftAxis.gridColor.value_or(Color::grey(0.85)), chart.leftAxis.gridLineWidth,
+                            {{area.minX(), y}, {area.maxX(), y}});
+            if (chart.leftAxis.drawLabelsEnabled)
+                drawTextIn(pen, chart.leftAxis.label(value), {0, y - 6, area.minX() - 4, 12},
+                           TextLook{labelFont, chart.leftAxis.labelTextColor.value_or(Color::grey(0.4)), TextAlignment::right, 1, false, 0});
+        }
+    }
+    if (chart.xAxis.enabled && chart.xAxis.drawLabelsEnabled && !data.dataSets.empty()) {
+        const bool top = chart.xAxis.labelPosition != ChartXAxisLabelPosition::bottom;
+        const Font font = chart.xAxis.labelFont.value_or(Font::system(10));
+        for (const auto& entry : data.dataSets.front().entries) {
+            const double x = at(entry.x, 0).x;
+            drawTextIn(pen, chart.xAxis.label(entry.x), {x - 24, top ? area.minY() - 16 : area.maxY() + 3, 48, 12},
+                       TextLook{font, chart.xAxis.labelTextColor.value_or(Color::grey(0.4)), TextAlignment::center, 1, false, 0});
+        }
+    }
+    if (chart.xAxis.drawAxisLineEnabled)
+        chartStroke(pen, chart.xAxis.axisLineColor.value_or(Color::grey(0.6)), chart.xAxis.axisLineWidth,
+                    {{area.minX(), area.maxY()}, {area.maxX(), area.maxY()}});
+    if (chart.leftAxis.drawAxisLineEnabled)
+        chartStroke(pen, chart.leftAxis.axisLineColor.value_or(Color::grey(0.6)), chart.leftAxis.axisLineWidth,
+                    {{area.minX(), area.minY()}, {area.minX(), area.maxY()}});
+    for (const auto& set : data.dataSets) {
+        if (!set.visible || set.entries.empty()) continue;
+        if (chart.kind() == ChartKind::bar) {
+            for (std::size_t i = 0; i < set.entries.size(); ++i) {
+                const auto& e = set.entries[i];
+                const Point a = at(e.x - data.barWidth / 2, std::max(0.0, e.y)), z = at(e.x + data.barWidth / 2, std::min(0.0, e.y));
+                pen.fillColor(set.color(i));
+                pen.g.fill({a.x, a.y, z.x - a.x, z.y - a.y});
+            }
+            continue;
+        }
+        std::vector<Point> points;
+        for (const auto& e : set.entries) points.push_back(at(e.x, e.y));
+        if (set.drawFilledEnabled) {
+            pen.g.saveState();
+            pen.g.setAlpha(set.fillAlpha);
+            pen.g.setFillColor(pen.resolve(set.fillColor.value_or(set.color(0))));
+            pen.g.beginPath();
+            pen.g.moveTo({points.front().x, area.maxY()});
+            for (const auto& p : points) pen.g.lineTo(p);
+            pen.g.lineTo({points.back().x, area.maxY()});
+            pen.g.closePath();
+            pen.g.fillPath();
+            pen.g.restoreState();
+        }
+        chartStroke(pen, set.color(0), std::max(0.5, set.lineWidth), points);
+        if (!set.drawCirclesEnabled) continue;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double r = std::min(set.circleRadius, 6.0);
+            pen.fillColor(set.circleColors.empty() ? set.color(0) : set.circleColors[i % set.circleColors.size()]);
+            pen.g.fillEllipse({points[i].x - r, points[i].y - r, 2 * r, 2 * r});
+        }
+    }
+}
+
+// The first set's slices clockwise from the top, the hole and the centre text.
+void drawChartPie(const Pen& pen, const ChartView& chart, const ChartData& data, Rect area) {
+    if (data.dataSets.empty()) return;
+    const auto& set = data.dataSets.front();
+    const auto shares = data.percentages(0);
+    const Point centre{area.midX(), area.midY()};
+    const double radius = std::max(0.0, std::min(area.width(), area.height()) / 2 - 4);
+    double angle = -1.5707963267948966;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        const double sweep = shares[i] / 100 * 6.283185307179586;
+        if (sweep <= 0) continue;
+        pen.fillColor(set.color(i));
+        pen.g.beginPath();
+        pen.g.moveTo(centre);
+        pen.g.arc(centre, radius, angle, angle + sweep, false);
+        pen.g.closePath();
+        pen.g.fillPath();
+        angle += sweep;
+    }
+    if (chart.drawHoleEnabled) {
+        const double hole = radius * chart.holeRadiusPercent;
+        pen.fillColor(chart.holeColor.value_or(Color::white()));
+        pen.g.fillEllipse({centre.x - hole, centre.y - hole, 2 * hole, 2 * hole});
+        if (chart.centerText)
+            drawTextIn(pen, *chart.centerText, {centre.x - hole, centre.y - 10, 2 * hole, 20},
+                       TextLook{Font::system(13, FontWeight::medium), Color::label(), TextAlignment::center, 1, false, 0});
+    }
+}
+
+// The web (a ring at the top value and at its half, a spoke an entry) and
+// each set's shape over it.
+void drawChartRadar(const Pen& pen, const ChartView& chart, const ChartData& data, Rect area) {
+    std::size_t spokes = 0;
+    for (const auto& set : data.dataSets) spokes = std::max(spokes, set.entries.size());
+    if (spokes < 3) return;
+    const auto ys = chart.yRange(ChartAxisDependency::left);
+    const double top = ys && ys->max > 0 ? ys->max : 1;
+    const Point centre{area.midX(), area.midY()};
+    const double radius = std::max(0.0, std::min(area.width(), area.height()) / 2 - 16);
+    auto spoke = [&](std::size_t i, double fraction) {
+        const double a = -1.5707963267948966 + 6.283185307179586 * static_cast<double>(i) / static_cast<double>(spokes);
+        return Point{centre.x + std::cos(a) * radius * fraction, centre.y + std::sin(a) * radius * fraction};
+    };
+    for (const double ring : {0.5, 1.0}) {
+        std::vector<Point> web;
+        for (std::size_t i = 0; i < spokes; ++i) web.push_back(spoke(i, ring));
+        chartStroke(pen, Color::grey(0.8), 1, web, true);
+    }
+    for (std::size_t i = 0; i < spokes; ++i) chartStroke(pen, Color::grey(0.8), 1, {centre, spoke(i, 1)});
+    for (const auto& set : data.dataSets) {
+        if (!set.visible || set.entries.empty()) continue;
+        std::vector<Point> shape;
+        for (std::size_t i = 0; i < set.entries.size(); ++i) shape.push_back(spoke(i, std::clamp(set.entries[i].y / top, 0.0, 1.0)));
+        if (set.drawFilledEnabled) {
+            pen.g.saveState();
+            pen.g.setAlpha(set.fillAlpha);
+            pen.g.setFillColor(pen.resolve(set.fillColor.value_or(set.color(0))));
+            pen.g.beginPath();
+            pen.g.moveTo(shape.front());
+            for (const auto& p : shape) pen.g.lineTo(p);
+            pen.g.closePath();
+            pen.g.fillPath();
+            pen.g.restoreState();
+        }
+        chartStroke(pen, set.color(0), std::max(0.5, set.lineWidth), shape, true);
+    }
+}
+
+void drawChart(const Pen& pen, const ChartView& chart, Rect b) {
+    const auto& data = chart.data();
+    if (!data || data->isEmpty()) {
+        drawTextIn(pen, chart.noDataText, {0, b.height() / 2 - 10, b.width(), 20},
+                   TextLook{chart.noDataFont.value_or(Font::system(12)), chart.noDataTextColor.value_or(Color::grey(0.5)),
+                            TextAlignment::center, 1, false, 0});
+        return;
+    }
+    const Point origin{b.minX(), b.minY()};
+    const auto legend = chart.legendEnabled ? chart.legendEntries() : std::vector<ChartLegendEntry>{};
+    const Rect area{0, 0, b.width(), b.height() - (legend.empty() ? 0 : 22)};
+    if (chart.kind() == ChartKind::pie) drawChartPie(pen, chart, *data, area);
+    else if (chart.kind() == ChartKind::radar) drawChartRadar(pen, chart, *data, area);
+    else drawChartPlot(pen, chart, *data, origin);
+    // The legend: a square of each colour before its label, in a row at the bottom.
+    double x = 8;
+    const Font font = chart.legendFont.value_or(Font::system(11));
+    for (const auto& entry : legend) {
+        pen.fillColor(entry.color);
+        pen.g.fill({x, b.height() - 15, 8, 8});
+        const double width = widthOf(entry.label, font);
+        drawTextIn(pen, entry.label, {x + 12, b.height() - 18, width + 2, 14},
+                   TextLook{font, chart.legendTextColor.value_or(Color::label()), TextAlignment::left, 1, false, 0});
+        x += 12 + width + 12;
+    }
+}
+
 // A plain map: land, a grid of round degrees with their values at the
 // edges, the user's blue dot and the red pin of the centre.
 void drawMap(const Pen& pen, const MapView& map, Rect b) {
@@ -876,6 +1058,7 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* slider = dynamic_cast<Slider*>(&view)) drawSlider(pen, *slider, b);
     else if (auto* range = dynamic_cast<RangeSlider*>(&view)) drawRangeSlider(pen, *range, b);
     else if (auto* map = dynamic_cast<MapView*>(&view)) drawMap(pen, *map, b);
+    else if (auto* chart = dynamic_cast<ChartView*>(&view)) drawChart(pen, *chart, b);
     else if (auto* picker = dynamic_cast<DatePicker*>(&view)) drawDatePicker(pen, *picker, b);
     else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
     else if (auto* tab = dynamic_cast<TabBarButton*>(&view)) drawTabBarButton(pen, *tab, b);
