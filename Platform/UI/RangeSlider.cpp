@@ -106,9 +106,11 @@ void RangeSlider::endTracking(Point point) {
 
 std::vector<std::string> RangeSlider::visibleTexts() const {
     if (hideLabels) return {};
+    // Whole numbers, as the labels' formatter writes them by default: a
+    // handle dragged between two values reads as the nearer one.
     auto text = [](double v) {
         std::ostringstream os;
-        os << v;
+        os << std::llround(v);
         return os.str();
     };
     return {text(lower_), text(upper_)};

@@ -3,6 +3,7 @@
 // minimum and maximum values, with optional stepping. A person's drag of a
 // handle sends value changed and tells the delegate of both values; lifting
 // the finger sends editing did end and tells the delegate the touches ended.
+// Its labels show the selected values rounded to whole numbers.
 #include <memory>
 #include <optional>
 
