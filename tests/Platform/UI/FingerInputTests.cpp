@@ -5,10 +5,15 @@
 #include "Platform/UI/ContextMenu.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/MenuButton.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/SearchController.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Slider.hpp"
+#include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -190,6 +195,50 @@ TEST_F(FingerInput, AHeldMenuButtonShowsItsMenuAndAnEntryOrATouchOutsideEndsIt) 
     EXPECT_FALSE(button->isContextMenuVisible());
     EXPECT_FALSE(ui::ContextMenuPresentation::current());
     EXPECT_THAT(picked, ElementsAre("Elimina"));
+}
+
+TEST_F(FingerInput, AScreensSearchBarStandsUnderItsTitleAndItsResultsCoverTheScreenWhileActive) {
+    auto screen = std::make_shared<ui::ViewController>();
+    auto results = std::make_shared<ui::ViewController>();
+    auto search = ui::SearchController::create(results);
+    screen->navigationItem().searchController = search;
+    auto stack = std::make_shared<ui::NavigationController>(screen);
+    window->setRootViewController(stack);
+    window->layoutIfNeeded();
+    auto bar = search->searchBar();
+    ASSERT_TRUE(bar->window());
+    const auto navigation = stack->navigationBar();
+    const double barTop = navigation->convertToWindow({0, navigation->bounds().height()}).y;
+    EXPECT_DOUBLE_EQ(bar->convertToWindow({0, 0}).y, barTop);
+    EXPECT_EQ(bar->accessibilityIdentifier, screen->className() + ".searchBar");
+    EXPECT_GE(screen->view()->safeAreaInsets().top + screen->view()->convertToWindow({0, 0}).y,
+              barTop + ui::NavigationController::searchBarHeight - 0.5)
+        << "the screen's content starts under the bar";
+    EXPECT_FALSE(results->isViewLoaded() && results->view()->window());
+
+    // A tap on the field activates it: the results lie over the screen, under the bar.
+    auto field = bar->searchTextField();
+    ui::TouchInput touch(window);
+    const auto onField = field->convertToWindow({field->bounds().midX(), field->bounds().midY()});
+    touch.press(onField);
+    touch.lift(onField);
+    ASSERT_TRUE(search->isActive());
+    window->layoutIfNeeded();
+    ASSERT_TRUE(results->view()->window());
+    EXPECT_DOUBLE_EQ(results->view()->convertToWindow({0, 0}).y, barTop + ui::NavigationController::searchBarHeight);
+    EXPECT_TRUE(touch.typeText("Rossi"));
+    EXPECT_EQ(bar->text(), "Rossi");
+
+    // Cancel: the results go, the text is emptied; another screen on top takes the bar away.
+    ASSERT_TRUE(ui::ScreenActions(window).tap(ui::systemText::cancel));
+    window->layoutIfNeeded();
+    EXPECT_FALSE(search->isActive());
+    EXPECT_FALSE(results->view()->window());
+    EXPECT_EQ(bar->text(), "");
+    stack->pushViewController(std::make_shared<ui::ViewController>(), false);
+    window->layoutIfNeeded();
+    EXPECT_FALSE(bar->window());
+    window->setRootViewController(nullptr);
 }
 
 } // namespace
