@@ -24,7 +24,7 @@ const char* usage() {
     // The console's list is the console's own help, so the two never differ.
     static const std::string text =
         std::string("usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
-           "             [--virtual-clock] [--verbose] [--window] [--tablet]\n"
+           "             [--virtual-clock] [--verbose] [--window] [--tablet] [--camera-picture FILE]\n"
            "  --data-dir DIR     folder of the database, caches and preferences\n"
            "  --config FILE      the application's configuration file (JSON)\n"
            "  --tracking STATUS  the tracking answer to start with (kept in the data folder)\n"
@@ -32,6 +32,7 @@ const char* usage() {
            "  --verbose          log lines on standard error, diagnostic lines on the console\n"
            "  --window           the screen in a desktop window too (mouse and keyboard as touches)\n"
            "  --tablet           a tablet's screen in place of a phone's\n"
+           "  --camera-picture FILE  what the cameras see (PNG or JPEG; a drawn test card without it)\n"
            "console ") +
         ui::Console::help();
     return text.c_str();
@@ -62,6 +63,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
         else if (arg == "--verbose") result.options.verbose = true;
         else if (arg == "--window") result.options.window = true;
         else if (arg == "--tablet") result.options.tablet = true;
+        else if (arg == "--camera-picture") takeValue(result.options.cameraPicture);
         else if (arg == "--help" || arg == "-h") result.options.showHelp = true;
         else result.error = "unknown option " + std::string(arg);
         if (!result.error.empty()) return result;

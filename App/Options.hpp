@@ -19,6 +19,8 @@ struct Options {
     bool window = false;
     // A tablet's screen (regular size classes both ways) in place of a phone's.
     bool tablet = false;
+    // The picture the cameras see (PNG or JPEG); empty: a drawn test card.
+    std::filesystem::path cameraPicture;
     bool showHelp = false;
 };
 
@@ -28,7 +30,7 @@ struct ParsedOptions {
 };
 
 // --data-dir DIR (default: $XDG_DATA_HOME/drovo or ~/.local/share/drovo), --config FILE,
-// --tracking STATUS, --virtual-clock, --verbose, --window, --tablet, --help.
+// --tracking STATUS, --virtual-clock, --verbose, --window, --tablet, --camera-picture FILE, --help.
 ParsedOptions parseOptions(int argc, char** argv);
 const char* usage();
 

@@ -19,6 +19,16 @@ constexpr double wheelStep = 40;
 
 int pointsWide() { return std::max(1, static_cast<int>(std::lround(ui::Screen::main().bounds().size.width))); }
 int pointsHigh() { return std::max(1, static_cast<int>(std::lround(ui::Screen::main().bounds().size.height))); }
+int pixels(int points, double scale) { return std::max(1, static_cast<int>(std::floor(points * scale))); }
+
+// The smallest picture: a quarter of the points, still readable when zoomed.
+constexpr double minimumScale = 0.25;
+
+// The largest scale up to `most` at which the screen fits in width x height pixels.
+double fittingScale(int width, int height, double most) {
+    const double fit = std::min(static_cast<double>(width) / pointsWide(), static_cast<double>(height) / pointsHigh());
+    return std::clamp(fit, minimumScale, most);
+}
 
 } // namespace
 
@@ -41,28 +51,44 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(KeyWindow keyWindow, std::str
         error = "no display for the window (no X11 or Wayland display found)";
         return nullptr;
     }
-    const int scale = std::max(1, static_cast<int>(std::lround(ui::Screen::main().scale())));
-    // The screen's scale, unless the desktop is too small for it.
-    int factor = scale;
+    // The screen's scale, unless the desktop's usable area is too small for
+    // it: then as large as fits, below one point a pixel if need be.
+    const double screenScale = std::max(1.0, ui::Screen::main().scale());
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-        while (factor > 1 && (pointsWide() * factor > usable.w || pointsHigh() * factor > usable.h)) --factor;
-    SDL_Window* window = SDL_CreateWindow("Drovo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pointsWide() * factor,
-                                          pointsHigh() * factor, SDL_WINDOW_RESIZABLE);
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    double scale = screenScale;
+    if (known) scale = fittingScale(usable.w, usable.h, screenScale);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (known) {
+        x = usable.x + (usable.w - pixels(pointsWide(), scale)) / 2;
+        y = usable.y + (usable.h - pixels(pointsHigh(), scale)) / 2;
+    }
+    SDL_Window* window = SDL_CreateWindow("Drovo", x, y, pixels(pointsWide(), scale), pixels(pointsHigh(), scale), SDL_WINDOW_RESIZABLE);
     if (!window) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, pointsWide(), pointsHigh());
+    // The frame a window manager draws around it counts against the room too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (known && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) {
+        const double framed = fittingScale(usable.w - left - right, usable.h - top - bottom, screenScale);
+        if (framed < scale) {
+            scale = framed;
+            SDL_SetWindowSize(window, pixels(pointsWide(), scale), pixels(pointsHigh(), scale));
+            SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - pixels(pointsWide(), scale)) / 2,
+                                  usable.y + top + (usable.h - top - bottom - pixels(pointsHigh(), scale)) / 2);
+        }
+    }
+    SDL_SetWindowMinimumSize(window, pixels(pointsWide(), minimumScale), pixels(pointsHigh(), minimumScale));
     SDL_StartTextInput();
-    auto opened = std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(keyWindow), window, factor));
-    opened->maxFactor_ = std::max(scale, factor);
+    auto opened = std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(keyWindow), window, scale));
+    opened->maxScale_ = std::max(screenScale, scale);
     return opened;
 }
 
-DesktopWindow::DesktopWindow(KeyWindow keyWindow, SDL_Window* window, int factor)
-    : keyWindow_(std::move(keyWindow)), window_(window), factor_(factor) {}
+DesktopWindow::DesktopWindow(KeyWindow keyWindow, SDL_Window* window, double scale)
+    : keyWindow_(std::move(keyWindow)), window_(window), scale_(scale) {}
 
 DesktopWindow::~DesktopWindow() {
     input_.reset();
@@ -83,18 +109,17 @@ ui::TouchInput* DesktopWindow::input() {
     return input_.get();
 }
 
+// A resize keeps the screen's proportions: the scale that fits the new size.
 void DesktopWindow::resized(int width, int height) {
-    const double across = static_cast<double>(width) / pointsWide();
-    const double down = static_cast<double>(height) / pointsHigh();
-    const int factor = std::clamp(static_cast<int>(std::lround(std::min(across, down))), 1, std::max(maxFactor_, 1));
-    factor_ = factor;
-    if (width != pointsWide() * factor || height != pointsHigh() * factor)
-        SDL_SetWindowSize(window_, pointsWide() * factor, pointsHigh() * factor);
+    scale_ = fittingScale(width, height, std::max(maxScale_, 1.0));
+    if (width != pixels(pointsWide(), scale_) || height != pixels(pointsHigh(), scale_))
+        SDL_SetWindowSize(window_, pixels(pointsWide(), scale_), pixels(pointsHigh(), scale_));
     shown_ = {};
 }
 
 bool DesktopWindow::handle(const SDL_Event& event) {
-    auto at = [this](int x, int y) { return ui::Point{static_cast<double>(x) / factor_, static_cast<double>(y) / factor_}; };
+    // The window's pixels back to the screen's points.
+    auto at = [this](int x, int y) { return ui::Point{static_cast<double>(x) / scale_, static_cast<double>(y) / scale_}; };
     switch (event.type) {
     case SDL_QUIT:
         return false;
@@ -173,9 +198,9 @@ bool DesktopWindow::redraw() {
     ui::Bitmap picture;
     if (window) {
         window->layoutIfNeeded();
-        picture = ui::renderWindow(*window, ui::Screen::main().bounds().size, factor_);
+        picture = ui::renderWindow(*window, ui::Screen::main().bounds().size, scale_);
     } else {
-        picture = ui::Bitmap(pointsWide() * factor_, pointsHigh() * factor_);
+        picture = ui::Bitmap(pixels(pointsWide(), scale_), pixels(pointsHigh(), scale_));
         for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
     }
     if (picture == shown_) return false;

@@ -2,8 +2,9 @@
 // The phone's screen in a desktop window (SDL2): the key window's view tree
 // drawn by the toolkit's view renderer, and the mouse and keyboard turned into
 // the toolkit's touches and keys (ui::TouchInput). The window is the screen's
-// points times a whole factor (the screen's scale when the desktop has room);
-// a resize snaps to the nearest whole factor. Main thread.
+// points times a scale: the screen's own when the desktop's usable area has
+// room, else the largest that fits it (the mouse mapped back to points); a
+// resize keeps the screen's proportions. Main thread.
 #include <SDL2/SDL.h>
 
 #include <functional>
@@ -42,18 +43,19 @@ public:
 
     // What the window shows now, in window pixels.
     const ui::Bitmap& shown() const { return shown_; }
-    int factor() const { return factor_; }
+    // Window pixels a point.
+    double factor() const { return scale_; }
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
-    DesktopWindow(KeyWindow keyWindow, SDL_Window* window, int factor);
+    DesktopWindow(KeyWindow keyWindow, SDL_Window* window, double scale);
     ui::TouchInput* input();
     void resized(int width, int height);
 
     KeyWindow keyWindow_;
     SDL_Window* window_ = nullptr;
-    int factor_ = 1;
-    int maxFactor_ = 1;
+    double scale_ = 1;
+    double maxScale_ = 1;
     ui::Bitmap shown_;
     static constexpr Uint64 idleCheckMs = 100;
     bool moving_ = false;

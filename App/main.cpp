@@ -45,6 +45,7 @@
 #include "Platform/ObjectStore/WriteStatistics.hpp"
 #include "Platform/Services/WebPageHTTPLoader.hpp"
 #include "Platform/Services/Chat/HttpChatClient.hpp"
+#include "Platform/Services/CaptureSystem.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
 #include "Platform/UI/Application.hpp"
@@ -278,6 +279,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "drovo: %s\n", error.c_str());
         return 1;
     }
+    if (!options.cameraPicture.empty())
+        if (auto picture = services::CaptureSystem::shared()->setPictureFile(options.cameraPicture); picture.isFailure()) {
+            std::fprintf(stderr, "drovo: cannot use camera picture %s: %s\n", options.cameraPicture.c_str(),
+                         picture.error().localizedDescription().c_str());
+            return 1;
+        }
     if (options.virtualClock) {
         dispatch::TestMode::enable();
         // The virtual clock starts at today's date, as the back-end's season

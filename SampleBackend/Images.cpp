@@ -1,5 +1,8 @@
 #include "SampleBackend/Images.hpp"
 
+#include <cmath>
+#include <fstream>
+
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -517,6 +520,66 @@ std::optional<std::string> imageFor(const Season& season, const std::string& pat
     auto png = drawnFor(season, kind, name);
     std::lock_guard lock(cache.mutex);
     return cache.pictures.emplace(key, std::move(png)).first->second;
+}
+
+} // namespace drovo::sample
+
+namespace drovo::sample {
+
+namespace {
+
+// Top to bottom from one colour to another.
+void imagesGradient(Canvas& canvas, std::uint32_t top, std::uint32_t bottom) {
+    for (int y = 0; y < canvas.height; ++y) {
+        const double t = canvas.height > 1 ? static_cast<double>(y) / (canvas.height - 1) : 0;
+        std::uint32_t rgb = 0;
+        for (int shift : {16, 8, 0}) {
+            const double a = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
+            rgb |= static_cast<std::uint32_t>(std::lround(a + (b - a) * t)) << shift;
+        }
+        canvas.fill(0, y, canvas.width, y + 1, rgb);
+    }
+}
+
+} // namespace
+
+bool writeDemoPhotos(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return false;
+    std::vector<std::pair<std::string, Canvas>> photos;
+    // The pitch from the stands: grass stripes, the lines and the centre spot.
+    Canvas pitch(640, 480);
+    for (int band = 0; band < 8; ++band) pitch.fill(band * 80, 0, band * 80 + 80, 480, band % 2 ? 0x3E8E41 : 0x479A4B);
+    pitch.fill(316, 0, 324, 480, 0xFFFFFF);
+    pitch.disc(320, 240, 70, 0xFFFFFF);
+    pitch.disc(320, 240, 64, 0x479A4B);
+    pitch.disc(320, 240, 8, 0xFFFFFF);
+    photos.emplace_back("campo.png", std::move(pitch));
+    // A sunset over the sea.
+    Canvas sunset(480, 640);
+    imagesGradient(sunset, 0x2B2F77, 0xF28C38);
+    sunset.disc(240, 420, 90, 0xFFD166);
+    sunset.fill(0, 440, 480, 640, 0x1D3557);
+    photos.emplace_back("tramonto.png", std::move(sunset));
+    // Eleven shirts in a row, the team's colours.
+    Canvas team(600, 400);
+    imagesGradient(team, 0xDDE7F0, 0xAFC3D6);
+    for (int i = 0; i < 11; ++i) {
+        const int x = 30 + (i % 6) * 95, y = i < 6 ? 90 : 230;
+        team.fill(x, y, x + 60, y + 90, i == 0 ? 0xF1C40F : 0x1F4E9E);
+        team.disc(x + 30, y - 20, 18, 0xE0AC69);
+    }
+    photos.emplace_back("squadra.png", std::move(team));
+    for (const auto& [name, canvas] : photos) {
+        const auto path = folder / name;
+        if (std::filesystem::exists(path, error)) continue;
+        const std::string bytes = encodePng(canvas);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    return true;
 }
 
 } // namespace drovo::sample

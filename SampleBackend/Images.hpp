@@ -5,6 +5,7 @@
 // club's colours with their initials), news and video thumbnails, sponsor
 // banners, and a plain tile for anything else under "img/".
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,11 @@ struct ImageCache {
     std::mutex mutex;
     std::map<std::string, std::string> pictures;
 };
+
+// A few drawn photos (a pitch, a sunset, a team in its colours) written into
+// `folder` as PNG files, each only where no file of its name is; false when
+// the folder cannot be made or a file written.
+bool writeDemoPhotos(const std::filesystem::path& folder);
 
 // The picture at a path under "img/" (its query aside), none for other paths.
 std::optional<std::string> imageFor(const Season& season, const std::string& path, ImageCache& cache);

@@ -3,9 +3,11 @@
 // so drovo --config FILE runs against it. With --state FILE the users'
 // changes last in that file across runs.
 // --kick-off-in MINUTES moves the current matchday's first kick-off (30 by
-// default; negative: its matches are under way).
+// default; negative: its matches are under way). --write-photos DIR draws a
+// few pictures into DIR (the program's photo library, its data folder's
+// "Photos"), leaving those already there.
 //   drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] [--write-config FILE]
-//                        [--kick-off-in MINUTES]
+//                        [--kick-off-in MINUTES] [--write-photos DIR]
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -16,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "SampleBackend/Images.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 
 namespace {
@@ -35,7 +38,7 @@ bool sampleBackendMinutes(const std::string& text) {
 
 int main(int argc, char** argv) {
     using drovo::sample::SampleBackend;
-    std::string fixtures, scenario, configFile, stateFile, kickOffIn;
+    std::string fixtures, scenario, configFile, stateFile, kickOffIn, photosFolder;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string& into) {
@@ -49,11 +52,16 @@ int main(int argc, char** argv) {
         else if (arg == "--write-config") ok = value(configFile);
         else if (arg == "--state") ok = value(stateFile);
         else if (arg == "--kick-off-in") ok = value(kickOffIn) && sampleBackendMinutes(kickOffIn);
+        else if (arg == "--write-photos") ok = value(photosFolder) && !photosFolder.empty();
         if (!ok) {
             std::fprintf(stderr, "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
-                                 "[--write-config FILE] [--kick-off-in MINUTES]\n");
+                                 "[--write-config FILE] [--kick-off-in MINUTES] [--write-photos DIR]\n");
             return 2;
         }
+    }
+    if (!photosFolder.empty() && !drovo::sample::writeDemoPhotos(photosFolder)) {
+        std::fprintf(stderr, "drovo-sample-backend: cannot write the photos into %s\n", photosFolder.c_str());
+        return 1;
     }
     SampleBackend::Options options;
     if (!fixtures.empty()) options.fixtures = fixtures;

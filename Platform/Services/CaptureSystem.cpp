@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ImageCodec.hpp"
 
 namespace services {
 
@@ -141,14 +145,80 @@ void CaptureSystem::requestPhotoLibraryAuthorization(LibraryCompletion completio
     if (completion) queue_->async([completion, answer] { completion(answer); });
 }
 
+namespace {
+
+// The camera's picture when no file is named: colour bars over a grey
+// ground, a circle and a cross in the middle, 1280 x 960 pixels.
+ui::ImagePtr captureTestCard() {
+    ui::GraphicsContext g({1280, 960}, 1, true);
+    g.setFillColor(ui::Color::grey(0.5));
+    g.fill({0, 0, 1280, 960});
+    const unsigned bars[] = {0xC0C0C0, 0xC0C000, 0x00C0C0, 0x00C000, 0xC000C0, 0xC00000, 0x0000C0};
+    for (int i = 0; i < 7; ++i) {
+        g.setFillColor(ui::Color::hex(bars[i]));
+        g.fill({80.0 + i * 160, 120, 160, 480});
+    }
+    g.setFillColor(ui::Color::grey(0.1));
+    g.fill({80, 600, 1120, 240});
+    g.setStrokeColor(ui::Color::white());
+    g.setLineWidth(8);
+    g.beginPath();
+    g.addEllipse({400, 240, 480, 480});
+    g.strokePath();
+    g.setFillColor(ui::Color::white());
+    g.fill({636, 240, 8, 480});
+    g.fill({400, 476, 480, 8});
+    return ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(g.makeBitmap()), 1, "camera test card");
+}
+
+} // namespace
+
+ui::ImagePtr CapturePreviewLayer::currentContents() const {
+    if (!session || !session->isRunning() || session->inputs().empty()) return nullptr;
+    return CaptureSystem::shared()->currentFrame();
+}
+
+fnd::VoidResult CaptureSystem::setPictureFile(std::optional<std::filesystem::path> file) {
+    ui::ImagePtr picture;
+    if (file) {
+        auto bytes = fnd::FileManager::defaultManager().contents(*file);
+        if (bytes.isFailure()) return fnd::VoidResult::failure(bytes.error());
+        auto pixels = ui::ImageCodec::decode(bytes.value());
+        if (pixels.isFailure()) return fnd::VoidResult::failure(pixels.error());
+        picture = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(std::move(pixels.value())), 1, file->filename().string());
+    }
+    std::lock_guard lock(mutex_);
+    picture_ = std::move(picture);
+    return fnd::Unit{};
+}
+
+ui::ImagePtr CaptureSystem::currentFrame() const {
+    {
+        std::lock_guard lock(mutex_);
+        if (picture_) return picture_;
+    }
+    static const ui::ImagePtr card = captureTestCard();
+    return card;
+}
+
 void CaptureSystem::answerCapture(CapturePhotoOutput::Completion completion) {
     std::optional<fnd::Data> data;
     std::optional<fnd::Error> error;
+    bool fromPicture = false;
     {
         std::lock_guard lock(mutex_);
         ++captures_;
         error = captureFailure_;
         if (!error) data = photoData_;
+        fromPicture = !error && !data;
+    }
+    if (fromPicture) {
+        auto frame = currentFrame();
+        if (frame && frame->bitmap()) {
+            auto png = ui::ImageCodec::encodePNG(*frame->bitmap());
+            if (png.isSuccess()) data = std::move(png.value());
+            else error = png.error();
+        }
     }
     if (completion) queue_->async([completion, data, error] { completion(data, error); });
 }

@@ -2,9 +2,12 @@
 // The camera and the photo library as the program reaches them: camera
 // authorisation (status and request), the built-in cameras (back, front or
 // none), capture sessions with camera inputs and a photo output, the live
-// preview layer, and the photo library's authorisation. A capture answers
-// with the photo bytes the stand-in is given. Requests and captures answer
-// later, on the stand-in's own queue. Safe from any thread.
+// preview layer, and the photo library's authorisation. The cameras see a
+// picture source: a drawn test card, or a picture file the program names;
+// the preview shows it while its session runs, and a capture answers with it
+// as PNG bytes (or with the bytes the stand-in is given). Requests and
+// captures answer later, on the stand-in's own queue. Safe from any thread.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,7 +19,7 @@
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Result.hpp"
-#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/ImageLayer.hpp"
 #include "ServicesExport.hpp"
 
 namespace services {
@@ -78,13 +81,14 @@ private:
 };
 
 // The live picture of a session, as a layer of a view.
-class SERVICES_EXPORT CapturePreviewLayer : public ui::Layer {
+// "AVLayerVideoGravityResizeAspect" (videoGravity): the whole picture, fitted,
+// black around it. Nothing shows while the session is stopped.
+class SERVICES_EXPORT CapturePreviewLayer : public ui::ImageLayer {
 public:
     explicit CapturePreviewLayer(std::shared_ptr<CaptureSession> session) : session(std::move(session)) {}
     std::shared_ptr<CaptureSession> session;
-    // "AVLayerVideoGravityResizeAspect": the whole picture, fitted, black around it.
-    std::string videoGravity = "AVLayerVideoGravityResize";
     bool isPortrait = false;
+    ui::ImagePtr currentContents() const override;
 };
 
 class SERVICES_EXPORT CaptureSystem {
@@ -114,8 +118,14 @@ public:
     void setCameraAccessAnswer(bool granted);
     void setDevices(std::vector<CaptureDevice> devices);
     void setDeviceInputFailure(std::optional<fnd::Error> error);
-    // The bytes captures answer with (none: a capture without data).
+    // The bytes captures answer with (none: the picture the cameras see, as PNG).
     void setPhotoData(std::optional<fnd::Data> data);
+    // The picture file the cameras see (PNG or JPEG); none: the drawn test
+    // card. A file that cannot be read or decoded is an error, and the
+    // source stays as it was.
+    fnd::VoidResult setPictureFile(std::optional<std::filesystem::path> file);
+    // The picture the cameras see now.
+    ui::ImagePtr currentFrame() const;
     // While set, captures answer this error and no data.
     void setCaptureFailure(std::optional<fnd::Error> error);
     void setPhotoLibraryAuthorizationStatus(CaptureAuthorizationStatus status);
@@ -142,6 +152,7 @@ private:
     std::vector<CaptureDevice> devices_;
     std::optional<fnd::Error> inputFailure_;
     std::optional<fnd::Data> photoData_;
+    ui::ImagePtr picture_;
     std::optional<fnd::Error> captureFailure_;
     CaptureAuthorizationStatus libraryStatus_ = CaptureAuthorizationStatus::notDetermined;
     CaptureAuthorizationStatus libraryAnswer_ = CaptureAuthorizationStatus::authorized;

@@ -2,7 +2,84 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Pasteboard.hpp"
+#include "Platform/UI/SystemTexts.hpp"
+
 namespace ui {
+
+namespace {
+
+constexpr const char* pngType = "public.png";
+
+// The texts of the items: strings as they are, links as their addresses.
+std::vector<std::string> activityTexts(const std::vector<ActivityItem>& items) {
+    std::vector<std::string> out;
+    for (const auto& item : items) {
+        if (auto text = std::get_if<std::string>(&item)) out.push_back(*text);
+        else if (auto url = std::get_if<fnd::URL>(&item)) out.push_back(url->absoluteString());
+    }
+    return out;
+}
+
+std::string activityJoined(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const auto& text : texts) out += (out.empty() ? "" : "\n") + text;
+    return out;
+}
+
+// The first image item's pixels as PNG bytes; none without one.
+std::optional<fnd::Data> activityImagePNG(const std::vector<ActivityItem>& items) {
+    for (const auto& item : items)
+        if (auto image = std::get_if<ImagePtr>(&item); image && *image && (*image)->bitmap())
+            if (auto png = ImageCodec::encodePNG(*(*image)->bitmap()); png.isSuccess()) return png.value();
+    return std::nullopt;
+}
+
+// A name not taken yet in the folder: "Condiviso.txt", "Condiviso 2.txt", ...
+std::filesystem::path activityFreeName(const std::filesystem::path& folder, const std::string& extension) {
+    for (int n = 1;; ++n) {
+        auto path = folder / ("Condiviso" + (n == 1 ? std::string() : " " + std::to_string(n)) + extension);
+        if (!fnd::FileManager::defaultManager().fileExists(path)) return path;
+    }
+}
+
+// The sheet: the first item at the top, one row an activity beneath it,
+// cancel at the bottom, from the safe area's top down.
+class ShareSheetView : public View {
+public:
+    using View::View;
+    std::string className() const override { return "ShareSheet"; }
+    void layoutSubviews() override {
+        const Rect b = bounds();
+        const EdgeInsets safe = safeAreaInsets();
+        double y = b.minY() + safe.top + 16;
+        for (const auto& sub : subviews()) {
+            const double height = sub->accessibilityIdentifier == "ActivityView.preview" ? 64 : 52;
+            sub->setFrame({b.minX() + 16, y, b.width() - 32, height});
+            y += height + (sub->accessibilityIdentifier == "ActivityView.preview" ? 16 : 1);
+        }
+    }
+};
+
+std::shared_ptr<Button> activityRow(const std::string& identifier, const std::string& title, Color colour) {
+    auto row = std::make_shared<Button>(ButtonType::custom);
+    row->accessibilityIdentifier = identifier;
+    row->setTitle(title);
+    row->setTitleColor(colour);
+    row->setBackgroundColor(Color::systemBackground());
+    row->contentHorizontalAlignment = ContentHorizontalAlignment::left;
+    row->contentEdgeInsets = {0, 16, 0, 16};
+    row->layer().cornerRadius = 10;
+    return row;
+}
+
+} // namespace
 
 void Activity::activityDidFinish(bool completed) {
     if (auto f = std::move(finished_)) f(completed);
@@ -14,9 +91,13 @@ ActivityViewController::ActivityViewController(std::vector<ActivityItem> items, 
 }
 
 void ActivityViewController::complete(std::optional<std::string> activityType, bool completed) {
+    finish(std::move(activityType), completed, std::nullopt);
+}
+
+void ActivityViewController::finish(std::optional<std::string> activityType, bool completed, const std::optional<fnd::Error>& error) {
     auto self = shared_from_this();
     dismiss(false);
-    if (auto h = completionWithItemsHandler) h(std::move(activityType), completed, {}, std::nullopt);
+    if (auto h = completionWithItemsHandler) h(std::move(activityType), completed, {}, error);
 }
 
 std::vector<std::shared_ptr<Activity>> ActivityViewController::offeredActivities() const {
@@ -27,6 +108,49 @@ std::vector<std::shared_ptr<Activity>> ActivityViewController::offeredActivities
         if (!excluded && a->canPerform(items_)) offered.push_back(a);
     }
     return offered;
+}
+
+std::vector<std::string> ActivityViewController::offeredSystemActivities() const {
+    std::vector<std::string> out;
+    const bool hasText = !activityTexts(items_).empty();
+    const bool hasImage = std::any_of(items_.begin(), items_.end(), [](const ActivityItem& item) {
+        auto image = std::get_if<ImagePtr>(&item);
+        return image && *image && (*image)->bitmap();
+    });
+    if (!hasText && !hasImage) return out;
+    for (const char* type : {copyToPasteboard, saveToFiles})
+        if (std::find(excludedActivityTypes.begin(), excludedActivityTypes.end(), type) == excludedActivityTypes.end())
+            out.push_back(type);
+    return out;
+}
+
+std::filesystem::path ActivityViewController::filesFolder() { return fnd::FileManager::defaultManager().dataFolder() / "Files"; }
+
+bool ActivityViewController::performSystemActivity(const std::string& activityType) {
+    const auto offered = offeredSystemActivities();
+    if (std::find(offered.begin(), offered.end(), activityType) == offered.end()) return false;
+    const auto texts = activityTexts(items_);
+    const auto png = activityImagePNG(items_);
+    if (activityType == copyToPasteboard) {
+        // Each text and the image as an item of its own, as the platform copies them.
+        std::vector<PasteboardItem> copied;
+        for (const auto& text : texts) copied.push_back({{Pasteboard::plainTextType, text}});
+        if (png) copied.push_back({{pngType, *png}});
+        Pasteboard::general().setItems(std::move(copied));
+        complete(activityType, true);
+        return true;
+    }
+    // Save: the image as a PNG, else the texts as one text file.
+    auto& files = fnd::FileManager::defaultManager();
+    const auto folder = filesFolder();
+    auto result = files.createDirectory(folder);
+    if (result.isSuccess()) {
+        if (png) result = files.writeAtomically(activityFreeName(folder, ".png"), *png);
+        else result = files.writeAtomically(activityFreeName(folder, ".txt"), std::string_view(activityJoined(texts) + "\n"));
+    }
+    if (result.isFailure()) finish(activityType, false, result.error());
+    else complete(activityType, true);
+    return true;
 }
 
 bool ActivityViewController::performActivity(const std::string& activityType) {
@@ -41,6 +165,64 @@ bool ActivityViewController::performActivity(const std::string& activityType) {
         return true;
     }
     return false;
+}
+
+void ActivityViewController::loadView() {
+    auto sheet = std::make_shared<ShareSheetView>();
+    sheet->setBackgroundColor(Color::hex(0xF2F2F7));
+    sheet->accessibilityIdentifier = "ActivityView";
+    // What is shared: the image, else the text.
+    auto preview = std::make_shared<View>();
+    preview->accessibilityIdentifier = "ActivityView.preview";
+    preview->setBackgroundColor(Color::systemBackground());
+    preview->layer().cornerRadius = 10;
+    preview->setClipsToBounds(true);
+    double textLeft = 12;
+    for (const auto& item : items_)
+        if (auto image = std::get_if<ImagePtr>(&item); image && *image) {
+            auto thumbnail = std::make_shared<ImageView>(*image);
+            thumbnail->setFrame({8, 8, 48, 48});
+            thumbnail->contentMode = ContentMode::scaleAspectFill;
+            thumbnail->setClipsToBounds(true);
+            preview->addSubview(thumbnail);
+            textLeft = 64;
+            break;
+        }
+    auto text = std::make_shared<Label>();
+    text->setFrame({textLeft, 8, 260, 48});
+    text->autoresizingMask = flexibleWidth;
+    const auto texts = activityTexts(items_);
+    text->setText(texts.empty() ? std::string("Immagine") : texts.front());
+    text->numberOfLines = 2;
+    text->font = Font::system(15);
+    preview->addSubview(text);
+    sheet->addSubview(preview);
+
+    std::weak_ptr<ActivityViewController> weak = std::static_pointer_cast<ActivityViewController>(shared_from_this());
+    for (const auto& type : offeredSystemActivities()) {
+        auto row = activityRow(type == copyToPasteboard ? "ActivityView.copy" : "ActivityView.saveToFiles",
+                               type == copyToPasteboard ? "Copia" : "Salva su File", Color::label());
+        row->addAction(touchUpInside, [weak, type](Control&) {
+            if (auto self = weak.lock()) self->performSystemActivity(type);
+        });
+        sheet->addSubview(row);
+    }
+    for (const auto& activity : offeredActivities()) {
+        const auto type = activity->activityType();
+        auto row = activityRow("ActivityView." + type, activity->activityTitle().value_or(type), Color::label());
+        if (auto image = activity->activityImage()) row->setImage(image);
+        row->addAction(touchUpInside, [weak, type](Control&) {
+            if (auto self = weak.lock()) self->performActivity(type);
+        });
+        sheet->addSubview(row);
+    }
+    auto cancel = activityRow("ActivityView.cancel", systemText::cancel, Color::systemBlue());
+    cancel->contentHorizontalAlignment = ContentHorizontalAlignment::center;
+    cancel->addAction(touchUpInside, [weak](Control&) {
+        if (auto self = weak.lock()) self->complete(std::nullopt, false);
+    });
+    sheet->addSubview(cancel);
+    setView(sheet);
 }
 
 } // namespace ui

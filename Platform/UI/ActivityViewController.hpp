@@ -1,9 +1,13 @@
 #pragma once
 // The share sheet: the items and the application's own activities are kept;
 // it offers those of the application's activities that can perform the items
-// and are not excluded. A test completes it (a system activity or cancel) or
-// performs one of the offered activities, and the completion handler runs as
-// on the platform.
+// and are not excluded. Its view shows the first item and one row an
+// activity: the system's copy (text, links or an image onto the program's
+// pasteboard) and save to the data folder's "Files" folder, then the offered
+// application activities, then cancel. A row, or a test, completes it (a
+// system activity or cancel) or performs one of the offered activities, and
+// the completion handler runs as on the platform.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,8 +58,22 @@ public:
     std::vector<std::string> excludedActivityTypes;
     CompletionHandler completionWithItemsHandler;
 
+    // The system's own activities.
+    static constexpr const char* copyToPasteboard = "com.apple.UIKit.activity.CopyToPasteboard";
+    static constexpr const char* saveToFiles = "com.apple.DocumentManagerUICore.SaveToFiles";
+
     // The sheet closes after a system activity (or cancel, with none and false).
     void complete(std::optional<std::string> activityType, bool completed);
+    // The system activities the sheet shows (those not excluded), in order.
+    std::vector<std::string> offeredSystemActivities() const;
+    // Runs a system activity as its row does: copy, or save (the file's
+    // folder is the data folder's "Files"); the sheet closes, the handler
+    // hears it (a failed save with its error). False when it is not offered.
+    bool performSystemActivity(const std::string& activityType);
+    // Where saved items go.
+    static std::filesystem::path filesFolder();
+
+    void loadView() override;
     // The application's activities the sheet shows, in their order.
     std::vector<std::shared_ptr<Activity>> offeredActivities() const;
     // Runs one of the offered activities (prepare, perform); the sheet closes
@@ -63,6 +81,7 @@ public:
     bool performActivity(const std::string& activityType);
 
 private:
+    void finish(std::optional<std::string> activityType, bool completed, const std::optional<fnd::Error>& error);
     std::vector<ActivityItem> items_;
     std::vector<std::shared_ptr<Activity>> activities_;
 };

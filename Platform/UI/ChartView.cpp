@@ -91,4 +91,25 @@ std::vector<std::string> ChartView::visibleTexts() const {
     return out;
 }
 
+Rect ChartView::plotRect() const {
+    const Rect b = bounds();
+    const double left = leftAxis.enabled && leftAxis.drawLabelsEnabled ? 36 : 8;
+    const double right = rightAxis.enabled && rightAxis.drawLabelsEnabled && kind_ != ChartKind::bar && kind_ != ChartKind::line ? 36 : 8;
+    const bool xLabels = xAxis.enabled && xAxis.drawLabelsEnabled;
+    const bool top = xLabels && xAxis.labelPosition != ChartXAxisLabelPosition::bottom;
+    const double legend = legendEnabled && !legendEntries().empty() ? 22 : 0;
+    const double above = top ? 18 : 8;
+    const double below = (xLabels && !top ? 18 : 8) + legend;
+    return {b.minX() + left, b.minY() + above, std::max(0.0, b.width() - left - right), std::max(0.0, b.height() - above - below)};
+}
+
+Point ChartView::pointFor(double x, double y) const {
+    const Rect plot = plotRect();
+    const auto xs = xRange();
+    const auto ys = yRange(ChartAxisDependency::left);
+    const double x0 = xs ? xs->min : 0, x1 = xs && xs->max > xs->min ? xs->max : x0 + 1;
+    const double y0 = ys ? ys->min : 0, y1 = ys && ys->max > ys->min ? ys->max : y0 + 1;
+    return {plot.minX() + (x - x0) / (x1 - x0) * plot.width(), plot.maxY() - (y - y0) / (y1 - y0) * plot.height()};
+}
+
 } // namespace ui

@@ -1,9 +1,12 @@
 #pragma once
 // A chart view holds a chart's data and its settings as the kinds the
-// application uses have them: line, bar, pie and radar. Nothing is drawn;
-// the view keeps what a person would read (no-data text, description,
-// entries, axis labels) and selects values when tapped. The entry
-// animation completes on the dispatcher clock.
+// application uses have them: line, bar, pie and radar. It is drawn at any
+// size: lines and bars in a plot with their axes, grid and labels, a pie's
+// slices around its hole, a radar's web with each set's shape, in the sets'
+// colours, and the legend under them; without data, the no-data text. The
+// view keeps what a person would read (no-data text, description, entries,
+// axis labels) and selects values when tapped. The entry animation completes
+// on the dispatcher clock.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,6 +94,11 @@ public:
     bool isAnimating() const { return animating_; }
 
     std::vector<std::string> visibleTexts() const override;
+
+    // Where lines and bars are drawn in the view: the plot inside the axes'
+    // labels and above the legend, and the point of a value in it (left axis).
+    Rect plotRect() const;
+    Point pointFor(double x, double y) const;
 
 private:
     ChartKind kind_;

@@ -12,6 +12,7 @@
 #include "Platform/UI/Changeset.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/DragDrop.hpp"
+#include "Platform/UI/Menu.hpp"
 #include "Platform/UI/ReusePool.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SectionedViewDataSource.hpp"
@@ -41,6 +42,8 @@ public:
     virtual void didDeselectItem(CollectionView&, IndexPath) {}
     virtual void willDisplayCell(CollectionView&, CollectionViewCell&, IndexPath) {}
     virtual void didEndDisplayingCell(CollectionView&, CollectionViewCell&, IndexPath) {}
+    // A long press on an item: the menu shown beside it; none for no menu.
+    virtual std::optional<Menu> contextMenuConfigurationForItem(CollectionView&, IndexPath) { return std::nullopt; }
 };
 
 class DragSession;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Platform/UI/Application.hpp"
@@ -10,7 +12,9 @@
 #include "Platform/UI/ApplicationMain.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/PNGFile.hpp"
+#include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/Slider.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
@@ -83,7 +87,11 @@ const ConsoleCommand consoleCommands[] = {
     {"scroll TARGET POINTS", "scroll a list or scroll view down by POINTS (negative: up)"},
     {"scroll TARGET X Y", "scroll TARGET with a finger to show X points further right and Y further down (the finger moves the other way; a negative Y at the top pulls to refresh)"},
     {"swipe TARGET DIRECTION", "flick a finger across TARGET: left, right, up or down (a pager turns a page)"},
-    {"drag FROM TO", "press on FROM, move to TO and let go (targets with spaces in double quotes)"},
+    {"drag FROM TO", "press on FROM, move to TO and let go (targets with spaces in double quotes); on a slider the "
+                     "finger lands on its thumb, on a range slider on TARGET@lower's or TARGET@upper's handle"},
+    {"drag FROM X Y", "press on FROM, move X points right and Y down, let go (a slider's thumb follows)"},
+    {"press TARGET [SECONDS]", "hold a finger on TARGET for SECONDS (0.5 unless given) and lift it: a long press, "
+                               "a list item's or button's menu (a shorter hold is a tap)"},
     {"back", "dismiss what is presented, else go back one screen"},
     {"open ADDRESS", "follow a link from outside the program (an e-mail's), as the system hands it to the application"},
     {"wait SECONDS", "let the clock run"},
@@ -149,13 +157,33 @@ bool consoleNumber(const std::string& text, double& value) {
 }
 
 // The target's middle in the window, where the finger goes down.
+// A slider's middle is its thumb's; a range slider's, that of the handle
+// named after "@" (lower unless "@upper").
 ActionResult consoleTouchPoint(const ScreenActions& actions, const Window& window, const std::string& target, Point& point,
                                Rect& frame) {
-    auto view = actions.find(target);
-    if (!view) view = actions.findByText(target);
+    std::string name = target;
+    std::optional<RangeSliderHandle> handle;
+    for (const auto& [suffix, which] : {std::pair{"@lower", RangeSliderHandle::lower}, std::pair{"@upper", RangeSliderHandle::upper}}) {
+        const std::string tail = suffix;
+        if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0 &&
+            std::dynamic_pointer_cast<RangeSlider>(actions.find(name.substr(0, name.size() - tail.size())))) {
+            name.resize(name.size() - tail.size());
+            handle = which;
+        }
+    }
+    auto view = actions.find(name);
+    if (!view) view = actions.findByText(name);
     if (!view || !view->isEffectivelyVisible()) return ActionResult::failure("no \"" + target + "\" on screen");
     const Rect b = view->bounds();
-    point = view->convert(Point{b.midX(), b.origin.y + b.size.height / 2}, &window);
+    Point middle{b.midX(), b.origin.y + b.size.height / 2};
+    if (auto slider = std::dynamic_pointer_cast<Slider>(view)) {
+        middle.x = b.minX() + slider->thumbCentreX({0, 0, b.width(), b.height()}, slider->value());
+    } else if (auto range = std::dynamic_pointer_cast<RangeSlider>(view)) {
+        const Rect all{0, 0, b.width(), b.height()};
+        const double value = handle == RangeSliderHandle::upper ? range->selectedMaxValue() : range->selectedMinValue();
+        middle = {b.minX() + range->handleCentreX(all, value), b.minY() + range->lineY(all)};
+    }
+    point = view->convert(middle, &window);
     const Point corner = view->convert(b.origin, &window);
     frame = {corner, b.size};
     if (!window.bounds().contains(point)) return ActionResult::failure("\"" + target + "\" is outside the screen");
@@ -209,8 +237,15 @@ bool consoleStroke(const std::string& command, const std::string& rest, const st
         touch.stroke(from, {from.x + unit.x * length, from.y + unit.y * length}, {unit.x * speed, unit.y * speed});
         return true;
     }
+    double byX = 0, byY = 0;
+    if (words.size() == 3 && consoleNumber(words[1], byX) && consoleNumber(words[2], byY)) {
+        if (!(result = consoleTouchPoint(actions, *window, words[0], from, frame))) return true;
+        touch.stroke(from, {from.x + byX, from.y + byY}, {});
+        return true;
+    }
     if (words.size() != 2) {
-        result = ActionResult::failure("drag needs two targets, FROM and TO (put a target with spaces in double quotes)");
+        result = ActionResult::failure("drag needs two targets, FROM and TO, or a target and X Y points (put a target "
+                                       "with spaces in double quotes)");
         return true;
     }
     if (!(result = consoleTouchPoint(actions, *window, words[0], from, frame))) return true;
@@ -341,6 +376,14 @@ Console::Reply Console::execute(const std::string& rawLine) {
         activity.webpageURL = *url;
         if (!delegate->continueUserActivity(Application::shared(), activity))
             return consoleError("the application does not take the link " + rest);
+    } else if (command == "press") {
+        auto words = consoleWords(rest);
+        double seconds = ScreenActions::longPressSeconds;
+        if (words.size() >= 2 && parseSeconds(words.back(), seconds)) words.pop_back();
+        std::string target;
+        for (const auto& word : words) target += (target.empty() ? "" : " ") + word;
+        if (target.empty()) return consoleError("press needs a target and, if not half a second, the SECONDS to hold it");
+        result = actions.press(target, seconds);
     } else if (command == "back") {
         if (!rest.empty()) return consoleError("back takes no argument");
         result = goBack(*window, true);

@@ -8,6 +8,8 @@
 //   scroll <target> <x> <y>    a finger drags the content by x right, y down
 //   swipe <target> <direction> a finger flicks left, right, up or down
 //   drag <from> <to>           a finger presses on one target, lets go on another
+//   drag <from> <x> <y>        a finger presses on a target and moves by x right, y down
+//   press <target> [<seconds>] a finger held on a target (half a second unless given)
 //   back                       dismiss what is presented, else pop
 //   open <address>             a link from outside (an e-mail's) handed to the application
 //   wait <seconds>             let the clock run

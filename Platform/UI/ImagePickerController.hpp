@@ -2,11 +2,14 @@
 // The system photo picker: a navigation stack (so the caller may push its own
 // steps, such as cropping, above it) whose delegate hears what was picked,
 // with the information keys of the platform ("UIImagePickerControllerOriginalImage"
-// holds the unedited image), or that the person cancelled. Nothing is read
-// from a device library here: a person (a test) picks an image or cancels.
+// holds the unedited image), or that the person cancelled. The library is the
+// data folder's "Photos" folder: its first screen shows each PNG and JPEG
+// there as a square of a grid, and a tap on one picks it.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -48,6 +51,11 @@ public:
     std::vector<std::string> mediaTypes{"public.image"};
     bool allowsEditing = false;
     std::weak_ptr<ImagePickerControllerDelegate> delegate;
+
+    // The library's folder, and its pictures by file name (what cannot be
+    // decoded left out).
+    static std::filesystem::path photosFolder();
+    static std::vector<std::pair<std::string, ImagePtr>> libraryPhotos();
 
     // -- A person (tests) --
     // Picks an image from the library: the delegate hears its information.

@@ -1,14 +1,18 @@
 #pragma once
 // A map: its camera (centre, distance, pitch, heading), the user's location
 // when it is shown, and a delegate that hears the map locate the user or
-// fail to. Nothing is drawn and no tile is fetched. Locating stands in for
-// the system: a test calls `locateUser` or `failToLocateUser`; the map takes
-// them only while it shows the user's location, and the delegate hears them
-// on a later main-queue turn. A person dragging the map is `panTo`.
+// fail to. It is drawn plainly, with no tile fetched: a background, a grid of
+// whole degrees (or their tenths, close up), the pin of its centre and the
+// user's dot. Locating stands in for the system: a test calls `locateUser` or
+// `failToLocateUser`; the map takes them only while it shows the user's
+// location, and the delegate hears them on a later main-queue turn. A finger
+// drags the map (the place under it stays under it) and the wheel zooms;
+// `panTo` moves it as a finger would.
 #include <memory>
 #include <optional>
 
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/UI/TouchTracking.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -47,9 +51,23 @@ public:
     virtual void regionDidChange(MapView&, bool /*animated*/) {}
 };
 
-class UI_EXPORT MapView : public View {
+class UI_EXPORT MapView : public View, public TouchTracking {
 public:
     using View::View;
+
+    // The distance shown when the camera names none, in metres.
+    static constexpr double defaultDistance = 20000;
+    // Metres a point at the centre, from the camera's distance and the view's height.
+    double metresPerPoint() const;
+    // Where a place is drawn in the view, and the place drawn at a point.
+    Point pointFor(LocationCoordinate2D coordinate) const;
+    LocationCoordinate2D coordinateAt(Point point) const;
+
+    bool beginTracking(Point point) override;
+    void continueTracking(Point point) override;
+    void endTracking(Point point) override;
+    // The wheel: away from the person zooms in, by half a step a notch of 40 points.
+    bool wheel(Point point, double points) override;
 
     std::weak_ptr<MapViewDelegate> delegate;
 
@@ -79,6 +97,8 @@ private:
     UserLocation userLocation_;
     MapCamera camera_;
     bool lastAnimated_ = false;
+    Point grabbed_;
+    LocationCoordinate2D grabbedCentre_;
 };
 
 } // namespace ui

@@ -13,6 +13,8 @@
 
 namespace ui {
 
+class ContextMenuPresentation;
+
 class UI_EXPORT MenuButton : public Button {
 public:
     using Button::Button;
@@ -35,7 +37,7 @@ protected:
     void contextMenuWillEnd() override;
 
 private:
-    std::shared_ptr<View> panel_, backdrop_;
+    std::shared_ptr<ContextMenuPresentation> presentation_;
 };
 
 // Whether a view is the drawn panel of an open menu (the dump lists the menu

@@ -7,6 +7,7 @@
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -27,6 +28,8 @@ void widenUnderNavigationBars(EdgeInsets& bands, const View& subview, const View
     const auto& toolbar = nav.toolbar();
     if (&subview != toolbar.get() && toolbar->superview().get() == &container && !toolbar->isHidden())
         bands.bottom = std::max(bands.bottom, b.maxY() - toolbar->frame().minY());
+    if (auto search = nav.shownSearchController(); search && &subview != search->searchBar().get())
+        bands.top = std::max(bands.top, search->searchBar()->frame().maxY() - b.minY());
 }
 using NavigationContainerView = BarContainerView<NavigationController, widenUnderNavigationBars>;
 } // namespace
@@ -51,14 +54,28 @@ Rect NavigationController::contentFrame() {
     double top = b.minY(), bottom = b.maxY();
     // Under a translucent bar the screen runs on beneath it (its safe area
     // keeps its content clear); an opaque bar takes its place.
-    if (!bar_->isHidden() && !bar_->isTranslucent) top = std::max(top, bar_->frame().maxY());
+    if (!bar_->isHidden() && !bar_->isTranslucent) {
+        top = std::max(top, bar_->frame().maxY());
+        if (shownSearch_) top = std::max(top, shownSearch_->searchBar()->frame().maxY());
+    }
     if (!isToolbarHidden && toolbar_ && !toolbar_->isTranslucent) bottom = std::min(bottom, toolbar_->frame().minY());
     return {b.minX(), top, b.width(), std::max(0.0, bottom - top)};
 }
 
+std::shared_ptr<SearchController> NavigationController::wantedSearch() const {
+    if (!bar_ || bar_->isHidden() || stack_.empty()) return nullptr;
+    return stack_.back()->navigationItem().searchController;
+}
+
+NavigationController::LaidOut NavigationController::currentLayout() const {
+    auto search = wantedSearch();
+    return {bar_->isHidden(), bar_->isTranslucent, isToolbarHidden, toolbar_ && toolbar_->isTranslucent, search.get(),
+            search && search->isActive()};
+}
+
 bool NavigationController::contentLayoutChanged() const {
-    if (!bar_) return false;
-    return laidOut_ != LaidOut{bar_->isHidden(), bar_->isTranslucent, isToolbarHidden, toolbar_ && toolbar_->isTranslucent};
+    if (!isViewLoaded() || !bar_) return false;
+    return laidOut_ != currentLayout();
 }
 
 namespace {
@@ -82,11 +99,41 @@ void NavigationController::layoutContent() {
     } else if (toolbar_ && toolbar_->superview().get() == v.get()) {
         toolbar_->removeFromSuperview();
     }
-    laidOut_ = {bar_->isHidden(), bar_->isTranslucent, isToolbarHidden, toolbar_ && toolbar_->isTranslucent};
+    placeSearch();
+    laidOut_ = currentLayout();
     // A transition's animator places the screens it moves.
     if (transitioning_) return;
     if (auto top = topViewController(); top && top->viewIfLoaded() && top->view_->superview().get() == v.get())
         place(*top->view_, contentFrame());
+}
+
+// The top screen's search bar under the navigation bar, as the platform shows
+// a navigation item's search controller; while it is active with a results
+// controller, the results over the screen beneath it.
+void NavigationController::placeSearch() {
+    auto& v = view();
+    auto search = wantedSearch();
+    if (shownSearch_ && shownSearch_ != search) {
+        if (shownSearch_->searchBar()->superview().get() == v.get()) shownSearch_->searchBar()->removeFromSuperview();
+        if (shownSearch_->isViewLoaded() && shownSearch_->view()->superview().get() == v.get()) shownSearch_->view()->removeFromSuperview();
+    }
+    shownSearch_ = search;
+    if (!search) return;
+    const Rect b = v->bounds();
+    const auto& searchBar = search->searchBar();
+    if (searchBar->accessibilityIdentifier.empty()) searchBar->accessibilityIdentifier = stack_.back()->className() + ".searchBar";
+    if (searchBar->superview().get() != v.get()) v->addSubview(searchBar);
+    place(*searchBar, {b.minX(), bar_->frame().maxY(), b.width(), searchBarHeight});
+    const auto& results = search->searchResultsController();
+    if (search->isActive() && results) {
+        auto& shown = search->view();
+        if (shown->superview().get() != v.get()) v->insertSubviewBelow(shown, searchBar);
+        const double top = searchBar->frame().maxY();
+        place(*shown, {b.minX(), top, b.width(), std::max(0.0, b.maxY() - top)});
+        place(*results->view(), shown->bounds());
+    } else if (search->isViewLoaded() && search->view()->superview().get() == v.get()) {
+        search->view()->removeFromSuperview();
+    }
 }
 
 const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {

@@ -16,6 +16,7 @@
 namespace ui {
 
 class NavigationController;
+class SearchController;
 
 enum class NavigationOperation { none, push, pop };
 
@@ -82,6 +83,10 @@ public:
     void layoutContent();
     // Whether a bar was shown, hidden or made opaque since the last layout.
     bool contentLayoutChanged() const;
+    // The top screen's search controller while its bar is shown under the
+    // navigation bar (its results over the screen while it is active).
+    std::shared_ptr<SearchController> shownSearchController() const { return shownSearch_; }
+    static constexpr double searchBarHeight = 56;
 
 private:
     Rect contentFrame();
@@ -96,6 +101,9 @@ private:
 
     std::vector<std::shared_ptr<ViewController>> stack_;
     std::shared_ptr<NavigationBar> bar_;
+    std::shared_ptr<SearchController> shownSearch_;
+    std::shared_ptr<SearchController> wantedSearch() const;
+    void placeSearch();
     std::shared_ptr<Toolbar> toolbar_;
     std::shared_ptr<ScreenEdgePanGestureRecognizer> popGesture_;
     std::shared_ptr<GestureRecognizerDelegate> popGestureDelegate_;
@@ -103,9 +111,12 @@ private:
     bool barHidden_ = false;
     struct LaidOut {
         bool barHidden = false, barTranslucent = false, toolbarHidden = true, toolbarTranslucent = false;
+        const SearchController* search = nullptr;
+        bool searchActive = false;
         bool operator==(const LaidOut&) const = default;
     };
     LaidOut laidOut_;
+    LaidOut currentLayout() const;
     bool transitioning_ = false;
     TransitionContextPtr pending_;
 };

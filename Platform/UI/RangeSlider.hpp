@@ -3,12 +3,14 @@
 // minimum and maximum values, with optional stepping. A person's drag of a
 // handle sends value changed and tells the delegate of both values; lifting
 // the finger sends editing did end and tells the delegate the touches ended.
+// Its labels show the selected values rounded to whole numbers.
 #include <memory>
 #include <optional>
 
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/TouchTracking.hpp"
 
 namespace ui {
 
@@ -23,7 +25,7 @@ public:
 
 enum class RangeSliderHandle { lower, upper };
 
-class UI_EXPORT RangeSlider : public Control {
+class UI_EXPORT RangeSlider : public Control, public TouchTracking {
 public:
     using Control::Control;
 
@@ -54,12 +56,27 @@ public:
     bool endTouches();
     std::optional<RangeSliderHandle> draggedHandle() const { return dragged_; }
 
+    // Where the handles are drawn in the given bounds: their diameter, the
+    // line's height from the top (under the labels), the x of a value's
+    // handle and the value at an x.
+    double handleSize(Rect forBounds) const { return std::min(handleDiameter, forBounds.height()); }
+    double lineY(Rect forBounds) const;
+    double handleCentreX(Rect forBounds, double atValue) const;
+    double valueAtX(Rect forBounds, double x) const;
+
+    // A finger on a handle (the nearer one) drags it as drag() does; the lift
+    // ends the touches.
+    bool beginTracking(Point point) override;
+    void continueTracking(Point point) override;
+    void endTracking(Point point) override;
+
     std::vector<std::string> visibleTexts() const override;
 
 private:
     double stepped(double v) const;
     double min_ = 0, max_ = 100, lower_ = 0, upper_ = 100;
     std::optional<RangeSliderHandle> dragged_;
+    double grab_ = 0; // the finger's distance from the handle's centre
 };
 
 } // namespace ui

@@ -10,6 +10,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/ContextMenu.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -18,6 +19,7 @@
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -225,6 +227,11 @@ ActionResult ScreenActions::tap(const std::string& target) const {
         if (std::static_pointer_cast<MenuButton>(shown)->chooseMenuAction(target)) return ActionResult::success();
         return ActionResult::failure("no entry \"" + target + "\" in the open menu");
     }
+    // A held item's menu likewise.
+    if (auto shown = ContextMenuPresentation::current(); shown && window) {
+        if (shown->choose(target)) return ActionResult::success();
+        return ActionResult::failure("no entry \"" + target + "\" in the open menu");
+    }
     auto v = find(target);
     // A finger reaches only what is shown: of views sharing an identifier
     // (rows of one kind), the first shown one.
@@ -328,6 +335,24 @@ ActionResult ScreenActions::tapAt(Point point) const {
     // The nearest control under the finger takes the tap; else the list row or
     // collection item there, unless a recogniser of the row already took it.
     for (auto v = hit; v; v = v == root_ ? nullptr : v->superview()) {
+        // A segmented control (a tab strip) takes the segment under the
+        // finger, drawn side by side in equal widths; a page control turns
+        // a page towards the half it is touched in.
+        if (auto segments = std::dynamic_pointer_cast<SegmentedControl>(v); segments && segments->numberOfSegments() > 0) {
+            const Point local = root_->convert(point, v.get());
+            const double width = v->bounds().width() / static_cast<double>(segments->numberOfSegments());
+            const auto index = static_cast<std::size_t>(std::clamp(std::floor((local.x - v->bounds().minX()) / width), 0.0,
+                                                                   static_cast<double>(segments->numberOfSegments() - 1)));
+            if (!segments->isTouchable()) return ActionResult::failure(target + " cannot be tapped now");
+            segments->select(index);
+            return ActionResult::success();
+        }
+        if (auto pages = std::dynamic_pointer_cast<PageControl>(v)) {
+            const Point local = root_->convert(point, v.get());
+            const int page = pages->currentPage() + (local.x < v->bounds().midX() ? -1 : 1);
+            if (page >= 0 && page < pages->numberOfPages()) pages->selectPage(page);
+            return ActionResult::success();
+        }
         if (std::dynamic_pointer_cast<Control>(v)) return screenActionsTapView(v, target);
         if (recognised) continue;
         const bool tableCell = std::dynamic_pointer_cast<TableViewCell>(v) != nullptr;
@@ -339,6 +364,61 @@ ActionResult ScreenActions::tapAt(Point point) const {
                 return screenActionsTapView(v, target);
     }
     return ActionResult::success();
+}
+
+ActionResult ScreenActions::holdAt(Point point, double seconds, std::shared_ptr<LongPressGestureRecognizer>& held) const {
+    held.reset();
+    auto hit = root_ ? root_->hitTest(point) : nullptr;
+    if (!hit) return ActionResult::failure("nothing to press at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
+    for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
+        for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(v->gestureRecognizers()))
+            if (auto press = std::dynamic_pointer_cast<LongPressGestureRecognizer>(recognizer))
+                if (seconds >= press->minimumPressDuration && press->press(root_->convert(point, v.get()), seconds)) {
+                    held = press;
+                    return ActionResult::success();
+                }
+    if (seconds < longPressSeconds) return tapAt(point);
+    for (auto v = hit; v; v = v == root_ ? nullptr : v->superview()) {
+        if (auto button = std::dynamic_pointer_cast<MenuButton>(v); button && button->menu && !button->menu->children.empty()) {
+            if (button->showContextMenu()) return ActionResult::success();
+            return ActionResult::failure("the menu of what is pressed cannot open now");
+        }
+        auto cell = std::dynamic_pointer_cast<CollectionViewCell>(v);
+        if (!cell) continue;
+        for (auto list = cell->superview(); list; list = list->superview()) {
+            auto collection = std::dynamic_pointer_cast<CollectionView>(list);
+            if (!collection) continue;
+            auto delegate = collection->delegate();
+            auto path = collection->indexPathForCell(*cell);
+            auto menu = delegate && path ? delegate->contextMenuConfigurationForItem(*collection, *path) : std::nullopt;
+            if (!menu) return ActionResult::failure("the pressed item has no menu");
+            if (!ContextMenuPresentation::present(cell, std::move(*menu))) return ActionResult::failure("the pressed item's menu is empty");
+            return ActionResult::success();
+        }
+    }
+    return ActionResult::failure("nothing at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ") takes a long press");
+}
+
+ActionResult ScreenActions::pressAt(Point point, double seconds) const {
+    std::shared_ptr<LongPressGestureRecognizer> held;
+    auto result = holdAt(point, seconds, held);
+    if (held) held->release();
+    return result;
+}
+
+ActionResult ScreenActions::press(const std::string& target, double seconds) const {
+    auto v = find(target);
+    if (v && !v->isEffectivelyVisible())
+        for (const auto& shown : findAll([&](const View& view) { return view.accessibilityIdentifier == target; }))
+            if (shown->isEffectivelyVisible()) {
+                v = shown;
+                break;
+            }
+    if (!v) v = findInRow(target);
+    if (!v) v = findByText(target);
+    if (!v || !v->isEffectivelyVisible()) return ActionResult::failure("no \"" + target + "\" on screen");
+    const Rect b = v->bounds();
+    return pressAt(v->convert(Point{b.midX(), b.midY()}, root_.get()), seconds);
 }
 
 ActionResult ScreenActions::type(const std::string& identifier, const std::string& text) const {
@@ -354,6 +434,10 @@ ActionResult ScreenActions::type(const std::string& identifier, const std::strin
         return ActionResult::failure("text view \"" + identifier + "\" refused typing");
     }
     if (auto picker = std::dynamic_pointer_cast<DatePicker>(v)) return screenActionsPickDate(*picker, identifier, text);
+    if (auto searchBar = std::dynamic_pointer_cast<SearchBar>(v)) {
+        if (searchBar->isEffectivelyVisible() && searchBar->type(text)) return ActionResult::success();
+        return ActionResult::failure("search bar \"" + identifier + "\" refused typing");
+    }
     // A field of a web page on screen, by its name, placeholder, label or id.
     if (!v)
         for (const auto& shown : findAll([](const View& view) { return dynamic_cast<const WebView*>(&view) && view.isEffectivelyVisible(); }))
@@ -421,6 +505,11 @@ std::shared_ptr<ViewController> topScreen(const Window& window) {
 }
 
 ActionResult goBack(const Window& window, bool animated) {
+    // An open menu ends first, as a touch outside it would.
+    if (auto menu = ContextMenuPresentation::current()) {
+        menu->dismiss();
+        return ActionResult::success();
+    }
     auto top = topPresentedController(window);
     if (top && top != window.rootViewController()) {
         // An alert that asks a question waits for one of its answers: neither

@@ -16,6 +16,7 @@
 
 namespace ui {
 
+class LongPressGestureRecognizer;
 class View;
 class ViewController;
 class Window;
@@ -57,7 +58,19 @@ public:
     // innermost first, then the nearest control, list row or collection item
     // unless a recogniser that cancels touches recognised it.
     ActionResult tapAt(Point point) const;
-    // Types into a text field or text view; a date picker takes the text as a
+    // A finger held still at the point for `seconds`: the long-press
+    // recognisers of the view hit there and of its ancestors, innermost
+    // first, the first that begins takes it (and gets `held`, to be released
+    // at the lift); else a held list item shows its delegate's context menu
+    // beside it, a button with a menu shows that. A hold too short for any
+    // of them is a tap.
+    ActionResult holdAt(Point point, double seconds, std::shared_ptr<LongPressGestureRecognizer>& held) const;
+    // The same, then the lift; by identifier or shown text, at the target's middle.
+    ActionResult pressAt(Point point, double seconds) const;
+    ActionResult press(const std::string& identifierOrText, double seconds) const;
+    // The system's long press: how long a context menu's hold lasts.
+    static constexpr double longPressSeconds = 0.5;
+    // Types into a text field, text view or search bar; a date picker takes the text as a
     // date ("yyyy-MM-dd HH:mm" or "yyyy-MM-dd" in the device's zone) and
     // picks it as a person does (editor opened, date picked, editor closed).
     ActionResult type(const std::string& identifier, const std::string& text) const;

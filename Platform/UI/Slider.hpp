@@ -4,10 +4,11 @@
 
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/TouchTracking.hpp"
 
 namespace ui {
 
-class UI_EXPORT Slider : public Control {
+class UI_EXPORT Slider : public Control, public TouchTracking {
 public:
     using Control::Control;
     double minimumValue = 0, maximumValue = 1;
@@ -28,8 +29,23 @@ public:
         return true;
     }
 
+    // Where the thumb is drawn in the given bounds: its diameter, and the x of
+    // its centre at a value (the thumb stays inside the track).
+    double thumbDiameter(Rect forBounds) const { return std::min(28.0, forBounds.height()); }
+    double thumbCentreX(Rect forBounds, double atValue) const;
+    // The value whose thumb centre lies at x.
+    double valueAtX(Rect forBounds, double x) const;
+
+    // A finger on the thumb drags it: touch down, value changed as it moves
+    // (at the lift only, when not continuous), touch up inside or outside.
+    bool beginTracking(Point point) override;
+    void continueTracking(Point point) override;
+    void endTracking(Point point) override;
+
 private:
     double value_ = 0;
+    double grab_ = 0; // the finger's distance from the thumb's centre
+    bool moved_ = false;
 };
 
 } // namespace ui

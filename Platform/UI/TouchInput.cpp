@@ -6,11 +6,13 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DropInteraction.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/PanTouch.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/TouchTracking.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace ui {
@@ -23,14 +25,56 @@ void TouchInput::press(Point point) {
     pan_.reset();
     if (drag_) drag_->cancel();
     drag_.reset();
+    tracked_.reset();
+    tracking_ = nullptr;
     pressed_ = true;
     start_ = last_ = point;
     lastTime_ = dispatch::Clock::uptime();
     velocity_ = {};
+    heldLong_ = false;
+    held_.reset();
+    if (track(point)) return;
+    // Still held when the long press is due: it is one.
+    const unsigned number = ++*pressNumber_;
+    std::weak_ptr<unsigned> weak = pressNumber_;
+    dispatch::Queue::main()->asyncAfter(ScreenActions::longPressSeconds, [this, weak, number] {
+        if (auto current = weak.lock(); current && *current == number) holdLong();
+    });
+}
+
+// Where nothing takes a long press the touch goes on as any other (a lift
+// is still a tap, a move a pan).
+void TouchInput::holdLong() {
+    if (!pressed_ || pan_ || drag_ || tracking_) return;
+    heldLong_ = bool(ScreenActions(window_).holdAt(start_, ScreenActions::longPressSeconds, held_));
+}
+
+// The innermost control under the finger that follows it takes the touch.
+bool TouchInput::track(Point point) {
+    for (auto v = window_->hitTest(point); v; v = v->superview()) {
+        auto* tracking = dynamic_cast<TouchTracking*>(v.get());
+        if (!tracking) continue;
+        if (!tracking->beginTracking(window_->convert(point, v.get()))) return false;
+        tracked_ = v;
+        tracking_ = tracking;
+        return true;
+    }
+    return false;
 }
 
 void TouchInput::move(Point point) {
     if (!pressed_) return;
+    if (tracking_) {
+        tracking_->continueTracking(window_->convert(point, tracked_.get()));
+        last_ = point;
+        return;
+    }
+    if (heldLong_) {
+        if (point == last_) return;
+        last_ = point;
+        if (auto view = held_ ? held_->view() : nullptr) held_->moveTo(window_->convert(point, view.get()));
+        return;
+    }
     const Point translation{point.x - start_.x, point.y - start_.y};
     if (!pan_ && !drag_ && std::hypot(translation.x, translation.y) < slop) return;
     const double now = dispatch::Clock::uptime();
@@ -67,6 +111,19 @@ void TouchInput::stroke(Point from, Point to, Point velocity) {
 
 void TouchInput::release() {
     pressed_ = false;
+    ++*pressNumber_;
+    if (heldLong_) {
+        heldLong_ = false;
+        if (auto held = std::move(held_)) held->release();
+        return;
+    }
+    if (tracking_) {
+        auto tracked = std::move(tracked_);
+        auto* tracking = tracking_;
+        tracking_ = nullptr;
+        tracking->endTracking(window_->convert(last_, tracked.get()));
+        return;
+    }
     if (drag_) {
         drag_->drop();
         drag_.reset();
@@ -119,6 +176,8 @@ void TouchInput::hover(Point point) {
 
 bool TouchInput::scroll(Point point, double points) {
     for (auto v = window_->hitTest(point); v; v = v->superview()) {
+        if (auto* tracking = dynamic_cast<TouchTracking*>(v.get()); tracking && tracking->wheel(window_->convert(point, v.get()), points))
+            return true;
         auto scrollView = std::dynamic_pointer_cast<ScrollView>(v);
         if (!scrollView || !scrollView->isScrollEnabled) continue;
         const double limit = std::max(0.0, scrollView->contentSize().height - scrollView->bounds().size.height);

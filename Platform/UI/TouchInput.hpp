@@ -1,9 +1,11 @@
 #pragma once
 // A pointer standing in for one finger on a window, plus the hardware
-// keyboard: presses, moves and lifts become the toolkit's own touches (a lift
-// without a move is a tap through ScreenActions::tapAt, a move past the slop
-// a PanTouch, or the drag of a collection item that can be dragged, dropped
-// where it is let go), the wheel scrolls the scroll view under the pointer, keys go
+// keyboard: presses, moves and lifts become the toolkit's own touches (a
+// press on a control that follows the finger, a slider's thumb, goes to it
+// alone; a lift without a move is a tap through ScreenActions::tapAt, a move
+// past the slop a PanTouch, or the drag of a collection item that can be
+// dragged, dropped where it is let go; held still for the system's long
+// press, a long press through ScreenActions::holdAt, ended at the lift), the wheel scrolls the scroll view under the pointer, keys go
 // to the first responder. Points are in the window's coordinates. Main thread.
 #include <memory>
 #include <string>
@@ -14,7 +16,10 @@
 namespace ui {
 
 class DragDriver;
+class LongPressGestureRecognizer;
 class PanTouch;
+class TouchTracking;
+class View;
 class Window;
 
 class UI_EXPORT TouchInput {
@@ -58,6 +63,15 @@ private:
     Point velocity_;
     std::unique_ptr<PanTouch> pan_;
     std::unique_ptr<DragDriver> drag_;
+    // The control following this finger (a slider), while pressed.
+    std::shared_ptr<View> tracked_;
+    TouchTracking* tracking_ = nullptr;
+    // The press's number, for the hold's timer; whether it was held long.
+    std::shared_ptr<unsigned> pressNumber_ = std::make_shared<unsigned>(0);
+    bool heldLong_ = false;
+    std::shared_ptr<LongPressGestureRecognizer> held_;
+    void holdLong();
+    bool track(Point point);
     bool liftItem();
     void release();
     void hover(Point point);

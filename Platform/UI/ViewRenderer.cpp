@@ -2,6 +2,7 @@
 #include "Platform/UI/WebPageView.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <mutex>
 #include <string>
@@ -23,6 +24,9 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/ImageLayer.hpp"
+#include "Platform/UI/ChartView.hpp"
+#include "Platform/UI/MapView.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/SystemTexts.hpp"
@@ -308,11 +312,37 @@ void drawShape(const Pen& pen, const ShapeLayer& layer, Rect r) {
     pen.g.restoreState();
 }
 
+// The picture in the layer by its gravity; black where a fitted one leaves room.
+void drawImageLayer(const Pen& pen, const ImageLayer& layer, Rect r) {
+    auto image = layer.currentContents();
+    if (!image || isEmpty(r)) return;
+    const Size size = image->size();
+    Rect to = r;
+    const bool fit = layer.videoGravity == "AVLayerVideoGravityResizeAspect";
+    const bool fill = layer.videoGravity == "AVLayerVideoGravityResizeAspectFill";
+    if ((fit || fill) && size.width > 0 && size.height > 0) {
+        const double scale = fit ? std::min(r.width() / size.width, r.height() / size.height)
+                                 : std::max(r.width() / size.width, r.height() / size.height);
+        to = {r.midX() - size.width * scale / 2, r.midY() - size.height * scale / 2, size.width * scale, size.height * scale};
+    }
+    pen.g.saveState();
+    pen.g.beginPath();
+    pen.g.addRect(r);
+    pen.g.clipToPath();
+    if (fit) {
+        pen.fillColor(Color::black());
+        pen.g.fill(r);
+    }
+    drawPixels(pen, *image, to, Color::black());
+    pen.g.restoreState();
+}
+
 void drawSublayers(const Pen& pen, const Layer& layer) {
     for (auto& sub : layer.sublayers()) {
         const Rect r = sub->frame;
         if (auto* gradient = dynamic_cast<const GradientLayer*>(sub.get())) drawGradient(pen, *gradient, r);
         else if (auto* shape = dynamic_cast<const ShapeLayer*>(sub.get())) drawShape(pen, *shape, r);
+        else if (auto* picture = dynamic_cast<const ImageLayer*>(sub.get())) drawImageLayer(pen, *picture, r);
         pen.g.saveState();
         pen.g.translate(r.minX(), r.minY());
         drawSublayers(pen, *sub);
@@ -519,10 +549,8 @@ void drawProgress(const Pen& pen, const ProgressView& view, Rect b) {
 void drawSlider(const Pen& pen, const Slider& slider, Rect b) {
     const Rect track = slider.trackRect({0, 0, b.width(), b.height()});
     if (isEmpty(track)) return;
-    const double span = slider.maximumValue - slider.minimumValue;
-    const double fraction = span > 0 ? std::clamp((slider.value() - slider.minimumValue) / span, 0.0, 1.0) : 0;
-    const double knob = std::min(28.0, b.height());
-    const double x = track.minX() + (track.width() - knob) * fraction + knob / 2;
+    const double knob = slider.thumbDiameter({0, 0, b.width(), b.height()});
+    const double x = slider.thumbCentreX({0, 0, b.width(), b.height()}, slider.value());
     pen.fillColor(slider.maximumTrackTintColor.value_or(Color(RGBA{0.47, 0.47, 0.5, 0.2})));
     pen.fillRounded(track, track.height() / 2);
     pen.fillColor(slider.minimumTrackTintColor.value_or(slider.tintColor()));
@@ -537,18 +565,15 @@ void drawSlider(const Pen& pen, const Slider& slider, Rect b) {
 // The line across, tinted between the two handles, each handle its image (a
 // round knob without one), and unless hidden each selected value over its handle.
 void drawRangeSlider(const Pen& pen, const RangeSlider& slider, Rect b) {
-    const double knob = std::min(slider.handleDiameter, b.height());
+    const Rect all{0, 0, b.width(), b.height()};
+    const double knob = slider.handleSize(all);
     if (b.width() <= knob || knob <= 0) return;
     const auto texts = slider.visibleTexts();
     const Font minFont = slider.minLabelFont.value_or(Font::system(12));
     const Font maxFont = slider.maxLabelFont.value_or(Font::system(12));
     const double labels = texts.size() == 2 ? std::ceil(std::max(minFont.pointSize(), maxFont.pointSize()) * 1.3) : 0;
-    const double midY = labels > 0 ? std::min(b.height() - knob / 2, labels + knob / 2 + 2) : b.height() / 2;
-    const double span = slider.maxValue() - slider.minValue();
-    auto xOf = [&](double v) {
-        const double f = span > 0 ? std::clamp((v - slider.minValue()) / span, 0.0, 1.0) : 0;
-        return knob / 2 + (b.width() - knob) * f;
-    };
+    const double midY = slider.lineY(all);
+    auto xOf = [&](double v) { return slider.handleCentreX(all, v); };
     const double lower = xOf(slider.selectedMinValue()), upper = xOf(slider.selectedMaxValue());
     const double line = std::max(1.0, slider.lineHeight);
     pen.fillColor(Color(RGBA{0.47, 0.47, 0.5, 0.25}));
@@ -577,6 +602,242 @@ void drawRangeSlider(const Pen& pen, const RangeSlider& slider, Rect b) {
                TextLook{minFont, slider.minLabelColor.value_or(Color::label()), TextAlignment::center, 1, false, 0});
     drawTextIn(pen, texts[1], {std::clamp(upper - labelWidth / 2, 0.0, b.width() - labelWidth), 0, labelWidth, labels},
                TextLook{maxFont, slider.maxLabelColor.value_or(Color::label()), TextAlignment::center, 1, false, 0});
+}
+
+// -- Charts --
+
+void chartStroke(const Pen& pen, const Color& color, double width, const std::vector<Point>& points, bool closed = false) {
+    if (points.size() < 2) return;
+    pen.g.setStrokeColor(pen.resolve(color));
+    pen.g.setLineWidth(width);
+    pen.g.beginPath();
+    pen.g.moveTo(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) pen.g.lineTo(points[i]);
+    if (closed) pen.g.closePath();
+    pen.g.strokePath();
+}
+
+// The plot of lines and bars: grid and axis lines, the left axis's labels at
+// its ends and middle, the x axis's at each entry of the first set.
+void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data, const Point& origin) {
+    const Rect plot = chart.plotRect();
+    auto at = [&](double x, double y) {
+        const Point p = chart.pointFor(x, y);
+        return Point{p.x - origin.x, p.y - origin.y};
+    };
+    const Rect area{plot.minX() - origin.x, plot.minY() - origin.y, plot.width(), plot.height()};
+    const auto ys = chart.yRange(ChartAxisDependency::left);
+    const Font labelFont = chart.leftAxis.labelFont.value_or(Font::system(10));
+    if (ys && chart.leftAxis.enabled) {
+        for (int i = 0; i <= 2; ++i) {
+            const double value = ys->min + (ys->max - ys->min) * i / 2;
+            const double y = at(0, value).y;
+            if (chart.leftAxis.drawGridLinesEnabled)
+                chartStroke(pen, chart.leftAxis.gridColor.value_or(Color::grey(0.85)), chart.leftAxis.gridLineWidth,
+                            {{area.minX(), y}, {area.maxX(), y}});
+            if (chart.leftAxis.drawLabelsEnabled)
+                drawTextIn(pen, chart.leftAxis.label(value), {0, y - 6, area.minX() - 4, 12},
+                           TextLook{labelFont, chart.leftAxis.labelTextColor.value_or(Color::grey(0.4)), TextAlignment::right, 1, false, 0});
+        }
+    }
+    if (chart.xAxis.enabled && chart.xAxis.drawLabelsEnabled && !data.dataSets.empty()) {
+        const bool top = chart.xAxis.labelPosition != ChartXAxisLabelPosition::bottom;
+        const Font font = chart.xAxis.labelFont.value_or(Font::system(10));
+        for (const auto& entry : data.dataSets.front().entries) {
+            const double x = at(entry.x, 0).x;
+            drawTextIn(pen, chart.xAxis.label(entry.x), {x - 24, top ? area.minY() - 16 : area.maxY() + 3, 48, 12},
+                       TextLook{font, chart.xAxis.labelTextColor.value_or(Color::grey(0.4)), TextAlignment::center, 1, false, 0});
+        }
+    }
+    if (chart.xAxis.drawAxisLineEnabled)
+        chartStroke(pen, chart.xAxis.axisLineColor.value_or(Color::grey(0.6)), chart.xAxis.axisLineWidth,
+                    {{area.minX(), area.maxY()}, {area.maxX(), area.maxY()}});
+    if (chart.leftAxis.drawAxisLineEnabled)
+        chartStroke(pen, chart.leftAxis.axisLineColor.value_or(Color::grey(0.6)), chart.leftAxis.axisLineWidth,
+                    {{area.minX(), area.minY()}, {area.minX(), area.maxY()}});
+    for (const auto& set : data.dataSets) {
+        if (!set.visible || set.entries.empty()) continue;
+        if (chart.kind() == ChartKind::bar) {
+            for (std::size_t i = 0; i < set.entries.size(); ++i) {
+                const auto& e = set.entries[i];
+                const Point a = at(e.x - data.barWidth / 2, std::max(0.0, e.y)), z = at(e.x + data.barWidth / 2, std::min(0.0, e.y));
+                pen.fillColor(set.color(i));
+                pen.g.fill({a.x, a.y, z.x - a.x, z.y - a.y});
+            }
+            continue;
+        }
+        std::vector<Point> points;
+        for (const auto& e : set.entries) points.push_back(at(e.x, e.y));
+        if (set.drawFilledEnabled) {
+            pen.g.saveState();
+            pen.g.setAlpha(set.fillAlpha);
+            pen.g.setFillColor(pen.resolve(set.fillColor.value_or(set.color(0))));
+            pen.g.beginPath();
+            pen.g.moveTo({points.front().x, area.maxY()});
+            for (const auto& p : points) pen.g.lineTo(p);
+            pen.g.lineTo({points.back().x, area.maxY()});
+            pen.g.closePath();
+            pen.g.fillPath();
+            pen.g.restoreState();
+        }
+        chartStroke(pen, set.color(0), std::max(0.5, set.lineWidth), points);
+        if (!set.drawCirclesEnabled) continue;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double r = std::min(set.circleRadius, 6.0);
+            pen.fillColor(set.circleColors.empty() ? set.color(0) : set.circleColors[i % set.circleColors.size()]);
+            pen.g.fillEllipse({points[i].x - r, points[i].y - r, 2 * r, 2 * r});
+        }
+    }
+}
+
+// The first set's slices clockwise from the top, the hole and the centre text.
+void drawChartPie(const Pen& pen, const ChartView& chart, const ChartData& data, Rect area) {
+    if (data.dataSets.empty()) return;
+    const auto& set = data.dataSets.front();
+    const auto shares = data.percentages(0);
+    const Point centre{area.midX(), area.midY()};
+    const double radius = std::max(0.0, std::min(area.width(), area.height()) / 2 - 4);
+    double angle = -1.5707963267948966;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        const double sweep = shares[i] / 100 * 6.283185307179586;
+        if (sweep <= 0) continue;
+        pen.fillColor(set.color(i));
+        pen.g.beginPath();
+        pen.g.moveTo(centre);
+        pen.g.arc(centre, radius, angle, angle + sweep, false);
+        pen.g.closePath();
+        pen.g.fillPath();
+        angle += sweep;
+    }
+    if (chart.drawHoleEnabled) {
+        const double hole = radius * chart.holeRadiusPercent;
+        pen.fillColor(chart.holeColor.value_or(Color::white()));
+        pen.g.fillEllipse({centre.x - hole, centre.y - hole, 2 * hole, 2 * hole});
+        if (chart.centerText)
+            drawTextIn(pen, *chart.centerText, {centre.x - hole, centre.y - 10, 2 * hole, 20},
+                       TextLook{Font::system(13, FontWeight::medium), Color::label(), TextAlignment::center, 1, false, 0});
+    }
+}
+
+// The web (a ring at the top value and at its half, a spoke an entry) and
+// each set's shape over it.
+void drawChartRadar(const Pen& pen, const ChartView& chart, const ChartData& data, Rect area) {
+    std::size_t spokes = 0;
+    for (const auto& set : data.dataSets) spokes = std::max(spokes, set.entries.size());
+    if (spokes < 3) return;
+    const auto ys = chart.yRange(ChartAxisDependency::left);
+    const double top = ys && ys->max > 0 ? ys->max : 1;
+    const Point centre{area.midX(), area.midY()};
+    const double radius = std::max(0.0, std::min(area.width(), area.height()) / 2 - 16);
+    auto spoke = [&](std::size_t i, double fraction) {
+        const double a = -1.5707963267948966 + 6.283185307179586 * static_cast<double>(i) / static_cast<double>(spokes);
+        return Point{centre.x + std::cos(a) * radius * fraction, centre.y + std::sin(a) * radius * fraction};
+    };
+    for (const double ring : {0.5, 1.0}) {
+        std::vector<Point> web;
+        for (std::size_t i = 0; i < spokes; ++i) web.push_back(spoke(i, ring));
+        chartStroke(pen, Color::grey(0.8), 1, web, true);
+    }
+    for (std::size_t i = 0; i < spokes; ++i) chartStroke(pen, Color::grey(0.8), 1, {centre, spoke(i, 1)});
+    for (const auto& set : data.dataSets) {
+        if (!set.visible || set.entries.empty()) continue;
+        std::vector<Point> shape;
+        for (std::size_t i = 0; i < set.entries.size(); ++i) shape.push_back(spoke(i, std::clamp(set.entries[i].y / top, 0.0, 1.0)));
+        if (set.drawFilledEnabled) {
+            pen.g.saveState();
+            pen.g.setAlpha(set.fillAlpha);
+            pen.g.setFillColor(pen.resolve(set.fillColor.value_or(set.color(0))));
+            pen.g.beginPath();
+            pen.g.moveTo(shape.front());
+            for (const auto& p : shape) pen.g.lineTo(p);
+            pen.g.closePath();
+            pen.g.fillPath();
+            pen.g.restoreState();
+        }
+        chartStroke(pen, set.color(0), std::max(0.5, set.lineWidth), shape, true);
+    }
+}
+
+void drawChart(const Pen& pen, const ChartView& chart, Rect b) {
+    const auto& data = chart.data();
+    if (!data || data->isEmpty()) {
+        drawTextIn(pen, chart.noDataText, {0, b.height() / 2 - 10, b.width(), 20},
+                   TextLook{chart.noDataFont.value_or(Font::system(12)), chart.noDataTextColor.value_or(Color::grey(0.5)),
+                            TextAlignment::center, 1, false, 0});
+        return;
+    }
+    const Point origin{b.minX(), b.minY()};
+    const auto legend = chart.legendEnabled ? chart.legendEntries() : std::vector<ChartLegendEntry>{};
+    const Rect area{0, 0, b.width(), b.height() - (legend.empty() ? 0 : 22)};
+    if (chart.kind() == ChartKind::pie) drawChartPie(pen, chart, *data, area);
+    else if (chart.kind() == ChartKind::radar) drawChartRadar(pen, chart, *data, area);
+    else drawChartPlot(pen, chart, *data, origin);
+    // The legend: a square of each colour before its label, in a row at the bottom.
+    double x = 8;
+    const Font font = chart.legendFont.value_or(Font::system(11));
+    for (const auto& entry : legend) {
+        pen.fillColor(entry.color);
+        pen.g.fill({x, b.height() - 15, 8, 8});
+        const double width = widthOf(entry.label, font);
+        drawTextIn(pen, entry.label, {x + 12, b.height() - 18, width + 2, 14},
+                   TextLook{font, chart.legendTextColor.value_or(Color::label()), TextAlignment::left, 1, false, 0});
+        x += 12 + width + 12;
+    }
+}
+
+// A plain map: land, a grid of round degrees with their values at the
+// edges, the user's blue dot and the red pin of the centre.
+void drawMap(const Pen& pen, const MapView& map, Rect b) {
+    const Rect all{0, 0, b.width(), b.height()};
+    pen.fillColor(Color::hex(0xE9EFE2));
+    pen.g.fill(all);
+    const auto topLeft = map.coordinateAt({b.minX(), b.minY()});
+    const auto bottomRight = map.coordinateAt({b.maxX(), b.maxY()});
+    const double span = std::max(1e-9, topLeft.latitude - bottomRight.latitude);
+    double step = 10;
+    for (const double candidate : {10.0, 5.0, 2.0, 1.0, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01, 0.005, 0.002, 0.001})
+        if (b.height() * candidate / span >= 60) step = candidate;
+    const Font font = Font::system(10);
+    const TextLook look{font, Color::grey(0.45), TextAlignment::left, 1, false, 0};
+    auto degrees = [step](double value) {
+        char text[32];
+        const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : step >= 0.01 ? 2 : 3;
+        std::snprintf(text, sizeof text, "%.*f°", decimals, value);
+        return std::string(text);
+    };
+    pen.g.setStrokeColor(pen.resolve(Color::grey(0.78)));
+    pen.g.setLineWidth(1);
+    for (double lat = std::ceil(bottomRight.latitude / step) * step; lat <= topLeft.latitude; lat += step) {
+        const double y = map.pointFor({lat, topLeft.longitude}).y - b.minY();
+        pen.g.beginPath();
+        pen.g.moveTo({0, y});
+        pen.g.lineTo({b.width(), y});
+        pen.g.strokePath();
+        drawTextIn(pen, degrees(lat), {4, y - 14, 60, 12}, look);
+    }
+    for (double lon = std::ceil(topLeft.longitude / step) * step; lon <= bottomRight.longitude; lon += step) {
+        const double x = map.pointFor({topLeft.latitude, lon}).x - b.minX();
+        pen.g.beginPath();
+        pen.g.moveTo({x, 0});
+        pen.g.lineTo({x, b.height()});
+        pen.g.strokePath();
+        drawTextIn(pen, degrees(lon), {x + 3, 4, 60, 12}, look);
+    }
+    if (auto user = map.userLocation().coordinate) {
+        const Point at = map.pointFor(*user);
+        pen.fillColor(Color::white());
+        pen.g.fillEllipse({at.x - b.minX() - 9, at.y - b.minY() - 9, 18, 18});
+        pen.fillColor(Color::systemBlue());
+        pen.g.fillEllipse({at.x - b.minX() - 6, at.y - b.minY() - 6, 12, 12});
+    }
+    // The pin stands on the centre: its point there, its head above.
+    const Point centre{b.width() / 2, b.height() / 2};
+    pen.fillColor(Color::hex(0xB0161E));
+    pen.g.fill({centre.x - 1, centre.y - 18, 2, 18});
+    pen.fillColor(Color::hex(0xE53935));
+    pen.g.fillEllipse({centre.x - 8, centre.y - 32, 16, 16});
+    pen.fillColor(Color::white());
+    pen.g.fillEllipse({centre.x - 3, centre.y - 27, 6, 6});
 }
 
 // The compact picker: its date and its time each in a grey rounded box, side
@@ -797,6 +1058,8 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* progress = dynamic_cast<ProgressView*>(&view)) drawProgress(pen, *progress, b);
     else if (auto* slider = dynamic_cast<Slider*>(&view)) drawSlider(pen, *slider, b);
     else if (auto* range = dynamic_cast<RangeSlider*>(&view)) drawRangeSlider(pen, *range, b);
+    else if (auto* map = dynamic_cast<MapView*>(&view)) drawMap(pen, *map, b);
+    else if (auto* chart = dynamic_cast<ChartView*>(&view)) drawChart(pen, *chart, b);
     else if (auto* picker = dynamic_cast<DatePicker*>(&view)) drawDatePicker(pen, *picker, b);
     else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
     else if (auto* tab = dynamic_cast<TabBarButton*>(&view)) drawTabBarButton(pen, *tab, b);

@@ -47,7 +47,7 @@ public:
         return region(surface(), {origin.x, origin.y, view.bounds().width(), view.bounds().height()});
     }
     ui::Bitmap region(const ui::Bitmap& picture, ui::Rect rect) const {
-        const int f = desktop->factor();
+        const double f = desktop->factor();
         const int x0 = std::max(0, static_cast<int>(rect.minX() * f)), y0 = std::max(0, static_cast<int>(rect.minY() * f));
         const int x1 = std::min(picture.width, static_cast<int>(rect.maxX() * f));
         const int y1 = std::min(picture.height, static_cast<int>(rect.maxY() * f));
@@ -61,22 +61,29 @@ public:
     // Queues the event as SDL's own, lets the window take it and the
     // application run what it started, then draws.
     void push(SDL_Event event) {
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        queue(event);
         ASSERT_TRUE(desktop->pump());
         settle_();
         desktop->redraw();
     }
-    void button(Uint32 type, ui::Point at) {
+    // Queued only: the next push takes it with its own event, at once.
+    void queue(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static SDL_Event buttonEvent(Uint32 type, Sint32 x, Sint32 y, Uint32 windowID) {
         SDL_Event event{};
         event.type = type;
-        event.button.windowID = SDL_GetWindowID(desktop->sdlWindow());
+        event.button.windowID = windowID;
         event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = pixel(at.x);
-        event.button.y = pixel(at.y);
-        push(event);
+        event.button.x = x;
+        event.button.y = y;
+        return event;
     }
+    void button(Uint32 type, ui::Point at) {
+        push(buttonEvent(type, pixel(at.x), pixel(at.y), SDL_GetWindowID(desktop->sdlWindow())));
+    }
+    // Down and up together, as a quick click (a button held while the clock
+    // runs is a long press).
     void click(ui::Point at) {
-        button(SDL_MOUSEBUTTONDOWN, at);
+        queue(buttonEvent(SDL_MOUSEBUTTONDOWN, pixel(at.x), pixel(at.y), SDL_GetWindowID(desktop->sdlWindow())));
         button(SDL_MOUSEBUTTONUP, at);
     }
     void click(const ui::View& view) { click(centre(view)); }

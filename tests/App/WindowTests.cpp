@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -42,7 +43,7 @@ TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsTheDashboard) {
     pointer.open();
     ASSERT_TRUE(driver().find("OnBoardingChoice.login")) << ui::dumpViewTree(*window());
     const auto size = ui::Screen::main().bounds().size;
-    ASSERT_EQ(pointer.surface().width, static_cast<int>(size.width) * pointer.desktop->factor());
+    ASSERT_EQ(pointer.surface().width, static_cast<int>(std::floor(size.width * pointer.desktop->factor())));
     const auto onboarding = pointer.surface();
 
     clickOn("OnBoardingChoice.login");

@@ -5,7 +5,16 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/MailComposeViewController.hpp"
 #include "Platform/UI/Pasteboard.hpp"
+#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/TouchInput.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/ViewDump.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -113,6 +122,102 @@ TEST_F(Sharing, OfferedActivities) {
         EXPECT_EQ(sheet->performActivity(activity->activityType()), c.offered) << c.name;
     }
     EXPECT_EQ(ImageToAppActivity().activityCategory(), ui::ActivityCategory::share);
+}
+
+// The sheet on screen, touched as a person touches it: its rows copy, save
+// into the data folder's "Files", run the screen's own activity or cancel,
+// each closing it and telling the handler.
+TEST_F(Sharing, TheDrawnSheetsRowsCopySaveRunTheApplicationsActivityAndCancel) {
+    drovo::test::TempDir folder;
+    auto& files = fnd::FileManager::defaultManager();
+    const auto previousFolder = files.dataFolder();
+    ASSERT_TRUE(files.setDataFolder(folder.path()).isSuccess());
+    auto window = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::ViewController>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    ui::Application::shared().setOpenableSchemes({"imageapp"});
+    auto bitmap = std::make_shared<ui::Bitmap>(4, 4);
+    for (std::size_t i = 0; i < bitmap->pixels.size(); ++i) bitmap->pixels[i] = i % 4 == 3 ? 255 : 200;
+    auto image = ui::Image::withBitmap(bitmap);
+    std::vector<std::string> heard;
+    auto present = [&](std::vector<ui::ActivityItem> items) {
+        auto sheet = std::make_shared<ui::ActivityViewController>(
+            std::move(items), std::vector<std::shared_ptr<ui::Activity>>{std::make_shared<ImageToAppActivity>()});
+        sheet->completionWithItemsHandler = [&](std::optional<std::string> type, bool completed, const auto&, const auto& error) {
+            heard.push_back(type.value_or("none") + (completed ? " done" : " not done") + (error ? " error" : ""));
+        };
+        root->present(sheet, false);
+        window->layoutIfNeeded();
+        return sheet;
+    };
+    ui::TouchInput finger(window);
+    auto touch = [&](const std::string& identifier) {
+        auto row = ui::ScreenActions(window).find(identifier);
+        ASSERT_TRUE(row && row->isEffectivelyVisible()) << identifier << "\n" << ui::dumpViewTree(*window);
+        const auto at = row->convertToWindow({row->bounds().midX(), row->bounds().midY()});
+        ASSERT_TRUE(window->bounds().contains(at)) << identifier;
+        finger.press(at);
+        finger.lift(at);
+    };
+
+    // A text and a link: copy puts both on the pasteboard, one item each.
+    auto sheet = present({std::string("Unisciti alla Lega Amici"), *fnd::URL::fromString("https://drovo.example/invito/ABC")});
+    EXPECT_EQ(sheet->offeredSystemActivities(),
+              (std::vector<std::string>{ui::ActivityViewController::copyToPasteboard, ui::ActivityViewController::saveToFiles}));
+    EXPECT_TRUE(ui::ScreenActions(window).findByText("Unisciti alla Lega Amici")) << "the item is shown";
+    EXPECT_FALSE(ui::ScreenActions(window).find("ActivityView.com.drovo.imageToApp")) << "no image, no such activity";
+    touch("ActivityView.copy");
+    EXPECT_FALSE(root->presentedViewController()) << "it closes";
+    ASSERT_EQ(ui::Pasteboard::general().numberOfItems(), 2u);
+    EXPECT_EQ(ui::Pasteboard::general().string(), "Unisciti alla Lega Amici");
+    EXPECT_EQ(std::get<std::string>(ui::Pasteboard::general().items()[1].at(ui::Pasteboard::plainTextType)),
+              "https://drovo.example/invito/ABC");
+
+    // Save: a text file in Files, a second save beside it.
+    present({std::string("Classifica")});
+    touch("ActivityView.saveToFiles");
+    present({std::string("Classifica")});
+    touch("ActivityView.saveToFiles");
+    const auto saved = ui::ActivityViewController::filesFolder();
+    EXPECT_EQ(saved, folder.path() / "Files");
+    const auto text = files.contents(saved / "Condiviso.txt");
+    ASSERT_TRUE(text.isSuccess());
+    EXPECT_EQ(std::string(text.value().begin(), text.value().end()), "Classifica\n");
+    EXPECT_TRUE(files.fileExists(saved / "Condiviso 2.txt"));
+
+    // An image: copied as PNG bytes, saved as a PNG; the application's activity runs.
+    present({image});
+    touch("ActivityView.copy");
+    ASSERT_EQ(ui::Pasteboard::general().numberOfItems(), 1u);
+    const auto png = std::get<fnd::Data>(ui::Pasteboard::general().items()[0].at("public.png"));
+    ASSERT_TRUE(ui::ImageCodec::decode(png).isSuccess());
+    present({image});
+    touch("ActivityView.saveToFiles");
+    EXPECT_TRUE(ui::ImageCodec::decode(files.contents(saved / "Condiviso.png").value()).isSuccess());
+    present({image});
+    touch("ActivityView.com.drovo.imageToApp");
+    present({image});
+    touch("ActivityView.cancel");
+    EXPECT_FALSE(root->presentedViewController());
+
+    // Saving where no folder can be made: the error reaches the handler.
+    present({std::string("x")});
+    std::filesystem::remove_all(saved);
+    files.writeAtomically(saved, std::string_view("a file in the way"));
+    touch("ActivityView.saveToFiles");
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         std::string(ui::ActivityViewController::copyToPasteboard) + " done",
+                         std::string(ui::ActivityViewController::saveToFiles) + " done",
+                         std::string(ui::ActivityViewController::saveToFiles) + " done",
+                         std::string(ui::ActivityViewController::copyToPasteboard) + " done",
+                         std::string(ui::ActivityViewController::saveToFiles) + " done",
+                         "com.drovo.imageToApp done",
+                         "none not done",
+                         std::string(ui::ActivityViewController::saveToFiles) + " not done error",
+                     }));
+    window->setRootViewController(nullptr);
+    ASSERT_TRUE(files.setDataFolder(previousFolder).isSuccess());
 }
 
 } // namespace

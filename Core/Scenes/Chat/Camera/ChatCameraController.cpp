@@ -78,6 +78,12 @@ void ChatCameraController::setupUI() {
         .disposed(disposeBag);
 }
 
+void ChatCameraController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    setupConstraints();
+    if (videoPreviewLayer) videoPreviewLayer->frame = view()->bounds();
+}
+
 void ChatCameraController::setupConstraints() {
     const auto bounds = view()->bounds();
     const auto insets = view()->safeAreaInsets();

@@ -37,6 +37,8 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    // The buttons and the preview follow the view's size (none yet at load).
+    void viewDidLayoutSubviews() override;
     void viewDidAppear(bool animated) override;
 
     virtual void checkCameraPermission();

@@ -582,6 +582,15 @@ std::optional<std::vector<ChannelChatController::ContextMenuAction>> ChannelChat
         {localizedString("chat_channel_chat.delete_message_option_alert.cancel_action.title"), std::nullopt, false, [] {}}};
 }
 
+std::optional<ui::Menu> ChannelChatController::contextMenuConfigurationForItem(ui::CollectionView&, ui::IndexPath indexPath) {
+    auto actions = contextMenuConfiguration(indexPath);
+    if (!actions) return std::nullopt;
+    ui::Menu menu;
+    for (auto& action : *actions)
+        menu.children.push_back({action.title, nullptr, action.systemImage.value_or(""), action.destructive, std::move(action.handler)});
+    return menu;
+}
+
 ui::Color ChannelChatController::avatarColor(const std::string& channelId) {
     static const char* const palette[] = {"3498DB", "27AE60", "C0392B", "E74C3C", "9B59B6", "8E44AD", "2980B9",
                                           "1ABC9C", "16A085", "2ECC71", "F1C40F", "F39C12", "E67E22", "D35400",

@@ -80,6 +80,8 @@ public:
     void scrollToLastId();
     // The long-press menu of an item; none where there is none.
     std::optional<std::vector<ContextMenuAction>> contextMenuConfiguration(ui::IndexPath indexPath);
+    // The same menu, shown beside the item a person holds down.
+    std::optional<ui::Menu> contextMenuConfigurationForItem(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
     // The avatar colour of a channel identifier.
     static ui::Color avatarColor(const std::string& channelId);
 

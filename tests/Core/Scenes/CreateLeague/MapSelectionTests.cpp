@@ -11,6 +11,9 @@
 #include "Platform/Services/RecordingLocationManager.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/MapView.hpp"
+#include "Platform/UI/TouchInput.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/Window.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -155,6 +158,40 @@ TEST_F(MapSelectionTest, ConfirmingLooksUpTheCentreClosesAndHandsThePlaceOver) {
     EXPECT_EQ(received[0]->city, "Roma");
     EXPECT_EQ(received[0]->nation, "Italia");
     EXPECT_EQ(navigation->presentedViewController(), nullptr) << "the picker is closed";
+}
+
+TEST_F(MapSelectionTest, AFingerDragsThePlaceUnderThePinTheWheelZoomsAndTheMapIsDrawn) {
+    server.route("/v3_lega/luogo", Route(200, {}, mapPlacesAnswer(mapRome), "application/json"));
+    open();
+    auto shown = map();
+    shown->setCamera(ui::MapCamera::lookingAtCenter({41.9, 12.3}, 100000, 0, 0));
+    window->layoutIfNeeded();
+    // Rome, drawn east of the pin, dragged onto it.
+    const auto rome = shown->convertToWindow(shown->pointFor({41.9, 12.5}));
+    const auto pin = shown->convertToWindow({shown->bounds().midX(), shown->bounds().midY()});
+    ASSERT_TRUE(window->bounds().contains(rome)) << "Rome is on the screen";
+    ui::TouchInput finger(window);
+    finger.stroke(rome, pin, {});
+    EXPECT_NEAR(shown->centerCoordinate().latitude, 41.9, 1e-6);
+    EXPECT_NEAR(shown->centerCoordinate().longitude, 12.5, 1e-6);
+
+    // The wheel towards the person shows more of the map.
+    ASSERT_TRUE(finger.scroll(rome, 80));
+    EXPECT_DOUBLE_EQ(shown->camera().centerCoordinateDistance, 200000);
+
+    // The pin's head is drawn red over the land.
+    const auto picture = ui::renderWindow(*window, window->bounds().size, 1);
+    const auto head = picture.pixel(static_cast<int>(pin.x), static_cast<int>(pin.y - 30));
+    EXPECT_GT(head.red, 0.8);
+    EXPECT_LT(head.green, 0.4);
+
+    ASSERT_TRUE(driver().tap("MapSelection.confirm"));
+    pumpUntil([this] { return !received.empty(); });
+    settle();
+    ASSERT_EQ(sent("/v3_lega/luogo").size(), 1u);
+    ASSERT_EQ(received.size(), 1u);
+    ASSERT_TRUE(received[0]);
+    EXPECT_EQ(received[0]->city, "Roma") << "the place under the pin";
 }
 
 TEST_F(MapSelectionTest, OpenSeaHandsNoPlaceAndClosesTheMap) {

@@ -19,6 +19,7 @@
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TouchInput.hpp"
 #include "RankingScreenTestSupport.hpp"
 
 using namespace drovo;
@@ -159,7 +160,14 @@ TEST_F(RankingControllerTest, TheSliderRecomputesAndAHeaderTapSorts) {
     UIDriver ui(window);
     ASSERT_TRUE(ui.tap("RankingController.viewSettingsButton"));
     settle();
-    ASSERT_TRUE(slider->drag(ui::RangeSliderHandle::upper, 1));
+    // A finger on the upper handle, moved to where day 1 is drawn.
+    window->layoutIfNeeded();
+    const ui::Rect all{0, 0, slider->bounds().width(), slider->bounds().height()};
+    const auto grip = slider->convertToWindow({slider->handleCentreX(all, 3), slider->lineY(all)});
+    const auto dayOne = slider->convertToWindow({slider->handleCentreX(all, 1), slider->lineY(all)});
+    ui::TouchInput(window).stroke(grip, {dayOne.x - 30, dayOne.y + 5}, {});
+    EXPECT_EQ(slider->selectedMaxValue(), 1) << "stopped at the lower handle";
+    EXPECT_FALSE(slider->draggedHandle()) << "the lift ends the touches";
     settle();
     EXPECT_EQ(names(0), (std::vector<std::string>{"Beta", "Alfa"})) << "day 1 alone: Beta won";
     auto beta = std::dynamic_pointer_cast<RankingBaseCell>(table()->cellForRow({0, 0}));

@@ -14,7 +14,12 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
+#include "Platform/UI/PNGFile.hpp"
+#include "Platform/UI/TouchInput.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
+#include "support/TempDir.hpp"
 
 namespace drovo::test {
 namespace {
@@ -136,11 +141,48 @@ TEST_F(ChatCameraTest, APhotoClosesTheCameraThenReachesOnCaptureUnchanged) {
 
     captured.clear();
     capture->setPhotoData(std::nullopt);
+    capture->setCaptureFailure(fnd::Error("camera busy", 3));
     open();
     ASSERT_TRUE(camera->captureButton->tap());
     settle();
-    EXPECT_TRUE(captured.empty()) << "a photo without data is not handed on";
+    EXPECT_TRUE(captured.empty()) << "a failed capture is not handed on";
     EXPECT_EQ(navigation->presentedViewController(), camera);
+    capture->setCaptureFailure(std::nullopt);
+}
+
+TEST_F(ChatCameraTest, ThePreviewShowsWhatTheCameraSeesAndAFingerOnTheShutterTakesIt) {
+    capture->setCameraAuthorizationStatus(CaptureAuthorizationStatus::authorized);
+    TempDir folder;
+    const auto file = folder.path() / "visto.png";
+    ASSERT_TRUE(ui::writePNGFile(photoBitmap(), file).isSuccess());
+    EXPECT_TRUE(capture->setPictureFile(folder.path() / "missing.png").isFailure());
+    ASSERT_TRUE(capture->setPictureFile(file).isSuccess());
+    open();
+    settle();
+    window->layoutIfNeeded();
+    // The photo is 3 x 2, fitted across the screen, in its middle: the middle
+    // of its second row a sixth of the screen's width under the screen's middle.
+    const auto size = window->bounds().size;
+    const auto shown = ui::renderWindow(*window, size, 1);
+    const auto middle = shown.pixel(static_cast<int>(size.width / 2), static_cast<int>(size.height / 2 + size.width / 6));
+    const auto expected = photoBitmap().pixel(1, 1);
+    EXPECT_NEAR(middle.red, expected.red, 0.05);
+    EXPECT_NEAR(middle.green, expected.green, 0.05);
+    EXPECT_NEAR(middle.blue, expected.blue, 0.05);
+
+    auto shutter = camera->captureButton;
+    const auto at = shutter->convertToWindow({shutter->bounds().midX(), shutter->bounds().midY()});
+    ASSERT_TRUE(window->bounds().contains(at)) << "the shutter is on the screen";
+    ui::TouchInput finger(window);
+    finger.press(at);
+    finger.lift(at);
+    settle();
+    ASSERT_EQ(captured.size(), 1u);
+    EXPECT_EQ(*captured[0]->bitmap(), photoBitmap()) << "the picture as the camera saw it";
+
+    // Without a picture file: the drawn test card, 4 : 3.
+    ASSERT_TRUE(capture->setPictureFile(std::nullopt).isSuccess());
+    EXPECT_EQ(capture->currentFrame()->size(), (ui::Size{1280, 960}));
 }
 
 TEST_F(ChatCameraTest, TheLibraryPickReachesOnCaptureTheSameWay) {

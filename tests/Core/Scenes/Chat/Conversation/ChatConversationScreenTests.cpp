@@ -17,6 +17,7 @@
 #include "Core/Scenes/Chat/Conversation/ConversationTestSupport.hpp"
 #include "Core/Scenes/Chat/Images/ChatDetailImageController.hpp"
 #include "Core/Scenes/Chat/Images/ChatImagePreviewController.hpp"
+#include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
@@ -28,6 +29,10 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ContextMenu.hpp"
+#include "Platform/UI/PNGFile.hpp"
+#include "Platform/UI/TouchInput.hpp"
+#include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -356,8 +361,28 @@ TEST_F(ChannelChatScreenTest, DeletingOwnMessagesShowsTheOverlayUntilTheAnswer) 
     EXPECT_EQ(toastText(), "Non eliminato");
     EXPECT_EQ(identities(), (std::vector<std::vector<std::int64_t>>{{1, 2, 3}}));
 
+    // A finger held on the message opens its menu beside it; its entry deletes it.
     // Each deletion shows and hides the overlay again; a success takes the row away.
-    (*screen->contextMenuConfiguration(*pathOf(3)))[0].handler();
+    auto cell = cellOf(3);
+    ASSERT_TRUE(cell);
+    const auto held = cell->convertToWindow({cell->bounds().midX(), cell->bounds().midY()});
+    ui::TouchInput finger(window);
+    finger.press(held);
+    dispatch::TestMode::advance(0.3);
+    EXPECT_FALSE(ui::ContextMenuPresentation::current()) << "not held long enough yet";
+    dispatch::TestMode::advance(0.3);
+    finger.lift(held);
+    ASSERT_TRUE(ui::ContextMenuPresentation::current()) << ui::dumpViewTree(*window);
+    std::shared_ptr<ui::Button> entry;
+    for (const auto& shown : UIDriver(window).findAll([](const ui::View& v) { return v.accessibilityIdentifier == "menu.entry"; }))
+        if (auto button = std::dynamic_pointer_cast<ui::Button>(shown);
+            button && button->currentTitle() == localizedString("chat_channel_chat.delete_message_option_alert.delete_action.title"))
+            entry = button;
+    ASSERT_TRUE(entry) << ui::dumpViewTree(*window);
+    const auto pick = entry->convertToWindow({entry->bounds().midX(), entry->bounds().midY()});
+    finger.press(pick);
+    finger.lift(pick);
+    EXPECT_FALSE(ui::ContextMenuPresentation::current());
     settle();
     EXPECT_GT(overlayCount(), 0);
     fake().heldDeletes().releaseNext(std::nullopt);
@@ -618,13 +643,25 @@ TEST_F(ChannelChatAttachmentsTest, TheLibraryHandsAPhotoToThePreviewAndIgnoresVi
     EXPECT_FALSE(navigation->presentedViewController()) << "a video closes the picker";
     EXPECT_TRUE(fake().sendCalls().empty());
 
+    // The library shows the data folder's photos; a finger on one picks it.
+    const auto photos = ui::ImagePickerController::photosFolder();
+    ASSERT_TRUE(fnd::FileManager::defaultManager().createDirectory(photos).isSuccess());
+    ASSERT_TRUE(ui::writePNGFile(photoBitmap(), photos / "spiaggia.png").isSuccess());
     sheet = openSheet();
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(sheet->tapAction(localizedString("chat_channel_chat.photo_option_alert.photo_library_action.title")));
     settle();
     picker = std::dynamic_pointer_cast<ui::ImagePickerController>(navigation->presentedViewController());
     ASSERT_TRUE(picker);
-    picker->pick(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(photoBitmap())));
+    window->layoutIfNeeded();
+    auto photo = UIDriver(window).find("PhotoLibrary.photo");
+    ASSERT_TRUE(photo && photo->isEffectivelyVisible()) << ui::dumpViewTree(*window);
+    EXPECT_EQ(photo->accessibilityLabel, std::optional<std::string>("spiaggia.png"));
+    const auto onPhoto = photo->convertToWindow({photo->bounds().midX(), photo->bounds().midY()});
+    ui::TouchInput finger(window);
+    finger.press(onPhoto);
+    finger.lift(onPhoto);
+    std::filesystem::remove_all(photos);
     settle();
     auto shown = preview();
     ASSERT_TRUE(shown) << "the picked photo in the preview";
@@ -634,6 +671,7 @@ TEST_F(ChannelChatAttachmentsTest, TheLibraryHandsAPhotoToThePreviewAndIgnoresVi
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_TRUE(sent[0].file);
     EXPECT_EQ(fnd::json::parse(sent[0].file->data).value(), fnd::json::parse(R"({"type":1})").value()) << "no caption typed";
+    EXPECT_EQ(ui::ImageCodec::decode(sent[0].file->file).value(), photoBitmap()) << "the library's photo travels";
 
     // Cancelling the sheet or the picker sends nothing.
     sheet = openSheet();

@@ -22,6 +22,9 @@
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TouchInput.hpp"
+#include "Platform/UI/ViewDump.hpp"
 
 namespace drovo::test {
 namespace {
@@ -158,6 +161,39 @@ TEST_F(ShowcaseListTest, TheSearchSettlesAfterTwoHundredMillisecondsOfQuiet) {
     waitForPages(3);
     ASSERT_EQ(pages().size(), 3u);
     EXPECT_EQ(pages()[2].body, R"({"eta":[16,99]})");
+}
+
+TEST_F(ShowcaseListTest, TheSearchBarStandsUnderTheTitleAndAFingerAndTheKeysSearch) {
+    answerPages(showcasePage(1, 1, showcaseLeagues(1, 2)));
+    auto screen = openList();
+    settle(0.1);
+    auto bar = screen->searchController->searchBar();
+    ASSERT_TRUE(bar->window()) << "shown: " << ui::dumpViewTree(*window);
+    auto navigationBar = screen->navigationController()->navigationBar();
+    const auto barTop = bar->convertToWindow({0, 0});
+    EXPECT_DOUBLE_EQ(barTop.y, navigationBar->convertToWindow({0, navigationBar->bounds().height()}).y);
+    EXPECT_EQ(bar->accessibilityIdentifier, "LeaguesShowcaseListController.searchBar");
+    EXPECT_GE(screen->tableView->convertToWindow({0, screen->tableView->safeAreaInsets().top}).y,
+              barTop.y + bar->bounds().height())
+        << "the rows start under the bar";
+
+    // A tap on the field, then the keys: the search settles and asks for it.
+    auto field = bar->searchTextField();
+    ui::TouchInput finger(window);
+    const auto onField = field->convertToWindow({field->bounds().midX(), field->bounds().midY()});
+    finger.press(onField);
+    finger.lift(onField);
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_TRUE(screen->searchController->isActive());
+    ASSERT_TRUE(finger.typeText("abc"));
+    dispatch::TestMode::advance(0.25);
+    waitForPages(2);
+    ASSERT_EQ(pages().size(), 2u);
+    EXPECT_EQ(pages()[1].body, R"({"nome":"abc","descrizione":"abc","eta":[16,99]})");
+
+    // The console's way in: by the bar's identifier.
+    ASSERT_TRUE(driver().type("LeaguesShowcaseListController.searchBar", "d"));
+    EXPECT_EQ(bar->text(), "abcd");
 }
 
 TEST_F(ShowcaseListTest, AFailedPageKeepsTheRowsShowsTheToastAndTheNextPullWorks) {
