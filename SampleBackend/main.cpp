@@ -3,9 +3,10 @@
 // so drovo --config FILE runs against it. With --state FILE the users'
 // changes last in that file across runs.
 // --kick-off-in MINUTES moves the current matchday's first kick-off (30 by
-// default; negative: its matches are under way).
+// default; negative: its matches are under way). --scenario NAME serves one
+// of the scenarios --help lists instead of the default season.
 //   drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] [--write-config FILE]
-//                        [--kick-off-in MINUTES]
+//                        [--kick-off-in MINUTES] [--help]
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -33,6 +34,13 @@ bool sampleBackendMinutes(const std::string& text) {
 
 } // namespace
 
+void sampleBackendUsage(std::FILE* to) {
+    using drovo::sample::SampleBackend;
+    std::fprintf(to, "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
+                     "[--write-config FILE] [--kick-off-in MINUTES] [--help]\nscenarios:\n");
+    for (const auto& s : SampleBackend::scenarios()) std::fprintf(to, "  %-16s %s\n", s.name, s.shows);
+}
+
 int main(int argc, char** argv) {
     using drovo::sample::SampleBackend;
     std::string fixtures, scenario, configFile, stateFile, kickOffIn;
@@ -44,14 +52,17 @@ int main(int argc, char** argv) {
             return true;
         };
         bool ok = false;
+        if (arg == "--help" || arg == "-h") {
+            sampleBackendUsage(stdout);
+            return 0;
+        }
         if (arg == "--fixtures") ok = value(fixtures);
         else if (arg == "--scenario") ok = value(scenario);
         else if (arg == "--write-config") ok = value(configFile);
         else if (arg == "--state") ok = value(stateFile);
         else if (arg == "--kick-off-in") ok = value(kickOffIn) && sampleBackendMinutes(kickOffIn);
         if (!ok) {
-            std::fprintf(stderr, "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
-                                 "[--write-config FILE] [--kick-off-in MINUTES]\n");
+            sampleBackendUsage(stderr);
             return 2;
         }
     }
@@ -59,11 +70,12 @@ int main(int argc, char** argv) {
     if (!fixtures.empty()) options.fixtures = fixtures;
     if (!stateFile.empty()) options.stateFile = std::filesystem::path(stateFile);
     if (!kickOffIn.empty()) options.kickOffIn = std::stoi(kickOffIn);
-    SampleBackend backend(options);
-    if (!scenario.empty() && !backend.applyScenario(scenario)) {
-        std::fprintf(stderr, "drovo-sample-backend: no scenario \"%s\"\n", scenario.c_str());
+    if (!scenario.empty() && !SampleBackend::isScenario(scenario)) {
+        std::fprintf(stderr, "drovo-sample-backend: no scenario \"%s\" (--help lists them)\n", scenario.c_str());
         return 1;
     }
+    options.scenario = scenario;
+    SampleBackend backend(options);
     if (!configFile.empty()) {
         // Written whole under another name, then moved: a reader never sees half of it.
         const std::string partial = configFile + ".partial";
