@@ -154,6 +154,8 @@ TEST(SampleBackendRequests, UploadsAreLetGoAndBodiesOverTheLimitRefused) {
     SampleBackend backend;
     const auto token = backend.openSession(SampleBackend::demoUsername)->userToken;
     httplib::Client client("127.0.0.1", backend.server().port());
+    // One connection, as the application's client keeps it.
+    client.set_keep_alive(true);
     const std::string megabyte(1024 * 1024, 'x');
     auto upload = [&](int i) {
         httplib::MultipartFormDataItems form{
@@ -169,8 +171,8 @@ TEST(SampleBackendRequests, UploadsAreLetGoAndBodiesOverTheLimitRefused) {
     const auto settled = residentBytes();
     for (int i = 50; i < 100; ++i) upload(i);
     const auto after = residentBytes();
-    // Fifty more megabytes uploaded: kept for good, they would be fifty more megabytes at least.
-    EXPECT_LT(after, settled + 25 * 1024 * 1024) << "from " << settled / 1024 / 1024 << " MB to " << after / 1024 / 1024 << " MB";
+    // Fifty more megabytes uploaded: kept for good, they would be tens of megabytes more.
+    EXPECT_LT(after, settled + 12 * 1024 * 1024) << "from " << settled / 1024 / 1024 << " MB to " << after / 1024 / 1024 << " MB";
     EXPECT_LE(backend.server().requests().size(), 4096u);
     for (const auto& r : backend.server().requests()) {
         EXPECT_LE(r.body.size(), 64u * 1024);

@@ -126,8 +126,10 @@ public:
             const bool last = served + 1 >= keep_alive_max_count_;
             if (!process_request(stream, last, closed, nullptr) || closed || last) break;
             servedOn(sock, false, ++served);
+            // A client that goes on at once stays with this worker; one that
+            // pauses waits off the workers.
             pollfd fd{sock, POLLIN, 0};
-            if (::poll(&fd, 1, 0) > 0) continue;
+            if (::poll(&fd, 1, 50) > 0) continue;
             if (auto* p = pool.load()) {
                 p->park(sock, static_cast<int>(keep_alive_timeout_sec_ * 1000));
                 return;
@@ -308,10 +310,11 @@ struct LoopbackServer::Impl {
         {
             std::lock_guard lock(mutex);
             if (recordLimit > 0) {
-                auto kept = record;
-                if (kept.body.size() > recordBodyLimit) kept.body.resize(recordBodyLimit);
-                for (auto& part : kept.form)
-                    if (part.content.size() > recordBodyLimit) part.content.resize(recordBodyLimit);
+                // Cut copies: a copy cut down would keep the whole body's room.
+                RecordedRequest kept{record.method, record.path, record.query, record.headers,
+                                     record.body.substr(0, recordBodyLimit), {}};
+                for (const auto& part : record.form)
+                    kept.form.push_back({part.name, part.filename, part.contentType, part.content.substr(0, recordBodyLimit)});
                 recorded.push_back(std::move(kept));
                 if (recorded.size() > recordLimit) recorded.erase(recorded.begin(), recorded.end() - recordLimit / 2);
             }
