@@ -3,6 +3,8 @@
 // that reads back, a renamed user who signs in with the new name and
 // password, and a what-if whose total leaves out the player switched off.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -141,6 +143,73 @@ TEST_F(DemoDataTour, ARenamedUserLogsInWithTheNewNameAndPassword) {
     run("tap Login.login");
     screen = run("wait 3");
     EXPECT_EQ(screen.name(), "MainTabBarController") << screen.text;
+}
+
+// A what-if during the matchday with a player still to play switched off:
+// the total the screen shows is the eleven's grades and bonuses without him.
+TEST_F(DemoDataTour, AWhatIfWithAPlayerOffTotalsWithoutHim) {
+    login();
+    // The matchday kicks off half an hour after the back-end started.
+    run("wait 1900");
+    run("tap Calendario");
+    run("wait 2");
+    run("tap Demo FC");
+    auto match = run("wait 3");
+    if (match.shows("Vai al live")) {
+        run("tap Vai al live");
+        match = run("wait 3");
+    }
+    if (match.name() == "MatchDetailProbablePromoPopupController") {
+        run("back");
+        match = run("wait 1");
+    }
+    run("tap MatchDetailDoubleTeamHeaderCell.simulator");
+    auto results = run("wait 3");
+    ASSERT_EQ(results.name(), "MatchDetailSimulatorResultsController") << results.text;
+    run("tap MatchDetailSimulatorHeaderView.editButton");
+    auto edit = run("wait 3");
+    ASSERT_EQ(edit.name(), "MatchDetailSimulatorEditController") << edit.text;
+    // The first starter still to play opens the popup; his switch turns him off.
+    bool popup = false;
+    for (const auto& id : edit.identifiers("MatchDetailSimulatorEditPlayersCell.homePlayer.")) {
+        run("tap " + id);
+        if ((popup = run("wait 1").name() == "MatchDetailSimulatorSetVotePopupController")) break;
+    }
+    ASSERT_TRUE(popup) << "a player still to play\n" << edit.text;
+    run("tap MatchDetailSimulatorSetVotePopupController.deployedPlayerSwitch");
+    run("tap MatchDetailSimulatorSetVotePopupController.applyButton");
+    run("wait 1");
+    run("tap MatchDetailSimulatorEditController.calculateButton");
+    results = run("wait 3");
+    ASSERT_EQ(results.name(), "MatchDetailSimulatorResultsController") << results.text;
+
+    // The simulation as sent: one home player off, with the "did not play" marker.
+    nlohmann::json sent;
+    for (const auto& request : backend().server().requests())
+        if (request.path == "/v2_legaFormazioni/Proiezione" && !request.body.empty())
+            sent = nlohmann::json::parse(request.body, nullptr, false);
+    ASSERT_TRUE(sent.is_object() && sent["teams"].is_array() && !sent["teams"].empty()) << sent.dump();
+    const auto& home = sent["teams"][0]["players"];
+    double expected = 0;
+    int off = 0;
+    for (std::size_t i = 0; i < home.size() && i < 11; ++i) {
+        const double rank = home[i].value("rank", 0.0);
+        if (rank >= 55) {
+            ++off;
+            EXPECT_FALSE(home[i].value("played", true)) << home[i].dump();
+            continue;
+        }
+        expected += rank + home[i].value("totBM", 0.0);
+    }
+    EXPECT_GE(off, 1) << home.dump();
+    const auto points = results.linesWith("#MatchDetailSimulatorHeaderView.pointsLabel");
+    ASSERT_EQ(points.size(), 1u) << results.text;
+    const auto shown = Screen{points.front()}.texts();
+    ASSERT_EQ(shown.size(), 1u) << points.front();
+    char total[64];
+    std::snprintf(total, sizeof total, "%g", std::round(expected * 10) / 10);
+    EXPECT_EQ(shown.front().substr(0, shown.front().find(" - ")), total) << "the eleven's total without the player off\n"
+                                                                         << results.text;
 }
 
 } // namespace drovo::tour
