@@ -5,9 +5,11 @@
 // data, images and the live files are served beside them. The check's reply
 // points every configured address back at this server.
 //
-// Scenarios (folders of fixed replies under the fixtures folder:
-// "maintenance", "forced-update", "no-league") lay their replies over the
-// generated ones; tests may script routes of their own, which come first too.
+// Scenarios (scenarios(): folders of fixed replies under the fixtures folder,
+// "maintenance" and "forced-update", laid over the generated replies, and
+// "no-league") are picked by Options::scenario or applyScenario; tests may
+// script routes of their own, which come first too. Every route but the
+// login's and the registration's needs a session a login opened.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
