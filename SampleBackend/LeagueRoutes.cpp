@@ -247,6 +247,8 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         if (!options.is_object() || !options.contains("data")) throw Refusal{"OP01", "Opzioni non disponibili"};
         auto data = options["data"];
         data["id_lega"] = call.league->id;
+        // A player may be on several rosters: the markets are by quotation.
+        if (call.backend.scenario() == "quotation-markets") data["opzioni_rose"]["calciatori_uguali"] = true;
         for (auto& [key, value] : data.items())
             if (value.is_object() && value.contains("id_lega")) value["id_lega"] = call.league->id;
         return data;

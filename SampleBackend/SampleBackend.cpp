@@ -354,6 +354,7 @@ const std::vector<SampleBackend::Scenario>& SampleBackend::scenarios() {
         {"maintenance", "the service under maintenance"},
         {"forced-update", "an update that must be installed before going on"},
         {"no-league", "the demo user in no league yet"},
+        {"quotation-markets", "the leagues let a player be on several rosters: markets by quotation are created"},
     };
     return all;
 }
@@ -373,7 +374,7 @@ bool SampleBackend::applyScenario(const std::string& name) {
     // The scenarios of fixed replies have a folder of their own.
     const bool fixed = std::filesystem::is_directory(options_.fixtures / name);
     if (fixed && !laySampleReplies(options_.fixtures / name)) return false;
-    if (!fixed && name != "no-league") return false;
+    if (!fixed && name != "no-league" && name != "quotation-markets") return false;
     std::lock_guard lock(scenarioMutex_);
     scenario_ = name;
     return true;

@@ -147,8 +147,8 @@ public:
     // while the back-end runs, so they are made once, at the first ask.
     const nlohmann::json& playersList() const;
 
-    // Serves a scenario of fixed replies (a folder of the fixtures) or "no-league"
-    // from now on; false (with nothing changed) for another name, or when the
+    // Serves a scenario of fixed replies (a folder of the fixtures), "no-league"
+    // or "quotation-markets" from now on; false (with nothing changed) for another name, or when the
     // folder has no routes.json or a reply file is missing. The scenarios that
     // change the season are picked only by the options.
     bool applyScenario(const std::string& name);

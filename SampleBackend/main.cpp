@@ -38,7 +38,7 @@ void sampleBackendUsage(std::FILE* to) {
     using drovo::sample::SampleBackend;
     std::fprintf(to, "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
                      "[--write-config FILE] [--kick-off-in MINUTES] [--help]\nscenarios:\n");
-    for (const auto& s : SampleBackend::scenarios()) std::fprintf(to, "  %-16s %s\n", s.name, s.shows);
+    for (const auto& s : SampleBackend::scenarios()) std::fprintf(to, "  %-18s %s\n", s.name, s.shows);
 }
 
 int main(int argc, char** argv) {
