@@ -283,12 +283,18 @@ TEST_F(ChatServiceTest, RefusesUntrustedPayloadsAndChangesNothing) {
     const auto answered = messagesOfChannel(backend, "league-7", chatTestStart + sample::chatAnswerDelay);
     ASSERT_EQ(answered.size(), 2u);
     ASSERT_EQ(answered[1]["id"], 2);
+    // The state but the sessions (each call here opens one, as a login would).
+    const auto data = [&] {
+        auto doc = backend.state().snapshot();
+        doc.erase("sessions");
+        return doc;
+    };
     for (const auto& c : cases) {
-        const auto before = backend.state().snapshot();
+        const auto before = data();
         auto reply = chatCall(backend, "POST", c.target, c.body, chatTestStart + sample::chatAnswerDelay);
         EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.raw;
         EXPECT_TRUE(reply.body.is_object() && reply.body.contains("error")) << c.what;
-        EXPECT_EQ(backend.state().snapshot(), before) << c.what;
+        EXPECT_EQ(data(), before) << c.what;
     }
 }
 
