@@ -14,49 +14,49 @@ using nlohmann::json;
 
 namespace account_routes_detail {
 
-constexpr const char* demoEmail = "demo@example.org";
 // The code every confirmation and password reset of the demo takes.
 constexpr const char* confirmationCode = "123456";
 
+// The request's signed-in account (a route of Access::user never runs without one).
+json signedInAccount(const Call& call) {
+    auto account = accounts::byKey(call.backend.state(), call.account);
+    if (!account.is_object()) throw Refusal{"AU01", "Sessione scaduta: accedi di nuovo"};
+    return account;
+}
 
-json userJson(const Call& call) {
-    const auto edits = call.backend.state().get(json::json_pointer("/user"), json::object());
+// The user record of an account, with the token of the session the reply goes with.
+json accountUserJson(const json& account, const std::string& token) {
+    const auto profile = account.value("profile", json::object());
     return {{"id", Season::demoUserId},
-            {"username", edits.value("username", std::string(SampleBackend::demoUsername))},
-            {"email", edits.value("email", std::string(demoEmail))},
-            {"confermato", 1},
-            {"utente_token", SampleBackend::demoUserToken},
-            {"squadra", edits.value("squadra", std::string("Demo FC"))},
-            {"provincia", edits.value("provincia", std::string("RM"))},
-            {"nascita", edits.value("nascita", std::string("1990"))},
+            {"username", account.value("username", "")},
+            {"email", account.value("email", "")},
+            {"confermato", account.value("confermato", false) ? 1 : 0},
+            {"utente_token", token},
+            {"squadra", profile.value("squadra", std::string())},
+            {"provincia", profile.value("provincia", std::string())},
+            {"nascita", profile.value("nascita", std::string())},
             {"data_c", "2020-01-01"},
             {"data_m", "2021-01-01"},
-            {"marketing", edits.value("marketing", 0)},
+            {"marketing", profile.value("marketing", 0)},
             {"social", json::array()}};
 }
 
-// A registered account by username or email; null when there is none.
-json accountNamed(const Call& call, const std::string& who) {
-    if (who.empty()) return nullptr;
-    for (const auto& a : call.backend.state().get(json::json_pointer("/accounts"), json::array()))
-        if (a.value("username", "") == who || a.value("email", "") == who) return a;
-    return nullptr;
+// The request's session tokens: the ones the route opened, else the ones it came with.
+accounts::Session sessionOf(const Call& call) {
+    if (!call.opened.userToken.empty()) return call.opened;
+    const auto token = call.request.header("user_token");
+    return {token, accounts::chatTokenOf(token)};
 }
 
-json accountUserJson(const json& account) {
-    return {{"id", Season::demoUserId}, {"username", account.value("username", "")},
-            {"email", account.value("email", "")}, {"confermato", account.value("confermato", false) ? 1 : 0},
-            {"utente_token", SampleBackend::demoUserToken}, {"squadra", account.value("squadra", "")},
-            {"provincia", account.value("provincia", "")}, {"nascita", account.value("nascita", "")},
-            {"data_c", "2020-01-01"}, {"data_m", "2021-01-01"}, {"marketing", 0}, {"social", json::array()}};
-}
+json userJson(const Call& call) { return accountUserJson(signedInAccount(call), sessionOf(call).userToken); }
 
-// The demo has one seat: an account that signs in plays it under its own name.
-void takeSeat(const Call& call, const json& account) {
-    call.backend.state().change([&](json& doc) {
-        doc["user"]["username"] = account.value("username", "");
-        doc["user"]["email"] = account.value("email", "");
-    });
+json accountNamed(const Call& call, const std::string& who) { return accounts::named(call.backend.state(), who); }
+
+// Opens a session of the account for the rest of the request (a login).
+void signIn(Call& call, const json& account) {
+    call.account = account.value("key", 0);
+    call.opened = accounts::open(call.backend.state(), call.account);
+    call.signedIn = true;
 }
 
 // A new account's own confirmation code: six digits nobody else is told.
@@ -94,14 +94,6 @@ void sendConfirmationMail(const Call& call, const json& account) {
                  link.c_str());
 }
 
-// The account waiting for its confirmation that signed up last, or null.
-json lastUnconfirmed(const Call& call) {
-    json found = nullptr;
-    for (const auto& a : call.backend.state().get(json::json_pointer("/accounts"), json::array()))
-        if (!a.value("confermato", false)) found = a;
-    return found;
-}
-
 } // namespace account_routes_detail
 
 // The profile reply: the user, the chat token and the user's leagues in the
@@ -112,9 +104,12 @@ json userProfileJson(const Call& call) {
     json leagues = json::array();
     int position = 1;
     std::vector<const League*> mine;
-    for (const auto& league : call.backend.season().leagues())
-        if (call.backend.isMember(league)) mine.push_back(&league);
-    for (const League* league : call.backend.createdLeagues()) mine.push_back(league);
+    // In the "no-league" scenario the user has yet to enter one.
+    if (call.backend.scenario() != "no-league") {
+        for (const auto& league : call.backend.season().leagues())
+            if (call.backend.isMember(league)) mine.push_back(&league);
+        for (const League* league : call.backend.createdLeagues()) mine.push_back(league);
+    }
     for (const League* entry : mine) {
         const League& league = *entry;
         const auto key = std::to_string(league.id);
@@ -133,93 +128,109 @@ json userProfileJson(const Call& call) {
                            {"tipo_lega", 0}});
         ++position;
     }
-    return {{"utente", userJson(call)}, {"sendbird_token", SampleBackend::demoChatToken}, {"drovo", leagues}};
+    return {{"utente", userJson(call)}, {"sendbird_token", sessionOf(call).chatToken}, {"drovo", leagues}};
 }
 
 void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
     using namespace account_routes_detail;
     routes["v1_utente/login"] = {Access::open, [](Call& call) {
-        const auto username = call.text("username"), password = call.text("password");
-        if (username != SampleBackend::demoUsername || password != SampleBackend::demoPassword) {
-            const auto account = accountNamed(call, username);
-            if (!account.is_object() || account.value("password", "") != password)
-                throw Refusal{"UT01", "Username o password non corretti"};
-            if (!account.value("confermato", false))
-                throw Refusal{"UT02", "Conferma il tuo account con il codice che ti abbiamo inviato"};
-            takeSeat(call, account);
-        }
-        call.signedIn = true;
+        const auto account = accountNamed(call, call.text("username"));
+        if (!account.is_object() || !accounts::passwordMatches(account, call.text("password")))
+            throw Refusal{"UT01", "Username o password non corretti"};
+        if (!account.value("confermato", false))
+            throw Refusal{"UT02", "Conferma il tuo account con il codice che ti abbiamo inviato"};
+        signIn(call, account);
         return userProfileJson(call);
     }, false, {"username", "password"}};
     routes["v1_utente/profilo"] = {Access::user, [](Call& call) { return userProfileJson(call); }};
     routes["v1_utente/ModificaProfilo"] = {Access::user, [](Call& call) {
         const auto team = call.text("squadra");
         if (team.empty()) throw Refusal{"UT10", "Il nome della squadra non può essere vuoto"};
-        call.backend.state().change([&](json& doc) {
-            doc["user"]["squadra"] = team;
-            doc["user"]["provincia"] = call.text("provincia");
-            doc["user"]["nascita"] = call.text("nascita");
+        accounts::edit(call.backend.state(), call.account, [&](json& a) {
+            a["profile"]["squadra"] = team;
+            a["profile"]["provincia"] = call.text("provincia");
+            a["profile"]["nascita"] = call.text("nascita");
         });
         return userProfileJson(call);
     }, true, {"id", "squadra", "provincia", "nascita"}};
     routes["v1_utente/ModificaMarketing"] = {Access::user, [](Call& call) {
         const auto value = call.number("marketing");
         if (!value || (*value != 0 && *value != 1)) throw Refusal{"UT11", "Valore non valido"};
-        call.backend.state().change([&](json& doc) { doc["user"]["marketing"] = *value; });
+        accounts::edit(call.backend.state(), call.account, [&](json& a) { a["profile"]["marketing"] = *value; });
         return userProfileJson(call);
     }, true, {"marketing"}};
+    // The new username holds at once; a new address waits for its code.
     routes["v2_utente/modificaUsernameEmail"] = {Access::user, [](Call& call) {
         const auto username = call.text("username"), email = call.text("email");
-        if (username.empty() || email.find('@') == std::string::npos)
+        if (username.empty() || username.size() > 30 || email.find('@') == std::string::npos)
             throw Refusal{"UT12", "Username o email non validi"};
-        call.backend.state().change([&](json& doc) {
-            doc["user"]["username"] = username;
-            doc["user"]["pendingEmail"] = email;
+        const auto mine = signedInAccount(call);
+        const auto holder = accountNamed(call, username);
+        if (holder.is_object() && holder.value("key", 0) != call.account) throw Refusal{"UT35", "Username già in uso"};
+        const auto other = accountNamed(call, email);
+        if (other.is_object() && other.value("key", 0) != call.account) throw Refusal{"UT36", "Email già in uso"};
+        accounts::edit(call.backend.state(), call.account, [&](json& a) {
+            a["username"] = username;
+            if (email != mine.value("email", "")) a["pendingEmail"] = email;
         });
         return userProfileJson(call);
     }, true, {"username", "email"}};
     routes["v2_utente/aggiornaemail"] = {Access::user, [](Call& call) {
-        const auto pending = call.backend.state().get(json::json_pointer("/user/pendingEmail"), "");
-        if (call.text("code") != "123456" || pending != call.text("email"))
+        const auto pending = signedInAccount(call).value("pendingEmail", "");
+        if (call.text("code") != confirmationCode || pending.empty() || pending != call.text("email"))
             throw Refusal{"UT13", "Codice non valido"};
-        call.backend.state().change([&](json& doc) { doc["user"]["email"] = pending; });
+        const auto other = accountNamed(call, pending);
+        if (other.is_object() && other.value("key", 0) != call.account) throw Refusal{"UT36", "Email già in uso"};
+        accounts::edit(call.backend.state(), call.account, [&](json& a) {
+            a["email"] = pending;
+            a.erase("pendingEmail");
+        });
         return json(true);
     }, true, {"email", "code"}};
     routes["v1_utente/modificaPassword"] = {Access::user, [](Call& call) {
-        if (call.text("password") != SampleBackend::demoPassword)
+        const auto account = signedInAccount(call);
+        if (!accounts::passwordMatches(account, call.text("password")))
             throw Refusal{"UT14", "La password attuale non è corretta"};
-        // The demo's password stays the documented one: a change is acknowledged only.
-        if (call.text("nuova_password").size() < 8) throw Refusal{"UT15", "La nuova password è troppo corta"};
+        const auto chosen = call.text("nuova_password");
+        if (chosen.size() < 8) throw Refusal{"UT15", "La nuova password è troppo corta"};
+        const auto changed = accounts::withPassword(account, chosen);
+        accounts::edit(call.backend.state(), call.account, [&](json& a) {
+            a["salt"] = changed["salt"];
+            a["hash"] = changed["hash"];
+        });
         return userProfileJson(call);
     }, true, {"password", "nuova_password"}};
     routes["v1_utente/Elimina"] = {Access::user, [](Call&) -> json {
         throw Refusal{"UT20", "L'account dimostrativo non può essere eliminato"};
     }, true};
     routes["v1_utente/verificaUsername"] = {Access::open, [](Call& call) {
-        const auto username = call.text("username");
-        return json(username != SampleBackend::demoUsername && !accountNamed(call, username).is_object());
+        return json(!accountNamed(call, call.text("username")).is_object());
     }, false, {"username"}};
     routes["v1_utente/verificaEmail"] = {Access::open, [](Call& call) {
-        return json(call.text("email") != demoEmail && !accountNamed(call, call.text("email")).is_object());
+        return json(!accountNamed(call, call.text("email")).is_object());
     }, false, {"email"}};
-    // A new account waits for its confirmation code (the demo's is "123456");
-    // once confirmed it signs in to the demo's seat under its own name.
+    // A new account waits for its confirmation code; once confirmed it signs
+    // in to the demo's seat under its own name. Its session lets it ask for
+    // the confirmation e-mail again.
     routes["v1_utente/registra"] = {Access::open, [](Call& call) {
         const auto username = call.text("username"), email = call.text("email");
         if (username.empty() || username.size() > 30) throw Refusal{"UT33", "Username non valido"};
         if (email.find('@') == std::string::npos) throw Refusal{"UT34", "Indirizzo email non valido"};
         if (call.text("password").size() < 8) throw Refusal{"UT15", "La password è troppo corta"};
-        if (username == SampleBackend::demoUsername || accountNamed(call, username).is_object())
-            throw Refusal{"UT35", "Username già in uso"};
-        if (email == demoEmail || accountNamed(call, email).is_object()) throw Refusal{"UT36", "Email già in uso"};
-        const json account{{"username", username}, {"email", email}, {"password", call.text("password")},
-                           {"squadra", call.text("squadra")}, {"provincia", call.text("provincia")},
-                           {"nascita", call.text("nascita")}, {"confermato", false},
-                           {"codice", newConfirmationCode()}};
-        call.backend.state().change([&](json& doc) { doc["accounts"].push_back(account); });
+        if (accountNamed(call, username).is_object()) throw Refusal{"UT35", "Username già in uso"};
+        if (accountNamed(call, email).is_object()) throw Refusal{"UT36", "Email già in uso"};
+        json account{{"username", username}, {"email", email}, {"confermato", false},
+                     {"profile", {{"squadra", call.text("squadra")}, {"provincia", call.text("provincia")},
+                                  {"nascita", call.text("nascita")}, {"marketing", 0}}},
+                     {"codice", newConfirmationCode()}};
+        account = accounts::withPassword(account, call.text("password"));
+        call.backend.state().change([&](json& doc) {
+            account["key"] = accounts::nextKey(doc.value("accounts", json::array()));
+            doc["accounts"].push_back(account);
+        });
         sendConfirmationMail(call, account);
+        signIn(call, account);
         auto out = userProfileJson(call);
-        out["utente"] = accountUserJson(account);
         out["drovo"] = json::array();
         return out;
     }, true, {"username", "email", "password"}};
@@ -229,41 +240,36 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
         const auto expected = account.is_object() ? account.value("codice", std::string(confirmationCode)) : "";
         if (!account.is_object() || call.text("codice") != expected)
             throw Refusal{"UT31", "Codice di conferma non valido"};
-        call.backend.state().change([&](json& doc) {
-            for (auto& a : doc["accounts"])
-                if (a.value("username", "") == account.value("username", "")) a["confermato"] = true;
+        accounts::edit(call.backend.state(), account.value("key", 0), [](json& a) {
+            a["confermato"] = true;
+            a.erase("codice");
         });
-        takeSeat(call, account);
-        call.signedIn = true;
+        signIn(call, account);
         return userProfileJson(call);
     }, true, {"username", "codice"}};
-    // The mail goes again to the account still waiting; its text is the address.
+    // The mail goes again to the signed-in account while it waits; its text is the address.
     routes["v1_utente/reinviaemailregistrazione"] = {Access::user, [](Call& call) {
-        const auto account = lastUnconfirmed(call);
-        if (!account.is_object()) return json(userJson(call).value("email", ""));
-        sendConfirmationMail(call, account);
+        const auto account = signedInAccount(call);
+        if (!account.value("confermato", false)) sendConfirmationMail(call, account);
         return json(account.value("email", ""));
     }};
     routes["v1_utente/recuperapassword"] = {Access::open, [](Call& call) {
         const auto who = call.text("username_or_email");
         if (who.empty()) throw Refusal{"RQ02", "Dato mancante: username_or_email"};
-        if (who == SampleBackend::demoUsername || who == demoEmail) return json(demoEmail);
         const auto account = accountNamed(call, who);
         if (!account.is_object()) throw Refusal{"UT37", "Nessun utente con questo username o email"};
         return json(account.value("email", ""));
     }};
-    // Asked with GET, as the application sends it. The demo's own password
-    // stays the documented one; another account's changes.
+    // Asked with GET, as the application sends it.
     routes["v1_utente/resettaPassword"] = {Access::open, [](Call& call) {
-        const auto username = call.text("username");
         if (call.text("codice") != confirmationCode) throw Refusal{"UT32", "Codice non valido"};
         if (call.text("password").size() < 8) throw Refusal{"UT15", "La nuova password è troppo corta"};
-        if (username == SampleBackend::demoUsername || username == demoEmail) return json(true);
-        if (!accountNamed(call, username).is_object()) throw Refusal{"UT37", "Nessun utente con questo username o email"};
-        call.backend.state().change([&](json& doc) {
-            for (auto& a : doc["accounts"])
-                if (a.value("username", "") == username || a.value("email", "") == username)
-                    a["password"] = call.text("password");
+        const auto account = accountNamed(call, call.text("username"));
+        if (!account.is_object()) throw Refusal{"UT37", "Nessun utente con questo username o email"};
+        const auto changed = accounts::withPassword(account, call.text("password"));
+        accounts::edit(call.backend.state(), account.value("key", 0), [&](json& a) {
+            a["salt"] = changed["salt"];
+            a["hash"] = changed["hash"];
         });
         return json(true);
     }, false, {"username", "password", "codice"}};

@@ -112,11 +112,18 @@ struct Context {
     json body = json::object();
     std::int64_t now = 0;
     std::string me = std::to_string(Season::demoUserId);
+    // The account of the request's chat token (0: none): the user's own name is its username.
+    int account = 0;
     std::map<std::string, Member> members;
     std::vector<json> leagueChannels;
 
     std::string base() const { return backend.base(); }
 };
+
+std::string ownName(const Context& c, const FantasyTeam& team) {
+    const auto account = accounts::byKey(c.backend.state(), c.account);
+    return account.is_object() ? account.value("username", team.owner) : team.owner;
+}
 
 void loadDirectory(Context& c) {
     for (const auto& league : c.backend.season().leagues()) {
@@ -129,7 +136,7 @@ void loadDirectory(Context& c) {
             const auto id = std::to_string(team.userId);
             memberIds.push_back(id);
             if (!c.members.count(id))
-                c.members[id] = Member{id, id == c.me ? team.owner : capitalised(team.owner),
+                c.members[id] = Member{id, id == c.me ? ownName(c, team) : capitalised(team.owner),
                                        c.base() + "/img/logo/" + teamLogoName(team)};
         }
         // The demo user runs the classic league; a friend runs the other.
@@ -453,7 +460,7 @@ json userChannelOrRefuse(const Context& c, const json& chat, const std::string& 
 json connect(Context& c) {
     const auto userId = requiredText(c.body, "user_id", 64);
     const auto token = optionalText(c.body, "access_token", 256).value_or("");
-    if (userId != c.me || token != SampleBackend::demoChatToken) refuse(401, "Token di accesso non valido");
+    if (userId != c.me || token.empty() || c.account == 0) refuse(401, "Token di accesso non valido");
     return {{"user", wireUser(c, chatDocument(c), c.me)}};
 }
 
@@ -817,6 +824,9 @@ test::Route answerChat(SampleBackend& backend, const std::string& path, const te
             c.body = json::parse(request.body.empty() ? std::string("{}") : request.body, nullptr, false);
             if (!c.body.is_object()) refuse(400, "Richiesta non valida");
         }
+        c.account = accounts::accountOfChatToken(
+            backend.state(), route == "connect" ? optionalText(c.body, "access_token", 256).value_or("")
+                                                : request.header("Chat-Token"));
         loadDirectory(c);
         using Handler = json (*)(Context&);
         static const std::map<std::string, std::pair<bool, Handler>> routes{
@@ -843,7 +853,7 @@ test::Route answerChat(SampleBackend& backend, const std::string& path, const te
         }
         auto found = routes.find(route);
         if (found == routes.end()) refuse(404, "Indirizzo sconosciuto");
-        if (request.header("Chat-Token") != SampleBackend::demoChatToken) refuse(401, "Token di accesso non valido");
+        if (c.account == 0) refuse(401, "Token di accesso non valido");
         if (found->second.first != read) refuse(405, "Metodo non ammesso");
         settleAnswers(c);
         return jsonReply(found->second.second(c));

@@ -65,7 +65,7 @@ json communications(const Call& call) {
 // The address a league's file is downloaded from.
 std::string documentLink(const Call& call, const std::string& file) {
     return "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/docs/" + key(call) + "/" +
-           linkPartEncoded(file);
+           linkPartEncoded(file) + "?k=" + call.backend.documentKey(call.league->id);
 }
 
 json documents(const Call& call) {
@@ -79,8 +79,11 @@ json documents(const Call& call) {
                               {"data", recordDate(call.backend.season().dayStart(3))},
                               {"formato", "pdf"}, {"id_utente", Season::demoUserId}, {"visibile", true},
                               {"link", documentLink(call, "tabellone-coppa.pdf")}}});
-    for (const auto& d : call.backend.state().get(json::json_pointer("/documents/" + key(call)), json::array()))
+    // The links made anew: an older state's lack the key.
+    for (auto d : call.backend.state().get(json::json_pointer("/documents/" + key(call)), json::array())) {
+        d["link"] = documentLink(call, d.value("nome_allegato", ""));
         list.push_back(d);
+    }
     const auto removed = call.backend.state().get(json::json_pointer("/removedDocuments/" + key(call)), json::array());
     json out = json::array();
     for (const auto& d : list)
@@ -122,7 +125,8 @@ json announcements(const Call& call) {
 
 } // namespace communication_routes_detail
 
-std::optional<test::Route> answerDocumentFile(SampleBackend& backend, const std::string& path) {
+std::optional<test::Route> answerDocumentFile(SampleBackend& backend, const std::string& path,
+                                              const test::RecordedRequest& request) {
     // "docs/<league>/<file>"
     const std::string prefix = "docs/";
     if (path.rfind(prefix, 0) != 0) return std::nullopt;
@@ -132,8 +136,16 @@ std::optional<test::Route> answerDocumentFile(SampleBackend& backend, const std:
     const auto league = rest.substr(0, slash);
     std::string file;
     for (const auto& [name, value] : parseQuery("f=" + rest.substr(slash + 1))) file = value;
-    if (league.empty() || file.empty() || league.find_first_not_of("0123456789") != std::string::npos)
+    if (league.empty() || league.size() > 9 || file.empty() || league.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
+    // The league's key, else a member's session with the league's token.
+    const auto query = parseQuery(request.query);
+    const auto given = query.count("k") ? query.at("k") : std::string();
+    const League* byToken = backend.leagueByToken(request.header("lega_token"));
+    const bool member = byToken && std::to_string(byToken->id) == league && backend.isMember(*byToken) &&
+                        accounts::accountOfUserToken(backend.state(), request.header("user_token")) != 0;
+    if (!member && !accounts::sameText(given, backend.documentKey(std::stoi(league))))
+        return test::Route(403, {}, "Documento riservato ai membri della lega", "text/plain; charset=utf-8");
     const auto stored = backend.state().get(json::json_pointer("/documentFiles/" + league), json::object());
     if (stored.is_object() && stored.contains(file) && stored[file].is_string()) {
         auto bytes = fromBase64(stored[file].get<std::string>());
@@ -218,7 +230,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
         json out = json::array();
         for (const auto& league : call.backend.season().leagues()) {
             if (!call.backend.isMember(league)) continue;
-            Call other{call.request, call.backend, call.query, call.body, &league, true};
+            Call other{call.request, call.backend, call.query, call.body, &league, true, call.account, call.opened};
             int unread = 0;
             for (const auto& a : announcements(other)) unread += a["Letto"] == 0 ? 1 : 0;
             out.push_back({{"IdLega", league.id}, {"IdUtente", Season::demoUserId}, {"Conta", unread},

@@ -26,7 +26,9 @@ json leagueWithCompetitions(const Call& call) {
     }
     return {{"id", call.league->id}, {"nome", call.league->name}, {"anno_fondazione", "2010"},
             {"alias", call.league->alias}, {"presidente", SampleBackend::demoUsername},
-            {"logo", "league-" + key(call) + ".png"}, {"parola_ordine", false}, {"parola", ""},
+            {"logo", "league-" + key(call) + ".png"},
+            {"parola_ordine", leaguePassphrase(call.backend.state(), *call.league)["parola_ordine"]},
+            {"parola", leaguePassphrase(call.backend.state(), *call.league)["parola"]},
             {"tipo", call.league->velandra ? 2 : 1},
             {"completamento", setupChecklist(*call.league)},
             {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 0}, {"nome", SampleBackend::demoUsername}}})},

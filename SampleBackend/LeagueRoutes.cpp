@@ -86,6 +86,7 @@ json leagueProfileJson(const Call& call) {
                                                     json::array());
     for (auto& c : competitions)
         if (std::find(disabled.begin(), disabled.end(), c["id"]) != disabled.end()) c["eliminata"] = true;
+    const auto passphrase = leaguePassphrase(call.backend.state(), league);
     return {{"lega",
              {{"id", league.id},
               {"nome", league.name},
@@ -94,8 +95,8 @@ json leagueProfileJson(const Call& call) {
               {"presidente", SampleBackend::demoUsername},
               {"logo", "league-" + leagueKey(call) + ".png"},
               {"logo_meta", leagueLogoMeta(call)},
-              {"parola_ordine", false},
-              {"parola", ""},
+              {"parola_ordine", passphrase["parola_ordine"]},
+              {"parola", passphrase["parola"]},
               {"tipo", league.velandra ? 2 : 1},
               {"completamento", setupChecklist(league)},
               {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 0}, {"nome", SampleBackend::demoUsername}}})},
@@ -246,6 +247,8 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         if (!options.is_object() || !options.contains("data")) throw Refusal{"OP01", "Opzioni non disponibili"};
         auto data = options["data"];
         data["id_lega"] = call.league->id;
+        // A player may be on several rosters: the markets are by quotation.
+        if (call.backend.scenario() == "quotation-markets") data["opzioni_rose"]["calciatori_uguali"] = true;
         for (auto& [key, value] : data.items())
             if (value.is_object() && value.contains("id_lega")) value["id_lega"] = call.league->id;
         return data;
@@ -274,14 +277,18 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     }, false, {"id"}};
     routes["v1_legaSquadra/crediti"] = {Access::league, [](Call& call) {
         json out = json::array();
-        for (const auto& team : call.league->teams)
+        for (const auto& team : call.league->teams) {
+            const auto holdings = holdingsOf(call.backend.state(), *call.league, team);
+            // The name as the teams list gives it, renamed or not.
+            const auto shown = teamJson(call.backend.season(), call.backend.state(), *call.league, team);
             out.push_back({{"id", team.id},
-                           {"nome", team.name},
+                           {"nome", shown.value("n", team.name)},
                            {"logo", teamLogoName(team)},
                            {"crediti_iniziali", call.league->credits},
-                           {"bonus_malus", 0},
-                           {"crediti", holdingsOf(call.backend.state(), *call.league, team).credits},
-                           {"crediti_pubblici", holdingsOf(call.backend.state(), *call.league, team).credits}});
+                           {"bonus_malus", holdings.bonusMalus},
+                           {"crediti", holdings.credits},
+                           {"crediti_pubblici", holdings.credits}});
+        }
         return out;
     }};
     routes["v1_legasquadra/nome"] = {Access::league, [](Call& call) {
@@ -444,7 +451,9 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         const auto stored = call.backend.state().get(json::json_pointer("/passphrases/" + std::to_string(league->id)),
                                                      json(league->open ? openLeaguePassphrase : ""));
         const std::string chosen = stored.is_string() ? stored.get<std::string>() : std::string();
-        if (chosen.empty() || call.text("parola_ordine") != chosen) throw Refusal{"LA30", "Parola d'ordine non corretta"};
+        const bool enabled = call.backend.state().get(json::json_pointer("/passphraseEnabled/" + std::to_string(league->id)), true) == true;
+        if (chosen.empty() || !enabled || call.text("parola_ordine") != chosen)
+            throw Refusal{"LA30", "Parola d'ordine non corretta"};
         if (!league->open) return joined(call, *league, false);
         return enterOpenLeague(call);
     }, true, {"parola_ordine", "nome_lega"}};
@@ -470,7 +479,12 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_lega/parola"] = {Access::league, [](Call& call) {
         const auto word = call.text("parola_ordine");
         if (word.size() < 4) throw Refusal{"LA32", "La parola d'ordine è troppo corta"};
-        call.backend.state().change([&](json& doc) { doc["passphrases"][leagueKey(call)] = word; });
+        const auto enable = call.body.is_object() && call.body.contains("abilita") ? call.body["abilita"] : json(call.text("abilita"));
+        const bool enabled = enable == true || enable == 1 || enable == "true" || enable == "1";
+        call.backend.state().change([&](json& doc) {
+            doc["passphrases"][leagueKey(call)] = word;
+            doc["passphraseEnabled"][leagueKey(call)] = enabled;
+        });
         return json{{"lega", leagueProfileJson(call)["lega"]}};
     }, true, {"parola_ordine", "nome_lega", "abilita"}};
     routes["v3_lega/crea"] = {Access::user, [](Call& call) -> json {

@@ -88,6 +88,11 @@ json saveLineup(Call& call, bool admin) {
         if (std::find(roster.begin(), roster.end(), id) == roster.end())
             throw Refusal{"FO05", "Un calciatore schierato non è nella rosa"};
     const auto module = call.text("modulo");
+    const auto options = fixture(call, "options.json");
+    const auto allowed = options.is_object() ? options.value(json::json_pointer("/data/opzioni_formazioni/moduli"), json::array())
+                                             : json::array();
+    if (std::find(allowed.begin(), allowed.end(), json(module)) == allowed.end())
+        throw Refusal{"FO06", "Il modulo scelto non è ammesso in questa lega"};
     call.backend.state().change([&](json& doc) {
         doc["lineups"][std::to_string(call.league->id)][std::to_string(team.id)][std::to_string(day)] = {
             {"modulo", module},
@@ -134,8 +139,12 @@ json matchTeam(const Call& call, const Competition& competition, int teamId, int
             {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
 }
 
+// A rank of 55 and above is a marker ("did not play", "no grade"), never a grade.
+constexpr double firstMarkerRank = 55;
+
 // One side of a projection: the eleven on the field score their grade and
-// bonus; every other point kind is 0 in the demo.
+// bonus, but for a player marked as not playing, who scores nothing; every
+// other point kind is 0 in the demo.
 json projectedTeam(const json& team) {
     if (!team.is_object() || !team.contains("id") || !team["id"].is_number_integer())
         throw Refusal{"SI02", "Simulazione non valida"};
@@ -147,11 +156,12 @@ json projectedTeam(const json& team) {
         if (!p.is_object() || !p.contains("id") || !p["id"].is_number_integer())
             throw Refusal{"SI02", "Simulazione non valida"};
         const double rank = p.value("rank", 0.0), bonus = p.value("totBM", 0.0);
-        p = {{"id", p["id"]}, {"rank", rank}, {"totBM", bonus}, {"played", p.value("played", false)},
+        const bool marked = rank >= firstMarkerRank;
+        p = {{"id", p["id"]}, {"rank", rank}, {"totBM", bonus}, {"played", !marked && p.value("played", false)},
              {"malus", p.value("malus", 0.0)}, {"bm", p.value("bm", json::array())}};
-        if (i < 11) total += rank + bonus;
+        if (i < 11 && !marked) total += rank + bonus;
     }
-    const auto module = team.value("modulo", std::string("442"));
+    const auto module = team.value("modulo", std::string());
     return {{"id", team["id"]}, {"modulo", module}, {"moduloS", module}, {"fattore", 0},
             {"total", std::round(total * 10) / 10}, {"cap", ""}, {"players", players}, {"bmp", 0}, {"bmd", 0},
             {"bmc", 0}, {"bma", 0}, {"bmfp", 0}, {"bmr", 0}, {"bmcap", 0}, {"ru", 0},
@@ -270,15 +280,17 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
             if (!team.is_object() || !team.contains("id") || !team["id"].is_number_integer() ||
                 !team.contains("players") || !team["players"].is_array())
                 throw Refusal{"SI02", "Simulazione non valida"};
-            // A player plays when he has a vote on average; on the field, one who
-            // does not swaps with the first bench player who does.
+            // A player plays unless the request marks him as not playing (or he
+            // has never had a vote); on the field, one who does not swaps with
+            // the first bench player who does.
             std::vector<json> players;
             for (const auto& p : team["players"]) {
                 if (!p.is_object() || !p.contains("id") || !p["id"].is_number_integer())
                     throw Refusal{"SI02", "Simulazione non valida"};
                 const Player* player = season.player(p["id"].get<int>());
+                const bool marked = !p.value("played", true) || p.value("rank", 0.0) >= firstMarkerRank;
                 players.push_back({{"id", p["id"]}, {"rank", p.value("rank", 0)},
-                                   {"played", player && player->averageVote() > 0}, {"malus", 0}});
+                                   {"played", !marked && player && player->averageVote() > 0}, {"malus", 0}});
             }
             for (std::size_t i = 0; i < players.size() && i < 11; ++i) {
                 if (players[i]["played"].get<bool>()) continue;

@@ -374,6 +374,12 @@ int MarketBook::credits(int teamId) const {
 
 void MarketBook::setCredits(int teamId, int credits) { teamEntry(teamId)["credits"] = credits; }
 
+void MarketBook::adjustCredits(int teamId, int change) {
+    auto& entry = teamEntry(teamId);
+    entry["credits"] = entry["credits"].get<int>() + change;
+    entry["bonusMalus"] = entry.value("bonusMalus", 0) + change;
+}
+
 std::map<int, int> MarketBook::owners() const {
     std::map<int, int> out;
     for (const auto& t : league_.teams)
@@ -483,7 +489,8 @@ TeamHoldings holdingsOf(const State& state, const League& league, const FantasyT
     using namespace markets_detail;
     const auto entry = state.get(json::json_pointer("/markets/" + leagueKey(league) + "/teams/" + std::to_string(team.id)));
     if (!entry.is_object()) return {team.roster, team.costs, team.credits};
-    return {entry["roster"].get<std::vector<int>>(), entry["costs"].get<std::vector<int>>(), entry["credits"].get<int>()};
+    return {entry["roster"].get<std::vector<int>>(), entry["costs"].get<std::vector<int>>(), entry["credits"].get<int>(),
+            entry.value("bonusMalus", 0)};
 }
 
 // ---------------------------------------------------------------------------

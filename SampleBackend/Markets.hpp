@@ -108,6 +108,8 @@ public:
     int costOf(int teamId, int playerId) const;
     int credits(int teamId) const;
     void setCredits(int teamId, int credits);
+    // An administrator's bonus (positive) or malus (negative), kept in the team's net of them.
+    void adjustCredits(int teamId, int change);
     // The team owning the player in this league, 0 for a free agent.
     int ownerOf(int playerId) const;
     std::vector<int> freeAgents() const;
@@ -153,6 +155,8 @@ private:
 struct TeamHoldings {
     std::vector<int> roster, costs;
     int credits = 0;
+    // The net of the credits the administrators added (positive) or took (negative).
+    int bonusMalus = 0;
 };
 TeamHoldings holdingsOf(const State& state, const League& league, const FantasyTeam& team);
 

@@ -22,6 +22,21 @@ int roleGroup(const MarketBook& book, int playerId) {
     return 3;
 }
 
+json topPlayersByRole(const MarketBook& book, std::size_t perRole) {
+    std::vector<std::vector<int>> groups(book.league().velandra ? 2 : 4);
+    for (int id : book.freeAgents()) {
+        const auto group = static_cast<std::size_t>(roleGroup(book, id));
+        if (group < groups.size()) groups[group].push_back(id);
+    }
+    json out = json::array();
+    for (auto& ids : groups) {
+        std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) { return book.quotationOf(a) > book.quotationOf(b); });
+        for (std::size_t i = 0; i < ids.size() && i < perRole; ++i)
+            out.push_back({{"id", ids[i]}, {"cost", book.quotationOf(ids[i])}});
+    }
+    return out;
+}
+
 json rosterKeys(const MarketBook& book, int teamId) {
     const auto roster = book.roster(teamId);
     const bool velandra = book.league().velandra;

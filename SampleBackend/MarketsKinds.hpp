@@ -20,6 +20,10 @@ constexpr int rosterMaximum = 30;
 // The role group of a player (0 goalkeepers, 1 defenders or the Velandra
 // outfield players, 2 midfielders, 3 strikers).
 int roleGroup(const MarketBook& book, int playerId);
+// The market's top players for its hub: in each role group, the free agents
+// with the highest current quotations ({"id", "cost"}, the quotation as the
+// cost), best first, the groups in their order.
+nlohmann::json topPlayersByRole(const MarketBook& book, std::size_t perRole = 3);
 // The eight roster keys of an item record ("rstln", "cply", "msltc", ...).
 nlohmann::json rosterKeys(const MarketBook& book, int teamId);
 // The team's roster in a market: "rstln", "trstl", "plyrs" with each

@@ -59,7 +59,7 @@ void addMarketListRoutes(MarketRoutes& routes) {
                 book.team(team);
                 const int credits = book.credits(team) + change;
                 if (credits < 0) throw MarketRefusal{409, "MK14", "I crediti della squadra non possono andare sotto zero"};
-                book.setCredits(team, credits);
+                book.adjustCredits(team, change);
                 out.push_back({{"tid", team}, {"budg", credits}, {"xbdg", change}, {"divis", entry["divis"]}, {"succ", true}});
             }
         });

@@ -33,13 +33,11 @@ int purchasesLeft(const MarketBook& book, const json& market, int teamId) {
 }
 
 json itemRecord(const MarketBook& book, const json& market, int teamId) {
-    json players = json::array();
-    for (int id : book.roster(teamId)) players.push_back({{"id", id}, {"cost", book.costOf(teamId, id)}});
     auto out = rosterKeys(book, teamId);
     out["mkt"] = market;
     out["budg"] = book.credits(teamId);
     out["prchs"] = purchasesLeft(book, market, teamId);
-    out["plyrs"] = players;
+    out["plyrs"] = topPlayersByRole(book);
     return out;
 }
 

@@ -172,7 +172,7 @@ nlohmann::json playerJson(const Season& season, const Player& p) {
             {"mfv", p.averageFantasyVote()},
             {"mfvA", p.averageFantasyVote()},
             {"mfvI", p.averageFantasyVote()},
-            {"e", 1},
+            {"e", p.age()},
             {"v", "1"},
             {"xev_f", p.quotation * 10},
             {"xev_ma", p.quotationVelandra * 10},
@@ -325,6 +325,14 @@ nlohmann::json liveFile(const Season& season, int day, std::int64_t now) {
                            {"d", isoDate(m->kickOff)}});
     }
     return {{"success", true}, {"update", true}, {"data", {{"pl", players}, {"inc", matches}}}};
+}
+
+nlohmann::json leaguePassphrase(const State& state, const League& league) {
+    const auto key = std::to_string(league.id);
+    const auto word = state.get(nlohmann::json::json_pointer("/passphrases/" + key), "");
+    const auto enabled = state.get(nlohmann::json::json_pointer("/passphraseEnabled/" + key), true);
+    const std::string text = word.is_string() ? word.get<std::string>() : std::string();
+    return {{"parola_ordine", !text.empty() && enabled == true}, {"parola", text}};
 }
 
 std::string linkPartEncoded(const std::string& text) {

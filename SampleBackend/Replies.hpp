@@ -37,6 +37,10 @@ nlohmann::json liveFile(const Season& season, int day, std::int64_t now);
 std::string utcDate(std::int64_t epochMilliseconds, const char* format);
 std::string isoDate(std::int64_t epochMilliseconds);
 
+// The league record's "parola_ordine" (whether a passphrase lets users in)
+// and "parola" (the passphrase the league saved, "" without one).
+nlohmann::json leaguePassphrase(const State& state, const League& league);
+
 // Text as one part of a link: every byte but letters, digits and "-._~" as %XX.
 std::string linkPartEncoded(const std::string& text);
 

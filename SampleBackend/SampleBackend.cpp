@@ -1,6 +1,7 @@
 #include "SampleBackend/SampleBackend.hpp"
 #include "SampleBackend/SitePages.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -191,6 +192,12 @@ const Competition& competitionNamed(const Call& call, const std::string& key) {
 
 SampleBackend::SampleBackend() : SampleBackend(Options{}) {}
 
+std::optional<accounts::Session> SampleBackend::openSession(const std::string& who) {
+    const auto account = accounts::named(state_, who);
+    if (!account.is_object()) return std::nullopt;
+    return accounts::open(state_, account.value("key", 0));
+}
+
 SampleBackend::SampleBackend(Options options)
     : options_(std::move(options)),
       // The current matchday kicks off when the options say (half an hour on,
@@ -205,8 +212,22 @@ SampleBackend::SampleBackend(Options options)
     addCommunicationRoutes(routes_);
     addStatisticsRoutes(routes_);
     addMarketRoutes(marketRoutes_);
+    accounts::seed(state_);
+    documentSecret_ = state_.get(nlohmann::json::json_pointer("/documentSecret"), "").get<std::string>();
+    if (documentSecret_.empty()) {
+        documentSecret_ = accounts::randomHex(32);
+        state_.changeAside([&](nlohmann::json& doc) { doc["documentSecret"] = documentSecret_; });
+    }
     laySampleReplies(options_.fixtures);
     restoreCreatedLeagues();
+    if (isScenario(options_.scenario)) {
+        if (std::filesystem::is_directory(options_.fixtures / options_.scenario)) laySampleReplies(options_.fixtures / options_.scenario);
+        scenario_ = options_.scenario;
+    }
+    // What the tests read of the requests received, kept within bounds; and
+    // no body larger than the largest upload (a chat file) is taken in.
+    server_.limitRecording(4096, 64 * 1024);
+    server_.limitRequestBodies(8 * 1024 * 1024);
     server_.setFallback([this](const test::RecordedRequest& request) { return answer(request); });
 }
 
@@ -283,6 +304,10 @@ const League& SampleBackend::createLeague(const std::string& name, bool velandra
     return created_.back();
 }
 
+std::string SampleBackend::documentKey(int leagueId) const {
+    return accounts::digestHex(documentSecret_ + ":documents:" + std::to_string(leagueId)).substr(0, 32);
+}
+
 bool SampleBackend::isMember(const League& league) const {
     return !league.open ||
            state_.get(nlohmann::json::json_pointer("/joined/" + std::to_string(league.id)), false) == true;
@@ -324,14 +349,44 @@ bool SampleBackend::laySampleReplies(const std::filesystem::path& folder) {
     return true;
 }
 
+const std::vector<SampleBackend::Scenario>& SampleBackend::scenarios() {
+    static const std::vector<Scenario> all{
+        {"maintenance", "the service under maintenance"},
+        {"forced-update", "an update that must be installed before going on"},
+        {"no-league", "the demo user in no league yet"},
+        {"quotation-markets", "the leagues let a player be on several rosters: markets by quotation are created"},
+    };
+    return all;
+}
+
+bool SampleBackend::isScenario(const std::string& name) {
+    const auto& all = scenarios();
+    return std::any_of(all.begin(), all.end(), [&](const Scenario& s) { return name == s.name; });
+}
+
+std::string SampleBackend::scenario() const {
+    std::lock_guard lock(scenarioMutex_);
+    return scenario_;
+}
+
 bool SampleBackend::applyScenario(const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
-    return laySampleReplies(options_.fixtures / name);
+    if (!isScenario(name)) return false;
+    // The scenarios of fixed replies have a folder of their own.
+    const bool fixed = std::filesystem::is_directory(options_.fixtures / name);
+    if (fixed && !laySampleReplies(options_.fixtures / name)) return false;
+    if (!fixed && name != "no-league" && name != "quotation-markets") return false;
+    std::lock_guard lock(scenarioMutex_);
+    scenario_ = name;
+    return true;
 }
 
 bool SampleBackend::reset() {
     for (const auto& path : scenarioPaths_) server_.unroute(path);
     scenarioPaths_.clear();
+    {
+        std::lock_guard lock(scenarioMutex_);
+        scenario_ = options_.scenario;
+    }
     return laySampleReplies(options_.fixtures);
 }
 
@@ -395,14 +450,20 @@ std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& re
     if (auto ads = answerAds(*this, request, path)) return ads;
     if (auto quiz = answerQuiz(*this, request, path)) return quiz;
     if (auto site = answerSitePage(*this, request, path)) return site;
-    if (auto document = answerDocumentFile(*this, path)) return document;
-    return answerStatic(path, request);
+    // Files are only read.
+    auto file = answerDocumentFile(*this, path, request);
+    if (!file) file = answerStatic(path, request);
+    if (file && request.method != "GET" && request.method != "HEAD") {
+        test::Route refused(405, {{"Allow", "GET, HEAD"}}, "Metodo non ammesso", "text/plain; charset=utf-8");
+        return refused;
+    }
+    return file;
 }
 
 std::optional<test::Route> SampleBackend::answerMain(const std::string& path, const MainRoute& route,
                                                      const test::RecordedRequest& request) {
     using namespace sample_backend_detail;
-    Call call{request, *this, parseQuery(request.query), nullptr};
+    Call call{request, *this, parseQuery(request.query), nullptr, nullptr, false, 0, {}};
     if (!request.form.empty()) {
         // An upload: its form's fields.
         call.body = formFields(request.form);
@@ -413,15 +474,24 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
             return jsonRoute(errorEnvelope("RQ01", "Richiesta non valida"));
     }
     if (request.header("app_key") != apiKey) return jsonRoute(errorEnvelope("AK01", "Applicazione non autorizzata"));
-    call.signedIn = request.header("user_token") == demoUserToken;
+    call.account = accounts::accountOfUserToken(state_, request.header("user_token"));
+    call.signedIn = call.account != 0;
     if (route.access != Access::open && !call.signedIn)
         return jsonRoute(errorEnvelope("AU01", "Sessione scaduta: accedi di nuovo"));
     if (route.access == Access::league) {
         call.league = leagueByToken(request.header("lega_token"));
         if (!call.league || !isMember(*call.league)) return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
     }
-    // A read never changes anything, whatever it carries.
-    if (route.writes && request.method == "GET") return jsonRoute(errorEnvelope("RQ04", "Metodo non ammesso"));
+    // A read is asked with GET (or POST, with a body); a change with POST, PUT,
+    // PATCH or DELETE, never GET: a read never changes anything, whatever it carries.
+    const auto& method = request.method;
+    const bool allowed = route.writes ? method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE"
+                                      : method == "GET" || method == "POST";
+    if (!allowed) {
+        auto refused = jsonRoute(errorEnvelope("RQ04", "Metodo non ammesso"), 405);
+        refused.headers.emplace_back("Allow", route.writes ? "POST, PUT, PATCH, DELETE" : "GET, POST");
+        return refused;
+    }
     for (const auto& field : route.required)
         if (!call.has(field)) return jsonRoute(errorEnvelope("RQ02", "Dato mancante: " + field));
     try {

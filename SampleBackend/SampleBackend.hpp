@@ -5,9 +5,11 @@
 // data, images and the live files are served beside them. The check's reply
 // points every configured address back at this server.
 //
-// Scenarios (folders of fixed replies under the fixtures folder:
-// "maintenance", "forced-update", "no-league") lay their replies over the
-// generated ones; tests may script routes of their own, which come first too.
+// Scenarios (scenarios(): folders of fixed replies under the fixtures folder,
+// "maintenance" and "forced-update", laid over the generated replies, and
+// "no-league") are picked by Options::scenario or applyScenario; tests may
+// script routes of their own, which come first too. Every route but the
+// login's and the registration's needs a session a login opened.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -22,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SampleBackend/Accounts.hpp"
 #include "SampleBackend/Images.hpp"
 #include "SampleBackend/Markets.hpp"
 #include "SampleBackend/Season.hpp"
@@ -43,6 +46,10 @@ struct Call {
     // The league of a valid "lega_token" (routes that need one never see nullptr).
     const League* league = nullptr;
     bool signedIn = false;
+    // The account of the request's session (0: none).
+    int account = 0;
+    // The tokens of a session the route opened (a login): the reply hands them over.
+    accounts::Session opened;
 
     // A value from the body, else the query, as text ("" when absent).
     std::string text(const std::string& key) const;
@@ -86,13 +93,10 @@ struct MainRoute {
 
 class SampleBackend {
 public:
-    // The demo user the login accepts.
+    // The demo user the login accepts (until a password change).
     static constexpr const char* demoUsername = "demo";
     static constexpr const char* demoPassword = "demo1234";
-    static constexpr const char* demoUserToken = "demo-token";
     static constexpr const char* apiKey = "sample-backend-key";
-    // The chat token the login hands the demo user.
-    static constexpr const char* demoChatToken = "demo-chat";
 
     struct Options {
         // Where the users' changes last; none keeps them in memory.
@@ -102,7 +106,27 @@ public:
         // Minutes from the back-end's start to the current matchday's first
         // kick-off; negative when its matches are already under way.
         int kickOffIn = 30;
+        // The scenario served from the start: one of scenarios() by its name
+        // ("" the default season; an unknown name serves the default season).
+        // The tours and the look check's walks pick one here to reach the
+        // screens the default season never gets to.
+        std::string scenario = {};
     };
+
+    // A scenario the back-end can serve, with what it shows.
+    struct Scenario {
+        const char* name;
+        const char* shows;
+    };
+    static const std::vector<Scenario>& scenarios();
+    static bool isScenario(const std::string& name);
+    // The scenario served now ("" the default season).
+    std::string scenario() const;
+
+    // A new session of the account whose username or e-mail is `who`, as a
+    // login opens it (the login's reply carries its tokens); none for an
+    // unknown account. For tests that start from a stored login.
+    std::optional<accounts::Session> openSession(const std::string& who);
 
     SampleBackend();
     explicit SampleBackend(Options options);
@@ -124,8 +148,10 @@ public:
     // while the back-end runs, so they are made once, at the first ask.
     const nlohmann::json& playersList() const;
 
-    // Lays the scenario's replies over the current ones; false (with nothing
-    // changed) when it has no routes.json or a reply file is missing.
+    // Serves a scenario of fixed replies (a folder of the fixtures), "no-league"
+    // or "quotation-markets" from now on; false (with nothing changed) for another name, or when the
+    // folder has no routes.json or a reply file is missing. The scenarios that
+    // change the season are picked only by the options.
     bool applyScenario(const std::string& name);
     // Back to the generated replies.
     bool reset();
@@ -144,6 +170,10 @@ public:
     bool isMember(const League& league) const;
     // Takes the open league's seat for the demo user; false when already taken.
     bool join(const League& league);
+
+    // The key a league's document links carry: only the league's members are
+    // given it, and it opens no other league's documents.
+    std::string documentKey(int leagueId) const;
 
     // A league of the season or one the demo user created, by its token.
     const League* leagueByToken(const std::string& token) const;
@@ -190,6 +220,10 @@ private:
     std::map<std::string, MainRoute> routes_;
     MarketRoutes marketRoutes_;
     std::set<std::string> scenarioPaths_;
+    mutable std::mutex scenarioMutex_;
+    std::string scenario_;
+    // The secret the document keys are made from, kept in the state.
+    std::string documentSecret_;
     // The static files that follow from the season and the address alone,
     // kept from their first request on (the season never changes once made).
     std::optional<std::string> fixedReply(const std::string& path);
@@ -228,7 +262,9 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes);
 void addCompetitionRoutes(std::map<std::string, MainRoute>& routes);
 void addCommunicationRoutes(std::map<std::string, MainRoute>& routes);
 // A league document's file, "docs/<league>/<file>"; none for another path or file.
-std::optional<test::Route> answerDocumentFile(SampleBackend& backend, const std::string& path);
+// Only with the league's document key ("k") or the session of one of its members.
+std::optional<test::Route> answerDocumentFile(SampleBackend& backend, const std::string& path,
+                                              const test::RecordedRequest& request);
 void addStatisticsRoutes(std::map<std::string, MainRoute>& routes);
 
 } // namespace drovo::sample

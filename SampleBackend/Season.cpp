@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 namespace drovo::sample {
@@ -81,8 +82,10 @@ const std::map<std::string, std::vector<std::string>> velandraCodes{
     {"A", {"A", "Pc", "W;A", "T;A", "Pc", "W"}},
 };
 
-// Line-up slots (442) of a played match: the first ones of each role start.
-constexpr std::array<std::pair<const char*, int>, 4> startingShape{{{"P", 1}, {"D", 4}, {"C", 4}, {"A", 2}}};
+// Line-up slots of a played match, in 4-3-3 (a module the leagues' options
+// allow): the first ones of each role start.
+constexpr const char* startingModule = "433";
+constexpr std::array<std::pair<const char*, int>, 4> startingShape{{{"P", 1}, {"D", 4}, {"C", 3}, {"A", 3}}};
 
 constexpr std::array<const char*, 8> demoTeamNames{{"Demo FC", "Rivali", "Atletico Bar Sport", "Real Divano",
                                                     "Dinamo Pizzeria", "Sporting Lunedì", "Inter Nos",
@@ -107,6 +110,15 @@ const Grade* Player::gradeOf(int day) const {
     for (const auto& g : grades)
         if (g.day == day) return &g;
     return nullptr;
+}
+
+int Player::age() const {
+    int year = 0, month = 0, day = 0;
+    if (std::sscanf(birthDate.c_str(), "%4d-%2d-%2d", &year, &month, &day) != 3 || year <= 0) return 0;
+    constexpr int seasonStartMonth = 7, seasonStartDay = 1;
+    int years = Season::seasonId - year;
+    if (month > seasonStartMonth || (month == seasonStartMonth && day > seasonStartDay)) --years;
+    return std::max(0, years);
 }
 
 int Player::played() const {
@@ -382,7 +394,7 @@ Lineup Season::lineupOf(const League& league, int teamId, int day) const {
     Lineup lineup;
     lineup.teamId = teamId;
     lineup.day = day;
-    lineup.module = "442";
+    lineup.module = startingModule;
     const FantasyTeam* team = league.team(teamId);
     if (!team) return lineup;
     // The players of each role, the ones who played best on the day before first.

@@ -50,6 +50,9 @@ struct Player {
     double averageVote() const;
     double averageFantasyVote() const;
     int played() const;
+    // Whole years from the birth date to the season's first day (1 July of
+    // its first year); 0 when the birth date does not read.
+    int age() const;
 };
 
 enum class DayState { played, current, future };

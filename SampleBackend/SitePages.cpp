@@ -200,7 +200,7 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
     if (path != "sito/v1_utente/login" && path != "sito" && path != "sito/") return std::nullopt;
     const auto query = parseQuery(request.query);
     const Season& season = backend.season();
-    const League* league = request.header("user_token") == SampleBackend::demoUserToken &&
+    const League* league = accounts::accountOfUserToken(backend.state(), request.header("user_token")) != 0 &&
                                    request.header("app_key") == SampleBackend::apiKey
                                ? season.leagueByToken(request.header("lega_token"))
                                : nullptr;

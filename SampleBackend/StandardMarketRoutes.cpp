@@ -19,12 +19,10 @@ void addStandardMarketRoutes(MarketRoutes& routes) {
     routes["GET v1/standard/action/*/*"] = {[](MarketCall& call) {
         const auto book = call.book();
         const auto& market = book.marketOfKind(call.segment(1), kind);
-        json players = json::array();
-        for (int id : book.roster(call.teamId)) players.push_back({{"id", id}, {"cost", book.costOf(call.teamId, id)}});
         auto out = rosterKeys(book, call.teamId);
         out["mkt"] = market;
         out["budg"] = book.credits(call.teamId);
-        out["plyrs"] = players;
+        out["plyrs"] = topPlayersByRole(book);
         return out;
     }};
     addRosterAndFreeAgencyRoutes(routes, "v1/standard", kind);

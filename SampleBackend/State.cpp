@@ -35,6 +35,14 @@ void State::change(const std::function<void(nlohmann::json&)>& edit) {
     save();
 }
 
+void State::changeAside(const std::function<void(nlohmann::json&)>& edit) {
+    std::lock_guard lock(mutex_);
+    auto edited = doc_;
+    edit(edited);
+    doc_ = std::move(edited);
+    save();
+}
+
 std::int64_t State::revision() const {
     std::lock_guard lock(mutex_);
     return doc_.value("revision", std::int64_t{0});

@@ -25,6 +25,8 @@ public:
     // Changes the document under the lock and saves it; the revision moves on.
     // An edit that throws changes nothing.
     void change(const std::function<void(nlohmann::json&)>& edit);
+    // Changes what no reply shows (the sessions): saved, the revision kept.
+    void changeAside(const std::function<void(nlohmann::json&)>& edit);
     // Counts the changes ever made (kept in the file too).
     std::int64_t revision() const;
     // Empties it (and its file).

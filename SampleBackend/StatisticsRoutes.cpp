@@ -83,8 +83,8 @@ void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_Statistiche/TopTeam"] = {Access::league, [](Call& call) {
         const auto& team = teamNamed(call, "id_squadra");
         const auto& season = call.backend.season();
-        // The best 442 of the roster by average fantasy vote.
-        const std::pair<const char*, int> shape[] = {{"P", 1}, {"D", 4}, {"C", 4}, {"A", 2}};
+        // The best 4-3-3 of the roster (a module the league allows) by average fantasy vote.
+        const std::pair<const char*, int> shape[] = {{"P", 1}, {"D", 4}, {"C", 3}, {"A", 3}};
         json players = json::array();
         double total = 0;
         for (const auto& [role, count] : shape) {
@@ -104,7 +104,7 @@ void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
                                    {"seq", eventCounts(h, a)}});
             }
         }
-        return json{{"m", "442"}, {"tot", std::round(total * 100) / 100}, {"team", players}};
+        return json{{"m", "433"}, {"tot", std::round(total * 100) / 100}, {"team", players}};
     }, false, {"id_squadra"}};
     routes["v1_statistiche/confronto"] = {Access::league, [](Call& call) {
         const auto& first = teamNamed(call, "id_squadra_a");

@@ -3,11 +3,12 @@
 // so drovo --config FILE runs against it. With --state FILE the users'
 // changes last in that file across runs.
 // --kick-off-in MINUTES moves the current matchday's first kick-off (30 by
-// default; negative: its matches are under way). --write-photos DIR draws a
-// few pictures into DIR (the program's photo library, its data folder's
-// "Photos"), leaving those already there.
+// default; negative: its matches are under way). --scenario NAME serves one
+// of the scenarios --help lists instead of the default season. --write-photos
+// DIR draws a few pictures into DIR (the program's photo library, its data
+// folder's "Photos"), leaving those already there.
 //   drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] [--write-config FILE]
-//                        [--kick-off-in MINUTES] [--write-photos DIR]
+//                        [--kick-off-in MINUTES] [--write-photos DIR] [--help]
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -36,6 +37,13 @@ bool sampleBackendMinutes(const std::string& text) {
 
 } // namespace
 
+void sampleBackendUsage(std::FILE* to) {
+    using drovo::sample::SampleBackend;
+    std::fprintf(to, "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
+                     "[--write-config FILE] [--kick-off-in MINUTES] [--write-photos DIR] [--help]\nscenarios:\n");
+    for (const auto& s : SampleBackend::scenarios()) std::fprintf(to, "  %-18s %s\n", s.name, s.shows);
+}
+
 int main(int argc, char** argv) {
     using drovo::sample::SampleBackend;
     std::string fixtures, scenario, configFile, stateFile, kickOffIn, photosFolder;
@@ -47,6 +55,10 @@ int main(int argc, char** argv) {
             return true;
         };
         bool ok = false;
+        if (arg == "--help" || arg == "-h") {
+            sampleBackendUsage(stdout);
+            return 0;
+        }
         if (arg == "--fixtures") ok = value(fixtures);
         else if (arg == "--scenario") ok = value(scenario);
         else if (arg == "--write-config") ok = value(configFile);
@@ -54,8 +66,7 @@ int main(int argc, char** argv) {
         else if (arg == "--kick-off-in") ok = value(kickOffIn) && sampleBackendMinutes(kickOffIn);
         else if (arg == "--write-photos") ok = value(photosFolder) && !photosFolder.empty();
         if (!ok) {
-            std::fprintf(stderr, "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
-                                 "[--write-config FILE] [--kick-off-in MINUTES] [--write-photos DIR]\n");
+            sampleBackendUsage(stderr);
             return 2;
         }
     }
@@ -67,11 +78,12 @@ int main(int argc, char** argv) {
     if (!fixtures.empty()) options.fixtures = fixtures;
     if (!stateFile.empty()) options.stateFile = std::filesystem::path(stateFile);
     if (!kickOffIn.empty()) options.kickOffIn = std::stoi(kickOffIn);
-    SampleBackend backend(options);
-    if (!scenario.empty() && !backend.applyScenario(scenario)) {
-        std::fprintf(stderr, "drovo-sample-backend: no scenario \"%s\"\n", scenario.c_str());
+    if (!scenario.empty() && !SampleBackend::isScenario(scenario)) {
+        std::fprintf(stderr, "drovo-sample-backend: no scenario \"%s\" (--help lists them)\n", scenario.c_str());
         return 1;
     }
+    options.scenario = scenario;
+    SampleBackend backend(options);
     if (!configFile.empty()) {
         // Written whole under another name, then moved: a reader never sees half of it.
         const std::string partial = configFile + ".partial";

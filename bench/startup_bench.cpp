@@ -72,8 +72,9 @@ std::string startupBenchTeams() {
     return R"({"success":true,"update":true,"state":21,"data":)" + list + "]}";
 }
 
-void storeStartupBenchLogin() {
-    drovo::RLM_Login::replace(3, "demo", "demo-token", "demo-chat");
+void storeStartupBenchLogin(drovo::sample::SampleBackend& backend) {
+    const auto session = backend.openSession(drovo::sample::SampleBackend::demoUsername);
+    drovo::RLM_Login::replace(3, "demo", session->userToken, session->chatToken);
     auto user = std::make_shared<drovo::RLM_Utenti>();
     user->id = 3;
     auto league = std::make_shared<drovo::RLM_Drovo>();
@@ -153,7 +154,7 @@ void BM_LaunchToLanding(benchmark::State& state) {
         state.PauseTiming();
         drovo::test::TempDir folder;
         fnd::FileManager::defaultManager().setDataFolder(folder.path());
-        storeStartupBenchLogin();
+        storeStartupBenchLogin(backend);
         state.ResumeTiming();
         const auto before = odb::WriteCounting::process();
         ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
@@ -218,7 +219,7 @@ void BM_FullSync(benchmark::State& state) {
         state.PauseTiming();
         drovo::test::TempDir folder;
         fnd::FileManager::defaultManager().setDataFolder(folder.path());
-        storeStartupBenchLogin();
+        storeStartupBenchLogin(backend);
         if (again) {
             if (!startupBenchSync()) state.SkipWithError("the first synchronisation failed");
             drovo::RealmManager::shared().deleteAll<drovo::RLM_Update>();

@@ -28,14 +28,20 @@ struct ChatReply {
 
 class ChatServiceTest : public ::testing::Test {
 protected:
+    // Stands for the chat token of a session of the demo user, opened for the call.
+    static constexpr const char* demoChat = "<demo chat>";
+
     // A call at a moment of the program's clock, with the demo's token unless told.
     static ChatReply chatCall(SampleBackend& backend, const std::string& method, const std::string& target, const json& body = nullptr,
-                              std::int64_t clock = chatTestStart, const std::string& token = SampleBackend::demoChatToken) {
+                              std::int64_t clock = chatTestStart, const std::string& token = demoChat) {
         httplib::Client client("127.0.0.1", backend.server().port());
         httplib::Headers headers{{"Drovo-Clock", std::to_string(clock)}};
-        if (!token.empty()) headers.emplace("Chat-Token", token);
+        const auto session = [&] { return backend.openSession(SampleBackend::demoUsername)->chatToken; };
+        if (!token.empty()) headers.emplace("Chat-Token", token == demoChat ? session() : token);
+        json sent = body;
+        if (sent.is_object() && sent.value("access_token", "") == demoChat) sent["access_token"] = session();
         auto result = method == "GET" ? client.Get("/chat/v1/" + target, headers)
-                                      : client.Post("/chat/v1/" + target, headers, body.is_null() ? "" : body.dump(), "application/json");
+                                      : client.Post("/chat/v1/" + target, headers, sent.is_null() ? "" : sent.dump(), "application/json");
         ChatReply reply;
         if (!result) return reply;
         reply.status = result->status;
@@ -60,7 +66,7 @@ protected:
 
 TEST_F(ChatServiceTest, TheLoginsTokenConnectsTheDemoUserAndEveryCallChecksIt) {
     SampleBackend backend;
-    auto connected = chatCall(backend, "POST", "connect", {{"user_id", "3"}, {"access_token", SampleBackend::demoChatToken}}, chatTestStart, "");
+    auto connected = chatCall(backend, "POST", "connect", {{"user_id", "3"}, {"access_token", demoChat}}, chatTestStart, "");
     ASSERT_EQ(connected.status, 200) << connected.raw;
     EXPECT_EQ(connected.body["user"]["user_id"], "3");
     EXPECT_EQ(connected.body["user"]["metadata"]["isProfileComplete"], "true");
@@ -73,7 +79,7 @@ TEST_F(ChatServiceTest, TheLoginsTokenConnectsTheDemoUserAndEveryCallChecksIt) {
     } cases[] = {
         {"connecting with another token", "POST", "connect", "", {{"user_id", "3"}, {"access_token", "guess"}}, 401},
         {"connecting without a token", "POST", "connect", "", {{"user_id", "3"}}, 401},
-        {"connecting as someone else", "POST", "connect", "", {{"user_id", "171"}, {"access_token", SampleBackend::demoChatToken}}, 401},
+        {"connecting as someone else", "POST", "connect", "", {{"user_id", "171"}, {"access_token", demoChat}}, 401},
         {"listing without a token", "GET", "channels", "", nullptr, 401},
         {"sending with an unknown token", "POST", "messages/send", "guess",
          {{"channel", "league-7"}, {"request_id", "r1"}, {"message", "ciao"}}, 401},
@@ -277,12 +283,18 @@ TEST_F(ChatServiceTest, RefusesUntrustedPayloadsAndChangesNothing) {
     const auto answered = messagesOfChannel(backend, "league-7", chatTestStart + sample::chatAnswerDelay);
     ASSERT_EQ(answered.size(), 2u);
     ASSERT_EQ(answered[1]["id"], 2);
+    // The state but the sessions (each call here opens one, as a login would).
+    const auto data = [&] {
+        auto doc = backend.state().snapshot();
+        doc.erase("sessions");
+        return doc;
+    };
     for (const auto& c : cases) {
-        const auto before = backend.state().snapshot();
+        const auto before = data();
         auto reply = chatCall(backend, "POST", c.target, c.body, chatTestStart + sample::chatAnswerDelay);
         EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.raw;
         EXPECT_TRUE(reply.body.is_object() && reply.body.contains("error")) << c.what;
-        EXPECT_EQ(backend.state().snapshot(), before) << c.what;
+        EXPECT_EQ(data(), before) << c.what;
     }
 }
 

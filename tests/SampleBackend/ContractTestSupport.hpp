@@ -34,16 +34,22 @@ struct Expect {
 inline Expect accepted(bool strictKeys = true) { return {std::nullopt, strictKeys}; }
 inline Expect refused(std::string message) { return {std::move(message), false}; }
 
+// Stands for a session of the demo user: send() opens one for its request,
+// as the login does.
+inline constexpr const char* demoSession = "<demo session>";
+// A new session's user token of the demo user.
+inline std::string demoSessionToken(sample::SampleBackend& backend) {
+    return backend.openSession(sample::SampleBackend::demoUsername)->userToken;
+}
+
 // Who asks: the demo user in a league (the main host's headers, or the
 // markets host's bearer token), or nobody signed in.
 struct Caller {
     std::string leagueToken = "token-7";
-    std::string userToken = sample::SampleBackend::demoUserToken;
+    std::string userToken = demoSession;
     std::string jwt = "jwt-7";
 };
-inline Caller inLeague(int id) {
-    return {"token-" + std::to_string(id), sample::SampleBackend::demoUserToken, "jwt-" + std::to_string(id)};
-}
+inline Caller inLeague(int id) { return {"token-" + std::to_string(id), demoSession, "jwt-" + std::to_string(id)}; }
 inline Caller signedOut() { return {"", "", ""}; }
 
 enum class Host { main, markets };
@@ -77,7 +83,8 @@ Sent send(sample::SampleBackend& backend, const Service& service, Host host, con
     out.target = url.substr(backend.base().size());
     httplib::Headers headers{{"app_key", sample::SampleBackend::apiKey}};
     if (host == Host::main) {
-        if (!caller.userToken.empty()) headers.emplace("user_token", caller.userToken);
+        if (!caller.userToken.empty())
+            headers.emplace("user_token", caller.userToken == demoSession ? demoSessionToken(backend) : caller.userToken);
         if (!caller.leagueToken.empty()) headers.emplace("lega_token", caller.leagueToken);
     } else if (!caller.jwt.empty()) {
         headers.emplace("Authorization", "Bearer " + caller.jwt);

@@ -529,7 +529,7 @@ std::vector<Row> mainRows() {
         const auto form = NetworkPipeline::multipartForm(parts.value(), std::nullopt);
         const auto bytes = form.encode();
         httplib::Client client("127.0.0.1", b.server().port());
-        httplib::Headers headers{{"app_key", SampleBackend::apiKey}, {"user_token", SampleBackend::demoUserToken},
+        httplib::Headers headers{{"app_key", SampleBackend::apiKey}, {"user_token", demoSessionToken(b)},
                                  {"lega_token", "token-7"}};
         auto reply = client.Put("/" + service.path(), headers, std::string(bytes.begin(), bytes.end()), form.contentType());
         if (!reply) return std::string("no reply");

@@ -66,7 +66,9 @@ TEST_F(MarketKinds, StandardPurchaseAndReleaseMoveThePlayerAndTheCreditsAndShowI
     const auto item = ok(send("GET", "v1/standard/action/A/m-101"));
     EXPECT_EQ(item["mkt"]["mLabl"]["title"], "Mercato di settembre");
     const int credits = item["budg"];
-    EXPECT_EQ(item["plyrs"].size(), book().roster(70).size());
+    // The hub's top players: three free agents of each role, none of the roster's.
+    EXPECT_EQ(item["plyrs"].size(), 12u);
+    for (const auto& p : item["plyrs"]) EXPECT_EQ(book().ownerOf(p["id"]), 0) << p.dump();
     const auto agents = ok(send("GET", "v1/standard/action/freeagency/A/m-101"));
     ASSERT_GE(agents.size(), 2u);
     const int a = agents[0], b = agents[1];

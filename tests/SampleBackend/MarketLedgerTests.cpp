@@ -25,7 +25,7 @@ std::vector<std::string> titles(const MarketReply& reply) {
 // The first player of the roster, its team's cost and the team's credits as the main API shows them.
 json teamOf(SampleBackend& backend, int teamId) {
     httplib::Client client("127.0.0.1", backend.server().port());
-    auto result = client.Get("/v1_lega/squadre", {{"app_key", SampleBackend::apiKey}, {"user_token", "demo-token"},
+    auto result = client.Get("/v1_lega/squadre", {{"app_key", SampleBackend::apiKey}, {"user_token", backend.openSession(SampleBackend::demoUsername)->userToken},
                                                   {"lega_token", "token-7"}});
     if (!result) return nullptr;
     const auto teams = json::parse(result->body);

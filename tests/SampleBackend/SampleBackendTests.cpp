@@ -38,8 +38,10 @@ struct Reply {
 
 class SampleBackendTest : public ::testing::Test {
 protected:
+    // Stands for a session of the demo user, opened by send() for its request.
+    static constexpr const char* demoSession = "<demo session>";
     // The demo user's headers for a league ("" for none).
-    static httplib::Headers headers(const std::string& league = "token-7", const std::string& user = "demo-token",
+    static httplib::Headers headers(const std::string& league = "token-7", const std::string& user = demoSession,
                                     const std::string& key = SampleBackend::apiKey) {
         httplib::Headers out;
         if (!key.empty()) out.emplace("app_key", key);
@@ -48,7 +50,9 @@ protected:
         return out;
     }
     static Reply send(SampleBackend& backend, const std::string& method, const std::string& target,
-                      const json& body = nullptr, const httplib::Headers& with = headers()) {
+                      const json& body = nullptr, httplib::Headers with = headers()) {
+        if (auto it = with.find("user_token"); it != with.end() && it->second == demoSession)
+            it->second = backend.openSession(SampleBackend::demoUsername)->userToken;
         httplib::Client client("127.0.0.1", backend.server().port());
         httplib::Result result = method == "GET"    ? client.Get(target, with)
                                  : method == "POST" ? client.Post(target, with, body.is_null() ? "" : body.dump(), "application/json")
@@ -70,7 +74,7 @@ protected:
     static json lineupBody(const json& players, const std::vector<std::string>& starters,
                            const std::vector<std::string>& bench) {
         (void)players;
-        return {{"id", 0}, {"id_comp", 101}, {"id_squadra", 70}, {"giornata_lega", 20}, {"modulo", "442"},
+        return {{"id", 0}, {"id_comp", 101}, {"id_squadra", 70}, {"giornata_lega", 20}, {"modulo", "433"},
                 {"titolari", starters}, {"panchinari", bench}, {"capitani", json::array()}, {"tutte_comp", true},
                 {"visibile", true}, {"is_insert", false}, {"switch", 0}, {"switchA", 0}, {"switchB", 0},
                 {"switchModulo", ""}};
@@ -116,9 +120,10 @@ TEST_F(SampleBackendTest, RoutesEveryMainApiPathTheApplicationDeclares) {
     const std::set<std::string> served(routed.begin(), routed.end());
     for (const auto& path : paths) {
         EXPECT_TRUE(served.count(path)) << "not routed: " << path;
-        // Answered with an envelope (a refusal for a request without its fields), never a 404.
+        // Answered with an envelope (a refusal for a request without its fields,
+        // or a change asked with GET refused as a method it does not take), never a 404.
         const auto reply = send(backend, "GET", "/" + path);
-        EXPECT_EQ(reply.status, 200) << path;
+        EXPECT_TRUE(reply.status == 200 || reply.status == 405) << path << ": " << reply.status;
         EXPECT_TRUE(reply.parsed.is_object()) << path << ": " << reply.body;
     }
 }
@@ -254,7 +259,8 @@ TEST_F(SampleBackendTest, RefusesBadRequestsWithTheEnvelopesErrorAndChangesNothi
         httplib::Headers with;
         const char* id;
     } cases[] = {
-        {"no application key", "POST", "/v1_legasquadra/nome", saved, headers("token-7", "demo-token", ""), "AK01"},
+        {"no application key", "POST", "/v1_legasquadra/nome", saved, headers("token-7", demoSession, ""), "AK01"},
+        {"the old constant token", "POST", "/v1_legasquadra/nome", saved, headers("token-7", "demo-token"), "AU01"},
         {"no user token", "POST", "/v1_legasquadra/nome", saved, headers("token-7", ""), "AU01"},
         {"a wrong user token", "POST", "/v1_legasquadra/nome", saved, headers("token-7", "guess"), "AU01"},
         {"a wrong league token", "POST", "/v1_legasquadra/nome", saved, headers("token-8"), "LA22"},

@@ -177,7 +177,7 @@ TEST_F(SealedBidTest, TheMainApisTeamsFollowTheRoundsEndAndItsStampsMoveOn) {
     const auto main = [&](const std::string& path, const std::string& state = "") {
         httplib::Client http("127.0.0.1", backend.server().port());
         httplib::Headers headers{{"app_key", SampleBackend::apiKey},
-                                 {"user_token", SampleBackend::demoUserToken},
+                                 {"user_token", backend.openSession(SampleBackend::demoUsername)->userToken},
                                  {"lega_token", "token-7"},
                                  {"Drovo-Clock", std::to_string(client.clock)}};
         if (!state.empty()) headers.emplace("state", state);

@@ -12,10 +12,14 @@ namespace {
 
 using sample::SampleBackend;
 
-httplib::Result getPage(SampleBackend& backend, const std::string& code, const std::string& user = "demo-token",
+// Stands for a session of the demo user, opened for the request.
+constexpr const char* demoSession = "<demo session>";
+
+httplib::Result getPage(SampleBackend& backend, const std::string& code, const std::string& user = demoSession,
                         const std::string& league = "token-7") {
     httplib::Client client("127.0.0.1", backend.server().port());
-    httplib::Headers headers{{"app_key", SampleBackend::apiKey}, {"user_token", user}, {"lega_token", league}};
+    const auto token = user == demoSession ? backend.openSession(SampleBackend::demoUsername)->userToken : user;
+    httplib::Headers headers{{"app_key", SampleBackend::apiKey}, {"user_token", token}, {"lega_token", league}};
     return client.Get("/sito/v1_utente/login?s=" + code, headers);
 }
 
@@ -64,7 +68,8 @@ TEST(SitePages, AWrongSessionGetsTheLoginPageAndNoneOfTheLeaguesData) {
         std::string user;
         std::string league;
     };
-    const Case cases[] = {{"no session", "", "token-7"}, {"another session", "forged", "token-7"}, {"unknown league", "demo-token", "nope"}};
+    const Case cases[] = {{"no session", "", "token-7"}, {"another session", "forged", "token-7"},
+                          {"the old constant token", "demo-token", "token-7"}, {"unknown league", demoSession, "nope"}};
     for (const auto& c : cases) {
         auto reply = getPage(backend, "18", c.user, c.league);
         ASSERT_TRUE(reply) << c.name;

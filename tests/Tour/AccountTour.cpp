@@ -98,7 +98,7 @@ TEST_F(AccountTour, TheTopTeamShowsTheBestLineUpOfTheUsersRoster) {
     ASSERT_EQ(top.name(), "StatisticsTopTeamController") << top.text;
     EXPECT_FALSE(top.showsError()) << top.text;
     EXPECT_TRUE(top.shows("Demo FC")) << top.text;
-    EXPECT_TRUE(top.shows("4-4-2")) << top.text;
+    EXPECT_TRUE(top.shows("4-3-3")) << top.text;
     const auto& season = backend().season();
     std::set<std::string> roster;
     for (int id : season.league(7)->team(70)->roster)

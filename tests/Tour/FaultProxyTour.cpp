@@ -243,7 +243,7 @@ protected:
             {"Home", true, "MainTabBarController", {"Lega Demo", "Campionato Demo", "Demo FC", "Giornata precedente"}},
             {"Squadre", true, "MainTabBarController", {"Demo FC", "Atletico Bar Sport"}},
             {"Calendario", true, "MainTabBarController", {"20ª giornata (20ª Serie A)", "Demo FC"}},
-            {"Classifica", true, "MainTabBarController", {"Demo FC", "Atletico Bar Sport", "41"}},
+            {"Classifica", true, "MainTabBarController", {"Demo FC", "Atletico Bar Sport", "28"}},
             {"Video", true, "MainTabBarController", {"Gol", "Highlights"}},
             {"Partecipanti", false, "ParticipantsController", {}},
             {"Lista giocatori", false, "PlayersListController", {}},

@@ -84,7 +84,8 @@ TEST_F(TourTest, TheFiveTabsAndTheLastMatchShowTheDemoSeason) {
     EXPECT_FALSE(calendar.shows("1ª giornata (1ª Serie A)")) << calendar.text;
 
     run("tap Classifica");
-    expectFilled(run("wait 2"), {"Demo FC", "Atletico Bar Sport", "41", "1327"}, "standings");
+    // The user's row: the points and fantasy points of the season's 4-3-3 line-ups.
+    expectFilled(run("wait 2"), {"Demo FC", "Atletico Bar Sport", "28", "1245"}, "standings");
 
     run("tap Video");
     expectFilled(run("wait 2"), {"Gol", "Highlights", "Interviste"}, "videos");

@@ -1,14 +1,21 @@
 #include "support/LoopbackServer.hpp"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <iterator>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -31,6 +38,215 @@ void widenListenQueue(int port) {
             continue;
         ::listen(fd, 512);
         return;
+    }
+}
+
+// A connection as a stream for the server library's request handling: each
+// read and write waits at most its time-out for the socket.
+class ConnectionStream : public httplib::Stream {
+public:
+    ConnectionStream(int sock, int readMs, int writeMs) : sock_(sock), readMs_(readMs), writeMs_(writeMs) {}
+    bool is_readable() const override { return ready(POLLIN, readMs_); }
+    bool is_writable() const override { return ready(POLLOUT, writeMs_); }
+    ssize_t read(char* ptr, size_t size) override {
+        if (!is_readable()) return -1;
+        return ::recv(sock_, ptr, size, 0);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!is_writable()) return -1;
+        return ::send(sock_, ptr, size, MSG_NOSIGNAL);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { address(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { address(::getsockname, ip, port); }
+    int socket() const override { return sock_; }
+
+private:
+    bool ready(short events, int ms) const {
+        pollfd fd{sock_, events, 0};
+        int n;
+        do n = ::poll(&fd, 1, ms);
+        while (n < 0 && errno == EINTR);
+        return n > 0 && (fd.revents & (events | POLLHUP | POLLERR)) != 0;
+    }
+    template <typename Get> void address(Get get, std::string& ip, int& port) const {
+        sockaddr_in addr{};
+        socklen_t len = sizeof addr;
+        if (get(sock_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) return;
+        char text[INET_ADDRSTRLEN] = {};
+        if (inet_ntop(AF_INET, &addr.sin_addr, text, sizeof text)) ip = text;
+        port = ntohs(addr.sin_port);
+    }
+    int sock_, readMs_, writeMs_;
+};
+
+class ParkingServer;
+
+// The workers, and one thread that holds the connections with nothing to
+// read: a connection is handed to a worker only once its request arrives, and
+// closed when none comes in time. Connections that send nothing hold no
+// worker, and cannot keep the others' requests waiting.
+class ConnectionPool : public httplib::TaskQueue {
+public:
+    ConnectionPool(ParkingServer& server, std::size_t workers);
+    ~ConnectionPool() override;
+    void enqueue(std::function<void()> fn) override { workers_.enqueue(std::move(fn)); }
+    void shutdown() override;
+    // Waits for the connection's next request; closes it after `idleMs` without one.
+    void park(int sock, int idleMs);
+
+private:
+    void watch();
+    struct Parked {
+        int sock;
+        std::chrono::steady_clock::time_point until;
+    };
+    ParkingServer& server_;
+    httplib::ThreadPool workers_;
+    std::mutex mutex_;
+    std::vector<Parked> parked_;
+    bool stopping_ = false;
+    int wake_[2] = {-1, -1};
+    std::thread watcher_;
+};
+
+class ParkingServer : public httplib::Server {
+public:
+    // A connection's wait for its first request, and for the next one on a
+    // kept-alive connection.
+    int firstRequestMs = 3000;
+    std::atomic<ConnectionPool*> pool{nullptr};
+
+    // Serves the requests the connection has sent, then parks it for the next one.
+    void serve(int sock, bool fresh) {
+        ConnectionStream stream(sock, static_cast<int>(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
+                                static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
+        std::size_t served = servedOn(sock, fresh);
+        while (svr_sock_ != INVALID_SOCKET) {
+            bool closed = false;
+            const bool last = served + 1 >= keep_alive_max_count_;
+            if (!process_request(stream, last, closed, nullptr) || closed || last) break;
+            servedOn(sock, false, ++served);
+            // A client that goes on at once stays with this worker; one that
+            // pauses waits off the workers.
+            pollfd fd{sock, POLLIN, 0};
+            if (::poll(&fd, 1, 50) > 0) continue;
+            if (auto* p = pool.load()) {
+                p->park(sock, static_cast<int>(keep_alive_timeout_sec_ * 1000));
+                return;
+            }
+            break;
+        }
+        forget(sock);
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+    }
+
+private:
+    bool process_and_close_socket(int sock) override {
+        pollfd fd{sock, POLLIN, 0};
+        auto* p = pool.load();
+        if (::poll(&fd, 1, 0) > 0 || !p) {
+            serve(sock, true);
+        } else {
+            servedOn(sock, true);
+            p->park(sock, firstRequestMs);
+        }
+        return true;
+    }
+    // The requests served on a connection so far (for the keep-alive count).
+    std::size_t servedOn(int sock, bool fresh, std::optional<std::size_t> now = std::nullopt) {
+        std::lock_guard lock(countsMutex_);
+        auto& count = counts_[sock];
+        if (fresh) count = 0;
+        if (now) count = *now;
+        return count;
+    }
+    void forget(int sock) {
+        std::lock_guard lock(countsMutex_);
+        counts_.erase(sock);
+    }
+    std::mutex countsMutex_;
+    std::map<int, std::size_t> counts_;
+};
+
+ConnectionPool::ConnectionPool(ParkingServer& server, std::size_t workers) : server_(server), workers_(workers) {
+    if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("loopback server: no pipe");
+    watcher_ = std::thread([this] { watch(); });
+    server_.pool = this;
+}
+
+ConnectionPool::~ConnectionPool() {
+    for (int fd : wake_)
+        if (fd >= 0) ::close(fd);
+}
+
+void ConnectionPool::shutdown() {
+    server_.pool = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    (void)!::write(wake_[1], "x", 1);
+    if (watcher_.joinable()) watcher_.join();
+    workers_.shutdown();
+}
+
+void ConnectionPool::park(int sock, int idleMs) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!stopping_) {
+            parked_.push_back({sock, std::chrono::steady_clock::now() + std::chrono::milliseconds(idleMs)});
+            (void)!::write(wake_[1], "x", 1);
+            return;
+        }
+    }
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+}
+
+void ConnectionPool::watch() {
+    for (;;) {
+        std::vector<pollfd> fds{{wake_[0], POLLIN, 0}};
+        auto next = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) {
+                for (const auto& p : parked_) {
+                    ::shutdown(p.sock, SHUT_RDWR);
+                    ::close(p.sock);
+                }
+                parked_.clear();
+                return;
+            }
+            for (const auto& p : parked_) {
+                fds.push_back({p.sock, POLLIN, 0});
+                next = std::min(next, p.until);
+            }
+        }
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
+        ::poll(fds.data(), fds.size(), static_cast<int>(std::max<std::int64_t>(0, wait.count()) + 1));
+        char drain[64];
+        while (::read(wake_[0], drain, sizeof drain) > 0) {
+        }
+        std::vector<int> ready, expired;
+        {
+            std::lock_guard lock(mutex_);
+            const auto now = std::chrono::steady_clock::now();
+            for (std::size_t i = 1; i < fds.size(); ++i) {
+                const int sock = fds[i].fd;
+                auto it = std::find_if(parked_.begin(), parked_.end(), [&](const Parked& p) { return p.sock == sock; });
+                if (it == parked_.end()) continue;
+                if (fds[i].revents != 0) ready.push_back(sock);
+                else if (it->until <= now) expired.push_back(sock);
+                else continue;
+                parked_.erase(it);
+            }
+        }
+        for (int sock : ready) workers_.enqueue([this, sock] { server_.serve(sock, false); });
+        for (int sock : expired) {
+            ::shutdown(sock, SHUT_RDWR);
+            ::close(sock);
+        }
     }
 }
 
@@ -57,7 +273,7 @@ std::string RecordedRequest::header(const std::string& name) const {
 }
 
 struct LoopbackServer::Impl {
-    httplib::Server server;
+    ParkingServer server;
     std::thread thread;
     int port = 0;
 
@@ -65,6 +281,7 @@ struct LoopbackServer::Impl {
     std::map<std::string, Route> routes;
     Handler fallback;
     std::vector<RecordedRequest> recorded;
+    std::size_t recordLimit = static_cast<std::size_t>(-1), recordBodyLimit = static_cast<std::size_t>(-1);
     std::atomic<int> inFlight{0};
     std::atomic<int> maxInFlight{0};
 
@@ -92,7 +309,15 @@ struct LoopbackServer::Impl {
         Handler answer;
         {
             std::lock_guard lock(mutex);
-            recorded.push_back(record);
+            if (recordLimit > 0) {
+                // Cut copies: a copy cut down would keep the whole body's room.
+                RecordedRequest kept{record.method, record.path, record.query, record.headers,
+                                     record.body.substr(0, recordBodyLimit), {}};
+                for (const auto& part : record.form)
+                    kept.form.push_back({part.name, part.filename, part.contentType, part.content.substr(0, recordBodyLimit)});
+                recorded.push_back(std::move(kept));
+                if (recorded.size() > recordLimit) recorded.erase(recorded.begin(), recorded.end() - recordLimit / 2);
+            }
             // A route for the path with this exact query comes before the path's own.
             auto it = record.query.empty() ? routes.end() : routes.find(req.path + "?" + record.query);
             if (it == routes.end()) it = routes.find(req.path);
@@ -131,7 +356,7 @@ struct LoopbackServer::Impl {
 
 LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     auto* impl = impl_.get();
-    impl->server.new_task_queue = [] { return new httplib::ThreadPool(128); };
+    impl->server.new_task_queue = [impl] { return new ConnectionPool(impl->server, 128); };
     impl->server.set_keep_alive_max_count(100000);
     // Short, so that stopping does not wait long on idle kept-alive connections.
     impl->server.set_keep_alive_timeout(1);
@@ -193,6 +418,15 @@ std::size_t LoopbackServer::requestCount() const {
 }
 
 int LoopbackServer::maxConcurrentRequests() const { return impl_->maxInFlight.load(); }
+
+void LoopbackServer::limitRecording(std::size_t requests, std::size_t bodyBytes) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->recordLimit = requests;
+    impl_->recordBodyLimit = bodyBytes;
+    if (impl_->recorded.size() > requests) impl_->recorded.erase(impl_->recorded.begin(), impl_->recorded.end() - requests);
+}
+
+void LoopbackServer::limitRequestBodies(std::size_t bytes) { impl_->server.set_payload_max_length(bytes); }
 
 } // namespace drovo::test
 

@@ -78,6 +78,13 @@ public:
     using Handler = std::function<std::optional<Route>(const RecordedRequest&)>;
     void setFallback(Handler handler);
 
+    // Keeps only about the latest `requests` requests received (none when 0),
+    // each body and form part cut to `bodyBytes`: a server that runs long
+    // (the sample back-end) holds no request for good.
+    void limitRecording(std::size_t requests, std::size_t bodyBytes);
+    // Refuses bodies over `bytes` (413) before reading them whole.
+    void limitRequestBodies(std::size_t bytes);
+
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
     // The largest number of requests that were being handled at the same time.

@@ -49,7 +49,7 @@ TEST_F(StartupEndToEnd, StoredLoginSendsTheTokensAndLandsOnTheTabBarOfTheLeague)
 
     auto profiles = sent("/v1_utente/profilo");
     ASSERT_FALSE(profiles.empty());
-    EXPECT_EQ(profiles.front().header("user_token"), "demo-token");
+    EXPECT_EQ(profiles.front().header("user_token"), demoSession.userToken);
     auto updates = sent("/v1_lega/update");
     ASSERT_FALSE(updates.empty());
     EXPECT_EQ(updates.front().header("lega_token"), "token-7");

@@ -123,9 +123,13 @@ protected:
         ASSERT_TRUE(delegate);
     }
 
-    // A stored login of the demo user with the sample back-end's two leagues, league 7 current.
-    static void storeDemoLogin() {
-        ASSERT_TRUE(RLM_Login::replace(3, "demo", "demo-token", "demo-chat"));
+    // A stored login of the demo user with the sample back-end's two leagues,
+    // league 7 current: the tokens of a session the back-end opened for it.
+    void storeDemoLogin() {
+        const auto session = backend.openSession(sample::SampleBackend::demoUsername);
+        ASSERT_TRUE(session);
+        demoSession = *session;
+        ASSERT_TRUE(RLM_Login::replace(3, "demo", session->userToken, session->chatToken));
         auto user = std::make_shared<RLM_Utenti>();
         user->id = 3;
         user->username = "demo";
@@ -223,6 +227,8 @@ protected:
 
     TempDir dir;
     sample::SampleBackend backend;
+    // The session of the last storeDemoLogin().
+    sample::accounts::Session demoSession;
     fnd::Bundle previousBundle;
     std::shared_ptr<services::RecordingTrackingAuthorization> tracking =
         std::make_shared<services::RecordingTrackingAuthorization>();

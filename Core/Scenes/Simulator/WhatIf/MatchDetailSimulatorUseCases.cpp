@@ -29,6 +29,9 @@ namespace drovo {
 
 namespace {
 
+// Grades from 55 up are the live feed's markers of a player without a grade.
+constexpr double simulatorFirstMarkerGrade = 55;
+
 using SimulatorPlayerState = MatchDetailSimulatorPlayersCellViewModel::PlayerState;
 
 bool simulatorIsVelandraLeague(const LeagueRepository* leagues) {
@@ -52,7 +55,9 @@ ProjectionsInfoResultPlayer simulatorRequestPlayer(const ProjectionsInfoPlayer& 
     entry.bm = player.events;
     switch (player.state.kind) {
     case ProjectionsInfoPlayerState::Kind::notAvailable:
-        entry.played = true;
+        // A live grade of 55 and above marks a player without one (did not
+        // play, no grade): sent as it is, never as a grade he played for.
+        entry.played = player.grade < simulatorFirstMarkerGrade;
         entry.rank = player.grade;
         break;
     case ProjectionsInfoPlayerState::Kind::enabled:
@@ -281,11 +286,15 @@ MatchDetailSimulatorPlayerCellViewModel::MatchDetailSimulatorPlayerCellViewModel
             roles = stored->roles(LeagueInfo::shared().leagueType() == LeagueType::velandra);
         }
     }
-    vote = player.rank == 100 ? "-" : simulatorNumberText(player.rank);
+    // The markers are no votes: 55 played without a grade, 56 (and the
+    // fantasy grade 100 of the former) show none.
+    vote = player.rank == simulatorFirstMarkerGrade ? "SV"
+           : player.rank > simulatorFirstMarkerGrade ? "-"
+                                                     : simulatorNumberText(player.rank);
     voteColor = assetColor("primary");
     playerRolesViewModel = RolesViewModel(roles, false);
     isMalusHidden = player.malus == 0;
-    alpha = player.played ? 1.0 : 0.5;
+    alpha = player.played && player.rank < simulatorFirstMarkerGrade ? 1.0 : 0.5;
     isCaptain = !captainIds.empty() && captainIds[0] == id;
     isViceCaptain = captainIds.size() >= 2 && captainIds[1] == id;
 }

@@ -54,7 +54,7 @@ protected:
     void connectDemo() {
         std::optional<services::ChatUser> user;
         bool done = false;
-        client->connect("3", std::string(sample::SampleBackend::demoChatToken), [&](const auto& u, const Error&) {
+        client->connect("3", backend.openSession(sample::SampleBackend::demoUsername)->chatToken, [&](const auto& u, const Error&) {
             user = u;
             done = true;
         });

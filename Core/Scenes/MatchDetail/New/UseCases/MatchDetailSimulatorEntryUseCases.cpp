@@ -17,6 +17,8 @@ namespace {
 constexpr double simulatorDefaultGrade = 6.0;
 // The rank that tells the server a player does not play.
 constexpr double simulatorNotPlayingRank = 56;
+// Live grades from 55 up are markers of a player without a grade, not grades.
+constexpr double simulatorFirstMarkerGrade = 55;
 
 ProjectionsInfoPlayerState simulatorEditState(const MatchDetailPlayerData& player) {
     using K = MatchDetailPlayerState::Kind;
@@ -57,7 +59,7 @@ ProjectionsInfoResultPlayer simulatorRequestPlayer(const ProjectionsInfoPlayer& 
     case ProjectionsInfoPlayerState::Kind::disabled: out.rank = simulatorNotPlayingRank; break;
     }
     out.totBM = player.totalBonus;
-    out.played = player.state.isNotAvailable();
+    out.played = player.state.isNotAvailable() && player.grade < simulatorFirstMarkerGrade;
     out.malus = 0;
     out.bm = player.events;
     return out;

@@ -159,8 +159,9 @@ TEST(SimulatorEntryTest, TheRequestCarriesBothSidesAndFillsTheEditStore) {
     EXPECT_EQ(side.switchBenchPlayerId, 5);
     EXPECT_EQ(side.formationAfterSwitch, "352");
     ASSERT_EQ(side.players.size(), 4u);
-    // Still to play or deferred: grade 6 and not played; otherwise the grade as it stands, played.
-    const std::vector<std::pair<double, bool>> expected{{6, false}, {6, false}, {6.5, true}, {56, true}};
+    // Still to play or deferred: grade 6 and not played; otherwise the grade as it stands, played,
+    // but for the "did not play" marker (56), which goes as it is and never as played.
+    const std::vector<std::pair<double, bool>> expected{{6, false}, {6, false}, {6.5, true}, {56, false}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(side.players[i].id, first.players[i].id);

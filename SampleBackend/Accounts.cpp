@@ -1,0 +1,193 @@
+#include "SampleBackend/Accounts.hpp"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/State.hpp"
+
+namespace drovo::sample::accounts {
+
+using nlohmann::json;
+
+namespace accounts_detail {
+
+constexpr const char* demoEmail = "demo@example.org";
+// Stretching enough to make a stolen state file slow to guess from, little
+// enough for the tests' many logins.
+constexpr int hashRounds = 20000;
+// The sessions kept: older ones end as new ones begin.
+constexpr std::size_t sessionLimit = 200;
+
+std::string hex(const unsigned char* bytes, std::size_t size) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(size * 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
+std::string digest(const std::string& text) {
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), out, &size, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("digest failed");
+    return hex(out, size);
+}
+
+std::string passwordHash(const std::string& password, const std::string& salt) {
+    unsigned char out[32];
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), hashRounds,
+                          EVP_sha256(), sizeof out, out) != 1)
+        throw std::runtime_error("password hash failed");
+    return hex(out, sizeof out);
+}
+
+// Compares without stopping at the first difference.
+bool sameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differ |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return differ == 0;
+}
+
+json allOf(const State& state) {
+    auto all = state.get(json::json_pointer("/accounts"), json::array());
+    return all.is_array() ? all : json::array();
+}
+
+int sessionAccount(const State& state, const char* field, const std::string& token) {
+    if (token.empty()) return 0;
+    const auto wanted = digest(token);
+    const auto sessions = state.get(json::json_pointer("/sessions"), json::array());
+    if (!sessions.is_array()) return 0;
+    for (const auto& s : sessions)
+        if (s.is_object() && sameText(s.value(field, ""), wanted)) return s.value("account", 0);
+    return 0;
+}
+
+} // namespace accounts_detail
+
+std::string digestHex(const std::string& text) { return accounts_detail::digest(text); }
+
+bool sameText(const std::string& a, const std::string& b) { return accounts_detail::sameText(a, b); }
+
+std::string randomHex(std::size_t bytes) {
+    std::vector<unsigned char> raw(bytes);
+    if (RAND_bytes(raw.data(), static_cast<int>(raw.size())) != 1) throw std::runtime_error("no random bytes");
+    return accounts_detail::hex(raw.data(), raw.size());
+}
+
+json withPassword(json account, const std::string& password) {
+    const auto salt = randomHex(16);
+    account["salt"] = salt;
+    account["hash"] = accounts_detail::passwordHash(password, salt);
+    account.erase("password");
+    return account;
+}
+
+bool passwordMatches(const json& account, const std::string& password) {
+    if (!account.is_object() || !account.contains("salt") || !account.contains("hash")) return false;
+    return accounts_detail::sameText(accounts_detail::passwordHash(password, account.value("salt", "")),
+                                     account.value("hash", ""));
+}
+
+int nextKey(const json& all) {
+    int key = demoKey;
+    for (const auto& a : all) key = std::max(key, a.value("key", 0));
+    return key + 1;
+}
+
+void seed(State& state) {
+    using namespace accounts_detail;
+    const auto all = allOf(state);
+    bool hasDemo = false, clear = false;
+    for (const auto& a : all) {
+        hasDemo = hasDemo || a.value("key", 0) == demoKey;
+        clear = clear || a.contains("password") || !a.contains("key");
+    }
+    if (hasDemo && !clear) return;
+    // Made before any reply: no client holds an older state of it.
+    state.changeAside([&](json& doc) {
+        const auto accounts = doc.contains("accounts") && doc["accounts"].is_array() ? doc["accounts"] : json::array();
+        int next = nextKey(accounts);
+        json fixed = json::array();
+        if (!hasDemo) {
+            // An older state's profile edits were the demo user's.
+            const auto edits = doc.value("user", json::object());
+            json demo{{"key", demoKey},
+                      {"username", SampleBackend::demoUsername},
+                      {"email", demoEmail},
+                      {"confermato", true},
+                      {"profile",
+                       {{"squadra", edits.value("squadra", std::string("Demo FC"))},
+                        {"provincia", edits.value("provincia", std::string("RM"))},
+                        {"nascita", edits.value("nascita", std::string("1990"))},
+                        {"marketing", edits.value("marketing", 0)}}}};
+            fixed.push_back(withPassword(demo, SampleBackend::demoPassword));
+        }
+        for (auto a : accounts) {
+            if (!a.contains("key")) a["key"] = next++;
+            if (a.contains("password")) a = withPassword(a, a.value("password", ""));
+            if (!a.contains("profile"))
+                a["profile"] = {{"squadra", a.value("squadra", "")}, {"provincia", a.value("provincia", "")},
+                                {"nascita", a.value("nascita", "")}, {"marketing", 0}};
+            fixed.push_back(a);
+        }
+        doc["accounts"] = fixed;
+        doc.erase("user");
+    });
+}
+
+json named(const State& state, const std::string& who) {
+    if (who.empty()) return nullptr;
+    for (const auto& a : accounts_detail::allOf(state))
+        if (a.value("username", "") == who || a.value("email", "") == who) return a;
+    return nullptr;
+}
+
+json byKey(const State& state, int key) {
+    for (const auto& a : accounts_detail::allOf(state))
+        if (a.value("key", 0) == key) return a;
+    return nullptr;
+}
+
+void edit(State& state, int key, const std::function<void(json&)>& change) {
+    state.change([&](json& doc) {
+        for (auto& a : doc["accounts"])
+            if (a.value("key", 0) == key) change(a);
+    });
+}
+
+std::string chatTokenOf(const std::string& userToken) { return accounts_detail::digest("chat:" + userToken); }
+
+Session open(State& state, int key) {
+    using namespace accounts_detail;
+    Session session{randomHex(32), {}};
+    session.chatToken = chatTokenOf(session.userToken);
+    state.changeAside([&](json& doc) {
+        auto& sessions = doc["sessions"];
+        if (!sessions.is_array()) sessions = json::array();
+        sessions.push_back({{"user", digest(session.userToken)}, {"chat", digest(session.chatToken)}, {"account", key}});
+        if (sessions.size() > sessionLimit) sessions.erase(sessions.begin(), sessions.end() - sessionLimit);
+    });
+    return session;
+}
+
+int accountOfUserToken(const State& state, const std::string& token) {
+    return accounts_detail::sessionAccount(state, "user", token);
+}
+
+int accountOfChatToken(const State& state, const std::string& token) {
+    return accounts_detail::sessionAccount(state, "chat", token);
+}
+
+} // namespace drovo::sample::accounts

@@ -1,0 +1,66 @@
+#pragma once
+// The demo's registered accounts and their sessions, kept in the state.
+//
+// An account is one record under "/accounts": "key" (its number, 1 for the
+// demo user), "username", "email", "salt" and "hash" (the password salted and
+// stretched, never the password itself), "profile" (team, province, birth
+// year, marketing consent), "confermato", and while they wait "codice" (the
+// confirmation code) and "pendingEmail". Every account plays the demo's one
+// seat under its own name.
+//
+// A session is one record under "/sessions": the digests of its user token
+// and of its chat token, and the account's key. The tokens themselves are
+// random, handed to the client once, and never kept.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace drovo::sample {
+
+class State;
+
+namespace accounts {
+
+constexpr int demoKey = 1;
+
+// The demo account (made with the documented name and password when the
+// state has none) and the clear passwords of older states' accounts turned
+// into salted hashes.
+void seed(State& state);
+
+// The account whose username or e-mail is `who`; null when none.
+nlohmann::json named(const State& state, const std::string& who);
+// The account of the key; null when none.
+nlohmann::json byKey(const State& state, int key);
+// Whether the password is the account's.
+bool passwordMatches(const nlohmann::json& account, const std::string& password);
+// The account with `password` as its new password (a new salt).
+nlohmann::json withPassword(nlohmann::json account, const std::string& password);
+// Applies an edit to the account of the key (nothing when none).
+void edit(State& state, int key, const std::function<void(nlohmann::json&)>& change);
+// A new account's key: one above the largest.
+int nextKey(const nlohmann::json& all);
+
+struct Session {
+    std::string userToken, chatToken;
+};
+// A new session of the account of the key.
+Session open(State& state, int key);
+// The chat token that goes with a session's user token.
+std::string chatTokenOf(const std::string& userToken);
+// The account key of a live session's user token, or of its chat token; 0 for none.
+int accountOfUserToken(const State& state, const std::string& token);
+int accountOfChatToken(const State& state, const std::string& token);
+
+// The SHA-256 digest of the text as lower-case hex.
+std::string digestHex(const std::string& text);
+// Whether two texts are the same, compared without stopping at the first difference.
+bool sameText(const std::string& a, const std::string& b);
+
+// Random bytes as lower-case hex.
+std::string randomHex(std::size_t bytes);
+
+} // namespace accounts
+} // namespace drovo::sample

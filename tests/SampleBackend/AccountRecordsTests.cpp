@@ -1,0 +1,143 @@
+// One record per registered account: login, the profile and its changes, the
+// password and the chat's people all read and write the signed-in account's.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "SampleBackend/SampleBackend.hpp"
+#include "support/TempDir.hpp"
+
+namespace drovo::test {
+namespace {
+
+using nlohmann::json;
+using sample::SampleBackend;
+
+class AccountRecords : public ::testing::Test {
+protected:
+    json call(SampleBackend& backend, const std::string& method, const std::string& path, const json& body = nullptr,
+              const std::string& token = "") {
+        httplib::Client client("127.0.0.1", backend.server().port());
+        httplib::Headers with{{"app_key", SampleBackend::apiKey}};
+        if (!token.empty()) with.emplace("user_token", token);
+        const auto text = body.is_null() ? std::string() : body.dump();
+        auto reply = method == "GET"  ? client.Get(path, with)
+                     : method == "PUT" ? client.Put(path, with, text, "application/json")
+                                       : client.Post(path, with, text, "application/json");
+        return reply ? json::parse(reply->body, nullptr, false) : json();
+    }
+    static std::string errorOf(const json& envelope) {
+        return envelope.value("success", false) ? "" : envelope["error_msgs"][0].value("descrizione", "?");
+    }
+    json login(SampleBackend& backend, const std::string& username, const std::string& password) {
+        return call(backend, "POST", "/v1_utente/login", {{"username", username}, {"password", password}});
+    }
+    // A confirmed account made through registration and its code.
+    void registerAccount(SampleBackend& backend, const std::string& username, const std::string& email,
+                         const std::string& password) {
+        const auto made = call(backend, "POST", "/v1_utente/registra",
+                               {{"username", username}, {"email", email}, {"password", password}, {"squadra", "Nuova FC"}});
+        ASSERT_EQ(errorOf(made), "") << made.dump();
+        std::string code;
+        for (const auto& a : backend.state().get(json::json_pointer("/accounts"), json::array()))
+            if (a.value("username", "") == username) code = a.value("codice", "");
+        const auto confirmed = call(backend, "POST", "/v1_utente/confermaregistrazione", {{"username", username}, {"codice", code}});
+        ASSERT_EQ(errorOf(confirmed), "") << confirmed.dump();
+    }
+    TempDir dir;
+};
+
+TEST_F(AccountRecords, ARenamedUserLogsInWithTheNewNameAndTheNewPassword) {
+    SampleBackend backend;
+    auto signedIn = login(backend, "demo", "demo1234");
+    ASSERT_EQ(errorOf(signedIn), "");
+    const auto token = signedIn["data"]["utente"].value("utente_token", "");
+    auto renamed = call(backend, "PUT", "/v2_utente/modificaUsernameEmail", {{"username", "demo2"}, {"email", "demo@example.org"}}, token);
+    ASSERT_EQ(errorOf(renamed), "") << renamed.dump();
+    EXPECT_EQ(renamed["data"]["utente"]["username"], "demo2");
+    // The current password is the account's own.
+    EXPECT_EQ(errorOf(call(backend, "PUT", "/v1_utente/modificaPassword", {{"password", "wrong-one"}, {"nuova_password", "nuova-parola"}}, token)),
+              "La password attuale non è corretta");
+    const auto changed = call(backend, "PUT", "/v1_utente/modificaPassword", {{"password", "demo1234"}, {"nuova_password", "nuova-parola"}}, token);
+    ASSERT_EQ(errorOf(changed), "") << changed.dump();
+
+    struct Case {
+        const char* who;
+        const char* password;
+        bool accepted;
+    } cases[] = {{"demo2", "nuova-parola", true},
+                 {"demo@example.org", "nuova-parola", true},
+                 {"demo2", "demo1234", false},
+                 {"demo", "demo1234", false},
+                 {"demo", "nuova-parola", false}};
+    for (const auto& c : cases) {
+        const auto reply = login(backend, c.who, c.password);
+        EXPECT_EQ(errorOf(reply).empty(), c.accepted) << c.who << " / " << c.password << ": " << reply.dump();
+        if (c.accepted) EXPECT_EQ(reply["data"]["utente"]["username"], "demo2");
+    }
+    // The name is taken now; the old one is free again.
+    EXPECT_EQ(call(backend, "GET", "/v1_utente/verificaUsername?username=demo2")["data"], false);
+    EXPECT_EQ(call(backend, "GET", "/v1_utente/verificaUsername?username=demo")["data"], true);
+}
+
+TEST_F(AccountRecords, EachAccountSeesItsOwnRecordAndNoPasswordIsKeptInTheClear) {
+    SampleBackend backend(SampleBackend::Options{dir.path() / "state.json"});
+    registerAccount(backend, "marco", "marco@example.org", "marco-segreta");
+    const auto marco = login(backend, "marco", "marco-segreta");
+    const auto demo = login(backend, "demo", "demo1234");
+    ASSERT_EQ(errorOf(marco), "");
+    ASSERT_EQ(errorOf(demo), "");
+    const auto marcoToken = marco["data"]["utente"].value("utente_token", "");
+    const auto demoToken = demo["data"]["utente"].value("utente_token", "");
+    // Another login does not take the first one's name: each profile is its own account's.
+    for (const auto& [token, name, email] : {std::tuple{marcoToken, "marco", "marco@example.org"},
+                                             std::tuple{demoToken, "demo", "demo@example.org"}}) {
+        const auto profile = call(backend, "GET", "/v1_utente/profilo", nullptr, token);
+        EXPECT_EQ(profile["data"]["utente"]["username"], name);
+        EXPECT_EQ(profile["data"]["utente"]["email"], email);
+    }
+    // A profile change is the signed-in account's only.
+    ASSERT_EQ(errorOf(call(backend, "PUT", "/v1_utente/ModificaProfilo",
+                           {{"id", 3}, {"squadra", "Marco United"}, {"provincia", "MI"}, {"nascita", "1988"}}, marcoToken)),
+              "");
+    EXPECT_EQ(call(backend, "GET", "/v1_utente/profilo", nullptr, marcoToken)["data"]["utente"]["squadra"], "Marco United");
+    EXPECT_EQ(call(backend, "GET", "/v1_utente/profilo", nullptr, demoToken)["data"]["utente"]["squadra"], "Demo FC");
+    // The chat knows the signed-in user by the account's name.
+    httplib::Client client("127.0.0.1", backend.server().port());
+    auto chat = client.Post("/chat/v1/connect",
+                            json{{"user_id", "3"}, {"access_token", marco["data"].value("sendbird_token", "")}}.dump(),
+                            "application/json");
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(json::parse(chat->body)["user"]["nickname"], "marco") << chat->body;
+
+    std::ifstream in(dir.path() / "state.json");
+    const std::string saved((std::istreambuf_iterator<char>(in)), {});
+    for (const char* secret : {"marco-segreta", "demo1234"}) EXPECT_EQ(saved.find(secret), std::string::npos) << secret;
+    EXPECT_EQ(saved.find(marcoToken), std::string::npos) << "a session token kept in the clear";
+}
+
+TEST_F(AccountRecords, AnOlderStatesClearPasswordsAndProfileEditsCarryOver) {
+    const auto file = dir.path() / "state.json";
+    std::ofstream(file) << json{{"user", {{"squadra", "Vecchia FC"}, {"provincia", "TO"}}},
+                                {"accounts", json::array({{{"username", "luisa"}, {"email", "luisa@example.org"},
+                                                           {"password", "luisa-parola"}, {"confermato", true}}})}}
+                               .dump();
+    SampleBackend backend(SampleBackend::Options{file});
+    const auto luisa = login(backend, "luisa", "luisa-parola");
+    ASSERT_EQ(errorOf(luisa), "") << luisa.dump();
+    EXPECT_EQ(luisa["data"]["utente"]["email"], "luisa@example.org");
+    const auto demo = login(backend, "demo", "demo1234");
+    ASSERT_EQ(errorOf(demo), "");
+    EXPECT_EQ(demo["data"]["utente"]["squadra"], "Vecchia FC");
+    std::ifstream in(file);
+    const std::string saved((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(saved.find("luisa-parola"), std::string::npos);
+}
+
+} // namespace
+} // namespace drovo::test

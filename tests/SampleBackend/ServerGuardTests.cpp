@@ -1,0 +1,256 @@
+// The sample back-end as a server facing anyone on the network: sessions are
+// the logins' own, documents go only to their league, request bodies are
+// bounded and let go, connections that send nothing hold no worker, and a
+// route answers only its own methods.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "SampleBackend/SampleBackend.hpp"
+
+namespace drovo::test {
+namespace {
+
+using nlohmann::json;
+using sample::SampleBackend;
+
+httplib::Headers mainHeaders(const std::string& user, const std::string& league = "token-7") {
+    httplib::Headers out{{"app_key", SampleBackend::apiKey}};
+    if (!user.empty()) out.emplace("user_token", user);
+    if (!league.empty()) out.emplace("lega_token", league);
+    return out;
+}
+
+json login(SampleBackend& backend, const std::string& username, const std::string& password) {
+    httplib::Client client("127.0.0.1", backend.server().port());
+    auto reply = client.Post("/v1_utente/login", mainHeaders("", ""), json{{"username", username}, {"password", password}}.dump(),
+                             "application/json");
+    return reply ? json::parse(reply->body, nullptr, false) : json();
+}
+
+std::string errorId(const json& envelope) {
+    if (!envelope.is_object() || envelope.value("success", true) || envelope["error_msgs"].empty()) return "";
+    return envelope["error_msgs"][0].value("id", "");
+}
+
+// The resident set of this process, in bytes.
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(SampleBackendSessions, EachLoginHasATokenOfItsOwnAndTheOldConstantOneOpensNothing) {
+    SampleBackend backend;
+    const auto first = login(backend, SampleBackend::demoUsername, SampleBackend::demoPassword);
+    const auto second = login(backend, SampleBackend::demoUsername, SampleBackend::demoPassword);
+    ASSERT_TRUE(first.value("success", false)) << first.dump();
+    const auto token = first["data"]["utente"].value("utente_token", "");
+    const auto chat = first["data"].value("sendbird_token", "");
+    EXPECT_GE(token.size(), 32u);
+    EXPECT_NE(token, second["data"]["utente"].value("utente_token", "")) << "a token per login";
+    EXPECT_NE(token, "demo-token");
+    EXPECT_NE(chat, "demo-chat");
+    EXPECT_NE(chat, token);
+
+    httplib::Client client("127.0.0.1", backend.server().port());
+    struct Case {
+        const char* what;
+        std::string user;
+        std::string expected;
+    } cases[] = {{"the login's token", token, ""},
+                 {"no token", "", "AU01"},
+                 {"the old constant token", "demo-token", "AU01"},
+                 {"a guessed token", std::string(token.size(), 'a'), "AU01"}};
+    for (const auto& c : cases) {
+        for (const char* path : {"/v1_utente/profilo", "/v1_lega/squadre", "/v1_legaDocumenti/lista"}) {
+            auto reply = client.Get(path, mainHeaders(c.user));
+            ASSERT_TRUE(reply) << c.what;
+            const auto body = json::parse(reply->body, nullptr, false);
+            EXPECT_EQ(errorId(body), c.expected) << c.what << " " << path << ": " << reply->body;
+            if (c.expected.empty() && std::string(path) == "/v1_utente/profilo") {
+                EXPECT_EQ(body["data"].value("sendbird_token", ""), chat) << "the profile hands the session's chat token";
+                EXPECT_FALSE(body["data"]["drovo"].empty());
+            }
+        }
+    }
+    // The chat takes only a session's chat token.
+    for (const auto& [what, given, status] : std::vector<std::tuple<std::string, std::string, int>>{
+             {"the login's chat token", chat, 200}, {"the old constant one", "demo-chat", 401}, {"none", "", 401}}) {
+        auto reply = client.Post("/chat/v1/connect", json{{"user_id", "3"}, {"access_token", given}}.dump(), "application/json");
+        ASSERT_TRUE(reply) << what;
+        EXPECT_EQ(reply->status, status) << what << ": " << reply->body;
+    }
+}
+
+TEST(SampleBackendDocuments, ADocumentGoesOnlyToItsLeaguesMembers) {
+    SampleBackend backend;
+    const auto session = backend.openSession(SampleBackend::demoUsername);
+    ASSERT_TRUE(session);
+    httplib::Client client("127.0.0.1", backend.server().port());
+    // An upload to league 7, and the link its list gives.
+    httplib::MultipartFormDataItems form{{"payload", json{{"titolo", "Quote"}, {"testo", "Le quote"}, {"nome_allegato", "quote"},
+                                                          {"formato", "pdf"}}.dump(), "", "application/json"},
+                                         {"file", "%PDF-1.4 segreto della lega", "quote.pdf", "application/pdf"}};
+    auto uploaded = client.Put("/v1_legaDocumenti/set", mainHeaders(session->userToken), form);
+    ASSERT_TRUE(uploaded);
+    ASSERT_EQ(errorId(json::parse(uploaded->body, nullptr, false)), "") << uploaded->body;
+    auto list = client.Get("/v1_legaDocumenti/lista", mainHeaders(session->userToken));
+    ASSERT_TRUE(list);
+    std::string link;
+    const auto listed = json::parse(list->body);
+    for (const auto& d : listed["data"]["docs"])
+        if (d.value("nome_allegato", "") == "quote") link = d.value("link", "");
+    ASSERT_FALSE(link.empty()) << list->body;
+    const auto path = link.substr(backend.base().size());
+    const auto bare = path.substr(0, path.find('?'));
+
+    // League 9's key, as its members' list gives it.
+    auto other = client.Get("/v1_legaDocumenti/lista", mainHeaders(session->userToken, "token-9"));
+    ASSERT_TRUE(other);
+    std::string otherKey;
+    const auto otherListed = json::parse(other->body);
+    for (const auto& d : otherListed["data"]["docs"]) {
+        const auto l = d.value("link", "");
+        otherKey = l.substr(l.find("?k=") + 3);
+    }
+    ASSERT_FALSE(otherKey.empty()) << other->body;
+
+    struct Case {
+        const char* what;
+        std::string target;
+        httplib::Headers with;
+        int status;
+    } cases[] = {
+        {"the list's link", path, {}, 200},
+        {"a member's session", bare, mainHeaders(session->userToken), 200},
+        {"no session and no key", bare, {}, 403},
+        {"another league's key", bare + "?k=" + otherKey, {}, 403},
+        {"another league's token with a session", bare, mainHeaders(session->userToken, "token-9"), 403},
+        {"the old constant token", bare, mainHeaders("demo-token"), 403},
+    };
+    for (const auto& c : cases) {
+        auto reply = client.Get(c.target, c.with);
+        ASSERT_TRUE(reply) << c.what;
+        EXPECT_EQ(reply->status, c.status) << c.what;
+        if (c.status == 200) EXPECT_NE(reply->body.find("segreto della lega"), std::string::npos) << c.what;
+        else EXPECT_EQ(reply->body.find("segreto"), std::string::npos) << c.what;
+    }
+}
+
+TEST(SampleBackendRequests, UploadsAreLetGoAndBodiesOverTheLimitRefused) {
+    SampleBackend backend;
+    const auto token = backend.openSession(SampleBackend::demoUsername)->userToken;
+    httplib::Client client("127.0.0.1", backend.server().port());
+    // One connection, as the application's client keeps it.
+    client.set_keep_alive(true);
+    const std::string megabyte(1024 * 1024, 'x');
+    auto upload = [&](int i) {
+        httplib::MultipartFormDataItems form{
+            {"payload", json{{"titolo", "Grande"}, {"testo", std::to_string(i)}, {"nome_allegato", "grande"}, {"formato", "pdf"}}.dump(),
+             "", "application/json"},
+            {"file", megabyte, "grande.pdf", "application/pdf"}};
+        auto reply = client.Put("/v1_legaDocumenti/set", mainHeaders(token), form);
+        ASSERT_TRUE(reply) << i;
+        ASSERT_EQ(errorId(json::parse(reply->body, nullptr, false)), "") << i << ": " << reply->body;
+    };
+    // The first half lets the allocator (and a sanitizer's quarantine) settle.
+    for (int i = 0; i < 50; ++i) upload(i);
+    const auto settled = residentBytes();
+    for (int i = 50; i < 100; ++i) upload(i);
+    const auto after = residentBytes();
+    // Fifty more megabytes uploaded: kept for good, they would be tens of megabytes more.
+    EXPECT_LT(after, settled + 12 * 1024 * 1024) << "from " << settled / 1024 / 1024 << " MB to " << after / 1024 / 1024 << " MB";
+    EXPECT_LE(backend.server().requests().size(), 4096u);
+    for (const auto& r : backend.server().requests()) {
+        EXPECT_LE(r.body.size(), 64u * 1024);
+        for (const auto& part : r.form) EXPECT_LE(part.content.size(), 64u * 1024);
+    }
+    // A body over the largest upload is refused before it is read whole.
+    auto huge = client.Post("/v1_legaComunicazioni/inserisci", mainHeaders(token), std::string(9 * 1024 * 1024, ' '),
+                            "application/json");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->status, 413);
+}
+
+TEST(SampleBackendConnections, AClientIsServedWhileManyConnectionsSendNothing) {
+    SampleBackend backend;
+    std::vector<int> idle;
+    for (int i = 0; i < 130; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<std::uint16_t>(backend.server().port()));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        idle.push_back(fd);
+    }
+    // A client that gives up after two seconds (the hanging connections once held it for six).
+    httplib::Client client("127.0.0.1", backend.server().port());
+    client.set_connection_timeout(2);
+    client.set_read_timeout(2);
+    for (int i = 0; i < 5; ++i) {
+        auto reply = client.Get("/v1_lega/squadre", mainHeaders(backend.openSession(SampleBackend::demoUsername)->userToken));
+        ASSERT_TRUE(reply) << "request " << i << " not served while 130 connections hang";
+        EXPECT_EQ(reply->status, 200);
+    }
+    // The connections that said nothing are closed by the server, well before a minute.
+    std::size_t closed = 0;
+    for (int fd : idle) {
+        pollfd p{fd, POLLIN, 0};
+        char byte;
+        if (::poll(&p, 1, 10000) > 0 && ::recv(fd, &byte, 1, 0) <= 0) ++closed;
+        ::close(fd);
+    }
+    EXPECT_EQ(closed, idle.size());
+}
+
+TEST(SampleBackendMethods, ARouteAnswersOnlyItsOwnMethods) {
+    SampleBackend backend;
+    const auto token = backend.openSession(SampleBackend::demoUsername)->userToken;
+    httplib::Client client("127.0.0.1", backend.server().port());
+    const auto with = mainHeaders(token);
+    struct Case {
+        const char* what;
+        std::string method, path;
+        int status;
+    } cases[] = {
+        {"a read with GET", "GET", "/v1_lega/squadre", 200},
+        {"a read with DELETE", "DELETE", "/v1_lega/squadre", 405},
+        {"a read with PUT", "PUT", "/v1_utente/profilo", 405},
+        {"a read with OPTIONS", "OPTIONS", "/v1_lega/profilo", 405},
+        {"a change with GET", "GET", "/v1_legasquadra/nome", 405},
+        {"a change with OPTIONS", "OPTIONS", "/v1_legasquadra/nome", 405},
+        {"a file with DELETE", "DELETE", "/docs/7/regolamento.pdf?k=" + backend.documentKey(7), 405},
+        {"a file with GET", "GET", "/docs/7/regolamento.pdf?k=" + backend.documentKey(7), 200},
+    };
+    for (const auto& c : cases) {
+        httplib::Request request;
+        request.method = c.method;
+        request.path = c.path;
+        request.headers = with;
+        auto reply = client.send(request);
+        ASSERT_TRUE(reply) << c.what;
+        EXPECT_EQ(reply->status, c.status) << c.what << ": " << reply->body;
+        if (c.status == 405) {
+            EXPECT_TRUE(reply->has_header("Allow")) << c.what;
+            EXPECT_EQ(reply->body.find("\"data\""), std::string::npos) << c.what << " gave data: " << reply->body;
+        }
+    }
+}
+
+} // namespace
+} // namespace drovo::test
