@@ -184,8 +184,3 @@ TEST_F(DesktopWindowDisplayTest, TheTabletWindowFitsTheDisplayAndAClickSelectsAS
 } // namespace
 } // namespace drovo::test
 
-// SDL's X11 driver starts the session bus's library, which keeps a buffer for
-// the process's life: no leak of the code under test.
-extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libX11.so\n";
-}

@@ -317,8 +317,10 @@ int main(int argc, char** argv) {
     return RUN_ALL_TESTS();
 }
 
-// The pages' script engine comes uninstrumented from the distribution: what
-// its own threads still hold at exit says nothing about the code under test.
+// Libraries that come uninstrumented from the distribution and keep buffers
+// for the process's life say nothing about the code under test: the pages'
+// script engine (what its own threads still hold at exit), and the session
+// bus and X11 libraries SDL's X11 driver starts (the window's tests).
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libjavascriptcoregtk-4.1.so\n";
+    return "leak:libjavascriptcoregtk-4.1.so\nleak:libdbus-1.so\nleak:libX11.so\n";
 }
