@@ -30,7 +30,7 @@ void registerStartupResources() {
              {"database_read_only",
               "Non è possibile salvare i dati su questo dispositivo: la memoria è di sola lettura. Le modifiche fatte ora non verranno conservate."},
              {"database_moved_aside",
-              "I dati salvati su questo dispositivo non erano più utilizzabili: sono stati messi da parte e ne sono stati creati di nuovi. Accedi di nuovo per continuare."},
+              "I dati salvati non erano leggibili: sono stati messi da parte. Accedi di nuovo."},
              {"announcement_push_cant_find_league", "Non trovi più la lega di questa notifica."},
          })
         if (!texts.find(key)) texts.setText(key, text);

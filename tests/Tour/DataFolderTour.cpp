@@ -17,9 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* setAside =
-    "I dati salvati su questo dispositivo non erano più utilizzabili: sono stati messi da parte e ne sono stati creati "
-    "di nuovi. Accedi di nuovo per continuare.";
+constexpr const char* setAside = "I dati salvati non erano leggibili: sono stati messi da parte. Accedi di nuovo.";
 constexpr const char* readOnly =
     "Non è possibile salvare i dati su questo dispositivo: la memoria è di sola lettura. Le modifiche fatte ora non "
     "verranno conservate.";
