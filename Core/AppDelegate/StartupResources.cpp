@@ -29,6 +29,8 @@ void registerStartupResources() {
              {"announcement_push_user_invalid", "La notifica non è destinata a questo account."},
              {"database_read_only",
               "Non è possibile salvare i dati su questo dispositivo: la memoria è di sola lettura. Le modifiche fatte ora non verranno conservate."},
+             {"database_moved_aside",
+              "I dati salvati non erano leggibili: sono stati messi da parte. Accedi di nuovo."},
              {"announcement_push_cant_find_league", "Non trovi più la lega di questa notifica."},
          })
         if (!texts.find(key)) texts.setText(key, text);

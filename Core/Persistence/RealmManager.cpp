@@ -183,12 +183,23 @@ std::optional<odb::Database> RealmManager::realm() const { return open(false); }
 
 std::optional<odb::Database> RealmManager::realmRebuildingDamaged() const { return open(true); }
 
+namespace {
+std::atomic<bool> realmManagerMovedAsideUntold{false};
+} // namespace
+
+bool takeDatabaseMovedAsideNotice() { return realmManagerMovedAsideUntold.exchange(false); }
+
 std::optional<odb::Database> RealmManager::open(bool rebuildingDamaged) const {
     std::optional<odb::MovedAside> aside;
-    auto opened = rebuildingDamaged ? odb::openRebuildingDamaged(configuration(), &aside) : odb::Database::open(configuration());
-    if (aside)
-        Logger::log("Database damaged (" + aside->reason + "): moved aside to " + aside->file.string() +
+    // The file holds a copy of the server's data and the login: a file this
+    // build cannot use at all is set aside rather than locking the user out.
+    auto opened = rebuildingDamaged ? odb::openRebuildingDamaged(configuration(), &aside, odb::RebuildScope::unusable)
+                                    : odb::Database::open(configuration());
+    if (aside) {
+        Logger::log("Database unusable (" + aside->reason + "): moved aside to " + aside->file.string() +
                     ", a new one was made");
+        realmManagerMovedAsideUntold = true;
+    }
     if (opened.isFailure() && opened.error().domain() == odb::errorDomain &&
         opened.error().code() == static_cast<long>(odb::ErrorCode::schemaMismatch)) {
         // A file of an earlier build whose classes changed shape at this same

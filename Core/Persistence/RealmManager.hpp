@@ -45,10 +45,11 @@ public:
     // error's description is logged, and the file is left as it is. A later
     // call tries again.
     std::optional<odb::Database> realm() const;
-    // realm() as the launch opens it: a file that is damaged or no database
-    // at all is first moved aside (the stored data is a copy of the server's,
-    // so a new file only asks for the login again), with a log line naming
-    // where it went.
+    // realm() as the launch opens it: a file this build cannot use (damaged,
+    // no database at all, missing a table, of a newer schema, unreadable, or
+    // its folder not a folder) is first moved aside (the stored data is a copy
+    // of the server's, so a new file only asks for the login again), with a
+    // log line naming where it went and takeDatabaseMovedAsideNotice() set.
     std::optional<odb::Database> realmRebuildingDamaged() const;
 
     // Body of a write transaction: adds the unmanaged object (a detached copy)

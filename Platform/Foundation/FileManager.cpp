@@ -164,6 +164,16 @@ VoidResult FileManager::writeAtomically(const fs::path& path, std::string_view b
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 07777);
     if (fd < 0) {
         int err = errno;
+        // A folder that exists but answers "no such file" to a new one is a
+        // system folder (/proc, /sys) whose entries the kernel makes: say that.
+        struct stat st {};
+        if (err == ENOENT && ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            Error refused = fileError(writeCode(err), path, "The file could not be written", err);
+            refused.userInfo()[Error::localizedDescriptionKey] =
+                Value("The file could not be written \u201c" + path.string() + "\u201d: the folder \u201c" +
+                      parent.string() + "\u201d takes no new files");
+            return refused;
+        }
         return fileError(writeCode(err), path, "The file could not be written", err);
     }
     ::fchmod(fd, mode & 07777); // the umask must not widen or narrow what was asked

@@ -10,6 +10,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "Platform/ObjectStore/FaultInjection.hpp"
@@ -480,6 +481,24 @@ bool schemaIsCurrent(DatabaseImpl& d) {
     return true;
 }
 
+// The first table a class the file lists has lost (dropped by hand or by a
+// tool), or none: such a file opens but fails every read of that class.
+std::optional<std::string> missingStoredTable(DatabaseImpl& d, const std::set<std::string>& tables) {
+    auto st = d.prepare("SELECT name, schema FROM _odb_classes");
+    while (st.step()) {
+        const std::string name = *st.column(0, PropertyType::text).asString();
+        if (!tables.count(name)) return name;
+        auto s = schemaFromText(name, *st.column(1, PropertyType::text).asString());
+        if (!s) continue; // answered as unreadable by the schema step
+        for (const auto& p : s->properties())
+            if ((p.type == PropertyType::objectList || p.type == PropertyType::valueList ||
+                 p.type == PropertyType::valueSet) &&
+                !tables.count(name + "." + p.name))
+                return name + "." + p.name;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::uint64_t> storedVersion(DatabaseImpl& d) {
     auto st = d.prepare("SELECT value FROM _odb_meta WHERE key = 'schemaVersion'");
     if (st.step()) return static_cast<std::uint64_t>(st.columnInt(0));
@@ -600,18 +619,16 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
     impl->file = FileState::forPath(key);
 
     // Read before anything is written: a foreign, corrupt or newer file stays as it is.
-    std::int64_t tables = 0;
-    bool hasMeta = false;
+    std::set<std::string> tableNames;
     {
         auto st = impl->prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
-        while (st.step()) {
-            ++tables;
-            if (*st.column(0, PropertyType::text).asString() == "_odb_meta") hasMeta = true;
-        }
+        while (st.step()) tableNames.insert(*st.column(0, PropertyType::text).asString());
         if (st.failed() || !st.raw())
             return makeError(ErrorCode::corruptFile, std::string("The database file is unreadable: ") + sqlite3_errmsg(impl->db));
     }
-    if (tables > 0 && !hasMeta) return makeError(ErrorCode::corruptFile, "The file is not a database of this program");
+    const bool hasMeta = tableNames.count("_odb_meta") > 0;
+    if (!tableNames.empty() && !hasMeta)
+        return makeError(ErrorCode::corruptFile, "The file is not a database of this program");
     if (hasMeta) {
         auto v = storedVersion(*impl);
         if (!v) return makeError(ErrorCode::corruptFile, "The database file has no schema version");
@@ -619,6 +636,8 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
             return makeError(ErrorCode::newerSchema, "The database file has schema version " + std::to_string(*v) +
                                                          ", newer than this program's " +
                                                          std::to_string(configuration.schemaVersion));
+        if (auto missing = missingStoredTable(*impl, tableNames))
+            return makeError(ErrorCode::corruptFile, "The database file has lost the table " + *missing);
     }
     bool current = hasMeta && storedVersion(*impl) == configuration.schemaVersion && schemaIsCurrent(*impl);
     if (!current || fresh) {

@@ -1,7 +1,9 @@
 #include "Platform/ObjectStore/RebuildDamaged.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -40,7 +42,7 @@ fs::path asideName(const fs::path& path) {
 fnd::Result<fs::path> moveAside(const fs::path& path) {
     const auto aside = asideName(path);
     if (::rename(path.c_str(), aside.c_str()) != 0)
-        return rebuildError("Cannot move the damaged database " + path.string() + " aside: " + std::strerror(errno));
+        return rebuildError("Cannot move " + path.string() + " aside: " + std::strerror(errno));
     for (const char* companion : companions) {
         const std::string from = path.string() + companion, to = aside.string() + companion;
         struct stat st {};
@@ -93,28 +95,59 @@ std::optional<std::string> damageOfDatabaseFile(const fs::path& path) {
     return damage;
 }
 
-fnd::Result<Database> openRebuildingDamaged(const Configuration& configuration, std::optional<MovedAside>* movedAside) {
+namespace {
+
+// Why a program may not use what lies where its database should be, beyond
+// damage: its folder is something else than a folder, or the file refuses to
+// be read. None when the file can be read (also when only read).
+std::optional<std::pair<fs::path, std::string>> unusablePlace(const fs::path& path) {
+    struct stat st {};
+    const auto folder = path.parent_path();
+    if (::lstat(folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        return std::pair{folder, std::string("its folder is not a folder")};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (errno != EACCES && errno != EPERM) return std::nullopt;
+    return std::pair{path, std::string("it cannot be read: ") + std::strerror(errno)};
+}
+
+} // namespace
+
+fnd::Result<Database> openRebuildingDamaged(const Configuration& configuration, std::optional<MovedAside>* movedAside,
+                                            RebuildScope scope) {
     if (movedAside) movedAside->reset();
     std::error_code ec;
     const auto path = fs::absolute(configuration.path, ec);
     if (ec || configuration.path.empty()) return Database::open(configuration);
-    auto rebuild = [&](const std::string& reason) -> fnd::VoidResult {
+    const bool unusableToo = scope == RebuildScope::unusable;
+    auto rebuild = [&](const std::string& reason, const fs::path& what) -> fnd::VoidResult {
         // A handle this thread holds on the old file must not serve the new one.
         detail::DatabaseImpl::dropThreadCache(path.lexically_normal().string());
-        auto aside = moveAside(path);
+        auto aside = moveAside(what);
         if (aside.isFailure()) return aside.error();
         if (movedAside) *movedAside = MovedAside{aside.value(), reason};
         return fnd::Unit{};
     };
+    if (unusableToo)
+        if (auto place = unusablePlace(path)) {
+            if (auto moved = rebuild(place->second, place->first); moved.isFailure()) return moved.error();
+            return Database::open(configuration);
+        }
     if (auto damage = damageOfDatabaseFile(path)) {
-        if (auto moved = rebuild(*damage); moved.isFailure()) return moved.error();
+        if (auto moved = rebuild(*damage, path); moved.isFailure()) return moved.error();
         return Database::open(configuration);
     }
     auto opened = Database::open(configuration);
-    if (opened.isSuccess() || opened.error().domain() != errorDomain ||
-        opened.error().code() != static_cast<long>(ErrorCode::corruptFile))
+    if (opened.isSuccess() || opened.error().domain() != errorDomain) return opened;
+    const auto code = opened.error().code();
+    if (code != static_cast<long>(ErrorCode::corruptFile) &&
+        !(unusableToo && code == static_cast<long>(ErrorCode::newerSchema)))
         return opened;
-    if (auto moved = rebuild(opened.error().localizedDescription()); moved.isFailure()) return moved.error();
+    if (auto moved = rebuild(opened.error().localizedDescription(), path); moved.isFailure()) return moved.error();
     return Database::open(configuration);
 }
 

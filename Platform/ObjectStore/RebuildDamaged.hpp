@@ -21,13 +21,26 @@ struct MovedAside {
 // that cannot be read at all (no permission, a lock) is not called damaged.
 OBJECTSTORE_EXPORT std::optional<std::string> damageOfDatabaseFile(const std::filesystem::path& path);
 
+// What openRebuildingDamaged moves aside.
+enum class RebuildScope {
+    // Only a damaged file or one that is no database of this program.
+    damaged,
+    // Also any file this program cannot use at all: one written by a newer
+    // schema, one it may not read, and a database folder that is not a folder.
+    // For a file that holds only what can be fetched again, where being
+    // locked out is worse than starting empty.
+    unusable,
+};
+
 // Opens like Database::open, first moving a damaged file aside (with its
 // companion files: a journal of a damaged file must never meet the new one),
 // and again when the opening finds the file no database of this program.
-// `movedAside`, when given, receives where the file went, or none. A newer
-// schema, an invalid configuration or a file that cannot be read is answered
-// as Database::open answers it, moving nothing.
+// `movedAside`, when given, receives where the file went, or none. Within
+// RebuildScope::damaged, a newer schema, an invalid configuration or a file
+// that cannot be read is answered as Database::open answers it, moving
+// nothing. A file that can be read but not written is never moved.
 OBJECTSTORE_EXPORT fnd::Result<Database> openRebuildingDamaged(const Configuration& configuration,
-                                                               std::optional<MovedAside>* movedAside = nullptr);
+                                                               std::optional<MovedAside>* movedAside = nullptr,
+                                                               RebuildScope scope = RebuildScope::damaged);
 
 } // namespace odb

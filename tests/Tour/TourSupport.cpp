@@ -9,7 +9,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,7 +36,8 @@ bool writeAll(int fd, const std::string& text) {
 
 } // namespace tour_support
 
-Program::Program(const std::vector<std::string>& args, std::filesystem::path errorLog) : errorLog_(std::move(errorLog)) {
+Program::Program(const std::vector<std::string>& args, std::filesystem::path errorLog, bool permissionBitsBind)
+    : errorLog_(std::move(errorLog)) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipes for the program";
@@ -46,6 +49,8 @@ Program::Program(const std::vector<std::string>& args, std::filesystem::path err
         dup2(out[1], 1);
         const int err = ::open(errorLog_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (err >= 0) dup2(err, 2);
+        if (permissionBitsBind) // dropped from what the program may hold once it is executed
+            for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
         std::vector<std::string> copy = args;
         std::string binary = DROVO_BINARY;
         std::vector<char*> argv{binary.data()};
@@ -287,14 +292,15 @@ TourTest::~TourTest() {
     if (backend_) backend_->stop();
 }
 
-Program& TourTest::start(const std::vector<std::string>& extraArgs) {
+Program& TourTest::start(const std::vector<std::string>& extraArgs, bool permissionBitsBind) {
     if (program_ && program_->running()) {
         EXPECT_TRUE(program_->quit()) << program_->transcript();
     }
     std::vector<std::string> args{"--data-dir", data_.string(), "--config", config_.string(), "--virtual-clock",
                                   "--tracking", "authorized"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    program_ = std::make_unique<Program>(args, tmp_.path() / ("errors-" + std::to_string(++runs_) + ".txt"));
+    program_ = std::make_unique<Program>(args, tmp_.path() / ("errors-" + std::to_string(++runs_) + ".txt"),
+                                         permissionBitsBind);
     return *program_;
 }
 

@@ -24,7 +24,10 @@ class Program {
 public:
     // Starts `drovo` with the arguments and reads what it prints until the
     // console takes commands.
-    explicit Program(const std::vector<std::string>& args, std::filesystem::path errorLog);
+    // With `permissionBitsBind`, a program started by root lacks root's
+    // right to pass over permission bits, as a user's program does.
+    explicit Program(const std::vector<std::string>& args, std::filesystem::path errorLog,
+                     bool permissionBitsBind = false);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -106,8 +109,9 @@ protected:
     // The program's configuration file (the back-end's addresses), read at each start.
     const std::filesystem::path& configFile() const { return config_; }
 
-    // Starts the program (ending a running one first) on the same data folder.
-    Program& start(const std::vector<std::string>& extraArgs = {});
+    // Starts the program (ending a running one first) on the same data folder
+    // (see Program for `permissionBitsBind`).
+    Program& start(const std::vector<std::string>& extraArgs = {}, bool permissionBitsBind = false);
     Program& program() { return *program_; }
     // Ends the running program cleanly and starts it again on the same data.
     Program& restart();

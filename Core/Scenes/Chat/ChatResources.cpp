@@ -1,5 +1,6 @@
 #include "Core/Scenes/Chat/ChatResources.hpp"
 
+#include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
 
@@ -32,6 +33,9 @@ void registerChatResources() {
                                    "photo", "trash.fill"})
             if (!ui::Image::systemNamed(symbol)) ui::Image::registerSymbol(symbol);
     }
+    auto& texts = fnd::LocalizationTable::main();
+    if (!texts.find("chat.message_too_long"))
+        texts.setText("chat.message_too_long", "Il messaggio è troppo lungo: accorcialo e invialo di nuovo.");
 }
 
 } // namespace drovo

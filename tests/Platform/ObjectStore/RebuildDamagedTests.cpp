@@ -1,6 +1,7 @@
 // Opening a file that may be damaged: a file that is no database, is cut
 // short, holds noise or is a folder is moved aside with its companions and a
-// new one is made; a sound file, a missing one and a newer one stay as they are.
+// new one is made; a sound file, a missing one and a newer one stay as they are,
+// unless the caller would rather start empty than be locked out.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -145,6 +146,53 @@ TEST(RebuildDamagedTest, SoundMissingAndNewerFilesAreNeverMoved) {
     for (const auto& entry : fs::directory_iterator(dir.path()))
         if (entry.path().filename().string().find(".damaged-") != std::string::npos) ++aside;
     EXPECT_EQ(aside, 0u);
+}
+
+TEST(RebuildDamagedTest, ALostTableIsDamageAndTheUnusableScopeAlsoSetsAsideANewerFileOrAFolderThatIsNot) {
+    drovo::test::TempDir dir;
+    const auto lost = dir.path() / "lost.db";
+    fillAndClose(lost, 50);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(lost.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE \"League.admins\"", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    std::thread([&] {
+        auto opened = odb::Database::open(configAt(lost));
+        ASSERT_TRUE(opened.isFailure());
+        EXPECT_EQ(opened.error().code(), static_cast<long>(odb::ErrorCode::corruptFile));
+        EXPECT_NE(opened.error().localizedDescription().find("League.admins"), std::string::npos);
+    }).join();
+    const auto newer = dir.path() / "newer.db";
+    std::thread([&] { ASSERT_TRUE(odb::Database::open(configAt(newer, 5)).isSuccess()); }).join();
+    const auto sound = dir.path() / "sound.db";
+    fillAndClose(sound, 50);
+    writeBytes(dir.path() / "notAFolder", "x");
+    struct Case {
+        fs::path file;
+        odb::RebuildScope scope;
+        fs::path keptAs; // none: nothing moved
+        std::size_t leagues;
+    } cases[] = {
+        {lost, odb::RebuildScope::damaged, lost, 0},
+        {newer, odb::RebuildScope::unusable, newer, 0},
+        {dir.path() / "notAFolder" / "inside.db", odb::RebuildScope::unusable, dir.path() / "notAFolder", 0},
+        {sound, odb::RebuildScope::unusable, {}, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        std::optional<odb::MovedAside> aside;
+        auto opened = odb::openRebuildingDamaged(configAt(c.file), &aside, c.scope);
+        ASSERT_TRUE(opened.isSuccess()) << opened.error().localizedDescription();
+        auto db = opened.value();
+        EXPECT_EQ(leagueCount(db), c.leagues);
+        ASSERT_EQ(aside.has_value(), !c.keptAs.empty());
+        if (!aside) continue;
+        // Kept beside under a new name, never deleted.
+        EXPECT_EQ(aside->file.parent_path(), c.keptAs.parent_path());
+        EXPECT_EQ(aside->file.filename().string().rfind(c.keptAs.filename().string() + ".damaged-", 0), 0u);
+        EXPECT_GT(fs::file_size(aside->file), 0u);
+        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(makeLeague(1, "nuova"))); }));
+    }
 }
 
 TEST(RebuildDamagedTest, AHandleThisThreadHeldOnTheDamagedFileIsNotReused) {

@@ -210,6 +210,9 @@ TEST_F(WindowPictureTest, ABadPathAnswersOneErrorLineAndLeavesNoFile) {
         {(folder.path() / "plain" / "x.png").string(), "is not a folder"},
         {(folder.path() / "sub").string(), "is a folder"},
         {"/proc/drovo-shot.png", "could not be written"},
+        // The kernel's own entries: the reason is the folder, not a missing file.
+        {"/proc/version", "the folder \u201c/proc\u201d takes no new files"},
+        {"/proc/drovo-shot.png", "the folder \u201c/proc\u201d takes no new files"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -218,6 +221,7 @@ TEST_F(WindowPictureTest, ABadPathAnswersOneErrorLineAndLeavesNoFile) {
         EXPECT_EQ(reply.text.rfind("error: ", 0), 0u) << reply.text;
         EXPECT_NE(reply.text.find(c.says), std::string::npos) << reply.text;
         EXPECT_EQ(reply.text.find('\n'), reply.text.size() - 1) << reply.text;
+        EXPECT_EQ(reply.text.find("No such file or directory"), std::string::npos) << reply.text;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
     EXPECT_FALSE(std::filesystem::exists("/proc/drovo-shot.png"));

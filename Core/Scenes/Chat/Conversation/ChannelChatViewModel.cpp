@@ -1,5 +1,6 @@
 #include "Core/Scenes/Chat/Conversation/ChannelChatViewModel.hpp"
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageCellPlayerViewModel.hpp"
@@ -244,6 +245,14 @@ void ChannelChatViewModel::sendMessage(const std::string& text) {
     }
     // A refused text is not lost: it goes back to the field, with the service's reason.
     std::weak_ptr<Impl> weak = impl_;
+    if (text.size() > maxMessageBytes) {
+        // The chat service keeps no longer text: refused before it is shown as sent.
+        impl_->secondaryError(fnd::Error(localizedString("chat.message_too_long"), -1));
+        dispatch::Queue::main()->async([weak, text] {
+            if (auto again = weak.lock()) again->refusedTextRelay.accept(text);
+        });
+        return;
+    }
     impl_->useCases->sendMessageUseCase.execute(text)
         .subscribe([weak, text](const ChatSendResult& result) {
             if (!result) {

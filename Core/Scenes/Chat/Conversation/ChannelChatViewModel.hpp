@@ -94,6 +94,8 @@ public:
     using Action = ChannelChatAction;
     using NavigationAction = ChatChannelNavigationAction;
     static constexpr const char* logFile = "ChatChannelChatViewModel";
+    // The longest text message the chat service keeps, in bytes.
+    static constexpr std::size_t maxMessageBytes = 5000;
 
     // Starts the first load while it is being built.
     ChannelChatViewModel(std::shared_ptr<ChatChannelsUseCases> useCases, std::shared_ptr<ChatAudioMessagePlayer> audioPlayer);

@@ -20,6 +20,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/Foundation/PercentEncoding.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -94,9 +95,13 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
         LegacyToastView::show(errorToastText(error), true, true);
     }
 
+    // Any character is allowed in a name here, but a text that is no UTF-8 at
+    // all would be stored and shown as replacement marks: it is refused.
     template <class Service>
-    void sendName(Service service, bool State::*flag, std::function<void(const std::string&)> store, std::string text) {
+    void sendName(Service service, bool State::*flag, std::function<void(const std::string&)> store, std::string text,
+                  const char* refusedKey) {
         if (this->*flag) return;
+        if (!fnd::PercentEncoding::isValidUtf8(text)) return LegacyToastView::show(localizedString(refusedKey), true, true);
         this->*flag = true;
         ActivityIndicatorView::shared()->show(false);
         std::weak_ptr<State> weak = shared_from_this();
@@ -126,7 +131,7 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
                      if (auto self = weak.lock())
                          self->writeTeam([&](RLM_Fantasquadre& stored) { return stored.nome.set(text); });
                  },
-                 *latestNameText);
+                 *latestNameText, "create_league.team_name_not_valid");
     }
 
     void saveCoachName() {
@@ -146,7 +151,7 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
                          return touched;
                      });
                  },
-                 *latestCoachText);
+                 *latestCoachText, "create_league.coach_name_not_valid");
     }
 
     void secondCoachDone(const fnd::Result<rx::Void>& result) {

@@ -320,7 +320,7 @@ TEST_F(ChannelChatScreenTest, ARefusedTextGoesBackToTheFieldWithTheServicesReaso
     fake().seedMessages("url-g", ownRun(2));
     open();
     auto& bar = *screen->chatInputView;
-    const std::string longText(6000, 'x');
+    const std::string longText(4000, 'x');
     fake().scriptSend(std::optional<fnd::Error>(fnd::Error("Il messaggio è troppo lungo", 400)));
     ASSERT_TRUE(UIDriver(window).type("ChannelChat.text", longText));
     ASSERT_TRUE(UIDriver(window).tap("ChannelChat.send"));
@@ -336,6 +336,29 @@ TEST_F(ChannelChatScreenTest, ARefusedTextGoesBackToTheFieldWithTheServicesReaso
     ASSERT_TRUE(UIDriver(window).type("ChannelChat.text", "nuovo"));
     settle();
     EXPECT_EQ(bar.messageTextView->text(), "nuovo");
+}
+
+TEST_F(ChannelChatScreenTest, ATextLongerThanTheServiceKeepsIsRefusedBeforeItIsSentOrShown) {
+    makeGroup();
+    fake().seedMessages("url-g", ownRun(2));
+    open();
+    auto& bar = *screen->chatInputView;
+    const auto before = itemCount();
+    const std::string longest(ChannelChatViewModel::maxMessageBytes, 'y');
+    const std::string tooLong = longest + "z";
+    ASSERT_TRUE(UIDriver(window).type("ChannelChat.text", tooLong));
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.send"));
+    settle();
+    EXPECT_TRUE(fake().sendCalls().empty());
+    EXPECT_EQ(toastText(), "Il messaggio è troppo lungo: accorcialo e invialo di nuovo.");
+    EXPECT_EQ(itemCount(), before) << "nothing shown as sent";
+    EXPECT_EQ(bar.messageTextView->text(), tooLong) << "the refused text is not lost";
+
+    bar.messageTextView->setMessageText(std::string());
+    ASSERT_TRUE(UIDriver(window).type("ChannelChat.text", longest));
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.send"));
+    settle();
+    EXPECT_EQ(fake().sendCalls().size(), 1u) << "the longest kept text is sent";
 }
 
 TEST_F(ChannelChatScreenTest, DeletingOwnMessagesShowsTheOverlayUntilTheAnswer) {
