@@ -11,8 +11,8 @@
 // The drawing only reads the tree, after the layout and display pass the
 // platform runs before each frame.
 #include <functional>
-
 #include <string>
+#include <vector>
 
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Font.hpp"
@@ -49,6 +49,28 @@ UI_EXPORT bool drawImageViewContent(GraphicsContext& context, const ImageView& v
 // `minimumScale` of its size (no bound when 0). Glyph advances do not scale
 // evenly with the size, so the size is checked, not only computed.
 UI_EXPORT Font fontShrunkToFit(const std::string& text, const Font& font, double width, double minimumScale);
+
+// A text the renderer drew cut with an ellipsis (too long for its box, or
+// more lines than it may have): the view it drew it for, the whole text, and
+// the line that ends in the ellipsis.
+struct CutText {
+    const View* view = nullptr;
+    std::string text, drawn;
+};
+
+// While a record stands, each text the renderer cuts on this thread is added
+// to it (the look check's view of what a person reads cut). Records nest.
+class UI_EXPORT CutTextRecord {
+public:
+    CutTextRecord();
+    ~CutTextRecord();
+    CutTextRecord(const CutTextRecord&) = delete;
+    CutTextRecord& operator=(const CutTextRecord&) = delete;
+    std::vector<CutText> cuts;
+
+private:
+    CutTextRecord* outer_;
+};
 
 // The view's tree into the context, its bounds' top left at the context's
 // current origin.
