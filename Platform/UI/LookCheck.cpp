@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Control.hpp"
+#include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -129,6 +131,30 @@ struct Negative {
     Point at;
 };
 
+// Whether a gradient layer of the view fills it with nearly opaque colours
+// (a card drawn as a gradient hides what it lies over, as a fill does).
+bool opaqueGradient(const View& v, double opacity) {
+    const auto size = v.bounds().size;
+    const auto style = v.traitCollection().userInterfaceStyle;
+    for (const auto& layer : v.layer().sublayers()) {
+        auto gradient = dynamic_cast<const GradientLayer*>(layer.get());
+        if (!gradient || gradient->colors.empty()) continue;
+        const Rect f = gradient->frame;
+        if (f.minX() > slack || f.minY() > slack || f.maxX() < size.width - slack || f.maxY() < size.height - slack) continue;
+        if (std::all_of(gradient->colors.begin(), gradient->colors.end(),
+                        [&](const Color& c) { return c.resolved(style).alpha * opacity >= hidingFill; }))
+            return true;
+    }
+    return false;
+}
+
+// Whether the view hides what lies under it: a nearly opaque fill or gradient.
+bool fillsItself(const View& v, double opacity) {
+    if (auto colour = v.backgroundColor(); colour && colour->resolved(v.traitCollection().userInterfaceStyle).alpha * opacity >= hidingFill)
+        return true;
+    return opaqueGradient(v, opacity);
+}
+
 struct Walk {
     Box screen;
     const View* root = nullptr; // the window: its later subviews are what is presented over the screen
@@ -208,6 +234,9 @@ struct Walk {
             // over as an opaque one does; a lighter one veils it.
             if (const double a = fill.alpha * opacity; a >= hidingFill) covers.push_back(seen);
             else if (a >= 0.01) veils.push_back({seen, fill, a});
+            else if (opaqueGradient(v, opacity)) covers.push_back(seen);
+        } else if (opaqueGradient(v, opacity)) {
+            covers.push_back(seen);
         }
         if (opacity >= hidingFill && !seen.shown.empty())
             if (Bitmap own = renderOtherContent(const_cast<View&>(v)); !own.empty()) {
@@ -587,45 +616,68 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         const bool presented = (controller && controller->presentingViewController()) ||
                                (isMenuPanel(*layer.view) && !dynamic_cast<const Control*>(layer.view));
         if (!presented) continue;
-        // Its content: its own box, unless it is a clear or dimming container
-        // over the whole screen (its content is then what it holds: a card over
-        // the dimmed screen), and what it holds past its box (a popover sized
-        // narrower than its list).
-        const auto fill = layer.view->backgroundColor();
-        const bool opaque = fill && fill->resolved(layer.view->traitCollection().userInterfaceStyle).alpha * layer.opacity >= hidingFill;
-        const bool container = contains(layer.shown, walk.screen) && !opaque;
-        Box content = container || layer.shown.empty() ? Box{1e9, 1e9, -1e9, -1e9} : layer.shown;
-        const auto add = [&](const Seen& s) {
-            if (s.shown.empty() || !isAncestor(layer.view, s.view) || contains(s.shown, walk.screen)) return;
-            content = {std::min(content.x0, s.shown.x0), std::min(content.y0, s.shown.y0), std::max(content.x1, s.shown.x1),
-                       std::max(content.y1, s.shown.y1)};
-        };
-        for (const auto* list : {&walk.texts, &walk.pictures, &walk.controls, &walk.covers, &walk.scrolls})
-            for (const auto& s : *list) add(s);
-        for (const auto& v : walk.veils) add(v.seen);
-        if (content.empty()) continue;
-        // Opaque where it shows content: a few points of it, not its every pixel,
-        // each under an opaque fill or self-drawn pixels of its own.
-        const auto own = [&](const View* v) { return v == layer.view || isAncestor(layer.view, v); };
-        std::optional<Point> clear;
-        for (int i = 0; i < 7 && !clear; ++i)
-            for (int j = 0; j < 7 && !clear; ++j) {
-                const double x = content.x0 + (content.x1 - content.x0) * (0.05 + 0.15 * i);
-                const double y = content.y0 + (content.y1 - content.y0) * (0.05 + 0.15 * j);
-                const bool covered =
-                    std::any_of(walk.covers.begin(), walk.covers.end(), [&](const Seen& c) {
-                        return own(c.view) && x >= c.shown.x0 && x < c.shown.x1 && y >= c.shown.y0 && y < c.shown.y1;
-                    }) ||
-                    std::any_of(walk.paints.begin(), walk.paints.end(), [&](const Paint& p) { return own(p.seen.view) && p.hides(x, y); });
-                if (!covered) clear = Point{x, y};
+        // The parts that must hide what lies beneath: the presented view, or,
+        // where it is a clear or dimming container over the whole screen, the
+        // cards it holds (what it holds in the same way, a few levels down);
+        // a control, a caption or a picture laid alone over the dim is no card.
+        const auto own = [](const View* part, const View* v) { return v == part || isAncestor(part, v); };
+        std::vector<const View*> parts;
+        const std::function<void(const View&, int)> collect = [&](const View& v, int depth) {
+            if (v.isHidden() || v.alpha() < 0.01) return;
+            if (contains(windowBox(v), walk.screen) && !fillsItself(v, layer.opacity)) {
+                if (depth < 4)
+                    for (const auto& sub : v.subviews()) collect(*sub, depth + 1);
+                return;
             }
+            // A bar draws its own background from its appearance.
+            if (dynamic_cast<const NavigationBar*>(&v) || dynamic_cast<const TabBar*>(&v)) return;
+            if (depth > 0 && (dynamic_cast<const Control*>(&v) || dynamic_cast<const ImageView*>(&v) ||
+                              (!v.visibleTexts().empty() && v.subviews().empty())))
+                return;
+            parts.push_back(&v);
+        };
+        collect(*layer.view, 0);
+        std::optional<Point> clear;
+        Box clearIn;
+        for (const View* part : parts) {
+            // Its box on screen and what it holds past it (a popover sized
+            // narrower than its list).
+            Box content = windowBox(*part).meet(walk.screen);
+            if (content.empty()) content = {1e9, 1e9, -1e9, -1e9};
+            const auto add = [&](const Seen& s) {
+                if (s.shown.empty() || !isAncestor(part, s.view)) return;
+                content = {std::min(content.x0, s.shown.x0), std::min(content.y0, s.shown.y0), std::max(content.x1, s.shown.x1),
+                           std::max(content.y1, s.shown.y1)};
+            };
+            for (const auto* list : {&walk.texts, &walk.pictures, &walk.controls, &walk.covers, &walk.scrolls})
+                for (const auto& s : *list) add(s);
+            for (const auto& v : walk.veils) add(v.seen);
+            if (content.empty()) continue;
+            // Opaque where it shows content: a few points of it, not its every
+            // pixel, each under an opaque fill or self-drawn pixels of its own.
+            for (int i = 0; i < 7 && !clear; ++i)
+                for (int j = 0; j < 7 && !clear; ++j) {
+                    const double x = content.x0 + (content.x1 - content.x0) * (0.05 + 0.15 * i);
+                    const double y = content.y0 + (content.y1 - content.y0) * (0.05 + 0.15 * j);
+                    const bool covered =
+                        std::any_of(walk.covers.begin(), walk.covers.end(), [&](const Seen& c) {
+                            return own(part, c.view) && x >= c.shown.x0 && x < c.shown.x1 && y >= c.shown.y0 && y < c.shown.y1;
+                        }) ||
+                        std::any_of(walk.paints.begin(), walk.paints.end(), [&](const Paint& p) { return own(part, p.seen.view) && p.hides(x, y); });
+                    if (!covered) clear = Point{x, y};
+                }
+            if (clear) {
+                clearIn = content;
+                break;
+            }
+        }
         if (!clear) continue;
         // What of the screen beneath shows there, for the report.
         std::string beneath = "the screen";
         for (const auto& t : walk.texts)
-            if (t.order < layer.order && !own(t.view) && contains(t.shown, {clear->x, clear->y, clear->x, clear->y})) beneath = t.name;
+            if (t.order < layer.order && !own(layer.view, t.view) && contains(t.shown, {clear->x, clear->y, clear->x, clear->y})) beneath = t.name;
         const std::string name = layer.view->accessibilityIdentifier.empty() && controller ? controller->className() : layer.name;
-        faults.push_back({"see-through", name, beneath + " shows through at " + num(clear->x) + "," + num(clear->y) + " of " + describe(content)});
+        faults.push_back({"see-through", name, beneath + " shows through at " + num(clear->x) + "," + num(clear->y) + " of " + describe(clearIn)});
     }
     // At a tablet's width, a screen whose content all ends within a phone's
     // width is still laid out on a phone's frames.
