@@ -162,7 +162,7 @@ struct Walk {
     // Controls of any kind (buttons too), views that draw a picture or chart
     // themselves, and the window's subviews (the screen, then what is
     // presented over it: popovers, sheets, menus).
-    std::vector<Seen> controls, drawings, layers, scrolls;
+    std::vector<Seen> controls, drawings, layers, scrolls, rows;
     std::vector<Negative> negatives;
     // Views with an opaque background: what they cover of the views drawn
     // before them cannot be seen (a menu's panel over the screen it slides over).
@@ -228,6 +228,7 @@ struct Walk {
         if (dynamic_cast<const Control*>(&v)) controls.push_back(seen);
         if (dynamic_cast<const ChartView*>(&v)) drawings.push_back(seen);
         if (dynamic_cast<const ScrollView*>(&v)) scrolls.push_back(seen);
+        if (cell) rows.push_back(seen);
         if (auto colour = v.backgroundColor()) {
             const RGBA fill = colour->resolved(v.traitCollection().userInterfaceStyle);
             // A nearly opaque fill (a band rows pass under) hides what it lies
@@ -619,7 +620,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         // The parts that must hide what lies beneath: the presented view, or,
         // where it is a clear or dimming container over the whole screen, the
         // cards it holds (what it holds in the same way, a few levels down);
-        // a control, a caption or a picture laid alone over the dim is no card.
+        // a control or a picture laid alone over the dim is no card.
         const auto own = [](const View* part, const View* v) { return v == part || isAncestor(part, v); };
         std::vector<const View*> parts;
         const std::function<void(const View&, int)> collect = [&](const View& v, int depth) {
@@ -631,8 +632,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             }
             // A bar draws its own background from its appearance.
             if (dynamic_cast<const NavigationBar*>(&v) || dynamic_cast<const TabBar*>(&v)) return;
-            if (depth > 0 && (dynamic_cast<const Control*>(&v) || dynamic_cast<const ImageView*>(&v) ||
-                              (!v.visibleTexts().empty() && v.subviews().empty())))
+            // Nor is a bare view (a touch catcher or a dim beside a panel).
+            if (v.subviews().empty() || (depth > 0 && (dynamic_cast<const Control*>(&v) || dynamic_cast<const ImageView*>(&v))))
                 return;
             parts.push_back(&v);
         };
@@ -680,7 +681,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         faults.push_back({"see-through", name, beneath + " shows through at " + num(clear->x) + "," + num(clear->y) + " of " + describe(clearIn)});
     }
     // At a tablet's width, a screen whose content all ends within a phone's
-    // width is still laid out on a phone's frames.
+    // width is still laid out on a phone's frames (a list's rows as wide as
+    // the window lay out at its width, however short their texts).
     if (size.width > phoneWidth + slack) {
         double end = 0;
         bool any = false;
@@ -694,6 +696,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         reach(walk.texts);
         reach(walk.controls);
         reach(walk.pictures);
+        reach(walk.rows);
         if (any && end <= phoneWidth + slack) {
             const auto top = topScreen(window);
             faults.push_back({"phone-width", top ? top->className() : window.className(),

@@ -8,8 +8,10 @@
 // pictures drawn as the grey placeholder (an image without pixels: a name
 // the asset catalogue lacks, a remote image that never came); charts and
 // self-drawn views that draw nothing but their fill, image views whose image
-// is all clear; a popover, sheet or menu through whose content the screen
-// beneath shows; at a tablet's width, a screen laid out within a phone's;
+// is all clear; a popover, sheet or menu (or a card of a presented
+// container over the whole screen) that is not opaque where it shows
+// content; at a tablet's width, a screen whose texts, controls, pictures and
+// list rows all end within a phone's width;
 // required constraints the layout pass broke (passed in, as the pass logs
 // them).
 //

@@ -28,6 +28,7 @@
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
@@ -529,6 +530,18 @@ TEST_F(LookCheckTest, APresentedPopoverOrSheetWhoseContentTheScreenShowsThroughI
     EXPECT_EQ(faultsOf(*window, "Pop.").count({"see-through", "Pop.popup"}), 1u) << ui::formatLookFaults(ui::checkLooks(*window));
     card->setBackgroundColor(ui::Color(1, 1, 1));
     EXPECT_EQ(faultsOf(*window, "Pop."), Found{}) << ui::formatLookFaults(ui::checkLooks(*window));
+    // A card drawn as an opaque gradient hides as a fill does; a bare view
+    // beside it (where a tap closes the popup) and a close button over the dim are no cards.
+    card->setBackgroundColor(std::nullopt);
+    auto gradient = std::make_shared<ui::GradientLayer>();
+    gradient->frame = {0, 0, 310, 200};
+    gradient->colors = {ui::Color(0.05, 0.15, 0.45), ui::Color(0.15, 0.35, 0.75)};
+    card->layer().addSublayer(gradient);
+    popup->view()->addSubview(std::make_shared<ui::View>(ui::Rect{0, 500, 390, 344}));
+    auto close = std::make_shared<ui::Button>(ui::Rect{330, 60, 44, 44});
+    close->setTitle(std::string("X"));
+    popup->view()->addSubview(close);
+    EXPECT_EQ(faultsOf(*window, "Pop.").count({"see-through", "Pop.popup"}), 0u) << ui::formatLookFaults(ui::checkLooks(*window));
     popup->dismiss(false);
     dispatch::TestMode::runUntilIdle();
 
@@ -601,17 +614,24 @@ public:
 };
 
 // At a tablet's width a screen whose content all ends within the phone's 390
-// points is on a phone's frames; one that reaches past them is not, nor is the
-// same screen at a phone's width.
+// points is on a phone's frames; one that reaches past them is not, nor one
+// whose list rows span the window, nor the same screen at a phone's width.
 TEST(LookPhoneWidth, AScreenLaidWithinAPhonesWidthOnATabletIsNamed) {
     dispatch::TestMode::enable();
-    const auto faultsAt = [](ui::Rect frame, bool wide) {
+    const auto faultsAt = [](ui::Rect frame, bool wide, bool rows = false) {
         auto screen = std::make_shared<NarrowScreen>();
         auto window = std::make_shared<ui::Window>(frame);
         window->setRootViewController(screen);
         window->makeKeyAndVisible();
         screen->view()->setFrame(frame);
         if (wide) screen->view()->addSubview(label("Narrow.side", "Dettagli", {600, 100, 300, 24}));
+        // A list's row as wide as the window, however short its text.
+        if (rows) {
+            auto row = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::defaultStyle, "row");
+            row->setFrame({0, 200, frame.width(), 44});
+            row->addSubview(label("Narrow.document", "Regolamento", {16, 10, 120, 24}));
+            screen->view()->addSubview(row);
+        }
         dispatch::TestMode::runUntilIdle();
         std::multiset<std::pair<std::string, std::string>> got;
         for (const auto& f : ui::checkLooks(*window))
@@ -622,6 +642,7 @@ TEST(LookPhoneWidth, AScreenLaidWithinAPhonesWidthOnATabletIsNamed) {
     EXPECT_EQ(faultsAt({0, 0, 1024, 768}, false), (Found{{"phone-width", "NarrowScreen"}}));
     EXPECT_EQ(faultsAt({0, 0, 1024, 768}, true), Found{});
     EXPECT_EQ(faultsAt({0, 0, 390, 844}, false), Found{});
+    EXPECT_EQ(faultsAt({0, 0, 1024, 768}, false, true), Found{});
     dispatch::TestMode::runUntilIdle();
     ui::Application::shared().reset();
     dispatch::TestMode::disable();
