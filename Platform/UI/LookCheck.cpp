@@ -30,6 +30,7 @@
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/WebPageView.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace ui {
@@ -229,16 +230,18 @@ struct Walk {
         if (dynamic_cast<const ChartView*>(&v)) drawings.push_back(seen);
         if (dynamic_cast<const ScrollView*>(&v)) scrolls.push_back(seen);
         if (cell) rows.push_back(seen);
+        bool hides = false;
         if (auto colour = v.backgroundColor()) {
             const RGBA fill = colour->resolved(v.traitCollection().userInterfaceStyle);
             // A nearly opaque fill (a band rows pass under) hides what it lies
             // over as an opaque one does; a lighter one veils it.
-            if (const double a = fill.alpha * opacity; a >= hidingFill) covers.push_back(seen);
+            if (const double a = fill.alpha * opacity; a >= hidingFill) hides = true;
             else if (a >= 0.01) veils.push_back({seen, fill, a});
-            else if (opaqueGradient(v, opacity)) covers.push_back(seen);
-        } else if (opaqueGradient(v, opacity)) {
-            covers.push_back(seen);
         }
+        // So does an opaque gradient filling it, and a web page: it is drawn on
+        // an opaque canvas, as the platform's web views are.
+        hides = hides || opaqueGradient(v, opacity) || (dynamic_cast<const WebPageView*>(&v) && opacity >= hidingFill);
+        if (hides) covers.push_back(seen);
         if (opacity >= hidingFill && !seen.shown.empty())
             if (Bitmap own = renderOtherContent(const_cast<View&>(v)); !own.empty()) {
                 paints.push_back({seen, std::move(own)});
