@@ -31,6 +31,8 @@
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/WebPage.hpp"
+#include "Platform/UI/WebPageView.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
 
@@ -493,7 +495,7 @@ public:
 // A popover over the screen's rows: without a fill of its own the rows show
 // through its entries; with one they are hidden. A popup over the whole screen
 // is judged by its card: an opaque card over a dim is fine, a clear one is not.
-// A menu's own panel is opaque.
+// A web page and a menu's own panel are opaque.
 TEST_F(LookCheckTest, APresentedPopoverOrSheetWhoseContentTheScreenShowsThroughIsNamed) {
     auto root = screen->view();
     for (int i = 0; i < 6; ++i) root->addSubview(label("Rows.row", "Riga della lista", {16, 300.0 + 40 * i, 300, 24}));
@@ -543,6 +545,22 @@ TEST_F(LookCheckTest, APresentedPopoverOrSheetWhoseContentTheScreenShowsThroughI
     popup->view()->addSubview(close);
     EXPECT_EQ(faultsOf(*window, "Pop.").count({"see-through", "Pop.popup"}), 0u) << ui::formatLookFaults(ui::checkLooks(*window));
     popup->dismiss(false);
+    dispatch::TestMode::runUntilIdle();
+
+    // A page shown over the whole screen is drawn on an opaque canvas.
+    auto quiz = std::make_shared<ui::ViewController>();
+    quiz->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    quiz->view()->accessibilityIdentifier = "Pop.quiz";
+    auto holder = std::make_shared<ui::View>(ui::Rect{0, 47, 390, 763});
+    auto page = std::make_shared<ui::WebPageView>(ui::Rect{0, 0, 390, 763});
+    page->setPage(std::make_shared<ui::WebPage>("<p>Gioca il quiz</p>", "http://127.0.0.1/", 390));
+    holder->addSubview(page);
+    quiz->view()->addSubview(holder);
+    screen->present(quiz, false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(quiz->presentingViewController());
+    EXPECT_EQ(faultsOf(*window, "Pop.").count({"see-through", "Pop.quiz"}), 0u) << ui::formatLookFaults(ui::checkLooks(*window));
+    quiz->dismiss(false);
     dispatch::TestMode::runUntilIdle();
 
     auto menuButton = std::make_shared<ui::MenuButton>();
