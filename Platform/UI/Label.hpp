@@ -8,6 +8,23 @@
 
 namespace ui {
 
+// A label's line-break mode, and whether its screen chose it: the default
+// cuts the tail as well, but only a cut the screen asked for is meant.
+class LineBreakSetting {
+public:
+    LineBreakSetting& operator=(LineBreakMode mode) {
+        mode_ = mode;
+        chosen_ = true;
+        return *this;
+    }
+    operator LineBreakMode() const { return mode_; }
+    bool chosen() const { return chosen_; }
+
+private:
+    LineBreakMode mode_ = LineBreakMode::byTruncatingTail;
+    bool chosen_ = false;
+};
+
 // Where a shrunk text's baseline goes.
 enum class BaselineAdjustment { alignBaselines, alignCenters, none };
 
@@ -28,7 +45,7 @@ public:
     std::optional<Color> highlightedTextColor;
     TextAlignment textAlignment = TextAlignment::natural;
     int numberOfLines = 1;
-    LineBreakMode lineBreakMode = LineBreakMode::byTruncatingTail;
+    LineBreakSetting lineBreakMode;
     bool adjustsFontSizeToFitWidth = false;
     double minimumScaleFactor = 0;
     BaselineAdjustment baselineAdjustment = BaselineAdjustment::alignBaselines;

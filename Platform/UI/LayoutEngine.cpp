@@ -67,10 +67,12 @@ std::string number(double v) {
     return buffer;
 }
 
+// The constraint's identifier first, when the code gave it one (what to look
+// for in the code), then its equation.
 std::string describe(const LayoutConstraint& c) {
     auto first = c.firstItem();
     auto second = c.secondItem();
-    std::string text = describe(first.get()) + "." + attributeName(c.firstAttribute());
+    std::string text = (c.identifier.empty() ? "" : c.identifier + ": ") + describe(first.get()) + "." + attributeName(c.firstAttribute());
     text += c.relation() == LayoutRelation::equal ? " == " : c.relation() == LayoutRelation::lessThanOrEqual ? " <= " : " >= ";
     if (second) {
         text += describe(second.get()) + "." + attributeName(c.secondAttribute());

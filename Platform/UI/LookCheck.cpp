@@ -4,24 +4,33 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Control.hpp"
+#include "Platform/UI/GradientLayer.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/WebPageView.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace ui {
@@ -115,9 +124,47 @@ struct Covering {
     }
 };
 
+// A view laid out at a negative width or height: its box as laid, turned
+// the right way round for the report.
+struct Negative {
+    std::string name;
+    Size size;
+    Point at;
+};
+
+// Whether a gradient layer of the view fills it with nearly opaque colours
+// (a card drawn as a gradient hides what it lies over, as a fill does).
+bool opaqueGradient(const View& v, double opacity) {
+    const auto size = v.bounds().size;
+    const auto style = v.traitCollection().userInterfaceStyle;
+    for (const auto& layer : v.layer().sublayers()) {
+        auto gradient = dynamic_cast<const GradientLayer*>(layer.get());
+        if (!gradient || gradient->colors.empty()) continue;
+        const Rect f = gradient->frame;
+        if (f.minX() > slack || f.minY() > slack || f.maxX() < size.width - slack || f.maxY() < size.height - slack) continue;
+        if (std::all_of(gradient->colors.begin(), gradient->colors.end(),
+                        [&](const Color& c) { return c.resolved(style).alpha * opacity >= hidingFill; }))
+            return true;
+    }
+    return false;
+}
+
+// Whether the view hides what lies under it: a nearly opaque fill or gradient.
+bool fillsItself(const View& v, double opacity) {
+    if (auto colour = v.backgroundColor(); colour && colour->resolved(v.traitCollection().userInterfaceStyle).alpha * opacity >= hidingFill)
+        return true;
+    return opaqueGradient(v, opacity);
+}
+
 struct Walk {
     Box screen;
+    const View* root = nullptr; // the window: its later subviews are what is presented over the screen
     std::vector<Seen> texts, buttons, bars, pictures;
+    // Controls of any kind (buttons too), views that draw a picture or chart
+    // themselves, and the window's subviews (the screen, then what is
+    // presented over it: popovers, sheets, menus).
+    std::vector<Seen> controls, drawings, layers, scrolls, rows;
+    std::vector<Negative> negatives;
     // Views with an opaque background: what they cover of the views drawn
     // before them cannot be seen (a menu's panel over the screen it slides over).
     std::vector<Seen> covers;
@@ -151,10 +198,12 @@ struct Walk {
         texts.erase(std::remove_if(texts.begin(), texts.end(), gone), texts.end());
         buttons.erase(std::remove_if(buttons.begin(), buttons.end(), gone), buttons.end());
         bars.erase(std::remove_if(bars.begin(), bars.end(), gone), bars.end());
+        controls.erase(std::remove_if(controls.begin(), controls.end(), gone), controls.end());
+        drawings.erase(std::remove_if(drawings.begin(), drawings.end(), gone), drawings.end());
         pictures.erase(std::remove_if(pictures.begin(), pictures.end(), gone), pictures.end());
     }
 
-    void visit(const View& v, Box clip, const std::string& named, const View* row, bool inBar, double opacity) {
+    void visit(const View& v, Box clip, const std::string& named, const View* row, bool inBar, double opacity, bool inNegative = false) {
         if (v.isHidden() || v.alpha() < 0.01) return;
         opacity *= v.alpha();
         // A button draws its title itself while its title label has no frame
@@ -169,15 +218,35 @@ struct Walk {
         const bool cell = dynamic_cast<const TableViewCell*>(&v) || dynamic_cast<const CollectionViewCell*>(&v);
         const bool bar = dynamic_cast<const NavigationBar*>(&v) || dynamic_cast<const TabBar*>(&v);
         const Seen seen{&v, box, box.meet(clip), name, row, inBar || bar, drawn++, opacity};
+        // Named once, at the outermost view laid so: what it holds is laid from it.
+        if (const Size own = v.bounds().size; !inNegative && (own.width < -slack || own.height < -slack)) {
+            inNegative = true;
+            const Box laid{std::min(box.x0, box.x1), std::min(box.y0, box.y1), std::max(box.x0, box.x1), std::max(box.y0, box.y1)};
+            if (laid.x0 <= clip.x1 && laid.x1 >= clip.x0 && laid.y0 <= clip.y1 && laid.y1 >= clip.y0)
+                negatives.push_back({name, own, {box.x0, box.y0}});
+        }
+        if (v.superview().get() == root) layers.push_back(seen);
+        if (dynamic_cast<const Control*>(&v)) controls.push_back(seen);
+        if (dynamic_cast<const ChartView*>(&v)) drawings.push_back(seen);
+        if (dynamic_cast<const ScrollView*>(&v)) scrolls.push_back(seen);
+        if (cell) rows.push_back(seen);
+        bool hides = false;
         if (auto colour = v.backgroundColor()) {
             const RGBA fill = colour->resolved(v.traitCollection().userInterfaceStyle);
             // A nearly opaque fill (a band rows pass under) hides what it lies
             // over as an opaque one does; a lighter one veils it.
-            if (const double a = fill.alpha * opacity; a >= hidingFill) covers.push_back(seen);
+            if (const double a = fill.alpha * opacity; a >= hidingFill) hides = true;
             else if (a >= 0.01) veils.push_back({seen, fill, a});
         }
+        // So does an opaque gradient filling it, and a web page: it is drawn on
+        // an opaque canvas, as the platform's web views are.
+        hides = hides || opaqueGradient(v, opacity) || (dynamic_cast<const WebPageView*>(&v) && opacity >= hidingFill);
+        if (hides) covers.push_back(seen);
         if (opacity >= hidingFill && !seen.shown.empty())
-            if (Bitmap own = renderOtherContent(const_cast<View&>(v)); !own.empty()) paints.push_back({seen, std::move(own)});
+            if (Bitmap own = renderOtherContent(const_cast<View&>(v)); !own.empty()) {
+                paints.push_back({seen, std::move(own)});
+                drawings.push_back(seen);
+            }
         if (bar) bars.push_back(seen);
         if (!v.visibleTexts().empty() && !bar && opacity >= faintestSeen) texts.push_back(seen);
         if (dynamic_cast<const Button*>(&v)) buttons.push_back(seen);
@@ -189,11 +258,11 @@ struct Walk {
         std::vector<std::shared_ptr<View>> subviews = v.subviews();
         std::stable_sort(subviews.begin(), subviews.end(),
                          [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
-        for (const auto& sub : subviews) visit(*sub, inner, pass, cell ? &v : row, inBar || bar, opacity);
+        for (const auto& sub : subviews) visit(*sub, inner, pass, cell ? &v : row, inBar || bar, opacity, inNegative);
         // A bar's item views show in the bar, whether or not they are its subviews.
         if (bar)
             for (const auto& item : barContentViews(v))
-                if (item && item->superview() == nullptr) visit(*item, inner, pass, row, true, opacity);
+                if (item && item->superview() == nullptr) visit(*item, inner, pass, row, true, opacity, inNegative);
     }
     // What opaque views drawn after the text cover of it (a floating button
     // over a row passing under it).
@@ -351,6 +420,63 @@ bool showsSomething(const View& v) {
     return false;
 }
 
+bool truncating(LineBreakMode mode) {
+    return mode == LineBreakMode::byTruncatingTail || mode == LineBreakMode::byTruncatingHead || mode == LineBreakMode::byTruncatingMiddle;
+}
+
+// Whether the view's own settings ask for its text to be cut: a label whose
+// screen chose a truncating line-break mode (the default mode, left as it is,
+// asks for nothing), or whose attributed text's paragraph style truncates; a
+// button whose title label is such a label.
+bool asksForCut(const View& v) {
+    const Label* label = dynamic_cast<const Label*>(&v);
+    if (auto button = dynamic_cast<const Button*>(&v)) label = const_cast<Button*>(button)->titleLabel().get();
+    if (!label) return false;
+    if (label->lineBreakMode.chosen() && truncating(label->lineBreakMode)) return true;
+    if (const auto& text = label->attributedText())
+        for (const auto& run : text->runs)
+            if (run.attributes.paragraphStyle && truncating(run.attributes.paragraphStyle->lineBreakMode)) return true;
+    return false;
+}
+
+// Whether a level of a pixel is the background's (within a step of rounding).
+bool near(std::uint8_t level, double unit) { return std::fabs(level - unit * 255) <= 8; }
+
+// Whether the view's tree, drawn alone, shows anything but its background:
+// a chart the renderer draws no line, bar or label of shows only its fill.
+bool drawsBeyondItsBackground(View& v) {
+    const Size size = v.bounds().size;
+    GraphicsContext context({std::max(1.0, std::floor(size.width)), std::max(1.0, std::floor(size.height))}, 1, false);
+    drawViewTree(context, v);
+    const Bitmap picture = context.makeBitmap();
+    std::optional<RGBA> fill;
+    if (auto colour = v.backgroundColor()) fill = colour->resolved(v.traitCollection().userInterfaceStyle);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const auto* p = picture.at(x, y);
+            if (p[3] == 0) continue;
+            if (!fill || !near(p[0], fill->red) || !near(p[1], fill->green) || !near(p[2], fill->blue)) return true;
+        }
+    return false;
+}
+
+bool anyInk(const Bitmap& pixels) {
+    for (std::size_t i = 3; i < pixels.pixels.size(); i += 4)
+        if (pixels.pixels[i] != 0) return true;
+    return false;
+}
+
+// An image view showing an image whose pixels are all clear: it is meant to
+// show a picture and shows none. (One with no image at all is a picture
+// still coming, and draws nothing on purpose.)
+bool showsClearImage(const View& v) {
+    auto iv = dynamic_cast<const ImageView*>(&v);
+    if (!iv) return false;
+    const auto image = iv->isHighlighted && iv->highlightedImage ? iv->highlightedImage : iv->image;
+    return hasPixels(image) && !anyInk(*image->bitmap());
+}
+
+
 } // namespace looks
 } // namespace
 
@@ -365,14 +491,29 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     const auto size = window.bounds().size;
     Walk walk;
     walk.screen = {0, 0, size.width, size.height};
+    walk.root = &window;
     // Only clipping ancestors cut what is seen: the screen's edges are checked, not clipped.
     walk.visit(window, {-1e9, -1e9, 1e9, 1e9}, "", nullptr, false, 1);
     walk.dropHidden();
     std::vector<LookFault> faults;
+    for (const auto& n : walk.negatives)
+        faults.push_back({"negative-size", n.name, "(" + num(n.at.x) + "," + num(n.at.y) + " " + num(n.size.width) + "x" + num(n.size.height) + ")"});
     std::vector<const Seen*> drawn;
+    // A text or a control a person cannot see whole: past any of the screen's edges.
+    std::set<const View*> outside;
+    // Named at the control, not again at the texts it holds.
+    const auto offScreen = [&](const Seen& s) {
+        if (s.shown.empty() || contains(walk.screen, s.shown) || !outside.insert(s.view).second) return;
+        for (auto p = s.view->superview(); p; p = p->superview())
+            if (outside.count(p.get())) return;
+        faults.push_back({"off-screen", s.name, describe(s.shown)});
+    };
+    for (const auto& c : walk.controls) offScreen(c);
     for (const auto& t : walk.texts) {
         if (t.box.x1 - t.box.x0 <= 0 || t.box.y1 - t.box.y0 <= 0) {
-            faults.push_back({"zero-size", t.name, describe(t.box)});
+            // One laid at a negative size is named as such, above.
+            if (t.view->bounds().size.width >= -slack && t.view->bounds().size.height >= -slack)
+                faults.push_back({"zero-size", t.name, describe(t.box)});
             continue;
         }
         if (t.shown.empty()) continue; // scrolled or clipped away
@@ -382,8 +523,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             if (t.box.x0 < row.x0 - slack || t.box.y0 < row.y0 - slack || t.box.x1 > row.x1 + slack || t.box.y1 > row.y1 + slack)
                 faults.push_back({"past-row", t.name, describe(t.box) + " in " + describe(row)});
         }
-        if (t.shown.x0 < -slack || t.shown.x1 > size.width + slack)
-            faults.push_back({"off-screen", t.name, describe(t.shown)});
+        offScreen(t);
         if (!t.inBar)
             for (const auto& bar : walk.bars)
                 if (!isAncestor(bar.view, t.view) && t.shown.crosses(bar.shown) &&
@@ -406,7 +546,15 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             if (a.shown.crosses(b.shown) && !walk.hiddenBetween(a, b, a.shown.meet(b.shown))) faults.push_back({"overlap", a.name + " + " + b.name, describe(a.shown.meet(b.shown))});
         }
     if (!drawn.empty()) {
+        CutTextRecord cut;
         const Bitmap picture = renderWindow(window, size, 1.0);
+        // A text the renderer cut, once a view, unless its own settings ask for the cut.
+        std::set<const View*> named;
+        for (const auto& c : cut.cuts) {
+            const auto seen = std::find_if(drawn.begin(), drawn.end(), [&c](const Seen* t) { return t->view == c.view; });
+            if (seen == drawn.end() || asksForCut(*c.view) || !named.insert(c.view).second) continue;
+            faults.push_back({"cut-text", (*seen)->name, "\"" + c.drawn + "\" of \"" + c.text + "\""});
+        }
         for (const Seen* t : drawn) {
             // The text of a control that cannot be used now is faded on purpose
             // (WCAG asks no contrast of an inactive component).
@@ -452,6 +600,111 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     for (const auto& seen : walk.pictures) {
         if (seen.box.empty() || seen.shown.empty()) continue; // nothing of it is drawn
         if (auto what = placeholderShown(*seen.view)) faults.push_back({"placeholder", seen.name, *what + " " + describe(seen.box)});
+    }
+    // A chart or a self-drawn view that shows nothing but its fill; an image
+    // view whose image is all clear.
+    for (const auto& d : walk.drawings) {
+        if (d.box.empty() || d.shown.empty() || walk.dimmed(d)) continue;
+        const auto paint = std::find_if(walk.paints.begin(), walk.paints.end(), [&d](const Paint& p) { return p.seen.view == d.view; });
+        const bool shows = paint != walk.paints.end() ? anyInk(paint->pixels) : drawsBeyondItsBackground(const_cast<View&>(*d.view));
+        if (!shows) faults.push_back({"draws-nothing", d.name, d.view->className() + " " + describe(d.box)});
+    }
+    for (const auto& p : walk.pictures)
+        if (!p.box.empty() && !p.shown.empty() && !walk.dimmed(p) && showsClearImage(*p.view))
+            faults.push_back({"draws-nothing", p.name, "a clear image " + describe(p.box)});
+    // What is presented over the screen (a popover, a sheet, a menu's panel)
+    // hides what lies beneath where its content is: a text or picture of the
+    // screen seen through it there is a fault of the presented view's.
+    for (const Seen& layer : walk.layers) {
+        const auto controller = layer.view->owningViewController();
+        const bool presented = (controller && controller->presentingViewController()) ||
+                               (isMenuPanel(*layer.view) && !dynamic_cast<const Control*>(layer.view));
+        if (!presented) continue;
+        // The parts that must hide what lies beneath: the presented view, or,
+        // where it is a clear or dimming container over the whole screen, the
+        // cards it holds (what it holds in the same way, a few levels down);
+        // a control or a picture laid alone over the dim is no card.
+        const auto own = [](const View* part, const View* v) { return v == part || isAncestor(part, v); };
+        std::vector<const View*> parts;
+        const std::function<void(const View&, int)> collect = [&](const View& v, int depth) {
+            if (v.isHidden() || v.alpha() < 0.01) return;
+            if (contains(windowBox(v), walk.screen) && !fillsItself(v, layer.opacity)) {
+                if (depth < 4)
+                    for (const auto& sub : v.subviews()) collect(*sub, depth + 1);
+                return;
+            }
+            // A bar draws its own background from its appearance.
+            if (dynamic_cast<const NavigationBar*>(&v) || dynamic_cast<const TabBar*>(&v)) return;
+            // Nor is a bare view (a touch catcher or a dim beside a panel).
+            if (v.subviews().empty() || (depth > 0 && (dynamic_cast<const Control*>(&v) || dynamic_cast<const ImageView*>(&v))))
+                return;
+            parts.push_back(&v);
+        };
+        collect(*layer.view, 0);
+        std::optional<Point> clear;
+        Box clearIn;
+        for (const View* part : parts) {
+            // Its box on screen and what it holds past it (a popover sized
+            // narrower than its list).
+            Box content = windowBox(*part).meet(walk.screen);
+            if (content.empty()) content = {1e9, 1e9, -1e9, -1e9};
+            const auto add = [&](const Seen& s) {
+                if (s.shown.empty() || !isAncestor(part, s.view)) return;
+                content = {std::min(content.x0, s.shown.x0), std::min(content.y0, s.shown.y0), std::max(content.x1, s.shown.x1),
+                           std::max(content.y1, s.shown.y1)};
+            };
+            for (const auto* list : {&walk.texts, &walk.pictures, &walk.controls, &walk.covers, &walk.scrolls})
+                for (const auto& s : *list) add(s);
+            for (const auto& v : walk.veils) add(v.seen);
+            if (content.empty()) continue;
+            // Opaque where it shows content: a few points of it, not its every
+            // pixel, each under an opaque fill or self-drawn pixels of its own.
+            for (int i = 0; i < 7 && !clear; ++i)
+                for (int j = 0; j < 7 && !clear; ++j) {
+                    const double x = content.x0 + (content.x1 - content.x0) * (0.05 + 0.15 * i);
+                    const double y = content.y0 + (content.y1 - content.y0) * (0.05 + 0.15 * j);
+                    const bool covered =
+                        std::any_of(walk.covers.begin(), walk.covers.end(), [&](const Seen& c) {
+                            return own(part, c.view) && x >= c.shown.x0 && x < c.shown.x1 && y >= c.shown.y0 && y < c.shown.y1;
+                        }) ||
+                        std::any_of(walk.paints.begin(), walk.paints.end(), [&](const Paint& p) { return own(part, p.seen.view) && p.hides(x, y); });
+                    if (!covered) clear = Point{x, y};
+                }
+            if (clear) {
+                clearIn = content;
+                break;
+            }
+        }
+        if (!clear) continue;
+        // What of the screen beneath shows there, for the report.
+        std::string beneath = "the screen";
+        for (const auto& t : walk.texts)
+            if (t.order < layer.order && !own(layer.view, t.view) && contains(t.shown, {clear->x, clear->y, clear->x, clear->y})) beneath = t.name;
+        const std::string name = layer.view->accessibilityIdentifier.empty() && controller ? controller->className() : layer.name;
+        faults.push_back({"see-through", name, beneath + " shows through at " + num(clear->x) + "," + num(clear->y) + " of " + describe(clearIn)});
+    }
+    // At a tablet's width, a screen whose content all ends within a phone's
+    // width is still laid out on a phone's frames (a list's rows as wide as
+    // the window lay out at its width, however short their texts).
+    if (size.width > phoneWidth + slack) {
+        double end = 0;
+        bool any = false;
+        const auto reach = [&](const std::vector<Seen>& list) {
+            for (const auto& s : list)
+                if (!s.inBar && !s.shown.empty() && !contains(s.shown, walk.screen)) {
+                    end = std::max(end, s.shown.x1);
+                    any = true;
+                }
+        };
+        reach(walk.texts);
+        reach(walk.controls);
+        reach(walk.pictures);
+        reach(walk.rows);
+        if (any && end <= phoneWidth + slack) {
+            const auto top = topScreen(window);
+            faults.push_back({"phone-width", top ? top->className() : window.className(),
+                              "content ends at x " + num(end) + " of " + num(size.width)});
+        }
     }
     for (const auto& line : brokenConstraints) faults.push_back({"broken-constraint", "-", line});
     return faults;

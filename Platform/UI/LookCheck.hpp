@@ -1,11 +1,25 @@
 #pragma once
 // What a person would see wrong on a window, read from its tree and from the
 // renderer's own picture of it: texts at no size, over each other, cut by
-// their row, under a shown bar or off the screen's sides, too faint to read
-// against what is drawn behind them; buttons that show nothing; pictures
-// drawn as the grey placeholder (an image without pixels: a name the asset
-// catalogue lacks, a remote image that never came); required constraints the
-// layout pass broke (passed in, as the pass logs them).
+// their row, under a shown bar, too faint to read against what is drawn
+// behind them; texts and controls past any edge of the screen; views laid
+// out at a negative width or height; texts the renderer cut with an ellipsis
+// that their own settings did not ask for; buttons that show nothing;
+// pictures drawn as the grey placeholder (an image without pixels: a name
+// the asset catalogue lacks, a remote image that never came); charts and
+// self-drawn views that draw nothing but their fill, image views whose image
+// is all clear; a popover, sheet or menu (or a card of a presented
+// container over the whole screen) that is not opaque where it shows
+// content; at a tablet's width, a screen whose texts, controls, pictures and
+// list rows all end within a phone's width;
+// required constraints the layout pass broke (passed in, as the pass logs
+// them).
+//
+// A cut text is meant where the view asks for it: a label whose screen set a
+// truncating line-break mode itself (tail, head or middle), or whose
+// attributed text's paragraph style truncates, and a button whose title
+// label is such a label. The label's default mode also cuts the tail, but a
+// label left at it asks for nothing: its text is expected to fit.
 #include <string>
 #include <vector>
 
@@ -16,15 +30,22 @@ namespace ui {
 class Window;
 
 struct UI_EXPORT LookFault {
-    // "zero-size", "overlap", "past-row", "under-bar", "off-screen",
-    // "low-contrast", "blank-button", "placeholder", "broken-constraint".
+    // "zero-size", "negative-size", "overlap", "past-row", "under-bar",
+    // "off-screen", "cut-text", "low-contrast", "blank-button", "placeholder",
+    // "draws-nothing", "see-through", "phone-width", "broken-constraint".
     std::string kind;
     // The view's identifier, else its nearest identified ancestor's and its
-    // class ("Parent.id>Label"); for an overlap, both views joined by " + ".
+    // class ("Parent.id>Label"); for an overlap, both views joined by " + ";
+    // for a see-through, the presented view; for a phone-width, the screen's
+    // controller class.
     std::string view;
     // The measure behind it, for a person reading the report.
     std::string detail;
 };
+
+// The widest phone's width: a screen at a wider window whose content ends
+// within it is laid out on a phone's frames.
+inline constexpr double phoneWidth = 390;
 
 // The smallest contrast ratio a text may have against what is behind it.
 inline constexpr double minimumTextContrast = 3.0;

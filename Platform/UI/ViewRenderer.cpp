@@ -43,6 +43,10 @@ namespace {
 // Named, so the helpers stay apart from those of other files in a unity batch.
 namespace viewrender {
 
+// The record texts cut are written to, and the view whose content is being drawn.
+thread_local CutTextRecord* cutRecord = nullptr;
+thread_local const View* drawing = nullptr;
+
 // What a view draws with: the interface style its colours resolve in.
 struct Pen {
     GraphicsContext& g;
@@ -148,7 +152,8 @@ void drawTextIn(const Pen& pen, const std::string& text, Rect box, TextLook look
     std::size_t allowed = look.numberOfLines > 0 ? static_cast<std::size_t>(look.numberOfLines) : lines.size();
     // Never more lines than the box holds (at least one).
     allowed = std::min(allowed, std::max<std::size_t>(1, static_cast<std::size_t>(box.height() / lineHeight + 0.01)));
-    if (lines.size() > allowed) {
+    bool cut = lines.size() > allowed;
+    if (cut) {
         lines.resize(allowed);
         lines.back() += "\u2026";
     }
@@ -157,6 +162,8 @@ void drawTextIn(const Pen& pen, const std::string& text, Rect box, TextLook look
     const Color color = pen.resolve(look.color);
     for (auto& raw : lines) {
         const std::string line = truncatedTail(raw, look.font, box.width());
+        if (cutRecord && (line.size() != raw.size() || (cut && &raw == &lines.back())))
+            cutRecord->cuts.push_back({drawing, text, line});
         const double width = widthOf(line, look.font);
         double x = box.minX();
         if (look.alignment == TextAlignment::center) x += (box.width() - width) / 2;
@@ -1102,7 +1109,9 @@ void drawView(GraphicsContext& g, View& view) {
     g.translate(-b.minX(), -b.minY());
     drawSublayers(pen, layer);
     g.restoreState();
+    drawing = &view;
     drawContent(pen, view, b);
+    drawing = nullptr;
     // Siblings stack by their layers' z position, then in order.
     std::vector<std::shared_ptr<View>> subviews = view.subviews();
     std::stable_sort(subviews.begin(), subviews.end(),
@@ -1163,6 +1172,9 @@ Bitmap renderOtherContent(View& view) {
     viewrender::drawOtherContent(context, view, view.bounds());
     return context.makeBitmap();
 }
+
+CutTextRecord::CutTextRecord() : outer_(viewrender::cutRecord) { viewrender::cutRecord = this; }
+CutTextRecord::~CutTextRecord() { viewrender::cutRecord = outer_; }
 
 void drawViewTree(GraphicsContext& context, View& view) { viewrender::drawView(context, view); }
 

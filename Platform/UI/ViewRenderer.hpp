@@ -11,8 +11,8 @@
 // The drawing only reads the tree, after the layout and display pass the
 // platform runs before each frame.
 #include <functional>
-
 #include <string>
+#include <vector>
 
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Font.hpp"
@@ -53,6 +53,28 @@ UI_EXPORT Font fontShrunkToFit(const std::string& text, const Font& font, double
 
 // Where content of `size` goes in `box` for a view's content mode.
 UI_EXPORT Rect placedContent(Size size, Rect box, ContentMode mode);
+
+// A text the renderer drew cut with an ellipsis (too long for its box, or
+// more lines than it may have): the view it drew it for, the whole text, and
+// the line that ends in the ellipsis.
+struct CutText {
+    const View* view = nullptr;
+    std::string text, drawn;
+};
+
+// While a record stands, each text the renderer cuts on this thread is added
+// to it (the look check's view of what a person reads cut). Records nest.
+class UI_EXPORT CutTextRecord {
+public:
+    CutTextRecord();
+    ~CutTextRecord();
+    CutTextRecord(const CutTextRecord&) = delete;
+    CutTextRecord& operator=(const CutTextRecord&) = delete;
+    std::vector<CutText> cuts;
+
+private:
+    CutTextRecord* outer_;
+};
 
 // The view's tree into the context, its bounds' top left at the context's
 // current origin.

@@ -309,6 +309,23 @@ TEST_F(Constraints, AnUnsatisfiableRequiredConstraintIsBrokenAndLoggedOnceTheRes
     EXPECT_THAT(logged, SizeIs(1));
 }
 
+// The line names the constraint by the identifier the code gave it, before its
+// equation, after the words the look walks read it by.
+TEST_F(Constraints, ABrokenConstraintsLineNamesItsIdentifier) {
+    auto v = plain();
+    v->accessibilityIdentifier = "box";
+    root->addSubview(v);
+    auto wide = v->widthAnchor().constraintEqualToConstant(200);
+    wide->identifier = "box.wideWidth";
+    ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+                                    v->topAnchor().constraintEqualTo(root->topAnchor(), 10),
+                                    v->widthAnchor().constraintEqualToConstant(100), wide,
+                                    v->heightAnchor().constraintEqualToConstant(30)});
+    root->layoutIfNeeded();
+    ASSERT_THAT(logged, SizeIs(1));
+    EXPECT_THAT(logged[0], HasSubstr("Unable to satisfy a required constraint; breaking it: box.wideWidth: box.width == 200"));
+}
+
 TEST_F(Constraints, AConstraintBetweenTwoTreesIsIgnoredWithOneLine) {
     auto v = plain();
     root->addSubview(v);

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
@@ -19,9 +24,15 @@
 #include "Platform/UI/Console.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/MenuButton.hpp"
+#include "Platform/UI/Popover.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/WebPage.hpp"
+#include "Platform/UI/WebPageView.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
 
@@ -34,6 +45,13 @@ std::shared_ptr<ui::Label> label(const char* id, const char* text, ui::Rect fram
     l->textColor = ui::Color(0, 0, 0);
     l->accessibilityIdentifier = id;
     return l;
+}
+
+// A picture's pixels: opaque grey.
+std::shared_ptr<ui::Bitmap> inked() {
+    auto pixels = std::make_shared<ui::Bitmap>(4, 4);
+    std::fill(pixels->pixels.begin(), pixels->pixels.end(), std::uint8_t{200});
+    return pixels;
 }
 
 class FaultyScreen : public ui::ViewController {
@@ -65,7 +83,7 @@ public:
         titled->setTitleColor(ui::Color(0, 0, 0));
         root->addSubview(titled);
         // A name on a picture is fine; a text a picture is drawn over is covered.
-        auto banner = std::make_shared<ui::ImageView>(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(4, 4)));
+        auto banner = std::make_shared<ui::ImageView>(ui::Image::withBitmap(inked()));
         banner->setFrame({16, 620, 200, 40});
         banner->accessibilityIdentifier = "Faults.banner";
         root->addSubview(banner);
@@ -75,7 +93,7 @@ public:
         bannerTap->accessibilityIdentifier = "Faults.bannerTap";
         root->addSubview(bannerTap);
         root->addSubview(label("Faults.covered", "Coperto", {16, 680, 150, 24}));
-        auto cover = std::make_shared<ui::ImageView>(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(4, 4)));
+        auto cover = std::make_shared<ui::ImageView>(ui::Image::withBitmap(inked()));
         cover->setFrame({16, 680, 40, 24});
         cover->accessibilityIdentifier = "Faults.cover";
         root->addSubview(cover);
@@ -190,7 +208,7 @@ TEST_F(LookCheckTest, WhatAnOpaquePanelDrawnLaterHidesIsNeitherOverlapNorUnderTh
 // pitch); a name the picture is lifted over is covered by it.
 TEST_F(LookCheckTest, TakesTheDrawingOrderFromTheLayersZPosition) {
     auto picture = [](const char* id, ui::Rect frame, double z) {
-        auto view = std::make_shared<ui::ImageView>(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(4, 4)));
+        auto view = std::make_shared<ui::ImageView>(ui::Image::withBitmap(inked()));
         view->setFrame(frame);
         view->accessibilityIdentifier = id;
         view->layer().zPosition = z;
@@ -375,6 +393,277 @@ TEST_F(LookCheckTest, WhatASelfDrawnOverlayPaintsOverATextHidesIt) {
     EXPECT_EQ(faults().count({"low-contrast", "Ad.faint"}), 1u);
     EXPECT_EQ(faults().count({"low-contrast", "Ad.covered"}), 1u) << "a half-transparent card does not hide it";
     overlay->removeFromSuperview();
+}
+
+// The faults the check finds among the views whose identifier starts with `prefix`.
+std::multiset<std::pair<std::string, std::string>> faultsOf(ui::Window& window, const std::string& prefix) {
+    std::multiset<std::pair<std::string, std::string>> got;
+    for (const auto& f : ui::checkLooks(window))
+        if (f.view.rfind(prefix, 0) == 0) got.insert({f.kind, f.view});
+    return got;
+}
+
+using Found = std::multiset<std::pair<std::string, std::string>>;
+
+// Past the bottom (tabs laid under an 844-point screen) or a side, a text or a
+// control is off the screen; a control of a list scrolled past its end is
+// not (the list clips it). A view laid at a negative height is named once,
+// not its content; a label at a negative width is negative, not zero.
+TEST_F(LookCheckTest, TextsAndControlsPastAnyEdgeAreOffScreenAndNegativeFramesAreNamed) {
+    auto root = screen->view();
+    const double bottom = window->bounds().height();
+    auto tab = std::make_shared<ui::Button>(ui::Rect{16, bottom + 27, 120, 56});
+    tab->accessibilityIdentifier = "Edge.tab";
+    tab->setTitle(std::string("Maglia"));
+    tab->setTitleColor(ui::Color(0, 0, 0));
+    root->addSubview(tab);
+    root->addSubview(label("Edge.below", "Sotto", {16, bottom - 10, 100, 24}));
+    auto toggle = std::make_shared<ui::Switch>(ui::Rect{-30, 300, 51, 31});
+    toggle->accessibilityIdentifier = "Edge.switch";
+    root->addSubview(toggle);
+    auto inside = std::make_shared<ui::Button>(ui::Rect{16, 700, 120, 44});
+    inside->accessibilityIdentifier = "Edge.inside";
+    inside->setTitle(std::string("Dentro"));
+    inside->setTitleColor(ui::Color(0, 0, 0));
+    root->addSubview(inside);
+    auto list = std::make_shared<ui::ScrollView>(ui::Rect{200, 600, 150, 100});
+    list->setContentSize({150, 600});
+    auto far = std::make_shared<ui::Switch>(ui::Rect{10, 400, 51, 31});
+    far->accessibilityIdentifier = "Edge.inList";
+    list->addSubview(far);
+    root->addSubview(list);
+    auto rules = std::make_shared<ui::View>(ui::Rect{16, 360, 300, -6});
+    rules->accessibilityIdentifier = "Edge.rules";
+    rules->addSubview(label("Edge.rulesText", "Regole", {0, 0, 200, 20}));
+    root->addSubview(rules);
+    root->addSubview(label("Edge.narrow", "Stretto", {16, 400, -12, 20}));
+    EXPECT_EQ(faultsOf(*window, "Edge."), (Found{{"off-screen", "Edge.tab"},
+                                                 {"off-screen", "Edge.below"},
+                                                 {"off-screen", "Edge.switch"},
+                                                 {"negative-size", "Edge.rules"},
+                                                 {"negative-size", "Edge.narrow"}}))
+        << ui::formatLookFaults(ui::checkLooks(*window));
+    const auto at = rules->convertToWindow({0, 0});
+    char laid[64];
+    std::snprintf(laid, sizeof laid, "(%.1f,%.1f 300.0x-6.0)", at.x, at.y);
+    for (const auto& f : ui::checkLooks(*window))
+        if (f.view == "Edge.rules") EXPECT_EQ(f.detail, laid);
+}
+
+// A text the renderer cuts with an ellipsis is a fault named by its view,
+// unless the view itself asks for the cut: a truncating line-break mode its
+// screen set, or a paragraph style that truncates. A text that fits, and one
+// the default mode would cut but that fits, are fine.
+TEST_F(LookCheckTest, ATextCutWithAnEllipsisIsAFaultUnlessItsViewAsksForTheCut) {
+    auto root = screen->view();
+    root->addSubview(label("Cut.title", "Aggiungi a tutte le leghe", {16, 120, 90, 24}));
+    auto asked = label("Cut.asked", "Aggiungi a tutte le leghe", {16, 150, 90, 24});
+    asked->lineBreakMode = ui::LineBreakMode::byTruncatingTail;
+    root->addSubview(asked);
+    auto styled = label("Cut.styled", "", {16, 180, 90, 24});
+    ui::TextAttributes attributes;
+    ui::ParagraphStyle paragraph;
+    paragraph.lineBreakMode = ui::LineBreakMode::byTruncatingMiddle;
+    attributes.paragraphStyle = paragraph;
+    attributes.foregroundColor = ui::Color(0, 0, 0);
+    styled->setAttributedText(ui::AttributedString("Condividi la vittoria", attributes));
+    root->addSubview(styled);
+    root->addSubview(label("Cut.fits", "Rigori", {16, 210, 200, 24}));
+    auto lines = label("Cut.lines", "Rigori parati nella stagione in corso, in casa e in trasferta", {16, 240, 150, 40});
+    lines->numberOfLines = 2;
+    root->addSubview(lines);
+    auto button = std::make_shared<ui::Button>(ui::Rect{16, 300, 70, 44});
+    button->accessibilityIdentifier = "Cut.button";
+    button->setTitle(std::string("Aggiungi a tutte"));
+    button->setTitleColor(ui::Color(0, 0, 0));
+    root->addSubview(button);
+    EXPECT_EQ(faultsOf(*window, "Cut."), (Found{{"cut-text", "Cut.title"}, {"cut-text", "Cut.lines"}, {"cut-text", "Cut.button"}}))
+        << ui::formatLookFaults(ui::checkLooks(*window));
+    for (const auto& f : ui::checkLooks(*window))
+        if (f.view == "Cut.title") {
+            EXPECT_NE(f.detail.find("\u2026\" of \"Aggiungi a tutte le leghe\""), std::string::npos) << f.detail;
+        }
+}
+
+class KeepPopover : public ui::PopoverPresentationControllerDelegate {
+public:
+    ui::ModalPresentationStyle adaptivePresentationStyle(const ui::ViewController&, const ui::TraitCollection&) override {
+        return ui::ModalPresentationStyle::none;
+    }
+};
+
+// A popover over the screen's rows: without a fill of its own the rows show
+// through its entries; with one they are hidden. A popup over the whole screen
+// is judged by its card: an opaque card over a dim is fine, a clear one is not.
+// A web page and a menu's own panel are opaque.
+TEST_F(LookCheckTest, APresentedPopoverOrSheetWhoseContentTheScreenShowsThroughIsNamed) {
+    auto root = screen->view();
+    for (int i = 0; i < 6; ++i) root->addSubview(label("Rows.row", "Riga della lista", {16, 300.0 + 40 * i, 300, 24}));
+    auto source = std::make_shared<ui::View>(ui::Rect{16, 240, 200, 40});
+    root->addSubview(source);
+    auto keep = std::make_shared<KeepPopover>();
+    auto popover = std::make_shared<ui::ViewController>();
+    popover->modalPresentationStyle = ui::ModalPresentationStyle::popover;
+    popover->popoverPresentationController().sourceView = source;
+    popover->popoverPresentationController().sourceRect = source->bounds();
+    ui::setPreferredContentSize(*popover, {200, 150});
+    ui::setPopoverDelegate(*popover, keep);
+    popover->view()->accessibilityIdentifier = "Pop.roles";
+    popover->view()->addSubview(label("Pop.role", "Portiere", {60, 10, 100, 24}));
+    screen->present(popover, false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(popover->presentingViewController());
+    EXPECT_EQ(faultsOf(*window, "Pop.").count({"see-through", "Pop.roles"}), 1u) << ui::formatLookFaults(ui::checkLooks(*window));
+    popover->view()->setBackgroundColor(ui::Color(1, 1, 1));
+    EXPECT_EQ(faultsOf(*window, "Pop.").count({"see-through", "Pop.roles"}), 0u) << ui::formatLookFaults(ui::checkLooks(*window));
+    popover->dismiss(false);
+    dispatch::TestMode::runUntilIdle();
+
+    auto popup = std::make_shared<ui::ViewController>();
+    popup->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    popup->view()->accessibilityIdentifier = "Pop.popup";
+    popup->view()->setBackgroundColor(ui::Color(0, 0, 0, 0.4));
+    auto card = std::make_shared<ui::View>(ui::Rect{40, 280, 310, 200});
+    card->addSubview(label("Pop.cardText", "Conferma", {20, 20, 200, 24}));
+    popup->view()->addSubview(card);
+    screen->present(popup, false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(popup->presentingViewController());
+    EXPECT_EQ(faultsOf(*window, "Pop.").count({"see-through", "Pop.popup"}), 1u) << ui::formatLookFaults(ui::checkLooks(*window));
+    card->setBackgroundColor(ui::Color(1, 1, 1));
+    EXPECT_EQ(faultsOf(*window, "Pop."), Found{}) << ui::formatLookFaults(ui::checkLooks(*window));
+    // A card drawn as an opaque gradient hides as a fill does; a bare view
+    // beside it (where a tap closes the popup) and a close button over the dim are no cards.
+    card->setBackgroundColor(std::nullopt);
+    auto gradient = std::make_shared<ui::GradientLayer>();
+    gradient->frame = {0, 0, 310, 200};
+    gradient->colors = {ui::Color(0.05, 0.15, 0.45), ui::Color(0.15, 0.35, 0.75)};
+    card->layer().addSublayer(gradient);
+    popup->view()->addSubview(std::make_shared<ui::View>(ui::Rect{0, 500, 390, 344}));
+    auto close = std::make_shared<ui::Button>(ui::Rect{330, 60, 44, 44});
+    close->setTitle(std::string("X"));
+    popup->view()->addSubview(close);
+    EXPECT_EQ(faultsOf(*window, "Pop.").count({"see-through", "Pop.popup"}), 0u) << ui::formatLookFaults(ui::checkLooks(*window));
+    popup->dismiss(false);
+    dispatch::TestMode::runUntilIdle();
+
+    // A page shown over the whole screen is drawn on an opaque canvas.
+    auto quiz = std::make_shared<ui::ViewController>();
+    quiz->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    quiz->view()->accessibilityIdentifier = "Pop.quiz";
+    auto holder = std::make_shared<ui::View>(ui::Rect{0, 47, 390, 763});
+    auto page = std::make_shared<ui::WebPageView>(ui::Rect{0, 0, 390, 763});
+    page->setPage(std::make_shared<ui::WebPage>("<p>Gioca il quiz</p>", "http://127.0.0.1/", 390));
+    holder->addSubview(page);
+    quiz->view()->addSubview(holder);
+    screen->present(quiz, false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(quiz->presentingViewController());
+    EXPECT_EQ(faultsOf(*window, "Pop.").count({"see-through", "Pop.quiz"}), 0u) << ui::formatLookFaults(ui::checkLooks(*window));
+    quiz->dismiss(false);
+    dispatch::TestMode::runUntilIdle();
+
+    auto menuButton = std::make_shared<ui::MenuButton>();
+    menuButton->setFrame({200, 240, 150, 40});
+    menuButton->setTitle(std::string("Campionato"));
+    menuButton->setTitleColor(ui::Color(0, 0, 0));
+    menuButton->menu = ui::Menu{"", {{"Serie A", nullptr, "", false, {}}, {"Coppa", nullptr, "", false, {}}}};
+    root->addSubview(menuButton);
+    ASSERT_TRUE(menuButton->showContextMenu());
+    std::size_t seeThrough = 0;
+    for (const auto& f : ui::checkLooks(*window)) seeThrough += f.kind == "see-through";
+    EXPECT_EQ(seeThrough, 0u) << "the menu's panel is opaque";
+    menuButton->dismissContextMenu();
+}
+
+// A chart the renderer draws nothing of shows only its fill; so does an image
+// view whose image is all clear. A hidden or unsized chart, a chart under an
+// opaque panel, an image with ink and an image view still waiting for its
+// image are fine.
+TEST_F(LookCheckTest, AChartOrPictureThatDrawsNothingButItsBackgroundIsNamed) {
+    auto root = screen->view();
+    auto chart = [&](const char* id, ui::Rect frame) {
+        auto c = std::make_shared<ui::ChartView>(ui::ChartKind::radar, frame);
+        c->accessibilityIdentifier = id;
+        c->setBackgroundColor(ui::Color(1, 1, 1));
+        root->addSubview(c);
+        return c;
+    };
+    chart("Draw.chart", {16, 120, 300, 200});
+    chart("Draw.hidden", {16, 330, 300, 100})->setHidden(true);
+    chart("Draw.unsized", {16, 440, 0, 0});
+    chart("Draw.withText", {16, 450, 300, 60})->addSubview(label("Draw.legend", "Tiri", {10, 10, 100, 24}));
+    auto clear = std::make_shared<ui::ImageView>(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(8, 8)));
+    clear->setFrame({16, 520, 40, 40});
+    clear->accessibilityIdentifier = "Draw.clear";
+    root->addSubview(clear);
+    auto logo = std::make_shared<ui::ImageView>(ui::Image::withBitmap(inked()));
+    logo->setFrame({70, 520, 40, 40});
+    logo->accessibilityIdentifier = "Draw.logo";
+    root->addSubview(logo);
+    auto waiting = std::make_shared<ui::ImageView>();
+    waiting->setFrame({120, 520, 40, 40});
+    waiting->accessibilityIdentifier = "Draw.waiting";
+    root->addSubview(waiting);
+    // The unsized chart's no-data text is a text at no size, not a chart drawing nothing.
+    EXPECT_EQ(faultsOf(*window, "Draw."),
+              (Found{{"draws-nothing", "Draw.chart"}, {"draws-nothing", "Draw.clear"}, {"zero-size", "Draw.unsized"}}))
+        << ui::formatLookFaults(ui::checkLooks(*window));
+    auto panel = std::make_shared<ui::View>(ui::Rect{0, 100, 390, 480});
+    panel->setBackgroundColor(ui::Color(1, 1, 1));
+    window->addSubview(panel);
+    EXPECT_EQ(faultsOf(*window, "Draw."), Found{}) << "under the panel nothing of them is seen";
+    panel->removeFromSuperview();
+}
+
+class NarrowScreen : public ui::ViewController {
+public:
+    std::string className() const override { return "NarrowScreen"; }
+    void loadView() override {
+        auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 1024, 768});
+        root->setBackgroundColor(ui::Color(1, 1, 1));
+        root->addSubview(label("Narrow.title", "Modifica maglia", {16, 100, 358, 24}));
+        auto save = std::make_shared<ui::Button>(ui::Rect{16, 600, 358, 44});
+        save->setTitle(std::string("Salva"));
+        save->setTitleColor(ui::Color(0, 0, 0));
+        root->addSubview(save);
+        setView(root);
+    }
+};
+
+// At a tablet's width a screen whose content all ends within the phone's 390
+// points is on a phone's frames; one that reaches past them is not, nor one
+// whose list rows span the window, nor the same screen at a phone's width.
+TEST(LookPhoneWidth, AScreenLaidWithinAPhonesWidthOnATabletIsNamed) {
+    dispatch::TestMode::enable();
+    const auto faultsAt = [](ui::Rect frame, bool wide, bool rows = false) {
+        auto screen = std::make_shared<NarrowScreen>();
+        auto window = std::make_shared<ui::Window>(frame);
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        screen->view()->setFrame(frame);
+        if (wide) screen->view()->addSubview(label("Narrow.side", "Dettagli", {600, 100, 300, 24}));
+        // A list's row as wide as the window, however short its text.
+        if (rows) {
+            auto row = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::defaultStyle, "row");
+            row->setFrame({0, 200, frame.width(), 44});
+            row->addSubview(label("Narrow.document", "Regolamento", {16, 10, 120, 24}));
+            screen->view()->addSubview(row);
+        }
+        dispatch::TestMode::runUntilIdle();
+        std::multiset<std::pair<std::string, std::string>> got;
+        for (const auto& f : ui::checkLooks(*window))
+            if (f.kind == "phone-width") got.insert({f.kind, f.view});
+        window->setRootViewController(nullptr);
+        return got;
+    };
+    EXPECT_EQ(faultsAt({0, 0, 1024, 768}, false), (Found{{"phone-width", "NarrowScreen"}}));
+    EXPECT_EQ(faultsAt({0, 0, 1024, 768}, true), Found{});
+    EXPECT_EQ(faultsAt({0, 0, 390, 844}, false), Found{});
+    EXPECT_EQ(faultsAt({0, 0, 1024, 768}, false, true), Found{});
+    dispatch::TestMode::runUntilIdle();
+    ui::Application::shared().reset();
+    dispatch::TestMode::disable();
 }
 
 TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {

@@ -80,14 +80,13 @@ void DashboardMatchWinController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardMatchWinController>(
         typeName, [](DashboardMatchWinController& owner) {
             std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-            const std::string name = typeName;
             // The root takes the screen's bounds; the card stays in its middle, the close button at its top corner.
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
             auto card = std::make_shared<GradientView>(ui::Rect{0, 0, 342, 420},
                                                        std::vector<ui::Color>{assetColor("azul"), assetColor("azul")},
                                                        ui::Point{0, 0}, ui::Point{0, 1});
-            card->accessibilityIdentifier = name + ".card";
+            card->accessibilityIdentifier = "DashboardMatchWinController.card";
             card->setBackgroundColor(assetColor("azul"));
             card->layer().cornerRadius = 16;
             card->layer().masksToBounds = true;
@@ -95,25 +94,25 @@ void DashboardMatchWinController::registerLayout() {
             auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{0, 0, 342, 420});
             animation->setAnimationNamed("matchWin");
             card->addSubview(animation);
-            auto part = [&](auto view, const std::string& id, ui::Rect frame, ui::View& parent) {
+            auto part = [&](auto view, const char* identifier, ui::Rect frame, ui::View& parent) {
                 view->setFrame(frame);
-                view->accessibilityIdentifier = name + "." + id;
+                view->accessibilityIdentifier = identifier;
                 parent.addSubview(view);
                 return view;
             };
-            auto home = part(std::make_shared<pictoran::DownloadableImageView>(), "homeShirt", {24, 80, 120, 120}, *card);
-            auto away = part(std::make_shared<pictoran::DownloadableImageView>(), "awayShirt", {198, 80, 120, 120}, *card);
-            auto homeName = part(std::make_shared<ui::Label>(), "homeTeam", {16, 210, 150, 24}, *card);
-            auto awayName = part(std::make_shared<ui::Label>(), "awayTeam", {176, 210, 150, 24}, *card);
-            auto result = part(std::make_shared<ui::Label>(), "result", {96, 250, 150, 40}, *card);
-            auto share = part(std::make_shared<ui::View>(), "share", {96, 340, 150, 48}, *card);
+            auto home = part(std::make_shared<pictoran::DownloadableImageView>(), "DashboardMatchWinController.homeShirt", {24, 80, 120, 120}, *card);
+            auto away = part(std::make_shared<pictoran::DownloadableImageView>(), "DashboardMatchWinController.awayShirt", {198, 80, 120, 120}, *card);
+            auto homeName = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.homeTeam", {16, 210, 150, 24}, *card);
+            auto awayName = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.awayTeam", {176, 210, 150, 24}, *card);
+            auto result = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.result", {96, 250, 150, 40}, *card);
+            auto share = part(std::make_shared<ui::View>(), "DashboardMatchWinController.share", {96, 340, 150, 48}, *card);
             share->setBackgroundColor(ui::Color::white());
             share->layer().cornerRadius = 24;
-            auto shareTitle = part(std::make_shared<ui::Label>(), "shareTitle", {0, 0, 150, 48}, *share);
+            auto shareTitle = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.shareTitle", {0, 0, 150, 48}, *share);
             shareTitle->setText(localizedString("dashboard.share_win"));
             shareTitle->textAlignment = ui::TextAlignment::center;
             auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
-            close->accessibilityIdentifier = name + ".close";
+            close->accessibilityIdentifier = "DashboardMatchWinController.close";
             close->setTitle("X");
             close->setTitleColor(ui::Color::white());
             close->addAction(ui::touchUpInside, [weak](ui::Control&) {

@@ -9,11 +9,11 @@ namespace drovo {
 PlayerDetailStatsView::PlayerDetailStatsView(ui::Rect frame) : ui::View(frame) {
     setBackgroundColor(ui::Color::white());
     int slot = 0;
-    auto label = [this, &slot](const std::string& name) {
+    auto label = [this, &slot](const char* identifier) {
         const double column = slot % 4, row = slot / 4;
         ++slot;
         auto made = std::make_shared<ui::Label>(ui::Rect{16 + column * 90, 40 + row * 44, 86, 20});
-        made->accessibilityIdentifier = "PlayerDetail." + name;
+        made->accessibilityIdentifier = identifier;
         addSubview(made);
         return made;
     };
@@ -21,16 +21,16 @@ PlayerDetailStatsView::PlayerDetailStatsView(ui::Rect frame) : ui::View(frame) {
     seasonLabel->autoresizingMask = ui::flexibleWidth;
     seasonLabel->accessibilityIdentifier = "PlayerDetail.season";
     addSubview(seasonLabel);
-    playedLabel = label("played");
-    averageVoteLabel = label("averageVote");
-    averageFantavoteLabel = label("averageFantavote");
-    goalLabel = label("goals");
-    goalDescriptionLabel = label("goalsDescription");
-    assistLabel = label("assist");
-    yellowsLabel = label("yellows");
-    redsLabel = label("reds");
-    penaltyLabel = label("penalties");
-    penaltyDescriptionLabel = label("penaltiesDescription");
+    playedLabel = label("PlayerDetail.played");
+    averageVoteLabel = label("PlayerDetail.averageVote");
+    averageFantavoteLabel = label("PlayerDetail.averageFantavote");
+    goalLabel = label("PlayerDetail.goals");
+    goalDescriptionLabel = label("PlayerDetail.goalsDescription");
+    assistLabel = label("PlayerDetail.assist");
+    yellowsLabel = label("PlayerDetail.yellows");
+    redsLabel = label("PlayerDetail.reds");
+    penaltyLabel = label("PlayerDetail.penalties");
+    penaltyDescriptionLabel = label("PlayerDetail.penaltiesDescription");
     applyShadow(*this, ui::Color::black(), 20, 0.16, {0, 5});
 }
 

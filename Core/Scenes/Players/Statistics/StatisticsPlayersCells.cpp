@@ -69,9 +69,9 @@ StatisticsPlayersBaseCell::StatisticsPlayersBaseCell(std::string typeName)
     contentView()->addSubview(rolesView);
 }
 
-std::shared_ptr<ui::Label> StatisticsPlayersBaseCell::figureLabel(const std::string& name, int column) {
+std::shared_ptr<ui::Label> StatisticsPlayersBaseCell::figureLabel(const std::string& identifier, int column) {
     auto label = std::make_shared<ui::Label>(ui::Rect{170.0 + column * 24, 14, 24, 20});
-    label->accessibilityIdentifier = reuseIdentifier() + "." + name;
+    label->accessibilityIdentifier = identifier;
     contentView()->addSubview(label);
     return label;
 }
@@ -86,12 +86,12 @@ void StatisticsPlayersBaseCell::configure(const StatisticsPlayers* player, Stati
 }
 
 StatisticsPlayersAttendanceCell::StatisticsPlayersAttendanceCell() : StatisticsPlayersBaseCell(typeName) {
-    gamesPlayedLabel = figureLabel("gamesPlayed", 0);
-    starterLabel = figureLabel("starter", 1);
-    benchedLabel = figureLabel("benched", 2);
-    unavailableLabel = figureLabel("unavailable", 3);
-    averageGradeLabel = figureLabel("averageGrade", 4);
-    averageFantasyGradeLabel = figureLabel("averageFantasyGrade", 5);
+    gamesPlayedLabel = figureLabel("StatisticsPlayersAttendanceCell.gamesPlayed", 0);
+    starterLabel = figureLabel("StatisticsPlayersAttendanceCell.starter", 1);
+    benchedLabel = figureLabel("StatisticsPlayersAttendanceCell.benched", 2);
+    unavailableLabel = figureLabel("StatisticsPlayersAttendanceCell.unavailable", 3);
+    averageGradeLabel = figureLabel("StatisticsPlayersAttendanceCell.averageGrade", 4);
+    averageFantasyGradeLabel = figureLabel("StatisticsPlayersAttendanceCell.averageFantasyGrade", 5);
 }
 
 void StatisticsPlayersAttendanceCell::configure(const StatisticsPlayers* player, StatisticsPlayersSubSection subSection,
@@ -106,11 +106,11 @@ void StatisticsPlayersAttendanceCell::configure(const StatisticsPlayers* player,
 }
 
 StatisticsPlayersPointsCell::StatisticsPlayersPointsCell() : StatisticsPlayersBaseCell(typeName) {
-    gamesPlayedLabel = figureLabel("gamesPlayed", 0);
-    bonusLabel = figureLabel("bonus", 1);
-    malusLabel = figureLabel("malus", 2);
-    averageGradeLabel = figureLabel("averageGrade", 3);
-    averageFantasyGradeLabel = figureLabel("averageFantasyGrade", 4);
+    gamesPlayedLabel = figureLabel("StatisticsPlayersPointsCell.gamesPlayed", 0);
+    bonusLabel = figureLabel("StatisticsPlayersPointsCell.bonus", 1);
+    malusLabel = figureLabel("StatisticsPlayersPointsCell.malus", 2);
+    averageGradeLabel = figureLabel("StatisticsPlayersPointsCell.averageGrade", 3);
+    averageFantasyGradeLabel = figureLabel("StatisticsPlayersPointsCell.averageFantasyGrade", 4);
 }
 
 void StatisticsPlayersPointsCell::configure(const StatisticsPlayers* player, StatisticsPlayersSubSection subSection,
@@ -124,15 +124,15 @@ void StatisticsPlayersPointsCell::configure(const StatisticsPlayers* player, Sta
 }
 
 StatisticsPlayersEventsCell::StatisticsPlayersEventsCell() : StatisticsPlayersBaseCell(typeName) {
-    gamesPlayedLabel = figureLabel("gamesPlayed", 0);
-    goalsScoredLabel = figureLabel("goalsScored", 1);
-    ownGoalsLabel = figureLabel("ownGoals", 2);
-    goalsConcededOrMissedPenaltiesLabel = figureLabel("goalsConcededOrMissedPenalties", 3);
-    penaltiesSavedOrScoredLabel = figureLabel("penaltiesSavedOrScored", 4);
-    penaltiesSavedLabel = figureLabel("penaltiesSaved", 5);
-    assistLabel = figureLabel("assist", 6);
-    yellowCardLabel = figureLabel("yellowCard", 7);
-    redCardsLabel = figureLabel("redCards", 8);
+    gamesPlayedLabel = figureLabel("StatisticsPlayersEventsCell.gamesPlayed", 0);
+    goalsScoredLabel = figureLabel("StatisticsPlayersEventsCell.goalsScored", 1);
+    ownGoalsLabel = figureLabel("StatisticsPlayersEventsCell.ownGoals", 2);
+    goalsConcededOrMissedPenaltiesLabel = figureLabel("StatisticsPlayersEventsCell.goalsConcededOrMissedPenalties", 3);
+    penaltiesSavedOrScoredLabel = figureLabel("StatisticsPlayersEventsCell.penaltiesSavedOrScored", 4);
+    penaltiesSavedLabel = figureLabel("StatisticsPlayersEventsCell.penaltiesSaved", 5);
+    assistLabel = figureLabel("StatisticsPlayersEventsCell.assist", 6);
+    yellowCardLabel = figureLabel("StatisticsPlayersEventsCell.yellowCard", 7);
+    redCardsLabel = figureLabel("StatisticsPlayersEventsCell.redCards", 8);
 }
 
 void StatisticsPlayersEventsCell::configure(const StatisticsPlayers* player, StatisticsPlayersSubSection subSection,

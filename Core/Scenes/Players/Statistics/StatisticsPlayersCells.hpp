@@ -34,7 +34,7 @@ public:
     virtual void configure(const StatisticsPlayers* player, StatisticsPlayersSubSection subSection, bool isVelandra);
 
 protected:
-    std::shared_ptr<ui::Label> figureLabel(const std::string& name, int column);
+    std::shared_ptr<ui::Label> figureLabel(const std::string& identifier, int column);
 };
 
 class CORE_EXPORT StatisticsPlayersAttendanceCell : public StatisticsPlayersBaseCell {

@@ -329,7 +329,7 @@ void CreditsController::loadView() {
     bar->setBackgroundColor(ui::Color::white());
     // Three equal buttons across the bar, each keeping its share of the width.
     const double gap = 12, buttonWidth = (width - 32 - 2 * gap) / 3;
-    auto all = creditsButton(name + ".addToAll", {16, 24, buttonWidth, 48}, localizedString("credits.add_to_all"));
+    auto all = creditsButton("CreditsController.addToAll", {16, 24, buttonWidth, 48}, localizedString("credits.add_to_all"));
     auto reset = creditsButton(name + ".reset", {16 + buttonWidth + gap, 24, buttonWidth, 48}, localizedString("credits.reset"));
     auto save = creditsButton(name + ".save", {16 + 2 * (buttonWidth + gap), 24, buttonWidth, 48}, localizedString("credits.save"));
     for (const auto& button : {all, reset, save}) {

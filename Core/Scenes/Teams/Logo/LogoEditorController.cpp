@@ -94,10 +94,10 @@ void LogoEditorController::loadView() {
     auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 370, width, height - 444}, layout);
     collection->autoresizingMask = ui::flexibleSize;
     collection->accessibilityIdentifier = name + ".collection";
-    auto shape = logoEditorTab(name + ".shapeTab", localizedString("logo_editor.tab_shape"), 0);
-    auto pattern = logoEditorTab(name + ".patternTab", localizedString("logo_editor.tab_pattern"), 97.5);
-    auto symbol = logoEditorTab(name + ".symbolTab", localizedString("logo_editor.tab_symbol"), 195);
-    auto colours = logoEditorTab(name + ".colorsTab", localizedString("logo_editor.tab_colors"), 292.5);
+    auto shape = logoEditorTab("LogoEditorController.shapeTab", localizedString("logo_editor.tab_shape"), 0);
+    auto pattern = logoEditorTab("LogoEditorController.patternTab", localizedString("logo_editor.tab_pattern"), 97.5);
+    auto symbol = logoEditorTab("LogoEditorController.symbolTab", localizedString("logo_editor.tab_symbol"), 195);
+    auto colours = logoEditorTab("LogoEditorController.colorsTab", localizedString("logo_editor.tab_colors"), 292.5);
     for (ui::ViewPtr v : {ui::ViewPtr(frame), ui::ViewPtr(progress), ui::ViewPtr(slots), ui::ViewPtr(collection),
                           ui::ViewPtr(shape), ui::ViewPtr(pattern), ui::ViewPtr(symbol), ui::ViewPtr(colours)})
         root->addSubview(v);

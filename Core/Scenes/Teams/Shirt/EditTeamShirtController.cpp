@@ -114,10 +114,10 @@ void EditTeamShirtController::loadView() {
     buy->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
     buy->accessibilityIdentifier = name + ".buyShirt";
     buy->setImage(ui::Image::named("edit_shirt_buy_banner"), ui::controlStateNormal);
-    auto templateTab = editShirtTab(name + ".templateTab", localizedString("edit_shirt.tab_template"), 0);
-    auto sponsorTab = editShirtTab(name + ".sponsorTab", localizedString("edit_shirt.tab_sponsor"), 97.5);
-    auto badgeTab = editShirtTab(name + ".badgeTab", localizedString("edit_shirt.tab_badge"), 195);
-    auto coloursTab = editShirtTab(name + ".colorsTab", localizedString("edit_shirt.tab_colors"), 292.5);
+    auto templateTab = editShirtTab("EditTeamShirtController.templateTab", localizedString("edit_shirt.tab_template"), 0);
+    auto sponsorTab = editShirtTab("EditTeamShirtController.sponsorTab", localizedString("edit_shirt.tab_sponsor"), 97.5);
+    auto badgeTab = editShirtTab("EditTeamShirtController.badgeTab", localizedString("edit_shirt.tab_badge"), 195);
+    auto coloursTab = editShirtTab("EditTeamShirtController.colorsTab", localizedString("edit_shirt.tab_colors"), 292.5);
     for (ui::ViewPtr v : {ui::ViewPtr(preview), ui::ViewPtr(spinner), ui::ViewPtr(colours), ui::ViewPtr(badges),
                           ui::ViewPtr(sponsorAlert), ui::ViewPtr(collection), ui::ViewPtr(buy), ui::ViewPtr(templateTab),
                           ui::ViewPtr(sponsorTab), ui::ViewPtr(badgeTab), ui::ViewPtr(coloursTab)})

@@ -217,16 +217,23 @@ std::shared_ptr<ui::TableView> roundsCellTable(ui::View& content, const std::str
     return table;
 }
 
+// The identifiers of a rounds list's header texts, as each list names them.
+struct RoundsListHeaderIds {
+    const char* description;
+    const char* roundsNumber;
+};
+
 // The two lists of rounds: the same layout and bindings over their own rows, cells and texts.
 template <class ItemCell, class EmptyCell, class ListCell>
-void roundsListCellBuild(ListCell& cell, const char* descriptionKey, const std::shared_ptr<ui::TableViewDataSource>& source) {
+void roundsListCellBuild(ListCell& cell, const char* descriptionKey, RoundsListHeaderIds ids,
+                         const std::shared_ptr<ui::TableViewDataSource>& source) {
     cell.accessibilityIdentifier = cell.className();
     auto& content = *cell.contentView();
     const std::string id = cell.className() + ".";
-    auto description = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "descriptionLabel"));
+    auto description = roundsCellWrapping(roundsCellView<ui::Label>(content, ids.description));
     description->setText(localizedString(descriptionKey));
     cell.descriptionLabel = description;
-    auto number = roundsCellView<ui::Label>(content, id + "roundsNumberLabel");
+    auto number = roundsCellView<ui::Label>(content, ids.roundsNumber);
     number->textAlignment = ui::TextAlignment::right;
     number->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
     number->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
@@ -410,7 +417,9 @@ class MarketsCreateWizardRoundsListCell::Link final
 
 MarketsCreateWizardRoundsListCell::MarketsCreateWizardRoundsListCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
-    roundsListCellBuild<MarketsCreateWizardRoundsListItemCell, MarketsCreateWizardRoundsListEmptyCell>(*this, "markets_wizard.rounds_added_description", link_);
+    roundsListCellBuild<MarketsCreateWizardRoundsListItemCell, MarketsCreateWizardRoundsListEmptyCell>(
+        *this, "markets_wizard.rounds_added_description",
+        {"MarketsCreateWizardRoundsListCell.descriptionLabel", "MarketsCreateWizardRoundsListCell.roundsNumberLabel"}, link_);
 }
 
 MarketsCreateWizardRoundsListCell::~MarketsCreateWizardRoundsListCell() = default;
@@ -625,7 +634,9 @@ class MarketsCreateWizardSealedBidRoundsListCell::Link final
 
 MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
-    roundsListCellBuild<MarketsCreateWizardSealedBidRoundsListItemCell, MarketsCreateWizardSealedBidRoundsListEmptyCell>(*this, "markets_wizard.sealedBid.rounds_added_description", link_);
+    roundsListCellBuild<MarketsCreateWizardSealedBidRoundsListItemCell, MarketsCreateWizardSealedBidRoundsListEmptyCell>(
+        *this, "markets_wizard.sealedBid.rounds_added_description",
+        {"MarketsCreateWizardSealedBidRoundsListCell.descriptionLabel", "MarketsCreateWizardSealedBidRoundsListCell.roundsNumberLabel"}, link_);
 }
 
 MarketsCreateWizardSealedBidRoundsListCell::~MarketsCreateWizardSealedBidRoundsListCell() = default;

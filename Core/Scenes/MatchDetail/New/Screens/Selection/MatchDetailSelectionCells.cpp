@@ -188,7 +188,7 @@ void MatchDetailSelectionMatchCell::registerLayout() {
         cell->dataContainer = box;
         cell->leadingConstraint = selectionCellsLeading(box, content, 24);
         cell->homeTeamLogoView = selectionCellsLogo(name + ".homeLogo", {8, 13, 24, 24}, *box);
-        cell->homeTeamNameLabel = selectionCellsLabel(name + ".home", {38, 15, 70, 20}, *box);
+        cell->homeTeamNameLabel = selectionCellsLabel("MatchDetailSelectionMatchCell.home", {38, 15, 70, 20}, *box);
         if (auto home = cell->homeTeamNameLabel.lock()) home->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
         auto vs = std::make_shared<ui::View>(ui::fromNib, ui::Rect{110, 15, 20, 20});
         vs->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
@@ -202,7 +202,7 @@ void MatchDetailSelectionMatchCell::registerLayout() {
         box->addSubview(away);
         cell->awayTeamContainer = away;
         cell->awayTeamLogoView = selectionCellsLogo(name + ".awayLogo", {0, 13, 24, 24}, *away);
-        cell->awayTeamNameLabel = selectionCellsLabel(name + ".away", {30, 15, 70, 20}, *away);
+        cell->awayTeamNameLabel = selectionCellsLabel("MatchDetailSelectionMatchCell.away", {30, 15, 70, 20}, *away);
         if (auto awayName = cell->awayTeamNameLabel.lock()) awayName->autoresizingMask = ui::flexibleWidth;
         auto info = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 34, 224, 14});
         info->autoresizingMask = ui::flexibleWidth;

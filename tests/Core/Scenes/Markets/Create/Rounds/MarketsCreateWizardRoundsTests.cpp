@@ -501,10 +501,14 @@ TEST_F(MarketsCreateRoundsTest, TheRoundsFormsAndListsShowEveryTextWholeAtAPhone
         for (const auto& badge : roles->stackView->arrangedSubviews())
             EXPECT_EQ(badge->bounds().size, (ui::Size{22, 22})) << "a badge at its size at " << width;
         EXPECT_EQ(broken, std::vector<std::string>{}) << "at " << width;
-        // What the rows' layout answers for (their colours are the screen's).
+        // What the rows' layout answers for (their colours are the screen's; the
+        // role badges show their texts' keys here, not the one-letter codes; the
+        // four rows stacked one under another run past the window's bottom).
         std::vector<ui::LookFault> faults;
         for (const auto& fault : ui::checkLooks(*window))
-            if (fault.kind != "low-contrast" && fault.kind != "placeholder") faults.push_back(fault);
+            if (fault.kind != "low-contrast" && fault.kind != "placeholder" && fault.kind != "off-screen" &&
+                !(fault.kind == "cut-text" && fault.detail.find("_role_abbreviation") != std::string::npos))
+                faults.push_back(fault);
         EXPECT_EQ(ui::formatLookFaults(faults), "") << "at " << width;
         for (auto& [row, name] : rows) row->removeFromSuperview();
         broken.clear();
