@@ -57,8 +57,11 @@ protected:
     }
 
     void matchCards() {
-        // The last matchday's card: its won match's card and the grades sheet.
-        if (go("DashboardTwoTeamCell.share", 2)) {
+        // The last matchday's card: its won match's card (shown only when the
+        // user's team won it) and the grades sheet.
+        const auto shareLines = run("dump").linesWith("#DashboardTwoTeamCell.share ");
+        const bool won = !shareLines.empty() && shareLines.front().find("[hidden]") == std::string::npos;
+        if (won && go("DashboardTwoTeamCell.share", 2)) {
             const Screen card = run("dump");
             EXPECT_EQ(card.name(), "DashboardMatchWinController") << card.text;
             check("match-win");

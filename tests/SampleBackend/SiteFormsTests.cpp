@@ -58,7 +58,7 @@ TEST_F(SiteFormsTest, ExtraPointsSentFromThePageAreKeptAndShown) {
     const auto& league = *backend.season().league(7);
     const auto& team = league.teams.at(1);
     ui::WebRequest request(*fnd::URL::fromString(backend.base() + "/sito/v1_utente/login?s=11"));
-    request.httpHeaderFields = {{"app_key", SampleBackend::apiKey}, {"user_token", "demo-token"}, {"lega_token", league.token}};
+    request.httpHeaderFields = {{"app_key", SampleBackend::apiKey}, {"user_token", backend.openSession(SampleBackend::demoUsername)->userToken}, {"lega_token", league.token}};
     webView->load(request);
     ASSERT_TRUE(pumpUntil([&] { return journal->finished == 1; }));
     EXPECT_TRUE(siteFormShows(webView, "Nessun punto extra assegnato."));
@@ -85,7 +85,7 @@ TEST_F(SiteFormsTest, ACompetitionsNewNameSentFromItsPageIsKeptAndShownOnTheSite
     const auto& competition = league.competitions.front();
     auto open = [&](const std::string& code) {
         ui::WebRequest request(*fnd::URL::fromString(backend.base() + "/sito/v1_utente/login?s=" + code));
-        request.httpHeaderFields = {{"app_key", SampleBackend::apiKey}, {"user_token", "demo-token"}, {"lega_token", league.token}};
+        request.httpHeaderFields = {{"app_key", SampleBackend::apiKey}, {"user_token", backend.openSession(SampleBackend::demoUsername)->userToken}, {"lega_token", league.token}};
         const int before = journal->finished;
         webView->load(request);
         return pumpUntil([&] { return journal->finished > before; });

@@ -83,7 +83,10 @@ TEST_F(CaptureSystem, CapturesAnswerWithTheGivenBytes) {
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(photos.size(), 2u);
     EXPECT_EQ(photos[0], (fnd::Data{1, 2, 3}));
-    EXPECT_FALSE(photos[1]);
+    // Given no bytes, a capture answers the picture the cameras see, as PNG.
+    ASSERT_TRUE(photos[1]);
+    ASSERT_GE(photos[1]->size(), 8u);
+    EXPECT_EQ((fnd::Data(photos[1]->begin(), photos[1]->begin() + 4)), (fnd::Data{0x89, 'P', 'N', 'G'}));
     EXPECT_EQ(capture->captures(), 2u);
 
     capture->setPhotoData(fnd::Data{4});

@@ -589,7 +589,8 @@ TEST_F(LookCheckTest, AChartOrPictureThatDrawsNothingButItsBackgroundIsNamed) {
         root->addSubview(c);
         return c;
     };
-    chart("Draw.chart", {16, 120, 300, 200});
+    // Without data and without a text for that, a chart draws nothing but its fill.
+    chart("Draw.chart", {16, 120, 300, 200})->noDataText.clear();
     chart("Draw.hidden", {16, 330, 300, 100})->setHidden(true);
     chart("Draw.unsized", {16, 440, 0, 0});
     chart("Draw.withText", {16, 450, 300, 60})->addSubview(label("Draw.legend", "Tiri", {10, 10, 100, 24}));
