@@ -6,22 +6,11 @@
 
 #include "SampleBackend/QuizRoutes.hpp"
 #include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/SitePages.hpp"
 
 namespace drovo::sample {
 
 namespace quiz_page_detail {
-
-std::string quizPageEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
-    }
-    return out;
-}
 
 // Styles both pages share: the quiz's sponsorship colours.
 constexpr const char* quizPageStyle = R"CSS(
@@ -96,9 +85,9 @@ std::string quizPageMarkup(const QuizService::Quiz& quiz, const std::string& cta
         for (std::size_t at = json.find("</"); at != std::string::npos; at = json.find("</", at)) json.replace(at, 2, "<\\/");
         return json;
     };
-    std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + quizPageEscaped(quiz.title) +
+    std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + siteEscaped(quiz.title) +
                        "</title><style>" + quizPageStyle + "</style></head><body><div class=\"band\"><h1>" +
-                       quizPageEscaped(quiz.title) + "</h1><p class=\"hello\" id=\"hello\">Caricamento del quiz</p>" +
+                       siteEscaped(quiz.title) + "</h1><p class=\"hello\" id=\"hello\">Caricamento del quiz</p>" +
                        "<div id=\"stage\"></div></div><script>" + quizPageBridge;
     page += "const QUESTIONS = " + scriptSafe(questions.dump()) + ";\n";
     page += "const POLICY = " + scriptSafe(nlohmann::json(policy.dump()).dump()) + ";\n";

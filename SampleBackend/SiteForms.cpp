@@ -10,23 +10,12 @@
 #include <map>
 
 #include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/SitePages.hpp"
 #include "SampleBackend/Season.hpp"
 
 namespace drovo::sample {
 
 namespace site_forms_detail {
-
-std::string siteFormsEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
-    }
-    return out;
-}
 
 std::map<std::string, std::string> siteFormsFields(std::string body) {
     // Form encoding writes a space as "+" (a plus sign itself comes as %2B).
@@ -35,23 +24,13 @@ std::map<std::string, std::string> siteFormsFields(std::string body) {
     return parseQuery(body);
 }
 
-std::string siteFormsPoints(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%+.1f", value);
-    std::string out = text;
-    if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
-    for (char& c : out)
-        if (c == '.') c = ',';
-    return out;
-}
-
 constexpr std::size_t siteFormsMaxReason = 120;
 constexpr std::size_t siteFormsMaxName = 60;
 constexpr const char* siteFormsRefused = "Il modulo non è valido per questa lega: ricarica la pagina e riprova.";
 
 // The hidden fields that tie a form to its league.
 std::string siteFormsLeagueFields(const std::string& token, const std::string& key) {
-    return "<input type=\"hidden\" name=\"lega\" value=\"" + siteFormsEscaped(token) + "\"><input type=\"hidden\" name=\"chiave\" value=\"" +
+    return "<input type=\"hidden\" name=\"lega\" value=\"" + siteEscaped(token) + "\"><input type=\"hidden\" name=\"chiave\" value=\"" +
            key + "\">";
 }
 constexpr std::size_t siteFormsMaxKept = 500;
@@ -109,7 +88,7 @@ SiteForms::Outcome SiteForms::sendExtraPoints(const League& league, const std::s
     std::lock_guard lock(mutex_);
     if (kept_.size() >= siteFormsMaxKept) return {"Sono stati assegnati troppi punti extra in questa sessione.", false};
     kept_.emplace_back(league.token, entry);
-    return {"Punti extra assegnati: " + siteFormsPoints(entry.points) + " a " + league.team(entry.teamId)->name + ".", true};
+    return {"Punti extra assegnati: " + sitePoints(entry.points) + " a " + league.team(entry.teamId)->name + ".", true};
 }
 
 std::vector<SiteForms::ExtraPoints> SiteForms::extraPoints(const std::string& leagueToken) const {
@@ -123,7 +102,7 @@ std::vector<SiteForms::ExtraPoints> SiteForms::extraPoints(const std::string& le
 std::string SiteForms::extraPointsSection(const League& league, const std::string& notice) const {
     using namespace site_forms_detail;
     std::string body = "<p>Bonus e penalizzazioni assegnati alle squadre nelle competizioni.</p>";
-    if (!notice.empty()) body += "<p class=\"nota\" id=\"esito\">" + siteFormsEscaped(notice) + "</p>";
+    if (!notice.empty()) body += "<p class=\"nota\" id=\"esito\">" + siteEscaped(notice) + "</p>";
     const auto kept = extraPoints(league.token);
     body += "<h2>Assegnati</h2>";
     if (kept.empty()) body += "<p>Nessun punto extra assegnato.</p>";
@@ -131,8 +110,8 @@ std::string SiteForms::extraPointsSection(const League& league, const std::strin
         body += "<table><tr><th>Squadra</th><th>Motivo</th><th>Punti</th></tr>";
         for (const auto& entry : kept) {
             const auto* team = league.team(entry.teamId);
-            body += "<tr><td>" + siteFormsEscaped(team ? team->name : std::string("?")) + "</td><td>" + siteFormsEscaped(entry.reason) +
-                    "</td><td class=\"punti " + (entry.points >= 0 ? "bonus" : "malus") + "\">" + siteFormsPoints(entry.points) +
+            body += "<tr><td>" + siteEscaped(team ? team->name : std::string("?")) + "</td><td>" + siteEscaped(entry.reason) +
+                    "</td><td class=\"punti " + (entry.points >= 0 ? "bonus" : "malus") + "\">" + sitePoints(entry.points) +
                     "</td></tr>";
         }
         body += "</table>";
@@ -141,7 +120,7 @@ std::string SiteForms::extraPointsSection(const League& league, const std::strin
     body += siteFormsLeagueFields(league.token, formKey(league.token));
     body += "<p>Squadra <select name=\"squadra\">";
     for (const auto& team : league.teams)
-        body += "<option value=\"" + std::to_string(team.id) + "\">" + siteFormsEscaped(team.name) + "</option>";
+        body += "<option value=\"" + std::to_string(team.id) + "\">" + siteEscaped(team.name) + "</option>";
     body += "</select></p><p>Punti <input name=\"punti\" placeholder=\"Punti\" value=\"\"></p>";
     body += "<p>Motivo <input name=\"motivo\" placeholder=\"Motivo\" value=\"\"></p>";
     body += "<p><button type=\"submit\">Assegna</button></p></form>";
@@ -176,11 +155,11 @@ std::string SiteForms::competitionSection(const League& league, int competitionI
     if (!competition) return {};
     const std::string current = competitionName(league.token, competitionId).value_or(competition->name);
     std::string body;
-    if (!notice.empty()) body += "<p class=\"nota\" id=\"esito\">" + siteFormsEscaped(notice) + "</p>";
+    if (!notice.empty()) body += "<p class=\"nota\" id=\"esito\">" + siteEscaped(notice) + "</p>";
     body += "<h2>Modifica</h2><form method=\"post\" action=\"/" + std::string(competitionPath) + "\">";
     body += siteFormsLeagueFields(league.token, formKey(league.token));
     body += "<input type=\"hidden\" name=\"competizione\" value=\"" + std::to_string(competitionId) + "\">";
-    body += "<p>Nome <input name=\"nome\" placeholder=\"Nome\" value=\"" + siteFormsEscaped(current) + "\"></p>";
+    body += "<p>Nome <input name=\"nome\" placeholder=\"Nome\" value=\"" + siteEscaped(current) + "\"></p>";
     body += "<p><button type=\"submit\">Salva</button></p></form>";
     return body;
 }

@@ -30,38 +30,16 @@ td.punti { text-align: right; }
 ul { margin: 6px 0 6px 24px; }
 )CSS";
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string page(const std::string& title, const std::string& subtitle, const std::string& body) {
-    return "<!DOCTYPE html><html lang=\"it\"><head><meta charset=\"utf-8\"><title>" + escaped(title) +
-           "</title><style>" + siteStylesheet + "</style></head><body><header><h1>" + escaped(title) + "</h1><p>" +
-           escaped(subtitle) + "</p></header><main>" + body + "</main></body></html>";
+    return "<!DOCTYPE html><html lang=\"it\"><head><meta charset=\"utf-8\"><title>" + siteEscaped(title) +
+           "</title><style>" + siteStylesheet + "</style></head><body><header><h1>" + siteEscaped(title) + "</h1><p>" +
+           siteEscaped(subtitle) + "</p></header><main>" + body + "</main></body></html>";
 }
 
-std::string points(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%+.1f", value);
-    std::string out = text;
-    if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
-    for (char& c : out)
-        if (c == '.') c = ',';
-    return out;
-}
 
 std::string row(const std::string& what, double value) {
-    return "<tr><td>" + what + "</td><td class=\"punti " + (value >= 0 ? "bonus" : "malus") + "\">" + points(value) +
+    return "<tr><td>" + what + "</td><td class=\"punti " + (value >= 0 ? "bonus" : "malus") + "\">" + sitePoints(value) +
            "</td></tr>";
 }
 
@@ -94,8 +72,8 @@ std::string teamsTable(const Season& season, const League& league, bool withOwne
     if (withCredits) body += "<th>Crediti iniziali</th>";
     body += "</tr>";
     for (const auto& team : league.teams) {
-        body += "<tr><td>" + escaped(team.name) + "</td>";
-        if (withOwner) body += "<td>" + escaped(team.owner) + "</td>";
+        body += "<tr><td>" + siteEscaped(team.name) + "</td>";
+        if (withOwner) body += "<td>" + siteEscaped(team.owner) + "</td>";
         if (withCredits) body += "<td class=\"punti\">" + std::to_string(league.credits) + "</td>";
         body += "</tr>";
     }
@@ -115,13 +93,13 @@ std::string competitionsBody(const SampleBackend& backend, const Season& season,
         if (only && competition.id != only) continue;
         // The name the league gave it on the site, once it gave one.
         const std::string name = backend.siteForms().competitionName(league.token, competition.id).value_or(competition.name);
-        body += "<h2>" + escaped(name) + "</h2><p>" +
+        body += "<h2>" + siteEscaped(name) + "</h2><p>" +
                 (competition.type == 1 ? "Campionato a girone" : "Coppa a eliminazione") + ", dalla " +
                 std::to_string(competition.firstDay) + "ª alla " + std::to_string(competition.lastDay) +
                 "ª giornata.</p><table><tr><th>Squadra</th><th>G</th><th>Punti</th></tr>";
         for (const auto& standing : season.standings(competition)) {
             const auto* team = league.team(standing.teamId);
-            body += "<tr><td>" + escaped(team ? team->name : std::string("?")) + "</td><td class=\"punti\">" +
+            body += "<tr><td>" + siteEscaped(team ? team->name : std::string("?")) + "</td><td class=\"punti\">" +
                     std::to_string(standing.played) + "</td><td class=\"punti\">" + std::to_string(standing.points) +
                     "</td></tr>";
         }
@@ -150,7 +128,7 @@ std::optional<std::string> articlePage(const SampleBackend& backend, const std::
     for (const auto& article : articles["articoli"])
         if (path == "news/" + std::to_string(article.value("id", 0)) + ".html")
             return page(article.value("titolo", ""), article.value("cat", "") + " - " + article.value("subcat", ""),
-                        "<p>" + escaped(article.value("descrizione", "")) + "</p>");
+                        "<p>" + siteEscaped(article.value("descrizione", "")) + "</p>");
     return std::nullopt;
 }
 
@@ -162,12 +140,36 @@ std::optional<std::string> videoPage(const SampleBackend& backend, const std::st
         for (const auto& video : videos["data"])
             if (query == std::to_string(video.value("id", 0)))
                 return page(video.value("t", ""), video.value("de", ""),
-                            "<p>Durata " + escaped(video.value("du", "")) + "</p>");
+                            "<p>Durata " + siteEscaped(video.value("du", "")) + "</p>");
     }
     return std::nullopt;
 }
 
 } // namespace
+
+std::string siteEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string sitePoints(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f", value);
+    std::string out = text;
+    if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
+    for (char& c : out)
+        if (c == '.') c = ',';
+    return out;
+}
 
 std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::RecordedRequest& request,
                                           const std::string& path) {
@@ -237,7 +239,7 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
         std::string body = "<h2>Albo d'oro</h2><ul>";
         for (const auto& competition : league->competitions) {
             const auto* winner = league->team(competition.winner);
-            body += "<li>" + escaped(competition.name) + ": " + (winner ? escaped(winner->name) : std::string("in corso")) + "</li>";
+            body += "<li>" + siteEscaped(competition.name) + ": " + (winner ? siteEscaped(winner->name) : std::string("in corso")) + "</li>";
         }
         return html(page("Albo d'oro", name, body + "</ul>"));
     }

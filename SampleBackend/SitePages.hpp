@@ -14,6 +14,11 @@ namespace drovo::sample {
 
 class SampleBackend;
 
+// The text with HTML's special characters written as entities.
+std::string siteEscaped(const std::string& text);
+// Points as the site writes them: signed, one decimal with a comma, none when whole ("+1,5", "-2").
+std::string sitePoints(double value);
+
 std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::RecordedRequest& request,
                                           const std::string& path);
 
