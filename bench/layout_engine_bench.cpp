@@ -25,7 +25,7 @@ struct Screen {
     Screen() {
         ui::layout_engine::setEnabled(true);
         window->addSubview(content);
-        ui::LayoutAnchor above = content->topAnchor();
+        ui::LayoutYAxisAnchor above = content->topAnchor();
         std::vector<ui::LayoutConstraintPtr> all;
         for (int row = 0; row < 60; ++row) {
             auto caption = std::make_shared<ui::Label>();
@@ -74,5 +74,31 @@ void BM_OneConstantChanged(benchmark::State& state) {
     state.counters["constraints"] = static_cast<double>(screen.constraints);
 }
 BENCHMARK(BM_OneConstantChanged)->Unit(benchmark::kMicrosecond);
+
+// A pass with nothing changed, and one after a view came and went in another
+// window: each tree keeps its own solve, so the two cost the same.
+void BM_PassWithNoChange(benchmark::State& state) {
+    Screen screen;
+    for (auto _ : state) {
+        screen.content->setNeedsLayout();
+        screen.window->layoutIfNeeded();
+        benchmark::DoNotOptimize(screen.content->subviews().back()->frame());
+    }
+}
+BENCHMARK(BM_PassWithNoChange)->Unit(benchmark::kMicrosecond);
+
+void BM_PassAfterAnotherWindowChanged(benchmark::State& state) {
+    Screen screen;
+    auto other = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+    auto passing = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10});
+    for (auto _ : state) {
+        other->addSubview(passing);
+        passing->removeFromSuperview();
+        screen.content->setNeedsLayout();
+        screen.window->layoutIfNeeded();
+        benchmark::DoNotOptimize(screen.content->subviews().back()->frame());
+    }
+}
+BENCHMARK(BM_PassAfterAnotherWindowChanged)->Unit(benchmark::kMicrosecond);
 
 } // namespace

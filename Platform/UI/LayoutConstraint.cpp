@@ -82,8 +82,8 @@ void LayoutConstraint::deactivate(const std::vector<LayoutConstraintPtr>& constr
     for (auto& c : constraints) c->setActive(false);
 }
 
-LayoutConstraintPtr LayoutAnchor::constraint(const LayoutAnchor& other, double constant, LayoutRelation relation,
-                                             double multiplier) const {
+LayoutConstraintPtr LayoutAnchorBase::make(const LayoutAnchorBase& other, double constant, LayoutRelation relation,
+                                           double multiplier) const {
     auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, other.view_, other.attribute_, multiplier, constant);
     c->firstGuide_ = guide_;
     c->secondGuide_ = other.guide_;
@@ -91,24 +91,10 @@ LayoutConstraintPtr LayoutAnchor::constraint(const LayoutAnchor& other, double c
     return c;
 }
 
-LayoutConstraintPtr LayoutAnchor::constraintEqualToConstant(double constant) const {
-    return constraintToConstant(constant, LayoutRelation::equal);
-}
-
-LayoutConstraintPtr LayoutAnchor::constraintToConstant(double constant, LayoutRelation relation) const {
+LayoutConstraintPtr LayoutAnchorBase::makeConstant(double constant, LayoutRelation relation) const {
     auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, ConstraintItem{}, LayoutAttribute::none, 1, constant);
     c->firstGuide_ = guide_;
     c->noteUnownedItems();
-    if (attribute_ != LayoutAttribute::width && attribute_ != LayoutAttribute::height) {
-        // A position is only ever relative to another anchor: the platform
-        // refuses this pairing, and solving it as a place in the window would
-        // put the view wherever its tree happens to start.
-        c->valid_ = false;
-        auto view = view_.lock();
-        fnd::LogSink::write("UI", "A position anchor has no constant form; ignoring the constraint on " +
-                                      (view ? (view->accessibilityIdentifier.empty() ? view->className() : view->accessibilityIdentifier)
-                                            : std::string("nil")));
-    }
     return c;
 }
 

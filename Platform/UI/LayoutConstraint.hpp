@@ -96,9 +96,6 @@ public:
     // constraints between itself and its subviews in its own constructor:
     // they take part once the view is owned.
     void setActive(bool active);
-    // False for a constraint the toolkit refused when it was made (a position
-    // anchor to a constant): it is logged then and never solved.
-    bool isValid() const { return valid_; }
     static void activate(const std::vector<LayoutConstraintPtr>& constraints);
     static void deactivate(const std::vector<LayoutConstraintPtr>& constraints);
 
@@ -112,47 +109,78 @@ private:
     double multiplier_;
     double constant_ = 0;
     bool active_ = false;
-    bool valid_ = true;
     LayoutGuideKind firstGuide_ = LayoutGuideKind::none, secondGuide_ = LayoutGuideKind::none;
     // Logged once: refused as contradicting the required ones, or across trees.
     bool loggedBroken_ = false, loggedOutsideTree_ = false;
-    friend class LayoutAnchor;
+    friend class LayoutAnchorBase;
     friend struct LayoutEngineState;
     friend class View;
 };
 
-class UI_EXPORT LayoutAnchor {
+// Which kind of quantity an anchor stands for. Constraints only relate
+// anchors of one kind: a horizontal position to a horizontal position, a
+// vertical to a vertical, a size to a size (of either axis). Mixing them does
+// not compile.
+enum class LayoutAnchorKind { xAxis, yAxis, dimension };
+
+class UI_EXPORT LayoutAnchorBase {
 public:
-    // `safeArea`: the anchor of the view's safe-area layout guide.
-    LayoutAnchor(ConstraintItem view, LayoutAttribute attribute, bool safeArea = false)
-        : view_(std::move(view)), attribute_(attribute), guide_(safeArea ? LayoutGuideKind::safeArea : LayoutGuideKind::none) {}
-    LayoutAnchor(ConstraintItem view, LayoutAttribute attribute, LayoutGuideKind guide)
-        : view_(std::move(view)), attribute_(attribute), guide_(guide) {}
-
-    LayoutConstraintPtr constraint(const LayoutAnchor& other, double constant = 0, LayoutRelation relation = LayoutRelation::equal,
-                                   double multiplier = 1) const;
-    LayoutConstraintPtr constraintEqualTo(const LayoutAnchor& other, double constant = 0) const { return constraint(other, constant); }
-    // Dimension anchors only: a position has no constant form (it is only
-    // ever relative to another anchor), so one asked of a position anchor is
-    // logged and made invalid, never solved.
-    LayoutConstraintPtr constraintEqualToConstant(double constant) const;
-    LayoutConstraintPtr constraintToConstant(double constant, LayoutRelation relation) const;
-    LayoutConstraintPtr constraintLessThanOrEqualToConstant(double constant) const {
-        return constraintToConstant(constant, LayoutRelation::lessThanOrEqual);
-    }
-    LayoutConstraintPtr constraintGreaterThanOrEqualToConstant(double constant) const {
-        return constraintToConstant(constant, LayoutRelation::greaterThanOrEqual);
-    }
-
     LayoutAttribute attribute() const { return attribute_; }
     bool isSafeArea() const { return guide_ == LayoutGuideKind::safeArea; }
     LayoutGuideKind guide() const { return guide_; }
+
+protected:
+    LayoutAnchorBase(ConstraintItem view, LayoutAttribute attribute, LayoutGuideKind guide)
+        : view_(std::move(view)), attribute_(attribute), guide_(guide) {}
+    LayoutConstraintPtr make(const LayoutAnchorBase& other, double constant, LayoutRelation relation, double multiplier) const;
+    LayoutConstraintPtr makeConstant(double constant, LayoutRelation relation) const;
 
 private:
     ConstraintItem view_;
     LayoutAttribute attribute_;
     LayoutGuideKind guide_ = LayoutGuideKind::none;
 };
+
+template <LayoutAnchorKind Kind>
+class LayoutAnchorOf : public LayoutAnchorBase {
+public:
+    // `safeArea`: the anchor of the view's safe-area layout guide.
+    LayoutAnchorOf(ConstraintItem view, LayoutAttribute attribute, bool safeArea = false)
+        : LayoutAnchorBase(std::move(view), attribute, safeArea ? LayoutGuideKind::safeArea : LayoutGuideKind::none) {}
+    LayoutAnchorOf(ConstraintItem view, LayoutAttribute attribute, LayoutGuideKind guide)
+        : LayoutAnchorBase(std::move(view), attribute, guide) {}
+
+    LayoutConstraintPtr constraint(const LayoutAnchorOf& other, double constant = 0, LayoutRelation relation = LayoutRelation::equal,
+                                   double multiplier = 1) const {
+        return make(other, constant, relation, multiplier);
+    }
+    LayoutConstraintPtr constraintEqualTo(const LayoutAnchorOf& other, double constant = 0) const { return make(other, constant, LayoutRelation::equal, 1); }
+    // Sizes only: a position is only ever relative to another anchor.
+    LayoutConstraintPtr constraintEqualToConstant(double constant) const
+        requires(Kind == LayoutAnchorKind::dimension)
+    {
+        return makeConstant(constant, LayoutRelation::equal);
+    }
+    LayoutConstraintPtr constraintToConstant(double constant, LayoutRelation relation) const
+        requires(Kind == LayoutAnchorKind::dimension)
+    {
+        return makeConstant(constant, relation);
+    }
+    LayoutConstraintPtr constraintLessThanOrEqualToConstant(double constant) const
+        requires(Kind == LayoutAnchorKind::dimension)
+    {
+        return makeConstant(constant, LayoutRelation::lessThanOrEqual);
+    }
+    LayoutConstraintPtr constraintGreaterThanOrEqualToConstant(double constant) const
+        requires(Kind == LayoutAnchorKind::dimension)
+    {
+        return makeConstant(constant, LayoutRelation::greaterThanOrEqual);
+    }
+};
+
+using LayoutXAxisAnchor = LayoutAnchorOf<LayoutAnchorKind::xAxis>;
+using LayoutYAxisAnchor = LayoutAnchorOf<LayoutAnchorKind::yAxis>;
+using LayoutDimensionAnchor = LayoutAnchorOf<LayoutAnchorKind::dimension>;
 
 // A view's safe-area or layout-margins guide, or a scroll view's content or
 // frame guide: a rectangle with anchors of its own (the view keeps no state for it).
@@ -161,16 +189,16 @@ public:
     LayoutGuide(ConstraintItem owner, LayoutGuideKind kind) : owner_(std::move(owner)), kind_(kind) {}
     std::shared_ptr<View> owningView() const { return owner_.lock(); }
     LayoutGuideKind kind() const { return kind_; }
-    LayoutAnchor topAnchor() const { return {owner_, LayoutAttribute::top, kind_}; }
-    LayoutAnchor bottomAnchor() const { return {owner_, LayoutAttribute::bottom, kind_}; }
-    LayoutAnchor leadingAnchor() const { return {owner_, LayoutAttribute::leading, kind_}; }
-    LayoutAnchor trailingAnchor() const { return {owner_, LayoutAttribute::trailing, kind_}; }
-    LayoutAnchor leftAnchor() const { return {owner_, LayoutAttribute::left, kind_}; }
-    LayoutAnchor rightAnchor() const { return {owner_, LayoutAttribute::right, kind_}; }
-    LayoutAnchor widthAnchor() const { return {owner_, LayoutAttribute::width, kind_}; }
-    LayoutAnchor heightAnchor() const { return {owner_, LayoutAttribute::height, kind_}; }
-    LayoutAnchor centerXAnchor() const { return {owner_, LayoutAttribute::centerX, kind_}; }
-    LayoutAnchor centerYAnchor() const { return {owner_, LayoutAttribute::centerY, kind_}; }
+    LayoutYAxisAnchor topAnchor() const { return {owner_, LayoutAttribute::top, kind_}; }
+    LayoutYAxisAnchor bottomAnchor() const { return {owner_, LayoutAttribute::bottom, kind_}; }
+    LayoutXAxisAnchor leadingAnchor() const { return {owner_, LayoutAttribute::leading, kind_}; }
+    LayoutXAxisAnchor trailingAnchor() const { return {owner_, LayoutAttribute::trailing, kind_}; }
+    LayoutXAxisAnchor leftAnchor() const { return {owner_, LayoutAttribute::left, kind_}; }
+    LayoutXAxisAnchor rightAnchor() const { return {owner_, LayoutAttribute::right, kind_}; }
+    LayoutDimensionAnchor widthAnchor() const { return {owner_, LayoutAttribute::width, kind_}; }
+    LayoutDimensionAnchor heightAnchor() const { return {owner_, LayoutAttribute::height, kind_}; }
+    LayoutXAxisAnchor centerXAnchor() const { return {owner_, LayoutAttribute::centerX, kind_}; }
+    LayoutYAxisAnchor centerYAnchor() const { return {owner_, LayoutAttribute::centerY, kind_}; }
 
 private:
     ConstraintItem owner_;

@@ -20,11 +20,16 @@
 namespace ui {
 
 namespace {
-// Off until the application's screens are laid out by it: their tests still
-// read the frames of the time before (see docs/platform/UI.md).
 std::atomic<bool> engineOn{true};
-std::atomic<std::uint64_t> structureGeneration{1};
-std::atomic<std::uint64_t> intrinsicGeneration{1};
+// Moved by switching the engine on or off: every tree rebuilds then.
+std::atomic<std::uint64_t> engineEpoch{1};
+std::atomic<std::uint64_t> rebuilds{0};
+
+View* topOf(View& v) {
+    View* top = &v;
+    while (View* up = top->superview().get()) top = up;
+    return top;
+}
 
 using Solver = LayoutSolver;
 using Expr = LayoutSolver::Expression;
@@ -121,10 +126,8 @@ namespace layout_engine {
 bool enabled() { return engineOn.load(); }
 void setEnabled(bool on) {
     engineOn = on;
-    structureChanged();
+    ++engineEpoch;
 }
-void structureChanged() { ++structureGeneration; }
-void intrinsicSizeChanged() { ++intrinsicGeneration; }
 } // namespace layout_engine
 
 // The solve of one view tree. Every view taking part (an item of a constraint,
@@ -175,7 +178,8 @@ struct LayoutEngineState {
     };
 
     Solver solver;
-    std::uint64_t structure = 0, intrinsicSeen = 0;
+    // The tree's stamps and the engine's epoch as of the last rebuild.
+    std::uint64_t structure = 0, intrinsicSeen = 0, epoch = 0;
     std::vector<Node> nodes;
     std::unordered_map<const View*, int> index;
     std::vector<Entry> entries;
@@ -201,11 +205,12 @@ struct LayoutEngineState {
         Node n;
         n.view = v;
         n.weak = v->weak_from_this();
-        const std::string name = describe(v);
-        n.l = solver.addVariable(name + ".left");
-        n.t = solver.addVariable(name + ".top");
-        n.w = solver.addVariable(name + ".width");
-        n.h = solver.addVariable(name + ".height");
+        // Unnamed: a name per variable costs more than the rest of a node,
+        // and what the engine logs names the views themselves.
+        n.l = solver.addVariable();
+        n.t = solver.addVariable();
+        n.w = solver.addVariable();
+        n.h = solver.addVariable();
         n.constrained = takesPartAsConstrained(v, root) || (fitting && v == root);
         int i = static_cast<int>(nodes.size());
         nodes.push_back(n);
@@ -233,6 +238,9 @@ struct LayoutEngineState {
     bool add(const Expr& e, Rel r, double priority, Solver::ConstraintId* id = nullptr) {
         return solver.addConstraint(e, r, std::clamp(priority, 1.0, 1000.0), id) == Solver::AddResult::added;
     }
+    Solver::AddResult addRow(const Expr& e, Rel r, double priority, Solver::ConstraintId* id) {
+        return solver.addConstraint(e, r, std::isnan(priority) ? priority : std::clamp(priority, 1.0, 1000.0), id);
+    }
 
     EdgeInsets guideInsetsOf(int i, LayoutGuideKind kind) {
         long long key = static_cast<long long>(i) * 4 + static_cast<int>(kind);
@@ -256,8 +264,8 @@ struct LayoutEngineState {
         if (guide == LayoutGuideKind::scrollContent || guide == LayoutGuideKind::scrollFrame) guide = LayoutGuideKind::none;
         if (content && !n0.hasContent) {
             auto* scroll = static_cast<ScrollView*>(n0.view);
-            Solver::Variable cw = solver.addVariable(describe(n0.view) + ".contentWidth");
-            Solver::Variable ch = solver.addVariable(describe(n0.view) + ".contentHeight");
+            Solver::Variable cw = solver.addVariable();
+            Solver::Variable ch = solver.addVariable();
             Node& n1 = node(i);
             n1.hasContent = true;
             n1.cw = cw;
@@ -392,23 +400,48 @@ struct LayoutEngineState {
         for (int k = 0; k < 4; ++k) m.fixedAdded[k] = add(exprs[k], Rel::equal, Solver::required, &m.fixedIds[k]);
     }
 
-    void logOnce(LayoutConstraint& c, bool outside) {
-        bool& flag = outside ? c.loggedOutsideTree_ : c.loggedBroken_;
+    enum class Refusal { outsideTree, unsatisfiable, invalid };
+    void logOnce(LayoutConstraint& c, Refusal why) {
+        bool& flag = why == Refusal::outsideTree ? c.loggedOutsideTree_ : c.loggedBroken_;
         if (flag) return;
         flag = true;
-        fnd::LogSink::write("UI", (outside ? "Ignoring a constraint between views of different trees: "
-                                           : "Unable to satisfy a required constraint; breaking it: ") +
-                                      describe(c));
+        const char* text = why == Refusal::outsideTree     ? "Ignoring a constraint between views of different trees: "
+                           : why == Refusal::invalid       ? "Ignoring a constraint whose constant, multiplier or priority is not a number: "
+                                                           : "Unable to satisfy a required constraint; breaking it: ";
+        fnd::LogSink::write("UI", text + describe(c));
     }
 
-    bool addEntry(Entry& e) {
-        e.added = add(Expr{e.expression.terms, e.expression.constant - e.constant}, e.relation, e.priority, &e.id);
-        return e.added;
+    // Adds the constraint's row; a refusal is logged once: always for input
+    // that is no number, for a contradiction only when it was required.
+    void addEntry(Entry& e, LayoutConstraint& c) {
+        auto result = addRow(Expr{e.expression.terms, e.expression.constant - e.constant}, e.relation, e.priority, &e.id);
+        e.added = result == Solver::AddResult::added;
+        if (result == Solver::AddResult::invalid) logOnce(c, Refusal::invalid);
+        else if (result == Solver::AddResult::unsatisfiable && e.priority >= Solver::required) logOnce(c, Refusal::unsatisfiable);
+    }
+
+    // A solve that ended short is told once per tree, with the views it
+    // places, so that the screen can be found.
+    bool troubleLogged = false;
+    void reportTroubles() {
+        auto now = solver.troubles();
+        if (troubleLogged || (now.pivotLimits == 0 && now.failedSolves == 0)) return;
+        troubleLogged = true;
+        std::string names;
+        int listed = 0;
+        for (auto& n : nodes) {
+            if (!n.constrained || listed == 6) continue;
+            names += (listed++ ? ", " : "") + describe(n.view);
+        }
+        fnd::LogSink::write("UI", std::string(now.pivotLimits ? "The layout solve stopped at its pivot limit"
+                                                              : "The layout re-solve could not satisfy every required constraint") +
+                                      " in the tree of " + describe(root) + " (" + std::to_string(nodes.size()) + " views: " + names +
+                                      (nodes.size() > 6 ? ", ..." : "") + ")");
     }
 
     void collect(View* v, std::vector<LayoutConstraint*>& out, std::vector<StackView*>& stackViews) {
         for (auto& c : v->constraints_)
-            if (c->isActive() && c->isValid() && std::find(out.begin(), out.end(), c.get()) == out.end()) out.push_back(c.get());
+            if (c->isActive() && std::find(out.begin(), out.end(), c.get()) == out.end()) out.push_back(c.get());
         if (auto* stack = dynamic_cast<StackView*>(v)) stackViews.push_back(stack);
         for (auto& sub : v->subviews_) collect(sub.get(), out, stackViews);
     }
@@ -423,8 +456,10 @@ struct LayoutEngineState {
         stacks.clear();
         root = &top;
         rootReached = false;
-        structure = structureGeneration.load();
-        intrinsicSeen = intrinsicGeneration.load();
+        structure = top.layoutStructureStamp_;
+        intrinsicSeen = top.layoutIntrinsicStamp_;
+        epoch = engineEpoch.load();
+        if (!fitting) ++rebuilds;
 
         std::vector<LayoutConstraint*> found;
         std::vector<StackView*> stackViews;
@@ -442,7 +477,7 @@ struct LayoutEngineState {
             if (!second && c->secondAttribute() != LayoutAttribute::none) continue; // so is the other's
             bool inTree = first->isDescendant(&top) && (!second || second->isDescendant(&top));
             if (!inTree) {
-                if (!fitting) logOnce(*c, true);
+                if (!fitting) logOnce(*c, Refusal::outsideTree);
                 continue;
             }
             nodeFor(first.get());
@@ -511,7 +546,7 @@ struct LayoutEngineState {
                 addTo(lhs, rhs, -c->multiplier());
             }
             e.expression = lhs;
-            if (!addEntry(e) && e.priority >= Solver::required) logOnce(*c, false);
+            addEntry(e, *c);
             entries.push_back(std::move(e));
         }
         addStays();
@@ -597,10 +632,10 @@ struct LayoutEngineState {
             if (e.added) solver.removeConstraint(e.id);
             e.constant = c->constant();
             e.priority = c->priority;
-            if (!addEntry(e) && e.priority >= Solver::required) logOnce(*c, false);
+            addEntry(e, *c);
         }
-        if (measure || intrinsicSeen != intrinsicGeneration.load()) {
-            intrinsicSeen = intrinsicGeneration.load();
+        if (measure || intrinsicSeen != root->layoutIntrinsicStamp_) {
+            intrinsicSeen = root->layoutIntrinsicStamp_;
             for (std::size_t i = 0; i < nodes.size(); ++i) {
                 Node& n = nodes[i];
                 if (!n.constrained || (fitting && n.view == root)) continue;
@@ -616,8 +651,13 @@ struct LayoutEngineState {
         return true;
     }
 
+    bool stale(const View& top) const {
+        return root != &top || structure != top.layoutStructureStamp_ || epoch != engineEpoch.load();
+    }
+
     void refresh(View& top, bool measure) {
-        if (root != &top || structure != structureGeneration.load() || !update(measure)) rebuild(top);
+        if (stale(top) || !update(measure)) rebuild(top);
+        reportTroubles();
     }
 
     // -- Reading --
@@ -636,6 +676,8 @@ struct LayoutEngineState {
         return *top.layoutState_;
     }
     static std::optional<Rect>& applied(View& v) { return v.appliedLayoutFrame_; }
+    static std::uint64_t& structureStamp(View& v) { return v.layoutStructureStamp_; }
+    static std::uint64_t& intrinsicStamp(View& v) { return v.layoutIntrinsicStamp_; }
 
     bool hasNodeAmong(const View& v) const {
         for (auto& sub : v.subviews_)
@@ -783,16 +825,20 @@ void LayoutEngineState::addStackRows(StackView& stack) {
 
 namespace layout_engine {
 
-namespace {
-View* topOf(View& v) {
-    View* top = &v;
-    while (top->superview()) top = top->superview().get();
-    return top;
+std::uint64_t rebuildCount() { return rebuilds.load(); }
+void structureChanged(View& view) { ++LayoutEngineState::structureStamp(*topOf(view)); }
+void intrinsicSizeChanged(View& view) { ++LayoutEngineState::intrinsicStamp(*topOf(view)); }
+void leavingTree(View& view) {
+    structureChanged(view);
+    // Its stamp moves too, so a solve it kept from an earlier time as a top
+    // cannot pass for current.
+    ++LayoutEngineState::structureStamp(view);
 }
 
+namespace {
 bool hasConstraintsOrStacks(View* v) {
     for (auto& c : v->constraints())
-        if (c->isActive() && c->isValid()) return true;
+        if (c->isActive()) return true;
     if (dynamic_cast<StackView*>(v)) return true;
     for (auto& sub : v->subviews())
         if (hasConstraintsOrStacks(sub.get())) return true;
@@ -825,7 +871,7 @@ void applyToSubviews(View& view, bool force) {
     if (!enabled()) return;
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
-    if (state.root != top || state.structure != structureGeneration.load()) state.rebuild(*top);
+    if (state.stale(*top)) state.rebuild(*top);
     if (!state.hasNodeAmong(view)) return;
     if (!state.update(false)) state.rebuild(*top);
     for (auto& sub : std::vector<ViewPtr>(view.subviews())) {

@@ -2,6 +2,7 @@
 // The constraint layout of view trees, private to the toolkit: what the layout
 // pass, fitting sizes and self-sizing lists ask of the solve. View.hpp only
 // forward-declares the per-tree state.
+#include <cstdint>
 #include <optional>
 
 #include "Platform/UI/Geometry.hpp"
@@ -15,14 +16,22 @@ class Label;
 namespace layout_engine {
 
 // Whether the layout pass solves constraints and stacks, lists self-size and
-// fitting sizes solve (off by default for now; the UI tests switch it on).
+// fitting sizes solve (on; switching it off lays out by frames alone).
 UI_EXPORT bool enabled();
 UI_EXPORT void setEnabled(bool enabled);
 
-// The set of constraints or views of some tree changed: the next solve rebuilds.
-void structureChanged();
-// Some view's natural size changed: the next solve measures again.
-void intrinsicSizeChanged();
+// Full solves made so far by layout passes (fitting sizes left out), for
+// diagnostics and tests: an update in place does not count.
+UI_EXPORT std::uint64_t rebuildCount();
+
+// The constraints, views or stacks of the tree holding `view` changed: that
+// tree's next solve rebuilds; other trees keep theirs.
+void structureChanged(View& view);
+// The natural size of a view in that tree changed: its next solve measures again.
+void intrinsicSizeChanged(View& view);
+// `view` leaves the tree it was in: that tree rebuilds, and `view` is a top
+// of its own (its old solve, if it had one, is dropped).
+void leavingTree(View& view);
 
 // At the start of a layout pass entered at `view`: brings the solve of its
 // tree up to date and gives `view` its own solved frame.

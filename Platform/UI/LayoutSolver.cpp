@@ -194,6 +194,7 @@ struct LayoutSolver::Impl {
     std::vector<std::int32_t> editIndex; // per variable, or -1
     std::vector<Cell> scratch;
     std::size_t pivots = 0; // primal pivots made, for the tests' bounds
+    LayoutSolver::Troubles troubles;
     bool batching = false;
 
     // While a required constraint is tried through an artificial variable the
@@ -347,6 +348,7 @@ struct LayoutSolver::Impl {
             if (target.constant < before - epsilon * (1 + std::fabs(before))) degenerate = 0;
             else ++degenerate;
         }
+        ++troubles.pivotLimits;
     }
 
     // False when a row cannot be made feasible (required constraints that
@@ -641,9 +643,9 @@ const std::string& LayoutSolver::name(Variable v) const {
 }
 
 LayoutSolver::AddResult LayoutSolver::addConstraint(const Expression& expression, Relation relation, double priority, ConstraintId* id) {
-    // Refused like a contradiction: a term of no variable or a value that is
-    // not a number would spoil every row it reached.
-    if (std::isnan(priority) || !impl_->validTerms(expression)) return AddResult::unsatisfiable;
+    // A term of no variable or a value that is not a number would spoil
+    // every row it reached.
+    if (std::isnan(priority) || !impl_->validTerms(expression)) return AddResult::invalid;
     Tag tag;
     double weight = priority >= required ? 0 : weightFor(priority);
     AddResult result = impl_->add(expression, relation, weight, tag);
@@ -735,7 +737,7 @@ bool LayoutSolver::suggestValue(Variable v, double value) {
             if (s.restricted(row.basic) && row.constant < -epsilon) s.infeasible.push_back(row.basic);
         }
     }
-    s.dualOptimise();
+    if (!s.dualOptimise()) ++s.troubles.failedSolves;
     return true;
 }
 
@@ -748,6 +750,7 @@ double LayoutSolver::value(Variable v) const {
 std::size_t LayoutSolver::variableCount() const { return impl_->variableSymbol.size(); }
 std::size_t LayoutSolver::constraintCount() const { return impl_->constraints.size(); }
 std::size_t LayoutSolver::pivotCount() const { return impl_->pivots; }
+LayoutSolver::Troubles LayoutSolver::troubles() const { return impl_->troubles; }
 
 void LayoutSolver::reset() { impl_->clear(); }
 

@@ -10,13 +10,19 @@
 // No exceptions: a required constraint that contradicts those already added
 // is refused (AddResult::unsatisfiable) and leaves the system as it was, so the
 // caller can log it and go on without it. A term of an unknown variable or a
-// coefficient, constant or priority that is not a number is refused the same
-// way. The solver itself logs nothing.
+// coefficient, constant or priority that is not a number is refused as
+// AddResult::invalid, before anything is touched. The solver itself logs
+// nothing: what went wrong in a solve is counted (troubles()) for the caller.
 //
 // Priorities below 1000 become weights 10^(9 (p - 1) / 998): 1 at priority 1,
-// 1e9 at 999, each step about 2.1% above the one below. So 251 wins over 250
-// when the two are violated by comparable amounts, and 750 outweighs 250 about
-// 31,600 times. Priorities under 1 count as 1.
+// 1e9 at 999, each step about 2.1% above the one below. Required constraints
+// hold exactly, whatever the number of optional ones against them. Among
+// optional ones, violations add up weighted: 251 wins over one 250 violated by
+// a comparable amount, but two 250s together outweigh one 251; one 750
+// outweighs about 32,000 comparable violations at 250, one 999 about 176 at
+// 750, one 250 about 63 at 50. So priorities meant to beat a few others must be
+// apart (the toolkit's own levels are 1000, 999, 750, 250, 50).
+// Priorities under 1 count as 1.
 //
 // An edit variable starts at the variable's current value (adding it moves
 // nothing); it is not a constraint and has no ConstraintId.
@@ -45,7 +51,15 @@ public:
         double constant = 0;
     };
     enum class Relation { lessThanOrEqual, equal, greaterThanOrEqual };
-    enum class AddResult { added, unsatisfiable, duplicate };
+    enum class AddResult { added, unsatisfiable, invalid };
+    // Solves that ended short, counted over the solver's life: a primal
+    // optimisation stopped by its pivot limit (the solution is feasible, not
+    // the best), and a re-solve after an edit that could not make every row
+    // feasible (required rows then contradict the suggested value).
+    struct Troubles {
+        std::size_t pivotLimits = 0;
+        std::size_t failedSolves = 0;
+    };
 
     static constexpr double required = 1000;
 
@@ -88,6 +102,7 @@ public:
     std::size_t constraintCount() const;
     // Primal simplex pivots made so far (the work a solve took).
     std::size_t pivotCount() const;
+    Troubles troubles() const;
     // Drops every constraint and edit variable, keeping the variables.
     void reset();
 

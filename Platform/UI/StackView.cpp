@@ -20,13 +20,13 @@ void StackView::insertArrangedSubview(ViewPtr view, std::size_t index) {
     view->translatesAutoresizingMaskIntoConstraints = false;
     if (view->superview().get() != this) addSubview(view);
     setNeedsLayout();
-    layout_engine::structureChanged();
+    layout_engine::structureChanged(*this);
 }
 
 void StackView::removeArrangedSubview(const ViewPtr& view) {
     arranged_.erase(std::remove(arranged_.begin(), arranged_.end(), view), arranged_.end());
     setNeedsLayout();
-    layout_engine::structureChanged();
+    layout_engine::structureChanged(*this);
 }
 
 void StackView::setCustomSpacing(double s, const ViewPtr& after) {
@@ -60,7 +60,7 @@ std::string StackView::layoutSignature() const {
 void StackView::willRemoveSubview(View* subview) {
     arranged_.erase(std::remove_if(arranged_.begin(), arranged_.end(), [subview](const ViewPtr& v) { return v.get() == subview; }),
                     arranged_.end());
-    layout_engine::structureChanged();
+    layout_engine::structureChanged(*this);
 }
 
 void StackView::layoutSubviews() {

@@ -293,6 +293,7 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     view->willMoveToSuperview(this);
     if (oldWindow != newWindow) view->notifyWindowChange(newWindow, false);
     if (View* old = view->superview_) {
+        layout_engine::structureChanged(*old);
         old->willRemoveSubview(view.get());
         auto& list = old->subviews_;
         list.erase(std::find(list.begin(), list.end(), view));
@@ -306,7 +307,9 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
         view->traitsDidChangeRecursively(traitsBefore);
     didAddSubview(view.get());
     needsLayout_ = true;
-    layout_engine::structureChanged();
+    // No longer a top: the tree it joined solves it.
+    view->layoutState_.reset();
+    layout_engine::structureChanged(*this);
 }
 
 void View::insertSubviewAbove(std::shared_ptr<View> view, const std::shared_ptr<View>& sibling) {
@@ -335,6 +338,7 @@ void View::removeFromSuperview() {
     willMoveToSuperview(nullptr);
     if (oldWindow) notifyWindowChange(nullptr, false);
     if (auto current = currentFirstResponder(); current && current->isDescendant(this)) current->resignFirstResponder();
+    layout_engine::leavingTree(*this);
     parent->willRemoveSubview(this);
     auto& list = parent->subviews_;
     list.erase(std::find(list.begin(), list.end(), self));
@@ -342,7 +346,6 @@ void View::removeFromSuperview() {
     didMoveToSuperview();
     if (oldWindow) notifyWindowChange(nullptr, true);
     parent->needsLayout_ = true;
-    layout_engine::structureChanged();
 }
 
 void View::notifyWindowChange(Window* newWindow, bool did) {
@@ -436,7 +439,7 @@ Size View::sizeThatFits(Size size) const {
 }
 
 void View::invalidateIntrinsicContentSize() {
-    layout_engine::intrinsicSizeChanged();
+    layout_engine::intrinsicSizeChanged(*this);
     setNeedsLayout();
     if (superview_ && layout_engine::enabled()) superview_->setNeedsLayout();
 }
@@ -564,7 +567,7 @@ void View::addConstraint(LayoutConstraintPtr c) {
         // the platform; the items' masks stay as they are.
         c->active_ = true;
         constraints_.push_back(std::move(c));
-        layout_engine::structureChanged();
+        layout_engine::structureChanged(*this);
         if (layout_engine::enabled()) needsLayout_ = true;
     }
 }
@@ -573,7 +576,7 @@ void View::removeConstraint(const LayoutConstraintPtr& c) {
     auto at = std::remove(constraints_.begin(), constraints_.end(), c);
     if (at == constraints_.end()) return;
     constraints_.erase(at, constraints_.end());
-    layout_engine::structureChanged();
+    layout_engine::structureChanged(*this);
     if (layout_engine::enabled()) needsLayout_ = true;
 }
 

@@ -258,27 +258,27 @@ public:
     // false) take their solved frames; the others keep theirs and take part as
     // fixed. One solve per view tree (its topmost view), rebuilt when
     // constraints or the tree change and updated in place for constants.
-    LayoutAnchor topAnchor() { return anchor(LayoutAttribute::top); }
-    LayoutAnchor bottomAnchor() { return anchor(LayoutAttribute::bottom); }
-    LayoutAnchor leadingAnchor() { return anchor(LayoutAttribute::leading); }
-    LayoutAnchor trailingAnchor() { return anchor(LayoutAttribute::trailing); }
-    LayoutAnchor leftAnchor() { return anchor(LayoutAttribute::left); }
-    LayoutAnchor rightAnchor() { return anchor(LayoutAttribute::right); }
-    LayoutAnchor widthAnchor() { return anchor(LayoutAttribute::width); }
-    LayoutAnchor heightAnchor() { return anchor(LayoutAttribute::height); }
-    LayoutAnchor centerXAnchor() { return anchor(LayoutAttribute::centerX); }
-    LayoutAnchor centerYAnchor() { return anchor(LayoutAttribute::centerY); }
-    LayoutAnchor firstBaselineAnchor() { return anchor(LayoutAttribute::firstBaseline); }
-    LayoutAnchor lastBaselineAnchor() { return anchor(LayoutAttribute::lastBaseline); }
+    LayoutYAxisAnchor topAnchor() { return {ConstraintItem(*this), LayoutAttribute::top}; }
+    LayoutYAxisAnchor bottomAnchor() { return {ConstraintItem(*this), LayoutAttribute::bottom}; }
+    LayoutXAxisAnchor leadingAnchor() { return {ConstraintItem(*this), LayoutAttribute::leading}; }
+    LayoutXAxisAnchor trailingAnchor() { return {ConstraintItem(*this), LayoutAttribute::trailing}; }
+    LayoutXAxisAnchor leftAnchor() { return {ConstraintItem(*this), LayoutAttribute::left}; }
+    LayoutXAxisAnchor rightAnchor() { return {ConstraintItem(*this), LayoutAttribute::right}; }
+    LayoutDimensionAnchor widthAnchor() { return {ConstraintItem(*this), LayoutAttribute::width}; }
+    LayoutDimensionAnchor heightAnchor() { return {ConstraintItem(*this), LayoutAttribute::height}; }
+    LayoutXAxisAnchor centerXAnchor() { return {ConstraintItem(*this), LayoutAttribute::centerX}; }
+    LayoutYAxisAnchor centerYAnchor() { return {ConstraintItem(*this), LayoutAttribute::centerY}; }
+    LayoutYAxisAnchor firstBaselineAnchor() { return {ConstraintItem(*this), LayoutAttribute::firstBaseline}; }
+    LayoutYAxisAnchor lastBaselineAnchor() { return {ConstraintItem(*this), LayoutAttribute::lastBaseline}; }
     LayoutGuide safeAreaLayoutGuide() { return {ConstraintItem(*this), LayoutGuideKind::safeArea}; }
     LayoutGuide layoutMarginsGuide() { return {ConstraintItem(*this), LayoutGuideKind::layoutMargins}; }
     // The anchors of the safe-area layout guide (the bounds less safeAreaInsets()).
-    LayoutAnchor safeAreaTopAnchor() { return {ConstraintItem(*this), LayoutAttribute::top, true}; }
-    LayoutAnchor safeAreaBottomAnchor() { return {ConstraintItem(*this), LayoutAttribute::bottom, true}; }
-    LayoutAnchor safeAreaLeadingAnchor() { return {ConstraintItem(*this), LayoutAttribute::leading, true}; }
-    LayoutAnchor safeAreaTrailingAnchor() { return {ConstraintItem(*this), LayoutAttribute::trailing, true}; }
-    LayoutAnchor safeAreaCenterXAnchor() { return {ConstraintItem(*this), LayoutAttribute::centerX, true}; }
-    LayoutAnchor safeAreaCenterYAnchor() { return {ConstraintItem(*this), LayoutAttribute::centerY, true}; }
+    LayoutYAxisAnchor safeAreaTopAnchor() { return {ConstraintItem(*this), LayoutAttribute::top, true}; }
+    LayoutYAxisAnchor safeAreaBottomAnchor() { return {ConstraintItem(*this), LayoutAttribute::bottom, true}; }
+    LayoutXAxisAnchor safeAreaLeadingAnchor() { return {ConstraintItem(*this), LayoutAttribute::leading, true}; }
+    LayoutXAxisAnchor safeAreaTrailingAnchor() { return {ConstraintItem(*this), LayoutAttribute::trailing, true}; }
+    LayoutXAxisAnchor safeAreaCenterXAnchor() { return {ConstraintItem(*this), LayoutAttribute::centerX, true}; }
+    LayoutYAxisAnchor safeAreaCenterYAnchor() { return {ConstraintItem(*this), LayoutAttribute::centerY, true}; }
     const std::vector<LayoutConstraintPtr>& constraints() const { return constraints_; }
     void addConstraint(LayoutConstraintPtr c);
     void removeConstraint(const LayoutConstraintPtr& c);
@@ -368,7 +368,6 @@ private:
     friend class LayoutBuilderRegistry;
     friend struct LayoutEngineState;
     friend class LayoutConstraint;
-    LayoutAnchor anchor(LayoutAttribute a) { return LayoutAnchor(ConstraintItem(*this), a); }
     void moveTo(View* newSuperview);
     void notifyWindowChange(Window* newWindow, bool did);
     void layoutRecursively();
@@ -404,6 +403,10 @@ private:
     std::unique_ptr<Observers> observers_;
     // The solve of the tree this view is the topmost of (made on first need).
     std::unique_ptr<LayoutEngineState, LayoutEngineStateDeleter> layoutState_;
+    // Moved when this view is the topmost of its tree and the tree's views,
+    // constraints or stacks (or its views' natural sizes) change: only this
+    // tree's solve is rebuilt (or measured again) for it.
+    std::uint64_t layoutStructureStamp_ = 0, layoutIntrinsicStamp_ = 0;
     // The solved frame last given to this view: given again only when the
     // solution moves or the superview lays out, so a frame set by hand in a
     // layoutSubviews stays until then.

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
@@ -16,6 +21,7 @@
 using namespace drovo::test;
 using testing::HasSubstr;
 using testing::SizeIs;
+using testing::Contains;
 
 namespace constraint_layout_tests {
 
@@ -417,24 +423,22 @@ TEST_F(Constraints, AConstraintOutlivingAViewThatNeverHadAnOwnerNamesNothing) {
     EXPECT_EQ(content->frame().height(), 40);
 }
 
-TEST_F(Constraints, APositionAnchorHasNoConstantFormTheConstraintIsLoggedAndNeverSolved) {
-    auto v = plain();
-    v->accessibilityIdentifier = "box";
-    root->addSubview(v);
-    v->setFrame({30, 40, 10, 10});
-    auto absolute = v->topAnchor().constraintEqualToConstant(500);
-    auto sideways = v->leadingAnchor().constraintGreaterThanOrEqualToConstant(200);
-    auto size = v->widthAnchor().constraintEqualToConstant(50);
-    EXPECT_FALSE(absolute->isValid());
-    EXPECT_FALSE(sideways->isValid());
-    EXPECT_TRUE(size->isValid());
-    ui::LayoutConstraint::activate({absolute, sideways, size});
-    root->layoutIfNeeded();
-    expectFrame(*v, {30, 40, 50, 10}, "the view keeps its place; its width is solved");
-    ASSERT_THAT(logged, SizeIs(2));
-    EXPECT_THAT(logged[0], HasSubstr("position anchor has no constant form"));
-    EXPECT_THAT(logged[0], HasSubstr("box"));
-}
+// Mixed kinds of anchor are refused where the code is written, not solved.
+template <class A, class B>
+concept Relatable = requires(A a, B b) { a.constraintEqualTo(b); };
+template <class A>
+concept HasConstantForm = requires(A a) { a.constraintEqualToConstant(1.0); };
+static_assert(Relatable<ui::LayoutXAxisAnchor, ui::LayoutXAxisAnchor>);
+static_assert(Relatable<ui::LayoutYAxisAnchor, ui::LayoutYAxisAnchor>);
+static_assert(Relatable<ui::LayoutDimensionAnchor, ui::LayoutDimensionAnchor>);
+static_assert(!Relatable<ui::LayoutXAxisAnchor, ui::LayoutYAxisAnchor>, "leading == top must not compile");
+static_assert(!Relatable<ui::LayoutYAxisAnchor, ui::LayoutDimensionAnchor>, "top == height must not compile");
+static_assert(!Relatable<ui::LayoutXAxisAnchor, ui::LayoutDimensionAnchor>);
+static_assert(HasConstantForm<ui::LayoutDimensionAnchor>);
+static_assert(!HasConstantForm<ui::LayoutXAxisAnchor>, "a position is only ever relative to another anchor");
+static_assert(!HasConstantForm<ui::LayoutYAxisAnchor>);
+static_assert(std::is_same_v<decltype(std::declval<ui::View&>().firstBaselineAnchor()), ui::LayoutYAxisAnchor>);
+static_assert(std::is_same_v<decltype(std::declval<ui::LayoutGuide&>().widthAnchor()), ui::LayoutDimensionAnchor>);
 
 TEST_F(Constraints, ConstantsActivationAndDeactivationLayOutAgain) {
     auto v = plain();
@@ -672,6 +676,140 @@ TEST(AutoresizingMasks, FlexiblePartsShareTheChangeAndFixedPartsKeepTheirLength)
     inner->autoresizesSubviews = false;
     outer->setFrame({0, 0, 390, 844});
     expectFrame(*row, {16, 1036, 788, 48}, "row of a holder that does not resize");
+}
+
+// Each tree keeps its own solve: views coming and going in another window
+// leave it as it is, while a change in its own tree makes it again.
+TEST_F(Constraints, AnotherWindowsChangesLeaveATreesSolveAsItIs) {
+    auto v = plain();
+    root->addSubview(v);
+    ui::LayoutConstraint::activate({v->topAnchor().constraintEqualTo(root->topAnchor(), 10),
+                                    v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
+                                    v->widthAnchor().constraintEqualToConstant(40), v->heightAnchor().constraintEqualToConstant(30)});
+    window->layoutIfNeeded();
+    auto other = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+    auto elsewhere = plain();
+    other->addSubview(elsewhere);
+    ui::LayoutConstraint::activate({elsewhere->topAnchor().constraintEqualTo(other->topAnchor(), 5),
+                                    elsewhere->heightAnchor().constraintEqualToConstant(20)});
+    other->layoutIfNeeded();
+
+    const auto before = ui::layout_engine::rebuildCount();
+    for (int i = 0; i < 5; ++i) {
+        auto passing = plain();
+        other->addSubview(passing);
+        passing->removeFromSuperview();
+        elsewhere->invalidateIntrinsicContentSize();
+        root->setNeedsLayout();
+        window->layoutIfNeeded();
+    }
+    EXPECT_EQ(ui::layout_engine::rebuildCount(), before) << "the other window's changes made this tree's solve again";
+    expectFrame(*v, {20, 10, 40, 30}, "placed as before");
+
+    // A view added to this tree is placed by a new solve.
+    auto added = plain();
+    root->addSubview(added);
+    ui::LayoutConstraint::activate({added->topAnchor().constraintEqualTo(v->bottomAnchor(), 4),
+                                    added->leadingAnchor().constraintEqualTo(v->leadingAnchor())});
+    window->layoutIfNeeded();
+    EXPECT_GT(ui::layout_engine::rebuildCount(), before);
+    EXPECT_EQ(added->frame().minY(), 44);
+
+    // A subtree moved from one window to the other is solved by the one it joined.
+    other->addSubview(added);
+    ui::LayoutConstraint::activate({added->topAnchor().constraintEqualTo(elsewhere->bottomAnchor(), 7)});
+    other->layoutIfNeeded();
+    window->layoutIfNeeded();
+    EXPECT_EQ(added->frame().minY(), 32) << "under `elsewhere`; its constraints to `v` now across trees are left out";
+    EXPECT_THAT(logged, Contains(HasSubstr("different trees")));
+}
+
+// Changes a pass takes in place (constants, priorities, natural sizes, fixed
+// frames, margins) must give the frames a solve made from scratch gives.
+TEST_F(Constraints, APassAfterChangesInPlaceGivesTheFramesOfAFreshSolve) {
+    auto stack = std::make_shared<ui::StackView>();
+    stack->translatesAutoresizingMaskIntoConstraints = false;
+    stack->axis = ui::StackView::Axis::vertical;
+    stack->spacing = 6;
+    root->addSubview(stack);
+    std::vector<std::shared_ptr<Sized>> rows;
+    for (int i = 0; i < 4; ++i) {
+        rows.push_back(std::make_shared<Sized>(ui::Size{100.0 + 10 * i, 20.0 + i}));
+        stack->addArrangedSubview(rows.back());
+    }
+    auto fixedBox = std::make_shared<ui::View>(ui::Rect{0, 300, 120, 40});
+    root->addSubview(fixedBox);
+    auto follower = plain();
+    root->addSubview(follower);
+    auto top = stack->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 12);
+    auto leading = stack->leadingAnchor().constraintEqualTo(root->layoutMarginsGuide().leadingAnchor());
+    auto trailing = stack->trailingAnchor().constraint(root->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual);
+    auto wide = stack->widthAnchor().constraintEqualToConstant(500);
+    wide->priority = 200;
+    auto under = follower->topAnchor().constraintEqualTo(fixedBox->bottomAnchor(), 8);
+    auto beside = follower->leadingAnchor().constraintEqualTo(fixedBox->trailingAnchor(), 4);
+    auto size = follower->heightAnchor().constraintEqualTo(stack->heightAnchor(), 0.5);
+    auto width = follower->widthAnchor().constraintEqualToConstant(60);
+    ui::LayoutConstraint::activate({top, leading, trailing, wide, under, beside, size, width});
+    window->layoutIfNeeded();
+
+    std::vector<ui::View*> views = {stack.get(), follower.get()};
+    for (auto& r : rows) views.push_back(r.get());
+    auto framesNow = [&] {
+        std::vector<ui::Rect> out;
+        for (auto* v : views) out.push_back(v->frame());
+        return out;
+    };
+    const std::vector<std::function<void()>> steps = {
+        [&] { top->setConstant(30); },
+        [&] { wide->priority = 800; },
+        [&] { rows[1]->setSize({260, 44}); },
+        [&] { fixedBox->setFrame({10, 320, 150, 60}); },
+        [&] { root->layoutMargins = {0, 24, 0, 24}; },
+        [&] { root->setSafeAreaInsets({47, 0, 34, 0}); },
+        [&] { trailing->setConstant(-200); },
+        [&] { wide->priority = 100; rows[3]->setSize({50, 70}); },
+    };
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        steps[k]();
+        root->setNeedsLayout();
+        window->layoutIfNeeded();
+        const auto inPlace = framesNow();
+        // Switching the engine on again makes every tree's solve afresh.
+        ui::layout_engine::setEnabled(true);
+        root->setNeedsLayout();
+        window->layoutIfNeeded();
+        const auto fresh = framesNow();
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            SCOPED_TRACE("view " + std::to_string(i));
+            EXPECT_NEAR(inPlace[i].minX(), fresh[i].minX(), 1e-6);
+            EXPECT_NEAR(inPlace[i].minY(), fresh[i].minY(), 1e-6);
+            EXPECT_NEAR(inPlace[i].width(), fresh[i].width(), 1e-6);
+            EXPECT_NEAR(inPlace[i].height(), fresh[i].height(), 1e-6);
+        }
+    }
+    // The steps did move things.
+    EXPECT_EQ(stack->frame().minY(), 47 + 30);
+    EXPECT_EQ(follower->frame().minY(), 388);
+}
+
+// A constraint whose constant is no number is told apart from a contradiction.
+TEST_F(Constraints, AConstantThatIsNoNumberIsLoggedAsSuch) {
+    auto v = plain();
+    v->accessibilityIdentifier = "box";
+    root->addSubview(v);
+    auto top = v->topAnchor().constraintEqualTo(root->topAnchor(), 10);
+    top->identifier = "box.top";
+    ui::LayoutConstraint::activate({top, v->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    v->widthAnchor().constraintEqualToConstant(40), v->heightAnchor().constraintEqualToConstant(40)});
+    window->layoutIfNeeded();
+    top->setConstant(std::nan(""));
+    window->layoutIfNeeded();
+    ASSERT_THAT(logged, SizeIs(1));
+    EXPECT_THAT(logged[0], HasSubstr("not a number"));
+    EXPECT_THAT(logged[0], HasSubstr("box.top"));
+    EXPECT_EQ(v->frame().width(), 40);
 }
 
 } // namespace constraint_layout_tests

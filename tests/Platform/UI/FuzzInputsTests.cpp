@@ -1,5 +1,6 @@
 // The fuzz targets' kept inputs (seeds and past findings) for images, HTML,
-// web pages and pages with scripts, replayed through the targets' properties.
+// web pages, pages with scripts and the layout solver, replayed through the
+// targets' properties.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "fuzz/FuzzReplay.hpp"
 #include "fuzz/HTMLFuzz.hpp"
 #include "fuzz/ImageFuzz.hpp"
+#include "fuzz/LayoutSolverFuzz.hpp"
 #include "fuzz/WebPageFuzz.hpp"
 #include "fuzz/WebScriptFuzz.hpp"
 
@@ -42,6 +44,20 @@ TEST(FuzzInputs, WebPagesKeepTheirPropertiesUnderAShortMutationRun) {
             }
         }
         drovo::fuzz::fuzzWebPage(input.data(), input.size());
+    }
+    drovo::fuzz::failureHandler() = nullptr;
+}
+
+// The solver's kept inputs, then a short run of random change streams (fixed
+// seed, so a failure repeats): each step checked against a fresh solve.
+TEST(FuzzInputs, TheLayoutSolverAgreesWithAFreshSolveAfterEveryChange) {
+    drovo::fuzz::replayFuzzInputs("layoutsolver", drovo::fuzz::fuzzLayoutSolver);
+    std::mt19937 random(133);
+    drovo::fuzz::failureHandler() = [](const char* property) { ADD_FAILURE() << "property does not hold: " << property; };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::uint8_t> input(64 + random() % 300);
+        for (auto& b : input) b = static_cast<std::uint8_t>(random());
+        drovo::fuzz::fuzzLayoutSolver(input.data(), input.size());
     }
     drovo::fuzz::failureHandler() = nullptr;
 }

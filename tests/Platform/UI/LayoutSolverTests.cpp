@@ -194,6 +194,44 @@ INSTANTIATE_TEST_SUITE_P(
                    {100, 300}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------- how priorities weigh
+
+// One variable pulled to 0 by `lowCount` constraints at `low` and to 10 by
+// `highCount` at `high`: which side wins. Required holds against any number
+// of optional; optional violations add up by weight, so close priorities
+// (250, 251) add up and distant ones (250, 750) do not.
+struct WeighCase {
+    const char* name;
+    double high;
+    int highCount;
+    double low;
+    int lowCount;
+    double expected;
+};
+void PrintTo(const WeighCase& c, std::ostream* os) { *os << c.name; }
+
+class SolverPriorities : public ::testing::TestWithParam<WeighCase> {};
+
+TEST_P(SolverPriorities, WeighAsDocumented) {
+    const WeighCase& c = GetParam();
+    Solver solver;
+    addVariables(solver, 1);
+    for (int i = 0; i < c.lowCount; ++i) addAll(solver, {fixed(0, 0, c.low)});
+    for (int i = 0; i < c.highCount; ++i) addAll(solver, {fixed(0, 10, c.high)});
+    EXPECT_NEAR(solver.value(0), c.expected, tolerance);
+    EXPECT_EQ(solver.troubles().pivotLimits, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutSolver, SolverPriorities,
+                         ::testing::Values(WeighCase{"requiredAgainstTwoHundredAt999", Solver::required, 1, 999, 200, 10},
+                                           WeighCase{"oneStepAboveWins", 251, 1, 250, 1, 10},
+                                           WeighCase{"twoAt250OutweighOneAt251", 251, 1, 250, 2, 0},
+                                           WeighCase{"750AgainstTwoHundredAt250", 750, 1, 250, 200, 10},
+                                           WeighCase{"999AgainstAHundredAt750", 999, 1, 750, 100, 10},
+                                           WeighCase{"999AgainstTwoHundredAt750", 999, 1, 750, 200, 0},
+                                           WeighCase{"250AgainstFiftyAt50", 250, 1, 50, 50, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- refusals
 
 struct ConflictCase {
@@ -202,6 +240,7 @@ struct ConflictCase {
     std::vector<Line> lines;
     Line conflict;
     std::vector<double> expected; // before and after the refusal
+    Result result = Result::unsatisfiable;
 };
 void PrintTo(const ConflictCase& c, std::ostream* os) { *os << c.name; }
 
@@ -219,7 +258,7 @@ TEST_P(SolverConflicts, AreRefusedAndLeaveTheSystemAsItWas) {
     expectValues(solver, c.expected);
 
     Solver::ConstraintId id = 12345;
-    EXPECT_EQ(solver.addConstraint(expressionOf(c.conflict), c.conflict.relation, c.conflict.priority, &id), Result::unsatisfiable);
+    EXPECT_EQ(solver.addConstraint(expressionOf(c.conflict), c.conflict.relation, c.conflict.priority, &id), c.result);
     EXPECT_EQ(id, 12345u);
     EXPECT_EQ(solver.constraintCount(), c.lines.size());
     expectValues(solver, c.expected);
@@ -255,9 +294,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {fixed(0, 100), atLeast(1, 60), atLeast(2, 60), fixed(1, 70, 250)},
                      {{{0, 1}, {1, -1}, {2, -1}}, 0},
                      {100, 70, 60}},
-        // a number that is not one, and a term of no variable
-        ConflictCase{"notANumber", 1, {fixed(0, 10)}, {{{0, 1}}, std::nan("")}, {10}},
-        ConflictCase{"unknownVariable", 1, {fixed(0, 10)}, {{{7, 1}}, -1}, {10}}),
+        // a number that is not one, and a term of no variable: input that is
+        // wrong in itself, told apart from a contradiction
+        ConflictCase{"notANumber", 1, {fixed(0, 10)}, {{{0, 1}}, std::nan("")}, {10}, Result::invalid},
+        ConflictCase{"unknownVariable", 1, {fixed(0, 10)}, {{{7, 1}}, -1}, {10}, Result::invalid}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutSolver, ARedundantRequiredConstraintIsAdded) {
