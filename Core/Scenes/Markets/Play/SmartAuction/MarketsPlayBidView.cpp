@@ -23,8 +23,6 @@
 
 namespace drovo {
 
-namespace layout = markets_layout;
-
 namespace {
 
 constexpr double bidScreenBottomInset = 80;

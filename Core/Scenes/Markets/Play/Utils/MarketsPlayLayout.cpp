@@ -28,36 +28,6 @@ constexpr double screenMargin = 16;
 // spare width goes to its texts' column, however many texts it stacks.
 constexpr float textHugging = LayoutPriority::defaultLow - 100;
 
-bool isInside(const ui::View& view, const ui::View& holder) {
-    for (auto v = view.superview(); v; v = v->superview())
-        if (v.get() == &holder) return true;
-    return false;
-}
-
-// A view outside the holder moves into it; one inside it stays.
-void adopt(const std::shared_ptr<ui::View>& view, ui::View& holder) {
-    if (!isInside(*view, holder)) holder.addSubview(view);
-    view->translatesAutoresizingMaskIntoConstraints = false;
-}
-
-void tie(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which, bool safeArea) {
-    adopt(view, holder);
-    auto& v = *view;
-    std::vector<LayoutConstraintPtr> out;
-    if (which & edges::top)
-        out.push_back(v.topAnchor().constraintEqualTo(safeArea ? holder.safeAreaTopAnchor() : holder.topAnchor(), insets.top));
-    if (which & edges::leading)
-        out.push_back(v.leadingAnchor().constraintEqualTo(
-            safeArea ? holder.safeAreaLeadingAnchor() : holder.leadingAnchor(), insets.left));
-    if (which & edges::bottom)
-        out.push_back(v.bottomAnchor().constraintEqualTo(
-            safeArea ? holder.safeAreaBottomAnchor() : holder.bottomAnchor(), -insets.bottom));
-    if (which & edges::trailing)
-        out.push_back(v.trailingAnchor().constraintEqualTo(
-            safeArea ? holder.safeAreaTrailingAnchor() : holder.trailingAnchor(), -insets.right));
-    LayoutConstraint::activate(out);
-}
-
 // A piece not yet placed by constraints that was made with a size (a field,
 // a badge) keeps it; one made without takes its content's.
 void keepFrameSize(ui::View& view) {
@@ -74,84 +44,12 @@ std::shared_ptr<ui::View> screenRoot() {
     return root;
 }
 
-std::shared_ptr<ui::View> contentHolder(ui::View& view) {
-    auto holder = std::make_shared<ui::View>(view.bounds());
-    holder->autoresizingMask = ui::flexibleSize;
-    holder->setBackgroundColor(ui::Color::clear());
-    view.addSubview(holder);
-    return holder;
-}
-
-void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
-    tie(view, holder, insets, which, false);
-}
-
-void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
-    tie(view, holder, insets, which, true);
-}
-
-void pinContent(ui::View& holder, Insets insets) {
-    if (holder.subviews().empty()) return;
-    const auto content = holder.subviews().back();
-    for (const auto& c : content->constraints())
-        if (c->secondItem().get() == &holder) return;
-    pin(content, holder, insets);
-}
-
-void fixSize(ui::View& view, double width, double height) {
-    view.translatesAutoresizingMaskIntoConstraints = false;
-    std::vector<LayoutConstraintPtr> sizes;
-    if (width >= 0) sizes.push_back(view.widthAnchor().constraintEqualToConstant(width));
-    if (height >= 0) sizes.push_back(view.heightAnchor().constraintEqualToConstant(height));
-    LayoutConstraint::activate(sizes);
-}
-
-void selfSizingRows(ui::TableView& table, double estimate) {
-    table.rowHeight = ui::TableView::automaticDimension;
-    table.estimatedRowHeight = estimate;
-}
-
 void pinHubCollection(ui::View& root, ui::View& collection) {
     const bool phone = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
     const auto view = collection.shared_from_this();
     pinToSafeArea(view, root, {}, edges::sides | edges::bottom);
-    tie(view, root, {}, edges::top, !phone);
-}
-
-std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views) {
-    auto stack = std::make_shared<ui::StackView>();
-    stack->axis = vertical ? ui::StackView::Axis::vertical : ui::StackView::Axis::horizontal;
-    stack->spacing = spacing;
-    for (const auto& view : views)
-        if (view) stack->addArrangedSubview(view);
-    return stack;
-}
-
-std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets) {
-    auto box = std::make_shared<ui::View>();
-    pin(inner, *box, insets);
-    return box;
-}
-
-std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets) {
-    auto holder = std::make_shared<ui::View>();
-    adopt(view, *holder);
-    ui::LayoutConstraint::activate(
-        {view->topAnchor().constraintEqualTo(holder->topAnchor(), insets.top),
-         holder->bottomAnchor().constraintEqualTo(view->bottomAnchor(), insets.bottom),
-         view->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), insets.left),
-         holder->trailingAnchor().constraint(view->trailingAnchor(), insets.right, ui::LayoutRelation::greaterThanOrEqual)});
-    return holder;
-}
-
-std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height) {
-    auto holder = std::make_shared<ui::View>();
-    adopt(view, *holder);
-    fixSize(*view, width, height);
-    ui::LayoutConstraint::activate({view->topAnchor().constraintEqualTo(holder->topAnchor()),
-                                    holder->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
-                                    holder->trailingAnchor().constraintEqualTo(view->trailingAnchor())});
-    return holder;
+    if (phone) pin(view, root, {}, edges::top);
+    else pinToSafeArea(view, root, {}, edges::top);
 }
 
 std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<ui::ScrollView>& scroll,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "Core/View/Layout.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Geometry.hpp"
 
@@ -22,48 +23,29 @@ class View;
 
 namespace drovo::markets_layout {
 
-using Views = std::vector<std::shared_ptr<ui::View>>;
-using Insets = ui::EdgeInsets;
-
-// Which edges pin and pinToSafeArea tie.
-namespace edges {
-constexpr unsigned top = 1, leading = 2, bottom = 4, trailing = 8, sides = leading | trailing, all = 15;
-}
+// The shapes every screen shares (Core/View/Layout.hpp), under the names the
+// markets' screens use.
+using layout::Insets;
+using layout::Views;
+namespace edges = layout::edges;
+using layout::adopt;
+using layout::atLeadingEdge;
+using layout::atTrailingEdge;
+using layout::boxed;
+using layout::center;
+using layout::centerX;
+using layout::centerY;
+using layout::contentHolder;
+using layout::fixSize;
+using layout::pin;
+using layout::pinContent;
+using layout::pinToSafeArea;
+using layout::selfSizingRows;
+using layout::stack;
 
 // A play screen's root view: the app's background colour; its container
 // gives it the screen's size.
 CORE_EXPORT std::shared_ptr<ui::View> screenRoot();
-
-// A subview that fills the view by its autoresizing mask, to pin a view's
-// content to while the view is being made (its own anchors need it owned,
-// which it is not in its constructor).
-CORE_EXPORT std::shared_ptr<ui::View> contentHolder(ui::View& view);
-
-// Ties the view's edges to the holder's, the insets inside. A view outside
-// the holder becomes its subview; one already inside it stays where it is.
-CORE_EXPORT void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {},
-                     unsigned which = edges::all);
-// The same to the holder's safe area.
-CORE_EXPORT void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {},
-                               unsigned which = edges::all);
-// Pins the holder's content (its last subview, which its constructor made)
-// to its edges, once: a view's own anchors only work once it is owned, so
-// its maker or its move into a superview does this, not its constructor.
-CORE_EXPORT void pinContent(ui::View& holder, Insets insets = {});
-// A width and a height the view keeps (a negative one is left free).
-CORE_EXPORT void fixSize(ui::View& view, double width, double height);
-// A stack of the views along the axis.
-CORE_EXPORT std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views);
-// A view holding `inner` at the insets (a text in its coloured box).
-CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets);
-
-// A row holding the view at its own width from its leading edge (at the inset).
-CORE_EXPORT std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets = {});
-// A row holding the view (of its size) at its trailing edge.
-CORE_EXPORT std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height);
-
-// A list whose rows size themselves around the row height they estimate.
-CORE_EXPORT void selfSizingRows(ui::TableView& table, double estimate);
 
 // The bid screens: the scroll view over the root's safe area above the
 // confirm button (pinned to the bottom at the margins), its content the stack

@@ -1,0 +1,135 @@
+#include "Core/View/Layout.hpp"
+
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace drovo::layout {
+
+namespace {
+
+using ui::LayoutConstraint;
+using ui::LayoutConstraintPtr;
+
+bool isInside(const ui::View& view, const ui::View& holder) {
+    for (auto v = view.superview(); v; v = v->superview())
+        if (v.get() == &holder) return true;
+    return false;
+}
+
+void tie(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which, bool safeArea) {
+    adopt(view, holder);
+    auto& v = *view;
+    std::vector<LayoutConstraintPtr> out;
+    if (which & edges::top)
+        out.push_back(v.topAnchor().constraintEqualTo(safeArea ? holder.safeAreaTopAnchor() : holder.topAnchor(), insets.top));
+    if (which & edges::leading)
+        out.push_back(v.leadingAnchor().constraintEqualTo(safeArea ? holder.safeAreaLeadingAnchor() : holder.leadingAnchor(),
+                                                          insets.left));
+    if (which & edges::bottom)
+        out.push_back(v.bottomAnchor().constraintEqualTo(safeArea ? holder.safeAreaBottomAnchor() : holder.bottomAnchor(),
+                                                         -insets.bottom));
+    if (which & edges::trailing)
+        out.push_back(v.trailingAnchor().constraintEqualTo(
+            safeArea ? holder.safeAreaTrailingAnchor() : holder.trailingAnchor(), -insets.right));
+    LayoutConstraint::activate(out);
+}
+
+} // namespace
+
+void adopt(const std::shared_ptr<ui::View>& view, ui::View& holder) {
+    if (!isInside(*view, holder)) holder.addSubview(view);
+    view->translatesAutoresizingMaskIntoConstraints = false;
+}
+
+std::shared_ptr<ui::View> contentHolder(ui::View& view) {
+    auto holder = std::make_shared<ui::View>(view.bounds());
+    holder->autoresizingMask = ui::flexibleSize;
+    holder->setBackgroundColor(ui::Color::clear());
+    view.addSubview(holder);
+    return holder;
+}
+
+void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
+    tie(view, holder, insets, which, false);
+}
+
+void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
+    tie(view, holder, insets, which, true);
+}
+
+void pinContent(ui::View& holder, Insets insets) {
+    if (holder.subviews().empty()) return;
+    const auto content = holder.subviews().back();
+    for (const auto& c : content->constraints())
+        if (c->secondItem().get() == &holder) return;
+    pin(content, holder, insets);
+}
+
+void centerX(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset) {
+    adopt(view, holder);
+    view->centerXAnchor().constraintEqualTo(holder.centerXAnchor(), offset)->setActive(true);
+}
+
+void centerY(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset) {
+    adopt(view, holder);
+    view->centerYAnchor().constraintEqualTo(holder.centerYAnchor(), offset)->setActive(true);
+}
+
+void center(const std::shared_ptr<ui::View>& view, ui::View& holder, ui::Point offset) {
+    centerX(view, holder, offset.x);
+    centerY(view, holder, offset.y);
+}
+
+void fixSize(ui::View& view, double width, double height) {
+    view.translatesAutoresizingMaskIntoConstraints = false;
+    std::vector<LayoutConstraintPtr> sizes;
+    if (width >= 0) sizes.push_back(view.widthAnchor().constraintEqualToConstant(width));
+    if (height >= 0) sizes.push_back(view.heightAnchor().constraintEqualToConstant(height));
+    LayoutConstraint::activate(sizes);
+}
+
+std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views) {
+    auto stack = std::make_shared<ui::StackView>();
+    stack->axis = vertical ? ui::StackView::Axis::vertical : ui::StackView::Axis::horizontal;
+    stack->spacing = spacing;
+    for (const auto& view : views)
+        if (view) stack->addArrangedSubview(view);
+    return stack;
+}
+
+std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets) {
+    auto box = std::make_shared<ui::View>();
+    pin(inner, *box, insets);
+    return box;
+}
+
+std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets) {
+    auto holder = std::make_shared<ui::View>();
+    adopt(view, *holder);
+    LayoutConstraint::activate(
+        {view->topAnchor().constraintEqualTo(holder->topAnchor(), insets.top),
+         holder->bottomAnchor().constraintEqualTo(view->bottomAnchor(), insets.bottom),
+         view->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), insets.left),
+         holder->trailingAnchor().constraint(view->trailingAnchor(), insets.right, ui::LayoutRelation::greaterThanOrEqual)});
+    return holder;
+}
+
+std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height) {
+    auto holder = std::make_shared<ui::View>();
+    adopt(view, *holder);
+    fixSize(*view, width, height);
+    LayoutConstraint::activate({view->topAnchor().constraintEqualTo(holder->topAnchor()),
+                                holder->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
+                                holder->trailingAnchor().constraintEqualTo(view->trailingAnchor())});
+    return holder;
+}
+
+void selfSizingRows(ui::TableView& table, double estimate) {
+    table.rowHeight = ui::TableView::automaticDimension;
+    table.estimatedRowHeight = estimate;
+}
+
+} // namespace drovo::layout

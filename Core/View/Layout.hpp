@@ -1,0 +1,69 @@
+#pragma once
+// The few shapes every screen's layout is made of, by constraints and stacks
+// so that each follows the screen's size: edges pinned to a holder (or its
+// safe area), a view centred in one, a fixed size, stacks, a view boxed at
+// insets or held at one edge of a row, and self-sizing lists. Each feature
+// lays its screens out with these; its own helpers build on them.
+#include <memory>
+#include <vector>
+
+#include "CoreExport.hpp"
+#include "Platform/UI/Geometry.hpp"
+
+namespace ui {
+class StackView;
+class TableView;
+class View;
+} // namespace ui
+
+namespace drovo::layout {
+
+using Views = std::vector<std::shared_ptr<ui::View>>;
+using Insets = ui::EdgeInsets;
+
+// Which edges pin and pinToSafeArea tie.
+namespace edges {
+constexpr unsigned top = 1, leading = 2, bottom = 4, trailing = 8, sides = leading | trailing, all = 15;
+}
+
+// A view outside the holder becomes its subview (one already inside it, at
+// any depth, stays where it is); either way constraints place it from now on.
+CORE_EXPORT void adopt(const std::shared_ptr<ui::View>& view, ui::View& holder);
+
+// A subview that fills the view by its autoresizing mask, to pin a view's
+// content to while the view is being made (its own anchors need it owned,
+// which it is not in its constructor).
+CORE_EXPORT std::shared_ptr<ui::View> contentHolder(ui::View& view);
+
+// Ties the view's edges to the holder's, the insets inside (adopting it).
+CORE_EXPORT void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {},
+                     unsigned which = edges::all);
+// The same to the holder's safe area.
+CORE_EXPORT void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {},
+                               unsigned which = edges::all);
+// Pins the holder's content (its last subview, which its constructor made)
+// to its edges, once: a view's own anchors only work once it is owned, so
+// its maker or its move into a superview does this, not its constructor.
+CORE_EXPORT void pinContent(ui::View& holder, Insets insets = {});
+
+// Centres the view on the holder (adopting it), moved by `offset`; on one
+// axis only with centerX or centerY.
+CORE_EXPORT void center(const std::shared_ptr<ui::View>& view, ui::View& holder, ui::Point offset = {});
+CORE_EXPORT void centerX(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0);
+CORE_EXPORT void centerY(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0);
+
+// A width and a height the view keeps (a negative one is left free).
+CORE_EXPORT void fixSize(ui::View& view, double width, double height);
+// A stack of the views along the axis (null entries left out).
+CORE_EXPORT std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views);
+// A view holding `inner` at the insets (a text in its coloured box).
+CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets);
+// A row holding the view at its own width from its leading edge (at the inset).
+CORE_EXPORT std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets = {});
+// A row holding the view (of its size) at its trailing edge.
+CORE_EXPORT std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height);
+
+// A list whose rows size themselves around the row height they estimate.
+CORE_EXPORT void selfSizingRows(ui::TableView& table, double estimate);
+
+} // namespace drovo::layout
