@@ -25,6 +25,7 @@ const char* usage() {
     static const std::string text =
         std::string("usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
            "             [--virtual-clock] [--verbose] [--window] [--tablet] [--camera-picture FILE]\n"
+           "             [--audio-in FILE] [--audio-out FILE] [--microphone granted|denied]\n"
            "  --data-dir DIR     folder of the database, caches and preferences\n"
            "  --config FILE      the application's configuration file (JSON)\n"
            "  --tracking STATUS  the tracking answer to start with (kept in the data folder)\n"
@@ -33,6 +34,9 @@ const char* usage() {
            "  --window           the screen in a desktop window too (mouse and keyboard as touches)\n"
            "  --tablet           a tablet's screen in place of a phone's\n"
            "  --camera-picture FILE  what the cameras see (PNG or JPEG; a drawn test card without it)\n"
+           "  --audio-in FILE    what the microphone hears (a sound file; no microphone without it)\n"
+           "  --audio-out FILE   where the speaker's sound goes (a WAV file)\n"
+           "  --microphone ANSWER  the answer to the microphone's permission request (granted by default)\n"
            "console ") +
         ui::Console::help();
     return text.c_str();
@@ -64,6 +68,16 @@ ParsedOptions parseOptions(int argc, char** argv) {
         else if (arg == "--window") result.options.window = true;
         else if (arg == "--tablet") result.options.tablet = true;
         else if (arg == "--camera-picture") takeValue(result.options.cameraPicture);
+        else if (arg == "--audio-in") takeValue(result.options.audioIn);
+        else if (arg == "--audio-out") takeValue(result.options.audioOut);
+        else if (arg == "--microphone") {
+            if (i + 1 >= argc) result.error = "--microphone needs a value";
+            else {
+                result.options.microphone = argv[++i];
+                if (result.options.microphone != "granted" && result.options.microphone != "denied")
+                    result.error = "--microphone takes granted or denied";
+            }
+        }
         else if (arg == "--help" || arg == "-h") result.options.showHelp = true;
         else result.error = "unknown option " + std::string(arg);
         if (!result.error.empty()) return result;

@@ -21,6 +21,12 @@ struct Options {
     bool tablet = false;
     // The picture the cameras see (PNG or JPEG); empty: a drawn test card.
     std::filesystem::path cameraPicture;
+    // The sound the microphone hears (any sound file); empty: no microphone.
+    std::filesystem::path audioIn;
+    // The WAV file the speaker writes what it plays into; empty: kept nowhere.
+    std::filesystem::path audioOut;
+    // The answer to the microphone's permission request: "granted" or "denied".
+    std::string microphone = "granted";
     bool showHelp = false;
 };
 
@@ -30,7 +36,8 @@ struct ParsedOptions {
 };
 
 // --data-dir DIR (default: $XDG_DATA_HOME/drovo or ~/.local/share/drovo), --config FILE,
-// --tracking STATUS, --virtual-clock, --verbose, --window, --tablet, --camera-picture FILE, --help.
+// --tracking STATUS, --virtual-clock, --verbose, --window, --tablet, --camera-picture FILE,
+// --audio-in FILE, --audio-out FILE, --microphone granted|denied, --help.
 ParsedOptions parseOptions(int argc, char** argv);
 const char* usage();
 

@@ -37,6 +37,7 @@
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Audio/AudioDevice.hpp"
 #include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
@@ -46,6 +47,7 @@
 #include "Platform/Services/WebPageHTTPLoader.hpp"
 #include "Platform/Services/Chat/HttpChatClient.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
+#include "Platform/Services/Chat/ChatAudioDevices.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
 #include "Platform/UI/Application.hpp"
@@ -285,6 +287,14 @@ int main(int argc, char** argv) {
                          picture.error().localizedDescription().c_str());
             return 1;
         }
+    if (!options.audioIn.empty())
+        if (auto heard = audio::AudioDevice::shared().setInputFile(options.audioIn.string()); heard.isFailure()) {
+            std::fprintf(stderr, "drovo: cannot use %s as the microphone's sound: %s\n", options.audioIn.c_str(),
+                         heard.error().localizedDescription().c_str());
+            return 1;
+        }
+    if (!options.audioOut.empty()) audio::AudioDevice::shared().setOutputFile(options.audioOut.string());
+    services::ChatAudioSession::shared().answerRequestsWith(options.microphone == "granted");
     if (options.virtualClock) {
         dispatch::TestMode::enable();
         // The virtual clock starts at today's date, as the back-end's season

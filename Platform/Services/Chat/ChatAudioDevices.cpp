@@ -1,11 +1,14 @@
 #include "Platform/Services/Chat/ChatAudioDevices.hpp"
 
+#include <atomic>
 #include <cmath>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <mutex>
 
+#include "Platform/Audio/AudioDevice.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
@@ -13,8 +16,9 @@ namespace services {
 
 namespace {
 
-// "DRVA", then the recorded length in microseconds (8 bytes, little end first).
-constexpr std::uint8_t chatAudioMagic[4] = {'D', 'R', 'V', 'A'};
+// The rate and bit rate a recording is written at when its settings name none.
+constexpr int chatRecordingRate = 12000;
+std::atomic<unsigned> chatRecordingCount{0};
 
 std::map<std::string, fnd::Data>& chatAudioServed() {
     static std::map<std::string, fnd::Data> served;
@@ -64,7 +68,13 @@ std::optional<fnd::Error> ChatAudioSession::overrideOutputToSpeaker() {
     return std::nullopt;
 }
 
-void ChatAudioSession::requestRecordPermission(std::function<void(bool)> answer) { requests_.push_back(std::move(answer)); }
+void ChatAudioSession::requestRecordPermission(std::function<void(bool)> answer) {
+    requests_.push_back(std::move(answer));
+    if (!automaticAnswer_) return;
+    const bool granted = *automaticAnswer_;
+    // As the system's sheet would: on a later turn, never inside the request.
+    dispatch::Queue::main()->async([granted] { ChatAudioSession::shared().answerRecordPermission(granted); });
+}
 
 void ChatAudioSession::answerRecordPermission(bool granted) {
     permission_ = granted ? ChatRecordPermission::granted : ChatRecordPermission::denied;
@@ -89,17 +99,29 @@ std::shared_ptr<ChatAudioRecorder> ChatAudioRecorder::make(std::string filePath,
 
 bool ChatAudioRecorder::record() {
     if (recordingSince_ || !ChatAudioSession::shared().isActive()) return false;
+    if (audio::AudioDevice::shared().startCapture().isFailure()) return false;
+    heard_.clear();
     recordingSince_ = dispatch::Clock::uptime();
     return true;
 }
 
 void ChatAudioRecorder::stop() {
     if (!recordingSince_) return;
+    auto& device = audio::AudioDevice::shared();
+    auto more = device.takeCaptured();
+    heard_.insert(heard_.end(), more.begin(), more.end());
+    device.stopCapture();
     recorded_ = dispatch::Clock::uptime() - *recordingSince_;
     recordingSince_.reset();
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-    (void)fnd::FileManager::defaultManager().writeAtomically(path_, recordingBytes(recorded_));
+    const int rate = settings_.sampleRate > 0 ? static_cast<int>(settings_.sampleRate) : chatRecordingRate;
+    audio::AudioClip clip{audio::AudioDevice::sampleRate, std::move(heard_)};
+    heard_.clear();
+    // Nothing heard, or a file that cannot be written: no file, which the
+    // composer reads as a recording that failed.
+    if (clip.samples.empty() || audio::AudioFile::writeAAC(clip, path_, rate).isFailure())
+        (void)fnd::FileManager::defaultManager().removeItem(path_);
 }
 
 double ChatAudioRecorder::currentTime() const {
@@ -107,17 +129,25 @@ double ChatAudioRecorder::currentTime() const {
 }
 
 fnd::Data ChatAudioRecorder::recordingBytes(double seconds) {
-    fnd::Data bytes(chatAudioMagic, chatAudioMagic + 4);
-    auto ms = static_cast<std::uint64_t>(std::llround(std::max(0.0, seconds) * 1'000'000));
-    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(ms >> (8 * i)));
+    audio::AudioClip silence{chatRecordingRate,
+                             std::vector<std::int16_t>(static_cast<std::size_t>(std::max(0.0, seconds) * chatRecordingRate), 0)};
+    const auto path = (std::filesystem::temp_directory_path() /
+                       ("drovo-recording-" + std::to_string(::getpid()) + "-" + std::to_string(++chatRecordingCount) + ".m4a"))
+                          .string();
+    fnd::Data bytes;
+    if (audio::AudioFile::writeAAC(silence, path, chatRecordingRate).isSuccess()) {
+        if (auto read = fnd::FileManager::defaultManager().contents(path); read.isSuccess()) bytes = read.value();
+    }
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
     return bytes;
 }
 
 std::optional<double> ChatAudioRecorder::recordedLength(const fnd::Data& bytes) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), chatAudioMagic, 4) != 0) return std::nullopt;
-    std::uint64_t ms = 0;
-    for (int i = 0; i < 8; ++i) ms |= static_cast<std::uint64_t>(bytes[static_cast<std::size_t>(4 + i)]) << (8 * i);
-    return static_cast<double>(ms) / 1'000'000;
+    // Decoded at a low rate: only the length is wanted.
+    auto sound = audio::AudioFile::read(bytes, 8000);
+    if (sound.isFailure()) return std::nullopt;
+    return sound.value().duration();
 }
 
 std::vector<std::shared_ptr<ChatAudioRecorder>> ChatAudioRecorder::recorders() { return chatAudioRecorders(); }
@@ -127,10 +157,20 @@ void ChatAudioRecorder::forgetRecorders() { chatAudioRecorders().clear(); }
 
 ChatPlayerItem::ChatPlayerItem(std::string address) : address_(std::move(address)) {}
 
+const std::optional<audio::AudioClip>& ChatPlayerItem::sound() const {
+    if (!decoded_) {
+        decoded_ = true;
+        if (auto bytes = chatAudioBytes(address_)) {
+            auto read = audio::AudioFile::read(*bytes, audio::AudioDevice::sampleRate);
+            if (read.isSuccess()) sound_ = std::move(read).value();
+        }
+    }
+    return sound_;
+}
+
 double ChatPlayerItem::duration() const {
-    auto bytes = chatAudioBytes(address_);
-    auto length = bytes ? ChatAudioRecorder::recordedLength(*bytes) : std::nullopt;
-    return length ? *length : std::numeric_limits<double>::infinity();
+    const auto& clip = sound();
+    return clip ? clip->duration() : std::numeric_limits<double>::infinity();
 }
 
 void ChatPlayerItem::seek(double seconds) { position_ = std::max(0.0, seconds); }
@@ -164,6 +204,7 @@ void ChatAudioPlayer::replaceCurrentItem(std::shared_ptr<ChatPlayerItem> item) {
 
 void ChatAudioPlayer::pause() {
     advance();
+    if (playingSince_) audio::AudioDevice::shared().pause();
     playingSince_.reset();
     ++generation_;
     if (timer_) {
@@ -189,6 +230,7 @@ void ChatAudioPlayer::play() {
         if (!self || self->generation_ != generation) return;
         self->positionAtStart_ = self->item_->position_;
         self->playingSince_ = dispatch::Clock::uptime();
+        audio::AudioDevice::shared().play(*self->item_->sound(), self->positionAtStart_);
         self->setStatus(ChatTimeControlStatus::playing);
         self->timer_ = dispatch::Timer::scheduled(dispatch::Queue::main(), 0.5, true, [weak](dispatch::Timer&) {
             if (auto player = weak.lock()) player->tick();

@@ -1,14 +1,14 @@
 #pragma once
-// The voice messages' audio devices, as the platform offers them and a test
-// drives them: the shared audio session (category, mode, activation, the
-// microphone's record permission, whose request the test answers, and the
-// output override to the loudspeaker, which can be scripted to fail), a
-// recorder that writes its file when stopped (a small header carrying the
-// recorded length on the virtual clock), and an item player (one current
-// item, time-control status, seeks, a periodic time observer on the main
-// queue, the end-of-item callback) whose items read their duration from
-// that header (indefinite for other bytes). Nothing is heard. Main thread
-// only, as the platform's audio objects are used.
+// The voice messages' audio devices over the program's microphone and
+// speaker (audio::AudioDevice): the shared audio session (category, mode,
+// activation, the microphone's record permission, whose request the program
+// answers by its option or a test answers, and the output override to the
+// loudspeaker, which can be scripted to fail), a recorder that hears the
+// microphone and writes AAC into its .m4a file when stopped, and an item
+// player (one current item, time-control status, seeks, a periodic time
+// observer on the main queue, the end-of-item callback) that decodes its
+// item's file and plays it through the speaker. Main thread only, as the
+// platform's audio objects are used.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Audio/AudioFile.hpp"
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "ServicesExport.hpp"
@@ -43,8 +44,11 @@ public:
     bool isOutputOverriddenToSpeaker() const { return speaker_; }
 
     ChatRecordPermission recordPermission() const { return permission_; }
-    // Asks the person; the answer comes when the test gives it.
+    // Asks the person; the answer comes on a later main-queue turn where the
+    // program set one (answerRequestsWith), else when the test gives it.
     void requestRecordPermission(std::function<void(bool granted)> answer);
+    // The program's answer to every request (its option); none: a test answers.
+    void answerRequestsWith(std::optional<bool> granted) { automaticAnswer_ = granted; }
 
     // -- The test --
     void setRecordPermission(ChatRecordPermission permission) { permission_ = permission; }
@@ -65,6 +69,7 @@ private:
     ChatRecordPermission permission_ = ChatRecordPermission::undetermined;
     std::vector<std::function<void(bool)>> requests_;
     std::optional<fnd::Error> categoryFailure_, speakerFailure_;
+    std::optional<bool> automaticAnswer_;
 };
 
 struct ChatAudioRecorderSettings {
@@ -75,8 +80,9 @@ struct ChatAudioRecorderSettings {
     bool operator==(const ChatAudioRecorderSettings&) const = default;
 };
 
-// Records into its file between record() and stop(); the file holds the
-// recorded length. Refuses to record while the session is not active.
+// Records the microphone between record() and stop() and writes what it
+// heard into its file as AAC at the settings' rate, mono. Refuses to record
+// while the session is not active or the machine has no microphone.
 class SERVICES_EXPORT ChatAudioRecorder {
 public:
     ChatAudioRecorder(std::string filePath, ChatAudioRecorderSettings settings);
@@ -90,9 +96,10 @@ public:
     const std::string& filePath() const { return path_; }
     const ChatAudioRecorderSettings& settings() const { return settings_; }
 
-    // The bytes of a recording of that length, as the recorder writes them.
+    // A recording of that length: silence as AAC at 12 kHz mono (what tests
+    // and the sample back-end serve as a voice message).
     static fnd::Data recordingBytes(double seconds);
-    // The length a recording's bytes carry; none for other bytes.
+    // The length of a recording's sound; none for bytes that are no sound.
     static std::optional<double> recordedLength(const fnd::Data& bytes);
     // Every recorder made so far, oldest first (the test's view).
     static std::vector<std::shared_ptr<ChatAudioRecorder>> recorders();
@@ -103,6 +110,7 @@ private:
     ChatAudioRecorderSettings settings_;
     std::optional<double> recordingSince_;
     double recorded_ = 0;
+    std::vector<std::int16_t> heard_;
 };
 
 enum class ChatTimeControlStatus { paused, waitingToPlayAtSpecifiedRate, playing };
@@ -117,6 +125,8 @@ public:
     double currentTime() const { return position_; }
     bool hasFailed() const { return failed_; }
     void seek(double seconds);
+    // The decoded sound (at the speaker's rate); none for bytes that are no sound.
+    const std::optional<audio::AudioClip>& sound() const;
 
     // Bytes the test serves for an address that is no file (a remote message).
     static void serve(const std::string& address, fnd::Data bytes);
@@ -127,6 +137,8 @@ private:
     std::string address_;
     double position_ = 0;
     bool failed_ = false;
+    mutable bool decoded_ = false;
+    mutable std::optional<audio::AudioClip> sound_;
 };
 
 class SERVICES_EXPORT ChatAudioPlayer : public std::enable_shared_from_this<ChatAudioPlayer> {

@@ -3,7 +3,9 @@
 // through the conversation's one player.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <unistd.h>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
@@ -15,6 +17,9 @@
 #include "Core/Scenes/Chat/Conversation/ChatConversationCells.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
 #include "Core/Scenes/Chat/Conversation/ConversationTestSupport.hpp"
+#include "Platform/Audio/AudioDevice.hpp"
+#include "Platform/Audio/AudioFile.hpp"
+#include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/UUID.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -27,11 +32,34 @@
 namespace drovo::test {
 namespace {
 
+// A tone of `hertz` lasting `seconds`, at the device's rate.
+audio::AudioClip tone(double hertz, double seconds) {
+    audio::AudioClip clip{audio::AudioDevice::sampleRate, {}};
+    const auto count = static_cast<std::size_t>(seconds * clip.sampleRate);
+    for (std::size_t i = 0; i < count; ++i)
+        clip.samples.push_back(static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * hertz * double(i) / clip.sampleRate)));
+    return clip;
+}
+
+// The frequency of a clip's sound from its rising zero crossings.
+double frequencyOf(const audio::AudioClip& clip) {
+    std::size_t rises = 0;
+    for (std::size_t i = 1; i < clip.samples.size(); ++i)
+        if (clip.samples[i - 1] < 0 && clip.samples[i] >= 0) ++rises;
+    return clip.duration() > 0 ? double(rises) / clip.duration() : 0;
+}
+
 class ChatVoiceTest : public ConversationTest {
 protected:
     void SetUp() override {
         ConversationTest::SetUp();
         services::ChatAudioSession::shared().reset();
+        // The microphone hears a 440 Hz tone for ten seconds.
+        folder = std::filesystem::temp_directory_path() / ("drovo-voice-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(audio::AudioFile::writeWAV(tone(440, 10), (folder / "tone.wav").string()).isSuccess());
+        ASSERT_TRUE(audio::AudioDevice::shared().setInputFile((folder / "tone.wav").string()).isSuccess());
+        audio::AudioDevice::shared().setOutputFile((folder / "out.wav").string());
         // The system's symbols the player shows.
         for (const char* symbol : {"play.fill", "pause.fill", "mic.fill", "trash.fill"}) ui::Image::registerSymbol(symbol);
     }
@@ -43,7 +71,11 @@ protected:
         services::ChatPlayerItem::forgetServed();
         services::ChatAudioPlayer::setBufferingTime(0);
         services::ChatAudioRecorder::forgetRecorders();
+        audio::AudioDevice::shared().reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
+    std::filesystem::path folder;
     void open() {
         makeGroup();
         chat->conversations().seedMessages("url-g", {mine(1, at(2024, 3, 1))});
@@ -110,6 +142,16 @@ TEST_F(ChatVoiceTest, HoldingThePanelRecordsAndSendingHandsTheRecordingOn) {
     settle();
     EXPECT_FALSE(composer()->senderView->isHidden()) << "the sender face is in front";
     EXPECT_FALSE(session.isActive());
+    // What the microphone heard, as AAC at 12 kHz, mono.
+    auto info = audio::AudioFile::probe(recorder->filePath());
+    ASSERT_TRUE(info.isSuccess()) << info.error().localizedDescription();
+    EXPECT_EQ(info.value().codec, "aac");
+    EXPECT_EQ(info.value().sampleRate, 12000);
+    EXPECT_EQ(info.value().channels, 1);
+    EXPECT_NEAR(info.value().duration, 2.3456, 0.05);
+    auto heard = audio::AudioFile::read(recorder->filePath(), audio::AudioDevice::sampleRate);
+    ASSERT_TRUE(heard.isSuccess());
+    EXPECT_NEAR(frequencyOf(heard.value()), 440, 10);
 
     ASSERT_TRUE(UIDriver(window).tap("ChatAudioSender.send"));
     settle();
@@ -120,7 +162,11 @@ TEST_F(ChatVoiceTest, HoldingThePanelRecordsAndSendingHandsTheRecordingOn) {
     ASSERT_TRUE(sends[0].file->fileName);
     const auto name = *sends[0].file->fileName;
     EXPECT_TRUE(fnd::UUID::fromString(name.substr(0, name.size() - 4)).has_value());
-    EXPECT_EQ(fnd::json::parse(sends[0].file->data).value(), fnd::json::parse(R"({"type":2,"mediaDuration":2345})").value());
+    // The length the file holds: what was heard, up to the encoder's last whole frame (1,024 samples).
+    const auto payload = fnd::json::parse(sends[0].file->data).value();
+    ASSERT_TRUE(payload.find("type") && payload.find("mediaDuration"));
+    EXPECT_EQ(payload.find("type")->asInteger(), 2);
+    EXPECT_NEAR(static_cast<double>(payload.find("mediaDuration")->asInteger().value_or(0)), 2345, 1024.0 * 1000 / 12000);
     EXPECT_FALSE(std::filesystem::exists(recorder->filePath())) << "the composer removes its file after sending";
     EXPECT_TRUE(composer()->senderView->isHidden());
 
@@ -166,6 +212,23 @@ TEST_F(ChatVoicePlaybackTest, StartingAnotherMessagePausesTheFirstWhichResumesWh
     play(1);
     EXPECT_EQ(a->currentTime.value(), 3) << "it continues from there";
     EXPECT_EQ(b->state.value(), ChatAudioMessageState::paused);
+}
+
+TEST_F(ChatVoicePlaybackTest, AMessageIsHeardThroughTheSpeakerUntilPaused) {
+    const auto path = (folder / "voice.m4a").string();
+    ASSERT_TRUE(audio::AudioFile::writeAAC(tone(660, 3), path, 12000).isSuccess());
+    auto bytes = fnd::FileManager::defaultManager().contents(path);
+    ASSERT_TRUE(bytes.isSuccess());
+    services::ChatPlayerItem::serve("https://chat.invalid/tone.m4a", bytes.value());
+    auto a = ChatAudioMessageCellPlayerViewModel::make(fnd::URL::fromString("https://chat.invalid/tone.m4a"), player, 3000);
+    a->togglePlayback();
+    play(1.5);
+    a->togglePlayback();
+    dispatch::TestMode::runUntilIdle();
+    auto out = audio::AudioFile::read((folder / "out.wav").string(), audio::AudioDevice::sampleRate);
+    ASSERT_TRUE(out.isSuccess()) << out.error().localizedDescription();
+    EXPECT_NEAR(out.value().duration(), 1.5, 0.1) << "a second and a half played, then paused";
+    EXPECT_NEAR(frequencyOf(out.value()), 660, 10);
 }
 
 TEST_F(ChatVoicePlaybackTest, PlayedToTheEndShowsPlaySliderAtZeroAndTheDuration) {
