@@ -383,7 +383,12 @@ Console::Reply Console::execute(const std::string& rawLine) {
         std::string target;
         for (const auto& word : words) target += (target.empty() ? "" : " ") + word;
         if (target.empty()) return consoleError("press needs a target and, if not half a second, the SECONDS to hold it");
-        result = actions.press(target, seconds);
+        // The finger stays down for the rest of the hold as the clock moves
+        // (a recording panel records that long).
+        result = actions.press(target, seconds, [&](double rest) {
+            settle();
+            if (hooks_.wait) hooks_.wait(rest);
+        });
     } else if (command == "back") {
         if (!rest.empty()) return consoleError("back takes no argument");
         result = goBack(*window, true);

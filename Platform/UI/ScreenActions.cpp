@@ -399,14 +399,15 @@ ActionResult ScreenActions::holdAt(Point point, double seconds, std::shared_ptr<
     return ActionResult::failure("nothing at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ") takes a long press");
 }
 
-ActionResult ScreenActions::pressAt(Point point, double seconds) const {
+ActionResult ScreenActions::pressAt(Point point, double seconds, const std::function<void(double)>& whileHeld) const {
     std::shared_ptr<LongPressGestureRecognizer> held;
     auto result = holdAt(point, seconds, held);
+    if (held && whileHeld && seconds > held->minimumPressDuration) whileHeld(seconds - held->minimumPressDuration);
     if (held) held->release();
     return result;
 }
 
-ActionResult ScreenActions::press(const std::string& target, double seconds) const {
+ActionResult ScreenActions::press(const std::string& target, double seconds, const std::function<void(double)>& whileHeld) const {
     auto v = find(target);
     if (v && !v->isEffectivelyVisible())
         for (const auto& shown : findAll([&](const View& view) { return view.accessibilityIdentifier == target; }))
@@ -418,7 +419,7 @@ ActionResult ScreenActions::press(const std::string& target, double seconds) con
     if (!v) v = findByText(target);
     if (!v || !v->isEffectivelyVisible()) return ActionResult::failure("no \"" + target + "\" on screen");
     const Rect b = v->bounds();
-    return pressAt(v->convert(Point{b.midX(), b.midY()}, root_.get()), seconds);
+    return pressAt(v->convert(Point{b.midX(), b.midY()}, root_.get()), seconds, whileHeld);
 }
 
 ActionResult ScreenActions::type(const std::string& identifier, const std::string& text) const {

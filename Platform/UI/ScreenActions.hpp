@@ -65,9 +65,12 @@ public:
     // beside it, a button with a menu shows that. A hold too short for any
     // of them is a tap.
     ActionResult holdAt(Point point, double seconds, std::shared_ptr<LongPressGestureRecognizer>& held) const;
-    // The same, then the lift; by identifier or shown text, at the target's middle.
-    ActionResult pressAt(Point point, double seconds) const;
-    ActionResult press(const std::string& identifierOrText, double seconds) const;
+    // The same, then the lift; by identifier or shown text, at the target's
+    // middle. Once a recogniser has begun, `whileHeld` is given the rest of
+    // the hold (past its minimum duration) to let pass before the lift.
+    ActionResult pressAt(Point point, double seconds, const std::function<void(double)>& whileHeld = {}) const;
+    ActionResult press(const std::string& identifierOrText, double seconds,
+                       const std::function<void(double)>& whileHeld = {}) const;
     // The system's long press: how long a context menu's hold lasts.
     static constexpr double longPressSeconds = 0.5;
     // Types into a text field, text view or search bar; a date picker takes the text as a

@@ -5,12 +5,30 @@
 #include "TourSupport.hpp"
 
 #include <cctype>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
+
+#include "Platform/Audio/AudioFile.hpp"
 
 namespace drovo::tour {
 
 namespace {
+
+// A tone of `hertz` for `seconds`, and its frequency read back from the
+// rising zero crossings.
+audio::AudioClip chatTourTone(double hertz, double seconds) {
+    audio::AudioClip clip{24000, {}};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(seconds * clip.sampleRate); ++i)
+        clip.samples.push_back(static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * hertz * double(i) / clip.sampleRate)));
+    return clip;
+}
+double chatTourFrequency(const audio::AudioClip& clip) {
+    std::size_t rises = 0;
+    for (std::size_t i = 1; i < clip.samples.size(); ++i)
+        if (clip.samples[i - 1] < 0 && clip.samples[i] >= 0) ++rises;
+    return clip.duration() > 0 ? double(rises) / clip.duration() : 0;
+}
 
 // The answer the back-end has booked last (the other member's next words).
 std::string chatTourBookedAnswer(sample::SampleBackend& backend) {
@@ -74,6 +92,50 @@ TEST_F(TourTest, ChatsInTheLeagueChannelAndOpensADirectChannel) {
     EXPECT_EQ(withDirect.name(), "ChatChannelsListController") << withDirect.text;
     EXPECT_TRUE(withDirect.shows(friendName)) << withDirect.text;
     EXPECT_TRUE(withDirect.shows(league.name)) << withDirect.text;
+}
+
+// A voice message: the microphone hears a tone file, a held press on the
+// recording panel records it, the message reaches the back-end with its
+// length, and playing it writes the tone into the speaker's file.
+TEST_F(TourTest, RecordsAVoiceMessageFromTheMicrophoneAndPlaysItBack) {
+    const auto tone = folder() / "tone.wav", out = folder() / "speaker.wav";
+    ASSERT_TRUE(audio::AudioFile::writeWAV(chatTourTone(440, 10), tone.string()).isSuccess());
+    start({"--audio-in", tone.string(), "--audio-out", out.string()});
+    login();
+    const auto& league = backend().season().leagues().front();
+    run("tap MainTabBar.chat");
+    waitFor(league.name, 10);
+    run("tap " + league.name);
+    run("wait 1");
+    run("tap ChannelChat.microphone");
+    auto panel = run("wait 1");
+    EXPECT_NE(panel.text.find("#ChatAudioRecorder.panel"), std::string::npos) << panel.text;
+    // Held for two and a half seconds: two of them recorded after the press is recognised.
+    run("press ChatAudioRecorder.panel 2.5");
+    auto recorded = run("wait 1");
+    EXPECT_TRUE(recorded.shows("00:02")) << "the sender shows the recording's length\n" << recorded.text;
+    run("tap ChatAudioSender.send");
+    auto sent = run("wait 2");
+
+    const auto messages = backend().state().get(nlohmann::json::json_pointer("/chat/messages"), nlohmann::json::object());
+    nlohmann::json voice;
+    for (const auto& [url, list] : messages.items())
+        for (const auto& m : list)
+            if (m.value("kind", "") == "file" && m.value("file", nlohmann::json::object()).value("mime_type", "") == "audio") voice = m;
+    ASSERT_FALSE(voice.is_null()) << messages.dump();
+    const auto payload = nlohmann::json::parse(voice.value("data", "{}"), nullptr, false);
+    ASSERT_TRUE(payload.is_object()) << voice.dump();
+    EXPECT_NEAR(payload.value("mediaDuration", 0), 2000, 150) << payload.dump();
+    EXPECT_TRUE(sent.shows("00:02")) << sent.text;
+
+    run("tap ChatAudioPlayer.button");
+    run("wait 1");
+    run("tap ChatAudioPlayer.button");
+    run("wait 1");
+    auto heard = audio::AudioFile::read(out.string(), 24000);
+    ASSERT_TRUE(heard.isSuccess()) << heard.error().localizedDescription();
+    EXPECT_NEAR(heard.value().duration(), 1, 0.6) << "played for about a second, then paused";
+    EXPECT_NEAR(chatTourFrequency(heard.value()), 440, 15);
 }
 
 } // namespace drovo::tour

@@ -11,6 +11,8 @@
 #include "Platform/Audio/AudioDevice.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Http/URLRequest.hpp"
+#include "Platform/Http/URLSession.hpp"
 
 namespace services {
 
@@ -31,6 +33,19 @@ std::vector<std::shared_ptr<ChatAudioRecorder>>& chatAudioRecorders() {
 }
 
 double chatAudioBufferingTime = 0;
+
+bool chatAudioIsRemote(const std::string& address) {
+    return address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
+}
+
+// Voice messages of the conversation are fetched once and kept (served) by address.
+http::URLSession& chatAudioSession() {
+    static auto session = http::URLSession::make(http::URLSessionConfiguration::defaultConfiguration());
+    return *session;
+}
+
+// The most a voice message's download may hold (the decoder's own bound).
+constexpr std::size_t chatAudioMaximumBytes = audio::AudioFile::maximumBytes;
 
 std::optional<fnd::Data> chatAudioBytes(const std::string& address) {
     if (auto found = chatAudioServed().find(address); found != chatAudioServed().end()) return found->second;
@@ -216,6 +231,10 @@ void ChatAudioPlayer::pause() {
 
 void ChatAudioPlayer::play() {
     if (!item_ || playingSince_) return;
+    if (chatAudioIsRemote(item_->address_) && !chatAudioServed().count(item_->address_)) {
+        download();
+        return;
+    }
     const double length = item_->duration();
     if (!std::isfinite(length)) {
         // Nothing to play: the item fails and the player stays paused.
@@ -242,6 +261,40 @@ void ChatAudioPlayer::play() {
     } else {
         start();
     }
+}
+
+void ChatAudioPlayer::download() {
+    auto url = fnd::URL::fromString(item_->address_);
+    if (!url) {
+        item_->failed_ = true;
+        return;
+    }
+    setStatus(ChatTimeControlStatus::waitingToPlayAtSpecifiedRate);
+    const auto generation = ++generation_;
+    std::weak_ptr<ChatAudioPlayer> weak = weak_from_this();
+    const std::string address = item_->address_;
+    auto task = chatAudioSession().dataTask(
+        http::URLRequest(*url), [weak, generation, address](std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse> response,
+                                                          std::optional<fnd::Error> error) {
+            const bool ok = !error && response && response->statusCode() / 100 == 2 && body && !body->empty() &&
+                            body->size() <= chatAudioMaximumBytes;
+            fnd::Data bytes = ok ? fnd::Data(body->begin(), body->end()) : fnd::Data{};
+            dispatch::Queue::main()->async([weak, generation, address, ok, bytes = std::move(bytes)]() mutable {
+                auto self = weak.lock();
+                if (!self || self->generation_ != generation || !self->item_ || self->item_->address_ != address) return;
+                if (!ok) {
+                    // Nothing to play: the item fails and the player stays paused.
+                    self->item_->failed_ = true;
+                    self->setStatus(ChatTimeControlStatus::paused);
+                    return;
+                }
+                ChatPlayerItem::serve(address, std::move(bytes));
+                self->item_->decoded_ = false;
+                self->status_ = ChatTimeControlStatus::paused;
+                self->play();
+            });
+        });
+    task->resume();
 }
 
 void ChatAudioPlayer::tick() {

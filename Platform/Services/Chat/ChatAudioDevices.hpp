@@ -167,6 +167,8 @@ public:
 
 private:
     void setStatus(ChatTimeControlStatus status);
+    // Fetches a remote item's file, then plays it (or fails the item).
+    void download();
     void advance();
     void tick();
     std::shared_ptr<ChatPlayerItem> item_;
