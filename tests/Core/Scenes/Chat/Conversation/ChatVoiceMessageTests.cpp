@@ -263,7 +263,7 @@ TEST_F(ChatVoicePlaybackTest, BufferingShowsTheSpinnerAndAFailedLoudspeakerStill
     EXPECT_FALSE(view->button->isHidden());
 
     // An address without audio fails its item and keeps the message paused.
-    auto silent = ChatAudioMessageCellPlayerViewModel::make(fnd::URL::fromString("https://chat.invalid/none.m4a"), player, 4000);
+    auto silent = ChatAudioMessageCellPlayerViewModel::make(fnd::URL::fromString("file:///nonexistent/none.m4a"), player, 4000);
     silent->togglePlayback();
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(silent->state.value(), ChatAudioMessageState::paused);
