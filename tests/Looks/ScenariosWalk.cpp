@@ -34,16 +34,16 @@ protected:
     void shootOut() {
         if (!calendarOf("Coppa Demo")) return;
         // The tie's row tells the shoot-out's score.
-        const auto calendar = waitFor("d.c.r.", 5);
-        const auto rows = calendar.linesWith("d.c.r.");
+        auto rows = run("wait 1").linesWith("d.c.r.");
+        for (int i = 0; i < 4 && rows.empty(); ++i) rows = run("wait 1").linesWith("d.c.r.");
         if (rows.empty()) {
-            ADD_FAILURE() << "the cup's calendar shows no shoot-out\n" << calendar.text;
+            ADD_FAILURE() << "the cup's calendar shows no shoot-out\n" << run("dump").text;
             return;
         }
         check("cup-shoot-out");
         const auto& row = rows.front();
         const auto quote = row.find('"');
-        if (!visit("\"" + row.substr(quote + 1, row.find('"', quote + 1) - quote - 1) + "\"", "shoot-out-match",
+        if (!visit(row.substr(quote + 1, row.find('"', quote + 1) - quote - 1), "shoot-out-match",
                    "MatchDetailTabBarController", true, 3))
             return;
         visit("MatchDetailDoubleTeamHeaderCell.penaltiesDetail", "shoot-out", "MatchDetailPenaltiesController");
@@ -55,11 +55,13 @@ protected:
         ASSERT_TRUE(backend().applyScenario(sample::scenarios::postponedMatch));
         if (!openFromMenu("Calcolo giornate")) return;
         run("wait 2");
-        run("scroll CalculationController.tableView 2000");
-        const std::string day = "\"" + std::to_string(sample::Season::currentDay) + "ª giornata\"";
+        // The days run from the last one down: the current one a few screens below.
+        const std::string day = std::to_string(sample::Season::currentDay) + "ª giornata";
+        for (int i = 0; i < 10 && !run("dump").shows(day); ++i) run("scroll CalculationController.tableView 300");
         if (!visit(day, "postponed-day", "CalculationDetailController")) return;
         if (!visit("6 d'ufficio", "default-grades", "CalculationDefaultGradeController")) return;
-        go("CalculationDefaultGradeCell.checkBox", 1);
+        // A tap on the row ticks it.
+        go("CalculationDefaultGradeCell.match", 1);
         check("default-grades-chosen");
         visit("Assegna", "postponed-day-chosen", "CalculationDetailController");
         backToTabs();
@@ -71,6 +73,9 @@ protected:
         const auto popup = waitFor("Le aste a tempo", 8);
         EXPECT_EQ(popup.name(), "PopupNewFeatureController") << popup.text;
         check("new-feature");
+        run("swipe PopupNewFeature.collection left");
+        run("wait 1");
+        check("new-feature-last");
         go("PopupNewFeature.understood", 1);
 
         ASSERT_TRUE(backend().reset());
@@ -109,9 +114,12 @@ TEST_P(BattleRoyaleWalk, ABattleRoyalesCalendarAndDayLookAsExpected) {
     ASSERT_TRUE(go("CalendarController.competitionButton", 1));
     ASSERT_TRUE(go(royale.name, 3)) << run("dump").text;
     backTo("MainTabBarController");
-    waitFor(" V - ", 5);
+    run("wait 2");
     check("battle-royale-calendar");
-    visit("\"" + league.team(league.userTeamId)->name + "\"", "battle-royale-day", "CalendarBattleRoyaleController", true, 2);
+    // The played days above the current one.
+    for (int i = 0; i < 8 && run("dump").linesWith(" V - ").empty(); ++i) run("scroll CalendarController.tableView -300");
+    check("battle-royale-played");
+    visit(league.team(league.userTeamId)->name, "battle-royale-day", "CalendarBattleRoyaleController", true, 2);
     backToTabs();
     compareOrWrite("battle-royale", 3);
 }

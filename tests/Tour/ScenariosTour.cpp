@@ -3,6 +3,7 @@
 #include "TourSupport.hpp"
 
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "SampleBackend/Scenarios.hpp"
@@ -96,12 +97,14 @@ TEST_F(ShootOutTour, ACupTieLevelOnGoalsShowsItsShootOut) {
     const auto& season = backend().season();
     const auto& league = season.leagues().front();
     const auto& cup = league.competitions.at(1);
-    const sample::FantasyMatch* tie = nullptr;
+    // The user's own tie, first in the calendar's first round.
+    std::optional<sample::scenarios::ShootOut> shootOut;
     for (const auto& m : cup.matches)
-        if (!tie && sample::scenarios::shootOutOf(season, cup, m, season.lineupOf(league, m.teamA, m.day),
-                                                  season.lineupOf(league, m.teamB, m.day)))
-            tie = &m;
-    ASSERT_NE(tie, nullptr) << "the demo's cup has no tie level on goals";
+        if (!shootOut && (m.teamA == league.userTeamId || m.teamB == league.userTeamId))
+            shootOut = sample::scenarios::shootOutOf(season, cup, m, season.lineupOf(league, m.teamA, m.day),
+                                                     season.lineupOf(league, m.teamB, m.day));
+    ASSERT_TRUE(shootOut) << "the demo user's first cup tie is not level on goals";
+    const std::string score = std::to_string(shootOut->homeScore) + " - " + std::to_string(shootOut->awayScore) + " d.c.r.";
     login();
     run("tap Calendario");
     run("wait 2");
@@ -110,21 +113,20 @@ TEST_F(ShootOutTour, ACupTieLevelOnGoalsShowsItsShootOut) {
     run("tap " + cup.name);
     run("wait 3");
     for (int i = 0; i < 3 && run("dump").name() != "MainTabBarController"; ++i) run("back");
-    const auto calendar = waitFor("5 - 4", 10);
-    ASSERT_TRUE(calendar.shows("5 - 4 d.c.r.") || !calendar.linesWith("5 - 4").empty()) << calendar.text;
-    run("tap \"" + calendar.linesWith("5 - 4").front().substr(calendar.linesWith("5 - 4").front().find('"') + 1, 5) + "\"");
-    auto detail = run("wait 3");
+    waitFor(score, 10);
+    run("tap " + score);
+    const auto detail = run("wait 3");
     ASSERT_EQ(detail.name(), "MatchDetailTabBarController") << detail.text;
     run("tap MatchDetailDoubleTeamHeaderCell.penaltiesDetail");
     const auto penalties = run("wait 2");
     ASSERT_EQ(penalties.name(), "MatchDetailPenaltiesController") << penalties.text;
-    // Six pairs of kicks, each taker by name.
+    // Six pairs of kicks, the first takers by name.
     for (const char* position : {"1°", "2°", "3°", "4°", "5°", "6°"}) EXPECT_TRUE(penalties.shows(position)) << position << "\n" << penalties.text;
-    const auto shootOut = *sample::scenarios::shootOutOf(season, cup, *tie, season.lineupOf(league, tie->teamA, tie->day),
-                                                         season.lineupOf(league, tie->teamB, tie->day));
-    const auto* firstTaker = season.player(shootOut.home.front().first);
-    ASSERT_NE(firstTaker, nullptr);
-    EXPECT_FALSE(penalties.linesWith(firstTaker->name.substr(0, 6)).empty()) << firstTaker->name << "\n" << penalties.text;
+    for (const auto* side : {&shootOut->home, &shootOut->away}) {
+        const auto* taker = season.player(side->front().first);
+        ASSERT_NE(taker, nullptr);
+        EXPECT_FALSE(penalties.linesWith(taker->name.substr(0, taker->name.find(' '))).empty()) << taker->name << "\n" << penalties.text;
+    }
     run("back");
     EXPECT_EQ(run("wait 1").name(), "MatchDetailTabBarController");
 }
@@ -143,22 +145,23 @@ TEST_F(PostponedMatchTour, TheCalculationOffersTheDefaultGradeOfThePostponedMatc
     const std::string text = label(season.club(match->home)->name) + " - " + label(season.club(match->away)->name);
     login();
     openFromSideMenu("Calcolo giornate");
-    auto days = waitFor(std::to_string(sample::Season::currentDay) + "ª", 10);
-    run("scroll CalculationController.tableView 2000");
-    run("tap \"" + std::to_string(sample::Season::currentDay) + "ª giornata\"");
+    // The days run from the last one down: the current one a few screens below.
+    const std::string current = std::to_string(sample::Season::currentDay) + "ª giornata";
+    auto days = run("wait 2");
+    for (int i = 0; i < 10 && !days.shows(current); ++i) days = run("scroll CalculationController.tableView 300");
+    run("tap " + current);
     auto day = run("wait 2");
     ASSERT_EQ(day.name(), "CalculationDetailController") << day.text;
     run("tap 6 d'ufficio");
     auto grades = run("wait 2");
     ASSERT_EQ(grades.name(), "CalculationDefaultGradeController") << grades.text;
     EXPECT_TRUE(grades.shows(text)) << text << "\n" << grades.text;
-    run("tap CalculationDefaultGradeCell.checkBox");
+    // A tap on the row ticks it.
+    run("tap " + text);
     run("tap Assegna");
     day = run("wait 2");
     EXPECT_EQ(day.name(), "CalculationDetailController") << day.text;
     EXPECT_TRUE(day.shows(text)) << "the match chosen shows on the day\n" << day.text;
-    // The live round tells the match postponed.
-    (void)days;
 }
 
 // A battle royale: its calendar row of a team opens that team's matches of the day, one against each other team.
@@ -174,11 +177,16 @@ TEST_F(BattleRoyaleTour, ATeamsRowOpensItsMatchesOfTheDay) {
     run("tap " + royale.name);
     run("wait 3");
     for (int i = 0; i < 3 && run("dump").name() != "MainTabBarController"; ++i) run("back");
-    // The played days tell each team's wins, draws and losses.
-    const auto calendar = waitFor(" V - ", 10);
+    // The calendar opens on the current day, its matches still to play; the
+    // played days above tell each team's wins, draws and losses.
+    auto calendar = waitFor(royale.name, 10);
+    for (int i = 0; i < 8 && calendar.linesWith(" V - ").empty(); ++i) calendar = run("scroll CalendarController.tableView -300");
     ASSERT_FALSE(calendar.linesWith(" V - ").empty()) << calendar.text;
+    int played = 0;
+    for (const auto& line : calendar.linesWith(" V - ")) played += line.find("\"0 V - 0 N - 0 P\"") == std::string::npos;
+    EXPECT_GT(played, 0) << calendar.text;
     const auto& team = *league.team(league.userTeamId);
-    run("tap \"" + team.name + "\"");
+    run("tap " + team.name);
     const auto day = run("wait 2");
     ASSERT_EQ(day.name(), "CalendarBattleRoyaleController") << day.text;
     for (const auto& other : league.teams)
@@ -187,9 +195,18 @@ TEST_F(BattleRoyaleTour, ATeamsRowOpensItsMatchesOfTheDay) {
 
 // The home shows the new features' pages once, and not again after "Ho capito".
 TEST_F(NewFeatureTour, TheHomeShowsTheNewFeaturesOnce) {
-    login();
+    start();
+    run("wait 4");
+    run("tap OnBoardingChoice.login");
+    run("wait 1");
+    run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+    run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+    run("tap Login.login");
     auto popup = waitFor("Le aste a tempo", 5);
     ASSERT_EQ(popup.name(), "PopupNewFeatureController") << popup.text;
+    // "Ho capito" comes with the last page.
+    popup = run("swipe PopupNewFeature.collection left");
+    EXPECT_TRUE(run("wait 1").shows("La chat della lega")) << popup.text;
     run("tap PopupNewFeature.understood");
     EXPECT_EQ(run("wait 1").name(), "MainTabBarController");
     restart();
