@@ -47,7 +47,11 @@ protected:
                    "MatchDetailTabBarController", true, 3))
             return;
         visit("MatchDetailDoubleTeamHeaderCell.penaltiesDetail", "shoot-out", "MatchDetailPenaltiesController");
+        // The penalties fade out before the match goes back.
+        backTo("MatchDetailTabBarController", 1);
         backToTabs();
+        // Back on the championship, which the calculation then follows.
+        calendarOf("Campionato Demo");
         go("Home");
     }
 
