@@ -225,6 +225,7 @@ SampleBackend::SampleBackend(Options options)
     if (isScenario(options_.scenario)) {
         if (std::filesystem::is_directory(options_.fixtures / options_.scenario)) laySampleReplies(options_.fixtures / options_.scenario);
         scenario_ = options_.scenario;
+        changeScenarioMarkets(scenario_);
     }
     // What the tests read of the requests received, kept within bounds; and
     // no body larger than the largest upload (a chat file) is taken in.
@@ -361,6 +362,8 @@ const std::vector<SampleBackend::Scenario>& SampleBackend::scenarios() {
         {"postponed-match", "a match of the current matchday is postponed: its clubs may get the default grade"},
         {"new-feature", "the home shows the pages of the app's new features"},
         {"battle-royale", "each league runs a battle royale too: every team meets every other on each matchday"},
+        {"closed-auction", "the smart auction has two auctions that ended a day ago, their details in its movements"},
+        {"promises", "the smart auction and the sealed bids ask a release promise with each bid"},
     };
     return all;
 }
@@ -369,7 +372,8 @@ namespace {
 // The scenarios the routes make of the season as it is (the others are
 // folders of fixed replies, or change the season: "battle-royale").
 bool generatedScenario(const std::string& name) {
-    for (const char* made : {"no-league", "quotation-markets", scenarios::shootOut, scenarios::postponedMatch, scenarios::newFeature})
+    for (const char* made : {"no-league", "quotation-markets", scenarios::shootOut, scenarios::postponedMatch, scenarios::newFeature,
+                             scenarios::closedAuction, scenarios::promises})
         if (name == made) return true;
     return false;
 }
@@ -391,9 +395,20 @@ bool SampleBackend::applyScenario(const std::string& name) {
     const bool fixed = std::filesystem::is_directory(options_.fixtures / name);
     if (fixed && !laySampleReplies(options_.fixtures / name)) return false;
     if (!fixed && !generatedScenario(name)) return false;
+    changeScenarioMarkets(name);
     std::lock_guard lock(scenarioMutex_);
     scenario_ = name;
     return true;
+}
+
+void SampleBackend::changeScenarioMarkets(const std::string& name) {
+    if (name != scenarios::closedAuction && name != scenarios::promises) return;
+    state_.change([&](nlohmann::json& doc) {
+        for (const auto& league : season_.leagues()) {
+            MarketBook book(season_, league, doc, marketAnchor());
+            scenarios::changeMarkets(name, book, marketAnchor());
+        }
+    });
 }
 
 bool SampleBackend::reset() {

@@ -152,7 +152,7 @@ public:
 
     // Serves a scenario of fixed replies (a folder of the fixtures), or one the
     // routes make ("no-league", "quotation-markets", "shoot-out",
-    // "postponed-match", "new-feature") from now on; false (with nothing changed) for another name, or when the
+    // "postponed-match", "new-feature", "closed-auction", "promises") from now on; false (with nothing changed) for another name, or when the
     // folder has no routes.json or a reply file is missing. The scenarios that
     // change the season are picked only by the options.
     bool applyScenario(const std::string& name);
@@ -213,6 +213,8 @@ private:
     std::optional<test::Route> answerStatic(const std::string& path, const test::RecordedRequest& request);
     bool laySampleReplies(const std::filesystem::path& folder);
     std::string adsAndQuizConfiguration() const;
+    // The markets' changes of "closed-auction" and "promises" (none for another scenario).
+    void changeScenarioMarkets(const std::string& name);
 
     Options options_;
     // Const: the replies kept from their first request rely on it never changing.

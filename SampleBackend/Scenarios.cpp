@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "SampleBackend/TimedMarkets.hpp"
+
 namespace drovo::sample::scenarios {
 
 using nlohmann::json;
@@ -128,6 +130,39 @@ json battleRoyaleDays(const Competition& competition) {
             days.push_back({{"g", static_cast<int>(round + 1)}, {"ga", day}, {"t", teams}});
     }
     return days;
+}
+
+void changeMarkets(const std::string& scenario, MarketBook& book, std::int64_t anchor) {
+    constexpr std::int64_t day = 24 * 3600 * 1000;
+    for (const auto& market : book.markets()) {
+        const auto id = market.value("id", std::string());
+        const auto kind = market.value("mType", 0);
+        if (scenario == promises && (kind == static_cast<int>(MarketKind::smartAuction) || kind == static_cast<int>(MarketKind::sealedBids)))
+            book.market(id)["pfree"] = 2;
+        if (scenario != closedAuction || kind != static_cast<int>(MarketKind::smartAuction)) continue;
+        auto& data = book.data(id);
+        if (!data.contains("auctions")) data["auctions"] = json::array();
+        bool added = false;
+        for (const auto& a : data["auctions"]) added = added || a.value("id", std::string()).rfind("a-ended-", 0) == 0;
+        if (added) continue;
+        // Two of the most valued free agents who may be bought here; the very
+        // first stays for the other side's running auction.
+        std::vector<int> offered;
+        for (int player : book.freeAgents())
+            if (!marketRoles(book, player).empty()) offered.push_back(player);
+        std::stable_sort(offered.begin(), offered.end(), [&](int a, int b) { return book.quotationOf(a) > book.quotationOf(b); });
+        const int user = book.league().userTeamId, rival = rivalTeam(book.league(), user);
+        for (std::size_t k = 1; k < 3 && k < offered.size(); ++k) {
+            const std::int64_t at = anchor - day - static_cast<std::int64_t>(k) * 3600 * 1000;
+            const int winner = k == 1 ? user : rival, cost = std::max(1, book.quotationOf(offered[k]) / 2);
+            data["auctions"].push_back({{"id", "a-ended-" + std::to_string(k)},
+                                        {"pid", offered[k]},
+                                        {"rndid", ""},
+                                        {"opened", at},
+                                        {"bids", json::array({{{"tid", winner}, {"cost", cost}, {"at", at}}})},
+                                        {"closed", false}});
+        }
+    }
 }
 
 json newFeatureConfiguration(const std::string& base) {

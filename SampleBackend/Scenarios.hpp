@@ -2,7 +2,8 @@
 // What the scenarios of the season add to the default season's replies, each
 // one thing the demo season never gets to: a cup tie settled on penalties, a
 // postponed match on the current matchday, a battle royale, a new feature's
-// pages on the home. The routes ask for them only when their scenario is on.
+// pages on the home, markets with a closed auction or with release promises.
+// The routes ask for them only when their scenario is on.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SampleBackend/Markets.hpp"
 #include "SampleBackend/Season.hpp"
 
 namespace drovo::sample::scenarios {
@@ -19,6 +21,8 @@ inline constexpr const char* shootOut = "shoot-out";
 inline constexpr const char* postponedMatch = "postponed-match";
 inline constexpr const char* battleRoyale = "battle-royale";
 inline constexpr const char* newFeature = "new-feature";
+inline constexpr const char* closedAuction = "closed-auction";
+inline constexpr const char* promises = "promises";
 
 // A knock-out tie level on goals after the match, settled on penalties.
 struct ShootOut {
@@ -53,6 +57,13 @@ Season seasonFor(const std::string& scenario, std::uint32_t seed, std::int64_t a
 // A battle royale's days as its results request gives them: for each played
 // matchday, each team's wins, draws and losses of the day and their points.
 nlohmann::json battleRoyaleDays(const Competition& competition);
+
+// What "closed-auction" and "promises" change in the demo league's markets,
+// once (a state kept from an earlier run keeps them): two auctions of the
+// smart auction that ended a day ago, one won by the user and one by the
+// other side, which the market assigns at its next request; release promises
+// on the smart auction and the sealed bids.
+void changeMarkets(const std::string& scenario, MarketBook& book, std::int64_t anchor);
 
 // The start-up check's entries of the new feature's pages, and the pages.
 nlohmann::json newFeatureConfiguration(const std::string& base);
