@@ -123,7 +123,9 @@ TEST_P(BattleRoyaleWalk, ABattleRoyalesCalendarAndDayLookAsExpected) {
     // The played days above the current one.
     for (int i = 0; i < 8 && run("dump").linesWith(" V - ").empty(); ++i) run("scroll CalendarController.tableView -300");
     check("battle-royale-played");
-    visit(league.team(league.userTeamId)->name, "battle-royale-day", "CalendarBattleRoyaleController", true, 2);
+    // The whole of the last played day, its team's matches with their results.
+    run("scroll CalendarController.tableView -600");
+    visit(firstText("CalendarSingleTeamCell.team"), "battle-royale-day", "CalendarBattleRoyaleController", true, 2);
     backToTabs();
     compareOrWrite("battle-royale", 3);
 }
