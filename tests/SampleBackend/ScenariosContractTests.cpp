@@ -135,8 +135,10 @@ TEST(ScenariosContract, ABattleRoyaleMeetsEveryTeamWithEveryOtherAndTellsEachDay
             EXPECT_EQ(team.value("pc", 0), 3 * team.value("v", 0) + team.value("n", 0));
         }
     }
-    // The league of the default season has none.
+    // The season is made with it: it cannot be switched on later.
     SampleBackend plain;
+    EXPECT_FALSE(plain.applyScenario(sample::scenarios::battleRoyale));
+    // The league of the default season has none.
     for (const auto& c : plain.season().league(7)->competitions) EXPECT_NE(c.type, 3);
 }
 
@@ -159,6 +161,40 @@ TEST(ScenariosContract, TheNewFeaturesAreSwitchedOnByTheCheckAndTheirPagesRead) 
     // Without the scenario the check leaves the feature off.
     SampleBackend plain;
     EXPECT_EQ(get(plain, "/check.json").find("featureIntroduction"), std::string::npos);
+}
+
+// The markets' scenarios change the demo league's markets once, however
+// often they are switched on; the default season's markets keep no promise.
+TEST(ScenariosContract, TheMarketsScenariosChangeTheMarketsOnce) {
+    const auto ledger = [](SampleBackend& backend) {
+        return sample::MarketBook(backend.season(), *backend.season().league(7), backend.state().snapshot(),
+                                  backend.marketAnchor(), true);
+    };
+    const auto ended = [&](SampleBackend& backend) {
+        int count = 0;
+        const auto book = ledger(backend);
+        for (const auto& market : book.markets())
+            for (const auto& auction : book.data(market.value("id", std::string())).value("auctions", json::array()))
+                count += auction.value("id", std::string()).rfind("a-ended-", 0) == 0;
+        return count;
+    };
+    SampleBackend auctions(scenario(sample::scenarios::closedAuction));
+    EXPECT_EQ(ended(auctions), 2);
+    ASSERT_TRUE(auctions.applyScenario(sample::scenarios::closedAuction));
+    EXPECT_EQ(ended(auctions), 2);
+
+    const auto promised = [&](SampleBackend& backend, sample::MarketKind kind) {
+        int count = 0;
+        for (const auto& market : ledger(backend).markets())
+            if (market.value("mType", 0) == static_cast<int>(kind)) count += market.value("pfree", 1) == 2;
+        return count;
+    };
+    SampleBackend promises(scenario(sample::scenarios::promises));
+    EXPECT_GT(promised(promises, sample::MarketKind::smartAuction), 0);
+    EXPECT_GT(promised(promises, sample::MarketKind::sealedBids), 0);
+    SampleBackend plain;
+    EXPECT_EQ(ended(plain), 0);
+    EXPECT_EQ(promised(plain, sample::MarketKind::smartAuction), 0);
 }
 
 } // namespace
