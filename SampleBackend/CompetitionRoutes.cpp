@@ -7,6 +7,7 @@
 
 #include "SampleBackend/Honours.hpp"
 #include "SampleBackend/Replies.hpp"
+#include "SampleBackend/Scenarios.hpp"
 
 namespace drovo::sample {
 
@@ -55,17 +56,34 @@ json penaltiesOf(const Call& call, int competitionId) {
     return list;
 }
 
+// The calendar's ties settled on penalties carry their shoot-out's score.
+void addShootOuts(const Call& call, const Competition& competition, json& detail) {
+    const auto& season = call.backend.season();
+    const auto& state = call.backend.state();
+    for (auto& day : detail["cale"]["cinc"])
+        for (auto& row : day["inc"])
+            for (const auto& m : competition.matches)
+                if (row.value("id", 0) == m.id)
+                    if (const auto shootOut = scenarios::shootOutOf(season, competition, m,
+                                                                    lineupFor(season, state, *call.league, m.teamA, m.day),
+                                                                    lineupFor(season, state, *call.league, m.teamB, m.day)))
+                        row["resr"] = scenarios::postResult(*shootOut);
+}
+
 } // namespace competition_routes_detail
 
 void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
     using namespace competition_routes_detail;
     routes["v2_legaCompetizioni/completa"] = {Access::league, [](Call& call) {
-        return competitionDetailJson(call.backend.season(), *call.league, competitionNamed(call, "id"));
+        const auto& competition = competitionNamed(call, "id");
+        auto detail = competitionDetailJson(call.backend.season(), *call.league, competition);
+        if (call.backend.scenario() == scenarios::shootOut) addShootOuts(call, competition, detail);
+        return detail;
     }, false, {"id"}};
     routes["v2_LegaCompetizioni/VNP"] = {Access::league, [](Call& call) {
-        competitionNamed(call, "id");
-        // Neither demo competition is a battle royale: no rounds to show.
-        return json::array();
+        const auto& competition = competitionNamed(call, "id");
+        // Only a battle royale has rounds to show.
+        return competition.type == 3 ? scenarios::battleRoyaleDays(competition) : json::array();
     }, false, {"id"}};
     routes["v1_legaCompetizioni/abilita"] = {Access::league, [](Call& call) {
         const auto& c = competitionNamed(call, "id");
@@ -130,6 +148,9 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
             const bool done = Season::stateOf(day) == DayState::played ||
                               std::find(calculated.begin(), calculated.end(), static_cast<int>(i + 1)) != calculated.end();
             out.push_back({{"g", static_cast<int>(i + 1)}, {"ga", day}, {"c", done}});
+            if (call.backend.scenario() == scenarios::postponedMatch)
+                if (auto postponed = scenarios::postponedMatchesJson(call.backend.season(), call.backend.base(), day); !postponed.empty())
+                    out.back()["r"] = postponed;
         }
         return out;
     }, false, {"id_competizione"}};
@@ -171,9 +192,9 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
         for (const auto& past : pastSeasons()) {
             json competitions = json::array();
             for (const auto& c : call.league->competitions)
-                competitions.push_back({{"id", archivedCompetitionId(c, past.id)}, {"n", c.name}, {"t", c.type == 1 ? 1 : 7},
-                                        {"desc", c.type == 1 ? "Campionato a girone" : "Coppa a eliminazione"},
-                                        {"v", true}, {"state", 1}});
+                if (c.type != 3) // a battle royale runs for the first time this season
+                    competitions.push_back({{"id", archivedCompetitionId(c, past.id)}, {"n", c.name}, {"t", competitionFormat(c)},
+                                            {"desc", competitionDescription(c)}, {"v", true}, {"state", 1}});
             out.push_back({{"v", true}, {"id", past.id}, {"comp", competitions}, {"st", past.label}});
         }
         return out;
@@ -183,7 +204,7 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
         const Competition* c = nullptr;
         for (const auto& candidate : call.league->competitions)
             for (const auto& past : pastSeasons())
-                if (season == past.id && competition == archivedCompetitionId(candidate, past.id)) c = &candidate;
+                if (candidate.type != 3 && season == past.id && competition == archivedCompetitionId(candidate, past.id)) c = &candidate;
         if (!c) throw Refusal{"AL01", "Competizione dell'albo non trovata"};
         const auto ended = archived(*call.league, *c, static_cast<int>(*season));
         json teams = json::array();
@@ -198,8 +219,8 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
             matches.push_back({{"id", m.id}, {"id_a_c", *competition}, {"id_a", m.teamA}, {"id_b", m.teamB},
                                {"tot_a", m.pointsA}, {"tot_b", m.pointsB}, {"g_a", m.goalsA}, {"g_b", m.goalsB},
                                {"descr", "<b>" + m.round + "</b>"}});
-        return json{{"id", *competition}, {"n", c->name}, {"t", c->type == 1 ? 1 : 7},
-                    {"desc", c->type == 1 ? "Campionato a girone" : "Coppa a eliminazione"}, {"v", true},
+        return json{{"id", *competition}, {"n", c->name}, {"t", competitionFormat(*c)},
+                    {"desc", competitionDescription(*c)}, {"v", true},
                     {"state", 1}, {"sq", teams}, {"inc", matches}};
     }, false, {"id_a_s", "id_a_c"}};
     routes["v1_LegaAlbo/Palmares"] = {Access::league, [](Call& call) {
@@ -209,6 +230,8 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
             int trophies = 0;
             for (const auto& past : pastSeasons())
                 for (const auto& c : call.league->competitions) {
+                    // A battle royale runs for the first time this season.
+                    if (c.type == 3) continue;
                     const auto ended = archived(*call.league, c, past.id);
                     if (!ended.table.empty() && ended.table.front().teamId == team.id) ++trophies;
                 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "SampleBackend/Replies.hpp"
+#include "SampleBackend/Scenarios.hpp"
 
 namespace drovo::sample {
 
@@ -139,6 +140,19 @@ json matchTeam(const Call& call, const Competition& competition, int teamId, int
             {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
 }
 
+// A knock-out tie settled on penalties: its extra score and each side's takers.
+void addShootOut(const Call& call, const Competition& competition, const FantasyMatch& match, json& formation) {
+    const auto& season = call.backend.season();
+    const auto& state = call.backend.state();
+    const auto shootOut = scenarios::shootOutOf(season, competition, match,
+                                                lineupFor(season, state, *call.league, match.teamA, match.day),
+                                                lineupFor(season, state, *call.league, match.teamB, match.day));
+    if (!shootOut) return;
+    formation["rsr"] = scenarios::postResult(*shootOut);
+    formation["sq"][0]["rg"] = scenarios::takersJson(shootOut->home);
+    formation["sq"][1]["rg"] = scenarios::takersJson(shootOut->away);
+}
+
 // A rank of 55 and above is a marker ("did not play", "no grade"), never a grade.
 constexpr double firstMarkerRank = 55;
 
@@ -229,13 +243,15 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
             const bool played = Season::stateOf(day) == DayState::played;
             const double a = played ? m.pointsA : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamA, day));
             const double b = played ? m.pointsB : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamB, day));
-            formations.push_back({{"id", std::to_string(m.id)},
-                                  {"op", 0},
-                                  {"r", played ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
-                                  {"rsr", ""},
-                                  {"sq", json::array({matchTeam(call, competition, m.teamA, day, a),
-                                                      matchTeam(call, competition, m.teamB, day, b)})},
-                                  {"c", played}});
+            json formation{{"id", std::to_string(m.id)},
+                           {"op", 0},
+                           {"r", played ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
+                           {"rsr", ""},
+                           {"sq", json::array({matchTeam(call, competition, m.teamA, day, a),
+                                               matchTeam(call, competition, m.teamB, day, b)})},
+                           {"c", played}};
+            if (call.backend.scenario() == scenarios::shootOut) addShootOut(call, competition, m, formation);
+            formations.push_back(formation);
         }
         return json{{"giornataLega", roundOf(competition, day)},
                     {"id_competizione", competition.id},

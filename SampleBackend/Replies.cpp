@@ -207,6 +207,14 @@ nlohmann::json formationPlayerJson(const Season& season, const Player& p, int da
             {"v", "1"}};
 }
 
+int competitionFormat(const Competition& competition) {
+    return competition.type == 1 ? 1 : competition.type == 3 ? 10 : 7;
+}
+
+const char* competitionDescription(const Competition& competition) {
+    return competition.type == 1 ? "Campionato a girone" : competition.type == 3 ? "Battle royale" : "Coppa a eliminazione";
+}
+
 nlohmann::json competitionSummaryJson(const League& league, const Competition& c) {
     nlohmann::json rows = nlohmann::json::array();
     // Standings rows come with the competition detail's calendar; the profile
@@ -215,7 +223,7 @@ nlohmann::json competitionSummaryJson(const League& league, const Competition& c
             {"id_lega", league.id},
             {"giornata_fine", c.lastDay},
             {"vincitore", c.winner && league.team(c.winner) ? league.team(c.winner)->name : ""},
-            {"tipo", c.type == 1 ? 1 : 7},
+            {"tipo", competitionFormat(c)},
             {"eliminata", false},
             {"nome", c.name},
             {"giornata_inizio", c.firstDay},
@@ -257,10 +265,10 @@ nlohmann::json competitionDetailJson(const Season& season, const League& league,
     }
     (void)season;
     return {{"id", c.id},  {"idl", league.id}, {"n", c.name},  {"el", false},
-            {"t", c.type == 1 ? 1 : 7},
+            {"t", competitionFormat(c)},
             {"g", 0},      {"ngr", 0},         {"gi", c.firstDay}, {"gf", c.lastDay},
             {"v", c.winner && league.team(c.winner) ? league.team(c.winner)->name : ""},
-            {"oc", c.type == 1 ? "1,2,3,4,5,6" : "1,3,4"}, {"opt", ""},    {"vnp", nlohmann::json::array()},
+            {"oc", c.type == 2 ? "1,3,4" : "1,2,3,4,5,6"}, {"opt", ""},    {"vnp", nlohmann::json::array()},
             {"p", static_cast<int>(c.teams.size())},
             {"po", 0},     {"fca", false},     {"pt", 0},      {"tp", 0},
             {"fc", 0},     {"fcf", 0},         {"fcd", false}, {"ir", false},

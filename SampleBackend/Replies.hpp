@@ -22,6 +22,10 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
 nlohmann::json playerJson(const Season& season, const Player& player);
 // A roster player as the line-up screens read him, with his next match.
 nlohmann::json formationPlayerJson(const Season& season, const Player& player, int day, bool velandra);
+// A competition's format as the application codes it ("tipo": 1 a
+// round robin, 7 a knock-out, 10 a battle royale) and its description.
+int competitionFormat(const Competition& competition);
+const char* competitionDescription(const Competition& competition);
 // The competition's detail with its whole calendar.
 nlohmann::json competitionDetailJson(const Season& season, const League& league, const Competition& competition);
 // The competition's record in the league profile.

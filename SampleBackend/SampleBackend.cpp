@@ -14,6 +14,7 @@
 #include "SampleBackend/Images.hpp"
 #include "SampleBackend/QuizRoutes.hpp"
 #include "SampleBackend/Replies.hpp"
+#include "SampleBackend/Scenarios.hpp"
 #include "SampleBackend/StaticData.hpp"
 
 namespace drovo::sample {
@@ -203,7 +204,8 @@ SampleBackend::SampleBackend(Options options)
       // The current matchday kicks off when the options say (half an hour on,
       // by default: line-ups can still be set, and its matches go live on the
       // program's clock), to the minute, so every reply of the run agrees on it.
-      season_(options_.seed, (sample_backend_detail::nowMilliseconds() + std::int64_t{options_.kickOffIn} * 60 * 1000) / 60000 * 60000),
+      season_(scenarios::seasonFor(options_.scenario, options_.seed,
+                                   (sample_backend_detail::nowMilliseconds() + std::int64_t{options_.kickOffIn} * 60 * 1000) / 60000 * 60000)),
       state_(options_.stateFile) {
     addAccountRoutes(routes_);
     addLeagueRoutes(routes_);
@@ -223,6 +225,7 @@ SampleBackend::SampleBackend(Options options)
     if (isScenario(options_.scenario)) {
         if (std::filesystem::is_directory(options_.fixtures / options_.scenario)) laySampleReplies(options_.fixtures / options_.scenario);
         scenario_ = options_.scenario;
+        changeScenarioMarkets(scenario_);
     }
     // What the tests read of the requests received, kept within bounds; and
     // no body larger than the largest upload (a chat file) is taken in.
@@ -355,9 +358,26 @@ const std::vector<SampleBackend::Scenario>& SampleBackend::scenarios() {
         {"forced-update", "an update that must be installed before going on"},
         {"no-league", "the demo user in no league yet"},
         {"quotation-markets", "the leagues let a player be on several rosters: markets by quotation are created"},
+        {"shoot-out", "the cup's ties level after the match are settled on penalties"},
+        {"postponed-match", "a match of the current matchday is postponed: its clubs may get the default grade"},
+        {"new-feature", "the home shows the pages of the app's new features"},
+        {"battle-royale", "each league runs a battle royale too: every team meets every other on each matchday"},
+        {"closed-auction", "the smart auction has two auctions that ended a day ago, their details in its movements"},
+        {"promises", "the smart auction and the sealed bids ask a release promise with each bid"},
     };
     return all;
 }
+
+namespace {
+// The scenarios the routes make of the season as it is (the others are
+// folders of fixed replies, or change the season: "battle-royale").
+bool generatedScenario(const std::string& name) {
+    for (const char* made : {"no-league", "quotation-markets", scenarios::shootOut, scenarios::postponedMatch, scenarios::newFeature,
+                             scenarios::closedAuction, scenarios::promises})
+        if (name == made) return true;
+    return false;
+}
+} // namespace
 
 bool SampleBackend::isScenario(const std::string& name) {
     const auto& all = scenarios();
@@ -374,10 +394,21 @@ bool SampleBackend::applyScenario(const std::string& name) {
     // The scenarios of fixed replies have a folder of their own.
     const bool fixed = std::filesystem::is_directory(options_.fixtures / name);
     if (fixed && !laySampleReplies(options_.fixtures / name)) return false;
-    if (!fixed && name != "no-league" && name != "quotation-markets") return false;
+    if (!fixed && !generatedScenario(name)) return false;
+    changeScenarioMarkets(name);
     std::lock_guard lock(scenarioMutex_);
     scenario_ = name;
     return true;
+}
+
+void SampleBackend::changeScenarioMarkets(const std::string& name) {
+    if (name != scenarios::closedAuction && name != scenarios::promises) return;
+    state_.change([&](nlohmann::json& doc) {
+        for (const auto& league : season_.leagues()) {
+            MarketBook book(season_, league, doc, marketAnchor());
+            scenarios::changeMarkets(name, book, marketAnchor());
+        }
+    });
 }
 
 bool SampleBackend::reset() {
@@ -521,11 +552,35 @@ std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, 
                            "<body><h1>Acme</h1><p>Acme è lo sponsor della lega.</p><img src=\"/img/sponsor/acme.png\" "
                            "alt=\"Acme\"></body></html>",
                            "text/html; charset=utf-8");
+    if (auto body = scenarioStaticReply(path)) return test::Route(200, {}, std::move(*body), "application/json");
     if (auto body = fixedReply(path)) return test::Route(200, {}, std::move(*body), "application/json");
     // The live files move with the asking program's clock: made anew each time.
-    if (auto body = clockedStaticReply(season_, path, clockOf(request)))
+    if (auto body = clockedStaticReply(season_, path, clockOf(request))) {
+        const auto currentLive = "live/" + std::to_string(Season::seasonId) + "/live_" + std::to_string(Season::currentDay) + ".json";
+        if (scenario() == scenarios::postponedMatch && path == currentLive) {
+            auto live = nlohmann::json::parse(*body);
+            scenarios::markPostponed(season_, Season::currentDay, live);
+            body = live.dump();
+        }
         return test::Route(200, {}, std::move(*body), "application/json");
+    }
     return std::nullopt;
+}
+
+std::optional<std::string> SampleBackend::scenarioStaticReply(const std::string& path) const {
+    if (scenario() != scenarios::newFeature) return std::nullopt;
+    if (path == scenarios::newFeaturePath) return scenarios::newFeaturePages(base()).dump();
+    if (path == "mini.json") {
+        // A check of its own: a program that read the default one reads this one anew.
+        auto stamps = nlohmann::json::parse(fixedStaticReply(season_, base(), path).value_or("[]"));
+        if (stamps.size() > 2) stamps[2] = "check-new-feature";
+        return stamps.dump();
+    }
+    if (path != "check.json") return std::nullopt;
+    // The default check with the new feature's entries.
+    auto check = nlohmann::json::parse(fixedStaticReply(season_, base(), path).value_or("{}"));
+    for (const auto& entry : scenarios::newFeatureConfiguration(base())) check["configuration"].push_back(entry);
+    return check.dump();
 }
 
 std::optional<std::string> SampleBackend::fixedReply(const std::string& path) {

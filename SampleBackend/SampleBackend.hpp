@@ -7,7 +7,9 @@
 //
 // Scenarios (scenarios(): folders of fixed replies under the fixtures folder,
 // "maintenance" and "forced-update", laid over the generated replies, and
-// "no-league") are picked by Options::scenario or applyScenario; tests may
+// the ones the routes make, Scenarios.hpp) are picked by Options::scenario or
+// applyScenario ("battle-royale", which changes the season, by the options
+// only); tests may
 // script routes of their own, which come first too. Every route but the
 // login's and the registration's needs a session a login opened.
 #include <cstdint>
@@ -148,8 +150,9 @@ public:
     // while the back-end runs, so they are made once, at the first ask.
     const nlohmann::json& playersList() const;
 
-    // Serves a scenario of fixed replies (a folder of the fixtures), "no-league"
-    // or "quotation-markets" from now on; false (with nothing changed) for another name, or when the
+    // Serves a scenario of fixed replies (a folder of the fixtures), or one the
+    // routes make ("no-league", "quotation-markets", "shoot-out",
+    // "postponed-match", "new-feature", "closed-auction", "promises") from now on; false (with nothing changed) for another name, or when the
     // folder has no routes.json or a reply file is missing. The scenarios that
     // change the season are picked only by the options.
     bool applyScenario(const std::string& name);
@@ -210,6 +213,8 @@ private:
     std::optional<test::Route> answerStatic(const std::string& path, const test::RecordedRequest& request);
     bool laySampleReplies(const std::filesystem::path& folder);
     std::string adsAndQuizConfiguration() const;
+    // The markets' changes of "closed-auction" and "promises" (none for another scenario).
+    void changeScenarioMarkets(const std::string& name);
 
     Options options_;
     // Const: the replies kept from their first request rely on it never changing.
@@ -227,6 +232,8 @@ private:
     // The static files that follow from the season and the address alone,
     // kept from their first request on (the season never changes once made).
     std::optional<std::string> fixedReply(const std::string& path);
+    // A static file the scenario served changes (the check of "new-feature"); none for the others.
+    std::optional<std::string> scenarioStaticReply(const std::string& path) const;
     std::mutex onceMutex_;
     std::map<std::string, std::string> fixedReplies_;
     mutable std::once_flag playersListOnce_;

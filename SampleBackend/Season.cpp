@@ -444,6 +444,8 @@ int goalsOf(double points) { return points < 66 ? 0 : 1 + static_cast<int>((poin
 
 } // namespace season_detail
 
+int Season::goalsOf(double points) { return season_detail::goalsOf(points); }
+
 void Season::playCompetitions() {
     using namespace season_detail;
     int matchId = 90001;

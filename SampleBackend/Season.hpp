@@ -112,7 +112,8 @@ struct Lineup {
 struct Competition {
     int id = 0;
     std::string name;
-    // 1 championship (round robin), 2 cup (knock-out rounds).
+    // 1 championship (round robin), 2 cup (knock-out rounds), 3 battle royale
+    // (every team meets every other on each matchday).
     int type = 1;
     int firstDay = 1, lastDay = 38;
     std::vector<int> teams;
@@ -180,6 +181,11 @@ public:
     Lineup lineupOf(const League& league, int teamId, int day) const;
     // The team's fantasy points on a played day with that line-up.
     double pointsOf(const Lineup& lineup) const;
+    // Adds a battle royale to each league, from three matchdays before the
+    // current one to three after it (the "battle-royale" scenario).
+    void addBattleRoyale();
+    // The goals of a fantasy score: the first at 66 points, one more every 6.
+    static int goalsOf(double points);
     // The competition's table after the played matchdays.
     std::vector<Standing> standings(const Competition& competition) const;
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SampleBackend/Replies.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "SampleBackend/Season.hpp"
 #include "SampleBackend/StaticData.hpp"
@@ -94,7 +95,7 @@ std::string competitionsBody(const SampleBackend& backend, const Season& season,
         // The name the league gave it on the site, once it gave one.
         const std::string name = backend.siteForms().competitionName(league.token, competition.id).value_or(competition.name);
         body += "<h2>" + siteEscaped(name) + "</h2><p>" +
-                (competition.type == 1 ? "Campionato a girone" : "Coppa a eliminazione") + ", dalla " +
+                competitionDescription(competition) + ", dalla " +
                 std::to_string(competition.firstDay) + "ª alla " + std::to_string(competition.lastDay) +
                 "ª giornata.</p><table><tr><th>Squadra</th><th>G</th><th>Punti</th></tr>";
         for (const auto& standing : season.standings(competition)) {

@@ -15,6 +15,9 @@ namespace drovo::tour {
 
 class MarketsTourTest : public TourTest {
 protected:
+    MarketsTourTest() = default;
+    // Over a back-end of those options (a scenario of the markets).
+    explicit MarketsTourTest(sample::SampleBackend::Options options) : TourTest(std::move(options)) {}
     const sample::League& league() { return *backend().season().league(7); }
     int userTeam() { return league().userTeamId; }
     // The league's other side: the first team that is not the user's.

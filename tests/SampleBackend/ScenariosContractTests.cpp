@@ -1,0 +1,201 @@
+// The scenarios' replies read by the application's own services, and telling
+// what each scenario is about: a shoot-out's score and takers, the postponed
+// match of the current matchday in the calculation and the live file, a
+// battle royale's calendar and results, the new features' pages.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "ContractTestSupport.hpp"
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Model/PopupNewFeaturePage.hpp"
+#include "Core/Network/Services/CompetitionBattleRoyaleService.hpp"
+#include "Core/Network/Services/CompetitionDetailService.hpp"
+#include "Core/Network/Services/LeagueProfileService.hpp"
+#include "Core/Network/Services/PopupNewFeatureService.hpp"
+#include "Core/Scenes/Calculation/CalculationServices.hpp"
+#include "Core/Scenes/Shared/Live/FormationService.hpp"
+#include "SampleBackend/Scenarios.hpp"
+
+namespace drovo::test {
+namespace {
+
+using namespace contract;
+using nlohmann::json;
+using sample::SampleBackend;
+
+SampleBackend::Options scenario(const std::string& name) {
+    SampleBackend::Options options;
+    options.scenario = name;
+    return options;
+}
+
+// A file of the back-end by its path or its whole address ("" when it cannot be read).
+std::string get(SampleBackend& backend, std::string path) {
+    if (path.rfind(backend.base(), 0) == 0) path = path.substr(backend.base().size());
+    httplib::Client client("127.0.0.1", backend.server().port());
+    const auto reply = client.Get(path);
+    return reply && reply->status == 200 ? reply->body : std::string();
+}
+
+json payload(const Sent& sent) {
+    const auto reply = json::parse(sent.body, nullptr, false);
+    return reply.is_object() ? reply.value("data", json()) : json();
+}
+
+TEST(ScenariosContract, AShootOutSettlesEachCupTieLevelOnGoalsForTheTeamThatWentThrough) {
+    SampleBackend backend(scenario(sample::scenarios::shootOut));
+    const auto& league = *backend.season().league(7);
+    const auto& cup = league.competitions.at(1);
+    ASSERT_EQ(check(backend, CompetitionDetailService(cup.id, "token-7"), accepted()), "");
+    const auto calendar = payload(send(backend, CompetitionDetailService(cup.id, "token-7"), Host::main, {}));
+    int ties = 0;
+    for (const auto& day : calendar["cale"]["cinc"])
+        for (const auto& row : day["inc"]) {
+            const auto result = row.value("res", std::string());
+            const bool level = !result.empty() && result.substr(0, result.find('-')) == result.substr(result.find('-') + 1);
+            EXPECT_EQ(!row.value("resr", std::string()).empty(), level) << row.dump();
+            if (!level) continue;
+            ++ties;
+            // The team that went through (more points, the home side on a tie) wins it.
+            const bool homeThrough = row.value("pa", 0.0) >= row.value("pb", 0.0);
+            EXPECT_EQ(row.value("resr", std::string()), homeThrough ? "5-4|R" : "4-5|R") << row.dump();
+
+            const int round = day.value("gl", 0);
+            const FormationService formations(FormationRequest{std::to_string(cup.id), round}, false);
+            ASSERT_EQ(check(backend, formations, accepted()), "");
+            const auto reply = payload(send(backend, formations, Host::main, {}));
+            for (const auto& match : reply["formazioni"]) {
+                if (match.value("id", std::string()) != std::to_string(row.value("id", 0))) continue;
+                EXPECT_EQ(match.value("rsr", std::string()), row.value("resr", std::string()));
+                for (int side : {0, 1}) {
+                    const auto& team = match["sq"][side];
+                    ASSERT_EQ(team["rg"].size(), 6u) << team.dump();
+                    int scored = 0;
+                    for (const auto& kick : team["rg"]) {
+                        scored += kick.value("seg", false);
+                        // Every taker is one of the team's players of the match.
+                        bool inTeam = false;
+                        for (const auto& player : team["pl"]) inTeam = inTeam || player["id"] == kick["id"];
+                        EXPECT_TRUE(inTeam) << kick.dump();
+                    }
+                    EXPECT_EQ(scored, (side == 0) == homeThrough ? 5 : 4);
+                }
+            }
+        }
+    EXPECT_GT(ties, 0) << "the demo's cup has no tie level on goals";
+}
+
+TEST(ScenariosContract, APostponedMatchIsOfferedForTheDefaultGradeAndMarkedInTheLiveFile) {
+    SampleBackend backend(scenario(sample::scenarios::postponedMatch));
+    const auto* match = sample::scenarios::postponed(backend.season());
+    ASSERT_NE(match, nullptr);
+    ASSERT_EQ(check(backend, CalculusDaysService(CalculusDaysRequest{101}), accepted()), "");
+    int offered = 0;
+    for (const auto& day : payload(send(backend, CalculusDaysService(CalculusDaysRequest{101}), Host::main, {}))) {
+        if (!day.contains("r")) continue;
+        ++offered;
+        EXPECT_EQ(day.value("ga", 0), sample::Season::currentDay);
+        ASSERT_EQ(day["r"].size(), 1u);
+        EXPECT_EQ(day["r"][0].value("id_a", 0), match->home);
+        EXPECT_EQ(day["r"][0].value("squadra_b", std::string()), backend.season().club(match->away)->name);
+    }
+    EXPECT_EQ(offered, 1);
+
+    const auto live = json::parse(
+        get(backend, "/live/" + std::to_string(sample::Season::seasonId) + "/live_" +
+                         std::to_string(sample::Season::currentDay) + ".json"));
+    int postponed = 0;
+    for (const auto& m : live["data"]["inc"]) postponed += m.value("sto", 0) == 6;
+    EXPECT_EQ(postponed, 1);
+    for (const auto& p : live["data"]["pl"]) EXPECT_NE(p.value("id_s", 0), match->home) << p.dump();
+}
+
+TEST(ScenariosContract, ABattleRoyaleMeetsEveryTeamWithEveryOtherAndTellsEachDaysRecord) {
+    SampleBackend backend(scenario(sample::scenarios::battleRoyale));
+    const auto& league = *backend.season().league(7);
+    const auto& royale = league.competitions.back();
+    ASSERT_EQ(royale.type, 3);
+    ASSERT_EQ(check(backend, LeagueProfileService{}, accepted()), "");
+    ASSERT_EQ(check(backend, CompetitionDetailService(royale.id, "token-7"), accepted()), "");
+    const auto detail = payload(send(backend, CompetitionDetailService(royale.id, "token-7"), Host::main, {}));
+    EXPECT_EQ(detail.value("t", 0), 10);
+    const std::size_t teams = league.teams.size();
+    for (const auto& day : detail["cale"]["cinc"]) EXPECT_EQ(day["inc"].size(), teams * (teams - 1) / 2);
+
+    ASSERT_EQ(check(backend, CompetitionBattleRoyaleService(royale.id, "token-7"), accepted()), "");
+    const auto days = payload(send(backend, CompetitionBattleRoyaleService(royale.id, "token-7"), Host::main, {}));
+    // The played days of the seven: the three before the current one.
+    ASSERT_EQ(days.size(), 3u);
+    for (const auto& day : days) {
+        ASSERT_EQ(day["t"].size(), teams);
+        for (const auto& team : day["t"]) {
+            EXPECT_EQ(team.value("v", 0) + team.value("n", 0) + team.value("p", 0), static_cast<int>(teams) - 1);
+            EXPECT_EQ(team.value("pc", 0), 3 * team.value("v", 0) + team.value("n", 0));
+        }
+    }
+    // The season is made with it: it cannot be switched on later.
+    SampleBackend plain;
+    EXPECT_FALSE(plain.applyScenario(sample::scenarios::battleRoyale));
+    // The league of the default season has none.
+    for (const auto& c : plain.season().league(7)->competitions) EXPECT_NE(c.type, 3);
+}
+
+TEST(ScenariosContract, TheNewFeaturesAreSwitchedOnByTheCheckAndTheirPagesRead) {
+    SampleBackend backend(scenario(sample::scenarios::newFeature));
+    const auto check = json::parse(get(backend, "/check.json"));
+    std::string address;
+    bool active = false;
+    for (const auto& entry : check["configuration"]) {
+        if (entry.value("cod", "") == "featureIntroductionUrl") address = entry.value("value", "");
+        if (entry.value("cod", "") == "featureIntroductionActive") active = entry.value("value", "") == "true";
+    }
+    EXPECT_TRUE(active);
+    ASSERT_FALSE(address.empty());
+    const auto pages = fnd::json::decode<PopupNewFeatureResponse>(get(backend, address));
+    ASSERT_FALSE(pages.isFailure()) << errorDescription(pages.error());
+    EXPECT_EQ(pages.value().pages.size(), 2u);
+    EXPECT_FALSE(pages.value().error());
+
+    // Without the scenario the check leaves the feature off.
+    SampleBackend plain;
+    EXPECT_EQ(get(plain, "/check.json").find("featureIntroduction"), std::string::npos);
+}
+
+// The markets' scenarios change the demo league's markets once, however
+// often they are switched on; the default season's markets keep no promise.
+TEST(ScenariosContract, TheMarketsScenariosChangeTheMarketsOnce) {
+    const auto ledger = [](SampleBackend& backend) {
+        return sample::MarketBook(backend.season(), *backend.season().league(7), backend.state().snapshot(),
+                                  backend.marketAnchor(), true);
+    };
+    const auto ended = [&](SampleBackend& backend) {
+        int count = 0;
+        const auto book = ledger(backend);
+        for (const auto& market : book.markets())
+            for (const auto& auction : book.data(market.value("id", std::string())).value("auctions", json::array()))
+                count += auction.value("id", std::string()).rfind("a-ended-", 0) == 0;
+        return count;
+    };
+    SampleBackend auctions(scenario(sample::scenarios::closedAuction));
+    EXPECT_EQ(ended(auctions), 2);
+    ASSERT_TRUE(auctions.applyScenario(sample::scenarios::closedAuction));
+    EXPECT_EQ(ended(auctions), 2);
+
+    const auto promised = [&](SampleBackend& backend, sample::MarketKind kind) {
+        int count = 0;
+        for (const auto& market : ledger(backend).markets())
+            if (market.value("mType", 0) == static_cast<int>(kind)) count += market.value("pfree", 1) == 2;
+        return count;
+    };
+    SampleBackend promises(scenario(sample::scenarios::promises));
+    EXPECT_GT(promised(promises, sample::MarketKind::smartAuction), 0);
+    EXPECT_GT(promised(promises, sample::MarketKind::sealedBids), 0);
+    SampleBackend plain;
+    EXPECT_EQ(ended(plain), 0);
+    EXPECT_EQ(promised(plain, sample::MarketKind::smartAuction), 0);
+}
+
+} // namespace
+} // namespace drovo::test
