@@ -347,6 +347,22 @@ TEST_F(SetLineupBenchInfoTest, TheSheetShowsTheNumbersAndTheRoleChipsInOrder) {
     EXPECT_EQ(ui.text("SetLineupBenchInfoController.totalLabel"), "7");
     EXPECT_EQ(ui.text("SetLineupBenchInfoController.gkLabel"), "1");
     EXPECT_EQ(ui.text("SetLineupBenchInfoController.attackersLabel"), "2");
+    // Each count in a column of its own under its role's caption, left to right, none overlapping.
+    double right = 0;
+    const std::pair<const char*, const char*> columns[] = {{"gkLabel", "Portieri"}, {"defendersLabel", "Difensori"},
+                                                           {"midfieldersLabel", "Centrocampisti"}, {"attackersLabel", "Attaccanti"}};
+    for (const auto& [outlet, caption] : columns) {
+        SCOPED_TRACE(outlet);
+        auto count = ui.find(std::string("SetLineupBenchInfoController.") + outlet);
+        auto title = ui.find(std::string("SetLineupBenchInfoController.") + outlet + "Caption");
+        ASSERT_TRUE(count && title);
+        EXPECT_EQ(ui.text(std::string("SetLineupBenchInfoController.") + outlet + "Caption"), caption);
+        const auto at = count->convertToWindow(ui::Point{0, 0});
+        const auto captionAt = title->convertToWindow(ui::Point{0, 0});
+        EXPECT_GE(at.x, right) << "the columns do not overlap";
+        EXPECT_LT(captionAt.y, at.y) << "the caption above its count";
+        right = count->convertToWindow(ui::Point{count->bounds().width(), 0}).x;
+    }
     auto free = ui.find("SetLineupBenchInfoController.freeOrderLabel");
     ASSERT_TRUE(free);
     EXPECT_TRUE(free->isHidden()) << "a sequence is no free order";

@@ -50,7 +50,11 @@ TEST_F(ChoosePlayerScreenTest, RowsHeadersAndTaps) {
     auto list = showChooser(false);
     ASSERT_TRUE(list);
     EXPECT_EQ(chooser->screenName(), "lineup_creation_add_player");
-    EXPECT_TRUE(navigation->isNavigationBarHidden()) << "the screen hides the bar while shown";
+    // The bar says what the chooser picks for and offers a way out.
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+    EXPECT_EQ(chooser->navigationItem().title, std::optional<std::string>("Chi va in campo"));
+    ASSERT_EQ(chooser->navigationItem().rightBarButtonItems.size(), 1u);
+    EXPECT_EQ(chooser->navigationItem().rightBarButtonItems.front()->title, std::optional<std::string>("Chiudi"));
     std::vector<std::int64_t> picked;
     rx::DisposeBag bag;
     model->playerSelected().asObservable().subscribe([&](const FormationPlayer& p) { picked.push_back(p.id); }).disposed(bag);

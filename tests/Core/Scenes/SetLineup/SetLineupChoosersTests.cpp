@@ -75,6 +75,10 @@ TEST_F(SetLineupTest, ChooserSectionsPerSlotKind) {
     EXPECT_TRUE(c[1].items.empty());
     EXPECT_TRUE(c[2].items.empty());
     EXPECT_FALSE(c[2].model.isBench);
+    // Each chooser's bar says what it picks for.
+    EXPECT_EQ(SetLineupChoosePlayerViewModel(roster, {}, {}, {}, false, false).title(), "Chi va in campo");
+    EXPECT_EQ(SetLineupChoosePlayerViewModel(roster, {}, {}, {}, true, false).title(), "Chi va in panchina");
+    EXPECT_EQ(captains.title(), "Capitano e vice");
 }
 
 TEST_F(SetLineupTest, OneOrderingForEveryPlayerList) {
