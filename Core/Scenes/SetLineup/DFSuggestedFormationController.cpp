@@ -257,9 +257,12 @@ void DFSuggestedFormationController::bindOutputs() {
             if (items[i].originalModule == code) {
                 const ui::IndexPath path{0, static_cast<int>(i)};
                 strip->selectItem(path, true);
-                // In the strip's horizontal centre.
-                if (auto a = strip->layoutAttributesForItem(path))
-                    strip->setContentOffset({a->frame.midX() - strip->bounds().width() / 2, 0});
+                // In the strip's horizontal centre, as far as the strip scrolls
+                // (a short strip, or one not laid out yet, stays at its start).
+                if (auto a = strip->layoutAttributesForItem(path)) {
+                    const double room = std::max(0.0, strip->contentSize().width - strip->bounds().width());
+                    strip->setContentOffset({std::clamp(a->frame.midX() - strip->bounds().width() / 2, 0.0, room), 0});
+                }
             }
     }));
     disposeBag.insert(viewModel_->fieldImageSponsor().subscribe([weak](const std::optional<SectionSponsorItem>& item) {
