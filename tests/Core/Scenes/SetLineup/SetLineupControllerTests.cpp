@@ -565,6 +565,7 @@ TEST_F(SetLineupEditorTest, TheFormationSheetOffersTheLeaguesModulesAndASaveInAn
                  Route(200, {},
                        lineupScreenRosterReply(R"({"id":1,"giornata_lega":12,"giornata_serie_a":20,"modulo":"442","titolari":[)" +
                                                starters + R"(],"panchinari":[],"capitani":[],"visibile":false,)"
+                                               R"("modifica":"2024-01-01 10:00","azione":1,"id_utente":4,"is_insert":false,)"
                                                R"("tutte_comp":false,"switch":0,"switchA":0,"switchB":0,"switchModulo":""})"),
                        "application/json"));
     server.route("/v1_legaFormazioni/salva",
@@ -577,7 +578,7 @@ TEST_F(SetLineupEditorTest, TheFormationSheetOffersTheLeaguesModulesAndASaveInAn
     // The save as it stands: refused with the formations the league allows.
     ASSERT_TRUE(driver.tap("SetLineupController.saveButton"));
     settle();
-    EXPECT_EQ(toastText(), "Il modulo 4-4-2 non è ammesso in questa lega: scegline uno tra 3-4-3, 4-3-3.");
+    EXPECT_EQ(toastText(), localizedString("deployFormationModuleError", {"4-4-2", "3-4-3, 4-3-3"}));
     EXPECT_EQ(requestsTo("/v1_legaFormazioni/salva"), 0u) << "nothing sent";
     EXPECT_FALSE(presented()) << "no options sheet, no confirmation";
     LegacyToastView::hide(false);

@@ -10,6 +10,8 @@
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -90,9 +92,8 @@ TEST_F(SaveSheetsTest, OptionsRowsFollowTheirSwitches) {
         EXPECT_EQ(save->frame(), (ui::Rect{16, 16 + 72 + 16, width - 32, 48}));
         EXPECT_DOUBLE_EQ(root->bounds().height(), 16 + 72 + 16 + 48 + 24);
     }
-    EXPECT_TRUE(ui::Image::named("lineup-visible") && ui::Image::named("lineup-invisible") &&
-                ui::Image::named("save-all") && ui::Image::named("save-once"))
-        << "the four icons are in the catalogue";
+    for (const char* icon : {"lineup-visible", "lineup-invisible", "save-all", "save-once"})
+        EXPECT_TRUE(imageCatalogueEntry(icon)) << icon << " is in the catalogue";
 
     int saves = 0;
     rx::DisposeBag bag;
@@ -146,7 +147,7 @@ TEST_F(SaveSheetsTest, PopupShowsTheSponsorAndOpensItsLink) {
         auto message = driver.find("SetLineupConfirmPopupController.messageLabel");
         auto close = driver.find("SetLineupConfirmPopupController.closeButton");
         ASSERT_TRUE(message && close);
-        EXPECT_EQ(driver.text("SetLineupConfirmPopupController.messageLabel"), "La tua formazione è stata salvata.");
+        EXPECT_EQ(driver.text("SetLineupConfirmPopupController.messageLabel"), localizedString("set_lineup.confirm.message"));
         EXPECT_DOUBLE_EQ(close->frame().minY() - message->frame().maxY(), c.hidden ? 16 : 16 + 240 + 16);
         EXPECT_DOUBLE_EQ(close->superview()->bounds().height(), close->frame().maxY() + 16);
         if (!c.hidden) {

@@ -181,10 +181,10 @@ TEST_F(SetLineupSwitchSelectionTest, AnEmptyListSaysWhyAndKeepsItsHeightToTwoThi
     EXPECT_EQ(list->collectionViewMinimumHeight, 0) << "an empty list is as tall as its content";
     // Full screen over the editor: the bar says which side it picks and closes it.
     EXPECT_FALSE(list->navigationController()->isNavigationBarHidden());
-    EXPECT_EQ(list->navigationItem().title, std::optional<std::string>("Chi entra"));
+    EXPECT_EQ(list->navigationItem().title, localizedString("set_lineup_switch_bench_button"));
     ASSERT_EQ(list->navigationItem().rightBarButtonItems.size(), 1u);
     auto close = list->navigationItem().rightBarButtonItems.front();
-    EXPECT_EQ(close->title, std::optional<std::string>("Chiudi"));
+    EXPECT_EQ(close->title, localizedString("general.close"));
     ASSERT_TRUE(close->action);
     close->action(*close);
     settle();
