@@ -12,7 +12,7 @@
 
 namespace drovo {
 
-std::shared_ptr<ui::NavigationController> setLineupChooserNavigation(const std::shared_ptr<ui::ViewController>& chooser) {
+std::shared_ptr<ui::ViewController> setLineupChooserNavigation(const std::shared_ptr<ui::ViewController>& chooser) {
     auto navigation = std::make_shared<MainNavigationController>(chooser);
     navigation->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
     return navigation;

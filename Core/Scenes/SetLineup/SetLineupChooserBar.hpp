@@ -6,7 +6,6 @@
 #include <string>
 
 namespace ui {
-class NavigationController;
 class ViewController;
 }
 
@@ -14,7 +13,7 @@ namespace drovo {
 
 // The chooser in its own navigation stack, presented over the whole screen
 // (the editor beneath is covered, as the toolkit has no page sheets).
-std::shared_ptr<ui::NavigationController> setLineupChooserNavigation(const std::shared_ptr<ui::ViewController>& chooser);
+std::shared_ptr<ui::ViewController> setLineupChooserNavigation(const std::shared_ptr<ui::ViewController>& chooser);
 
 // Shows `title` on the light bar over the chooser, with "Chiudi" on the right
 // (identifier "<typeName>.closeButton") dismissing what presented it.
