@@ -7,6 +7,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ScrollView.hpp"
 
 namespace ui {
 
@@ -108,7 +109,12 @@ private:
 void AlertController::loadView() {
     auto root = std::make_shared<AlertRootView>(Screen::main().bounds(), weak_from_this());
     root->setBackgroundColor(Color::grey(0, 0.2));
-    card_ = std::make_shared<View>();
+    // The card scrolls when what it holds is taller than the screen leaves it
+    // (an action sheet of many actions): it starts at its top, title first.
+    auto card = std::make_shared<ScrollView>();
+    card->contentInsetAdjustmentBehavior = ContentInsetAdjustmentBehavior::never;
+    card->accessibilityIdentifier = "AlertController.card";
+    card_ = card;
     card_->setBackgroundColor(cardColor());
     card_->layer().cornerRadius = cornerRadius;
     card_->setClipsToBounds(true);
@@ -235,17 +241,21 @@ void AlertController::layoutCard() {
         textBackground_->setFrame({0, 0, width, textBottom});
     }
     const double x = b.minX() + (b.width() - width) / 2;
+    if (auto scroll = std::dynamic_pointer_cast<ScrollView>(card_)) scroll->setContentSize({width, cardHeight});
+    const double top = b.minY() + std::max(safe.top, sheetMargin);
     if (sheet) {
         double bottom = b.maxY() - std::max(safe.bottom, sheetMargin);
         if (cancelButton_) {
             cancelButton_->setFrame({x, bottom - sheetRowHeight, width, sheetRowHeight});
             bottom -= sheetRowHeight + sheetMargin;
         }
-        card_->setFrame({x, bottom - cardHeight, width, cardHeight});
+        const double shown = std::clamp(bottom - top, 0.0, cardHeight);
+        card_->setFrame({x, bottom - shown, width, shown});
         card_->setHidden(cardHeight <= 0);
     } else {
-        const double top = b.minY() + safe.top, room = b.height() - safe.top - safe.bottom;
-        card_->setFrame({x, top + (room - cardHeight) / 2, width, cardHeight});
+        const double room = b.height() - std::max(safe.top, sheetMargin) - std::max(safe.bottom, sheetMargin);
+        const double shown = std::clamp(room, 0.0, cardHeight);
+        card_->setFrame({x, top + (room - shown) / 2, width, shown});
     }
 }
 

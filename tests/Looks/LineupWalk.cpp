@@ -35,8 +35,11 @@ protected:
         const std::string starter = firstText("SetLineupFieldPlayerCell.name");
         if (starter.empty()) ADD_FAILURE() << "the pitch shows no starter\n" << run("dump").text;
         else if (visit(starter, "choose-player", "SetLineupChoosePlayerController")) backTo(editor);
-        // The captain's chooser.
-        if (visit("SetLineupController.captainView", "choose-captain", "SetLineupChoosePlayerController")) backTo(editor);
+        // The captain's chooser, closed by its own button.
+        if (visit("SetLineupController.captainView", "choose-captain", "SetLineupChoosePlayerController")) {
+            go("SetLineupChoosePlayerController.closeButton", 1);
+            backTo(editor);
+        }
         // A substitution's player.
         if (visit("SetLineupSwitchSelectionView.add", "switch-player", "SetLineupSwitchPlayerSelectionController")) backTo(editor);
         // Emptying the line-up asks first.
@@ -80,6 +83,10 @@ protected:
         if (!openFromMenu("Formazioni")) return;
         ASSERT_EQ(shown(), "SetLineupAdminController") << run("dump").text;
         if (visit("SetLineupAdminController.leagueDayArea", "admin-days", "AlertController", true, 1)) {
+            // The season's days do not fit the screen: the sheet scrolls to its last.
+            run("scroll AlertController.card 3000");
+            run("wait 1");
+            check("admin-days-end");
             if (go("38° giornata di lega")) check("admin-last-day");
             else backTo("SetLineupAdminController");
         }

@@ -120,9 +120,13 @@ void LiveSerieACell::registerLayouts() {
         score->font = latoFont(LatoFace::black, 18);
         score->textAlignment = ui::TextAlignment::center;
         cell->scoreLabel = score;
-        auto date = label("date", {120, 38, 130, 16});
+        // The kick-off under the time bar, between the two rows of counters.
+        auto date = label("date", {110, 68, 150, 18});
         date->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         date->textAlignment = ui::TextAlignment::center;
+        date->font = latoFont(LatoFace::medium, 12);
+        date->adjustsFontSizeToFitWidth = true;
+        date->minimumScaleFactor = 0.8;
         cell->dateLabel = date;
         auto bar = std::make_shared<LiveSerieATimeBar>(ui::Rect{0, 40, container->bounds().width(), 24});
         bar->autoresizingMask = ui::flexibleWidth;

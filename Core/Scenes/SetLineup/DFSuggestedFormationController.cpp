@@ -9,6 +9,7 @@
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/DFSuggestFormationModuleCell.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
@@ -45,6 +46,10 @@ DFSuggestFormationModuleCell::DFSuggestFormationModuleCell(ui::Rect frame) : Bas
     auto label = std::make_shared<ui::Label>(ui::Rect{0, 0, frame.width(), frame.height()});
     label->accessibilityIdentifier = std::string(typeName) + ".moduleLabel";
     label->textAlignment = ui::TextAlignment::center;
+    label->font = latoFont(LatoFace::bold, 14);
+    // A dequeued cell is made with no frame: the pill's text follows the
+    // size the strip gives it.
+    label->autoresizingMask = ui::flexibleSize;
     contentView()->addSubview(label);
     contentView()->setFrame({0, 0, frame.width(), frame.height()});
     contentView()->layer().cornerRadius = 10;
@@ -252,9 +257,12 @@ void DFSuggestedFormationController::bindOutputs() {
             if (items[i].originalModule == code) {
                 const ui::IndexPath path{0, static_cast<int>(i)};
                 strip->selectItem(path, true);
-                // In the strip's horizontal centre.
-                if (auto a = strip->layoutAttributesForItem(path))
-                    strip->setContentOffset({a->frame.midX() - strip->bounds().width() / 2, 0});
+                // In the strip's horizontal centre, as far as the strip scrolls
+                // (a short strip, or one not laid out yet, stays at its start).
+                if (auto a = strip->layoutAttributesForItem(path)) {
+                    const double room = std::max(0.0, strip->contentSize().width - strip->bounds().width());
+                    strip->setContentOffset({std::clamp(a->frame.midX() - strip->bounds().width() / 2, 0.0, room), 0});
+                }
             }
     }));
     disposeBag.insert(viewModel_->fieldImageSponsor().subscribe([weak](const std::optional<SectionSponsorItem>& item) {

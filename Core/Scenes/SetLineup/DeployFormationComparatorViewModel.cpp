@@ -1,4 +1,5 @@
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -19,7 +20,6 @@
 #include "Core/Scenes/SetLineup/DeployFormationComparatorStatsCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Platform/ObjectStore/NotificationToken.hpp"
-#include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -158,7 +158,7 @@ std::shared_ptr<DeployFormationComparatorViewModel> DeployFormationComparatorVie
             auto chooserModel = std::make_shared<DeployFormationComparatorChoosePlayerViewModel>(
                 state->players, isRight, std::weak_ptr<DeployFormationComparatorChoosePlayerViewModelDelegate>(self));
             auto chooser = DeployFormationComparatorChoosePlayerController::make(chooserModel);
-            presenter->present(std::make_shared<MainNavigationController>(chooser), true);
+            presenter->present(setLineupChooserNavigation(chooser), true);
         })
         .disposed(impl->disposeBag);
     return model;

@@ -3,12 +3,15 @@
 #include "Core/Scenes/SetLineup/SetLineupBenchInfoCell.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -28,7 +31,10 @@ SetLineupBenchInfoCell::SetLineupBenchInfoCell(ui::Rect frame) : BaseXIBCollecti
 
 void SetLineupBenchInfoCell::configure(const SetLineupBenchInfoCellViewModel& model) {
     if (auto box = containerView.lock()) box->setBackgroundColor(model.color);
-    if (auto text = label.lock()) text->setText(model.role);
+    if (auto text = label.lock()) {
+        text->setText(model.role);
+        text->textColor = readableInk(model.color);
+    }
 }
 
 SetLineupBenchInfoController::SetLineupBenchInfoController(std::shared_ptr<SetLineupBenchInfoViewModel> viewModel)
@@ -38,36 +44,96 @@ SetLineupBenchInfoController::~SetLineupBenchInfoController() = default;
 
 void SetLineupBenchInfoController::loadView() {
     const std::string prefix = std::string(typeName) + ".";
-    // Drawn at 320 wide; the texts follow the sheet's width, the four counts share it.
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 260});
+    // Everything follows the sheet's width by its anchors: the total with its
+    // caption, then one column per role (its caption over its count), the
+    // free-order note and the chips of the bench's order.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 240});
     root->setBackgroundColor(ui::Color::white());
-    auto label = [&](const std::string& outlet, ui::Rect frame, const std::optional<std::string>& text = std::nullopt) {
-        auto l = std::make_shared<ui::Label>(frame);
-        l->accessibilityIdentifier = prefix + outlet;
-        l->font = latoFont(LatoFace::bold, 14);
-        if (text) l->setText(*text);
-        l->autoresizingMask = ui::flexibleWidth;
-        root->addSubview(l);
+    const ui::Color ink(29 / 255.0, 66 / 255.0, 124 / 255.0);
+    const ui::Color grey(125 / 255.0, 137 / 255.0, 158 / 255.0);
+    auto label = [&](const std::string& outlet, const std::string& text, ui::Font font, ui::Color colour) {
+        auto l = std::make_shared<ui::Label>(ui::Rect{0, 0, 80, 20});
+        if (!outlet.empty()) l->accessibilityIdentifier = prefix + outlet;
+        l->font = font;
+        l->textColor = colour;
+        l->setText(text);
+        l->translatesAutoresizingMaskIntoConstraints = false;
         return l;
     };
-    label("title", {16, 16, 288, 24}, localizedString("set_lineup.bench_info.title"));
-    totalLabel = label("totalLabel", {16, 48, 288, 20});
-    gkLabel = label("gkLabel", {16, 76, 66, 20});
-    defendersLabel = label("defendersLabel", {90, 76, 66, 20});
-    midfieldersLabel = label("midfieldersLabel", {164, 76, 66, 20});
-    attackersLabel = label("attackersLabel", {238, 76, 66, 20});
-    for (const auto& weak : {gkLabel, defendersLabel, midfieldersLabel, attackersLabel})
-        if (auto l = weak.lock()) l->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin | ui::flexibleRightMargin;
-    freeOrderLabel = label("freeOrderLabel", {16, 108, 288, 20}, localizedString("set_lineup.bench_info.free_order"));
+    auto title = label("title", localizedString("set_lineup.bench_info.title"), latoFont(LatoFace::bold, 18), ink);
+    auto totalCaption =
+        label("totalCaption", localizedString("set_lineup.bench_info.total"), latoFont(LatoFace::medium, 14), grey);
+    auto total = label("totalLabel", "", latoFont(LatoFace::bold, 16), ink);
+    total->textAlignment = ui::TextAlignment::right;
+    auto columns = std::make_shared<ui::StackView>();
+    columns->axis = ui::StackView::Axis::horizontal;
+    columns->distribution = ui::StackView::Distribution::fillEqually;
+    columns->spacing = 8;
+    columns->translatesAutoresizingMaskIntoConstraints = false;
+    const std::pair<const char*, std::weak_ptr<ui::Label>*> roles[] = {
+        {"set_lineup.bench_info.goalkeepers", &gkLabel},
+        {"set_lineup.bench_info.defenders", &defendersLabel},
+        {"set_lineup.bench_info.midfielders", &midfieldersLabel},
+        {"set_lineup.bench_info.attackers", &attackersLabel},
+    };
+    const char* outlets[] = {"gkLabel", "defendersLabel", "midfieldersLabel", "attackersLabel"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto column = std::make_shared<ui::StackView>();
+        column->axis = ui::StackView::Axis::vertical;
+        column->alignment = ui::StackView::Alignment::fill;
+        column->spacing = 4;
+        auto caption = label(std::string(outlets[i]) + "Caption", localizedString(roles[i].first),
+                             latoFont(LatoFace::medium, 12), grey);
+        caption->textAlignment = ui::TextAlignment::center;
+        caption->adjustsFontSizeToFitWidth = true;
+        caption->minimumScaleFactor = 0.7;
+        auto count = label(outlets[i], "", latoFont(LatoFace::bold, 20), ink);
+        count->textAlignment = ui::TextAlignment::center;
+        column->addArrangedSubview(caption);
+        column->addArrangedSubview(count);
+        columns->addArrangedSubview(column);
+        *roles[i].second = count;
+    }
+    auto freeOrder = label("freeOrderLabel", localizedString("set_lineup.bench_info.free_order"),
+                           latoFont(LatoFace::medium, 14), ink);
+    freeOrder->numberOfLines = 2;
+    auto orderCaption =
+        label("orderCaption", localizedString("set_lineup.bench_info.order"), latoFont(LatoFace::medium, 14), grey);
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->scrollDirection = ui::ScrollDirection::horizontal;
     layout->itemSize = {36, 24};
     layout->minimumInteritemSpacing = 6;
     auto chips = std::make_shared<ui::CollectionView>(ui::Rect{16, 136, 288, 32}, layout);
-    chips->autoresizingMask = ui::flexibleWidth;
     chips->accessibilityIdentifier = prefix + "collectionView";
     chips->registerClass<SetLineupBenchInfoCell>(SetLineupBenchInfoCell::typeName);
-    root->addSubview(chips);
+    chips->translatesAutoresizingMaskIntoConstraints = false;
+    for (const auto& v : std::initializer_list<ui::ViewPtr>{title, totalCaption, total, columns, freeOrder, orderCaption, chips})
+        root->addSubview(v);
+    ui::LayoutConstraint::activate({
+        title->topAnchor().constraintEqualTo(root->topAnchor(), 16),
+        title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        title->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        totalCaption->topAnchor().constraintEqualTo(title->bottomAnchor(), 16),
+        totalCaption->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        total->centerYAnchor().constraintEqualTo(totalCaption->centerYAnchor()),
+        total->leadingAnchor().constraintEqualTo(totalCaption->trailingAnchor(), 8),
+        total->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        columns->topAnchor().constraintEqualTo(totalCaption->bottomAnchor(), 20),
+        columns->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        columns->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        orderCaption->topAnchor().constraintEqualTo(columns->bottomAnchor(), 20),
+        orderCaption->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        orderCaption->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        freeOrder->topAnchor().constraintEqualTo(orderCaption->bottomAnchor(), 8),
+        freeOrder->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        freeOrder->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        chips->topAnchor().constraintEqualTo(orderCaption->bottomAnchor(), 8),
+        chips->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        chips->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        chips->heightAnchor().constraintEqualToConstant(32),
+    });
+    totalLabel = total;
+    freeOrderLabel = freeOrder;
     collectionView = chips;
     setView(std::move(root));
 }

@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <array>
 
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Model/PlayerRole.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -11,6 +16,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
@@ -18,38 +24,72 @@ namespace drovo {
 
 namespace set_lineup_choose_formation_controller {
 
-// A formation of the strip: its dashed code, selected when current.
+constexpr double formationItemHeight = 40;
+constexpr double formationSpacing = 15;
+constexpr double formationMargin = 16;
+constexpr double availabilityHeaderHeight = 33;
+constexpr double availabilityRowHeight = 32;
+const ui::Color formationInk(29 / 255.0, 66 / 255.0, 124 / 255.0);
+
+// Where the availability table's four role columns start, and how wide each
+// is, for a table `width` points wide: the group's title takes the left part.
+std::pair<double, double> availabilityColumns(double width) {
+    const double start = std::max(140.0, width * 0.42);
+    return {start, std::max(24.0, (width - formationMargin - start) / 4)};
+}
+
+// A formation of the grid: its dashed code, selected (dark, white text) when current.
 class SetLineupChooseFormationCell : public ui::CollectionViewCell {
 public:
     static constexpr const char* typeName = "SetLineupChooseFormationCell";
-    SetLineupChooseFormationCell() : ui::CollectionViewCell(ui::Rect{0, 0, 63, 56}) {
-        auto title = std::make_shared<ui::Label>(ui::Rect{0, 0, 63, 56});
+    SetLineupChooseFormationCell() : ui::CollectionViewCell(ui::Rect{0, 0, 63, formationItemHeight}) {
+        auto title = std::make_shared<ui::Label>(ui::Rect{0, 0, 63, formationItemHeight});
         title->accessibilityIdentifier = std::string(typeName) + ".title";
         title->textAlignment = ui::TextAlignment::center;
+        title->font = latoFont(LatoFace::bold, 15);
+        title->adjustsFontSizeToFitWidth = true;
+        title->minimumScaleFactor = 0.6;
+        title->autoresizingMask = ui::flexibleSize;
         contentView()->addSubview(title);
         label = title;
+        layer().cornerRadius = 10;
+        paint(false);
     }
     std::string className() const override { return typeName; }
     std::weak_ptr<ui::Label> label;
     void configure(const SetLineupChooseFormationCellViewModel& model) {
         if (auto l = label.lock()) l->setText(model.formattedFormation);
         setSelected(model.isCurrentFormation);
-        setBackgroundColor(model.isCurrentFormation ? ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0) : ui::Color::white());
+    }
+    void setSelected(bool selected) override {
+        paint(selected);
+        ui::CollectionViewCell::setSelected(selected);
+    }
+
+private:
+    void paint(bool selected) {
+        if (auto l = label.lock()) l->textColor = selected ? ui::Color::white() : formationInk;
+        setBackgroundColor(selected ? formationInk : assetColor("iceBlueTwo"));
     }
 };
 
-// A row of the availability table: the group and its four role counts.
+// A row of the availability table: the group and its four role counts, in
+// the columns of the table's header.
 class SetLineupAvailabilityCell : public ui::TableViewCell {
 public:
     static constexpr const char* typeName = "SetLineupAvailabilityCell";
     SetLineupAvailabilityCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-        auto t = std::make_shared<ui::Label>(ui::Rect{16, 0, 130, 32});
+        auto t = std::make_shared<ui::Label>(ui::Rect{formationMargin, 0, 130, availabilityRowHeight});
         t->accessibilityIdentifier = std::string(typeName) + ".title";
+        t->font = latoFont(LatoFace::medium, 14);
+        t->textColor = formationInk;
         addSubview(t);
         title = t;
         for (std::size_t i = 0; i < counts.size(); ++i) {
-            auto c = std::make_shared<ui::Label>(ui::Rect{160 + 50.0 * static_cast<double>(i), 0, 40, 32});
+            auto c = std::make_shared<ui::Label>(ui::Rect{160 + 50.0 * static_cast<double>(i), 0, 40, availabilityRowHeight});
             c->accessibilityIdentifier = std::string(typeName) + ".count" + std::to_string(i);
+            c->textAlignment = ui::TextAlignment::center;
+            c->font = latoFont(LatoFace::bold, 14);
             addSubview(c);
             counts[i] = c;
         }
@@ -62,9 +102,51 @@ public:
         for (std::size_t i = 0; i < counts.size(); ++i)
             if (auto c = counts[i].lock()) {
                 c->setText(row.counts[i]);
-                c->textColor = row.isRed ? ui::Color(1, 59 / 255.0, 59 / 255.0) : ui::Color::label();
+                c->textColor = row.isRed ? ui::Color(1, 59 / 255.0, 59 / 255.0) : formationInk;
             }
     }
+    void layoutSubviews() override {
+        ui::TableViewCell::layoutSubviews();
+        const double width = bounds().width();
+        const auto [start, column] = availabilityColumns(width);
+        if (auto t = title.lock()) t->setFrame({formationMargin, 0, start - formationMargin - 8, bounds().height()});
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (auto c = counts[i].lock())
+                c->setFrame({start + column * static_cast<double>(i), 0, column, bounds().height()});
+    }
+};
+
+// The table's header: a chip per classic role over its column of counts.
+class SetLineupAvailabilityHeaderView : public ui::View {
+public:
+    explicit SetLineupAvailabilityHeaderView(const std::string& identifier)
+        : ui::View(ui::Rect{0, 0, 375, availabilityHeaderHeight}) {
+        accessibilityIdentifier = identifier;
+        for (std::size_t i = 0; i < roles.size(); ++i) {
+            auto chip = std::make_shared<ui::Label>(ui::Rect{0, 0, 24, 24});
+            chip->accessibilityIdentifier = identifier + ".role" + std::to_string(i);
+            chip->setText(toRaw(roles[i]));
+            chip->font = latoFont(LatoFace::bold, 13);
+            chip->textAlignment = ui::TextAlignment::center;
+            chip->setBackgroundColor(color(roles[i]));
+            chip->textColor = readableInk(color(roles[i]));
+            chip->layer().cornerRadius = 12;
+            chip->layer().masksToBounds = true;
+            addSubview(chip);
+            chips[i] = chip;
+        }
+    }
+    void layoutSubviews() override {
+        ui::View::layoutSubviews();
+        const auto [start, column] = availabilityColumns(bounds().width());
+        for (std::size_t i = 0; i < chips.size(); ++i)
+            if (auto c = chips[i].lock())
+                c->setFrame({start + column * static_cast<double>(i) + (column - 24) / 2, 4, 24, 24});
+    }
+
+private:
+    static constexpr std::array<PlayerRole, 4> roles{PlayerRole::P, PlayerRole::D, PlayerRole::C, PlayerRole::A};
+    std::array<std::weak_ptr<ui::Label>, 4> chips;
 };
 
 using Formations = ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, SetLineupChooseFormationCellViewModel>>;
@@ -108,28 +190,91 @@ std::shared_ptr<SetLineupChooseFormationController> SetLineupChooseFormationCont
 SetLineupChooseFormationController::~SetLineupChooseFormationController() = default;
 
 void SetLineupChooseFormationController::loadView() {
+    using namespace set_lineup_choose_formation_controller;
+    // A grid of five formations a row over the availability table; the frames
+    // follow the sheet's width (viewDidLayoutSubviews) and its height the
+    // grid's rows and the table (fitHeight).
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 260});
     root->setBackgroundColor(ui::Color::white());
+    auto heading = std::make_shared<ui::Label>(ui::Rect{formationMargin, 12, 343, 24});
+    heading->accessibilityIdentifier = std::string(typeName) + ".titleLabel";
+    heading->setText(localizedString("set_lineup.choose_formation.title"));
+    heading->font = latoFont(LatoFace::bold, 18);
+    heading->textColor = formationInk;
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
-    layout->scrollDirection = ui::ScrollDirection::horizontal;
-    layout->itemSize = {63, 56};
-    layout->minimumLineSpacing = 8;
-    auto strip = std::make_shared<ui::CollectionView>(ui::Rect{0, 16, 375, collectionViewHeightConstraint}, layout);
+    layout->scrollDirection = ui::ScrollDirection::vertical;
+    layout->itemSize = {63, formationItemHeight};
+    layout->minimumLineSpacing = formationSpacing;
+    layout->minimumInteritemSpacing = formationSpacing;
+    auto strip = std::make_shared<ui::CollectionView>(
+        ui::Rect{formationMargin, 48, 343, collectionViewHeightConstraint}, layout);
     strip->accessibilityIdentifier = std::string(typeName) + ".collectionView";
-    auto caption = std::make_shared<ui::Label>(ui::Rect{16, 96, 343, 20});
+    auto caption = std::make_shared<ui::Label>(ui::Rect{formationMargin, 96, 343, 20});
     caption->accessibilityIdentifier = std::string(typeName) + ".availabilityLabel";
     caption->setText(localizedString("set_lineup.choose_formation.availability"));
+    caption->font = latoFont(LatoFace::bold, 14);
+    caption->textColor = formationInk;
     auto table = std::make_shared<ui::TableView>(ui::Rect{0, 120, 375, tableViewHeightConstraint}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    table->rowHeight = availabilityRowHeight;
+    table->isScrollEnabled = false;
+    root->addSubview(heading);
     root->addSubview(strip);
     root->addSubview(caption);
     root->addSubview(table);
     collectionView = strip;
     availabilityLabel = caption;
     tableView = table;
-    headerView = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 24});
-    headerView->accessibilityIdentifier = std::string(typeName) + ".headerView";
+    headerView = std::make_shared<set_lineup_choose_formation_controller::SetLineupAvailabilityHeaderView>(
+        std::string(typeName) + ".headerView");
     setView(std::move(root));
+}
+
+void SetLineupChooseFormationController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    placeViews();
+}
+
+// Stacks the grid, the caption and the table down the sheet's width; five
+// formations fill a row of the grid.
+void SetLineupChooseFormationController::placeViews() {
+    using namespace set_lineup_choose_formation_controller;
+    const double width = view()->bounds().width();
+    const double gridWidth = std::max(0.0, width - 2 * formationMargin);
+    double y = 48;
+    if (auto strip = collectionView.lock()) {
+        if (auto flow = std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(strip->collectionViewLayout())) {
+            const ui::Size item{std::max(1.0, (gridWidth - 4 * formationSpacing) / 5), formationItemHeight};
+            if (flow->itemSize.width != item.width) {
+                flow->itemSize = item;
+                flow->invalidateLayout();
+            }
+        }
+        strip->setFrame({formationMargin, y, gridWidth, collectionViewHeightConstraint});
+        y += collectionViewHeightConstraint + 20;
+    }
+    if (auto caption = availabilityLabel.lock()) {
+        caption->setFrame({formationMargin, y, gridWidth, 20});
+        if (!caption->isHidden()) y += 28;
+    }
+    if (auto table = tableView.lock()) {
+        table->setFrame({0, y, width, tableViewHeightConstraint});
+        if (headerView) headerView->setFrame({0, 0, width, availabilityHeaderHeight});
+    }
+}
+
+// The sheet's height: the title, the grid's rows, the caption and the table.
+void SetLineupChooseFormationController::fitHeight(std::size_t formations) {
+    using namespace set_lineup_choose_formation_controller;
+    const std::size_t rows = std::max<std::size_t>(1, (formations + 4) / 5);
+    collectionViewHeightConstraint = static_cast<double>(rows) * formationItemHeight +
+                                     static_cast<double>(rows - 1) * formationSpacing;
+    const bool tableShown = tableViewHeightConstraint > 0;
+    const double height = 48 + collectionViewHeightConstraint + 20 + (tableShown ? 28 + tableViewHeightConstraint : 0) + 24;
+    auto& root = view();
+    const auto f = root->frame();
+    root->setFrame({f.minX(), f.minY(), f.width(), height});
+    placeViews();
 }
 
 void SetLineupChooseFormationController::viewDidLoad() {
@@ -137,17 +282,6 @@ void SetLineupChooseFormationController::viewDidLoad() {
         strip->registerClass<Parts::FormationCell>(Parts::FormationCell::typeName);
         strip->setDataSource(parts_->formations);
         strip->setDelegate(parts_);
-        std::weak_ptr<SetLineupChooseFormationController> weak =
-            std::static_pointer_cast<SetLineupChooseFormationController>(shared_from_this());
-        std::weak_ptr<ui::CollectionView> weakStrip = strip;
-        strip->observeContentSize([weak, weakStrip](ui::Size size) {
-            auto self = weak.lock();
-            auto strip = weakStrip.lock();
-            if (!self || !strip || size.height <= 0 || size.height == self->collectionViewHeightConstraint) return;
-            self->collectionViewHeightConstraint = size.height;
-            auto f = strip->frame();
-            strip->setFrame({f.minX(), f.minY(), f.width(), size.height});
-        });
     }
     if (auto table = tableView.lock()) {
         using set_lineup_choose_formation_controller::SetLineupAvailabilityCell;
@@ -166,16 +300,11 @@ void SetLineupChooseFormationController::bindOutputs() {
         auto self = weak.lock();
         auto strip = self ? self->collectionView.lock() : nullptr;
         if (!strip) return;
+        self->fitHeight(list.size());
         self->parts_->formations->apply(*strip, {{0, list}});
         strip->layoutIfNeeded();
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i].isCurrentFormation) {
-                const ui::IndexPath p{0, static_cast<int>(i)};
-                strip->selectItem(p, false);
-                // The current formation in the strip's horizontal centre.
-                if (auto a = strip->layoutAttributesForItem(p))
-                    strip->setContentOffset({a->frame.midX() - strip->bounds().width() / 2, 0});
-            }
+            if (list[i].isCurrentFormation) strip->selectItem(ui::IndexPath{0, static_cast<int>(i)}, false);
     }));
     disposeBag.insert(viewModel_->playersAvailability().subscribe([weak](const std::vector<SetLineupAvailabilityRow>& rows) {
         auto self = weak.lock();
@@ -192,6 +321,8 @@ void SetLineupChooseFormationController::bindOutputs() {
             table->setFrame({f.minX(), f.minY(), f.width(), self->tableViewHeightConstraint});
         }
         if (auto caption = self->availabilityLabel.lock()) caption->setHidden(hidden);
+        if (auto strip = self->collectionView.lock())
+            self->fitHeight(static_cast<std::size_t>(strip->numberOfItems(0)));
     }));
 }
 

@@ -15,9 +15,9 @@ namespace drovo {
 
 class SetLineupChooseFormationViewModel;
 
-// The formation sheet: the league's formations in a horizontal strip (the
-// current one selected and centred) and, in classic leagues, the roster's
-// availability table. Identifiers "SetLineupChooseFormationController.<outlet>".
+// The formation sheet: the league's formations in a grid of five a row (the
+// current one selected) and, in classic leagues, the roster's availability
+// table with a chip per role over its column. Identifiers "SetLineupChooseFormationController.<outlet>".
 class CORE_EXPORT SetLineupChooseFormationController : public BaseViewController {
 public:
     static constexpr const char* typeName = "SetLineupChooseFormationController";
@@ -28,6 +28,7 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void bindOutputs() override;
+    void viewDidLayoutSubviews() override;
 
     std::weak_ptr<ui::CollectionView> collectionView;
     std::weak_ptr<ui::TableView> tableView;
@@ -38,6 +39,8 @@ public:
 
 private:
     explicit SetLineupChooseFormationController(std::shared_ptr<SetLineupChooseFormationViewModel> viewModel);
+    void placeViews();
+    void fitHeight(std::size_t formations);
     struct Parts;
     std::shared_ptr<SetLineupChooseFormationViewModel> viewModel_;
     std::shared_ptr<Parts> parts_;

@@ -2,6 +2,7 @@
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -91,6 +92,7 @@ void SetLineupChoosePlayerController::viewDidLoad() {
         list->setDelegate(parts_);
     }
     BaseViewController::viewDidLoad();
+    if (viewModel_) setLineupChooserBar(*this, typeName, viewModel_->title());
 }
 
 void SetLineupChoosePlayerController::bindOutputs() {
@@ -104,14 +106,6 @@ void SetLineupChoosePlayerController::viewDidLayoutSubviews() {
     if (auto list = collectionView.lock()) list->collectionViewLayout()->invalidateLayout();
 }
 
-void SetLineupChoosePlayerController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-}
 
-void SetLineupChoosePlayerController::viewDidDisappear(bool animated) {
-    BaseViewController::viewDidDisappear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-}
 
 } // namespace drovo

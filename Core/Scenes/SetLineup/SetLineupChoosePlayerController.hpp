@@ -26,8 +26,6 @@ public:
     std::optional<std::string> screenName() const override { return "lineup_creation_add_player"; }
     void loadView() override;
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void bindOutputs() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -118,6 +119,11 @@ SetLineupChoosePlayerViewModel::~SetLineupChoosePlayerViewModel() = default;
 
 rx::PublishRelay<FormationPlayer> SetLineupChoosePlayerViewModel::playerSelected() const {
     return impl_->playerSelected;
+}
+
+std::string SetLineupChoosePlayerViewModel::title() const {
+    if (!impl_->isBench) return localizedString("set_lineup.choose_player.title.captains");
+    return localizedString(*impl_->isBench ? "set_lineup.choose_player.title.bench" : "set_lineup.choose_player.title.field");
 }
 
 bool SetLineupChoosePlayerViewModel::isAdmin() const { return impl_->isAdmin; }

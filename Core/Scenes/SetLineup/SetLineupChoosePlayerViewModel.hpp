@@ -77,6 +77,8 @@ public:
 
     bool isAdmin() const;
     void setIsAdmin(bool isAdmin);
+    // The chooser's title: what it picks for (a pitch slot, a bench position, the captains).
+    std::string title() const;
     // The chooser screen: dismissed on a pick, pushes the player detail.
     std::shared_ptr<ui::ViewController> referenceController() const;
     void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);

@@ -275,10 +275,14 @@ void SetLineupFieldPlayerCell::layoutSubviews() {
     const auto box = contentView()->bounds();
     const double W = box.width(), H = box.height();
     constexpr double barHeight = 4, gap = 2;
-    // The name's height at the cell's width: one line, or two for a long name.
+    // The name's height at the cell's width less a margin on each side (so
+    // two neighbours' names never run into each other): one line, or two for
+    // a long name.
+    constexpr double nameMargin = 4;
+    const double nameWidth = std::max(0.0, W - 2 * nameMargin);
     double nameHeight = 16;
     if (auto name = nameLabel.lock(); name && !name->text().value_or("").empty()) {
-        name->preferredMaxLayoutWidth = W;
+        name->preferredMaxLayoutWidth = nameWidth;
         nameHeight = std::clamp(std::ceil(name->intrinsicContentSize().height), 16.0, 30.0);
     }
     const double side = std::clamp(std::min(W, H - nameHeight - barHeight - 2 * gap), 0.0, 64.0);
@@ -286,7 +290,7 @@ void SetLineupFieldPlayerCell::layoutSubviews() {
     if (auto v = imageView.lock()) v->setFrame(photo);
     if (auto v = malusImageView.lock()) v->setFrame({photo.maxX() - 8, 0, 14, 14});
     if (auto v = statusImageView.lock()) v->setFrame({photo.minX() - 6, 0, 14, 14});
-    if (auto v = nameLabel.lock()) v->setFrame({0, side + gap, W, nameHeight});
+    if (auto v = nameLabel.lock()) v->setFrame({nameMargin, side + gap, nameWidth, nameHeight});
     if (auto v = percentualView.lock()) v->setFrame({W * 0.15, side + gap + nameHeight + gap, W * 0.7, barHeight});
     if (auto v = positionRolesView.lock()) v->setFrame({std::min(photo.maxX() + 2, W - 24), side * 0.3, 24, 40});
     if (auto v = rolesView.lock()) v->setFrame({(W - 66) / 2, side + gap, 66, 20});

@@ -320,6 +320,18 @@ void SetLineupFieldBenchDataModel::clearSwitch() {
 }
 
 fnd::VoidResult SetLineupFieldBenchDataModel::validateFormation() const {
+    // A formation the league's options do not list is refused whatever the
+    // local checks: the league's rules cannot score it (a league that lists
+    // none leaves the choice to the server).
+    if (auto options = currentLineupOptions()) {
+        const auto allowed = options->moduli();
+        if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), impl_->module) == allowed.end()) {
+            std::string list;
+            for (const auto& code : allowed) list += (list.empty() ? "" : ", ") + dashedModule(code);
+            const std::string module = impl_->module == "-" ? impl_->module : dashedModule(impl_->module);
+            return fnd::Error(localizedString("deployFormationModuleError", {module, list}), 6);
+        }
+    }
     if (!ConfigurationValues::shared().isOn(ConfigurationKey::formationCheck)) return fnd::Unit{};
     const auto starters = impl_->field.read([](const LineupField& field) { return field.size(); });
     if (starters <= 10) return fnd::Error(localizedString("deployFormationFieldError"), 1);

@@ -116,10 +116,11 @@ public:
     void reset();
     void clearSwitch();
 
-    // With the local checks on ("check_formazione" exactly "true"), the first
-    // broken rule: fewer than eleven starters (code 1), no vice-captain (2) or
-    // captain (3) under the captain rule, the bench's own rules, half a switch
-    // (4). The error's domain is the text shown.
+    // A formation the league's options do not list (code 6, always checked
+    // when they list some); then, with the local checks on ("check_formazione"
+    // exactly "true"), the first broken rule: fewer than eleven starters (code
+    // 1), no vice-captain (2) or captain (3) under the captain rule, the
+    // bench's own rules, half a switch (4). The error's domain is the text shown.
     fnd::VoidResult validateFormation() const;
 
     // Fills the model from the roster and the saved line-up, matching saved

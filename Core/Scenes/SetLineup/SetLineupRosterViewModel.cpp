@@ -9,6 +9,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterController.hpp"
 #include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
@@ -164,7 +165,9 @@ void SetLineupRosterCell::configure(const SetLineupRosterCellViewModel& model) {
     }
     if (auto v = percentageBar.lock()) v->setBackgroundColor(model.percentageBarColor);
     if (auto v = percentageLabel.lock()) {
-        v->textColor = model.percentageColor;
+        // White reads on no bar colour of a likely starter (light green,
+        // orange): the row's ink stays only where it reads on its bar.
+        v->textColor = readableInk(model.percentageBarColor, model.percentageColor);
         v->setText(model.playingPercentual);
     }
     percentageBarTailingConstraint = model.percentage;

@@ -23,7 +23,9 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 
 namespace drovo {
 
@@ -35,6 +37,12 @@ std::shared_ptr<V> saveSheetsView(const char* owner, const std::string& outlet, 
     view->accessibilityIdentifier = std::string(owner) + "." + outlet;
     return view;
 }
+
+constexpr double saveOptionsRowHeight = 72;
+
+// The sheet's height for that many offered rows: the rows, the button and
+// the margins around them.
+double saveOptionsHeight(int rows) { return 16 + saveOptionsRowHeight * rows + 16 + 48 + 24; }
 
 ui::Color saveSheetsBoxColor(bool on) {
     return on ? ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0) : assetColor("iceBlueTwo");
@@ -64,42 +72,74 @@ std::shared_ptr<SetLineupSaveOptionsController> SetLineupSaveOptionsController::
 SetLineupSaveOptionsController::~SetLineupSaveOptionsController() = default;
 
 void SetLineupSaveOptionsController::loadView() {
-    // Drawn at 320 wide; the rows and the button follow the sheet's width.
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 240});
+    // The rows and the button follow the sheet's width by their anchors; the
+    // sheet's height is set once the offered rows are known (bindOutputs).
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, saveOptionsHeight(2)});
     root->setBackgroundColor(ui::Color::white());
-    auto makeRow = [&](const std::string& prefix, double y, const std::string& title, std::weak_ptr<ui::View>& row,
+    auto rows = std::make_shared<ui::StackView>();
+    rows->axis = ui::StackView::Axis::vertical;
+    rows->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(rows);
+    auto makeRow = [&](const std::string& prefix, const std::string& title, std::weak_ptr<ui::View>& row,
                        std::weak_ptr<ui::View>& box, std::weak_ptr<ui::ImageView>& icon, std::weak_ptr<ui::Switch>& toggle) {
-        auto rowView = saveSheetsView<ui::View>(typeName, prefix + "View", {0, y, 320, 72});
-        rowView->autoresizingMask = ui::flexibleWidth;
+        auto rowView = saveSheetsView<ui::View>(typeName, prefix + "View", {0, 0, 320, saveOptionsRowHeight});
         auto boxView = saveSheetsView<ui::View>(typeName, prefix + "Container", {16, 12, 48, 48});
+        boxView->layer().cornerRadius = 10;
         auto iconView = saveSheetsView<ui::ImageView>(typeName, prefix + "ImageView", {8, 8, 32, 32});
+        iconView->contentMode = ui::ContentMode::scaleAspectFit;
         boxView->addSubview(iconView);
         auto label = saveSheetsView<ui::Label>(typeName, prefix + "Label", {76, 12, 150, 48});
-        label->autoresizingMask = ui::flexibleWidth;
         label->setText(title);
         label->numberOfLines = 2;
+        label->font = latoFont(LatoFace::bold, 15);
+        label->textColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
         auto switchView = saveSheetsView<ui::Switch>(typeName, prefix + "Switch", {248, 20, 51, 31});
-        switchView->autoresizingMask = ui::flexibleLeftMargin;
-        rowView->addSubview(boxView);
-        rowView->addSubview(label);
-        rowView->addSubview(switchView);
-        root->addSubview(rowView);
+        for (const auto& v : std::initializer_list<ui::ViewPtr>{boxView, label, switchView}) {
+            v->translatesAutoresizingMaskIntoConstraints = false;
+            rowView->addSubview(v);
+        }
+        ui::LayoutConstraint::activate({
+            rowView->heightAnchor().constraintEqualToConstant(saveOptionsRowHeight),
+            boxView->leadingAnchor().constraintEqualTo(rowView->leadingAnchor(), 16),
+            boxView->centerYAnchor().constraintEqualTo(rowView->centerYAnchor()),
+            boxView->widthAnchor().constraintEqualToConstant(48),
+            boxView->heightAnchor().constraintEqualToConstant(48),
+            switchView->trailingAnchor().constraintEqualTo(rowView->trailingAnchor(), -16),
+            switchView->centerYAnchor().constraintEqualTo(rowView->centerYAnchor()),
+            switchView->widthAnchor().constraintEqualToConstant(51),
+            switchView->heightAnchor().constraintEqualToConstant(31),
+            // The text wraps between the box and the switch, never under it.
+            label->leadingAnchor().constraintEqualTo(boxView->trailingAnchor(), 12),
+            label->trailingAnchor().constraintEqualTo(switchView->leadingAnchor(), -12),
+            label->topAnchor().constraintEqualTo(rowView->topAnchor(), 4),
+            label->bottomAnchor().constraintEqualTo(rowView->bottomAnchor(), -4),
+        });
+        rows->addArrangedSubview(rowView);
         row = rowView;
         box = boxView;
         icon = iconView;
         toggle = switchView;
     };
-    makeRow("visibility", 16, localizedString("set_lineup.save_options.visibility"), visibilityView, visibleContainer,
+    makeRow("visibility", localizedString("set_lineup.save_options.visibility"), visibilityView, visibleContainer,
             visibileImageView, visibilitySwitch);
-    makeRow("competitions", 88, localizedString("set_lineup.save_options.all_competitions"), competitionsView,
+    makeRow("competitions", localizedString("set_lineup.save_options.all_competitions"), competitionsView,
             allCompetitionsContainer, allCompetitionsImageView, competitionsSwitch);
     auto save = saveSheetsView<ui::Button>(typeName, "saveButton", {16, 172, 288, 48});
     save->setTitle(localizedString("set_lineup.save"));
     save->setTitleColor(assetColor("onPrimary"));
     save->setBackgroundColor(assetColor("primary"));
     save->layer().cornerRadius = 24;
-    save->autoresizingMask = ui::flexibleWidth;
+    save->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(save);
+    ui::LayoutConstraint::activate({
+        rows->topAnchor().constraintEqualTo(root->topAnchor(), 16),
+        rows->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        rows->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        save->topAnchor().constraintEqualTo(rows->bottomAnchor(), 16),
+        save->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        save->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        save->heightAnchor().constraintEqualToConstant(48),
+    });
     saveButton = save;
     setView(std::move(root));
 }
@@ -131,11 +171,24 @@ void SetLineupSaveOptionsController::bindOutputs() {
     bindOption(viewModel_->saveAllCompetitions(), allCompetitionsContainer, allCompetitionsImageView, competitionsSwitch,
                "save-all", "save-once");
     std::weak_ptr<ui::View> visibility = visibilityView, competitions = competitionsView;
-    disposeBag.insert(viewModel_->visibilityOptionAvailable().subscribe([visibility](bool offered) {
+    // The sheet is as tall as the rows it offers (both streams answer at once).
+    std::weak_ptr<ui::View> weakRoot = view();
+    auto fit = [weakRoot, visibility, competitions] {
+        auto root = weakRoot.lock();
+        if (!root) return;
+        int rows = 0;
+        for (const auto& weak : {visibility, competitions})
+            if (auto v = weak.lock(); v && !v->isHidden()) ++rows;
+        const auto f = root->frame();
+        root->setFrame({f.minX(), f.minY(), f.width(), saveOptionsHeight(rows)});
+    };
+    disposeBag.insert(viewModel_->visibilityOptionAvailable().subscribe([visibility, fit](bool offered) {
         if (auto v = visibility.lock()) v->setHidden(!offered);
+        fit();
     }));
-    disposeBag.insert(viewModel_->saveAllOptionAvailable().subscribe([competitions](bool offered) {
+    disposeBag.insert(viewModel_->saveAllOptionAvailable().subscribe([competitions, fit](bool offered) {
         if (auto v = competitions.lock()) v->setHidden(!offered);
+        fit();
     }));
 }
 
@@ -230,33 +283,46 @@ SetLineupConfirmPopupController::~SetLineupConfirmPopupController() = default;
 bool SetLineupConfirmPopupController::isImageHidden() const { return viewModel_->isSponsorImageHidden(); }
 
 void SetLineupConfirmPopupController::loadView() {
-    // The box keeps its size in the middle of whatever screen the container gives the root.
+    // The box keeps its size in the middle of whatever screen the container
+    // gives the root; without a sponsor picture it holds only the texts and
+    // the close button.
+    const bool picture = !viewModel_->isSponsorImageHidden();
+    const double pictureHeight = picture ? 240 + 16 : 0;
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::black().withAlpha(0.5));
-    auto box = saveSheetsView<ui::View>(typeName, "container", {0, 0, 342, 400});
+    const double boxHeight = 16 + 28 + 8 + 40 + 16 + pictureHeight + 48 + 16;
+    auto box = saveSheetsView<ui::View>(typeName, "container", {0, 0, 342, boxHeight});
     box->translatesAutoresizingMaskIntoConstraints = false;
     box->setBackgroundColor(ui::Color::white());
     box->layer().cornerRadius = 16;
-    auto title = saveSheetsView<ui::Label>(typeName, "titleLabel", {16, 16, 310, 48});
+    auto title = saveSheetsView<ui::Label>(typeName, "titleLabel", {16, 16, 310, 28});
     title->setText(localizedString("set_lineup.confirm.title"));
-    title->numberOfLines = 2;
-    auto picture = saveSheetsView<pictoran::DownloadableImageView>(typeName, "sponsorImage", {16, 80, 310, 240});
-    picture->contentMode = ui::ContentMode::scaleAspectFit;
-    picture->setUserInteractionEnabled(true);
-    auto close = saveSheetsView<ui::Button>(typeName, "closeButton", {16, 336, 310, 48});
+    title->font = latoFont(LatoFace::bold, 20);
+    title->textColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
+    title->textAlignment = ui::TextAlignment::center;
+    auto message = saveSheetsView<ui::Label>(typeName, "messageLabel", {16, 52, 310, 40});
+    message->setText(localizedString("set_lineup.confirm.message"));
+    message->numberOfLines = 2;
+    message->font = latoFont(LatoFace::medium, 15);
+    message->textAlignment = ui::TextAlignment::center;
+    auto image = saveSheetsView<pictoran::DownloadableImageView>(typeName, "sponsorImage", {16, 108, 310, 240});
+    image->contentMode = ui::ContentMode::scaleAspectFit;
+    image->setUserInteractionEnabled(true);
+    auto close = saveSheetsView<ui::Button>(typeName, "closeButton", {16, 108 + pictureHeight, 310, 48});
     close->setTitle(localizedString("general.close"));
     close->setTitleColor(assetColor("primary"));
     box->addSubview(title);
-    box->addSubview(picture);
+    box->addSubview(message);
+    box->addSubview(image);
     box->addSubview(close);
     root->addSubview(box);
     ui::LayoutConstraint::activate({
         box->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
         box->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
         box->widthAnchor().constraintEqualToConstant(342),
-        box->heightAnchor().constraintEqualToConstant(400),
+        box->heightAnchor().constraintEqualToConstant(boxHeight),
     });
-    sponsorImage = picture;
+    sponsorImage = image;
     closeButton = close;
     setView(std::move(root));
 }

@@ -4,6 +4,7 @@
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -132,6 +133,7 @@ void SetLineupSwitchPlayerSelectionController::viewDidLoad() {
         });
     }
     BaseViewController::viewDidLoad();
+    if (viewModel_) setLineupChooserBar(*this, typeName, viewModel_->title());
     // The content's first height, as observing it from the start gives.
     if (auto list = collectionView.lock()) {
         list->layoutIfNeeded();
@@ -212,14 +214,6 @@ void SetLineupSwitchPlayerSelectionController::viewDidLayoutSubviews() {
     if (auto list = collectionView.lock()) list->collectionViewLayout()->invalidateLayout();
 }
 
-void SetLineupSwitchPlayerSelectionController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-}
 
-void SetLineupSwitchPlayerSelectionController::viewDidDisappear(bool animated) {
-    BaseViewController::viewDidDisappear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-}
 
 } // namespace drovo

@@ -26,8 +26,6 @@ public:
     const std::shared_ptr<SetLineupSwitchPlayerSelectionViewModel>& viewModel() const { return viewModel_; }
     void loadView() override;
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void bindOutputs() override;
 

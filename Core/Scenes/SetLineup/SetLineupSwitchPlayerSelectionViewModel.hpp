@@ -48,6 +48,8 @@ public:
     // The roles the leaving starter's slot takes (header of a Velandra standard switch).
     const std::vector<PlayerRole>& allowedRoles() const;
     bool isAdmin() const;
+    // The list's title: the starter who leaves, or the bench player who comes in.
+    std::string title() const;
     std::shared_ptr<ui::ViewController> referenceController() const;
     void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);
 

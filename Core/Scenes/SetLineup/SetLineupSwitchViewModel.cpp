@@ -5,6 +5,7 @@
 
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Helper/FormationCode.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Model/VelandraModule.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
@@ -308,6 +309,7 @@ struct SetLineupSwitchPlayerSelectionViewModel::Impl {
     std::vector<FormationPlayer> candidates;
     bool headerHidden = true;
     bool isAdmin = false;
+    SetLineupSwitchSelectionType selectionType = SetLineupSwitchSelectionType::field;
     rx::Driver<std::vector<SetLineupChoosePlayerCellPtr>> dataSource;
     std::weak_ptr<ui::ViewController> referenceController;
     rx::DisposeBag disposeBag;
@@ -319,6 +321,7 @@ SetLineupSwitchPlayerSelectionViewModel::SetLineupSwitchPlayerSelectionViewModel
     : impl_(std::make_shared<Impl>()) {
     auto& s = *impl_;
     s.isAdmin = isAdmin;
+    s.selectionType = selectionType;
     s.allowed = availablePlayers.allowedPlayerIds();
     if (const auto* empty = std::get_if<SetLineupSwitchAvailablePlayersState::Empty>(&availablePlayers.value()))
         s.emptyReason = emptyListText(empty->state);
@@ -392,6 +395,10 @@ const std::vector<PlayerRole>& SetLineupSwitchPlayerSelectionViewModel::allowedR
     return impl_->allowedRoles;
 }
 bool SetLineupSwitchPlayerSelectionViewModel::isAdmin() const { return impl_->isAdmin; }
+std::string SetLineupSwitchPlayerSelectionViewModel::title() const {
+    return localizedString(impl_->selectionType == SelectionType::bench ? "set_lineup_switch_bench_button"
+                                                                        : "set_lineup_switch_field_button");
+}
 std::shared_ptr<ui::ViewController> SetLineupSwitchPlayerSelectionViewModel::referenceController() const {
     return impl_->referenceController.lock();
 }

@@ -1,4 +1,5 @@
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
 
 #include <algorithm>
 
@@ -63,7 +64,6 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
-#include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/Tracking/TrackingCoordinator.hpp"
 #include "Core/ViewControllers/Tracking/TrackingPrompts.hpp"
 #include "Core/ViewControllers/Tracking/TrackingRoute.hpp"
@@ -271,7 +271,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         auto model = std::make_shared<SetLineupSwitchPlayerSelectionViewModel>(dataModel, availablePlayers,
                                                                                selectionType, type, isAdmin);
         auto list = SetLineupSwitchPlayerSelectionController::make(model);
-        presenter->present(std::make_shared<MainNavigationController>(list), true);
+        presenter->present(setLineupChooserNavigation(list), true);
     }
 
     Loaded loaded() const { return loadedRelay.value(); }
@@ -300,8 +300,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         auto presenter = screen();
         if (!presenter) return rx::Observable<FormationPlayer>::empty();
         auto chooser = SetLineupChoosePlayerController::make(model);
-        auto navigation = std::make_shared<MainNavigationController>(chooser);
-        presenter->present(navigation, true);
+        presenter->present(setLineupChooserNavigation(chooser), true);
         return model->playerSelected().asObservable();
     }
 
@@ -930,7 +929,7 @@ fnd::Result<std::shared_ptr<SetLineupViewModel>> SetLineupViewModel::make(std::i
 
     if (auto competition = RLM_Competizioni::find(0, competitionId)) impl->competitionName = competition->nome();
     if (auto team = RLM_Fantasquadre::find(teamId)) impl->teamName = team->nome();
-    if (auto day = setLineupCurrentDay()) impl->leagueDayString = std::to_string(day->giornata_lega()) + " ª giornata";
+    if (auto day = setLineupCurrentDay()) impl->leagueDayString = std::to_string(day->giornata_lega()) + "ª giornata";
 
     impl->moduleRelay.accept(impl->dataModel->module());
     impl->benchData = benchDataStream(impl->benchReloadRelay, impl->moduleRelay, impl->dataModel);

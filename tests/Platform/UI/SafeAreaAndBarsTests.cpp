@@ -546,6 +546,46 @@ TEST_F(BarsTest, AnActionSheetSitsAtTheBottomWithItsCancelButtonApart) {
     }
 }
 
+// A sheet of more actions than the screen holds: the card stops under the
+// status bar and scrolls, starting from its title; the last action is reached
+// by scrolling and answers a finger there.
+TEST_F(BarsTest, AnActionSheetTallerThanTheScreenScrollsFromItsTitle) {
+    auto screen = std::make_shared<ui::ViewController>();
+    show(phone, screen);
+    std::vector<std::string> answered;
+    auto sheet = std::make_shared<ui::AlertController>(std::string("Giornata"), std::nullopt, ui::AlertController::Style::actionSheet);
+    for (int day = 1; day <= 38; ++day)
+        sheet->addAction(std::to_string(day) + "° giornata", ui::AlertAction::Style::defaultStyle,
+                         [&](ui::AlertAction& a) { answered.push_back(a.title); });
+    sheet->addAction("Annulla", ui::AlertAction::Style::cancel, [&](ui::AlertAction& a) { answered.push_back(a.title); });
+    screen->present(sheet, false);
+    settle();
+    auto card = std::dynamic_pointer_cast<ui::ScrollView>(sheet->card());
+    ASSERT_TRUE(card);
+    const ui::Rect frame = inWindow(*card);
+    const double cancelTop = phone.bounds.height() - phone.insets.bottom - 57;
+    EXPECT_DOUBLE_EQ(frame.minY(), phone.insets.top) << "below the status bar";
+    EXPECT_DOUBLE_EQ(frame.maxY(), cancelTop - 8);
+    EXPECT_GT(card->contentSize().height, frame.height());
+    EXPECT_DOUBLE_EQ(card->contentOffset().y, 0) << "the title and the first actions show first";
+    std::shared_ptr<ui::Button> first, last;
+    for (const auto& v : card->subviews())
+        if (auto b = std::dynamic_pointer_cast<ui::Button>(v)) {
+            if (!first) first = b;
+            last = b;
+        }
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->currentTitle(), "1° giornata");
+    EXPECT_LE(first->frame().maxY(), card->bounds().maxY());
+    EXPECT_GT(last->frame().minY(), card->bounds().maxY()) << "the last one is further down";
+    card->setContentOffset({0, card->contentSize().height - card->bounds().height()});
+    window->layoutIfNeeded();
+    EXPECT_LE(last->frame().maxY(), card->bounds().maxY());
+    tapMiddle(*last);
+    EXPECT_EQ(answered, std::vector<std::string>{"38° giornata"});
+    window->setRootViewController(nullptr);
+}
+
 // Tabs pushed over the application's own: a title both bars have is the
 // pushed bar's (the one a person sees), and a tap on it selects there.
 TEST_F(BarsTest, ATabTitleBothBarsHaveIsTheInnerTabsOne) {

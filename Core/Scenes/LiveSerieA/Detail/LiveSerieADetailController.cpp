@@ -1,5 +1,7 @@
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
 
+#include <algorithm>
+
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
@@ -153,6 +155,19 @@ void LiveSerieADetailController::viewWillAppear(bool animated) {
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
 }
 
+void LiveSerieADetailController::viewWillLayoutSubviews() {
+    BaseXIBController::viewWillLayoutSubviews();
+    // The screen extends under the bar: an opaque stack's bar leaves the view
+    // below it, so the band fills the room from the window's top to the view,
+    // where the transparent bar shows its title and back arrow.
+    auto root = viewIfLoaded();
+    auto band = navigationBand.lock();
+    if (!root || !band) return;
+    const double above = root->window() ? std::max(0.0, root->convertToWindow({0, 0}).y) : 0.0;
+    const ui::Rect frame{0, -above, root->bounds().width(), above};
+    if (band->frame() != frame) band->setFrame(frame);
+}
+
 void LiveSerieADetailController::configureAssociation(const LiveSerieAPlayersAssociationViewModel& model) {
     const auto& downloader = pictoran::ImageDownloader::shared();
     for (const auto& weak : {homeTeamHomePlayersLogo, awayTeamHomePlayersLogo})
@@ -184,6 +199,11 @@ void LiveSerieADetailController::registerLayout() {
         const double width = 390, height = 844, half = width / 2;
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, height});
         root->setBackgroundColor(ui::Color::white());
+        auto band = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, 0});
+        band->accessibilityIdentifier = name + ".navigationBand";
+        band->setBackgroundColor(assetColor("azul"));
+        root->addSubview(band);
+        owner.navigationBand = band;
         constexpr unsigned proportional = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
         constexpr unsigned centred = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         // One club's column: blurred background, logo, name and its two counters.

@@ -58,6 +58,8 @@ public:
     std::weak_ptr<ui::Label> scoreLabel;
     std::weak_ptr<ui::View> tabsContainerView;
     std::weak_ptr<ui::View> timerContainer;
+    // The band behind the transparent navigation bar, above the header.
+    std::weak_ptr<ui::View> navigationBand;
     std::weak_ptr<ui::Label> timeLabel;
 
     const std::shared_ptr<LiveSerieADetailViewModel> viewModel;
@@ -72,6 +74,7 @@ public:
     void bindOutputs() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillLayoutSubviews() override;
     void configureAssociation(const LiveSerieAPlayersAssociationViewModel& model);
     // The logo, once downloaded, bokeh-blurred (radius 30) into the view;
     // nothing without a URL, when the blur gives nothing or the view is gone.

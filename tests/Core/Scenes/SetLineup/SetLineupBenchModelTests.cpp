@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchInfoViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
 #include "Core/Scenes/SetLineup/DFExtraMenuController.hpp"
@@ -347,6 +348,24 @@ TEST_F(SetLineupBenchInfoTest, TheSheetShowsTheNumbersAndTheRoleChipsInOrder) {
     EXPECT_EQ(ui.text("SetLineupBenchInfoController.totalLabel"), "7");
     EXPECT_EQ(ui.text("SetLineupBenchInfoController.gkLabel"), "1");
     EXPECT_EQ(ui.text("SetLineupBenchInfoController.attackersLabel"), "2");
+    // Each count in a column of its own under its role's caption, left to right, none overlapping.
+    double right = 0;
+    const std::pair<const char*, const char*> columns[] = {{"gkLabel", "set_lineup.bench_info.goalkeepers"},
+                                                           {"defendersLabel", "set_lineup.bench_info.defenders"},
+                                                           {"midfieldersLabel", "set_lineup.bench_info.midfielders"},
+                                                           {"attackersLabel", "set_lineup.bench_info.attackers"}};
+    for (const auto& [outlet, caption] : columns) {
+        SCOPED_TRACE(outlet);
+        auto count = ui.find(std::string("SetLineupBenchInfoController.") + outlet);
+        auto title = ui.find(std::string("SetLineupBenchInfoController.") + outlet + "Caption");
+        ASSERT_TRUE(count && title);
+        EXPECT_EQ(ui.text(std::string("SetLineupBenchInfoController.") + outlet + "Caption"), localizedString(caption));
+        const auto at = count->convertToWindow(ui::Point{0, 0});
+        const auto captionAt = title->convertToWindow(ui::Point{0, 0});
+        EXPECT_GE(at.x, right) << "the columns do not overlap";
+        EXPECT_LT(captionAt.y, at.y) << "the caption above its count";
+        right = count->convertToWindow(ui::Point{count->bounds().width(), 0}).x;
+    }
     auto free = ui.find("SetLineupBenchInfoController.freeOrderLabel");
     ASSERT_TRUE(free);
     EXPECT_TRUE(free->isHidden()) << "a sequence is no free order";

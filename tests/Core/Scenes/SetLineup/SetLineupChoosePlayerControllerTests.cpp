@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
@@ -50,7 +51,11 @@ TEST_F(ChoosePlayerScreenTest, RowsHeadersAndTaps) {
     auto list = showChooser(false);
     ASSERT_TRUE(list);
     EXPECT_EQ(chooser->screenName(), "lineup_creation_add_player");
-    EXPECT_TRUE(navigation->isNavigationBarHidden()) << "the screen hides the bar while shown";
+    // The bar says what the chooser picks for and offers a way out.
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+    EXPECT_EQ(chooser->navigationItem().title, localizedString("set_lineup.choose_player.title.field"));
+    ASSERT_EQ(chooser->navigationItem().rightBarButtonItems.size(), 1u);
+    EXPECT_EQ(chooser->navigationItem().rightBarButtonItems.front()->title, localizedString("general.close"));
     std::vector<std::int64_t> picked;
     rx::DisposeBag bag;
     model->playerSelected().asObservable().subscribe([&](const FormationPlayer& p) { picked.push_back(p.id); }).disposed(bag);

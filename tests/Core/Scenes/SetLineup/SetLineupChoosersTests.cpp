@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
@@ -75,6 +76,12 @@ TEST_F(SetLineupTest, ChooserSectionsPerSlotKind) {
     EXPECT_TRUE(c[1].items.empty());
     EXPECT_TRUE(c[2].items.empty());
     EXPECT_FALSE(c[2].model.isBench);
+    // Each chooser's bar says what it picks for.
+    EXPECT_EQ(SetLineupChoosePlayerViewModel(roster, {}, {}, {}, false, false).title(),
+              localizedString("set_lineup.choose_player.title.field"));
+    EXPECT_EQ(SetLineupChoosePlayerViewModel(roster, {}, {}, {}, true, false).title(),
+              localizedString("set_lineup.choose_player.title.bench"));
+    EXPECT_EQ(captains.title(), localizedString("set_lineup.choose_player.title.captains"));
 }
 
 TEST_F(SetLineupTest, OneOrderingForEveryPlayerList) {

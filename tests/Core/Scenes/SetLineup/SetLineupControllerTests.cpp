@@ -82,7 +82,7 @@ TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
         auto vm = show(c.isAdmin);
         ASSERT_TRUE(vm);
         UIDriver driver(screen->view());
-        EXPECT_EQ(driver.text("SetLineupController.leagueDayLabel"), "5 ª giornata");
+        EXPECT_EQ(driver.text("SetLineupController.leagueDayLabel"), "5ª giornata");
         const auto& item = screen->navigationItem();
         const bool hasShare = std::any_of(item.rightBarButtonItems.begin(), item.rightBarButtonItems.end(),
                                           [&](const auto& b) { return b == screen->shareButton; });
@@ -549,6 +549,65 @@ TEST_F(SetLineupEditorTest, TheMoreMenuClosesAndTellsTheEditorsModelWhichEntry) 
     EXPECT_EQ(presented(), sheet);
     sheet->dismiss(false);
     settle();
+}
+
+// A line-up saved in a formation the league no longer allows: the sheet
+// offers the league's own (none marked), and a save as it stands is refused
+// with the reason, nothing sent; once a formation of the league is chosen the
+// save goes through.
+TEST_F(SetLineupEditorTest, TheFormationSheetOffersTheLeaguesModulesAndASaveInAnotherIsRefused) {
+    LineupLeagueOptions options;
+    options.moduli = {"343", "433"};
+    storeOpenable(options);
+    std::string starters;
+    for (int id = 1; id <= 11; ++id) starters += (starters.empty() ? "\"" : ",\"") + std::to_string(id) + "\"";
+    server.route("/v1_legaFormazioni/visualizza",
+                 Route(200, {},
+                       lineupScreenRosterReply(R"({"id":1,"giornata_lega":12,"giornata_serie_a":20,"modulo":"442","titolari":[)" +
+                                               starters + R"(],"panchinari":[],"capitani":[],"visibile":false,)"
+                                               R"("modifica":"2024-01-01 10:00","azione":1,"id_utente":4,"is_insert":false,)"
+                                               R"("tutte_comp":false,"switch":0,"switchA":0,"switchB":0,"switchModulo":""})"),
+                       "application/json"));
+    server.route("/v1_legaFormazioni/salva",
+                 Route(200, {}, R"({"success":true,"data":{"ids":[{"id_comp":7,"success":true}]}})", "application/json"));
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    UIDriver driver(screen->view());
+    EXPECT_EQ(driver.text("SetLineupController.chooseModuleButton"), "4-4-2");
+
+    // The save as it stands: refused with the formations the league allows.
+    ASSERT_TRUE(driver.tap("SetLineupController.saveButton"));
+    settle();
+    EXPECT_EQ(toastText(), localizedString("deployFormationModuleError", {"4-4-2", "3-4-3, 4-3-3"}));
+    EXPECT_EQ(requestsTo("/v1_legaFormazioni/salva"), 0u) << "nothing sent";
+    EXPECT_FALSE(presented()) << "no options sheet, no confirmation";
+    LegacyToastView::hide(false);
+    settle(5);
+
+    // The sheet lists the league's two formations and marks neither.
+    ASSERT_TRUE(driver.tap("SetLineupController.chooseModuleButton"));
+    settle();
+    auto sheet = std::dynamic_pointer_cast<BottomSheetController>(presented());
+    ASSERT_TRUE(sheet);
+    auto chooser = std::dynamic_pointer_cast<SetLineupChooseFormationController>(sheet->injectedController);
+    ASSERT_TRUE(chooser);
+    UIDriver sheetDriver(std::static_pointer_cast<ui::ViewController>(chooser));
+    auto grid = sheetDriver.find<ui::CollectionView>("SetLineupChooseFormationController.collectionView");
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->numberOfItems(0), 2);
+    EXPECT_EQ(UIDriver(grid->cellForItem({0, 0})).text("SetLineupChooseFormationCell.title"), "3-4-3");
+    EXPECT_EQ(UIDriver(grid->cellForItem({0, 1})).text("SetLineupChooseFormationCell.title"), "4-3-3");
+    EXPECT_TRUE(grid->indexPathsForSelectedItems().empty()) << "4-4-2 is not among them";
+
+    // Choosing 4-3-3 closes the sheet, re-lays the pitch, and the save goes through.
+    grid->tapItem({0, 1});
+    settle();
+    EXPECT_FALSE(std::dynamic_pointer_cast<BottomSheetController>(presented()));
+    EXPECT_EQ(vm->dataModel()->module(), "433");
+    EXPECT_EQ(driver.text("SetLineupController.chooseModuleButton"), "4-3-3");
+    ASSERT_TRUE(driver.tap("SetLineupController.saveButton"));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaFormazioni/salva") == 1u; }));
+    EXPECT_NE(server.requests().back().body.find(R"("modulo":"433")"), std::string::npos) << server.requests().back().body;
 }
 
 } // namespace

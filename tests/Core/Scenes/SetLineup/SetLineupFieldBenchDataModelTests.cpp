@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
 #include "Core/Scenes/SetLineup/FormationInfo.hpp"
 #include "Core/Scenes/SetLineup/FormationPositions.hpp"
@@ -302,6 +303,41 @@ TEST_F(DataModelTest, ValidationOrder) {
     }
     configure({});
     EXPECT_EQ(failure(model()->validateFormation()), "valid") << "no configuration at all";
+}
+
+// A formation the league's options do not list fails first, whatever the
+// local checks say; a league that lists none leaves the choice to the server.
+TEST_F(DataModelTest, AFormationTheLeagueDoesNotListIsRefused) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> moduli;
+        const char* module;
+        const char* check;
+        bool refused;
+    };
+    for (const Case& c : {Case{"allowed, checks off", {"343", "433"}, "433", "false", false},
+                          Case{"not allowed, checks off", {"343", "433"}, "442", "false", true},
+                          Case{"not allowed, checks on", {"343", "433"}, "442", "true", true},
+                          Case{"the league lists none", {}, "442", "false", false}}) {
+        SCOPED_TRACE(c.name);
+        configure({{"check_formazione", c.check}});
+        LineupLeagueOptions options;
+        options.moduli = c.moduli;
+        storeLeague(options);
+        auto m = model();
+        // A line-up saved in that formation (an empty one: the formation is checked first).
+        FormationInfo saved;
+        saved.module = c.module;
+        m->load(savedLineup({}, saved));
+        EXPECT_EQ(m->module(), c.module);
+        auto result = m->validateFormation();
+        EXPECT_EQ(result.isFailure(), c.refused);
+        if (result.isFailure()) {
+            EXPECT_EQ(result.error().code(), 6);
+            EXPECT_EQ(result.error().domain(), localizedString("deployFormationModuleError", {"4-4-2", "3-4-3, 4-3-3"}));
+        }
+    }
+    configure({});
 }
 
 TEST_F(DataModelTest, ALoadedLineupSavesAsTheCoachAndAsTheAdministrator) {

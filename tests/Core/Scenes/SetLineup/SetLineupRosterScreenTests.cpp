@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/View/Components/ReadableInk.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
 #include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
@@ -102,13 +104,19 @@ TEST_F(SetLineupRosterScreenTest, RowsShowAvailabilityAndChanceAndATapOpensThePl
         ui::Color reasonColor;
     };
     const auto orange = rosterRGB(235, 155, 45), green = rosterRGB(72, 217, 43), greyBlue = rosterRGB(163, 179, 204),
-               darkBlue = rosterRGB(29, 66, 124), white = ui::Color::white(), clear = ui::Color::clear();
-    for (const Case& c : {Case{"Alfa", "64%", orange, white, false, 96 * 0.36, "", clear},
-                          Case{"Bravo", "65%", green, white, false, 96 * 0.35, "", clear},
+               darkBlue = rosterRGB(29, 66, 124), clear = ui::Color::clear();
+    // White reads on neither bar of a likely starter: the percentage takes the dark ink there.
+    const auto onOrange = readableInk(orange), onGreen = readableInk(green);
+    for (const auto& [ink, bar] : {std::pair{onOrange, orange}, std::pair{onGreen, green}}) {
+        const auto i = ink.light(), b = bar.light();
+        EXPECT_GE(ui::contrastRatio(i.red, i.green, i.blue, b.red, b.green, b.blue), ui::minimumTextContrast);
+    }
+    for (const Case& c : {Case{"Alfa", "64%", orange, onOrange, false, 96 * 0.36, "", clear},
+                          Case{"Bravo", "65%", green, onGreen, false, 96 * 0.35, "", clear},
                           Case{"Charlie", "30%", greyBlue, darkBlue, true, 96 * 0.7, "", clear},
                           Case{"Golf", "1%", greyBlue, darkBlue, true, 96 * 0.99, "", clear},
-                          Case{"Echo", "100%", green, white, false, 0, "", clear},
-                          Case{"Foxtrot", "120%", green, white, false, -19.2, "", clear},
+                          Case{"Echo", "100%", green, onGreen, false, 0, "", clear},
+                          Case{"Foxtrot", "120%", green, onGreen, false, -19.2, "", clear},
                           Case{"Delta", "", clear, clear, false, 0, "Infortunato", rosterRGB(255, 59, 59)},
                           Case{"Hotel", "", clear, clear, false, 0, "Non convocato", rosterRGB(125, 145, 179)}}) {
         SCOPED_TRACE(c.name);

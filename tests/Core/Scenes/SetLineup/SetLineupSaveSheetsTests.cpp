@@ -10,6 +10,8 @@
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -74,6 +76,25 @@ TEST_F(SaveSheetsTest, OptionsRowsFollowTheirSwitches) {
     // The hidden visibility row still shows the administrator's starting value.
     EXPECT_TRUE(driver.find<ui::Switch>("SetLineupSaveOptionsController.visibilitySwitch")->isOn());
 
+    // Laid out at a phone's and a tablet's width: the text wraps clear of the
+    // switch, the button keeps its margins, the sheet is one row tall.
+    for (double width : {390.0, 820.0}) {
+        SCOPED_TRACE(width);
+        auto& root = sheet->view();
+        root->setFrame({0, 0, width, root->frame().height()});
+        root->layoutIfNeeded();
+        auto label = driver.find("SetLineupSaveOptionsController.competitionsLabel");
+        ASSERT_TRUE(label);
+        const auto inRoot = [&](const ui::View& v) { return v.convert(ui::Point{v.bounds().width(), 0}, root.get()).x; };
+        EXPECT_LE(inRoot(*label), toggle->convert(ui::Point{0, 0}, root.get()).x);
+        EXPECT_LE(inRoot(*toggle), width - 16);
+        auto save = driver.find("SetLineupSaveOptionsController.saveButton");
+        EXPECT_EQ(save->frame(), (ui::Rect{16, 16 + 72 + 16, width - 32, 48}));
+        EXPECT_DOUBLE_EQ(root->bounds().height(), 16 + 72 + 16 + 48 + 24);
+    }
+    for (const char* icon : {"lineup-visible", "lineup-invisible", "save-all", "save-once"})
+        EXPECT_TRUE(imageCatalogueEntry(icon)) << icon << " is in the catalogue";
+
     int saves = 0;
     rx::DisposeBag bag;
     model->saveButtonTapped().asObservable().subscribe([&](const rx::Void&) { ++saves; }).disposed(bag);
@@ -122,6 +143,13 @@ TEST_F(SaveSheetsTest, PopupShowsTheSponsorAndOpensItsLink) {
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->isHidden(), c.hidden);
         EXPECT_EQ(logged(), c.logsOnShow);
+        // The close button follows the message, or the picture when there is one: no blank space.
+        auto message = driver.find("SetLineupConfirmPopupController.messageLabel");
+        auto close = driver.find("SetLineupConfirmPopupController.closeButton");
+        ASSERT_TRUE(message && close);
+        EXPECT_EQ(driver.text("SetLineupConfirmPopupController.messageLabel"), localizedString("set_lineup.confirm.message"));
+        EXPECT_DOUBLE_EQ(close->frame().minY() - message->frame().maxY(), c.hidden ? 16 : 16 + 240 + 16);
+        EXPECT_DOUBLE_EQ(close->superview()->bounds().height(), close->frame().maxY() + 16);
         if (!c.hidden) {
             EXPECT_EQ(picture->image, image);
             const auto before = ui::Application::shared().openedURLs().size();
@@ -151,7 +179,7 @@ TEST_F(SaveSheetsTest, PopupShowsTheSponsorAndOpensItsLink) {
 namespace drovo::test {
 namespace {
 
-TEST_F(SaveSheetsTest, FormationSheetCentresTheCurrentAndSendsTheCode) {
+TEST_F(SaveSheetsTest, FormationSheetGridMarksTheCurrentAndSendsTheCode) {
     for (LeagueType league : {LeagueType::classic, LeagueType::velandra}) {
         SCOPED_TRACE(league == LeagueType::classic ? "classic" : "Velandra");
         LineupLeagueOptions options;
@@ -163,16 +191,31 @@ TEST_F(SaveSheetsTest, FormationSheetCentresTheCurrentAndSendsTheCode) {
         auto sheet = SetLineupChooseFormationController::make(model);
         EXPECT_EQ(sheet->screenName(), "lineup_creation_select_tactic");
         UIDriver driver(std::static_pointer_cast<ui::ViewController>(sheet));
+        // At a phone's width, as the bottom sheet gives it.
+        auto& root = sheet->view();
+        root->setFrame({0, 0, 390, root->frame().height()});
+        root->layoutIfNeeded();
         auto strip = driver.find<ui::CollectionView>("SetLineupChooseFormationController.collectionView");
         ASSERT_TRUE(strip);
         ASSERT_EQ(strip->numberOfItems(0), 8);
         EXPECT_EQ(strip->indexPathsForSelectedItems(), (std::vector<ui::IndexPath>{ui::IndexPath{0, 5}}));
+        // Five a row, 40 high, 15 apart: the sixth opens the second row, the grid shows both whole.
+        auto first = strip->layoutAttributesForItem({0, 0});
         auto current = strip->layoutAttributesForItem({0, 5});
-        ASSERT_TRUE(current);
-        EXPECT_DOUBLE_EQ(current->frame.width(), 63);
-        EXPECT_DOUBLE_EQ(strip->contentOffset().x + strip->bounds().width() / 2, current->frame.midX()) << "centred";
-        EXPECT_EQ(UIDriver(strip->cellForItem({0, 5})).text("SetLineupChooseFormationCell.title"), "5-3-2");
-        // Three availability rows in classic leagues; none, and no height, in Velandra ones.
+        ASSERT_TRUE(first && current);
+        EXPECT_DOUBLE_EQ(first->frame.width(), (strip->bounds().width() - 4 * 15) / 5);
+        EXPECT_DOUBLE_EQ(first->frame.height(), 40);
+        EXPECT_DOUBLE_EQ(current->frame.minX(), first->frame.minX());
+        EXPECT_DOUBLE_EQ(current->frame.minY(), 55);
+        EXPECT_DOUBLE_EQ(strip->bounds().height(), 95);
+        auto cell = strip->cellForItem({0, 5});
+        EXPECT_EQ(UIDriver(cell).text("SetLineupChooseFormationCell.title"), "5-3-2");
+        auto title = UIDriver(cell).find<ui::Label>("SetLineupChooseFormationCell.title");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->textColor, ui::Color::white()) << "the current one: white on the dark blue";
+        EXPECT_NE(UIDriver(strip->cellForItem({0, 0})).find<ui::Label>("SetLineupChooseFormationCell.title")->textColor,
+                  ui::Color::white());
+        // Three availability rows under a chip per role in classic leagues; none, and no height, in Velandra ones.
         auto table = driver.find<ui::TableView>("SetLineupChooseFormationController.tableView");
         ASSERT_TRUE(table);
         const bool velandra = league == LeagueType::velandra;
@@ -180,6 +223,14 @@ TEST_F(SaveSheetsTest, FormationSheetCentresTheCurrentAndSendsTheCode) {
         EXPECT_EQ(driver.find("SetLineupChooseFormationController.availabilityLabel")->isHidden(), velandra);
         EXPECT_EQ(sheet->tableViewHeightConstraint, velandra ? 0 : 129);
         EXPECT_EQ(table->numberOfRows(0), 3);
+        UIDriver header(sheet->headerView);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(header.text("SetLineupChooseFormationController.headerView.role" + std::to_string(i)),
+                      std::string(1, "PDCA"[i]));
+        if (!velandra) {
+            EXPECT_LE(table->rectForRow({0, 2}).maxY(), table->bounds().height()) << "the last row is not cut";
+            EXPECT_GE(root->bounds().height(), table->frame().maxY()) << "the sheet holds the whole table";
+        }
         std::vector<std::string> sent;
         rx::DisposeBag bag;
         model->formationSelected().asObservable().subscribe([&](const std::string& c) { sent.push_back(c); }).disposed(bag);

@@ -179,9 +179,16 @@ TEST_F(SetLineupSwitchSelectionTest, AnEmptyListSaysWhyAndKeepsItsHeightToTwoThi
               localizedString("set_lineup.switch.player_selection.no_lineup_without_malus"));
     EXPECT_EQ(list->collectionView.lock()->numberOfItems(0), 0);
     EXPECT_EQ(list->collectionViewMinimumHeight, 0) << "an empty list is as tall as its content";
-    EXPECT_TRUE(list->navigationController()->isNavigationBarHidden());
-    list->dismiss(false);
+    // Full screen over the editor: the bar says which side it picks and closes it.
+    EXPECT_FALSE(list->navigationController()->isNavigationBarHidden());
+    EXPECT_EQ(list->navigationItem().title, localizedString("set_lineup_switch_bench_button"));
+    ASSERT_EQ(list->navigationItem().rightBarButtonItems.size(), 1u);
+    auto close = list->navigationItem().rightBarButtonItems.front();
+    EXPECT_EQ(close->title, localizedString("general.close"));
+    ASSERT_TRUE(close->action);
+    close->action(*close);
     settle();
+    EXPECT_FALSE(home->presentedViewController()) << "Chiudi closes the list without a pick";
 
     // Fifteen starters' worth of rows: more than two thirds of the screen.
     for (int slot = 0; slot < 11; ++slot) model->placeOnField(lineupPlayer(100 + slot, {R::C}), {0, slot});

@@ -155,7 +155,7 @@ TEST_F(ViewModelTest, FixedOutputsFollowTheLeagueAndTheRole) {
         vm->menuDatasource().drive([&](const std::vector<SetLineupMenuCellViewModel>& m) { menu.push_back(m.size()); }).disposed(bag);
         vm->isHeaderHidden().subscribe([&](bool h) { header.push_back(h); }).disposed(bag);
         dispatch::TestMode::runUntilIdle();
-        EXPECT_EQ(days, std::vector<std::string>{"5 ª giornata"});
+        EXPECT_EQ(days, std::vector<std::string>{"5ª giornata"});
         EXPECT_EQ(menu, std::vector<std::size_t>{isAdmin ? 0u : 4u});
         EXPECT_EQ(header, std::vector<bool>{isAdmin});
         LeagueInfo::shared().setLeagueType(LeagueType::classic);

@@ -373,7 +373,7 @@ void LiveSerieADetailLineupsController::registerLayout() {
             height->setActive(true);
             auto logo = [&](const std::string& which, double offset) {
                 auto made = std::make_shared<pictoran::DownloadableImageView>(
-                    ui::Rect{away ? x + 45 - offset : x + 136 + offset, 10, 14, 14});
+                    ui::Rect{away ? x + 26 - offset : x + 155 + offset, 33, 14, 14});
                 made->accessibilityIdentifier = name + "." + side + which;
                 made->setHidden(true);
                 return made;
@@ -383,9 +383,12 @@ void LiveSerieADetailLineupsController::registerLayout() {
             auto border = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 51, lineupsDrawnWidth / 2, 1});
             border->accessibilityIdentifier = name + "." + side + "BottomBorder";
             border->setBackgroundColor(assetColor("surface3"));
-            for (ui::ViewPtr v : {ui::ViewPtr(background), ui::ViewPtr(button), ui::ViewPtr(roles), ui::ViewPtr(playerName),
+            // The fantasy teams' badges sit under the grade's box, clear of it
+            // and of the name; the half's button lies over all of them, so a
+            // tap anywhere on the player opens him.
+            for (ui::ViewPtr v : {ui::ViewPtr(background), ui::ViewPtr(roles), ui::ViewPtr(playerName),
                                   ui::ViewPtr(voteBackground), ui::ViewPtr(strip), ui::ViewPtr(homeLogo), ui::ViewPtr(awayLogo),
-                                  ui::ViewPtr(border)}) {
+                                  ui::ViewPtr(border), ui::ViewPtr(button)}) {
                 lineupsFollowWidth(*v);
                 content.addSubview(v);
             }
