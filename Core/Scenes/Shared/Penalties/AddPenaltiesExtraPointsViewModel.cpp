@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
@@ -15,6 +16,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Reactive.hpp"
 
@@ -166,6 +168,48 @@ rx::Observable<std::string> AddPenaltiesExtraPointsViewModel::teamName() const {
     return rx::Observable<std::string>::just(impl_->teamName);
 }
 
+namespace {
+
+void addPenaltiesField(ui::TextField& field, const std::string& placeholder) {
+    field.setPlaceholder(placeholder);
+    field.layer().borderColor = ui::Color::grey(0.75);
+    field.layer().borderWidth = 1;
+    field.layer().cornerRadius = 8;
+    field.setBackgroundColor(ui::Color::white());
+}
+
+void addPenaltiesSign(ui::Button& button, const char* sign, ui::Color color) {
+    button.setTitle(sign);
+    button.setTitleColor(ui::Color::white());
+    button.titleLabel()->font = ui::Font::boldSystem(24);
+    button.setBackgroundColor(color);
+    button.layer().cornerRadius = 20;
+}
+
+// What the sheet's controls show: the fields framed with their placeholder,
+// the signs on their colour, the pencil that edits the reason, the apply
+// button on the accent colour.
+void styleAddPenaltiesSheet(AddPenaltiesExtraPointsController& sheet) {
+    sheet.teamNameLabel->font = ui::Font::boldSystem(18);
+    addPenaltiesField(*sheet.pointsTextField, "0");
+    sheet.pointsTextField->keyboardType = ui::KeyboardType::numberPad;
+    sheet.pointsTextField->textAlignment = ui::TextAlignment::center;
+    sheet.pointsTextField->font = ui::Font::boldSystem(20);
+    addPenaltiesField(*sheet.reasonTextField, localizedString("penalties_extra_points.reason_placeholder"));
+    addPenaltiesSign(*sheet.plusButton, "+", ui::Color(75 / 255.0, 160 / 255.0, 38 / 255.0));
+    addPenaltiesSign(*sheet.minusButton, "-", ui::Color(210 / 255.0, 60 / 255.0, 60 / 255.0));
+    sheet.editReasonButton->setImage(ui::Image::named("calculation_edit_bonus"));
+    sheet.editReasonButton->accessibilityLabel = localizedString("penalties_extra_points.edit_reason");
+    sheet.charactersCountLabel->textAlignment = ui::TextAlignment::right;
+    sheet.charactersCountLabel->font = ui::Font::system(13);
+    sheet.applyButton->setTitle(localizedString("calculation_add_bonus.apply"));
+    sheet.applyButton->setTitleColor(assetColor("onPrimary"));
+    sheet.applyButton->setBackgroundColor(assetColor("primary"));
+    sheet.applyButton->layer().cornerRadius = 24;
+}
+
+} // namespace
+
 AddPenaltiesExtraPointsController::AddPenaltiesExtraPointsController(std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel)
     : BaseViewController(ClassName("AddPenaltiesExtraPointsController")), viewModel_(std::move(viewModel)) {}
 
@@ -185,7 +229,7 @@ void AddPenaltiesExtraPointsController::loadView() {
     pointsTextField = std::make_shared<ui::TextField>(ui::Rect{16, 56, 130, 40});
     plusButton = std::make_shared<ui::Button>(ui::Rect{162, 56, 60, 40});
     minusButton = std::make_shared<ui::Button>(ui::Rect{230, 56, 60, 40});
-    reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 288, 40});
+    reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 240, 40});
     charactersCountLabel = std::make_shared<ui::Label>(ui::Rect{16, 160, 288, 20});
     applyButton = std::make_shared<ui::Button>(ui::Rect{16, 200, 288, 48});
     editReasonButton = std::make_shared<ui::Button>(ui::Rect{264, 112, 40, 40});
@@ -194,6 +238,7 @@ void AddPenaltiesExtraPointsController::loadView() {
         v->autoresizingMask = ui::flexibleWidth;
     for (ui::View* v : std::initializer_list<ui::View*>{plusButton.get(), minusButton.get(), editReasonButton.get()})
         v->autoresizingMask = ui::flexibleLeftMargin;
+    styleAddPenaltiesSheet(*this);
     editReasonButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.editReason";
     pointsTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.points";
     reasonTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.reason";
