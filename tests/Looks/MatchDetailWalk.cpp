@@ -162,7 +162,11 @@ protected:
             go("MatchDetailSimulatorSetVotePopupController.deployedPlayerSwitch", 1);
             check("simulator-player-off");
             if (go("MatchDetailSimulatorSetVotePopupController.applyButton", 2)) check("simulator-edit-left-out");
-            backTo(results);
+            // Calculated again: the result without him.
+            if (!go("MatchDetailSimulatorEditController.calculateButton", 3) || shown() != results) {
+                ADD_FAILURE() << "the edited simulation shows no result\n" << run("dump").text;
+                backTo(results);
+            }
             check("simulator-results-left-out");
         }
         backTo(match);

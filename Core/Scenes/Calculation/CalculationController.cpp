@@ -113,7 +113,8 @@ void CalculationController::loadView() {
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 56;
-    auto empty = std::make_shared<EmptyTableView>(ui::Rect{});
+    // Made at its layout's size, so its message follows the width the constraints give it.
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 0, 320, 200});
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
     auto retry = std::make_shared<ui::Button>(ui::Rect{});

@@ -23,16 +23,25 @@ CalculationAddBonusController::~CalculationAddBonusController() = default;
 
 namespace {
 
-// A round "-" or "+" of the sign's choice.
-std::shared_ptr<ui::Button> addBonusSignButton(const std::string& identifier, const char* sign, ui::Color color) {
+const ui::Color addBonusMalusColor(245 / 255.0, 83 / 255.0, 83 / 255.0), addBonusBonusColor(70 / 255.0, 150 / 255.0, 30 / 255.0);
+
+// A round "-" or "+".
+std::shared_ptr<ui::Button> addBonusSignButton(const std::string& identifier, const char* sign) {
     auto button = std::make_shared<ui::Button>(ui::Rect{});
     button->accessibilityIdentifier = identifier;
     button->setTitle(sign);
-    button->setTitleColor(ui::Color::white());
-    button->setBackgroundColor(color);
     button->titleLabel()->font = ui::Font::boldSystem(26);
     button->layer().cornerRadius = 24;
     return button;
+}
+
+// The sign chosen (opaque) is filled with its colour; the other (dimmed) is a
+// pale disc whose dark sign still reads.
+void addBonusShowSign(ui::Button& button, double alpha, ui::Color color) {
+    button.setAlpha(alpha);
+    const bool chosen = alpha >= 1;
+    button.setTitleColor(chosen ? ui::Color::white() : ui::Color::black());
+    button.setBackgroundColor(chosen ? color : ui::Color(color.light().red, color.light().green, color.light().blue, 0.15));
 }
 
 } // namespace
@@ -52,7 +61,7 @@ void CalculationAddBonusController::loadView() {
     team->font = ui::Font::boldSystem(18);
     team->textAlignment = ui::TextAlignment::center;
     team->numberOfLines = 2;
-    auto negative = addBonusSignButton(name + ".negative", "-", ui::Color(245 / 255.0, 83 / 255.0, 83 / 255.0));
+    auto negative = addBonusSignButton(name + ".negative", "-");
     auto field = std::make_shared<ui::TextField>();
     field->accessibilityIdentifier = name + ".bonus";
     field->keyboardType = ui::KeyboardType::decimalPad;
@@ -61,7 +70,7 @@ void CalculationAddBonusController::loadView() {
     field->layer().borderColor = ui::Color::grey(0.8);
     field->layer().borderWidth = 1;
     field->layer().cornerRadius = 8;
-    auto positive = addBonusSignButton(name + ".positive", "+", ui::Color(70 / 255.0, 150 / 255.0, 30 / 255.0));
+    auto positive = addBonusSignButton(name + ".positive", "+");
     auto apply = std::make_shared<AzulButton>(ui::Rect{});
     apply->accessibilityIdentifier = name + ".apply";
     apply->setTitle(localizedString("calculation_add_bonus.apply"));
@@ -144,10 +153,10 @@ void CalculationAddBonusController::bindOutputs() {
     }));
     std::weak_ptr<ui::Button> negative = negativeButton, positive = positiveButton;
     disposeBag.insert(viewModel->negativeButtonAlpha().subscribe([negative](const double& alpha) {
-        if (auto b = negative.lock()) b->setAlpha(alpha);
+        if (auto b = negative.lock()) addBonusShowSign(*b, alpha, addBonusMalusColor);
     }));
     disposeBag.insert(viewModel->positiveButtonAlpha().subscribe([positive](const double& alpha) {
-        if (auto b = positive.lock()) b->setAlpha(alpha);
+        if (auto b = positive.lock()) addBonusShowSign(*b, alpha, addBonusBonusColor);
     }));
     std::weak_ptr<ui::TextField> field = bonusTextField;
     disposeBag.insert(viewModel->textColor().subscribe([field](const ui::Color& color) {

@@ -263,9 +263,13 @@ std::shared_ptr<ui::StackView> headerStack(ui::StackView::Axis axis, std::vector
     return s;
 }
 
+// A little short of required: a narrow header squeezes its pictures rather
+// than push the columns past its edges.
 void headerSize(ui::View& view, double width, double height) {
-    ui::LayoutConstraint::activate({view.widthAnchor().constraintEqualToConstant(width),
-                                    view.heightAnchor().constraintEqualToConstant(height)});
+    auto w = view.widthAnchor().constraintEqualToConstant(width);
+    auto h = view.heightAnchor().constraintEqualToConstant(height);
+    w->priority = h->priority = 999;
+    ui::LayoutConstraint::activate({w, h});
 }
 } // namespace
 
@@ -293,7 +297,7 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         auto picture = [&](const std::string& id) {
             auto image = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{}), id);
             image->contentMode = ui::ContentMode::scaleAspectFit;
-            headerSize(*image, 40, 40);
+            headerSize(*image, 36, 36);
             return image;
         };
         auto bell = [&](const std::string& id) {
@@ -358,7 +362,7 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         for (auto* text : {partial.get(), result.get(), post.get()}) text->textAlignment = ui::TextAlignment::center;
         auto final = box("final", {result, post});
         auto middle = headerStack(Axis::vertical, {versus, waiting, calculator, live, final}, 0, Align::center);
-        ui::LayoutConstraint::activate({middle->widthAnchor().constraintEqualToConstant(110)});
+        ui::LayoutConstraint::activate({middle->widthAnchor().constraintEqualToConstant(104)});
 
         auto dots = named(std::make_shared<MatchDetailDoubleTeamHeaderPenaltiesView>(ui::fromNib, ui::Rect{0, 0, 160, 24}),
                           "penaltiesView");

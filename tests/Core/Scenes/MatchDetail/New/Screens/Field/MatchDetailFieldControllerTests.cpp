@@ -10,6 +10,7 @@
 #include "../MatchDetailTabScreenTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
@@ -176,6 +177,37 @@ TEST_F(FieldScreenTest, ALineupsRequestThatFailsIsToldAsAFailureAndItsRetryShows
     ASSERT_TRUE(pumpUntil([&] { return screen->sections().size() > 2; }));
     EXPECT_GT(server.requestCount(), asked);
     EXPECT_EQ(screen->sections()[1].items.size(), 22u);
+}
+
+TEST_F(FieldScreenTest, TheBenchHeaderIsAsTallAsItsLabelAndTheFooterAsItsRows) {
+    showPitch();
+    const auto& sections = screen->sections();
+    ASSERT_EQ(sections.size(), 4u);
+    collection()->scrollToItem({2, 0}, false);
+    collection()->layoutIfNeeded();
+    auto bench = collection()->supplementaryView(MatchDetailBenchHeaderView::typeName, {2, 0});
+    ASSERT_TRUE(bench) << "the bench's header";
+    // 50 points over "PANCHINA" on the pitch, its 32, and 8 under it: the first bench row starts below.
+    EXPECT_DOUBLE_EQ(bench->frame().height(), 90);
+    auto firstRow = collection()->layoutAttributesForItem({2, 0});
+    ASSERT_TRUE(firstRow);
+    EXPECT_LE(bench->frame().maxY(), firstRow->frame.minY() + 0.5);
+    // The footer holds all it shows: its cell is as tall as its shown rows, not its estimate.
+    collection()->scrollToItem({3, 0}, false);
+    collection()->layoutIfNeeded();
+    auto footer = collection()->cellForItem({3, 0});
+    ASSERT_TRUE(footer);
+    const auto shownInFooter = [&](const ui::View& v) {
+        for (const ui::View* p = &v; p && p != footer.get(); p = p->superview().get())
+            if (p->isHidden()) return false;
+        return true;
+    };
+    double bottom = 0;
+    for (const auto& view : UIDriver(footer).findAll([&](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) && shownInFooter(v); }))
+        bottom = std::max(bottom, view->convert(ui::Point{0, view->bounds().height()}, footer.get()).y);
+    EXPECT_NE(footer->frame().height(), 100) << "measured, not the estimate";
+    EXPECT_GT(bottom, 0);
+    EXPECT_LE(bottom, footer->frame().height() + 0.5) << "no text past the footer's bottom\n" << UIDriver(footer).dump();
 }
 
 TEST_F(FieldScreenTest, AGhostSidesFiguresOpenNothingWhileTheRealSidesStartersOpen) {
