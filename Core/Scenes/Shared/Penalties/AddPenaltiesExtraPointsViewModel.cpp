@@ -3,7 +3,6 @@
 #include <charconv>
 #include <tuple>
 
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
@@ -214,8 +213,8 @@ void styleAddPenaltiesSheet(AddPenaltiesExtraPointsController& sheet) {
     sheet.charactersCountLabel->textAlignment = ui::TextAlignment::right;
     sheet.charactersCountLabel->font = ui::Font::system(13);
     sheet.applyButton->setTitle(localizedString("calculation_add_bonus.apply"));
-    sheet.applyButton->setTitleColor(assetColor("onPrimary"));
-    sheet.applyButton->setBackgroundColor(assetColor("primary"));
+    sheet.applyButton->setTitleColor(ui::Color::white());
+    sheet.applyButton->setBackgroundColor(ui::Color::hex(0x1C5BD8));
     sheet.applyButton->layer().cornerRadius = 24;
 }
 
