@@ -283,10 +283,20 @@ bool CollectionView::placeVisible() {
     }
     for (auto& [key, a] : supp) {
         auto& slot = supplementary_[key];
+        const bool fresh = !slot;
         if (!slot && ds) slot = ds->viewForSupplementaryElement(*this, key.first, key.second);
         if (!slot) {
             supplementary_.erase(key);
             continue;
+        }
+        if (layout_->isSelfSizingSupplementary(key.first, key.second) &&
+            (fresh || !layout_->measuredSupplementarySize(key.first, key.second))) {
+            auto fitted = layout_engine::fittingSize(*slot, a.frame.size, LayoutPriority::required, LayoutPriority::fittingSizeLevel);
+            if (fitted && fitted->height > 0) {
+                const Size measured{a.frame.width(), fitted->height};
+                layout_->setMeasuredSupplementarySize(key.first, key.second, measured);
+                if (measured != a.frame.size) remeasured = true;
+            }
         }
         slot->applyLayoutAttributes(a);
         if (!slot->superview()) addSubview(slot);

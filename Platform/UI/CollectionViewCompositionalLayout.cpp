@@ -138,10 +138,15 @@ std::optional<std::pair<float, float>> CollectionViewCompositionalLayout::selfSi
     return it->second;
 }
 
+bool CollectionViewCompositionalLayout::isSelfSizingSupplementary(const std::string& kind, IndexPath p) const {
+    return selfSizingSupplementary_.count({kind, p}) != 0;
+}
+
 void CollectionViewCompositionalLayout::prepare() {
     all_.clear();
     handlers_.clear();
     selfSizing_.clear();
+    selfSizingSupplementary_.clear();
     contentSize_ = {};
     CollectionView* cv = collectionView();
     if (!cv || !provider_) return;
@@ -159,9 +164,16 @@ void CollectionViewCompositionalLayout::prepare() {
         const auto& insets = section->contentInsets;
         const Size container{width, cv->bounds().height()};
         const double sectionTop = y;
+        // A header or footer of an estimated height takes the height measured for it.
+        auto boundaryHeight = [&](const LayoutBoundarySupplementaryItem& item) {
+            if (item.size.height.kind != LayoutDimension::Kind::estimated) return item.size.height.resolve(container);
+            selfSizingSupplementary_.insert({item.elementKind, {s, 0}});
+            if (auto measured = measuredSupplementarySize(item.elementKind, {s, 0})) return measured->height;
+            return item.size.height.resolve(container);
+        };
         auto boundary = [&](const LayoutBoundarySupplementaryItem& item, double at) {
             CollectionViewLayoutAttributes a{{s, 0}, CollectionElementCategory::supplementaryView, item.elementKind, {}};
-            a.frame = {item.offset.x, at + item.offset.y, item.size.width.resolve(container), item.size.height.resolve(container)};
+            a.frame = {item.offset.x, at + item.offset.y, item.size.width.resolve(container), boundaryHeight(item)};
             a.zIndex = item.zIndex;
             all_.push_back(a);
             return a.frame.height();
@@ -203,7 +215,7 @@ void CollectionViewCompositionalLayout::prepare() {
                 all_.push_back(a);
             } else if (item.alignment == Alignment::bottom) {
                 if (item.extendsBoundary) y += boundary(item, y);
-                else boundary(item, y - item.size.height.resolve(container));
+                else boundary(item, y - boundaryHeight(item));
             }
         }
         for (const auto& decoration : section->decorationItems) {

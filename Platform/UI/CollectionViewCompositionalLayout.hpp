@@ -12,6 +12,7 @@
 // once shown (the groups around them grow with them).
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -180,6 +181,7 @@ public:
     Size collectionViewContentSize() const override { return contentSize_; }
     std::vector<CollectionViewLayoutAttributes> layoutAttributesForElements(Rect rect) const override;
     std::optional<std::pair<float, float>> selfSizingPriorities(IndexPath p) const override;
+    bool isSelfSizingSupplementary(const std::string& kind, IndexPath p) const override;
 
 private:
     // Lays out one group at (x, y) from cell `item` on; answers its height and moves `item` past its cells.
@@ -190,6 +192,7 @@ private:
     std::vector<std::pair<int, LayoutVisibleItemsHandler>> handlers_;
     // Items of an estimated width or height: their fitting priorities.
     std::map<IndexPath, std::pair<float, float>> selfSizing_;
+    std::set<std::pair<std::string, IndexPath>> selfSizingSupplementary_;
     Size containerSize_;
     Size contentSize_;
 };

@@ -46,6 +46,12 @@ std::optional<Size> CollectionViewLayout::measuredSize(IndexPath p) const {
     return it->second;
 }
 
+std::optional<Size> CollectionViewLayout::measuredSupplementarySize(const std::string& kind, IndexPath p) const {
+    auto it = measuredSupplementary_.find({kind, p});
+    if (it == measuredSupplementary_.end()) return std::nullopt;
+    return it->second;
+}
+
 std::optional<std::pair<float, float>> CollectionViewFlowLayout::selfSizingPriorities(IndexPath) const {
     if (estimatedItemSize.width <= 0 && estimatedItemSize.height <= 0) return std::nullopt;
     return std::pair<float, float>{LayoutPriority::fittingSizeLevel, LayoutPriority::fittingSizeLevel};

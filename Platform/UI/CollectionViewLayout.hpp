@@ -74,13 +74,26 @@ public:
     // What was measured for an item (prepare() uses it in place of the estimate).
     std::optional<Size> measuredSize(IndexPath p) const;
     void setMeasuredSize(IndexPath p, Size size) { measured_[p] = size; }
-    void clearMeasuredSizes() { measured_.clear(); }
+    void clearMeasuredSizes() {
+        measured_.clear();
+        measuredSupplementary_.clear();
+    }
+    // The same for supplementary views (a section's header of an estimated
+    // height): fitted at the width laid out when first shown.
+    virtual bool isSelfSizingSupplementary(const std::string& kind, IndexPath p) const {
+        (void)kind;
+        (void)p;
+        return false;
+    }
+    std::optional<Size> measuredSupplementarySize(const std::string& kind, IndexPath p) const;
+    void setMeasuredSupplementarySize(const std::string& kind, IndexPath p, Size size) { measuredSupplementary_[{kind, p}] = size; }
 
 private:
     friend class CollectionView;
     CollectionView* collectionView_ = nullptr;
     bool invalid_ = true;
     std::map<IndexPath, Size> measured_;
+    std::map<std::pair<std::string, IndexPath>, Size> measuredSupplementary_;
     std::map<std::string, std::function<std::shared_ptr<CollectionReusableView>()>> decorations_;
 };
 

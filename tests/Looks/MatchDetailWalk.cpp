@@ -1,12 +1,16 @@
 // What a match's detail opens beyond its pitch and its list: the share
 // picture, the compact pitch and list, the selection of another match with
 // its league and competition menus, the legend, the selfie tab; and, with the
-// matchday under way, the probable line-ups' promotion, the favourites of the
-// selection, the live legend, the simulator with a player left out, the live
-// Serie A tab and a club match's line-ups.
+// matchday under way, the probable line-ups' promotion (its picture named in
+// the back-end's configuration, which the demo's leaves out), the favourites
+// of the selection, the live legend, the simulator with a player left out,
+// the live Serie A tab and a club match's line-ups.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Looks/PlayWalk.hpp"
+#include "SampleBackend/StaticData.hpp"
 
 namespace drovo::tour {
 namespace {
@@ -74,7 +78,18 @@ public:
     LiveMatchWalk() : PlayWalk(matchdayUnderWay()) {}
 
 protected:
+    // The back-end's configuration naming the promotion's picture.
+    void promotionConfigured() {
+        auto check = nlohmann::json::parse(*sample::fixedStaticReply(backend().season(), backend().base(), "check.json"));
+        check["configuration"].push_back({{"cod", "promo_probable_live"},
+                                          {"value", backend().base() + "/img/sponsor/probabili-320x480.png"},
+                                          {"version", 0},
+                                          {"platform", "ALL"}});
+        backend().server().route("/check.json", test::Route(200, {}, check.dump(), "application/json"));
+    }
+
     void walk() {
+        promotionConfigured();
         ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
         ASSERT_TRUE(go("Calendario") && go("Demo FC", 3)) << run("dump").text;
         if (run("dump").shows("Vai al live")) go("Vai al live", 3);
@@ -147,7 +162,11 @@ protected:
             go("MatchDetailSimulatorSetVotePopupController.deployedPlayerSwitch", 1);
             check("simulator-player-off");
             if (go("MatchDetailSimulatorSetVotePopupController.applyButton", 2)) check("simulator-edit-left-out");
-            backTo(results);
+            // Calculated again: the result without him.
+            if (!go("MatchDetailSimulatorEditController.calculateButton", 3) || shown() != results) {
+                ADD_FAILURE() << "the edited simulation shows no result\n" << run("dump").text;
+                backTo(results);
+            }
             check("simulator-results-left-out");
         }
         backTo(match);

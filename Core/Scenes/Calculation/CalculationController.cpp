@@ -1,5 +1,6 @@
 #include "Core/Scenes/Calculation/CalculationController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
@@ -10,12 +11,14 @@
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -69,6 +72,8 @@ void CalculationHeader::registerLayout() {
         title->autoresizingMask = ui::flexibleWidth;
         header->contentView()->setFrame(header->bounds());
         header->contentView()->autoresizingMask = ui::flexibleSize;
+        // Opaque: it stays at the top while the rows scroll under it.
+        header->contentView()->setBackgroundColor(ui::Color::white());
         header->contentView()->addSubview(title);
         header->titleLabel = title;
         return header;
@@ -108,11 +113,20 @@ void CalculationController::loadView() {
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 56;
-    auto empty = std::make_shared<EmptyTableView>(ui::Rect{});
+    // Made at its layout's size, so its message follows the width the constraints give it.
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 0, 320, 200});
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
-    for (ui::ViewPtr v : {ui::ViewPtr(tab), ui::ViewPtr(table), ui::ViewPtr(empty)}) root->addSubview(v);
-    for (ui::ViewPtr v : {ui::ViewPtr(tab), ui::ViewPtr(table), ui::ViewPtr(empty), ui::ViewPtr(competition), ui::ViewPtr(chevron)})
+    auto retry = std::make_shared<ui::Button>(ui::Rect{});
+    retry->accessibilityIdentifier = name + ".retry";
+    retry->setTitle(localizedString("general.retry"));
+    retry->setTitleColor(ui::Color::white());
+    retry->setBackgroundColor(assetColor("azul"));
+    retry->layer().cornerRadius = 22;
+    retry->setHidden(true);
+    for (ui::ViewPtr v : {ui::ViewPtr(tab), ui::ViewPtr(table), ui::ViewPtr(empty), ui::ViewPtr(retry)}) root->addSubview(v);
+    for (ui::ViewPtr v : {ui::ViewPtr(tab), ui::ViewPtr(table), ui::ViewPtr(empty), ui::ViewPtr(retry), ui::ViewPtr(competition),
+                          ui::ViewPtr(chevron)})
         v->translatesAutoresizingMaskIntoConstraints = false;
     const auto safe = root->safeAreaLayoutGuide();
     ui::LayoutConstraint::activate({
@@ -135,11 +149,16 @@ void CalculationController::loadView() {
         empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
         empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
         empty->heightAnchor().constraintEqualToConstant(300),
+        retry->topAnchor().constraintEqualTo(empty->centerYAnchor(), 48),
+        retry->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        retry->widthAnchor().constraintEqualToConstant(160),
+        retry->heightAnchor().constraintEqualToConstant(44),
     });
     competitionNameLabel = competition;
     competitionChevron = chevron;
     tableView = table;
     emptyView = empty;
+    retryButton = retry;
     registerCellNib<CalculationCell>(*table);
     registerHeaderFooterNib<CalculationHeader>(*table);
     setView(root);
@@ -165,9 +184,14 @@ void CalculationController::bindOutputs() {
         if (auto view = empty.lock()) emptyState(view).onNext(state);
         if (auto t = weakTable.lock()) t->setHidden(state.first);
     }));
+    std::weak_ptr<ui::Button> retry = retryButton;
+    disposeBag.insert(viewModel->loadFailed().asObservable().subscribe([retry](const bool& failed) {
+        if (auto button = retry.lock()) button->setHidden(!failed);
+    }));
 }
 
 void CalculationController::bindInputs() {
+    if (auto retry = retryButton.lock()) disposeBag.insert(ui::reactive::tap(retry).bind(viewModel->retryTapped()));
     auto relay = viewModel->competitionsTabTapped();
     std::weak_ptr<ui::ImageView> chevron = competitionChevron;
     competitionTapRecognizer->addTarget([relay, chevron](ui::GestureRecognizer&) {

@@ -14,6 +14,7 @@
 #include "Platform/UI/TableView.hpp"
 
 namespace ui {
+class Button;
 class ImageView;
 class Label;
 class TapGestureRecognizer;
@@ -57,6 +58,8 @@ public:
     std::weak_ptr<ui::TableView> tableView;
     std::shared_ptr<ui::TapGestureRecognizer> competitionTapRecognizer;
     std::weak_ptr<EmptyTableView> emptyView;
+    // Under the empty view's message while the days failed to load.
+    std::weak_ptr<ui::Button> retryButton;
     const std::shared_ptr<CalculationViewModel> viewModel;
     std::shared_ptr<ui::TableViewSectionedReloadDataSource<CalculationSection>> dataSource;
 

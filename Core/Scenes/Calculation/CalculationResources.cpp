@@ -33,6 +33,8 @@ void registerCalculationResources() {
              {"calculation_main.serieA_day_label", "%dª giornata di Serie A"},
              {"calculation_main.competition_not_started.warning", "La competizione non è ancora iniziata"},
              {"calculation_main.no_competitions.warning", "Nessuna competizione disponibile"},
+             {"calculation_main.load_failed", "Non è stato possibile caricare le giornate. Controlla la connessione e riprova."},
+             {"general.retry", "Riprova"},
              {"calculation_detail.title", "%dª giornata"},
              {"calculation_detail.cancel_warning", "Vuoi annullare il calcolo della %dª giornata?"},
              {"calculation_detail.button_title.calculate", "Calcola"},
@@ -52,6 +54,8 @@ void registerCalculationResources() {
              {"penalties_adding_succes", "Penalizzazione aggiunta"},
              {"penalties_extra_points.header_title", "Penalizzazioni e punti extra"},
              {"penalties_extra_points.search_placeholder", "Cerca una squadra o un allenatore"},
+             {"penalties_extra_points.reason_placeholder", "Motivo"},
+             {"penalties_extra_points.edit_reason", "Modifica il motivo"},
              {"competition_not_available", "Competizione non disponibile"},
          })
         if (!texts.find(key)) texts.setText(key, text);

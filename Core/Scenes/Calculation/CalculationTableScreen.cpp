@@ -1,5 +1,8 @@
 #include "Core/Scenes/Calculation/CalculationTableScreen.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Platform/UI/Button.hpp"
@@ -44,10 +47,16 @@ CalculationTableScreen makeCalculationTableScreen(const std::string& name, doubl
 }
 
 void addCalculationHeaderText(ui::View& header, const std::string& key) {
-    auto text = std::make_shared<ui::Label>(ui::Rect{16, 12, header.bounds().width() - 32, 24});
+    // The header grows to hold the whole text at its width (two lines on a phone).
+    const double width = header.bounds().width() - 32;
+    auto text = std::make_shared<ui::Label>(ui::Rect{16, 12, width, 24});
     text->setText(localizedString(key));
     text->numberOfLines = 0;
+    const double height = std::ceil(text->textSizeFitting(width).height);
+    text->setFrame({16, 12, width, height});
     text->autoresizingMask = ui::flexibleWidth;
+    const auto frame = header.frame();
+    header.setFrame({frame.minX(), frame.minY(), frame.width(), std::max(frame.height(), height + 24)});
     header.addSubview(text);
 }
 

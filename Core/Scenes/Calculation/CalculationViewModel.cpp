@@ -30,6 +30,8 @@ struct CalculationViewModel::State {
     rx::BehaviorSubject<std::int64_t> currentCompetitionId;
     rx::PublishRelay<std::shared_ptr<ui::View>> competitionsTabTapped;
     rx::PublishRelay<std::int64_t> dayTapped;
+    rx::PublishRelay<rx::Void> retryTapped;
+    rx::BehaviorRelay<bool> loadFailed{false};
     rx::BehaviorRelay<CalculationEmptyState> emptyViewVisible{{false, std::nullopt}};
     // None until the first answer (or failure).
     rx::BehaviorRelay<std::optional<CalculationDays>> data{std::nullopt};
@@ -83,20 +85,35 @@ CalculationViewModel::CalculationViewModel(ui::StrongRouter<CalculationRoute> ro
                         })
                         .share(1);
     auto data = s.data;
+    auto failed = s.loadFailed;
+    auto retry = s.retryTapped;
+    auto emptyView = s.emptyViewVisible;
+    // Each competition's days, asked again at every retry; a failure is told
+    // as one (with its retry), never as a competition without days.
     s.competition
-        .flatMapLatest([](const std::shared_ptr<RLM_Competizioni>& competition) {
-            return CalculusDaysService(CalculusDaysRequest{competition->id()})
-                .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-                .map([](const CalculusDaysService::ResponseModel& response) {
-                    CalculationDays days;
-                    if (response.data)
-                        for (const auto& record : *response.data) days.push_back(record.makeDay());
-                    return days;
-                });
+        .flatMapLatest([retry](const std::shared_ptr<RLM_Competizioni>& competition) {
+            const auto identifier = competition->id();
+            return retry.asObservable().startWith(rx::Void{}).flatMapLatest([identifier](const rx::Void&) {
+                return CalculusDaysService(CalculusDaysRequest{identifier})
+                    .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+                    .map([](const CalculusDaysService::ResponseModel& response) {
+                        CalculationDays days;
+                        if (response.data)
+                            for (const auto& record : *response.data) days.push_back(record.makeDay());
+                        return std::optional<CalculationDays>(std::move(days));
+                    })
+                    .catchError([](const fnd::Error&) { return rx::Observable<std::optional<CalculationDays>>::just(std::nullopt); });
+            });
         })
-        // A failure shows no days and ends the reloads until the screen opens again.
-        .catchError([](const fnd::Error&) { return rx::Observable<CalculationDays>::just({}); })
-        .subscribe([data](const CalculationDays& days) { data.accept(days); })
+        .subscribe([data, failed, emptyView](const std::optional<CalculationDays>& days) {
+            if (!days) {
+                failed.accept(true);
+                emptyView.accept({true, localizedString("calculation_main.load_failed")});
+                return;
+            }
+            failed.accept(false);
+            data.accept(*days);
+        })
         .disposed(s.disposeBag);
     s.sections = s.data.asObservable().unwrap().map([](const CalculationDays& days) { return makeSections(days); });
     auto empty = s.emptyViewVisible;
@@ -142,6 +159,8 @@ CalculationViewModel::~CalculationViewModel() = default;
 
 rx::PublishRelay<std::shared_ptr<ui::View>> CalculationViewModel::competitionsTabTapped() const { return state_->competitionsTabTapped; }
 rx::PublishRelay<std::int64_t> CalculationViewModel::dayTapped() const { return state_->dayTapped; }
+rx::PublishRelay<rx::Void> CalculationViewModel::retryTapped() const { return state_->retryTapped; }
+rx::BehaviorRelay<bool> CalculationViewModel::loadFailed() const { return state_->loadFailed; }
 rx::Observable<std::optional<std::string>> CalculationViewModel::competitionName() const {
     return state_->competition.map([](const std::shared_ptr<RLM_Competizioni>& competition) {
         return competition ? std::optional<std::string>(competition->nome()) : std::nullopt;

@@ -34,6 +34,8 @@ public:
     virtual ~CalculationViewModelInput() = default;
     virtual rx::PublishRelay<std::shared_ptr<ui::View>> competitionsTabTapped() const = 0;
     virtual rx::PublishRelay<std::int64_t> dayTapped() const = 0;
+    // Asks the days of the competition again after a failure.
+    virtual rx::PublishRelay<rx::Void> retryTapped() const = 0;
 };
 
 class CORE_EXPORT CalculationViewModelOutput {
@@ -42,6 +44,9 @@ public:
     virtual rx::Observable<std::optional<std::string>> competitionName() const = 0;
     virtual rx::BehaviorRelay<CalculationEmptyState> emptyViewVisible() const = 0;
     virtual rx::Observable<std::vector<CalculationSection>> sections() const = 0;
+    // True while the latest request of the days failed (the empty view then
+    // tells the failure and offers the retry).
+    virtual rx::BehaviorRelay<bool> loadFailed() const = 0;
 };
 
 class CORE_EXPORT CalculationViewModel : public CalculationViewModelInput, public CalculationViewModelOutput {
@@ -51,7 +56,9 @@ public:
 
     rx::PublishRelay<std::shared_ptr<ui::View>> competitionsTabTapped() const override;
     rx::PublishRelay<std::int64_t> dayTapped() const override;
+    rx::PublishRelay<rx::Void> retryTapped() const override;
     rx::Observable<std::optional<std::string>> competitionName() const override;
+    rx::BehaviorRelay<bool> loadFailed() const override;
     rx::BehaviorRelay<CalculationEmptyState> emptyViewVisible() const override;
     rx::Observable<std::vector<CalculationSection>> sections() const override;
     // The latest days received (none before the first answer).

@@ -24,7 +24,8 @@ void EmptyTableView::registerLayout() {
         // The message spans the view's width, in its middle.
         message->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin | ui::flexibleBottomMargin;
         message->font = latoFont(LatoFace::medium, 15);
-        message->textColor = ui::Color(143 / 255.0, 156 / 255.0, 179 / 255.0);
+        // Grey, dark enough to read on a white list.
+        message->textColor = ui::Color(84 / 255.0, 96 / 255.0, 120 / 255.0);
         message->textAlignment = ui::TextAlignment::center;
         message->numberOfLines = 0;
         message->accessibilityIdentifier = "EmptyTableView.message";

@@ -191,4 +191,57 @@ TEST_F(SelfSizing, CompositionalItemsOfAnEstimatedHeightKeepTheirWidth) {
     EXPECT_EQ(cv->contentSize().height, 95);
 }
 
+// A header whose content is a block of a set height, 8 points under its top
+// and 4 over its bottom.
+class BlockHeader : public ui::CollectionReusableView {
+public:
+    BlockHeader() {
+        addSubview(block);
+        ui::LayoutConstraint::activate({block->topAnchor().constraintEqualTo(topAnchor(), 8),
+                                        bottomAnchor().constraintEqualTo(block->bottomAnchor(), 4),
+                                        block->leadingAnchor().constraintEqualTo(leadingAnchor())});
+    }
+    std::shared_ptr<Sized> block = std::make_shared<Sized>();
+};
+
+struct ItemsWithHeader : Items {
+    double headerBlock = 40;
+    std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElement(ui::CollectionView& cv, const std::string& kind,
+                                                                            ui::IndexPath p) override {
+        auto header = std::static_pointer_cast<BlockHeader>(cv.dequeueReusableSupplementaryView(kind, "header", p));
+        header->block->size = {10, headerBlock};
+        header->block->invalidateIntrinsicContentSize();
+        return header;
+    }
+};
+
+TEST_F(SelfSizing, CompositionalHeadersOfAnEstimatedHeightAreFittedAndPushTheItemsDown) {
+    for (const bool estimated : {true, false}) {
+        auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>([estimated](int, const ui::LayoutEnvironment&) {
+            const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1), ui::LayoutDimension::absolute(30)};
+            ui::LayoutSection section;
+            section.group = ui::LayoutGroup::vertical(size, std::vector<ui::LayoutItem>{ui::LayoutItem{size}});
+            section.boundarySupplementaryItems.push_back(
+                {{ui::LayoutDimension::fractionalWidth(1), estimated ? ui::LayoutDimension::estimated(10) : ui::LayoutDimension::absolute(10)},
+                 "header",
+                 ui::LayoutBoundarySupplementaryItem::Alignment::top});
+            return std::optional<ui::LayoutSection>(section);
+        });
+        auto cv = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 300, 400}, layout);
+        cv->registerClass<BlockItem>("item");
+        cv->registerSupplementaryClass<BlockHeader>("header", "header");
+        auto items = std::make_shared<ItemsWithHeader>();
+        items->sizes = {{10, 30}, {10, 30}};
+        cv->setDataSource(items);
+        cv->layoutIfNeeded();
+        auto header = cv->supplementaryView("header", {0, 0});
+        ASSERT_TRUE(header);
+        // Estimated: 8 + 40 + 4; absolute: the height it was given.
+        const double height = estimated ? 52 : 10;
+        EXPECT_EQ(header->frame(), (ui::Rect{0, 0, 300, height})) << estimated;
+        EXPECT_EQ(frameOf(*cv, 0), (ui::Rect{0, height, 300, 30})) << estimated;
+        EXPECT_EQ(cv->contentSize().height, height + 60) << estimated;
+    }
+}
+
 } // namespace self_sizing_tests

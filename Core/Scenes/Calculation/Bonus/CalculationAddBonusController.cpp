@@ -11,8 +11,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -21,30 +21,95 @@ CalculationAddBonusController::CalculationAddBonusController(std::shared_ptr<Cal
 
 CalculationAddBonusController::~CalculationAddBonusController() = default;
 
+namespace {
+
+const ui::Color addBonusMalusColor(245 / 255.0, 83 / 255.0, 83 / 255.0), addBonusBonusColor(70 / 255.0, 150 / 255.0, 30 / 255.0);
+
+// A round "-" or "+".
+std::shared_ptr<ui::Button> addBonusSignButton(const std::string& identifier, const char* sign) {
+    auto button = std::make_shared<ui::Button>(ui::Rect{});
+    button->accessibilityIdentifier = identifier;
+    button->setTitle(sign);
+    button->titleLabel()->font = ui::Font::boldSystem(26);
+    button->layer().cornerRadius = 24;
+    return button;
+}
+
+// The sign chosen (opaque) is filled with its colour; the other (dimmed) is a
+// pale disc whose dark sign still reads.
+void addBonusShowSign(ui::Button& button, double alpha, ui::Color color) {
+    button.setAlpha(alpha);
+    const bool chosen = alpha >= 1;
+    button.setTitleColor(chosen ? ui::Color::white() : ui::Color::black());
+    button.setBackgroundColor(chosen ? color : ui::Color(color.light().red, color.light().green, color.light().blue, 0.15));
+}
+
+} // namespace
+
 void CalculationAddBonusController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    // A dimmed page with the box in its middle, as wide as a phone allows and
+    // no wider on a tablet.
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
-    auto box = std::make_shared<ui::View>(ui::Rect{24, 0, 342, 240});
+    auto box = std::make_shared<ui::View>();
     box->accessibilityIdentifier = name + ".container";
     box->setBackgroundColor(ui::Color::white());
-    auto team = std::make_shared<ui::Label>(ui::Rect{16, 16, 310, 24});
+    box->layer().cornerRadius = 16;
+    auto team = std::make_shared<ui::Label>();
     team->accessibilityIdentifier = name + ".teamName";
-    auto negative = std::make_shared<ui::Button>(ui::Rect{16, 56, 60, 48});
-    negative->accessibilityIdentifier = name + ".negative";
-    negative->setTitle("-");
-    auto field = std::make_shared<ui::TextField>(ui::Rect{84, 56, 174, 48});
+    team->font = ui::Font::boldSystem(18);
+    team->textAlignment = ui::TextAlignment::center;
+    team->numberOfLines = 2;
+    auto negative = addBonusSignButton(name + ".negative", "-");
+    auto field = std::make_shared<ui::TextField>();
     field->accessibilityIdentifier = name + ".bonus";
     field->keyboardType = ui::KeyboardType::decimalPad;
-    auto positive = std::make_shared<ui::Button>(ui::Rect{266, 56, 60, 48});
-    positive->accessibilityIdentifier = name + ".positive";
-    positive->setTitle("+");
-    auto apply = std::make_shared<AzulButton>(ui::Rect{16, 176, 310, 48});
+    field->textAlignment = ui::TextAlignment::center;
+    field->font = ui::Font::boldSystem(24);
+    field->layer().borderColor = ui::Color::grey(0.8);
+    field->layer().borderWidth = 1;
+    field->layer().cornerRadius = 8;
+    auto positive = addBonusSignButton(name + ".positive", "+");
+    auto apply = std::make_shared<AzulButton>(ui::Rect{});
     apply->accessibilityIdentifier = name + ".apply";
     apply->setTitle(localizedString("calculation_add_bonus.apply"));
-    for (ui::ViewPtr v : {ui::ViewPtr(team), ui::ViewPtr(negative), ui::ViewPtr(field), ui::ViewPtr(positive), ui::ViewPtr(apply)})
+    for (ui::ViewPtr v : {ui::ViewPtr(team), ui::ViewPtr(negative), ui::ViewPtr(field), ui::ViewPtr(positive),
+                          ui::ViewPtr(apply)}) {
+        v->translatesAutoresizingMaskIntoConstraints = false;
         box->addSubview(v);
+    }
+    box->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(box);
+    auto middle = root->centerYAnchor().constraintEqualTo(box->centerYAnchor());
+    auto wide = box->widthAnchor().constraintEqualTo(root->widthAnchor(), -48);
+    wide->priority = 750;
+    ui::LayoutConstraint::activate({
+        middle,
+        wide,
+        box->widthAnchor().constraintLessThanOrEqualToConstant(400),
+        box->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        team->topAnchor().constraintEqualTo(box->topAnchor(), 20),
+        team->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 16),
+        team->trailingAnchor().constraintEqualTo(box->trailingAnchor(), -16),
+        negative->topAnchor().constraintEqualTo(team->bottomAnchor(), 16),
+        negative->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 16),
+        negative->widthAnchor().constraintEqualToConstant(48),
+        negative->heightAnchor().constraintEqualToConstant(48),
+        field->centerYAnchor().constraintEqualTo(negative->centerYAnchor()),
+        field->leadingAnchor().constraintEqualTo(negative->trailingAnchor(), 12),
+        field->heightAnchor().constraintEqualToConstant(48),
+        positive->centerYAnchor().constraintEqualTo(negative->centerYAnchor()),
+        positive->leadingAnchor().constraintEqualTo(field->trailingAnchor(), 12),
+        positive->trailingAnchor().constraintEqualTo(box->trailingAnchor(), -16),
+        positive->widthAnchor().constraintEqualToConstant(48),
+        positive->heightAnchor().constraintEqualToConstant(48),
+        apply->topAnchor().constraintEqualTo(negative->bottomAnchor(), 24),
+        apply->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 16),
+        apply->trailingAnchor().constraintEqualTo(box->trailingAnchor(), -16),
+        apply->heightAnchor().constraintEqualToConstant(48),
+        box->bottomAnchor().constraintEqualTo(apply->bottomAnchor(), 16),
+    });
     tapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     root->addGestureRecognizer(tapRecognizer);
     teamNameLabel = team;
@@ -53,16 +118,15 @@ void CalculationAddBonusController::loadView() {
     negativeButton = negative;
     applyButton = apply;
     containerView = box;
+    containerVerticalAlignmentConstraint = middle;
     setView(root);
-    placeContainer();
 }
 
-void CalculationAddBonusController::placeContainer() {
-    auto box = containerView.lock();
-    if (!box) return;
-    const auto bounds = view()->bounds();
-    const double height = box->frame().height();
-    box->setFrame({box->frame().minX(), bounds.height() / 2 - height / 2 - containerVerticalAlignmentConstraint, box->frame().width(), height});
+void CalculationAddBonusController::animateLayout(double duration) {
+    std::weak_ptr<ui::View> root = view();
+    ui::View::animate(duration, [root] {
+        if (auto v = root.lock()) v->layoutIfNeeded();
+    });
 }
 
 void CalculationAddBonusController::viewDidLoad() {
@@ -89,10 +153,10 @@ void CalculationAddBonusController::bindOutputs() {
     }));
     std::weak_ptr<ui::Button> negative = negativeButton, positive = positiveButton;
     disposeBag.insert(viewModel->negativeButtonAlpha().subscribe([negative](const double& alpha) {
-        if (auto b = negative.lock()) b->setAlpha(alpha);
+        if (auto b = negative.lock()) addBonusShowSign(*b, alpha, addBonusMalusColor);
     }));
     disposeBag.insert(viewModel->positiveButtonAlpha().subscribe([positive](const double& alpha) {
-        if (auto b = positive.lock()) b->setAlpha(alpha);
+        if (auto b = positive.lock()) addBonusShowSign(*b, alpha, addBonusBonusColor);
     }));
     std::weak_ptr<ui::TextField> field = bonusTextField;
     disposeBag.insert(viewModel->textColor().subscribe([field](const ui::Color& color) {
@@ -122,23 +186,18 @@ void CalculationAddBonusController::bindInputs() {
 
 void CalculationAddBonusController::keyboardWillShow(ui::Rect frame, double duration) {
     auto box = containerView.lock();
-    if (!box) return;
-    const auto screen = ui::Screen::main().bounds();
-    containerVerticalAlignmentConstraint =
-        std::fabs((screen.height() / 2 + 0.5 * box->frame().height()) - (screen.height() - frame.height())) + 16;
-    std::weak_ptr<CalculationAddBonusController> weak = std::static_pointer_cast<CalculationAddBonusController>(shared_from_this());
-    ui::View::animate(duration, [weak] {
-        if (auto self = weak.lock()) self->placeContainer();
-    });
+    auto middle = containerVerticalAlignmentConstraint.lock();
+    if (!box || !middle) return;
+    const auto screen = view()->bounds();
+    middle->setConstant(std::fabs((screen.height() / 2 + 0.5 * box->frame().height()) - (screen.height() - frame.height())) + 16);
+    animateLayout(duration);
 }
 
 void CalculationAddBonusController::keyboardWillHide(double duration) {
-    if (containerVerticalAlignmentConstraint == 0) return;
-    containerVerticalAlignmentConstraint = 0;
-    std::weak_ptr<CalculationAddBonusController> weak = std::static_pointer_cast<CalculationAddBonusController>(shared_from_this());
-    ui::View::animate(duration, [weak] {
-        if (auto self = weak.lock()) self->placeContainer();
-    });
+    auto middle = containerVerticalAlignmentConstraint.lock();
+    if (!middle || middle->constant() == 0) return;
+    middle->setConstant(0);
+    animateLayout(duration);
 }
 
 bool CalculationAddBonusController::shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) {

@@ -11,6 +11,7 @@
 #include "Platform/UI/TextField.hpp"
 
 namespace ui {
+class LayoutConstraint;
 class Button;
 class Label;
 } // namespace ui
@@ -33,8 +34,9 @@ public:
     std::weak_ptr<ui::Button> negativeButton;
     std::weak_ptr<AzulButton> applyButton;
     std::weak_ptr<ui::View> containerView;
-    // The box's offset from the screen's middle.
-    double containerVerticalAlignmentConstraint = 0;
+    // The box's offset above the screen's middle (its constant), made room
+    // for the keyboard.
+    std::weak_ptr<ui::LayoutConstraint> containerVerticalAlignmentConstraint;
     std::shared_ptr<ui::TapGestureRecognizer> tapRecognizer;
     const std::shared_ptr<CalculationAddBonusViewModel> viewModel;
 
@@ -50,7 +52,7 @@ public:
     bool gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer& recognizer, ui::Point point) override;
 
 private:
-    void placeContainer();
+    void animateLayout(double duration);
 };
 
 } // namespace drovo

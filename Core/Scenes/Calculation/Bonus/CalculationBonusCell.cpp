@@ -46,7 +46,8 @@ CalculationBonusCellViewModel::CalculationBonusCellViewModel(const BonusMalus& e
         bonusTextColor = ui::Color::white();
     } else {
         bonusColor = assetColor("iceBlueTwo");
-        bonusTextColor = ui::Color(143 / 255.0, 155 / 255.0, 179 / 255.0);
+        // Dark enough to read on the pale badge.
+        bonusTextColor = ui::Color(74 / 255.0, 85 / 255.0, 107 / 255.0);
     }
     buttonIconName = isRemovable ? "close_background_icon" : "calculation_edit_bonus";
 }

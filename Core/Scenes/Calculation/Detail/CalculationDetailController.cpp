@@ -4,6 +4,7 @@
 
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Calculation/CalculationTableScreen.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
@@ -111,6 +112,11 @@ CalculationDetailWarningView::CalculationDetailWarningView(ui::Rect frame) : ui:
     container->accessibilityIdentifier = "CalculationDetailWarningView.ringContainer";
     auto ring = std::make_shared<CircleRingView>(ui::Rect{0, 0, 32, 32});
     ring->accessibilityIdentifier = "CalculationDetailWarningView.ring";
+    // The ring's strokes reach its layers only when set: the track light,
+    // the wait still to run in the accent colour.
+    ring->setBackgroundRingColor(ui::Color::grey(0.88));
+    ring->setProgressRingColor(assetColor("azul"));
+    ring->setRingBorder(3);
     container->addSubview(ring);
     calculatedImage = image;
     label = text;

@@ -381,6 +381,7 @@ void PenaltiesExtraPointsController::loadView() {
     tab->addGestureRecognizer(competitionsTabTapGestureRecognizer);
     auto search = std::make_shared<ui::SearchBar>(ui::Rect{0, 48, 358, 48});
     search->accessibilityIdentifier = name + ".searchBar";
+    search->searchTextField()->accessibilityIdentifier = name + ".searchField";
     // A field a person can see on the white box: it filters the teams by name and coach.
     search->setPlaceholder(localizedString("penalties_extra_points.search_placeholder"));
     search->searchTextField()->setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0));

@@ -46,6 +46,8 @@ struct MatchDetailSharedActions {
         goToLive,
         goToPenaltiesDetail,
         opponentNotificationTapped,
+        // Asks the match's line-ups again after a failure.
+        retry,
     };
 
     Kind kind = Kind::back;

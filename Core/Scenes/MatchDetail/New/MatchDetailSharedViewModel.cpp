@@ -171,6 +171,8 @@ void MatchDetailSharedViewModel::handle(const MatchDetailSharedActions& action,
     if (!staticModel) return;
     switch (action.kind) {
     case K::changeMatch: st.selected.accept(action.matchIdentifier); break;
+    // The same match again: its stored model, then a new request.
+    case K::retry: st.selected.accept(st.selected.value()); break;
     case K::shareTapped:
     case K::setCompactMode: break;
     case K::simulatorTapped:

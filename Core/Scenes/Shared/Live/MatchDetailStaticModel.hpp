@@ -19,7 +19,9 @@ namespace drovo {
 struct Competition;
 struct League;
 
-enum class MatchDetailDataState { loading, unavailable, loaded };
+// `failed`: the line-ups could not be asked (no answer, or an error); told
+// as a failure, never as a match without line-ups.
+enum class MatchDetailDataState { loading, unavailable, loaded, failed };
 
 // A battle royale opened for one team (`battleRoyaleContainer`, with that
 // team), not a battle royale, or a battle royale opened as a match.

@@ -3,6 +3,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsOtherPointsViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailResultsLayout.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
 #include "Core/View/Components/HeadLineMedium.hpp"
 #include "Core/View/Components/HeadLineSmall.hpp"
@@ -15,12 +16,20 @@ namespace drovo {
 
 namespace {
 
+namespace rl = results_layout;
+
 template <class V>
-std::shared_ptr<V> finalResultsMake(ui::View& parent, const std::string& identifier, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
+std::shared_ptr<V> finalResultsMake(const std::string& identifier) {
+    auto view = std::make_shared<V>(ui::Rect{});
     view->accessibilityIdentifier = identifier;
-    parent.addSubview(view);
     return view;
+}
+
+// A label of the two-line line-up texts.
+std::shared_ptr<LabelSmall> finalResultsDate(const std::string& identifier) {
+    auto label = finalResultsMake<LabelSmall>(identifier);
+    label->numberOfLines = 0;
+    return label;
 }
 
 void finalResultsSet(const std::weak_ptr<ui::Label>& label, const std::string& text) {
@@ -30,23 +39,36 @@ void finalResultsHide(const std::weak_ptr<ui::View>& view, bool hidden) {
     if (auto v = view.lock()) v->setHidden(hidden);
 }
 
-std::shared_ptr<ui::View> finalResultsLiveBadge(ui::View& parent, const std::string& p) {
-    auto live = finalResultsMake<ui::View>(parent, p + ".liveLabelContainer", {256, 8, 56, 20});
-    live->autoresizingMask = ui::flexibleLeftMargin;
-    auto text = std::make_shared<LabelSmall>(ui::Rect{0, 2, 56, 16});
+// The live badge's row: "LIVE" at its trailing end.
+std::shared_ptr<ui::View> finalResultsLiveBadge(const std::string& p) {
+    auto row = finalResultsMake<ui::View>(p + ".liveLabelContainer");
+    auto text = std::make_shared<LabelSmall>(ui::Rect{});
     text->setText("LIVE");
-    live->addSubview(text);
-    return live;
+    text->textAlignment = ui::TextAlignment::right;
+    rl::pin(*row, text);
+    rl::fixHeight(*text, 20);
+    return row;
 }
 
-std::shared_ptr<ui::StackView> finalResultsRows(ui::View& parent, const std::string& p) {
-    auto stack = std::make_shared<ui::StackView>();
-    stack->axis = ui::StackView::Axis::vertical;
-    stack->setFrame({0, 0, parent.bounds().width(), 0});
-    stack->autoresizingMask = ui::flexibleWidth;
+// The container of the other-points rows, and the rows' stack in it.
+std::shared_ptr<ui::View> finalResultsRows(const std::string& p, std::weak_ptr<ui::StackView>& rows) {
+    auto stack = rl::stack(ui::StackView::Axis::vertical, {}, 4);
     stack->accessibilityIdentifier = p + ".otherPointsStackView";
-    parent.addSubview(stack);
-    return stack;
+    rows = stack;
+    return rl::box(p + ".otherPointsContainer", stack);
+}
+
+// The thin rule above the other-points rows.
+std::shared_ptr<ui::View> finalResultsRule(const std::string& p) {
+    auto rule = finalResultsMake<ui::View>(p + ".topLabelContainer");
+    rule->setBackgroundColor(ui::Color::grey(0, 0.12));
+    rl::fixHeight(*rule, 1);
+    return rule;
+}
+
+// The cell's rows, top to bottom, pinned to its content.
+void finalResultsColumn(ui::View& content, std::vector<ui::ViewPtr> rows) {
+    rl::pin(content, rl::stack(ui::StackView::Axis::vertical, std::move(rows), 8), 8, 16, 16, 16);
 }
 
 // Rows of the previous model go; the new ones follow in order.
@@ -69,13 +91,18 @@ void finalResultsClear(const std::weak_ptr<ui::StackView>& stack) { finalResults
 
 MatchDetailFinalResultsOtherPointsView::MatchDetailFinalResultsOtherPointsView(ui::Rect frame) : ui::View(frame) {
     const std::string p = typeName;
-    auto left = finalResultsMake<ui::View>(*this, p + ".leftPointView", {0, 0, 80, 24});
-    auto leftLabel = finalResultsMake<ui::Label>(*left, p + ".leftPointLabel", {0, 0, 80, 24});
-    auto title = finalResultsMake<ui::Label>(*this, p + ".titleLabel", {80, 0, 160, 24});
-    title->autoresizingMask = ui::flexibleWidth;
-    auto right = finalResultsMake<ui::View>(*this, p + ".rightPointView", {240, 0, 80, 24});
-    right->autoresizingMask = ui::flexibleLeftMargin;
-    auto rightLabel = finalResultsMake<ui::Label>(*right, p + ".rightPointLabel", {0, 0, 80, 24});
+    auto leftLabel = finalResultsMake<ui::Label>(p + ".leftPointLabel");
+    auto title = finalResultsMake<ui::Label>(p + ".titleLabel");
+    title->numberOfLines = 0;
+    auto rightLabel = finalResultsMake<ui::Label>(p + ".rightPointLabel");
+    rightLabel->textAlignment = ui::TextAlignment::right;
+    auto left = rl::box(p + ".leftPointView", leftLabel);
+    auto right = rl::box(p + ".rightPointView", rightLabel);
+    for (auto* column : {left.get(), right.get()})
+        ui::LayoutConstraint::activate({column->widthAnchor().constraintEqualToConstant(64)});
+    auto row = rl::stack(ui::StackView::Axis::horizontal, {left, title, right}, 8);
+    rl::pin(*this, row);
+    ui::LayoutConstraint::activate({row->heightAnchor().constraintGreaterThanOrEqualToConstant(24)});
     leftPointView = left;
     leftPointLabel = leftLabel;
     titleLabel = title;
@@ -100,28 +127,24 @@ void MatchDetailFinalResultsOtherPointsView::configure(const MatchDetailFinalRes
 }
 
 MatchDetailSingleTeamFinalResultsCell::MatchDetailSingleTeamFinalResultsCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 320, 200}) {
-    auto& content = *contentView();
     const std::string p = typeName;
-    liveLabelContainer = finalResultsLiveBadge(content, p);
-    auto points = finalResultsMake<HeadLineMedium>(content, p + ".pointsLabel", {16, 32, 288, 32});
-    auto formations = finalResultsMake<ui::View>(content, p + ".formationsContainer", {16, 66, 288, 24});
-    auto formation = finalResultsMake<HeadLineMedium>(*formations, p + ".formationLabel", {0, 0, 288, 24});
-    auto dates = finalResultsMake<ui::View>(content, p + ".lineupDateContainer", {16, 92, 288, 36});
-    auto date = finalResultsMake<LabelSmall>(*dates, p + ".lineupDateLabel", {0, 0, 288, 36});
-    auto top = finalResultsMake<ui::View>(content, p + ".topLabelContainer", {16, 130, 288, 20});
-    auto others = finalResultsMake<ui::View>(content, p + ".otherPointsContainer", {0, 152, 320, 48});
+    auto live = finalResultsLiveBadge(p);
+    auto points = finalResultsMake<HeadLineMedium>(p + ".pointsLabel");
+    auto formation = finalResultsMake<HeadLineMedium>(p + ".formationLabel");
+    auto formations = rl::box(p + ".formationsContainer", formation);
+    auto date = finalResultsDate(p + ".lineupDateLabel");
+    auto dates = rl::box(p + ".lineupDateContainer", date);
+    auto rule = finalResultsRule(p);
+    auto others = finalResultsRows(p, otherPointsStackView);
+    finalResultsColumn(*contentView(), {live, points, formations, dates, rule, others});
+    liveLabelContainer = live;
     pointsLabel = points;
     formationsContainer = formations;
     formationLabel = formation;
     lineupDateContainer = dates;
     lineupDateLabel = date;
-    topLabelContainer = top;
+    topLabelContainer = rule;
     otherPointsContainer = others;
-    otherPointsStackView = finalResultsRows(*others, p);
-    // The boxes across the cell follow its width.
-    for (ui::View* v : std::initializer_list<ui::View*>{points.get(), formations.get(), formation.get(), dates.get(), date.get(),
-                                                        top.get(), others.get()})
-        v->autoresizingMask = ui::flexibleWidth;
 }
 
 void MatchDetailSingleTeamFinalResultsCell::configure(const MatchDetailSingleTeamFinalResultsCellViewModel& model) {
@@ -148,21 +171,25 @@ void MatchDetailSingleTeamFinalResultsCell::registerLayout() {
 }
 
 MatchDetailDoubleTeamFinalResultsCell::MatchDetailDoubleTeamFinalResultsCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 320, 220}) {
-    auto& content = *contentView();
     const std::string p = typeName;
-    liveLabelContainer = finalResultsLiveBadge(content, p);
-    auto homeBox = finalResultsMake<ui::View>(content, p + ".homePointsContainer", {16, 32, 135, 36});
-    auto homePoints = finalResultsMake<HeadLineMedium>(*homeBox, p + ".homePointsLabel", {0, 0, 135, 36});
-    auto awayBox = finalResultsMake<ui::View>(content, p + ".awayPointsContainer", {169, 32, 135, 36});
-    auto awayPoints = finalResultsMake<HeadLineMedium>(*awayBox, p + ".awayPointsLabel", {0, 0, 135, 36});
-    auto formations = finalResultsMake<ui::View>(content, p + ".formationsContainer", {16, 70, 288, 24});
-    auto homeFormation = finalResultsMake<HeadLineSmall>(*formations, p + ".homeFormationLabel", {0, 0, 135, 24});
-    auto awayFormation = finalResultsMake<HeadLineSmall>(*formations, p + ".awayFormationLabel", {153, 0, 135, 24});
-    auto dates = finalResultsMake<ui::View>(content, p + ".lineupsDateContainer", {16, 96, 288, 36});
-    auto homeDate = finalResultsMake<LabelSmall>(*dates, p + ".homeLineupDateLabel", {0, 0, 135, 36});
-    auto awayDate = finalResultsMake<LabelSmall>(*dates, p + ".awayLineupDateLabel", {153, 0, 135, 36});
-    auto top = finalResultsMake<ui::View>(content, p + ".topLabelContainer", {16, 134, 288, 20});
-    auto others = finalResultsMake<ui::View>(content, p + ".otherPointsContainer", {0, 156, 320, 64});
+    auto live = finalResultsLiveBadge(p);
+    auto homePoints = finalResultsMake<HeadLineMedium>(p + ".homePointsLabel");
+    auto awayPoints = finalResultsMake<HeadLineMedium>(p + ".awayPointsLabel");
+    auto homeBox = rl::box(p + ".homePointsContainer", homePoints);
+    auto awayBox = rl::box(p + ".awayPointsContainer", awayPoints);
+    for (auto* total : {homePoints.get(), awayPoints.get()}) {
+        total->textAlignment = ui::TextAlignment::center;
+        ui::LayoutConstraint::activate({total->heightAnchor().constraintGreaterThanOrEqualToConstant(36)});
+    }
+    auto homeFormation = finalResultsMake<HeadLineSmall>(p + ".homeFormationLabel");
+    auto awayFormation = finalResultsMake<HeadLineSmall>(p + ".awayFormationLabel");
+    auto formations = rl::box(p + ".formationsContainer", rl::halves(homeFormation, awayFormation));
+    auto homeDate = finalResultsDate(p + ".homeLineupDateLabel");
+    auto awayDate = finalResultsDate(p + ".awayLineupDateLabel");
+    auto dates = rl::box(p + ".lineupsDateContainer", rl::halves(homeDate, awayDate));
+    auto rule = finalResultsRule(p);
+    auto others = finalResultsRows(p, otherPointsStackView);
+    finalResultsColumn(*contentView(), {live, rl::halves(homeBox, awayBox), formations, dates, rule, others});
     homePointsContainer = homeBox;
     homePointsLabel = homePoints;
     awayPointsContainer = awayBox;
@@ -173,17 +200,9 @@ MatchDetailDoubleTeamFinalResultsCell::MatchDetailDoubleTeamFinalResultsCell() :
     lineupsDateContainer = dates;
     homeLineupDateLabel = homeDate;
     awayLineupDateLabel = awayDate;
-    topLabelContainer = top;
+    topLabelContainer = rule;
+    liveLabelContainer = live;
     otherPointsContainer = others;
-    otherPointsStackView = finalResultsRows(*others, p);
-    // The boxes across the cell follow its width, each team's half of it.
-    for (ui::View* v : std::initializer_list<ui::View*>{formations.get(), dates.get(), top.get(), others.get(), homePoints.get(),
-                                                        awayPoints.get()})
-        v->autoresizingMask = ui::flexibleWidth;
-    for (ui::View* v : std::initializer_list<ui::View*>{homeBox.get(), homeFormation.get(), homeDate.get()})
-        v->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
-    for (ui::View* v : std::initializer_list<ui::View*>{awayBox.get(), awayFormation.get(), awayDate.get()})
-        v->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
 }
 
 void MatchDetailDoubleTeamFinalResultsCell::configure(const MatchDetailDoubleTeamFinalResultsCellViewModel& model) {

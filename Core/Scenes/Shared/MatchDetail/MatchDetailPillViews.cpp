@@ -251,10 +251,25 @@ void MatchDetailHorizontalPillView::configure(const MatchDetailHorizontalPillVie
 
 MatchDetailFieldCompactPillView::MatchDetailFieldCompactPillView(ui::Rect frame) : ui::View(frame) {
     const std::string p = typeName;
-    auto box = pillViewsAdd<ui::View>(*this, p + ".dataContainer", {0, 0, 36, 20});
-    label = pillViewsAdd<ui::Label>(*box, p + ".label", {0, 0, 36, 20});
+    // A rounded box filling the pill, its text centred in it; the status
+    // icon centred in the pill.
+    const ui::Rect whole{0, 0, frame.width(), frame.height()};
+    auto box = pillViewsAdd<ui::View>(*this, p + ".dataContainer", whole);
+    box->autoresizingMask = ui::flexibleSize;
+    box->layer().cornerRadius = frame.height() / 2;
+    auto text = pillViewsAdd<ui::Label>(*box, p + ".label", whole);
+    text->autoresizingMask = ui::flexibleSize;
+    text->textAlignment = ui::TextAlignment::center;
+    text->font = ui::Font::system(12, ui::FontWeight::semibold);
+    text->adjustsFontSizeToFitWidth = true;
+    text->minimumScaleFactor = 0.7;
+    label = text;
     dataContainer = box;
-    imageView = pillViewsAdd<ui::ImageView>(*this, p + ".imageView", {8, 0, 20, 20});
+    const double side = std::min(frame.width(), frame.height());
+    auto image = pillViewsAdd<ui::ImageView>(*this, p + ".imageView", {(frame.width() - side) / 2, 0, side, side});
+    image->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+    image->contentMode = ui::ContentMode::scaleAspectFit;
+    imageView = image;
 }
 
 void MatchDetailFieldCompactPillView::configure(const MatchDetailFieldCompactPillViewModel& model) {

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
 
 #include <charconv>
+#include <tuple>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
@@ -15,7 +16,9 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -166,6 +169,57 @@ rx::Observable<std::string> AddPenaltiesExtraPointsViewModel::teamName() const {
     return rx::Observable<std::string>::just(impl_->teamName);
 }
 
+namespace {
+
+void addPenaltiesField(ui::TextField& field, const std::string& placeholder) {
+    field.setPlaceholder(placeholder);
+    field.layer().borderColor = ui::Color::grey(0.75);
+    field.layer().borderWidth = 1;
+    field.layer().cornerRadius = 8;
+    field.setBackgroundColor(ui::Color::white());
+}
+
+const ui::Color addPenaltiesPlusColor(75 / 255.0, 160 / 255.0, 38 / 255.0), addPenaltiesMinusColor(210 / 255.0, 60 / 255.0, 60 / 255.0);
+
+void addPenaltiesSign(ui::Button& button, const char* sign) {
+    button.setTitle(sign);
+    button.titleLabel()->font = ui::Font::boldSystem(24);
+    button.layer().cornerRadius = 20;
+}
+
+// The sign chosen is filled with its colour; the other, dimmed, is a pale disc
+// whose dark sign still reads.
+void addPenaltiesShowSign(ui::Button& button, bool chosen, ui::Color color) {
+    button.setAlpha(chosen ? 1 : 0.5);
+    button.setTitleColor(chosen ? ui::Color::white() : ui::Color::black());
+    const auto c = color.light();
+    button.setBackgroundColor(chosen ? color : ui::Color(c.red, c.green, c.blue, 0.15));
+}
+
+// What the sheet's controls show: the fields framed with their placeholder,
+// the signs on their colour, the pencil that edits the reason, the apply
+// button on the accent colour.
+void styleAddPenaltiesSheet(AddPenaltiesExtraPointsController& sheet) {
+    sheet.teamNameLabel->font = ui::Font::boldSystem(18);
+    addPenaltiesField(*sheet.pointsTextField, "0");
+    sheet.pointsTextField->keyboardType = ui::KeyboardType::numberPad;
+    sheet.pointsTextField->textAlignment = ui::TextAlignment::center;
+    sheet.pointsTextField->font = ui::Font::boldSystem(20);
+    addPenaltiesField(*sheet.reasonTextField, localizedString("penalties_extra_points.reason_placeholder"));
+    addPenaltiesSign(*sheet.plusButton, "+");
+    addPenaltiesSign(*sheet.minusButton, "-");
+    sheet.editReasonButton->setImage(ui::Image::named("calculation_edit_bonus"));
+    sheet.editReasonButton->accessibilityLabel = localizedString("penalties_extra_points.edit_reason");
+    sheet.charactersCountLabel->textAlignment = ui::TextAlignment::right;
+    sheet.charactersCountLabel->font = ui::Font::system(13);
+    sheet.applyButton->setTitle(localizedString("calculation_add_bonus.apply"));
+    sheet.applyButton->setTitleColor(ui::Color::white());
+    sheet.applyButton->setBackgroundColor(ui::Color::hex(0x1C5BD8));
+    sheet.applyButton->layer().cornerRadius = 24;
+}
+
+} // namespace
+
 AddPenaltiesExtraPointsController::AddPenaltiesExtraPointsController(std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel)
     : BaseViewController(ClassName("AddPenaltiesExtraPointsController")), viewModel_(std::move(viewModel)) {}
 
@@ -179,21 +233,51 @@ std::shared_ptr<AddPenaltiesExtraPointsController> AddPenaltiesExtraPointsContro
 AddPenaltiesExtraPointsController::~AddPenaltiesExtraPointsController() = default;
 
 void AddPenaltiesExtraPointsController::loadView() {
-    // Drawn at 320 wide; the fields follow the sheet's width, the buttons keep to its trailing edge.
+    // Drawn at 320 wide; the fields follow the sheet's width (by constraints,
+    // which a sheet passing through a zero width does not squash), the signs
+    // and the pencil keep to its trailing edge.
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 400});
     teamNameLabel = std::make_shared<ui::Label>(ui::Rect{16, 16, 288, 24});
     pointsTextField = std::make_shared<ui::TextField>(ui::Rect{16, 56, 130, 40});
     plusButton = std::make_shared<ui::Button>(ui::Rect{162, 56, 60, 40});
     minusButton = std::make_shared<ui::Button>(ui::Rect{230, 56, 60, 40});
-    reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 288, 40});
+    reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 240, 40});
     charactersCountLabel = std::make_shared<ui::Label>(ui::Rect{16, 160, 288, 20});
     applyButton = std::make_shared<ui::Button>(ui::Rect{16, 200, 288, 48});
     editReasonButton = std::make_shared<ui::Button>(ui::Rect{264, 112, 40, 40});
-    for (ui::View* v : std::initializer_list<ui::View*>{teamNameLabel.get(), pointsTextField.get(), reasonTextField.get(),
-                                                        charactersCountLabel.get(), applyButton.get()})
-        v->autoresizingMask = ui::flexibleWidth;
-    for (ui::View* v : std::initializer_list<ui::View*>{plusButton.get(), minusButton.get(), editReasonButton.get()})
-        v->autoresizingMask = ui::flexibleLeftMargin;
+    for (ui::View* v : std::initializer_list<ui::View*>{teamNameLabel.get(), pointsTextField.get(), plusButton.get(),
+                                                        minusButton.get(), reasonTextField.get(), charactersCountLabel.get(),
+                                                        applyButton.get(), editReasonButton.get()})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    auto& r = *root;
+    auto top = [&](ui::View& v, double y, double height) {
+        return std::vector<ui::LayoutConstraintPtr>{v.topAnchor().constraintEqualTo(r.topAnchor(), y),
+                                                    v.heightAnchor().constraintEqualToConstant(height)};
+    };
+    std::vector<ui::LayoutConstraintPtr> constraints{
+        teamNameLabel->leadingAnchor().constraintEqualTo(r.leadingAnchor(), 16),
+        r.trailingAnchor().constraintEqualTo(teamNameLabel->trailingAnchor(), 16),
+        pointsTextField->leadingAnchor().constraintEqualTo(r.leadingAnchor(), 16),
+        plusButton->leadingAnchor().constraintEqualTo(pointsTextField->trailingAnchor(), 16),
+        plusButton->widthAnchor().constraintEqualToConstant(60),
+        minusButton->leadingAnchor().constraintEqualTo(plusButton->trailingAnchor(), 8),
+        minusButton->widthAnchor().constraintEqualToConstant(60),
+        r.trailingAnchor().constraintEqualTo(minusButton->trailingAnchor(), 16),
+        reasonTextField->leadingAnchor().constraintEqualTo(r.leadingAnchor(), 16),
+        editReasonButton->leadingAnchor().constraintEqualTo(reasonTextField->trailingAnchor(), 8),
+        editReasonButton->widthAnchor().constraintEqualToConstant(40),
+        r.trailingAnchor().constraintEqualTo(editReasonButton->trailingAnchor(), 16),
+        charactersCountLabel->leadingAnchor().constraintEqualTo(r.leadingAnchor(), 16),
+        r.trailingAnchor().constraintEqualTo(charactersCountLabel->trailingAnchor(), 16),
+        applyButton->leadingAnchor().constraintEqualTo(r.leadingAnchor(), 16),
+        r.trailingAnchor().constraintEqualTo(applyButton->trailingAnchor(), 16),
+    };
+    for (auto [view, y, height] : std::initializer_list<std::tuple<ui::View*, double, double>>{
+             {teamNameLabel.get(), 16, 24}, {pointsTextField.get(), 56, 40}, {plusButton.get(), 56, 40},
+             {minusButton.get(), 56, 40}, {reasonTextField.get(), 112, 40}, {editReasonButton.get(), 112, 40},
+             {charactersCountLabel.get(), 160, 20}, {applyButton.get(), 200, 48}})
+        for (auto& c : top(*view, y, height)) constraints.push_back(c);
+    styleAddPenaltiesSheet(*this);
     editReasonButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.editReason";
     pointsTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.points";
     reasonTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.reason";
@@ -206,6 +290,7 @@ void AddPenaltiesExtraPointsController::loadView() {
              teamNameLabel, pointsTextField, plusButton, minusButton, reasonTextField, charactersCountLabel, applyButton,
              editReasonButton})
         root->addSubview(v);
+    ui::LayoutConstraint::activate(constraints);
     bottomHeightConstant = addPenaltiesSheetHeight - addPenaltiesContentBottom;
     bottomHeight = bottomHeightConstant;
     std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
@@ -281,8 +366,8 @@ void AddPenaltiesExtraPointsController::bindInputs() {
 void AddPenaltiesExtraPointsController::applySign(bool isPositive) {
     if (pointsTextField)
         pointsTextField->textColor = isPositive ? ui::Color(75 / 255.0, 199 / 255.0, 38 / 255.0) : ui::Color(232 / 255.0, 80 / 255.0, 80 / 255.0);
-    if (plusButton) plusButton->setAlpha(isPositive ? 1 : 0.5);
-    if (minusButton) minusButton->setAlpha(isPositive ? 0.5 : 1);
+    if (plusButton) addPenaltiesShowSign(*plusButton, isPositive, addPenaltiesPlusColor);
+    if (minusButton) addPenaltiesShowSign(*minusButton, !isPositive, addPenaltiesMinusColor);
 }
 
 bool AddPenaltiesExtraPointsController::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,

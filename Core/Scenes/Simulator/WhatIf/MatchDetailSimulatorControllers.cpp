@@ -421,13 +421,17 @@ void MatchDetailSimulatorSetVotePopupController::viewDidLoad() {
 void MatchDetailSimulatorSetVotePopupController::bindOutputs() {
     if (!viewModel_) return;
     std::weak_ptr<ui::View> stack = bottomStackView;
+    std::vector<std::weak_ptr<ui::Button>> steppers{minusVoteButton, plusVoteButton, minusBonusButton, plusBonusButton};
     viewModel_->isVoteEnabled()
         .asObservable()
-        .subscribe([stack](bool enabled) {
+        .subscribe([stack, steppers](bool enabled) {
             auto view = stack.lock();
             if (!view) return;
             view->setAlpha(enabled ? 1.0 : 0.5);
             view->setUserInteractionEnabled(enabled);
+            // A player left out has no vote to step: his steppers are off.
+            for (const auto& weak : steppers)
+                if (auto button = weak.lock()) button->setEnabled(enabled);
         })
         .disposed(disposeBag);
     std::weak_ptr<ui::Label> vote = voteLabel, bonus = bonusLabel;

@@ -1,6 +1,7 @@
 // The league days as the administrator sees them: opened from the stack of
 // the screen in use, split into days to calculate and days calculated, the
-// competition switched on the sheet, and bad replies shown as no days.
+// competition switched on the sheet, a failed request told as one (with its
+// retry) and an answer without days as no days.
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
@@ -92,11 +93,11 @@ TEST_F(CalculationListTest, OnlyOneKindOfDayShowsOneSection) {
     EXPECT_EQ(sections[0].items[2].calendarDay, localizedString("calculation_main.serieA_day_label", {11}));
 }
 
-TEST_F(CalculationListTest, BadRepliesShowTheWarningAndNoMoreReloads) {
+TEST_F(CalculationListTest, AFailedRequestIsToldAsAFailureWithARetryAndAnEmptyAnswerAsNoDays) {
     struct Case {
         const char* name;
         Route route;
-        bool ends = true; // a failure: no more reloads
+        bool failure = true; // told as a failure, with its retry
     };
     Route truncated(200, {}, envelopeJson(true, 0, calculationDaysJson({{1, 3, true}})), "application/json");
     truncated.closeAfterBytes = 20;
@@ -112,9 +113,10 @@ TEST_F(CalculationListTest, BadRepliesShowTheWarningAndNoMoreReloads) {
         {"truncated", truncated},
         {"10 MB of text", Route(200, {}, std::string(10 * 1024 * 1024, 'x'), "application/json")},
     };
+    const char* path = "/v1_legaCalcolo/giornate?id_competizione=30";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        server.route("/v1_legaCalcolo/giornate?id_competizione=30", c.route);
+        server.route(path, c.route);
         const auto before = requestsTo("/v1_legaCalcolo/giornate").size();
         showCalculation(*home);
         settle();
@@ -122,22 +124,27 @@ TEST_F(CalculationListTest, BadRepliesShowTheWarningAndNoMoreReloads) {
         ASSERT_TRUE(list);
         ASSERT_TRUE(pumpUntil([&] { return list->viewModel->emptyViewVisible().value().first; }));
         settle();
-        auto empty = UIDriver(list).find<EmptyTableView>("CalculationController.emptyView");
+        UIDriver driver(list);
+        auto empty = driver.find<EmptyTableView>("CalculationController.emptyView");
         EXPECT_FALSE(empty->isHidden());
-        EXPECT_EQ(empty->label.lock()->text().value_or(""), localizedString("calculation_main.competition_not_started.warning"));
-        EXPECT_TRUE(UIDriver(list).find("CalculationController.tableView")->isHidden());
+        EXPECT_EQ(empty->label.lock()->text().value_or(""),
+                  localizedString(c.failure ? "calculation_main.load_failed" : "calculation_main.competition_not_started.warning"));
+        EXPECT_EQ(driver.find("CalculationController.retry")->isHidden(), !c.failure) << "a retry only for a failure";
+        EXPECT_TRUE(driver.find("CalculationController.tableView")->isHidden());
         EXPECT_EQ(toastText(), "") << "no toast";
-        // After a failure a change of the stored competition asks for nothing more.
-        auto handle = realm();
-        auto stored = handle.object<RLM_Competizioni>(odb::PropertyValue(std::int64_t{30}));
-        ASSERT_TRUE(stored);
-        RealmManager::updateFields(handle, [&] { stored->nome = std::string(c.name); });
-        settle();
-        if (!c.ends) {
-            EXPECT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() == before + 2; }));
+        EXPECT_EQ(requestsTo("/v1_legaCalcolo/giornate").size(), before + 1);
+        if (c.failure) {
+            // The server answers again: the retry shows the days.
+            server.route(path, Route(200, {}, envelopeJson(true, 0, calculationDaysJson({{1, 3, false}})), "application/json"));
+            ASSERT_TRUE(driver.tap("CalculationController.retry"));
+            ASSERT_TRUE(pumpUntil([&] { return !list->viewModel->emptyViewVisible().value().first; }));
+            settle();
+            EXPECT_EQ(requestsTo("/v1_legaCalcolo/giornate").size(), before + 2);
+            EXPECT_TRUE(driver.find("CalculationController.retry")->isHidden());
+            EXPECT_FALSE(driver.find("CalculationController.tableView")->isHidden());
+            EXPECT_EQ(shown(list), (std::vector<std::vector<std::string>>{
+                                       {localizedString("calculation_main.not_calculated_days"), row(1, 3, false)}}));
         }
-        settle();
-        EXPECT_EQ(requestsTo("/v1_legaCalcolo/giornate").size(), before + (c.ends ? 1 : 2));
         navigation->popToRootViewController(false);
         settle();
     }

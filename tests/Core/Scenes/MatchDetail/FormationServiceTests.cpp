@@ -1,6 +1,7 @@
 // The line-ups request against the loopback server: what it asks, its cache
 // policy for live and other scenes, and the repository that never fails (any
-// failure answers the empty line-ups, which leave the scene without them).
+// failure answers no line-ups and no success, which leave the scene failed,
+// not without line-ups).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailFormationRepository.hpp"
+#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo::test {
@@ -76,7 +78,18 @@ TEST_F(FormationRequests, OnlyALiveSceneWithCacheLiveTrueUsesTheProtocolPolicy) 
     }
 }
 
-TEST_F(FormationRequests, FailuresAnswerTheEmptyLineupsAndTheSceneHasNone) {
+// The scene's model after one update through the network repository.
+std::shared_ptr<MatchDetailStaticModel> updatedScene(MatchDetailStaticModel model) {
+    MatchDetailUpdateStaticModelUseCase update(std::make_shared<MatchDetailFormationNetworkRepository>());
+    std::shared_ptr<MatchDetailStaticModel> out;
+    auto subscription = update.execute(std::make_shared<MatchDetailStaticModel>(std::move(model)))
+                            .subscribe([&](const std::shared_ptr<MatchDetailStaticModel>& m) { out = m; });
+    EXPECT_TRUE(pumpUntil([&] { return out != nullptr; }));
+    subscription.dispose();
+    return out;
+}
+
+TEST_F(FormationRequests, FailuresAnswerNoLineupsAndNoSuccessAndTheSceneTellsAFailure) {
     const LineupTeamJson team{};
     const std::string good = lineupsReply({lineupMatchJson("m1", {team})});
     std::vector<std::pair<std::string, Route>> failures{
@@ -94,27 +107,27 @@ TEST_F(FormationRequests, FailuresAnswerTheEmptyLineupsAndTheSceneHasNone) {
         const auto reports = crash->errors().size();
         auto answer = fetch(7, 12, false);
         ASSERT_TRUE(answer);
-        ASSERT_TRUE(answer->data);
-        EXPECT_TRUE(answer->data->formations.empty());
-        EXPECT_EQ(answer->data->competitionIdentifier, 0);
-        EXPECT_TRUE(answer->success);
+        EXPECT_FALSE(answer->data);
+        EXPECT_FALSE(answer->success);
         EXPECT_EQ(answer->state, 0);
         EXPECT_FALSE(answer->update);
         if (why != std::string("truncated")) {
             EXPECT_GT(crash->errors().size(), reports) << "the request layer still reports answers it cannot read";
         }
-
-        MatchDetailStaticModel model{{1, 2}};
-        model.update(answer->data);
-        EXPECT_EQ(model.dataState, MatchDetailDataState::unavailable);
+        auto scene = updatedScene(MatchDetailStaticModel{{1, 2}});
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(scene->dataState, MatchDetailDataState::failed) << "a failure, not a match without line-ups";
     }
+    // An answer without the match: a match without line-ups.
+    server.route(formationPath, Route(200, {}, lineupsReply({}), "application/json"));
+    auto none = updatedScene(MatchDetailStaticModel{{1, 2}});
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->dataState, MatchDetailDataState::unavailable);
     // The good answer finds the match.
     server.route(formationPath, Route(200, {}, good, "application/json"));
-    auto answer = fetch(7, 12, false);
-    ASSERT_TRUE(answer && answer->data);
-    MatchDetailStaticModel model{{1, 0}};
-    model.update(answer->data);
-    EXPECT_EQ(model.dataState, MatchDetailDataState::loaded);
+    auto found = updatedScene(MatchDetailStaticModel{{1, 0}});
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->dataState, MatchDetailDataState::loaded);
     EXPECT_EQ(&FormationService::emptyFormations(), &FormationService::emptyFormations()) << "made once";
 }
 

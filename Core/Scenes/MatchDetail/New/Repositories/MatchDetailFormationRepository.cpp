@@ -13,7 +13,14 @@ MatchDetailFormationNetworkRepository::getFormations(std::int64_t competitionId,
                                                      bool isLive) const {
     const FormationService service(FormationRequest{std::to_string(competitionId), leagueDay}, isLive);
     return service.requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .catchAndReturn(FormationService::emptyFormations());
+        .catchAndReturn(failedAnswer());
+}
+
+ResponseWrapper<FormationResponse> MatchDetailFormationNetworkRepository::failedAnswer() {
+    ResponseWrapper<FormationResponse> answer;
+    answer.state = 0;
+    answer.success = false;
+    return answer;
 }
 
 } // namespace drovo

@@ -83,7 +83,7 @@ std::shared_ptr<ui::CollectionViewCell> tabCell(ui::CollectionView& collection, 
         auto model = item.model<MatchDetailUnavailableLineupCellViewModel>();
         if (!cell || !model) return cell;
         cell->contentView()->setBackgroundColor(model->backgroundColor);
-        if (auto label = cell->messageLabel.lock()) label->setText(model->message);
+        cell->configure(model->message, model->retry);
         roundCorners(*cell, ui::allCorners, model->roundedCorners ? MatchDetailUnavailableLineupCell::cornerRadius : 0);
         return cell;
     }

@@ -98,7 +98,9 @@ MatchDetailSharedSection MatchDetailGetHeaderSectionUseCase::execute(
         in.actionsRelay = actionsRelay;
         in.isField = isField;
         MatchDetailSingleTeamHeaderCellViewModel model;
-        switch (matchState) {
+        // Line-ups that failed to load have no figures to show.
+        const auto shownState = staticModel.dataState == MatchDetailDataState::failed ? MatchDetailMatchState::futureMatch : matchState;
+        switch (shownState) {
         case MatchDetailMatchState::live:
             model = MatchDetailSingleTeamHeaderCellViewModel::liveTotal(in, liveTotal(firstTeamState, staticModel, false));
             break;
@@ -129,7 +131,7 @@ MatchDetailSharedSection MatchDetailGetHeaderSectionUseCase::execute(
     in.actionsRelay = actionsRelay;
     in.isField = isField;
     MatchDetailDoubleTeamHeaderCellViewModel model;
-    switch (matchState) {
+    switch (staticModel.dataState == MatchDetailDataState::failed ? MatchDetailMatchState::futureMatch : matchState) {
     case MatchDetailMatchState::live: {
         using Bell = MatchDetailDoubleTeamHeaderCellViewModel::Bell;
         auto bells = opponentNotificationUseCase_

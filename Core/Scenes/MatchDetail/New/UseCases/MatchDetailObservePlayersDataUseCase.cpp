@@ -39,7 +39,7 @@ MatchDetailObservePlayersDataUseCase::execute(const rx::Observable<std::shared_p
     auto dataStates = staticModel.flatMapLatest([teams](const std::shared_ptr<MatchDetailStaticModel>& model) {
         if (!model || model->dataState == MatchDetailDataState::loading)
             return rx::Observable<State>::just(State::of(State::Kind::loading));
-        if (model->dataState == MatchDetailDataState::unavailable)
+        if (model->dataState == MatchDetailDataState::unavailable || model->dataState == MatchDetailDataState::failed)
             return rx::Observable<State>::just(State::of(State::Kind::unavailable));
         return teams->update(*model);
     });

@@ -1,3 +1,4 @@
+#include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
 
 #include "Core/Manager/TimerRepository.hpp"
@@ -49,14 +50,13 @@ rx::Observable<std::shared_ptr<MatchDetailStaticModel>>
 MatchDetailUpdateStaticModelUseCase::execute(const std::shared_ptr<MatchDetailStaticModel>& staticModel) const {
     using Out = rx::Observable<std::shared_ptr<MatchDetailStaticModel>>;
     if (!staticModel || !formationRepository_) return Out::empty();
-    // No payload, state 0, success: what a failed request leaves the model with.
-    ResponseWrapper<FormationResponse> empty;
-    empty.state = 0;
-    empty.success = true;
+    // A failed request (an error, or an answer that is no success) leaves
+    // the model failed: the screen tells it and offers to ask again.
     return formationRepository_->getFormations(staticModel->competitionId, staticModel->leagueDay, staticModel->isLive)
-        .catchAndReturn(empty)
+        .catchAndReturn(MatchDetailFormationNetworkRepository::failedAnswer())
         .map([staticModel](const ResponseWrapper<FormationResponse>& answer) {
-            staticModel->update(answer.data);
+            if (answer.success) staticModel->update(answer.data);
+            else staticModel->dataState = MatchDetailDataState::failed;
             return staticModel;
         });
 }
@@ -91,6 +91,8 @@ void MatchDetailSetCompactModeUseCase::execute(bool isCompact, bool isField) con
 }
 
 void MatchDetailShowProbablePromoPopupUseCase::execute() {
+    // Without a picture named by the configuration there is nothing to promote.
+    if (!ConfigurationValues::shared().isProbableLivePromoEnabled()) return;
     if (preferencesRepository_ && preferencesRepository_->isProbablePromoPopupShown()) return;
     router_.trigger(MatchDetailRoute::of(MatchDetailRoute::Kind::probablePromo));
 }

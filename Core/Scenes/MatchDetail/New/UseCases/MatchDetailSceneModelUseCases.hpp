@@ -113,7 +113,8 @@ public:
         : preferencesRepository_(std::move(preferencesRepository)), userRepository_(std::move(userRepository)),
           router_(std::move(router)) {}
     virtual ~MatchDetailShowProbablePromoPopupUseCase() = default;
-    // The promotion's route, unless it has been shown on this installation.
+    // The promotion's route, when the configuration names its picture
+    // ("promo_probable_live") and it has not been shown on this installation.
     virtual void execute();
 
 private:

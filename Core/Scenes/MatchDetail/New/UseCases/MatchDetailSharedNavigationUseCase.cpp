@@ -33,7 +33,8 @@ MatchDetailSharedNavigationUseCase::route(const MatchDetailSharedActions& action
     case K::showPopup:
     case K::simulate:
     case K::goToLiveTapped:
-    case K::opponentNotificationTapped: return std::nullopt;
+    case K::opponentNotificationTapped:
+    case K::retry: return std::nullopt;
     }
     return std::nullopt;
 }

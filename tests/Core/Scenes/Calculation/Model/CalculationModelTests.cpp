@@ -61,7 +61,7 @@ TEST_F(CalculationModelStoreTest, TheBadgeShowsTheNetValueInItsColours) {
     const CalculationBonusCellViewModel none({5, "442", 2, 2}, taps, false);
     EXPECT_EQ(none.bonus, "0");
     EXPECT_EQ(none.bonusColor, assetColor("iceBlueTwo"));
-    EXPECT_EQ(none.bonusTextColor, ui::Color(143 / 255.0, 155 / 255.0, 179 / 255.0));
+    EXPECT_EQ(none.bonusTextColor, ui::Color(74 / 255.0, 85 / 255.0, 107 / 255.0));
     EXPECT_EQ(calculationBonusText(-0.5), "-0.5");
 }
 

@@ -159,8 +159,18 @@ TEST_F(SharedViewModelTest, ChangingMatchesRefreshesTheLatestOnlyAndChecksTopics
     EXPECT_TRUE(router->routes.empty()) << "the scene stays";
 }
 
-TEST_F(SharedViewModelTest, TheProbableLineupsPromotionRunsOnceAndOnlyLive) {
+TEST_F(SharedViewModelTest, TheProbableLineupsPromotionRunsOnlyWhenConfiguredOnceAndOnlyLive) {
     serveLineups();
+    // No picture named by the configuration: nothing to promote.
+    for (const char* picture : std::initializer_list<const char*>{"", nullptr}) {
+        configure(picture ? ServerConfigurationEntries{{"promo_probable_live", picture}} : ServerConfigurationEntries{});
+        open("m1", true);
+        ASSERT_TRUE(refreshed("m1"));
+        settle();
+        EXPECT_TRUE(router->routes.empty()) << (picture ? "an empty picture" : "no entry");
+        emissions.clear();
+    }
+    configure({{"promo_probable_live", server.url("/promo.png")}});
     open("m1", true);
     ASSERT_TRUE(refreshed("m1"));
     settle();

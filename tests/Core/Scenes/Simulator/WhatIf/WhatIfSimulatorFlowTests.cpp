@@ -345,6 +345,59 @@ TEST_F(WhatIfSimulatorTest, ThePopupEditsOnePlayerAndFailuresKeepTheEdits) {
     EXPECT_TRUE(weakCoordinator.expired());
 }
 
+// The vote's row of the player a label names, on the screen shown.
+std::string simulatorVoteOf(const UIDriver& screen, const std::string& name) {
+    for (auto view = screen.findByText(name); view; view = view->superview())
+        if (auto vote = UIDriver(view).find<ui::Label>("leftVoteLabel")) return vote->text().value_or("");
+    return "<no row of " + name + ">";
+}
+
+TEST_F(WhatIfSimulatorTest, APlayerSwitchedOffIsSentAsNotPlayedAndShownWithoutAGrade) {
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+    settle();
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorEditPlayersCell.homePlayer.34"));
+    settle();
+    auto popup = std::dynamic_pointer_cast<MatchDetailSimulatorSetVotePopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    UIDriver popupDriver(popup->view());
+    ASSERT_TRUE(popupDriver.tap("MatchDetailSimulatorSetVotePopupController.deployedPlayerSwitch"));
+    EXPECT_FALSE(popupDriver.find<ui::Button>("MatchDetailSimulatorSetVotePopupController.plusVoteButton")->isEnabled())
+        << "no vote to step for a player left out";
+    ASSERT_TRUE(popupDriver.tap("MatchDetailSimulatorSetVotePopupController.applyButton"));
+    settle();
+    EXPECT_EQ(editRepository->player(34)->state, S::disabled());
+    EXPECT_EQ(simulatorVoteOf(driver(), "Bianchi"), "SV");
+
+    // The server leaves him out of the total and answers his "did not play" marker.
+    ProjectionTeamJson home;
+    home.total = "62.5";
+    home.players = {projectionPlayerJson(12, "6.5"), projectionPlayerJson(34, "56", false), projectionPlayerJson(56, "56", false)};
+    ProjectionTeamJson away;
+    away.id = 202;
+    away.total = "68.5";
+    away.players = {projectionPlayerJson(78)};
+    answer(projectionEnvelope(projectionJson({home, away}, "1-2")));
+    calculate();
+    ASSERT_EQ(server.requests().size(), 1u);
+    auto body = fnd::json::decode<ProjectionsInfoResult>(server.requests()[0].body);
+    ASSERT_TRUE(body.isSuccess());
+    const auto& sent = body.value().teams.at(0).players.at(1);
+    EXPECT_EQ(sent.id, 34);
+    EXPECT_EQ(sent.rank, 56) << "the marker, never a grade";
+    EXPECT_FALSE(sent.played);
+    EXPECT_EQ(sent.totBM, 0);
+
+    ASSERT_TRUE(std::dynamic_pointer_cast<MatchDetailSimulatorResultsController>(top()));
+    EXPECT_EQ(simulatorVoteOf(driver(), "Bianchi"), "-");
+    EXPECT_EQ(simulatorVoteOf(driver(), "Rossi"), "6.5");
+    EXPECT_EQ(driver().text("MatchDetailSimulatorHeaderView.pointsLabel"), "62.5 - 68.5");
+    EXPECT_TRUE(driver().findAll([](const ui::View& v) {
+                            auto label = dynamic_cast<const ui::Label*>(&v);
+                            return label && !label->isHidden() && label->text() == std::optional<std::string>("56");
+                        }).empty())
+        << "the marker is never shown as a grade";
+}
+
 // At the phone's size and at the tablet's, as a person sees them: the results
 // header's back button is drawn and its teams keep to their sides; the edit
 // list scrolled to its end shows its last row above the calculate button; the

@@ -9,6 +9,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailLoadFailedItem.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
@@ -77,6 +78,28 @@ std::vector<std::size_t> fieldLineSlots(const std::string& formation, bool velan
     std::vector<std::size_t> slots;
     for (std::size_t i = 1; i < layout.linesLayout.size(); ++i) slots.push_back(layout.linesLayout[i].items.size());
     return slots;
+}
+
+// The starters (goalkeeper first, then defence to attack) in the order the
+// pitch fills its slots. The away half is drawn from the halfway line down to
+// its goal, so its lines come attack first and its goalkeeper last; each line
+// keeps its players from leading to trailing.
+std::vector<MatchDetailSharedCellType> fieldItemsInLayoutOrder(std::vector<MatchDetailSharedCellType> players,
+                                                               const std::vector<std::size_t>& slots, bool isHome) {
+    std::vector<std::vector<MatchDetailSharedCellType>> lines;
+    std::size_t next = 0;
+    auto take = [&](std::size_t count) {
+        std::vector<MatchDetailSharedCellType> line;
+        for (std::size_t i = 0; i < count && next < players.size(); ++i) line.push_back(std::move(players[next++]));
+        lines.push_back(std::move(line));
+    };
+    take(1);
+    for (auto count : slots) take(count);
+    if (!isHome) std::reverse(lines.begin(), lines.end());
+    std::vector<MatchDetailSharedCellType> ordered;
+    for (auto& line : lines)
+        for (auto& player : line) ordered.push_back(std::move(player));
+    return ordered;
 }
 
 bool fieldDeadlinePassed() {
@@ -149,7 +172,8 @@ MatchDetailFieldGetSectionsUseCases::sections(const MatchDetailStaticModel& stat
         out.push_back({MatchDetailSharedSectionType::of(MatchDetailSharedSectionType::Kind::loading),
                        {MatchDetailSharedCellType::loading()}});
         return out;
-    case MatchDetailDataState::unavailable: {
+    case MatchDetailDataState::unavailable:
+    case MatchDetailDataState::failed: {
         std::optional<SectionSponsorItem> item;
         if (useCases.getSponsorUseCase)
             item = useCases.getSponsorUseCase->execute(SectionSponsor::Section::matchDetail,
@@ -165,7 +189,10 @@ MatchDetailFieldGetSectionsUseCases::sections(const MatchDetailStaticModel& stat
         MatchDetailSharedSection field{oneTeam ? MatchDetailSharedSectionType::singleTeamField(model)
                                                : MatchDetailSharedSectionType::doubleTeamField(model),
                                        {}};
-        for (int i = 0; i < (oneTeam ? 1 : 2); ++i) field.items.push_back(fieldUnavailableItem("match_detail.lineup_not_available"));
+        if (staticModel.dataState == MatchDetailDataState::failed)
+            field.items.push_back(matchDetailLoadFailedItem(ui::Color::clear(), actionsRelay));
+        else
+            for (int i = 0; i < (oneTeam ? 1 : 2); ++i) field.items.push_back(fieldUnavailableItem("match_detail.lineup_not_available"));
         out.push_back(std::move(field));
         return out;
     }
@@ -229,20 +256,15 @@ std::vector<MatchDetailSharedCellType> MatchDetailFieldGetSectionsUseCases::fiel
         for (const auto& ghost : MatchDetailGhostPlayer::players(velandra ? LeagueType::velandra : LeagueType::classic))
             items.push_back(MatchDetailSharedCellType::fieldPlayer(
                 std::make_shared<const MatchDetailFieldPlayerCellViewModel>(MatchDetailFieldPlayerCellViewModel::ghost(ghost))));
+        items = fieldItemsInLayoutOrder(std::move(items), fieldLineSlots("343", velandra, isHome), isHome);
         break;
     case TeamKind::available: {
-        // The starters in the formation's slot order: the goalkeeper, then
-        // each line from defence to attack. Fewer than eleven leave the last
-        // slots empty.
+        // Fewer than eleven starters leave the last slots empty.
         const std::size_t starters = std::min<std::size_t>(team.players.size(), 11);
-        std::size_t next = 0;
-        auto take = [&](std::size_t count) {
-            for (std::size_t i = 0; i < count && next < starters; ++i, ++next)
-                items.push_back(MatchDetailSharedCellType::fieldPlayer(std::make_shared<const MatchDetailFieldPlayerCellViewModel>(
-                    MatchDetailFieldPlayerCellViewModel::player(team.players[next], isCompactMode, isLive))));
-        };
-        take(1);
-        for (auto slots : fieldLineSlots(team.formation, velandra, isHome)) take(slots);
+        for (std::size_t i = 0; i < starters; ++i)
+            items.push_back(MatchDetailSharedCellType::fieldPlayer(std::make_shared<const MatchDetailFieldPlayerCellViewModel>(
+                MatchDetailFieldPlayerCellViewModel::player(team.players[i], isCompactMode, isLive))));
+        items = fieldItemsInLayoutOrder(std::move(items), fieldLineSlots(team.formation, velandra, isHome), isHome);
         break;
     }
     }

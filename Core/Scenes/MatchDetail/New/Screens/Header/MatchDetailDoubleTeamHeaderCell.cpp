@@ -22,10 +22,15 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
 namespace {
+
+// The pitch comes up under the header's last points (the field section's top
+// inset): room left under the teams on the pitch tab.
+constexpr double headerFieldBottomSpace = 50, headerListBottomSpace = 12;
 
 struct DoubleTeamHeaderSide {
     std::string name;
@@ -211,6 +216,8 @@ void MatchDetailDoubleTeamHeaderCell::configure(const MatchDetailDoubleTeamHeade
     text(postResultLabel, model.postResult);
     auto simulator = simulatorButton.lock();
     if (simulator) simulator->setImage(ui::Image::named(MatchDetailHeaderSimulatorButton::imageName));
+    if (auto bottom = bottomSpaceConstraint.lock())
+        bottom->setConstant(model.isField ? headerFieldBottomSpace : headerListBottomSpace);
 
     auto& bag = *disposeBag_;
     auto relay = model.actionsRelay;
@@ -246,118 +253,163 @@ void MatchDetailDoubleTeamHeaderCell::prepareForReuse() {
 namespace {
 // The width the header is drawn at before the list gives it its own.
 constexpr double headerNibWidth = 320;
+
+std::shared_ptr<ui::StackView> headerStack(ui::StackView::Axis axis, std::vector<ui::ViewPtr> views, double spacing,
+                                           ui::StackView::Alignment alignment) {
+    auto s = std::make_shared<ui::StackView>(std::move(views));
+    s->axis = axis;
+    s->spacing = spacing;
+    s->alignment = alignment;
+    return s;
+}
+
+// A little short of required: a narrow header squeezes its pictures rather
+// than push the columns past its edges.
+void headerSize(ui::View& view, double width, double height) {
+    auto w = view.widthAnchor().constraintEqualToConstant(width);
+    auto h = view.heightAnchor().constraintEqualToConstant(height);
+    w->priority = h->priority = 999;
+    ui::LayoutConstraint::activate({w, h});
+}
 } // namespace
 
 void MatchDetailDoubleTeamHeaderCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailDoubleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, headerNibWidth, 150});
+        using Axis = ui::StackView::Axis;
+        using Align = ui::StackView::Alignment;
+        auto cell = std::make_shared<MatchDetailDoubleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, headerNibWidth, 156});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        // The list sizes the header by its content, placed by frames: it keeps
-        // the height they need. The pitch comes up under its last 50 points,
-        // which hold nothing but the penalties' dots.
-        auto height = content->heightAnchor().constraintEqualToConstant(156);
-        height->priority = 999;
-        height->setActive(true);
-        auto add = [&](auto view, const std::string& id) {
+        // Three columns in a row: each team (pictures with its bell, name,
+        // formation) at its edge, the match's state in the middle; the
+        // penalties' dots under them. The header is as tall as they are.
+        auto named = [&](auto view, const std::string& id) {
             view->accessibilityIdentifier = name + "." + id;
-            content->addSubview(view);
             return view;
         };
         // The header's texts lie on the violet end of the header's gradient.
-        auto onGradient = [](std::shared_ptr<ui::Label> l) {
+        auto label = [&](const std::string& id) {
+            auto l = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), id);
             l->textColor = ui::Color::white();
             return l;
         };
-        auto label = [&](const std::string& id, ui::Rect frame) {
-            return add(onGradient(std::make_shared<ui::Label>(ui::fromNib, frame)), id);
+        auto picture = [&](const std::string& id) {
+            auto image = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{}), id);
+            image->contentMode = ui::ContentMode::scaleAspectFit;
+            headerSize(*image, 36, 36);
+            return image;
         };
-        auto image = [&](const std::string& id, ui::Rect frame) {
-            return add(std::make_shared<pictoran::DownloadableImageView>(frame), id);
+        auto bell = [&](const std::string& id) {
+            auto b = named(std::make_shared<MatchDetailHeaderNotificationButton>(ui::fromNib, ui::Rect{0, 0, 32, 32}), id);
+            headerSize(*b, 32, 32);
+            return b;
         };
-        auto box = [&](const std::string& id, ui::Rect frame) { return add(std::make_shared<ui::View>(ui::fromNib, frame), id); };
-        auto bell = [&](const std::string& id, ui::Rect frame) {
-            return add(std::make_shared<MatchDetailHeaderNotificationButton>(ui::fromNib, frame), id);
+        auto box = [&](const std::string& id, std::vector<ui::ViewPtr> views, double spacing = 2) {
+            return named(headerStack(Axis::vertical, std::move(views), spacing, Align::center), id);
+        };
+        auto switchIcon = [&](const std::string& id) {
+            auto icon = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{}), id);
+            headerSize(*icon, 18, 18);
+            return icon;
         };
 
-        cell->homeShirtImageView = image("homeShirt", {16, 16, 40, 40});
-        cell->homeLogoImageView = image("homeLogo", {60, 16, 40, 40});
-        // The names stop short of the score in the middle.
-        cell->homeTeamNameLabel = label("homeName", {16, 62, 98, 20});
-        cell->homeModuleLabel = label("homeModule", {16, 86, 100, 18});
-        cell->homeTeamFormationSwitchIcon = add(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{118, 86, 18, 18}), "homeSwitch");
-        cell->homeTeamNotificationButton = bell("homeBell", {104, 20, 32, 32});
-        cell->awayShirtImageView = image("awayShirt", {264, 16, 40, 40});
-        cell->awayLogoImageView = image("awayLogo", {220, 16, 40, 40});
-        cell->awayTeamNameLabel = label("awayName", {206, 62, 98, 20});
-        cell->awayModuleLabel = label("awayModule", {204, 86, 100, 18});
-        cell->awayTeamFormationSwitchIcon = add(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{184, 86, 18, 18}), "awaySwitch");
-        cell->awayTeamNotificationButton = bell("awayBell", {184, 20, 32, 32});
+        auto homeShirt = picture("homeShirt");
+        auto homeLogo = picture("homeLogo");
+        auto homeBell = bell("homeBell");
+        auto homeName = label("homeName");
+        auto homeModule = label("homeModule");
+        auto homeSwitch = switchIcon("homeSwitch");
+        auto awayShirt = picture("awayShirt");
+        auto awayLogo = picture("awayLogo");
+        auto awayBell = bell("awayBell");
+        auto awayName = label("awayName");
+        auto awayModule = label("awayModule");
+        auto awaySwitch = switchIcon("awaySwitch");
+        awayName->textAlignment = awayModule->textAlignment = ui::TextAlignment::right;
+        // The names shrink to fit a long one.
+        for (auto* teamName : {homeName.get(), awayName.get()}) {
+            teamName->adjustsFontSizeToFitWidth = true;
+            teamName->minimumScaleFactor = 0.6;
+        }
+        auto home = headerStack(Axis::vertical,
+                                {headerStack(Axis::horizontal, {homeShirt, homeLogo, homeBell}, 4, Align::center), homeName,
+                                 headerStack(Axis::horizontal, {homeModule, homeSwitch}, 4, Align::center)},
+                                6, Align::leading);
+        auto away = headerStack(Axis::vertical,
+                                {headerStack(Axis::horizontal, {awayBell, awayLogo, awayShirt}, 4, Align::center), awayName,
+                                 headerStack(Axis::horizontal, {awaySwitch, awayModule}, 4, Align::center)},
+                                6, Align::trailing);
+        // The names take their column's width.
+        for (auto [column, teamName] : {std::pair{home.get(), homeName.get()}, std::pair{away.get(), awayName.get()}})
+            ui::LayoutConstraint::activate({teamName->widthAnchor().constraintEqualTo(column->widthAnchor())});
 
-        auto versus = box("versus", {115, 30, 90, 40});
-        cell->versusView = versus;
         // Before the match the middle of the header reads "VS".
-        auto vs = onGradient(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 90, 40}));
-        vs->accessibilityIdentifier = name + ".vs";
+        auto vs = label("vs");
         vs->setText(std::string("VS"));
         vs->font = ui::Font::system(20, ui::FontWeight::bold);
         vs->textAlignment = ui::TextAlignment::center;
-        vs->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
-        versus->addSubview(vs);
-        cell->waitingForLiveContainer = box("waitingForLive", {115, 30, 90, 40});
-        cell->calculatorIconContainer = box("calculator", {115, 30, 90, 40});
-        auto live = box("live", {105, 20, 110, 80});
+        auto versus = box("versus", {vs});
+        auto waiting = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{}), "waitingForLive");
+        auto calculator = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{}), "calculator");
+        for (auto* empty : {waiting.get(), calculator.get()}) headerSize(*empty, 90, 40);
+        auto partial = label("partial");
+        auto simulator = named(std::make_shared<MatchDetailHeaderSimulatorButton>(ui::fromNib, ui::Rect{}), "simulator");
+        headerSize(*simulator, 64, 32);
+        auto live = box("live", {partial, simulator}, 8);
+        auto result = label("result");
+        auto post = label("postResult");
+        for (auto* text : {partial.get(), result.get(), post.get()}) text->textAlignment = ui::TextAlignment::center;
+        auto final = box("final", {result, post});
+        auto middle = headerStack(Axis::vertical, {versus, waiting, calculator, live, final}, 0, Align::center);
+        ui::LayoutConstraint::activate({middle->widthAnchor().constraintEqualToConstant(104)});
+
+        auto dots = named(std::make_shared<MatchDetailDoubleTeamHeaderPenaltiesView>(ui::fromNib, ui::Rect{0, 0, 160, 24}),
+                          "penaltiesView");
+        headerSize(*dots, 160, 24);
+        auto detail = named(std::make_shared<ui::Button>(ui::fromNib, ui::Rect{}), "penaltiesDetail");
+        headerSize(*detail, 80, 28);
+        auto penalties = box("penalties", {dots, detail}, 4);
+
+        auto row = headerStack(Axis::horizontal, {home, middle, away}, 8, Align::top);
+        auto column = headerStack(Axis::vertical, {row, penalties}, 8, Align::center);
+        ui::LayoutConstraint::activate({row->widthAnchor().constraintEqualTo(column->widthAnchor()),
+                                        away->widthAnchor().constraintEqualTo(home->widthAnchor())});
+        column->translatesAutoresizingMaskIntoConstraints = false;
+        content->addSubview(column);
+        auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), headerFieldBottomSpace);
+        ui::LayoutConstraint::activate({
+            column->topAnchor().constraintEqualTo(content->topAnchor(), 16),
+            column->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+            content->trailingAnchor().constraintEqualTo(column->trailingAnchor(), 16),
+            bottom,
+        });
+
+        cell->homeShirtImageView = homeShirt;
+        cell->homeLogoImageView = homeLogo;
+        cell->homeTeamNameLabel = homeName;
+        cell->homeModuleLabel = homeModule;
+        cell->homeTeamFormationSwitchIcon = homeSwitch;
+        cell->homeTeamNotificationButton = homeBell;
+        cell->awayShirtImageView = awayShirt;
+        cell->awayLogoImageView = awayLogo;
+        cell->awayTeamNameLabel = awayName;
+        cell->awayModuleLabel = awayModule;
+        cell->awayTeamFormationSwitchIcon = awaySwitch;
+        cell->awayTeamNotificationButton = awayBell;
+        cell->versusView = versus;
+        cell->waitingForLiveContainer = waiting;
+        cell->calculatorIconContainer = calculator;
         cell->liveResultContainer = live;
-        auto partial = onGradient(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 28}));
-        partial->accessibilityIdentifier = name + ".partial";
-        live->addSubview(partial);
         cell->partialLabel = partial;
-        auto simulator = std::make_shared<MatchDetailHeaderSimulatorButton>(ui::fromNib, ui::Rect{23, 40, 64, 32});
-        simulator->accessibilityIdentifier = name + ".simulator";
-        live->addSubview(simulator);
         cell->simulatorButton = simulator;
-        auto final = box("final", {105, 20, 110, 60});
         cell->finalResultContainer = final;
-        auto result = onGradient(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 28}));
-        result->accessibilityIdentifier = name + ".result";
-        final->addSubview(result);
         cell->resultLabel = result;
-        auto post = onGradient(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 30, 110, 20}));
-        post->accessibilityIdentifier = name + ".postResult";
-        final->addSubview(post);
         cell->postResultLabel = post;
-        auto penalties = box("penalties", {80, 84, 160, 60});
         cell->penaltiesContainer = penalties;
-        auto dots = std::make_shared<MatchDetailDoubleTeamHeaderPenaltiesView>(ui::fromNib, ui::Rect{0, 0, 160, 24});
-        dots->accessibilityIdentifier = name + ".penaltiesView";
-        penalties->addSubview(dots);
         cell->penaltiesView = dots;
-        auto detail = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{40, 28, 80, 28});
-        detail->accessibilityIdentifier = name + ".penaltiesDetail";
-        penalties->addSubview(detail);
         cell->penaltiesDetailButton = detail;
-        // The home side keeps to the leading edge, the away side to the
-        // trailing one, the score between them in the middle.
-        for (const auto& weak : std::initializer_list<std::weak_ptr<ui::View>>{
-                 cell->awayShirtImageView, cell->awayLogoImageView, cell->awayTeamNameLabel, cell->awayModuleLabel,
-                 cell->awayTeamFormationSwitchIcon, cell->awayTeamNotificationButton})
-            if (auto v = weak.lock()) v->autoresizingMask = ui::flexibleLeftMargin;
-        for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{
-                 cell->versusView.lock(), cell->waitingForLiveContainer.lock(), cell->calculatorIconContainer.lock(), live, final, penalties})
-            if (v) v->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
-        // The names take a share of what a wider header gives, and shrink to fit a long one.
-        for (const auto& weak : {cell->homeTeamNameLabel, cell->awayTeamNameLabel})
-            if (auto nameLabel = weak.lock()) {
-                nameLabel->adjustsFontSizeToFitWidth = true;
-                nameLabel->minimumScaleFactor = 0.6;
-            }
-        // The away side's texts keep to its trailing edge, the scores to the middle.
-        for (const auto& weak : {cell->awayTeamNameLabel, cell->awayModuleLabel})
-            if (auto text = weak.lock()) text->textAlignment = ui::TextAlignment::right;
-        for (const auto& text : {partial, result, post}) text->textAlignment = ui::TextAlignment::center;
-        if (auto home = cell->homeTeamNameLabel.lock()) home->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
-        if (auto away = cell->awayTeamNameLabel.lock()) away->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
+        cell->bottomSpaceConstraint = bottom;
         return cell;
     });
 }

@@ -25,6 +25,7 @@ namespace rx {
 class DisposeBag;
 }
 namespace ui {
+class LayoutConstraint;
 class Button;
 class ImageView;
 class Label;
@@ -85,6 +86,8 @@ public:
     std::weak_ptr<MatchDetailHeaderSimulatorButton> simulatorButton;
     std::weak_ptr<MatchDetailHeaderNotificationButton> homeTeamNotificationButton;
     std::weak_ptr<MatchDetailHeaderNotificationButton> awayTeamNotificationButton;
+    // The space under the columns: more on the pitch, which comes up under it.
+    std::weak_ptr<ui::LayoutConstraint> bottomSpaceConstraint;
 
     void configure(const MatchDetailDoubleTeamHeaderCellViewModel& model);
     void prepareForReuse() override;

@@ -12,6 +12,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 
@@ -85,6 +86,8 @@ void MatchDetailSingleTeamHeaderCell::configure(const MatchDetailSingleTeamHeade
     if (auto label = pointsLabel.lock()) label->setText(model.result);
     auto simulator = simulatorButton.lock();
     if (simulator) simulator->setImage(ui::Image::named(MatchDetailHeaderSimulatorButton::imageName));
+    // The pitch comes up under the header's last 50 points.
+    if (auto bottom = bottomSpaceConstraint.lock()) bottom->setConstant(model.isField ? 50 : 16);
     if (auto height = simulatorButtonHeightConstraint.lock())
         height->setConstant(model.isPartialResultHidden ? 0 : simulatorButtonHeight);
     if (simulator) {
@@ -105,33 +108,63 @@ void MatchDetailSingleTeamHeaderCell::prepareForReuse() {
 void MatchDetailSingleTeamHeaderCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
+        using Axis = ui::StackView::Axis;
         auto cell = std::make_shared<MatchDetailSingleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, 320, 150});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
+        // The team's row (pictures, then name over formation), and under it
+        // the match's state; the header is as tall as they are.
         auto named = [&](auto view, const std::string& id) {
             view->accessibilityIdentifier = name + "." + id;
             return view;
         };
-        auto shirt = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 16, 48, 48}), "shirt");
-        auto logo = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{68, 16, 48, 48}), "logo");
-        auto teamName = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{124, 20, 180, 22}), "teamName");
-        auto formation = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{124, 46, 120, 18}), "formation");
-        auto switchIcon = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{248, 46, 18, 18}), "switch");
-        for (const auto& view : std::vector<ui::ViewPtr>{shirt, logo, teamName, formation, switchIcon}) content->addSubview(view);
-        auto info = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 76, 288, 66}), "info");
-        content->addSubview(info);
-        auto calculator = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{0, 0, 32, 32}), "calculator");
-        auto waiting = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 200, 20}), "waitingForLive");
-        auto points = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 120, 28}), "points");
-        auto live = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 288, 66}), "live");
-        auto partial = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 120, 28}), "partial");
-        auto simulator = named(std::make_shared<MatchDetailHeaderSimulatorButton>(ui::fromNib, ui::Rect{0, 32, 120, 32}),
-                               "simulator");
-        live->addSubview(partial);
-        live->addSubview(simulator);
+        auto stack = [](Axis axis, std::vector<ui::ViewPtr> views, double spacing, ui::StackView::Alignment alignment) {
+            auto s = std::make_shared<ui::StackView>(std::move(views));
+            s->axis = axis;
+            s->spacing = spacing;
+            s->alignment = alignment;
+            return s;
+        };
+        auto sized = [](const ui::ViewPtr& view, double width, double height) {
+            ui::LayoutConstraint::activate({view->widthAnchor().constraintEqualToConstant(width),
+                                            view->heightAnchor().constraintEqualToConstant(height)});
+        };
+        auto shirt = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{}), "shirt");
+        auto logo = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{}), "logo");
+        for (const auto& picture : {shirt, logo}) {
+            picture->contentMode = ui::ContentMode::scaleAspectFit;
+            sized(picture, 48, 48);
+        }
+        auto teamName = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), "teamName");
+        teamName->adjustsFontSizeToFitWidth = true;
+        teamName->minimumScaleFactor = 0.6;
+        auto formation = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), "formation");
+        auto switchIcon = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{}), "switch");
+        sized(switchIcon, 18, 18);
+        auto texts = stack(Axis::vertical,
+                           {teamName, stack(Axis::horizontal, {formation, switchIcon}, 4, ui::StackView::Alignment::center)}, 4,
+                           ui::StackView::Alignment::leading);
+        auto team = stack(Axis::horizontal, {shirt, logo, texts}, 8, ui::StackView::Alignment::center);
+        auto calculator = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{}), "calculator");
+        sized(calculator, 32, 32);
+        auto waiting = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), "waitingForLive");
+        auto points = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), "points");
+        auto partial = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), "partial");
+        auto simulator = named(std::make_shared<MatchDetailHeaderSimulatorButton>(ui::fromNib, ui::Rect{}), "simulator");
         auto height = simulator->heightAnchor().constraintEqualToConstant(0);
-        simulator->addConstraint(height);
-        for (const auto& view : std::vector<ui::ViewPtr>{calculator, waiting, points, live}) info->addSubview(view);
+        ui::LayoutConstraint::activate({height, simulator->widthAnchor().constraintEqualToConstant(120)});
+        auto live = named(stack(Axis::vertical, {partial, simulator}, 4, ui::StackView::Alignment::leading), "live");
+        auto info = named(stack(Axis::vertical, {calculator, waiting, points, live}, 4, ui::StackView::Alignment::leading), "info");
+        auto column = stack(Axis::vertical, {team, info}, 12, ui::StackView::Alignment::fill);
+        column->translatesAutoresizingMaskIntoConstraints = false;
+        content->addSubview(column);
+        auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), 16);
+        ui::LayoutConstraint::activate({
+            column->topAnchor().constraintEqualTo(content->topAnchor(), 16),
+            column->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+            content->trailingAnchor().constraintEqualTo(column->trailingAnchor(), 16),
+            bottom,
+        });
         // The header's texts lie on the violet end of the header's gradient.
         for (const auto& text : {teamName, formation, waiting, points, partial}) text->textColor = ui::Color::white();
         cell->shirtImageView = shirt;
@@ -147,10 +180,7 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         cell->partialLabel = partial;
         cell->simulatorButton = simulator;
         cell->simulatorButtonHeightConstraint = height;
-        // The name and the result box take the header's width.
-        teamName->autoresizingMask = ui::flexibleWidth;
-        info->autoresizingMask = ui::flexibleWidth;
-        live->autoresizingMask = ui::flexibleWidth;
+        cell->bottomSpaceConstraint = bottom;
         return cell;
     });
 }

@@ -50,6 +50,7 @@ public:
     std::weak_ptr<ui::View> liveResultContainer;
     std::weak_ptr<MatchDetailHeaderSimulatorButton> simulatorButton;
     std::weak_ptr<ui::LayoutConstraint> simulatorButtonHeightConstraint;
+    std::weak_ptr<ui::LayoutConstraint> bottomSpaceConstraint;
 
     void configure(const MatchDetailSingleTeamHeaderCellViewModel& model);
     void prepareForReuse() override;

@@ -1,21 +1,28 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
 namespace {
 
 using LegendDataSource = ui::CollectionViewSectionedReloadDataSource<MatchDetailLegendSection>;
+constexpr double legendRowHeight = 36;
 
 std::shared_ptr<ui::Label> legendLabel(const std::string& identifier, ui::Rect frame, ui::View& parent) {
     auto label = std::make_shared<ui::Label>(frame);
@@ -44,12 +51,33 @@ void MatchDetailLegendEventCell::registerLayout() {
         auto cell = std::make_shared<MatchDetailLegendEventCell>(ui::fromNib, ui::Rect{0, 0, 171, 24});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        auto image = std::make_shared<ui::ImageView>(ui::Rect{0, 2, 20, 20});
+        auto image = std::make_shared<ui::ImageView>(ui::Rect{});
         image->accessibilityIdentifier = name + ".image";
         content->addSubview(image);
         cell->eventImageView = image;
-        cell->eventLabel = legendLabel(name + ".event", {26, 2, 100, 20}, *content);
-        cell->bonusLabel = legendLabel(name + ".bonus", {130, 2, 40, 20}, *content);
+        // The icon, the description taking the room left (on two lines if it
+        // needs them), the bonus at the end when there is one.
+        auto event = legendLabel(name + ".event", {}, *content);
+        event->font = ui::Font::system(14);
+        event->numberOfLines = 2;
+        auto bonus = legendLabel(name + ".bonus", {}, *content);
+        bonus->font = ui::Font::boldSystem(14);
+        bonus->textAlignment = ui::TextAlignment::right;
+        auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{image, event, bonus});
+        row->spacing = 6;
+        row->alignment = ui::StackView::Alignment::center;
+        row->translatesAutoresizingMaskIntoConstraints = false;
+        content->addSubview(row);
+        ui::LayoutConstraint::activate({
+            row->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            row->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -8),
+            row->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+            image->widthAnchor().constraintEqualToConstant(20),
+            image->heightAnchor().constraintEqualToConstant(20),
+            bonus->widthAnchor().constraintEqualToConstant(36),
+        });
+        cell->eventLabel = event;
+        cell->bonusLabel = bonus;
         return cell;
     });
 }
@@ -157,8 +185,10 @@ ui::LayoutSection MatchDetailLegendLayoutProvider::section(MatchDetailLegendSect
         const ui::LayoutSize size{D::fractionalWidth(1), D::estimated(300)};
         section.group = ui::LayoutGroup::horizontal(size, {ui::LayoutItem{size}});
     } else {
-        const ui::LayoutSize item{D::estimated(80), D::absolute(24)};
-        section.group = ui::LayoutGroup{{D::fractionalWidth(1), D::absolute(24)}, {ui::LayoutItem{item}}, ui::LayoutGroup::Axis::horizontal, 2, {}, {}, 0};
+        // Two to a row, each half of it.
+        // Rows tall enough for a description on two lines.
+        const ui::LayoutSize item{D::fractionalWidth(0.5), D::absolute(legendRowHeight)};
+        section.group = ui::LayoutGroup{{D::fractionalWidth(1), D::absolute(legendRowHeight)}, {ui::LayoutItem{item}}, ui::LayoutGroup::Axis::horizontal, 2, {}, {}, 0};
         section.interGroupSpacing = 8;
         section.contentInsets = {0, 16, 0, 16};
     }
@@ -226,6 +256,13 @@ const std::vector<MatchDetailLegendSection>& MatchDetailLegendController::sectio
 void MatchDetailLegendController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     setupCollectionView();
+    std::weak_ptr<MatchDetailLegendController> weak = std::static_pointer_cast<MatchDetailLegendController>(shared_from_this());
+    if (auto close = closeButton.lock())
+        ui::reactive::tap(close)
+            .subscribe([weak](const rx::Void&) {
+                if (auto self = weak.lock()) self->dismissController();
+            })
+            .disposed(disposeBag);
 }
 
 void MatchDetailLegendController::setupCollectionView() {
@@ -248,14 +285,41 @@ void MatchDetailLegendController::bindOutputs() {
 void MatchDetailLegendController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailLegendController>(
         typeName, [](MatchDetailLegendController& owner) -> std::shared_ptr<ui::View> {
-            // Drawn at 320 by 800; the list follows the size the container gives.
+            const std::string name = typeName;
+            // An opaque page: the bar (title and close) under the status bar,
+            // the list below it down to the safe area's bottom.
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 800});
-            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 60, 320, 740},
-                                                                   std::make_shared<ui::CollectionViewFlowLayout>());
-            collection->autoresizingMask = ui::flexibleSize;
-            collection->accessibilityIdentifier = std::string(typeName) + ".collectionView";
+            root->setBackgroundColor(assetColor("surface"));
+            auto title = legendLabel(name + ".title", {}, *root);
+            title->setText("Legenda");
+            title->font = ui::Font::boldSystem(18);
+            title->textAlignment = ui::TextAlignment::center;
+            auto close = std::make_shared<ui::Button>(ui::Rect{});
+            close->accessibilityIdentifier = name + ".close";
+            close->setImage(ui::Image::named("close"), ui::controlStateNormal);
+            close->accessibilityLabel = localizedString("close");
+            root->addSubview(close);
+            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<ui::CollectionViewFlowLayout>());
+            collection->accessibilityIdentifier = name + ".collectionView";
+            collection->setBackgroundColor(assetColor("surface"));
             root->addSubview(collection);
+            for (ui::View* v : std::initializer_list<ui::View*>{title.get(), close.get(), collection.get()})
+                v->translatesAutoresizingMaskIntoConstraints = false;
+            ui::LayoutConstraint::activate({
+                close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 4),
+                close->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -8),
+                close->widthAnchor().constraintEqualToConstant(44),
+                close->heightAnchor().constraintEqualToConstant(44),
+                title->centerYAnchor().constraintEqualTo(close->centerYAnchor()),
+                title->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor(), 60),
+                title->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -60),
+                collection->topAnchor().constraintEqualTo(close->bottomAnchor(), 4),
+                collection->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor()),
+                collection->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor()),
+                collection->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+            });
             owner.collectionView = collection;
+            owner.closeButton = close;
             return root;
         });
     MatchDetailLegendEventCell::registerLayout();

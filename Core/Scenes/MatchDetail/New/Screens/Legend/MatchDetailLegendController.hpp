@@ -1,7 +1,8 @@
 #pragma once
 // The legend of match detail, presented over the scene (cover vertical, over
-// the full screen): a collection of its sections, each under its title, in
-// rows of two. Also the bench footer that opens it.
+// the full screen) on its own opaque page: a bar with its title and a close,
+// then a collection of its sections, each under its title, in rows of two,
+// within the safe area. Also the bench footer that opens it.
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "Platform/UI/CollectionView.hpp"
 
 namespace ui {
+class Button;
 class ImageView;
 class Label;
 class TapGestureRecognizer;
@@ -108,6 +110,8 @@ public:
     static void registerLayout();
 
     std::weak_ptr<ui::CollectionView> collectionView;
+    // The bar's close: dismisses the legend.
+    std::weak_ptr<ui::Button> closeButton;
     const std::shared_ptr<MatchDetailLegendViewModel> viewModel;
     const std::shared_ptr<MatchDetailLegendLayoutProvider> layoutProvider;
 

@@ -1,3 +1,4 @@
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailLoadFailedItem.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListGetSectionsUseCases.hpp"
 
 #include <algorithm>
@@ -92,6 +93,10 @@ MatchDetailListGetSectionsUseCases::sections(const MatchDetailStaticModel& stati
         return out;
     case MatchDetailDataState::unavailable:
         out.push_back(starters(MatchDetailListStartersState::unavailable, {listMessage("match_detail.lineups_not_availables", true)}));
+        return out;
+    case MatchDetailDataState::failed:
+        out.push_back(starters(MatchDetailListStartersState::unavailable,
+                               {matchDetailLoadFailedItem(MatchDetailPillColors::named("surface"), actionsRelay)}));
         return out;
     case MatchDetailDataState::loaded: break;
     }

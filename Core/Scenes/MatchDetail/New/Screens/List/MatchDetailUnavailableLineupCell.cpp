@@ -1,9 +1,14 @@
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -20,17 +25,57 @@ void MatchDetailUnavailableLineupCell::awakeFromNib() {
     roundCorners(*this, unavailableLineupCellAllCorners, cornerRadius);
 }
 
+void MatchDetailUnavailableLineupCell::configure(const std::string& message, std::function<void()> retry) {
+    if (auto label = messageLabel.lock()) label->setText(message);
+    retry_ = std::move(retry);
+    if (auto button = retryButton.lock()) button->setHidden(!retry_);
+}
+
+void MatchDetailUnavailableLineupCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    configure("", {});
+}
+
 void MatchDetailUnavailableLineupCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        const std::string name = typeName;
         auto cell = std::make_shared<MatchDetailUnavailableLineupCell>(ui::fromNib, ui::Rect{0, 0, 320, 80});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 16, 288, 48});
-        label->autoresizingMask = ui::flexibleSize;
-        label->accessibilityIdentifier = std::string(typeName) + ".messageLabel";
+        // The message and, under it, the retry: in the row's middle.
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
+        label->accessibilityIdentifier = name + ".messageLabel";
         label->numberOfLines = 0;
-        content->addSubview(label);
+        label->textAlignment = ui::TextAlignment::center;
+        auto retry = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
+        retry->accessibilityIdentifier = name + ".retry";
+        retry->setTitle(localizedString("general.retry"));
+        retry->setTitleColor(ui::Color::white());
+        retry->setBackgroundColor(assetColor("azul"));
+        retry->layer().cornerRadius = 20;
+        retry->setHidden(true);
+        std::weak_ptr<MatchDetailUnavailableLineupCell> weak = cell;
+        retry->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+            auto self = weak.lock();
+            if (self && self->retry_) self->retry_();
+        });
+        auto column = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{label, retry});
+        column->axis = ui::StackView::Axis::vertical;
+        column->alignment = ui::StackView::Alignment::center;
+        column->spacing = 12;
+        column->translatesAutoresizingMaskIntoConstraints = false;
+        content->addSubview(column);
+        ui::LayoutConstraint::activate({
+            column->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+            column->topAnchor().constraint(content->topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+            column->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+            content->trailingAnchor().constraintEqualTo(column->trailingAnchor(), 16),
+            label->widthAnchor().constraintEqualTo(column->widthAnchor()),
+            retry->widthAnchor().constraintEqualToConstant(160),
+            retry->heightAnchor().constraintEqualToConstant(40),
+        });
         cell->messageLabel = label;
+        cell->retryButton = retry;
         return cell;
     });
 }

@@ -4,6 +4,7 @@
 
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailDoubleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailResultsLayout.hpp"
 #include "Core/View/Components/HeadLineMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -25,14 +26,59 @@ std::string partialResultsCellsLines(const std::string& first, const std::string
     return first + "\n" + second;
 }
 
-// Names the view "<cell>.<outlet>" and adds it to `parent`.
+namespace rl = results_layout;
+
+// Names the view "<cell>.<outlet>".
 template <class View>
-std::shared_ptr<View> partialResultsCellsAdd(const std::string& cell, const std::string& outlet,
-                                            const ui::ViewPtr& parent, ui::Rect frame) {
-    auto view = std::make_shared<View>(ui::fromNib, frame);
+std::shared_ptr<View> partialResultsCellsMake(const std::string& cell, const std::string& outlet) {
+    auto view = std::make_shared<View>(ui::fromNib, ui::Rect{});
     view->accessibilityIdentifier = cell + "." + outlet;
-    parent->addSubview(view);
     return view;
+}
+
+// The title and, at its trailing end, the live badge.
+std::shared_ptr<ui::View> partialResultsCellsTitleRow(const std::string& cell, std::weak_ptr<ui::Label>& titleOutlet,
+                                                      std::weak_ptr<ui::View>& liveOutlet) {
+    auto title = partialResultsCellsMake<TitleMedium>(cell, "footerTitle");
+    title->numberOfLines = 0;
+    auto live = partialResultsCellsMake<ui::View>(cell, "liveLabel");
+    auto liveText = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{});
+    liveText->setText("LIVE");
+    liveText->textAlignment = ui::TextAlignment::right;
+    rl::pin(*live, liveText);
+    ui::LayoutConstraint::activate({live->widthAnchor().constraintEqualToConstant(64)});
+    titleOutlet = title;
+    liveOutlet = live;
+    return rl::stack(ui::StackView::Axis::horizontal, {title, live}, 8);
+}
+
+// Two captions over the two columns.
+std::shared_ptr<ui::View> partialResultsCellsCaptions(const std::string& cell, const std::string& outlet, const char* left,
+                                                      const char* right) {
+    auto first = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{});
+    first->setText(left);
+    auto second = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{});
+    second->setText(right);
+    return rl::box(cell + "." + outlet, rl::halves(first, second));
+}
+
+// A figure of the columns, at least a line of the headline high.
+template <class View>
+std::shared_ptr<View> partialResultsCellsFigure(const std::string& cell, const std::string& outlet) {
+    auto label = partialResultsCellsMake<View>(cell, outlet);
+    ui::LayoutConstraint::activate({label->heightAnchor().constraintGreaterThanOrEqualToConstant(40)});
+    return label;
+}
+
+std::shared_ptr<LabelSmall> partialResultsCellsDate(const std::string& cell, const std::string& outlet) {
+    auto label = partialResultsCellsMake<LabelSmall>(cell, outlet);
+    label->numberOfLines = 0;
+    return label;
+}
+
+// The cell's rows, top to bottom, pinned to its content.
+void partialResultsCellsColumn(ui::View& content, std::vector<ui::ViewPtr> rows) {
+    rl::pin(content, rl::stack(ui::StackView::Axis::vertical, std::move(rows), 8), 12, 16, 16, 16);
 }
 
 } // namespace
@@ -51,12 +97,6 @@ void MatchDetailSingleTeamPartialResultsCell::configure(const MatchDetailSingleT
     partialResultsCellsHide(lineupDateLabelsContainer, model.lineupDescription.empty() && model.lineupDate.empty());
 }
 
-namespace {
-// A column's mask: its half of the width, at its side.
-unsigned partialResultsCellsHalf(bool trailing) {
-    return ui::flexibleWidth | (trailing ? ui::flexibleLeftMargin : ui::flexibleRightMargin);
-}
-} // namespace
 
 void MatchDetailSingleTeamPartialResultsCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
@@ -64,37 +104,20 @@ void MatchDetailSingleTeamPartialResultsCell::registerLayout() {
         auto cell = std::make_shared<MatchDetailSingleTeamPartialResultsCell>(ui::fromNib, ui::Rect{0, 0, 320, 200});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        auto title = partialResultsCellsAdd<TitleMedium>(name, "footerTitle", content, {16, 12, 200, 24});
-        auto live = partialResultsCellsAdd<ui::View>(name, "liveLabel", content, {240, 12, 64, 24});
-        auto liveText = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{0, 4, 64, 16});
-        liveText->setText("LIVE");
-        live->addSubview(liveText);
-        auto top = partialResultsCellsAdd<ui::View>(name, "topLabels", content, {16, 44, 288, 20});
-        for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"Punti", 0}, {"Punti con bonus", 145}}) {
-            auto label = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{x, 0, 143, 20});
-            label->autoresizingMask = partialResultsCellsHalf(x > 0);
-            label->setText(text);
-            top->addSubview(label);
-        }
-        auto points = partialResultsCellsAdd<ui::View>(name, "pointsContainer", content, {16, 66, 288, 40});
-        auto pointsLabel = partialResultsCellsAdd<HeadLineMedium>(name, "points", points, {0, 0, 143, 40});
-        auto bonus = partialResultsCellsAdd<HeadLineMedium>(name, "pointsWithBonus", points, {145, 0, 143, 40});
-        auto dates = partialResultsCellsAdd<ui::View>(name, "lineupDates", content, {16, 116, 288, 40});
-        auto date = partialResultsCellsAdd<LabelSmall>(name, "lineupDate", dates, {0, 0, 288, 40});
-        cell->footerTitleLabel = title;
-        cell->liveLabelContainer = live;
+        auto titleRow = partialResultsCellsTitleRow(name, cell->footerTitleLabel, cell->liveLabelContainer);
+        auto top = partialResultsCellsCaptions(name, "topLabels", "Punti", "Punti con bonus");
+        auto pointsLabel = partialResultsCellsFigure<HeadLineMedium>(name, "points");
+        auto bonus = partialResultsCellsFigure<HeadLineMedium>(name, "pointsWithBonus");
+        auto points = rl::box(name + ".pointsContainer", rl::halves(pointsLabel, bonus));
+        auto date = partialResultsCellsDate(name, "lineupDate");
+        auto dates = rl::box(name + ".lineupDates", date);
+        partialResultsCellsColumn(*content, {titleRow, top, points, dates});
         cell->topLabelContainer = top;
         cell->pointsContainer = points;
         cell->pointsLabel = pointsLabel;
         cell->pointsWithBonusLabel = bonus;
         cell->lineupDateLabelsContainer = dates;
         cell->lineupDateLabel = date;
-        // The boxes follow the cell's width, each column its half.
-        live->autoresizingMask = ui::flexibleLeftMargin;
-        for (ui::View* v : std::initializer_list<ui::View*>{title.get(), top.get(), points.get(), dates.get(), date.get()})
-            v->autoresizingMask = ui::flexibleWidth;
-        pointsLabel->autoresizingMask = partialResultsCellsHalf(false);
-        bonus->autoresizingMask = partialResultsCellsHalf(true);
         return cell;
     });
 }
@@ -129,34 +152,34 @@ void MatchDetailDoubleTeamPartialResultsCell::registerLayout() {
         auto cell = std::make_shared<MatchDetailDoubleTeamPartialResultsCell>(ui::fromNib, ui::Rect{0, 0, 320, 260});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        auto title = partialResultsCellsAdd<TitleMedium>(name, "footerTitle", content, {16, 12, 200, 24});
-        auto live = partialResultsCellsAdd<ui::View>(name, "liveLabel", content, {240, 12, 64, 24});
-        auto liveText = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{0, 4, 64, 16});
-        liveText->setText("LIVE");
-        live->addSubview(liveText);
-        auto header = partialResultsCellsAdd<ui::View>(name, "header", content, {16, 44, 288, 20});
-        for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"Casa", 0}, {"Trasferta", 145}}) {
-            auto label = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{x, 0, 143, 20});
-            label->autoresizingMask = partialResultsCellsHalf(x > 0);
-            label->setText(text);
-            header->addSubview(label);
-        }
-        auto points = partialResultsCellsAdd<ui::View>(name, "pointsContainer", content, {16, 66, 288, 146});
-        auto homePoints = partialResultsCellsAdd<HeadLineMedium>(name, "homePoints", points, {0, 0, 143, 40});
-        auto awayPoints = partialResultsCellsAdd<HeadLineMedium>(name, "awayPoints", points, {145, 0, 143, 40});
-        auto factor = partialResultsCellsAdd<ui::View>(name, "fieldFactor", points, {0, 42, 288, 62});
-        auto height = factor->heightAnchor().constraintEqualToConstant(62);
-        factor->addConstraint(height);
-        auto homeFactor = partialResultsCellsAdd<HeadLineMedium>(name, "homeFieldFactor", factor, {0, 11, 143, 40});
-        auto awayFactor = partialResultsCellsAdd<HeadLineMedium>(name, "awayFieldFactor", factor, {145, 11, 143, 40});
+        auto titleRow = partialResultsCellsTitleRow(name, cell->footerTitleLabel, cell->liveLabelContainer);
+        auto header = partialResultsCellsCaptions(name, "header", "Casa", "Trasferta");
+        auto homePoints = partialResultsCellsFigure<HeadLineMedium>(name, "homePoints");
+        auto awayPoints = partialResultsCellsFigure<HeadLineMedium>(name, "awayPoints");
+        auto homeFactor = partialResultsCellsFigure<HeadLineMedium>(name, "homeFieldFactor");
+        auto awayFactor = partialResultsCellsFigure<HeadLineMedium>(name, "awayFieldFactor");
         awayFactor->setText("-");
-        auto homeBonus = partialResultsCellsAdd<HeadLineMedium>(name, "homePointsWithBonus", points, {0, 106, 143, 40});
-        auto awayBonus = partialResultsCellsAdd<HeadLineMedium>(name, "awayPointsWithBonus", points, {145, 106, 143, 40});
-        auto dates = partialResultsCellsAdd<ui::View>(name, "lineupDates", content, {16, 216, 288, 40});
-        auto homeDate = partialResultsCellsAdd<LabelSmall>(name, "homeLineupDate", dates, {0, 0, 143, 40});
-        auto awayDate = partialResultsCellsAdd<LabelSmall>(name, "awayLineupDate", dates, {145, 0, 143, 40});
-        cell->footerTitleLabel = title;
-        cell->liveLabelContainer = live;
+        auto factorColumns = rl::halves(homeFactor, awayFactor);
+        auto factor = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+        factor->accessibilityIdentifier = name + ".fieldFactor";
+        factorColumns->translatesAutoresizingMaskIntoConstraints = false;
+        factor->addSubview(factorColumns);
+        auto height = factor->heightAnchor().constraintEqualToConstant(62);
+        ui::LayoutConstraint::activate({
+            height,
+            factorColumns->leadingAnchor().constraintEqualTo(factor->leadingAnchor()),
+            factorColumns->trailingAnchor().constraintEqualTo(factor->trailingAnchor()),
+            factorColumns->centerYAnchor().constraintEqualTo(factor->centerYAnchor()),
+        });
+        auto homeBonus = partialResultsCellsFigure<HeadLineMedium>(name, "homePointsWithBonus");
+        auto awayBonus = partialResultsCellsFigure<HeadLineMedium>(name, "awayPointsWithBonus");
+        auto points = rl::box(name + ".pointsContainer",
+                              rl::stack(ui::StackView::Axis::vertical,
+                                        {rl::halves(homePoints, awayPoints), factor, rl::halves(homeBonus, awayBonus)}, 2));
+        auto homeDate = partialResultsCellsDate(name, "homeLineupDate");
+        auto awayDate = partialResultsCellsDate(name, "awayLineupDate");
+        auto dates = rl::box(name + ".lineupDates", rl::halves(homeDate, awayDate));
+        partialResultsCellsColumn(*content, {titleRow, header, points, dates});
         cell->headerCotainer = header;
         cell->pointsContainer = points;
         cell->homePointsLabel = homePoints;
@@ -170,14 +193,6 @@ void MatchDetailDoubleTeamPartialResultsCell::registerLayout() {
         cell->lineupDateLabelsContainer = dates;
         cell->homeLineupDateLabel = homeDate;
         cell->awayLineupDateLabel = awayDate;
-        // The boxes follow the cell's width, each team its half.
-        live->autoresizingMask = ui::flexibleLeftMargin;
-        for (ui::View* v : std::initializer_list<ui::View*>{title.get(), header.get(), points.get(), factor.get(), dates.get()})
-            v->autoresizingMask = ui::flexibleWidth;
-        for (ui::View* v : std::initializer_list<ui::View*>{homePoints.get(), homeFactor.get(), homeBonus.get(), homeDate.get()})
-            v->autoresizingMask = partialResultsCellsHalf(false);
-        for (ui::View* v : std::initializer_list<ui::View*>{awayPoints.get(), awayFactor.get(), awayBonus.get(), awayDate.get()})
-            v->autoresizingMask = partialResultsCellsHalf(true);
         return cell;
     });
 }

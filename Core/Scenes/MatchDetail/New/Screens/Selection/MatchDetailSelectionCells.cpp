@@ -20,6 +20,7 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -179,42 +180,87 @@ void MatchDetailSelectionMatchCell::registerLayout() {
         auto cell = std::make_shared<MatchDetailSelectionMatchCell>(ui::fromNib, ui::Rect{0, 0, 320, 58});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        // Drawn at 320 wide: the teams share the box's width, the star keeps to the trailing edge.
-        auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 4, 240, 50});
-        box->autoresizingMask = ui::flexibleWidth;
+        // The box runs from its leading space to the star at the trailing
+        // edge; in it the two teams share a row (each name on up to two
+        // lines) and the league's line sits under them. The row grows with
+        // what it holds.
+        auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         box->accessibilityIdentifier = name + ".container";
         box->layer().cornerRadius = 8;
-        content->addSubview(box);
-        cell->dataContainer = box;
-        cell->leadingConstraint = selectionCellsLeading(box, content, 24);
-        cell->homeTeamLogoView = selectionCellsLogo(name + ".homeLogo", {8, 13, 24, 24}, *box);
-        cell->homeTeamNameLabel = selectionCellsLabel("MatchDetailSelectionMatchCell.home", {38, 15, 70, 20}, *box);
-        if (auto home = cell->homeTeamNameLabel.lock()) home->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
-        auto vs = std::make_shared<ui::View>(ui::fromNib, ui::Rect{110, 15, 20, 20});
-        vs->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        auto team = [&](const std::string& side, std::weak_ptr<pictoran::DownloadableImageView>& logoOutlet,
+                        std::weak_ptr<ui::Label>& nameOutlet) {
+            auto logo = selectionCellsLogo(name + "." + side + "Logo", {}, *box);
+            auto label = selectionCellsLabel(name + "." + side, {}, *box);
+            label->numberOfLines = 2;
+            label->font = ui::Font::system(15, ui::FontWeight::semibold);
+            ui::LayoutConstraint::activate({logo->widthAnchor().constraintEqualToConstant(24),
+                                            logo->heightAnchor().constraintEqualToConstant(24)});
+            logoOutlet = logo;
+            nameOutlet = label;
+            auto group = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{logo, label});
+            group->spacing = 6;
+            group->alignment = ui::StackView::Alignment::center;
+            return group;
+        };
+        auto home = team("home", cell->homeTeamLogoView, cell->homeTeamNameLabel);
+        auto vs = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         vs->accessibilityIdentifier = name + ".vs";
-        selectionCellsLabel(name + ".vsLabel", {0, 0, 20, 20}, *vs)->setText("-");
-        box->addSubview(vs);
-        cell->vsContainer = vs;
-        auto away = std::make_shared<ui::View>(ui::fromNib, ui::Rect{132, 0, 108, 34});
-        away->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
+        auto vsLabel = selectionCellsLabel(name + ".vsLabel", {}, *vs);
+        vsLabel->setText("-");
+        vsLabel->textAlignment = ui::TextAlignment::center;
+        vsLabel->translatesAutoresizingMaskIntoConstraints = false;
+        auto away = team("away", cell->awayTeamLogoView, cell->awayTeamNameLabel);
         away->accessibilityIdentifier = name + ".awayContainer";
-        box->addSubview(away);
-        cell->awayTeamContainer = away;
-        cell->awayTeamLogoView = selectionCellsLogo(name + ".awayLogo", {0, 13, 24, 24}, *away);
-        cell->awayTeamNameLabel = selectionCellsLabel("MatchDetailSelectionMatchCell.away", {30, 15, 70, 20}, *away);
-        if (auto awayName = cell->awayTeamNameLabel.lock()) awayName->autoresizingMask = ui::flexibleWidth;
-        auto info = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 34, 224, 14});
-        info->autoresizingMask = ui::flexibleWidth;
+        auto teams = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{home, vs, away});
+        teams->spacing = 6;
+        teams->alignment = ui::StackView::Alignment::center;
+        auto info = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         info->accessibilityIdentifier = name + ".leagueInfo";
-        box->addSubview(info);
-        cell->leagueInfoContainer = info;
-        cell->leagueInfoLabel = selectionCellsLabel(name + ".leagueInfoLabel", {0, 0, 224, 14}, *info);
-        if (auto infoLabel = cell->leagueInfoLabel.lock()) infoLabel->autoresizingMask = ui::flexibleWidth;
-        auto star = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{270, 13, 32, 32});
-        star->autoresizingMask = ui::flexibleLeftMargin;
+        auto infoLabel = selectionCellsLabel(name + ".leagueInfoLabel", {}, *info);
+        infoLabel->font = ui::Font::system(12);
+        infoLabel->translatesAutoresizingMaskIntoConstraints = false;
+        auto rows = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{teams, info});
+        rows->axis = ui::StackView::Axis::vertical;
+        rows->spacing = 4;
+        box->addSubview(rows);
+        content->addSubview(box);
+        auto star = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
         star->accessibilityIdentifier = name + ".favourite";
         content->addSubview(star);
+        for (ui::View* v : std::initializer_list<ui::View*>{box.get(), rows.get(), star.get()})
+            v->translatesAutoresizingMaskIntoConstraints = false;
+        auto equalHalves = away->widthAnchor().constraintEqualTo(home->widthAnchor());
+        equalHalves->priority = 750;
+        ui::LayoutConstraint::activate({
+            box->topAnchor().constraintEqualTo(content->topAnchor(), 4),
+            content->bottomAnchor().constraintEqualTo(box->bottomAnchor(), 4),
+            star->leadingAnchor().constraintEqualTo(box->trailingAnchor(), 8),
+            content->trailingAnchor().constraintEqualTo(star->trailingAnchor(), 16),
+            star->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
+            star->widthAnchor().constraintEqualToConstant(32),
+            star->heightAnchor().constraintEqualToConstant(32),
+            rows->topAnchor().constraintEqualTo(box->topAnchor(), 8),
+            rows->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 8),
+            box->trailingAnchor().constraintEqualTo(rows->trailingAnchor(), 8),
+            box->bottomAnchor().constraintEqualTo(rows->bottomAnchor(), 8),
+            teams->heightAnchor().constraintGreaterThanOrEqualToConstant(34),
+            vs->widthAnchor().constraintEqualToConstant(12),
+            vsLabel->leadingAnchor().constraintEqualTo(vs->leadingAnchor()),
+            vsLabel->trailingAnchor().constraintEqualTo(vs->trailingAnchor()),
+            vsLabel->topAnchor().constraintEqualTo(vs->topAnchor()),
+            vsLabel->bottomAnchor().constraintEqualTo(vs->bottomAnchor()),
+            infoLabel->leadingAnchor().constraintEqualTo(info->leadingAnchor()),
+            infoLabel->trailingAnchor().constraintEqualTo(info->trailingAnchor()),
+            infoLabel->topAnchor().constraintEqualTo(info->topAnchor()),
+            infoLabel->bottomAnchor().constraintEqualTo(info->bottomAnchor()),
+            equalHalves,
+        });
+        cell->dataContainer = box;
+        cell->leadingConstraint = selectionCellsLeading(box, content, 24);
+        cell->vsContainer = vs;
+        cell->awayTeamContainer = away;
+        cell->leagueInfoContainer = info;
+        cell->leagueInfoLabel = infoLabel;
         cell->favouriteButton = star;
         return cell;
     });

@@ -11,6 +11,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -153,13 +154,20 @@ void MatchDetailSelectionController::bindInputs() {
 void MatchDetailSelectionController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailSelectionController>(
         typeName, [](MatchDetailSelectionController& owner) -> std::shared_ptr<ui::View> {
-            // The container gives the root the screen's size; the list fills it.
+            // The container gives the root the screen's size; the list fills
+            // it below the status bar.
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
-            auto collection =
-                std::make_shared<ui::CollectionView>(root->bounds(), std::make_shared<ui::CollectionViewFlowLayout>());
-            collection->autoresizingMask = ui::flexibleSize;
+            root->setBackgroundColor(assetColor("surface"));
+            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<ui::CollectionViewFlowLayout>());
             collection->accessibilityIdentifier = std::string(typeName) + ".collectionView";
+            collection->translatesAutoresizingMaskIntoConstraints = false;
             root->addSubview(collection);
+            ui::LayoutConstraint::activate({
+                collection->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+                collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                collection->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+            });
             owner.collectionView = collection;
             return root;
         });

@@ -81,6 +81,7 @@ void MatchDetailSelectionMenuCell::registerLayout() {
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
         auto box = std::make_shared<ui::View>(ui::fromNib, cell->bounds());
+        box->autoresizingMask = ui::flexibleSize;
         box->accessibilityIdentifier = name + ".container";
         content->addSubview(box);
         cell->containerView = box;
@@ -97,11 +98,13 @@ void MatchDetailSelectionMenuCell::registerLayout() {
         cell->logoImageWidthConstraint = width;
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{52, 12, 220, 20});
         label->accessibilityIdentifier = name + ".label";
+        label->autoresizingMask = ui::flexibleWidth;
         box->addSubview(label);
         cell->itemLabel = label;
         auto mark = std::make_shared<ui::ImageView>(ui::Image::named("match_detail_selection_menu_check"));
         mark->setFrame({284, 12, 20, 20});
         mark->accessibilityIdentifier = name + ".check";
+        mark->autoresizingMask = ui::flexibleLeftMargin;
         box->addSubview(mark);
         cell->check = mark;
         return cell;
@@ -170,8 +173,17 @@ std::shared_ptr<MatchDetailSelectionMenuController> MatchDetailSelectionMenuCont
 void MatchDetailSelectionMenuController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailSelectionMenuController>(
         typeName, [](MatchDetailSelectionMenuController& owner) -> std::shared_ptr<ui::View> {
+            // A card of its own over the sheet: opaque and framed,
+            // its list filling it at the size the popover gives.
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 236});
+            root->setBackgroundColor(assetColor("surface"));
+            root->layer().cornerRadius = 12;
+            root->layer().borderColor = assetColor("surface5");
+            root->layer().borderWidth = 1;
+            root->layer().masksToBounds = true;
             auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+            table->autoresizingMask = ui::flexibleSize;
+            table->setBackgroundColor(assetColor("surface"));
             table->accessibilityIdentifier = std::string(typeName) + ".tableView";
             table->rowHeight = MatchDetailSelectionMenuViewModel::rowHeight;
             root->addSubview(table);

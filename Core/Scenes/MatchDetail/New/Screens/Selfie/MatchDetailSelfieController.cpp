@@ -43,7 +43,8 @@ void registerSelfieIcons() {
     const double scale = ui::Screen::main().scale();
     const ui::Color white = ui::Color::white();
     auto once = [&](const char* name, ui::Size size, std::function<void(ui::GraphicsContext&)> draw) {
-        if (!ui::Image::named(name)) ui::ImageAssets::registerDrawn(name, size, scale, std::move(draw));
+        // Asked without a lookup, which would report the picture missing.
+        if (!ui::ImageAssets::contains(name)) ui::ImageAssets::registerDrawn(name, size, scale, std::move(draw));
     };
     once(MatchDetailSelfieController::takePictureIcon, {70, 70}, [white](ui::GraphicsContext& c) {
         c.setStrokeColor(white);
@@ -116,8 +117,8 @@ MatchDetailSelfieHeaderView::MatchDetailSelfieHeaderView(ui::Rect frame) : ui::V
     homeTeamNameLabel->accessibilityIdentifier = "MatchDetailSelfieHeaderView.home";
     awayTeamNameLabel = std::make_shared<ui::Label>(ui::Rect{frame.width() - 156, 66, 140, 24});
     awayTeamNameLabel->accessibilityIdentifier = "MatchDetailSelfieHeaderView.away";
-    // The score over the points: two lines.
-    resultLabel = std::make_shared<ui::Label>(ui::Rect{frame.width() / 2 - 60, 4, 120, 64});
+    // The score over the points: two lines, above the names' row.
+    resultLabel = std::make_shared<ui::Label>(ui::Rect{frame.width() / 2 - 60, 4, 120, 60});
     resultLabel->accessibilityIdentifier = "MatchDetailSelfieHeaderView.result";
     // The away side keeps to the trailing edge, the score to the middle.
     awayTeamImage->autoresizingMask = ui::flexibleLeftMargin;
@@ -125,7 +126,11 @@ MatchDetailSelfieHeaderView::MatchDetailSelfieHeaderView(ui::Rect frame) : ui::V
     resultLabel->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
     resultLabel->numberOfLines = 0;
     resultLabel->font = latoFont(LatoFace::black, 20);
-    for (const auto& label : {homeTeamNameLabel, awayTeamNameLabel}) label->font = latoFont(LatoFace::bold, 14);
+    for (const auto& label : {homeTeamNameLabel, awayTeamNameLabel}) {
+        label->font = latoFont(LatoFace::bold, 14);
+        label->adjustsFontSizeToFitWidth = true;
+        label->minimumScaleFactor = 0.7;
+    }
     for (const auto& label : {homeTeamNameLabel, awayTeamNameLabel, resultLabel}) {
         label->textColor = ui::Color::white();
         label->textAlignment = ui::TextAlignment::center;

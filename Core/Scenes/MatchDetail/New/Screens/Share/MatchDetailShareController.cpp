@@ -12,6 +12,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailResultsLayout.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
@@ -83,7 +84,7 @@ std::shared_ptr<ui::CollectionViewCell> shareCell(ui::CollectionView& collection
         auto model = item.model<MatchDetailUnavailableLineupCellViewModel>();
         if (!cell || !model) return cell;
         cell->contentView()->setBackgroundColor(model->backgroundColor);
-        if (auto label = cell->messageLabel.lock()) label->setText(model->message);
+        cell->configure(model->message, {}); // a picture offers no retry
         roundCorners(*cell, ui::allCorners, model->roundedCorners ? MatchDetailUnavailableLineupCell::cornerRadius : 0);
         cell->layer().zPosition = 2;
         return cell;
@@ -153,7 +154,8 @@ void MatchDetailShareHeader::configure(const MatchDetailSingleTeamHeaderCellView
         label->setText(model.partialResult);
         label->setHidden(model.isPartialResultHidden);
     }
-    stackViewBottomConstant = model.isField ? 36 : 4;
+    stackViewBottomConstant = model.isField ? 58 : 8;
+    if (auto bottom = stackViewBottomConstraint.lock()) bottom->setConstant(stackViewBottomConstant);
     if (auto stack = resultStackView.lock()) stack->alignment = ui::StackView::Alignment::fill;
 }
 
@@ -173,7 +175,8 @@ void MatchDetailShareHeader::configure(const MatchDetailDoubleTeamHeaderCellView
     if (auto shirt = awayTeamShirtImage.lock()) shirt->fetchImage(model.awayShirtLogoViewModel.shirtURL, downloader);
     if (auto label = awayTeamNameLabel.lock()) label->setText(model.awayTeamName);
     if (auto label = awayTeamFormationLabel.lock()) label->setText(model.awayFormation);
-    stackViewBottomConstant = model.isField ? 36 : 4;
+    stackViewBottomConstant = model.isField ? 58 : 8;
+    if (auto bottom = stackViewBottomConstraint.lock()) bottom->setConstant(stackViewBottomConstant);
     if (auto stack = resultStackView.lock()) stack->alignment = ui::StackView::Alignment::center;
 }
 
@@ -191,7 +194,8 @@ void MatchDetailShareHeader::prepareForReuse() {
 void MatchDetailShareHeader::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        // Drawn at 360 wide: the away team keeps to the trailing edge, the score to the middle.
+        // One row: each team's shirt, name and formation in a column of its
+        // own, the score between them; the header is as tall as the row.
         auto cell = std::make_shared<MatchDetailShareHeader>(ui::fromNib, ui::Rect{0, 0, 360, 160});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
@@ -199,43 +203,68 @@ void MatchDetailShareHeader::registerLayout() {
             view->accessibilityIdentifier = name + "." + id;
             return view;
         };
-        auto box = add(std::make_shared<ui::View>(ui::Rect{0, 0, 360, 160}), "container");
-        box->autoresizingMask = ui::flexibleSize;
-        content->addSubview(box);
-        cell->container = box;
-        auto homeShirt = add(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 16, 60, 60}), "homeShirt");
-        box->addSubview(homeShirt);
-        cell->homeTeamShirtImage = homeShirt;
-        auto label = [&](const std::string& id, ui::Rect frame, ui::View& parent) {
-            auto l = add(std::make_shared<ui::Label>(frame), id);
-            parent.addSubview(l);
+        auto label = [&](const std::string& id, double size, int lines) {
+            auto l = add(std::make_shared<ui::Label>(ui::Rect{}), id);
+            l->font = ui::Font::system(size, ui::FontWeight::semibold);
+            l->textAlignment = ui::TextAlignment::center;
+            l->numberOfLines = lines;
             return l;
         };
-        cell->homeTeamNameLabel = label("homeName", {16, 84, 130, 20}, *box);
-        cell->homeTeamFormationLabel = label("homeFormation", {16, 108, 130, 20}, *box);
-        auto left = add(std::make_shared<ui::View>(ui::Rect{131, 16, 20, 20}), "leftSpacer");
-        auto right = add(std::make_shared<ui::View>(ui::Rect{209, 16, 20, 20}), "rightSpacer");
-        box->addSubview(left);
-        box->addSubview(right);
+        auto team = [&](const std::string& side, std::weak_ptr<pictoran::DownloadableImageView>& shirtOutlet,
+                        std::weak_ptr<ui::Label>& nameOutlet, std::weak_ptr<ui::Label>& formationOutlet) {
+            auto shirt = add(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{}), side + "Shirt");
+            shirt->contentMode = ui::ContentMode::scaleAspectFit;
+            ui::LayoutConstraint::activate({shirt->widthAnchor().constraintEqualToConstant(60),
+                                            shirt->heightAnchor().constraintEqualToConstant(60)});
+            auto teamName = label(side + "Name", 15, 2);
+            auto formation = label(side + "Formation", 13, 1);
+            shirtOutlet = shirt;
+            nameOutlet = teamName;
+            formationOutlet = formation;
+            auto column = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{shirt, teamName, formation});
+            column->axis = ui::StackView::Axis::vertical;
+            column->alignment = ui::StackView::Alignment::center;
+            column->spacing = 4;
+            return column;
+        };
+        auto box = add(std::make_shared<ui::View>(ui::Rect{}), "container");
+        results_layout::pin(*content, box);
+        cell->container = box;
+        auto home = team("home", cell->homeTeamShirtImage, cell->homeTeamNameLabel, cell->homeTeamFormationLabel);
+        auto away = team("away", cell->awayTeamShirtImage, cell->awayTeamNameLabel, cell->awayTeamFormationLabel);
+        away->accessibilityIdentifier = name + ".awayTeam";
+        auto left = add(std::make_shared<ui::View>(ui::Rect{}), "leftSpacer");
+        auto right = add(std::make_shared<ui::View>(ui::Rect{}), "rightSpacer");
+        auto top = label("topScore", 28, 1);
+        auto bottom = label("bottomScore", 13, 1);
+        auto scores = add(std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{top, bottom}), "results");
+        scores->axis = ui::StackView::Axis::vertical;
+        scores->spacing = 2;
+        auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{home, left, scores, right, away});
+        row->alignment = ui::StackView::Alignment::center;
+        row->spacing = 8;
+        row->translatesAutoresizingMaskIntoConstraints = false;
+        box->addSubview(row);
+        auto halves = away->widthAnchor().constraintEqualTo(home->widthAnchor());
+        halves->priority = 750;
+        auto bottomSpace = box->bottomAnchor().constraintEqualTo(row->bottomAnchor(), 4);
+        ui::LayoutConstraint::activate({
+            row->topAnchor().constraintEqualTo(box->topAnchor(), 16),
+            row->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 16),
+            box->trailingAnchor().constraintEqualTo(row->trailingAnchor(), 16),
+            bottomSpace,
+            halves,
+            scores->widthAnchor().constraintGreaterThanOrEqualToConstant(90),
+            left->widthAnchor().constraintEqualToConstant(20),
+            right->widthAnchor().constraintEqualToConstant(20),
+        });
         cell->leftSpacer = left;
         cell->rightSpacer = right;
-        auto stack = add(std::make_shared<ui::StackView>(), "results");
-        stack->setFrame({135, 40, 90, 60});
-        box->addSubview(stack);
-        cell->resultStackView = stack;
-        cell->topScoreLabel = label("topScore", {135, 40, 90, 28}, *box);
-        cell->bottomScoreLabel = label("bottomScore", {135, 72, 90, 20}, *box);
-        auto away = add(std::make_shared<ui::View>(ui::Rect{214, 0, 146, 160}), "awayTeam");
-        away->autoresizingMask = ui::flexibleLeftMargin;
-        for (const auto& middle : std::initializer_list<ui::ViewPtr>{left, right, stack, cell->topScoreLabel.lock(), cell->bottomScoreLabel.lock()})
-            if (middle) middle->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
-        box->addSubview(away);
+        cell->resultStackView = scores;
+        cell->topScoreLabel = top;
+        cell->bottomScoreLabel = bottom;
         cell->awayTeamContainer = away;
-        auto awayShirt = add(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{70, 16, 60, 60}), "awayShirt");
-        away->addSubview(awayShirt);
-        cell->awayTeamShirtImage = awayShirt;
-        cell->awayTeamNameLabel = label("awayName", {0, 84, 130, 20}, *away);
-        cell->awayTeamFormationLabel = label("awayFormation", {0, 108, 130, 20}, *away);
+        cell->stackViewBottomConstraint = bottomSpace;
         return cell;
     });
 }

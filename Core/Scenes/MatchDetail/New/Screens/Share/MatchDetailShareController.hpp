@@ -19,6 +19,7 @@
 #include "Platform/UI/Image.hpp"
 
 namespace ui {
+class LayoutConstraint;
 class Button;
 class Label;
 class StackView;
@@ -45,7 +46,9 @@ public:
         bottomScoreLabel;
     std::weak_ptr<ui::View> awayTeamContainer, leftSpacer, rightSpacer, container;
     std::weak_ptr<ui::StackView> resultStackView;
+    // The space under the teams: room for the pitch drawn up under the header.
     double stackViewBottomConstant = 4;
+    std::weak_ptr<ui::LayoutConstraint> stackViewBottomConstraint;
 
     void configure(const MatchDetailSingleTeamHeaderCellViewModel& model);
     void configure(const MatchDetailDoubleTeamHeaderCellViewModel& model);

@@ -4,8 +4,13 @@
 // banner, the floating other-matches button, and what it writes on showing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "../MatchDetailTabScreenTestSupport.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
@@ -90,6 +95,119 @@ TEST_F(FieldScreenTest, ThePitchShowsBothElevensAndATapOnAStarterOpensHim) {
     auto taps = sent(FieldScreenAction::tapPlayer);
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0].playerId, 101);
+}
+
+// A side whose roles follow its formation: the goalkeeper, then defenders,
+// midfielders and forwards as many as each line of the code holds.
+LineupTeamJson sideByRoles(std::int64_t id, const std::string& formation, std::int64_t first) {
+    LineupTeamJson team{id, formation, 1, 0, 0, 0, {}};
+    std::string roles = "P";
+    const char* lines[] = {"D", "C", "A"};
+    for (std::size_t line = 0; line < formation.size() && line < 3; ++line)
+        roles += std::string(static_cast<std::size_t>(formation[line] - '0'), lines[line][0]);
+    roles += "PDC"; // the bench
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        LineupPlayerJson player{first + static_cast<std::int64_t>(i)};
+        player.roles = std::string(1, roles[i]);
+        team.players.push_back(player);
+    }
+    return team;
+}
+
+TEST_F(FieldScreenTest, EachSideKeepsItsGoalkeeperInItsOwnGoalAndItsLinesInRoleOrder) {
+    const auto home = sideByRoles(1, "442", 101), away = sideByRoles(2, "433", 201);
+    server.route(matchDetailLineupsPath, Route(200, {}, lineupsReply({lineupMatchJson("1", {home, away})}), "application/json"));
+    showPitch();
+    std::map<std::int64_t, char> roleOf;
+    for (const auto* side : {&home, &away})
+        for (const auto& player : side->players) roleOf[player.id] = player.roles[0];
+    // Where each line of each side stands: the top and bottom of its figures.
+    struct Span {
+        double top = 1e9, bottom = -1e9;
+    };
+    std::map<std::pair<bool, char>, Span> lines;
+    const auto& items = screen->sections().at(1).items;
+    ASSERT_EQ(items.size(), 22u);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto model = items[i].model<MatchDetailFieldPlayerCellViewModel>();
+        ASSERT_TRUE(model);
+        auto cell = figure(static_cast<int>(i));
+        ASSERT_TRUE(cell) << "figure " << i;
+        auto& span = lines[{model->id < 200, roleOf.at(model->id)}];
+        span.top = std::min(span.top, cell->frame().minY());
+        span.bottom = std::max(span.bottom, cell->frame().maxY());
+    }
+    // Down the screen: the home goalkeeper at the top, his lines towards the
+    // halfway line; then the away forwards, down to the away goalkeeper.
+    const std::vector<std::pair<bool, char>> downTheScreen = {{true, 'P'},  {true, 'D'},  {true, 'C'},  {true, 'A'},
+                                                              {false, 'A'}, {false, 'C'}, {false, 'D'}, {false, 'P'}};
+    for (std::size_t i = 1; i < downTheScreen.size(); ++i) {
+        const auto& above = lines.at(downTheScreen[i - 1]);
+        const auto& below = lines.at(downTheScreen[i]);
+        EXPECT_LE(above.bottom, below.top + 0.5) << (downTheScreen[i - 1].first ? "home " : "away ") << downTheScreen[i - 1].second
+                                                 << " above " << (downTheScreen[i].first ? "home " : "away ")
+                                                 << downTheScreen[i].second;
+    }
+}
+
+TEST_F(FieldScreenTest, ALineupsRequestThatFailsIsToldAsAFailureAndItsRetryShowsTheElevens) {
+    server.route(matchDetailLineupsPath, Route(500, {}, "down", "text/plain"));
+    open();
+    screen = std::make_shared<MatchDetailFieldController>(field);
+    show(screen);
+    const auto failedShown = [&] {
+        const auto& sections = screen->sections();
+        return sections.size() == 2 && sections[1].model.kind == FieldScreenKind::doubleTeamField;
+    };
+    ASSERT_TRUE(pumpUntil(failedShown));
+    settle();
+    collection()->layoutIfNeeded();
+    UIDriver driver(screen->view());
+    const auto text = driver.dump();
+    EXPECT_NE(text.find(localizedString("match_detail.load_failed")), std::string::npos) << text;
+    EXPECT_EQ(text.find(localizedString("match_detail.lineup_not_available")), std::string::npos)
+        << "a failure is no fact about the line-ups";
+    EXPECT_EQ(text.find("0 - 0"), std::string::npos) << "no score made up of nothing";
+    ASSERT_EQ(screen->sections()[1].items.size(), 1u) << "one message for the pitch";
+
+    // The server answers again: the retry asks once more and the elevens stand on the pitch.
+    serveElevens();
+    const auto asked = server.requestCount();
+    ASSERT_TRUE(driver.tap("MatchDetailUnavailableLineupCell.retry")) << text;
+    ASSERT_TRUE(pumpUntil([&] { return screen->sections().size() > 2; }));
+    EXPECT_GT(server.requestCount(), asked);
+    EXPECT_EQ(screen->sections()[1].items.size(), 22u);
+}
+
+TEST_F(FieldScreenTest, TheBenchHeaderIsAsTallAsItsLabelAndTheFooterAsItsRows) {
+    showPitch();
+    const auto& sections = screen->sections();
+    ASSERT_EQ(sections.size(), 4u);
+    collection()->scrollToItem({2, 0}, false);
+    collection()->layoutIfNeeded();
+    auto bench = collection()->supplementaryView(MatchDetailBenchHeaderView::typeName, {2, 0});
+    ASSERT_TRUE(bench) << "the bench's header";
+    // 50 points over "PANCHINA" on the pitch, its 32, and 8 under it: the first bench row starts below.
+    EXPECT_DOUBLE_EQ(bench->frame().height(), 90);
+    auto firstRow = collection()->layoutAttributesForItem({2, 0});
+    ASSERT_TRUE(firstRow);
+    EXPECT_LE(bench->frame().maxY(), firstRow->frame.minY() + 0.5);
+    // The footer holds all it shows: its cell is as tall as its shown rows, not its estimate.
+    collection()->scrollToItem({3, 0}, false);
+    collection()->layoutIfNeeded();
+    auto footer = collection()->cellForItem({3, 0});
+    ASSERT_TRUE(footer);
+    const auto shownInFooter = [&](const ui::View& v) {
+        for (const ui::View* p = &v; p && p != footer.get(); p = p->superview().get())
+            if (p->isHidden()) return false;
+        return true;
+    };
+    double bottom = 0;
+    for (const auto& view : UIDriver(footer).findAll([&](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) && shownInFooter(v); }))
+        bottom = std::max(bottom, view->convert(ui::Point{0, view->bounds().height()}, footer.get()).y);
+    EXPECT_NE(footer->frame().height(), 100) << "measured, not the estimate";
+    EXPECT_GT(bottom, 0);
+    EXPECT_LE(bottom, footer->frame().height() + 0.5) << "no text past the footer's bottom\n" << UIDriver(footer).dump();
 }
 
 TEST_F(FieldScreenTest, AGhostSidesFiguresOpenNothingWhileTheRealSidesStartersOpen) {

@@ -200,7 +200,9 @@ TEST_F(FieldSectionsTest, GhostTeamsAndTheRoleSystem) {
     auto stored = build(model(MatchDetailDataState::loaded), fieldSectionsTeam(FieldTeamKind::available, 11, "442"), fieldSectionsTeam(FieldTeamKind::ghost, 0));
     EXPECT_EQ(stored[1].model.field->homeLayoutState, MatchDetailFieldLayoutFormationState::velandraAvailable("442"));
     EXPECT_EQ(stored[1].model.field->awayLayoutState, MatchDetailFieldLayoutFormationState::velandraAvailable("343"));
-    EXPECT_EQ(stored[1].items[11].model<MatchDetailFieldPlayerCellViewModel>()->id, MatchDetailGhostPlayer::velandraPlayers()[0].id);
+    // The away ghosts stand attack first, their goalkeeper last (at the bottom of the pitch).
+    EXPECT_EQ(stored[1].items[11].model<MatchDetailFieldPlayerCellViewModel>()->id, MatchDetailGhostPlayer::velandraPlayers()[8].id);
+    EXPECT_EQ(stored[1].items[21].model<MatchDetailFieldPlayerCellViewModel>()->id, MatchDetailGhostPlayer::velandraPlayers()[0].id);
 
     // No stored league: the classic system stands in.
     leagues->current.reset();
@@ -216,7 +218,10 @@ TEST_F(FieldSectionsTest, FinalResultEndsWithTheFinalCell) {
     ASSERT_EQ(sections.back().items.size(), 1u);
     EXPECT_EQ(sections.back().items[0].kind, FieldCellKind::finalDoubleFooter);
     EXPECT_EQ(sections[1].items.size(), 22u);
-    EXPECT_EQ(sections[1].items[11].model<MatchDetailFieldPlayerCellViewModel>()->id, 20);
+    // The away eleven from the halfway line: the two forwards first, the goalkeeper last.
+    EXPECT_EQ(sections[1].items[11].model<MatchDetailFieldPlayerCellViewModel>()->id, 29);
+    EXPECT_EQ(sections[1].items[12].model<MatchDetailFieldPlayerCellViewModel>()->id, 30);
+    EXPECT_EQ(sections[1].items[21].model<MatchDetailFieldPlayerCellViewModel>()->id, 20);
 }
 
 TEST_F(FieldSectionsTest, AFiguresIconsCountBadgesAndCompressedForm) {

@@ -91,8 +91,9 @@ TEST_F(MatchDetailShareTest, TheListPictureKeepsTheBenchWithoutButtonsAndTheTapS
     EXPECT_EQ(analytics->events()[0].name, "event_share_match_detail_tap");
     auto picture = screen->lastPicture();
     ASSERT_TRUE(picture);
-    EXPECT_DOUBLE_EQ(picture->size().width, content.width + 16);
-    EXPECT_DOUBLE_EQ(picture->size().height, content.height + 30);
+    // The picture is made of whole pixels: its size is the content's, framed, to a pixel.
+    EXPECT_NEAR(picture->size().width, content.width + 16, 0.5);
+    EXPECT_NEAR(picture->size().height, content.height + 30, 0.5);
     auto shown = navigation->presentedViewController();
     while (shown && shown->presentedViewController()) shown = shown->presentedViewController();
     auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(shown);
