@@ -35,6 +35,11 @@ protected:
                 check("participants-invites");
                 run("type Invites.email non-un-indirizzo");
                 if (go("Invites.send", 2)) check("participants-invites-wrong-address");
+                run("wait 3");
+                run("clear Invites.email");
+                run("type Invites.email amico@example.org");
+                go("Invites.send", 3);
+                run("wait 3");
                 // A waiting invitation's menu: a bottom sheet of its actions.
                 if (go("WaitingInvites.menu", 2)) {
                     check("participants-invites-menu");

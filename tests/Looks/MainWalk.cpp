@@ -56,6 +56,24 @@ protected:
             check("menu-" + entry);
             backToTabs();
         }
+        searchProbableLineups();
+    }
+
+    // The search bar under the probable line-ups' title (the next matchday's
+    // card opens them): a text too short, then players found.
+    void searchProbableLineups() {
+        for (int i = 0; i < 4 && !run("dump").shows("Prossima giornata"); ++i) run("scroll DashboardController.collectionView 300");
+        if (!go("Prossima giornata", 2) || !go("Probabili", 3)) {
+            ADD_FAILURE() << "no probable line-ups from the home\n" << run("dump").text;
+            return;
+        }
+        run("type ProbableLineupsController.searchBar Sa");
+        run("wait 1");
+        check("probable-lineups-search-short");
+        run("type ProbableLineupsController.searchBar nt");
+        run("wait 2");
+        check("probable-lineups-search");
+        backToTabs();
     }
 
     // The first text of each entry row of the side menu.

@@ -135,6 +135,10 @@ void InvitesController::loadView() {
     // The address and its button on one line, the invites under them.
     send->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     send->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    // At least 80 wide, short of required: a tab laid out before it has its
+    // width (none yet) breaks nothing.
+    auto sendWidth = send->widthAnchor().constraintGreaterThanOrEqualToConstant(80);
+    sendWidth->priority = 999;
     ui::LayoutConstraint::activate({
         field->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
         field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
@@ -143,7 +147,7 @@ void InvitesController::loadView() {
         root->trailingAnchor().constraintEqualTo(send->trailingAnchor(), 16),
         send->topAnchor().constraintEqualTo(field->topAnchor()),
         send->heightAnchor().constraintEqualToConstant(44),
-        send->widthAnchor().constraintGreaterThanOrEqualToConstant(80),
+        sendWidth,
         table->topAnchor().constraintEqualTo(field->bottomAnchor(), 16),
         table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),

@@ -23,6 +23,7 @@
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "support/ServerConfiguration.hpp"
 
