@@ -27,6 +27,9 @@ protected:
         EXPECT_TRUE(end) << "the home tab's end was not reached\n" << run("dump").text;
         run("scroll DashboardController.collectionView -5000");
         run("wait 1");
+        searchProbableLineups();
+        run("scroll DashboardController.collectionView -5000");
+        run("wait 1");
         // Each tab, then the side menu and each of its entries.
         std::vector<std::string> tabTitles;
         for (const auto& line : tabs.linesWith("TabBar "))
@@ -56,7 +59,6 @@ protected:
             check("menu-" + entry);
             backToTabs();
         }
-        searchProbableLineups();
     }
 
     // The search bar under the probable line-ups' title (the next matchday's
