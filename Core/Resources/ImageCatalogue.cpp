@@ -174,6 +174,17 @@ void victoryBackground(ui::GraphicsContext& c, ui::Size s) {
     }
 }
 
+// The tracking question's header: a shield with an eye on the brand's blue.
+void trackingHeader(ui::GraphicsContext& c, ui::Size s) {
+    c.linearGradient({{0, rgb(0x1169F7)}, {1, rgb(0x0B2A6F)}}, {0, 0}, {s.width, s.height});
+    const double side = s.height * 0.6;
+    const ui::Point at{(s.width - side) / 2, (s.height - side) / 2};
+    c.drawText(utf8(0xe9e0), at, ui::Font(imageCatalogueFontFamily, side), ui::Color::white());
+    const double eye = side * 0.4;
+    c.drawText(utf8(0xe8f4), {(s.width - eye) / 2, at.y + side * 0.28}, ui::Font(imageCatalogueFontFamily, eye),
+               rgb(0x1169F7));
+}
+
 ImageCatalogueEntry glyph(const char* name, char32_t codePoint) {
     ImageCatalogueEntry e;
     e.glyph = name;
@@ -211,6 +222,8 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"Assist_Old", glyph("switch_access_shortcut", 0xe7e1), {24, 24}, ink(0x2E9E48)},
         {"Autogol", glyph("sports_soccer", 0xea2f), {24, 24}, ink(0xF5A524)},
         {"CheckBtn", glyph("check_circle", 0xe86c), {24, 24}, ink(0x2E9E48)},
+        {"Condividi", glyph("share", 0xe80d), {24, 24}, tmpl},
+        {"Copia", glyph("content_copy", 0xe14d), {24, 24}, tmpl},
         {"Chiudi", glyph("close", 0xe5cd), {24, 24}, tmpl},
         {"ChiudiCircle", glyph("cancel", 0xe5c9), {24, 24}, tmpl},
         {"CreaNuovo", glyph("add_circle", 0xe147), {24, 24}, tmpl},
@@ -227,6 +240,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"GolVittoria", glyph("sports_soccer", 0xea2f), {24, 24}, ink(0x2E9E48)},
         {"Impostazioni", glyph("settings", 0xe8b8), {24, 24}, tmpl},
         {"Info", glyph("info", 0xe88e), {24, 24}, ink(0x1169F7)},
+        {"InviaInvito", glyph("send", 0xe163), {24, 24}, tmpl},
         {"Infortunio", glyph("personal_injury", 0xe6da), {24, 24}, ink(0xD93A2B)},
         {"Infortunato", glyph("local_hospital", 0xe548), {24, 24}, ink(0xD93A2B)},
         {"MalusEvent", glyph("remove_circle", 0xe15c), {24, 24}, ink(0xD93A2B)},
@@ -587,6 +601,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"match_detail_double_team_field", drawn(wholePitch), {375, 640}, ink(0)},
         {"dashboardfield", drawn(wholePitch), {20, 30}, ink(0)},
         {"dashboard_win", drawn(victoryBackground), {358, 230}, ink(0)},
+        {"tracking_header", drawn(trackingHeader), {390, 354}, ink(0)},
     };
     std::vector<ImageCatalogueEntry> entries;
     for (const auto& row : rows) {

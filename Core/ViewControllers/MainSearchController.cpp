@@ -74,6 +74,8 @@ void MainSearchController::applySearchBarStyle() {
 
 void MainSearchController::viewDidLoad() {
     ui::SearchController::viewDidLoad();
+    // Active, the search covers the screen beneath it: its results stand on white.
+    view()->setBackgroundColor(ui::Color::white());
     if (auto field = searchBarTextField.lock()) {
         field->textColor = ui::Color::white();
         field->font = latoFont(LatoFace::medium, 17);

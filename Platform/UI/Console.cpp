@@ -11,9 +11,11 @@
 #include "Platform/UI/ApplicationDelegate.hpp"
 #include "Platform/UI/ApplicationMain.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -67,6 +69,10 @@ void consoleShownControllers(const std::shared_ptr<ViewController>& controller, 
         if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
     }
     for (const auto& child : controller->children()) consoleShownControllers(child, window, out);
+    // A stack's active search, over its screen with its results.
+    if (auto* stack = dynamic_cast<NavigationController*>(controller.get()))
+        if (auto search = stack->shownSearchController(); search && search->isActive())
+            consoleShownControllers(search, window, out);
     consoleShownControllers(controller->presentedViewController(), window, out);
 }
 

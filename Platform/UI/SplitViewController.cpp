@@ -36,9 +36,15 @@ void SplitViewController::loadView() {
 }
 
 void SplitViewController::install() {
-    for (const auto& child : controllers_) {
-        if (!child) continue;
-        view()->addSubview(child->view());
+    // A column loading its view may change the columns (a list that shows its
+    // first item beside it): go over the columns as they were, skipping one
+    // replaced or already in place meanwhile.
+    const auto columns = controllers_;
+    for (const auto& child : columns) {
+        if (!child || std::find(controllers_.begin(), controllers_.end(), child) == controllers_.end()) continue;
+        const auto& shown = child->view();
+        if (shown->superview() == view()) continue;
+        view()->addSubview(shown);
         child->didMoveToParent(this);
     }
     viewDidLayoutSubviews();

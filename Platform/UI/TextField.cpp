@@ -105,6 +105,22 @@ bool TextField::isRightViewVisible() const {
     return false;
 }
 
+void TextField::layoutSubviews() {
+    View::layoutSubviews();
+    auto placed = placedRightView_.lock();
+    if (placed && placed != rightView && placed->superview().get() == this) placed->removeFromSuperview();
+    if (!rightView) return;
+    if (!isRightViewVisible()) {
+        if (rightView->superview().get() == this) rightView->removeFromSuperview();
+        return;
+    }
+    if (rightView->superview().get() != this) addSubview(rightView);
+    placedRightView_ = rightView;
+    const Size size = rightView->frame().size;
+    const Rect b = bounds();
+    rightView->setFrame({b.width() - size.width, (b.height() - size.height) / 2, size.width, size.height});
+}
+
 bool TextField::canBecomeFirstResponder() const { return isEnabled(); }
 
 bool TextField::becomeFirstResponder() {
@@ -114,6 +130,7 @@ bool TextField::becomeFirstResponder() {
     if (auto d = delegate.lock(); d && !d->textFieldShouldBeginEditing(*this)) return false;
     if (!View::becomeFirstResponder()) return false;
     if (clearsOnBeginEditing) setText("");
+    if (rightView && rightViewMode != TextFieldViewMode::always) setNeedsLayout();
     sendActions(editingDidBegin);
     if (auto d = delegate.lock()) d->textFieldDidBeginEditing(*this);
     return true;
@@ -125,6 +142,7 @@ bool TextField::resignFirstResponder() {
     if (auto d = delegate.lock(); d && !d->textFieldShouldEndEditing(*this)) return false;
     View::resignFirstResponder();
     shownEditMenu_.clear();
+    if (rightView && rightViewMode != TextFieldViewMode::always) setNeedsLayout();
     sendActions(editingDidEnd);
     if (auto d = delegate.lock()) d->textFieldDidEndEditing(*this);
     return true;

@@ -93,6 +93,9 @@ public:
     bool isEditing() const { return isFirstResponder(); }
     // Whether the right view shows now, after its mode and editing.
     bool isRightViewVisible() const;
+    // The right view, while it shows, is a subview at the trailing edge,
+    // centred down the field at its own size; the text stops before it.
+    void layoutSubviews() override;
     // Its text (or placeholder) on one line in its font, plus the border's
     // insets (7 points a side and 14 in height with a border).
     Size intrinsicContentSize() const override;
@@ -151,6 +154,7 @@ public:
     std::vector<std::string> visibleTexts() const override;
 
 private:
+    std::weak_ptr<View> placedRightView_;
     void textReplaced(std::size_t caret);
     std::string text_;
     bool isTextAbsent_ = false;

@@ -130,7 +130,9 @@ void TouchInput::release() {
         return;
     }
     if (pan_) {
-        pan_->release(velocity_);
+        // A swipe recognised takes the touch from the pans.
+        if (swipe()) pan_->cancel();
+        else pan_->release(velocity_);
         pan_.reset();
         return;
     }
@@ -139,6 +141,34 @@ void TouchInput::release() {
     // A tap on a text field or text view puts the caret there, as the
     // touch screen does (a field's own tap only sends its control events).
     if (hit && hit->window() && hit->canBecomeFirstResponder() && !hit->isFirstResponder()) hit->becomeFirstResponder();
+}
+
+// A quick stroke mostly along one axis is a swipe: the swipe recognisers of
+// the view it landed on and of its ancestors, innermost first, hear it (the
+// first in its direction takes it), unless a scroll view on the way moves
+// along that axis: its pan keeps the stroke.
+bool TouchInput::swipe() {
+    constexpr double swipeSpeed = 300;
+    const Point moved{last_.x - start_.x, last_.y - start_.y};
+    const bool horizontal = std::abs(moved.x) >= std::abs(moved.y);
+    const double distance = horizontal ? std::abs(moved.x) : std::abs(moved.y);
+    const double speed = horizontal ? std::abs(velocity_.x) : std::abs(velocity_.y);
+    if (distance < slop * 2 || speed < swipeSpeed) return false;
+    const unsigned direction = horizontal ? (moved.x > 0 ? swipeRight : swipeLeft) : (moved.y > 0 ? swipeDown : swipeUp);
+    for (auto v = window_->hitTest(start_); v; v = v->superview()) {
+        if (auto* scroll = dynamic_cast<ScrollView*>(v.get()); scroll && scroll->isScrollEnabled) {
+            const Size content = scroll->contentSize(), shown = scroll->bounds().size;
+            if (horizontal ? (content.width > shown.width || scroll->alwaysBounceHorizontal)
+                           : (content.height > shown.height || scroll->alwaysBounceVertical))
+                return false;
+        }
+        for (const auto& recognizer : v->gestureRecognizers()) {
+            auto swiping = std::dynamic_pointer_cast<SwipeGestureRecognizer>(recognizer);
+            if (swiping && (swiping->direction & direction) && swiping->swipe(direction, window_->convert(start_, v.get())))
+                return true;
+        }
+    }
+    return false;
 }
 
 // A press that moves on an item of a collection that drags its items lifts

@@ -5,7 +5,9 @@
 // alone; a lift without a move is a tap through ScreenActions::tapAt, a move
 // past the slop a PanTouch, or the drag of a collection item that can be
 // dragged, dropped where it is let go; held still for the system's long
-// press, a long press through ScreenActions::holdAt, ended at the lift), the wheel scrolls the scroll view under the pointer, keys go
+// press, a long press through ScreenActions::holdAt, ended at the lift; a
+// quick stroke along one axis a swipe, for the swipe recognisers under it),
+// the wheel scrolls the scroll view under the pointer, keys go
 // to the first responder. Points are in the window's coordinates. Main thread.
 #include <memory>
 #include <string>
@@ -73,6 +75,7 @@ private:
     void holdLong();
     bool track(Point point);
     bool liftItem();
+    bool swipe();
     void release();
     void hover(Point point);
 };

@@ -19,6 +19,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutDirection.hpp"
 #include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -461,6 +462,8 @@ void drawTextField(const Pen& pen, const TextField& field, Rect b) {
     Rect box{inset, 0, b.width() - 2 * inset, b.height()};
     if (field.leftView && !field.leftView->superview() && field.leftViewMode != TextFieldViewMode::never)
         box = box.insetBy({0, field.leftView->bounds().width(), 0, 0});
+    if (field.rightView && field.rightView->superview().get() == &field)
+        box = box.insetBy({0, 0, 0, field.rightView->bounds().width()});
     TextLook look{field.font.value_or(Font::system(17)), field.textColor.value_or(Color::label()),
                   field.textAlignment, 1, false, 0};
     std::string text = field.text();
@@ -523,6 +526,22 @@ void drawSwitch(const Pen& pen, const Switch& control, Rect b) {
     const double x = control.isOn() ? track.maxX() - 2 - knob : 2;
     pen.fillColor(control.thumbTintColor.value_or(Color::white()));
     pen.g.fillEllipse({x, 2, knob, knob});
+}
+
+// One dot a page, centred in a row across the control, the current one in its
+// own colour (the platform's 7-point dots, 16 points apart).
+void drawPageControl(const Pen& pen, const PageControl& control, Rect b) {
+    const int pages = control.numberOfPages();
+    if (pages <= 0 || !control.isShowing()) return;
+    constexpr double dot = 7, step = 16;
+    const double width = dot + step * (pages - 1);
+    const double x0 = (b.width() - width) / 2, y = (b.height() - dot) / 2;
+    for (int i = 0; i < pages; ++i) {
+        const bool current = i == control.currentPage();
+        pen.fillColor(current ? control.currentPageIndicatorTintColor.value_or(Color::label())
+                              : control.pageIndicatorTintColor.value_or(Color(RGBA{0.24, 0.24, 0.26, 0.3})));
+        pen.g.fillEllipse({x0 + step * i, y, dot, dot});
+    }
 }
 
 void drawSegments(const Pen& pen, const SegmentedControl& control, Rect b) {
@@ -880,6 +899,10 @@ void drawDatePicker(const Pen& pen, const DatePicker& picker, Rect b) {
     }
 }
 
+bool isEmptyImage(const Image& image) {
+    return image.name().empty() && image.size().width <= 0 && image.size().height <= 0 && !(image.bitmap() && !image.bitmap()->empty());
+}
+
 // A bar's background (it reaches up under the status bar when the bar starts
 // where the safe area does) and its hairline.
 void drawBarBackground(const Pen& pen, View& bar, Rect b, const BarAppearance& look, const std::optional<Color>& tint,
@@ -898,10 +921,16 @@ void drawBarBackground(const Pen& pen, View& bar, Rect b, const BarAppearance& l
                                          : Color(RGBA{0.976, 0.976, 0.976, 1}, RGBA{0.09, 0.09, 0.09, 1});
         pen.fillColor(fill);
         pen.g.fill(area);
-        if (look.backgroundImage) drawImageOrPlaceholder(pen, look.backgroundImage, area, bar.tintColor());
-        const Color line = look.shadowColor.value_or(Color(RGBA{0, 0, 0, 0.3}));
-        pen.fillColor(line);
-        pen.g.fill({0, hairlineAtTop ? 0 : b.height() - 1.0 / pen.g.scale(), b.width(), 1.0 / pen.g.scale()});
+        // An empty image (no name, no size) draws nothing: the bar shows its colour.
+        if (look.backgroundImage && !isEmptyImage(*look.backgroundImage))
+            drawImageOrPlaceholder(pen, look.backgroundImage, area, bar.tintColor());
+        // So does an empty shadow image: no hairline.
+        auto* navigation = dynamic_cast<NavigationBar*>(&bar);
+        if (!(navigation && navigation->shadowImage && isEmptyImage(*navigation->shadowImage))) {
+            const Color line = look.shadowColor.value_or(Color(RGBA{0, 0, 0, 0.3}));
+            pen.fillColor(line);
+            pen.g.fill({0, hairlineAtTop ? 0 : b.height() - 1.0 / pen.g.scale(), b.width(), 1.0 / pen.g.scale()});
+        }
     }
 }
 
@@ -1062,6 +1091,7 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* image = dynamic_cast<ImageView*>(&view)) drawImageView(pen, *image, b);
     else if (auto* toggle = dynamic_cast<Switch*>(&view)) drawSwitch(pen, *toggle, b);
     else if (auto* segments = dynamic_cast<SegmentedControl*>(&view)) drawSegments(pen, *segments, b);
+    else if (auto* dots = dynamic_cast<PageControl*>(&view)) drawPageControl(pen, *dots, b);
     else if (auto* progress = dynamic_cast<ProgressView*>(&view)) drawProgress(pen, *progress, b);
     else if (auto* slider = dynamic_cast<Slider*>(&view)) drawSlider(pen, *slider, b);
     else if (auto* range = dynamic_cast<RangeSlider*>(&view)) drawRangeSlider(pen, *range, b);

@@ -20,6 +20,14 @@ protected:
         // The sign-up form, its pickers, then a new account.
         ASSERT_TRUE(go("OnBoardingChoice.register", 1));
         check("register");
+        // Refused: a name too short, an address already in use, each field
+        // with its info button (whose toast tells why: the screen tests read it).
+        run("type Register.username.field abc");
+        run("type Register.mail.field demo@example.org");
+        run("wait 1");
+        check("register-refused");
+        run("clear Register.username.field");
+        run("clear Register.mail.field");
         run(std::string("type Register.mail.field ") + newMail);
         run(std::string("type Register.username.field ") + newUsername);
         run(std::string("type Register.password.field ") + newPassword);

@@ -4,9 +4,11 @@
 // league from the side menu: the invitation code (a wrong one too), the
 // passphrase, the public leagues' showcase with a league's detail, and the
 // form of the team a new league's seat asks for.
+#include <filesystem>
 #include <string>
 
 #include "Looks/LooksWalk.hpp"
+#include "support/FixturesDir.hpp"
 
 namespace drovo::tour {
 namespace {
@@ -19,6 +21,12 @@ protected:
     }
 
     void walk() {
+        // A few pictures in the photo library, for the logo's "Galleria".
+        std::filesystem::create_directories(dataFolder() / "Photos");
+        for (int i = 1; i <= 8; ++i)
+            std::filesystem::copy_file(test::fixturesDir() + "/ui/sample-3x2.png",
+                                       dataFolder() / "Photos" / ("foto-" + std::to_string(i) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
         const Screen tabs = loginChecking(false);
         ASSERT_EQ(tabs.name(), "MainTabBarController");
         if (openFromMenu("Partecipanti")) {
@@ -27,6 +35,16 @@ protected:
                 check("participants-invites");
                 run("type Invites.email non-un-indirizzo");
                 if (go("Invites.send", 2)) check("participants-invites-wrong-address");
+                run("wait 3");
+                run("clear Invites.email");
+                run("type Invites.email amico@example.org");
+                go("Invites.send", 3);
+                run("wait 3");
+                // A waiting invitation's menu: a bottom sheet of its actions.
+                if (go("WaitingInvites.menu", 2)) {
+                    check("participants-invites-menu");
+                    back();
+                }
             }
             if (go("Parola d'ordine")) check("participants-passphrase");
         }
@@ -36,6 +54,15 @@ protected:
             for (const char* action : {"LeagueProfile.teams", "LeagueProfile.competitions", "LeagueProfile.edit"}) {
                 if (!go(action)) continue;
                 check(std::string("league-profile-") + action);
+                back();
+            }
+            // The logo from the photo library, and the logo shared.
+            if (go("LeagueProfile.edit") && go("Galleria", 2)) {
+                check("league-profile-photo-library");
+                back();
+            }
+            if (go("LeagueProfile.share", 2)) {
+                check("league-profile-share");
                 back();
             }
         }

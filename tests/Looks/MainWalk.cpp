@@ -27,6 +27,9 @@ protected:
         EXPECT_TRUE(end) << "the home tab's end was not reached\n" << run("dump").text;
         run("scroll DashboardController.collectionView -5000");
         run("wait 1");
+        searchProbableLineups();
+        run("scroll DashboardController.collectionView -5000");
+        run("wait 1");
         // Each tab, then the side menu and each of its entries.
         std::vector<std::string> tabTitles;
         for (const auto& line : tabs.linesWith("TabBar "))
@@ -56,6 +59,23 @@ protected:
             check("menu-" + entry);
             backToTabs();
         }
+    }
+
+    // The search bar under the probable line-ups' title (the next matchday's
+    // card opens them): a text too short, then players found.
+    void searchProbableLineups() {
+        for (int i = 0; i < 4 && !run("dump").shows("Prossima giornata"); ++i) run("scroll DashboardController.collectionView 300");
+        if (!go("Prossima giornata", 2) || !go("Probabili", 3)) {
+            ADD_FAILURE() << "no probable line-ups from the home\n" << run("dump").text;
+            return;
+        }
+        run("type ProbableLineupsController.searchBar Sa");
+        run("wait 1");
+        check("probable-lineups-search-short");
+        run("type ProbableLineupsController.searchBar nt");
+        run("wait 2");
+        check("probable-lineups-search");
+        backToTabs();
     }
 
     // The first text of each entry row of the side menu.

@@ -31,6 +31,15 @@ protected:
         run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
         ASSERT_TRUE(go("Login.login", 3));
         check("home");
+        // A right swipe over the home opens the side menu.
+        run("swipe DashboardController.collectionView right");
+        const Screen menu = run("wait 1");
+        EXPECT_EQ(menu.name(), "SideMenuController") << menu.text;
+        check("home-swiped");
+        if (menu.name() == "SideMenuController") {
+            program().run("back");
+            run("wait 1");
+        }
         // The news list, from the home's news card.
         for (int i = 0; i < 8 && run("dump").linesWith("#DashboardNews").empty(); ++i) {
             run("scroll DashboardController.collectionView 400");

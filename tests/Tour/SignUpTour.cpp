@@ -43,10 +43,12 @@ TEST_F(SignUpTour, ANewAccountOpensTheWayIntoALeagueAndWaitsForItsConfirmation) 
     run(std::string("type Register.confirmPassword.field ") + signup_tour::newPassword);
     run("wait 2");
     run("tap Register.register");
-    // The league choice, with the confirmation's notice over it (no address: the reply names none).
+    // The league choice, with the confirmation's notice over it, naming the new address.
     screen = run("wait 3");
     EXPECT_EQ(screen.name(), "ConfirmationMailController") << screen.text;
-    EXPECT_TRUE(screen.shows("Ti abbiamo inviato di nuovo l'e-mail di conferma all'indirizzo ")) << screen.text;
+    EXPECT_TRUE(screen.shows(std::string("Ti abbiamo inviato un'e-mail di conferma all'indirizzo ") + signup_tour::newMail +
+                             ": apri il link che contiene per attivare il tuo account."))
+        << screen.text;
     EXPECT_FALSE(screen.linesWith("#JoinLeague.confirmAccount").empty()) << screen.text;
     EXPECT_FALSE(screen.showsError()) << screen.text;
     run("tap ConfirmationMail.close");

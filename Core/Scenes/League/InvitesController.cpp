@@ -6,12 +6,14 @@
 #include "Core/Network/Services/InviteServices.hpp"
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/ViewControllers/Base/BottomMenuViewModel.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
-#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
@@ -94,11 +96,14 @@ void WaitingInvitesCell::menuButtonTapped() {
 InvitesController::InvitesController() = default;
 InvitesController::~InvitesController() = default;
 
-std::vector<InviteMenuItem> InvitesController::inviteMenuItems() {
-    return {{"copyCode", localizedString("copy_code"), "Copia"},
-            {"shareCode", localizedString("share_code"), "Condividi"},
-            {"resendInvite", localizedString("resend_invite"), "InviaInvito"},
-            {"deleteInvite", localizedString("delete_invite"), "ChiudiCircle"}};
+BottomMenuItems InvitesController::inviteMenuItems() {
+    auto entry = [](const char* identifier, const char* titleKey, const char* image,
+                    std::optional<ui::Color> color = std::nullopt) -> BottomMenuItemPtr {
+        return std::make_shared<BottomMenuItem>(identifier, localizedString(titleKey), ui::Image::named(image), color);
+    };
+    return {entry("copyCode", "copy_code", "Copia"), entry("shareCode", "share_code", "Condividi"),
+            entry("resendInvite", "resend_invite", "InviaInvito"),
+            entry("deleteInvite", "delete_invite", "ChiudiCircle", ui::Color(225 / 255.0, 88 / 255.0, 77 / 255.0))};
 }
 
 bool InvitesController::isValidInviteEmail(const std::string& text) {
@@ -130,6 +135,10 @@ void InvitesController::loadView() {
     // The address and its button on one line, the invites under them.
     send->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     send->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    // At least 80 wide, short of required: a tab laid out before it has its
+    // width (none yet) breaks nothing.
+    auto sendWidth = send->widthAnchor().constraintGreaterThanOrEqualToConstant(80);
+    sendWidth->priority = 999;
     ui::LayoutConstraint::activate({
         field->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
         field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
@@ -138,7 +147,7 @@ void InvitesController::loadView() {
         root->trailingAnchor().constraintEqualTo(send->trailingAnchor(), 16),
         send->topAnchor().constraintEqualTo(field->topAnchor()),
         send->heightAnchor().constraintEqualToConstant(44),
-        send->widthAnchor().constraintGreaterThanOrEqualToConstant(80),
+        sendWidth,
         table->topAnchor().constraintEqualTo(field->bottomAnchor(), 16),
         table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
@@ -240,23 +249,18 @@ void InvitesController::waitingInvitesCellDidTapMenu(WaitingInvitesCell& cell) {
     auto path = table->indexPathForCell(cell);
     if (!path || path->row() < 0 || path->row() >= static_cast<int>(waitingInvites.size())) return;
     const WaitingInvite invite = waitingInvites[static_cast<std::size_t>(path->row())];
-    // The invitation's menu as a sheet of its entries, titled with the address.
-    auto sheet = std::make_shared<ui::AlertController>(
-        invite.email.empty() ? std::nullopt : std::optional<std::string>(invite.email), std::nullopt,
-        ui::AlertController::Style::actionSheet);
+    // The invitation's menu, a bottom sheet titled with the address; an entry
+    // chosen closes it, then acts.
     std::weak_ptr<InvitesController> weak = std::static_pointer_cast<InvitesController>(shared_from_this());
-    for (const auto& item : inviteMenuItems()) {
-        const bool destructive = item.identifier == "deleteInvite";
-        sheet->addAction(item.title, destructive ? ui::AlertAction::Style::destructive : ui::AlertAction::Style::defaultStyle,
-                         [weak, identifier = item.identifier, invite](ui::AlertAction&) {
-                             if (auto screen = weak.lock()) screen->handleMenuItem(identifier, invite);
-                             else if (identifier == "copyCode") {
-                                 ui::Pasteboard::general().setString(invite.code);
-                                 invitesToast(localizedString("code_copied"), false);
-                             }
-                         });
-    }
-    present(sheet, true);
+    auto menu = BottomMenuViewModel::make(invite.email, inviteMenuItems(), [weak, invite](const BottomMenuItemPtr& item) {
+        const std::string identifier = item->bottomMenuItemIdentifier();
+        if (auto screen = weak.lock()) screen->handleMenuItem(identifier, invite);
+        else if (identifier == "copyCode") {
+            ui::Pasteboard::general().setString(invite.code);
+            invitesToast(localizedString("code_copied"), false);
+        }
+    });
+    present(BottomMenuController::make(menu), true);
 }
 
 void InvitesController::handleMenuItem(const std::string& identifier, const WaitingInvite& invite) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Network/Services/InviteRecords.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuItemProtocol.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
@@ -43,13 +44,6 @@ public:
     WaitingInvitesCellDelegate* delegate = nullptr;
 };
 
-// One entry of an invitation's menu.
-struct InviteMenuItem {
-    std::string identifier;
-    std::string title;
-    std::string imageName;
-};
-
 class CORE_EXPORT InvitesController : public BaseXIBController, public WaitingInvitesCellDelegate {
 public:
     InvitesController();
@@ -68,7 +62,8 @@ public:
     void showDeleteConfirmation(const WaitingInvite& invite);
     void deleteInvite(const WaitingInvite& invite);
 
-    static std::vector<InviteMenuItem> inviteMenuItems();
+    // The four entries of an invitation's menu, in their order.
+    static BottomMenuItems inviteMenuItems();
     // The whole text is an e-mail address (nothing trimmed).
     static bool isValidInviteEmail(const std::string& text);
 

@@ -1,5 +1,6 @@
 #include "Core/Scenes/League/JoinLeagueCoordinator.hpp"
 
+#include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeague.hpp"
 #include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
 #include "Core/Scenes/League/League.hpp"
@@ -25,8 +26,10 @@ ui::Transition JoinLeagueCoordinator::prepareTransition(JoinLeagueRoute route) {
         case JoinLeagueRoute::Origin::login: return ui::Transition::set({screen});
         case JoinLeagueRoute::Origin::sideMenu: return ui::Transition::push(screen);
         case JoinLeagueRoute::Origin::register_: {
+            // The notice names the address the new account's mail went to.
+            const auto user = RLM_Utenti::current();
             auto mail = std::make_shared<ConfirmationMailController>(
-                ConfirmMailViewModel{confirmMailText(ConfirmMailType::confirmMail, "")});
+                ConfirmMailViewModel{confirmMailText(ConfirmMailType::confirmMail, user ? user->email() : std::string())});
             return ui::Transition::multiple({ui::Transition::set({screen}), ui::Transition::present(mail)});
         }
         }

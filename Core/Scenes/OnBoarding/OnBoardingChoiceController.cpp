@@ -40,6 +40,9 @@ void OnBoardingChoiceController::loadView() {
     collection->setBackgroundColor(ui::Color::clear());
     auto dots = std::make_shared<ui::PageControl>();
     dots->accessibilityIdentifier = "OnBoardingChoice.pages";
+    // White dots on the brand gradient, the current one opaque.
+    dots->pageIndicatorTintColor = ui::Color(1, 1, 1, 0.4);
+    dots->currentPageIndicatorTintColor = ui::Color::white();
     auto login = std::make_shared<Button>(ButtonStyle::primaryLarge(), ui::Rect{});
     login->accessibilityIdentifier = "OnBoardingChoice.login";
     login->setTitle(localizedString("onboarding_choice.login"));

@@ -10,6 +10,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Core/View/Components/DropDownElement.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -27,6 +28,9 @@ std::shared_ptr<FormDropDown> userInfoForm(const std::string& identifier, const 
     auto form = std::make_shared<FormDropDown>(ui::Rect{0, 0, 320, 48});
     form->accessibilityIdentifier = identifier;
     form->placeholderText = localizedString(placeholderKey);
+    // The kit's outline colour of form fields.
+    form->borderColor = assetColor("iceBlueTwo");
+    if (auto border = form->borderView.lock()) border->setBackgroundColor(form->borderColor);
     return form;
 }
 

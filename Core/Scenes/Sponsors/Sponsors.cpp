@@ -21,11 +21,12 @@ void openNewsList(ui::ViewController& from, ui::UserInterfaceIdiom idiom, std::v
     auto list = std::make_shared<NewsListController>(viewModel);
     if (idiom == ui::UserInterfaceIdiom::pad) {
         auto split = std::make_shared<ui::SplitViewController>();
+        // Known before the list loads: loading, it opens its chosen article beside it.
+        viewModel->referenceController = split;
         split->setViewControllers({list});
         split->preferredDisplayMode = ui::SplitViewController::DisplayMode::oneBesideSecondary;
         split->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
         split->view()->setBackgroundColor(ui::Color::white());
-        viewModel->referenceController = split;
         from.present(split, true);
         return;
     }

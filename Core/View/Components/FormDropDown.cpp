@@ -6,7 +6,10 @@
 
 namespace drovo {
 
-FormDropDown::FormDropDown(ui::Rect frame) : ui::View(frame) { loadXIBContent(*this); }
+FormDropDown::FormDropDown(ui::Rect frame) : ui::View(frame) {
+    loadXIBContent(*this);
+    FormDropDown::awakeFromNib(); // a field made in code never wakes: its border and label get their look here
+}
 FormDropDown::FormDropDown(ui::FromNib nib, ui::Rect frame) : ui::View(nib, frame) { loadXIBContent(*this); }
 
 void FormDropDown::setTextColor(ui::Color color) {
@@ -41,6 +44,10 @@ void FormDropDown::registerLayout() {
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 270, 46});
         auto chevron = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{0, 0, 12, 8});
         chevron->image = ui::Image::named("chevron_down");
+        // The arrow keeps its own size; the label takes the rest of the row.
+        chevron->contentMode = ui::ContentMode::scaleAspectFit;
+        chevron->setContentHuggingPriority(1000, ui::LayoutConstraintAxis::horizontal);
+        chevron->setContentCompressionResistancePriority(1000, ui::LayoutConstraintAxis::horizontal);
         auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{label, chevron});
         stack->setFrame({16, 1, 288, 46});
         stack->spacing = 8;

@@ -32,13 +32,13 @@ void SearchPlaceholderView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<SearchPlaceholderView>("SearchPlaceholderView", [](SearchPlaceholderView& owner) {
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 80});
         auto message = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 16, 288, 48});
-        message->autoresizingMask = ui::flexibleSize;
         message->accessibilityIdentifier = "SearchPlaceholder.label";
         message->font = latoFont(LatoFace::medium, 15);
         message->textColor = ui::Color(118 / 255.0, 126 / 255.0, 145 / 255.0);
         message->textAlignment = ui::TextAlignment::center;
         message->numberOfLines = 0;
-        root->addSubview(message);
+        // 16 points inside the view on every side, whatever size the view is given.
+        addPinnedSubview(*root, message, {16, 16, 16, 16});
         owner.label = message;
         return root;
     });

@@ -106,9 +106,9 @@ void placeToast(ToastState& st, ui::View& host, bool resting) {
     bool hasIcon = st.icon->superview() == st.stack && st.icon->image;
     double iconSide = hasIcon ? st.icon->image->size().width : 0;
     double textWidth = std::max(1.0, width - 32 - (hasIcon ? iconSide + st.stack->spacing : 0));
-    ui::Size text = st.label->intrinsicContentSize();
-    double lines = std::max(1.0, std::ceil(text.width / textWidth));
-    double contentHeight = std::max(lines * text.height, iconSide);
+    // The text wrapped word by word at the label's width: all its lines.
+    const double textHeight = std::max(st.label->textSizeFitting(textWidth).height, st.label->intrinsicContentSize().height);
+    double contentHeight = std::max(textHeight, iconSide);
     double height = contentHeight + 32;
     double bottom = resting ? bounds.maxY() - host.safeAreaInsets().bottom - 10 : bounds.maxY() + 60;
     st.box->setFrame({bounds.minX() + (bounds.width() - width) / 2, bottom - height, width, height});

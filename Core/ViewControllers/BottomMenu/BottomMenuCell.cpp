@@ -4,6 +4,7 @@
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {
@@ -55,12 +56,19 @@ void BottomMenuCell::registerLayout() {
         icon->setTintColor(bottomMenuCellDefaultColor());
         box->addSubview(icon);
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 14, 248, 24});
-        label->autoresizingMask = ui::flexibleWidth;
         label->accessibilityIdentifier = "BottomMenuCell.title";
         label->font = latoFont(LatoFace::medium, 15);
         label->textColor = bottomMenuCellDefaultColor();
         content->addSubview(box);
         content->addSubview(label);
+        // The title from the icon's end to 16 points from the row's, whatever width the row gets.
+        label->translatesAutoresizingMaskIntoConstraints = false;
+        ui::LayoutConstraint::activate({
+            label->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 56),
+            content->trailingAnchor().constraintEqualTo(label->trailingAnchor(), 16),
+            label->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
+            label->heightAnchor().constraintEqualToConstant(24),
+        });
         cell->itemImageContainer = box;
         cell->itemImageView = icon;
         cell->itemLabel = label;

@@ -8,6 +8,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SectionModel.hpp"
@@ -114,6 +115,9 @@ void LegacyBottomMenuController::placeMenu() {
     if (auto constraint = tableViewHeightConstraint.lock()) height = constraint->constant();
     const double top = bottom - height;
     table->setFrame({0, top, bounds.width(), height});
+    // The list's white runs on under the home indicator to the screen's edge.
+    if (auto fill = bottomFill_.lock()) fill->setFrame({0, bottom, bounds.width(), bounds.height() - bottom});
+    if (auto header = header_.lock()) header->setFrame({0, top - legacyBottomMenuHeaderHeight, bounds.width(), legacyBottomMenuHeaderHeight});
     if (auto label = tableTitleLabel.lock()) label->setFrame({20, top - legacyBottomMenuHeaderHeight + 16, bounds.width() - 80, 24});
     if (auto button = closeButton.lock()) button->setFrame({bounds.width() - 52, top - legacyBottomMenuHeaderHeight + 10, 36, 36});
 }
@@ -154,15 +158,28 @@ void LegacyBottomMenuController::registerLayout() {
         auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{20, 0, 310, 24});
         title->accessibilityIdentifier = "BottomMenu.title";
         title->font = latoFont(LatoFace::semiBold, 16);
-        title->textColor = ui::Color::white();
+        // Dark on the sheet's white header, whatever the screen behind.
+        title->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
         auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{0, 0, 36, 36});
         close->accessibilityIdentifier = "BottomMenu.close";
         close->setImage(ui::Image::named("Chiudi"), ui::controlStateNormal);
+        close->setTintColor(ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0));
         close->addAction(ui::touchUpInside, [weak](ui::Control&) {
             if (auto self = std::static_pointer_cast<LegacyBottomMenuController>(weak.lock())) self->closeButtonPressed();
         });
+        auto fill = std::make_shared<ui::View>(ui::fromNib);
+        fill->accessibilityIdentifier = "BottomMenu.bottomFill";
+        fill->setBackgroundColor(ui::Color::white());
+        // The sheet's top: white, rounded, under the title and the close button.
+        auto header = std::make_shared<ui::View>(ui::fromNib);
+        header->accessibilityIdentifier = "BottomMenu.header";
+        header->setBackgroundColor(ui::Color::white());
+        header->layer().cornerRadius = 16;
+        header->layer().maskedCorners = ui::minXMinYCorner | ui::maxXMinYCorner;
+        root->addSubview(header);
         root->addSubview(title);
         root->addSubview(close);
+        root->addSubview(fill);
         root->addSubview(table);
         auto height = table->heightAnchor().constraintEqualToConstant(0);
         height->setActive(true);
@@ -170,6 +187,8 @@ void LegacyBottomMenuController::registerLayout() {
         owner.tableTitleLabel = title;
         owner.closeButton = close;
         owner.tableViewHeightConstraint = height;
+        owner.bottomFill_ = fill;
+        owner.header_ = header;
         return root;
     });
 }

@@ -89,6 +89,9 @@ private:
     // The entries' rows.
     struct Rows;
     std::shared_ptr<Rows> rows_;
+    // White under the table, down to the screen's edge, and above it under the title.
+    std::weak_ptr<ui::View> bottomFill_;
+    std::weak_ptr<ui::View> header_;
 };
 
 // Shows the older menu over the presenter (over full screen, sliding up),

@@ -1,7 +1,11 @@
 #include "Core/ViewControllers/Popups/DropDownController.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
+#include <algorithm>
+
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -14,6 +18,39 @@ namespace drovo {
 namespace drop_down_controller {
 using Source = ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, DropdownItemPtr>>;
 } // namespace drop_down_controller
+
+// The default-style row, laid out as the platform lays one out: the title
+// across the row, the check mark of the current choice at its end.
+class DropDownCell : public ui::TableViewCell {
+public:
+    using ui::TableViewCell::TableViewCell;
+
+    void setChecked(bool checked) {
+        if (checked && !checkmark_) {
+            checkmark_ = std::make_shared<ui::ImageView>(ui::Image::systemNamed("checkmark"));
+            checkmark_->accessibilityIdentifier = "DropDown.checkmark";
+            checkmark_->contentMode = ui::ContentMode::scaleAspectFit;
+            contentView()->addSubview(checkmark_);
+        }
+        if (checkmark_) checkmark_->setHidden(!checked);
+        setNeedsLayout();
+    }
+
+    void layoutSubviews() override {
+        ui::TableViewCell::layoutSubviews();
+        const ui::Rect b = contentView()->bounds();
+        constexpr double margin = 16, mark = 20;
+        double right = b.width() - margin;
+        if (checkmark_ && !checkmark_->isHidden()) {
+            checkmark_->setFrame({right - mark, (b.height() - mark) / 2, mark, mark});
+            right -= mark + 12;
+        }
+        textLabel()->setFrame({margin, 0, std::max(0.0, right - margin), b.height()});
+    }
+
+private:
+    std::shared_ptr<ui::ImageView> checkmark_;
+};
 
 struct DropDownController::Rows : drop_down_controller::Source {
     using Source = drop_down_controller::Source;
@@ -34,9 +71,9 @@ DropDownController::DropDownController(std::string subTitle, std::vector<Dropdow
         auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
         if (!cell || !item) return cell;
         cell->textLabel()->setText(item->title());
-        cell->accessoryType = this->selectedItemIdentifier && *this->selectedItemIdentifier == item->identifier()
-                                  ? ui::TableViewCellAccessoryType::checkmark
-                                  : ui::TableViewCellAccessoryType::none;
+        const bool checked = this->selectedItemIdentifier && *this->selectedItemIdentifier == item->identifier();
+        cell->accessoryType = checked ? ui::TableViewCellAccessoryType::checkmark : ui::TableViewCellAccessoryType::none;
+        if (auto row = std::dynamic_pointer_cast<DropDownCell>(cell)) row->setChecked(checked);
         return cell;
     });
     rows_->setSections({{0, {}}});
@@ -52,7 +89,7 @@ void DropDownController::viewDidLoad() {
         table->setDelegate(self);
         // A cell made when none waits for reuse: the default style, its label styled once.
         table->registerCellFactory(cellIdentifier, [] {
-            auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::defaultStyle, cellIdentifier);
+            auto cell = std::make_shared<DropDownCell>(ui::TableViewCellStyle::defaultStyle, cellIdentifier);
             cell->textLabel()->font = latoFont(LatoFace::bold, 14);
             cell->textLabel()->textColor = ui::Color(118 / 255.0, 126 / 255.0, 145 / 255.0);
             return cell;

@@ -52,6 +52,15 @@ void GenericConfirmPopupController::applyConfiguration() {
     if (auto label = descriptionLabel.lock()) label->setAttributedText(c.description);
     if (c.title)
         if (auto label = titleLabel.lock()) label->setAttributedText(*c.title);
+    // A popup without a title gives its place to the description.
+    if (auto label = titleLabel.lock(); label && label->text().value_or("").empty() && !label->isHidden()) {
+        label->setHidden(true);
+        if (auto description = descriptionLabel.lock()) {
+            const auto top = label->frame().minY();
+            const auto frame = description->frame();
+            description->setFrame({frame.minX(), top, frame.width(), frame.maxY() - top});
+        }
+    }
     auto left = leftButton.lock();
     auto right = rightButton.lock();
     if (c.buttonTitles) {
@@ -95,7 +104,7 @@ void GenericConfirmPopupController::registerLayout() {
         box->layer().cornerRadius = 10;
         auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 16, 310, 24});
         title->accessibilityIdentifier = "ConfirmPopup.title";
-        title->setText("Attenzione");
+        // Empty: a popup shows the title its configuration gives, none otherwise.
         title->font = latoFont(LatoFace::bold, 18);
         title->textAlignment = ui::TextAlignment::center;
         auto description = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 56, 310, 90});

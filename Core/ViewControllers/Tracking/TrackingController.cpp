@@ -43,6 +43,7 @@ void TrackingController::registerLayout() {
         header->accessibilityIdentifier = "Tracking.header";
         header->contentMode = ui::ContentMode::scaleAspectFill;
         header->setClipsToBounds(true);
+        header->image = ui::Image::named("tracking_header");
         auto title = std::make_shared<ui::Label>(ui::fromNib);
         title->setText("Ti mostriamo pubblicità più adatte a te");
         title->numberOfLines = 0;

@@ -92,6 +92,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
 #include "Platform/UI/Application.hpp"
@@ -685,6 +686,15 @@ TEST_F(MainTabBarTest, ARightSwipeOpensTheSideMenuButNotFromARangeSlider) {
     EXPECT_TRUE(std::dynamic_pointer_cast<SideMenuController>(presented()));
 }
 
+// A person's finger: a quick stroke to the right over the home's list opens the menu.
+TEST_F(MainTabBarTest, AFingersRightStrokeOverTheHomeOpensTheSideMenu) {
+    show();
+    ui::TouchInput finger(window);
+    finger.stroke({60, 500}, {260, 500}, {1500, 0});
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<SideMenuController>(presented())) << UIDriver(window).dump();
+}
+
 // ---- tab roots' competition header
 
 TEST_F(MainTabBarTest, TheHeaderFollowsTheCurrentCompetitionAndTheChevronTheirCount) {
@@ -695,15 +705,20 @@ TEST_F(MainTabBarTest, TheHeaderFollowsTheCurrentCompetitionAndTheChevronTheirCo
     RealmManager::shared().saveObject(detail);
     show();
     UIDriver ui(window);
-    EXPECT_EQ(ui.text("DashboardController.competitionLabel"), localizedString("competition_not_available"));
-    auto chevron = ui.find("DashboardController.competitionChevron");
+    // On a phone the home's team header carries the competition: its own row stays hidden.
+    ASSERT_TRUE(ui.find("DashboardController.competitionButton"));
+    EXPECT_TRUE(ui.find("DashboardController.competitionButton")->isHidden());
+    ASSERT_TRUE(tabs->selectTab(MainTabBarController::calendarTab));
+    settle();
+    EXPECT_EQ(ui.text("CalendarController.competitionLabel"), localizedString("competition_not_available"));
+    auto chevron = ui.find("CalendarController.competitionChevron");
     ASSERT_TRUE(chevron);
     EXPECT_FALSE(chevron->isHidden()) << "two competitions";
 
     // On screen, a switch shows at once.
     LeagueInfo::shared().switchCompetition(*RLM_Competizioni::find(9, 92));
     settle();
-    EXPECT_EQ(ui.text("DashboardController.competitionLabel"), "Royale");
+    EXPECT_EQ(ui.text("CalendarController.competitionLabel"), "Royale");
 
     // A league of one competition: no chevron, and the header's tap opens nothing.
     makeCurrent(*league7, 71);

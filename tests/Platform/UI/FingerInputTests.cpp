@@ -242,3 +242,29 @@ TEST_F(FingerInput, AScreensSearchBarStandsUnderItsTitleAndItsResultsCoverTheScr
 }
 
 } // namespace
+
+// A quick stroke across a screen is a swipe for the recognisers of the views
+// under it, over a list that scrolls the other way; a slow drag is not, and a
+// list that scrolls the same way keeps the stroke.
+TEST_F(FingerInput, AQuickStrokeIsASwipeUnlessAListMovesThatWay) {
+    auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 480});
+    window->addSubview(screen);
+    int swiped = 0;
+    auto swipe = std::make_shared<ui::SwipeGestureRecognizer>([&](ui::GestureRecognizer&) { ++swiped; });
+    screen->addGestureRecognizer(swipe);
+    auto list = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 320, 480});
+    list->setContentSize({320, 2000});
+    screen->addSubview(list);
+    ui::TouchInput touch(window);
+
+    touch.stroke({40, 200}, {200, 200}, {1500, 0});
+    EXPECT_EQ(swiped, 1) << "a quick right stroke over a list that scrolls down and up";
+    touch.stroke({200, 200}, {40, 200}, {-1500, 0});
+    EXPECT_EQ(swiped, 1) << "the recogniser takes right swipes only";
+    touch.stroke({40, 200}, {200, 200}, {});
+    EXPECT_EQ(swiped, 1) << "a drag held still before the lift";
+
+    list->setContentSize({2000, 480});
+    touch.stroke({40, 200}, {200, 200}, {1500, 0});
+    EXPECT_EQ(swiped, 1) << "a list that scrolls sideways keeps it";
+}

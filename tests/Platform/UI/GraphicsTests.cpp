@@ -10,7 +10,10 @@
 #include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/ViewSnapshot.hpp"
 #include "support/FixturesDir.hpp"
 
@@ -347,3 +350,46 @@ TEST(Snapshot, ContentImageHoldsTheWholeContentAndPutsTheViewBack) {
 }
 
 } // namespace
+
+// Page dots are drawn one a page, centred, the current one in its own colour;
+// a control of no pages draws nothing.
+TEST(Graphics, PageDotsDrawOneDotAPageTheCurrentOneInItsColour) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 20});
+    root->setBackgroundColor(ui::Color::white());
+    auto dots = std::make_shared<ui::PageControl>(ui::Rect{0, 0, 100, 20});
+    dots->pageIndicatorTintColor = ui::Color(0, 0, 1);
+    dots->currentPageIndicatorTintColor = ui::Color(1, 0, 0);
+    root->addSubview(dots);
+    auto drawn = [&] {
+        ui::GraphicsContext g(root->bounds().size, 1, true);
+        ui::drawViewTree(g, *root);
+        return g.makeImage();
+    };
+    // Three dots of 7 points, 16 apart, centred: centres at 34, 50 and 66.
+    dots->setNumberOfPages(3);
+    dots->setCurrentPage(1);
+    auto image = drawn();
+    EXPECT_EQ(rgba(*image->bitmap(), 34, 10), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(rgba(*image->bitmap(), 50, 10), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(rgba(*image->bitmap(), 66, 10), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(rgba(*image->bitmap(), 42, 10), (std::vector<int>{255, 255, 255, 255})) << "a gap between dots";
+    dots->setNumberOfPages(0);
+    image = drawn();
+    EXPECT_EQ(rgba(*image->bitmap(), 50, 10), (std::vector<int>{255, 255, 255, 255}));
+}
+
+// An empty background image (no name, no size) lets the bar show its tint,
+// and an empty shadow image takes the hairline away.
+TEST(Graphics, AnEmptyBarBackgroundImageShowsTheBarsTint) {
+    auto bar = std::make_shared<ui::NavigationBar>();
+    bar->setFrame({0, 0, 40, 44});
+    bar->barTintColor = ui::Color(0, 0, 1);
+    bar->isTranslucent = false;
+    bar->standardAppearance.backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
+    bar->shadowImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
+    ui::GraphicsContext g(bar->bounds().size, 1, true);
+    ui::drawViewTree(g, *bar);
+    auto image = g.makeImage();
+    EXPECT_EQ(rgba(*image->bitmap(), 20, 20), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(rgba(*image->bitmap(), 20, 43), (std::vector<int>{0, 0, 255, 255})) << "no hairline";
+}

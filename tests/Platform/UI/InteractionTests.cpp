@@ -467,3 +467,27 @@ TEST(ViewTree, DumpShowsTypeIdentifierFrameTextsAndFlags) {
 }
 
 } // namespace
+
+// A text field's right view, while its mode shows it, is on screen at the
+// field's trailing edge and takes a finger's tap; hidden by its mode it leaves.
+TEST(TextFieldSideViews, TheRightViewShowsAtTheTrailingEdgeAndTakesTaps) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 100});
+    auto field = std::make_shared<ui::TextField>(ui::Rect{10, 10, 200, 30});
+    root->addSubview(field);
+    int tapped = 0;
+    auto info = std::make_shared<ui::Button>(ui::Rect{0, 0, 23, 19});
+    info->accessibilityIdentifier = "field.info";
+    info->addAction(ui::touchUpInside, [&](ui::Control&) { ++tapped; });
+    field->rightView = info;
+    field->rightViewMode = ui::TextFieldViewMode::always;
+    root->layoutIfNeeded();
+    EXPECT_EQ(info->superview(), field);
+    EXPECT_EQ(info->frame(), (ui::Rect{177, 5.5, 23, 19}));
+    EXPECT_TRUE(ui::ScreenActions(root).tap("field.info"));
+    EXPECT_EQ(tapped, 1);
+
+    field->rightViewMode = ui::TextFieldViewMode::whileEditing;
+    field->setNeedsLayout();
+    root->layoutIfNeeded();
+    EXPECT_EQ(info->superview(), nullptr) << "not editing: not shown";
+}

@@ -183,6 +183,32 @@ TEST_F(LayoutPass, ASplitViewPlacesItsColumnsAgainWhenTheWindowChangesSize) {
     EXPECT_EQ(secondary->view()->frame(), (ui::Rect{320, 0, 1046, 1024}));
 }
 
+// A primary column that, loading, puts its first item beside it (a list on a
+// tablet): the split shows both columns, each once.
+TEST_F(LayoutPass, AColumnThatShowsADetailWhileLoadingLeavesBothColumnsInPlace) {
+    struct OpensDetail : ui::ViewController {
+        std::weak_ptr<ui::SplitViewController> split;
+        std::shared_ptr<ui::ViewController> detail = std::make_shared<ui::ViewController>();
+        void viewDidLoad() override {
+            ui::ViewController::viewDidLoad();
+            if (auto s = split.lock()) s->showDetail(detail);
+        }
+    };
+    auto primary = std::make_shared<OpensDetail>();
+    auto split = std::make_shared<ui::SplitViewController>();
+    primary->split = split;
+    split->preferredDisplayMode = ui::SplitViewController::DisplayMode::oneBesideSecondary;
+    split->setViewControllers({primary});
+    window->setFrame({0, 0, 1024, 768});
+    window->setRootViewController(split);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    ASSERT_EQ(split->viewControllers().size(), 2u);
+    EXPECT_EQ(primary->view()->frame(), (ui::Rect{0, 0, 320, 768}));
+    EXPECT_EQ(primary->detail->view()->frame(), (ui::Rect{320, 0, 704, 768}));
+    EXPECT_EQ(split->view()->subviews().size(), 2u) << "each column's view once";
+}
+
 struct ContainerCase {
     const char* name;
     // Builds a container showing `child`; null: the window itself holds it.

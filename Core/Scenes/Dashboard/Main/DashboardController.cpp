@@ -222,12 +222,16 @@ void DashboardController::loadView() {
     for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(chevron), ui::ViewPtr(button), ui::ViewPtr(list)})
         v->translatesAutoresizingMaskIntoConstraints = false;
     // The competition row along the top of the safe area, the list below it.
+    // On a phone the team header (the first card) carries the competition and
+    // its switch: the row stays out of sight there, so the home shows it once.
+    const bool phone = viewModel->idiom() == ui::UserInterfaceIdiom::phone;
+    button->setHidden(phone);
     const auto safe = root->safeAreaLayoutGuide();
     ui::LayoutConstraint::activate({
         button->topAnchor().constraintEqualTo(safe.topAnchor()),
         button->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         button->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        button->heightAnchor().constraintEqualToConstant(40),
+        button->heightAnchor().constraintEqualToConstant(phone ? 0 : 40),
         label->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
         label->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
         label->trailingAnchor().constraintEqualTo(chevron->leadingAnchor(), -8),

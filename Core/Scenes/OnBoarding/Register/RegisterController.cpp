@@ -22,6 +22,8 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/ControlProperty.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PickerItemTitles.hpp"
 #include "Platform/UI/Reactive.hpp"
@@ -131,6 +133,8 @@ void RegisterController::loadView() {
     // why they are refused ("username_not_valid", "email_not_available", ...).
     mail->setShowsError(true);
     name->setShowsError(true);
+    mail->errorButton()->accessibilityIdentifier = "Register.mail.error";
+    name->errorButton()->accessibilityIdentifier = "Register.username.error";
     if (auto inner = mail->textfield.lock()) inner->keyboardType = ui::KeyboardType::emailAddress;
     auto year = makeRegisterField<FormPickerTextField>("Register.year", "register_year_placeholder");
     auto province = makeRegisterField<FormPickerTextField>("Register.province", "register_province_placeholder");
@@ -139,9 +143,24 @@ void RegisterController::loadView() {
     consent->accessibilityIdentifier = "Register.consent";
     // Consent to marketing is given, never assumed.
     consent->setChecked(false);
-    // The check box keeps its size at the row's start.
-    auto consentRow = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 20});
+    // The check box keeps its size at the row's start, its caption beside it.
+    auto consentRow = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 36});
+    consent->setFrame({0, 8, 20, 20});
     consentRow->addSubview(consent);
+    auto consentCaption = std::make_shared<ui::Label>(ui::Rect{30, 0, 290, 36});
+    consentCaption->accessibilityIdentifier = "Register.consent.caption";
+    consentCaption->setText(localizedString("register_consent_label"));
+    consentCaption->font = latoFont(LatoFace::semiBold, 13);
+    consentCaption->textColor = ui::Color(0.4, 0.4392156862745098, 0.5019607843137255, 1);
+    consentCaption->numberOfLines = 2;
+    consentCaption->autoresizingMask = ui::flexibleWidth;
+    consentRow->addSubview(consentCaption);
+    // A tap on the caption ticks the box, as one on the box does.
+    std::weak_ptr<FormRoundCheckBox> weakConsent = consent;
+    consentCaption->setUserInteractionEnabled(true);
+    consentCaption->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weakConsent](ui::GestureRecognizer&) {
+        if (auto box = weakConsent.lock()) box->sendActions(ui::touchUpInside);
+    }));
     auto privacy = std::make_shared<ui::TextView>();
     privacy->accessibilityIdentifier = "Register.privacy";
     privacy->isEditable = false;
@@ -150,7 +169,7 @@ void RegisterController::loadView() {
     button->accessibilityIdentifier = "Register.register";
     button->setTitle(localizedString("register_button"));
     placeOnboardingForm(*scroll, *card, {mail, name, secret, again, year, province, team, consentRow, privacy, button},
-                        {28, 28, 28, 28, 28, 28, 28, 20, 60, 48}, 0.142);
+                        {28, 28, 28, 28, 28, 28, 28, 36, 60, 48}, 0.142);
     gradientView = gradient;
     scrollView = scroll;
     registerView = card;

@@ -4,12 +4,14 @@
 #include "Core/Helper/Rx/ErrorRecovery.hpp"
 #include "Core/Network/Services/NewsService.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SplitViewController.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -50,8 +52,15 @@ NewsListViewModel::NewsListViewModel(std::vector<DashboardNewsCellViewModel> art
         state_->idiom = window->windowTraits().userInterfaceIdiom;
     }
 
+    // Beside the list in its split view, under a bar of its own that carries the page's
+    // title; a list shown otherwise presents it.
     showDetail = [this](const std::shared_ptr<WebViewController>& page) {
-        if (auto presenter = referenceController.lock()) presenter->present(page, true);
+        auto presenter = referenceController.lock();
+        if (!presenter) return;
+        if (auto split = std::dynamic_pointer_cast<ui::SplitViewController>(presenter))
+            split->showDetail(std::make_shared<MainNavigationController>(page));
+        else
+            presenter->present(page, true);
     };
 
     // The selected row of every list, and the row the user picks.

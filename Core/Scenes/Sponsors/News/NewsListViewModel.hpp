@@ -54,7 +54,7 @@ public:
     std::optional<ui::IndexPath> selectedarticleIndex;
 
     // How an article's page is shown beside the list (a tablet); by default
-    // presented from the reference controller.
+    // the detail of the reference split view, else presented from it.
     std::function<void(const std::shared_ptr<WebViewController>&)> showDetail;
 
     ui::UserInterfaceIdiom idiom() const;

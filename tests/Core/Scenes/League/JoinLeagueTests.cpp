@@ -113,13 +113,19 @@ TEST_F(JoinLeagueScreenTest, PullsWithinHalfASecondAskForTheProfileOnce) {
 TEST_F(JoinLeagueScreenTest, RegistrationLeavesTheJoinScreenAloneWithTheMailScreenOverIt) {
     fnd::LocalizationTable::main().setText("resend_confirmation_mail", "Abbiamo scritto a emailAddress: conferma emailAddress.");
     storeUser(0, false);
+    {
+        auto handle = realm();
+        auto user = handle.object<RLM_Utenti>(userId);
+        RealmManager::writeTransaction(handle, [&](odb::Database&) { return user->email.set("mario@x.it"); });
+    }
     navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
     auto screen = showJoinScreen(JoinLeagueRoute::Origin::register_);
     ASSERT_TRUE(screen);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
     auto mail = std::dynamic_pointer_cast<ConfirmationMailController>(navigation->presentedViewController());
     ASSERT_TRUE(mail);
-    EXPECT_EQ(mail->viewModel.labelText, "Abbiamo scritto a : conferma .");
+    // The notice names the address the new account's mail went to.
+    EXPECT_EQ(mail->viewModel.labelText, "Abbiamo scritto a mario@x.it: conferma mario@x.it.");
     EXPECT_EQ(confirmMailText(ConfirmMailType::confirmMail, "a@b.it"),
               "Abbiamo scritto a a@b.it: conferma a@b.it.");
 }

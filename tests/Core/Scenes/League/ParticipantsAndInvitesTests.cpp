@@ -9,11 +9,12 @@
 #include "Core/Scenes/League/Participant.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
 #include "Core/Scenes/League/ParticipantsListController.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "LeagueScreenTestSupport.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
-#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
@@ -134,6 +135,7 @@ TEST_F(ParticipantsScreenTest, TheMainAdministratorGetsThreeTabs) {
 class InvitesScreenTest : public LeagueScreenTest {
 protected:
     void showInvites(const std::string& waitingList) {
+        BottomMenuCell::registerLayout(); // the invitation's menu is the kit's bottom menu
         server.route("/v2_lega/invitiInAttesa",
                      Route(200, {}, std::string(R"({"success":true,"update":true,"data":)") + waitingList + "}",
                            "application/json"));
@@ -198,11 +200,17 @@ TEST_F(InvitesScreenTest, TheShareTextIsTheMessageDirectlyFollowedByTheCode) {
         return navigation->presentedViewController() ? navigation->presentedViewController()
                                                      : invites->presentedViewController();
     };
-    auto sheet = std::dynamic_pointer_cast<ui::AlertController>(presentedNow());
+    // The menu is a bottom sheet titled with the address, its four entries in order.
+    auto sheet = std::dynamic_pointer_cast<BottomMenuController>(presentedNow());
     ASSERT_TRUE(sheet) << (presentedNow() ? presentedNow()->className() : std::string("nothing presented"));
-    EXPECT_EQ(sheet->alertTitle, "old@x.it");
-    ASSERT_EQ(sheet->actions().size(), 4u);
-    ASSERT_TRUE(sheet->tapAction("share_code"));
+    sheet->view()->layoutIfNeeded();
+    UIDriver menu(sheet);
+    EXPECT_EQ(menu.text("BottomMenu.title"), "old@x.it");
+    std::vector<std::string> entries;
+    for (const auto& label : menu.findAll([](const ui::View& v) { return v.accessibilityIdentifier == "BottomMenuCell.title"; }))
+        entries.push_back(std::static_pointer_cast<ui::Label>(label)->text().value_or(""));
+    EXPECT_EQ(entries, (std::vector<std::string>{"copy_code", "share_code", "resend_invite", "delete_invite"}));
+    ASSERT_TRUE(menu.tap("share_code"));
     settle();
     auto presented = presentedNow();
     auto share = std::dynamic_pointer_cast<ui::ActivityViewController>(presented);
@@ -223,7 +231,7 @@ TEST_F(InvitesScreenTest, ResendingGoesThroughTheMenuAndDeletingAsksFirst) {
                                                            : invites->presentedViewController();
         return std::dynamic_pointer_cast<GenericConfirmPopupController>(shown);
     };
-    auto openMenu = [&](std::size_t row) -> std::shared_ptr<ui::AlertController> {
+    auto openMenu = [&](std::size_t row) -> std::shared_ptr<BottomMenuController> {
         auto cells = table->visibleCells();
         if (row >= cells.size()) return nullptr;
         auto cell = std::dynamic_pointer_cast<WaitingInvitesCell>(cells[row]);
@@ -232,12 +240,19 @@ TEST_F(InvitesScreenTest, ResendingGoesThroughTheMenuAndDeletingAsksFirst) {
         settle();
         auto shown = navigation->presentedViewController() ? navigation->presentedViewController()
                                                            : invites->presentedViewController();
-        return std::dynamic_pointer_cast<ui::AlertController>(shown);
+        auto sheet = std::dynamic_pointer_cast<BottomMenuController>(shown);
+        if (sheet) sheet->view()->layoutIfNeeded();
+        return sheet;
+    };
+    auto choose = [&](const std::shared_ptr<BottomMenuController>& sheet, const std::string& entry) {
+        if (!UIDriver(sheet).tap(entry)) return false;
+        settle(); // the sheet closes before the entry acts
+        return true;
     };
 
     auto sheet = openMenu(0);
     ASSERT_TRUE(sheet);
-    ASSERT_TRUE(sheet->tapAction("resend_invite"));
+    ASSERT_TRUE(choose(sheet, "resend_invite"));
     waitForRequests(2);
     auto resent = server.requests().back();
     EXPECT_EQ(resent.path, "/v2_lega/invita");
@@ -250,7 +265,7 @@ TEST_F(InvitesScreenTest, ResendingGoesThroughTheMenuAndDeletingAsksFirst) {
     // Declining the confirmation sends nothing.
     sheet = openMenu(1);
     ASSERT_TRUE(sheet);
-    ASSERT_TRUE(sheet->tapAction("delete_invite"));
+    ASSERT_TRUE(choose(sheet, "delete_invite"));
     settle();
     auto popup = shownPopup();
     ASSERT_TRUE(popup);
@@ -263,7 +278,7 @@ TEST_F(InvitesScreenTest, ResendingGoesThroughTheMenuAndDeletingAsksFirst) {
     server.route("/v2_lega/eliminaInvito", Route(200, {}, R"({"success":true,"update":true,"data":true})", "application/json"));
     sheet = openMenu(1);
     ASSERT_TRUE(sheet);
-    ASSERT_TRUE(sheet->tapAction("delete_invite"));
+    ASSERT_TRUE(choose(sheet, "delete_invite"));
     settle();
     popup = shownPopup();
     ASSERT_TRUE(popup);

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListController.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
+#include "Core/Scenes/Sponsors/Sponsors.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
@@ -19,6 +20,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SplitViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "SponsorsTestSupport.hpp"
 #include "support/NewsArticleJson.hpp"
@@ -97,6 +99,41 @@ TEST_F(NewsList, OnATabletTheOpenersArticleIsSelectedAndOpensOnceAlsoAfterTheFre
     EXPECT_EQ(latest(*model)[0].title, "Title 1") << "the fresh list replaced the given one";
     EXPECT_EQ(model->selectedarticleIndex->item, 2);
     EXPECT_EQ(opened.size(), 1u) << "the same article is not opened again";
+}
+
+// Opened from a screen on a tablet, the list stands in its column and the
+// article beside it, under a bar of its own; the list keeps its close.
+TEST_F(NewsList, OnATabletTheArticleOpensBesideTheListUnderItsOwnBar) {
+    server.route("/news", Route(500, {}, "down"));
+    openNewsList(*root, ui::UserInterfaceIdiom::pad, newsListRows(3), std::string("https://news.example/a2"));
+    dispatch::TestMode::advance(0.5);
+    auto split = std::dynamic_pointer_cast<ui::SplitViewController>(root->presentedViewController());
+    ASSERT_TRUE(split);
+    // Its rows made as it shows, the chosen one opens its article.
+    window->layoutIfNeeded();
+    dispatch::TestMode::advance(0.5);
+    ASSERT_EQ(split->viewControllers().size(), 2u) << "the list and its article";
+    auto list = std::dynamic_pointer_cast<NewsListController>(split->viewControllers()[0]);
+    auto bar = std::dynamic_pointer_cast<ui::NavigationController>(split->viewControllers()[1]);
+    ASSERT_TRUE(list && bar);
+    auto page = std::dynamic_pointer_cast<WebViewController>(bar->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->viewModel()->urlRequest->url.absoluteString(), "https://news.example/a2");
+    EXPECT_FALSE(bar->isNavigationBarHidden());
+    split->view()->layoutIfNeeded();
+    const auto listFrame = list->view()->frame(), pageFrame = bar->view()->frame();
+    EXPECT_LT(listFrame.width(), split->view()->bounds().width() / 2);
+    EXPECT_EQ(pageFrame.minX(), listFrame.maxX()) << "side by side";
+    EXPECT_EQ(pageFrame.maxX(), split->view()->bounds().width());
+    EXPECT_FALSE(list->titleBarContainer.lock()->isHidden()) << "the list's close stays";
+
+    // Another article replaces the page beside the list.
+    list->viewModel->articleSelected().accept("https://news.example/a3");
+    ASSERT_EQ(split->viewControllers().size(), 2u);
+    bar = std::dynamic_pointer_cast<ui::NavigationController>(split->viewControllers()[1]);
+    page = bar ? std::dynamic_pointer_cast<WebViewController>(bar->topViewController()) : nullptr;
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->viewModel()->urlRequest->url.absoluteString(), "https://news.example/a3");
 }
 
 TEST_F(NewsList, WithoutALinkATabletOpensTheFirstRowAndAPhoneSelectsNothingUntilATap) {

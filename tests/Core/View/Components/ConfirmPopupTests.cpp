@@ -67,7 +67,9 @@ TEST_F(ConfirmPopups, ADescriptionAloneKeepsTheLayoutsTitleAndButtons) {
     auto popup = presentConfirm({std::nullopt, ui::AttributedString("Vuoi uscire?"), DefaultButton::right, std::nullopt});
     test::UIDriver driver(popup->view());
     EXPECT_EQ(popup->descriptionLabel.lock()->attributedText()->string, "Vuoi uscire?");
-    EXPECT_EQ(driver.text("ConfirmPopup.title"), "Attenzione");
+    // No title given, none shown: the description takes the title's place.
+    EXPECT_TRUE(driver.find("ConfirmPopup.title")->isHidden());
+    EXPECT_EQ(popup->descriptionLabel.lock()->frame().minY(), driver.find("ConfirmPopup.title")->frame().minY());
     EXPECT_EQ(driver.text("ConfirmPopup.accept"), "Conferma");
     EXPECT_EQ(popup->leftButton.lock()->backgroundColor(), assetColor("iceBlueTwo")) << "the layout's look";
     EXPECT_EQ(popup->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
@@ -246,7 +248,7 @@ TEST_F(ConfirmPopupRoutes, LogoutDeclinedKeepsTheUserAcceptedLandsOnOnboardingLo
     auto popup = shown();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->descriptionLabel.lock()->attributedText()->string, "Vuoi davvero uscire?");
-    EXPECT_EQ(test::UIDriver(popup->view()).text("ConfirmPopup.title"), "Attenzione") << "no title of its own";
+    EXPECT_TRUE(test::UIDriver(popup->view()).find("ConfirmPopup.title")->isHidden()) << "no title of its own";
     test::UIDriver(popup->view()).tap("ConfirmPopup.decline");
     dispatch::TestMode::advance(0.31);
     EXPECT_TRUE(UserSessionManager::shared().isLoggedIn());

@@ -320,6 +320,34 @@ TEST_F(DropDownLists, TheCheckMarkFollowsTheIdentifierAndCloseNeverCallsTheCompl
     EXPECT_EQ(completions, 0);
 }
 
+// A person reads each row: its title is laid out across the row, and the
+// current choice shows its check mark at the row's end, beside the title.
+TEST_F(DropDownLists, EachRowShowsItsTitleAndTheChoiceItsCheckMark) {
+    auto list = presentList(dropdownElements({{"Roma", "RM"}, {"Milano", "MI"}}), std::string("MI"), {});
+    list->view()->layoutIfNeeded();
+    auto table = list->tableView.lock();
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        auto cell = table->cellForRow({0, row});
+        ASSERT_TRUE(cell);
+        cell->layoutIfNeeded();
+        const auto title = cell->textLabel()->frame();
+        EXPECT_GT(title.width(), 100);
+        EXPECT_GE(title.height(), 20);
+        EXPECT_LE(title.maxX(), cell->bounds().width());
+        const auto mark = test::UIDriver(cell).find("DropDown.checkmark");
+        if (row == 0) {
+            EXPECT_TRUE(!mark || mark->isHidden());
+            continue;
+        }
+        ASSERT_TRUE(mark);
+        EXPECT_FALSE(mark->isHidden());
+        EXPECT_GT(mark->frame().width(), 0);
+        EXPECT_LE(title.maxX(), mark->frame().minX()) << "the title stops before the mark";
+        EXPECT_LE(mark->frame().maxX(), cell->bounds().width());
+    }
+}
+
 TEST_F(DropDownLists, AnEmptyListLeavesOnlyTheCloseButton) {
     auto list = presentList({}, std::nullopt, {});
     test::UIDriver driver(list);

@@ -145,6 +145,23 @@ TEST_F(Toasts, KeepsSixteenPointsFromTheSidesAtMost500WideAndRestsTenAboveTheSaf
     EXPECT_FALSE(host->isDescendant(box.get()) && box->superview() == host);
 }
 
+// A long message wraps word by word and the box grows to hold every line:
+// nothing of the text is cut.
+TEST_F(Toasts, ALongMessageShowsWhole) {
+    const std::string message =
+        "La formazione non è stata salvata: controlla la connessione e riprova, oppure scrivici che ti aiutiamo noi "
+        "a sistemare la squadra prima della giornata";
+    ToastView::show(message, ToastType::error);
+    auto box = ToastView::currentToast();
+    ASSERT_TRUE(box);
+    auto label = std::dynamic_pointer_cast<ui::Label>(test::UIDriver(box).findByText(message));
+    ASSERT_TRUE(label);
+    const auto wrapped = label->textSizeFitting(label->frame().width());
+    EXPECT_GE(label->frame().height(), wrapped.height) << "every wrapped line has its place";
+    EXPECT_GT(wrapped.height, 2 * label->effectiveFont().pointSize()) << "a message of several lines";
+    EXPECT_EQ(box->frame().height(), label->frame().height() + 32);
+}
+
 TEST_F(Toasts, EachKindHasItsLookAndOnlyTheMarketKindsAnIcon) {
     struct Look {
         ToastType type;

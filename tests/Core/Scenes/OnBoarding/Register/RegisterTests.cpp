@@ -23,6 +23,7 @@
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "support/ServerConfiguration.hpp"
 
@@ -208,6 +209,38 @@ TEST_F(RegisterScreenTest, ARefusedFieldsErrorButtonShowsWhy) {
         enter(c.field, "");
         EXPECT_TRUE(refused->errorButton()->isHidden()) << "an emptied field shows no error";
     }
+}
+
+// As a person reaches them: the refused field's info button, found by its
+// identifier and tapped, shows why; the check box's caption says what it is
+// for and a tap on it ticks the box.
+TEST_F(RegisterScreenTest, APersonTapsTheInfoButtonToReadWhyAndTheCaptionToTickTheBox) {
+    open();
+    server.route("/v1_utente/verificaEmail", registerFlag(false));
+    const struct {
+        const char* field;
+        const char* text;
+        const char* shown;
+    } cases[] = {{"username", "abc", "Username non valido"}, {"mail", "demo@example.org", "Indirizzo e-mail già in uso"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        enter(c.field, c.text);
+        settle(0.5);
+        const std::string button = std::string("Register.") + c.field + ".error";
+        ASSERT_TRUE(driver().tap(button));
+        settle(ToastView::appearanceDuration + 0.1);
+        auto box = ToastView::currentToast();
+        ASSERT_TRUE(box);
+        EXPECT_NE(UIDriver(box).findByText(c.shown), nullptr) << UIDriver(box).dump();
+        settle(ToastView::displayDuration + ToastView::fadeDuration + 0.2);
+    }
+    EXPECT_EQ(driver().text("Register.consent.caption"), "Voglio ricevere offerte e comunicazioni commerciali");
+    auto consent = driver().find<FormRoundCheckBox>("Register.consent");
+    ASSERT_TRUE(consent);
+    EXPECT_FALSE(consent->isChecked());
+    ASSERT_TRUE(driver().tap("Register.consent.caption"));
+    EXPECT_TRUE(consent->isChecked());
+    EXPECT_TRUE(screen->viewModel->inputs().consent().value());
 }
 
 TEST_F(RegisterScreenTest, AnOlderTextsAnswerNeverShows) {
