@@ -71,12 +71,17 @@ std::shared_ptr<ui::StackView> editMyTeamRow(const std::shared_ptr<ui::Label>& c
     return row;
 }
 
-// The picture over the button that edits it.
+// The picture (a square of at most 180 points, centred) over the button that edits it.
 std::shared_ptr<ui::StackView> editMyTeamPicture(const std::shared_ptr<ui::View>& picture, const std::shared_ptr<ui::View>& button) {
-    picture->heightAnchor().constraintEqualTo(picture->widthAnchor())->setActive(true);
     auto column = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{picture, button});
     column->axis = ui::StackView::Axis::vertical;
+    column->alignment = ui::StackView::Alignment::center;
     column->spacing = 12;
+    auto full = picture->widthAnchor().constraintEqualTo(column->widthAnchor());
+    full->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({picture->heightAnchor().constraintEqualTo(picture->widthAnchor()),
+                                    picture->widthAnchor().constraintLessThanOrEqualToConstant(180), full,
+                                    button->widthAnchor().constraintEqualTo(column->widthAnchor())});
     return column;
 }
 

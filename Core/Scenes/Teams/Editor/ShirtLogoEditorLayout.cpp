@@ -81,6 +81,11 @@ void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts) {
         parts.collection->trailingAnchor().constraintEqualTo(safe.trailingAnchor()),
         parts.collection->bottomAnchor().constraintEqualTo(bottom->topAnchor(), -8),
     };
+    // As short as what shows in it: nothing when the banner is hidden.
+    auto hug = bottom->heightAnchor().constraintEqualToConstant(0);
+    hug->priority = ui::LayoutPriority::defaultLow;
+    constraints.push_back(hug);
+    constraints.push_back(parts.collection->heightAnchor().constraintGreaterThanOrEqualToConstant(0));
     for (const auto& view : parts.bottom) {
         constraints.push_back(view->widthAnchor().constraintEqualTo(bottom->widthAnchor()));
         constraints.push_back(view->heightAnchor().constraintEqualToConstant(50));
