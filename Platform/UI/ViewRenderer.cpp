@@ -527,7 +527,9 @@ void drawSwitch(const Pen& pen, const Switch& control, Rect b) {
 }
 
 // A tab-swiping container's strip: no capsule, each title in its segment's
-// width (equal shares where none is set), the selected one over the indicator.
+// width (equal shares where none is set) and its normal or selected colour,
+// the selected one over the indicator. The titles keep the segmented
+// control's system font: the strips' own fonts are not drawn yet.
 void drawTabStrip(const Pen& pen, const TabSwipeBar& bar, Rect b) {
     const std::size_t n = bar.numberOfSegments();
     if (n == 0) return;
@@ -539,7 +541,6 @@ void drawTabStrip(const Pen& pen, const TabSwipeBar& bar, Rect b) {
         x += w;
         const bool selected = static_cast<int>(i) == bar.selectedSegmentIndex();
         TextLook look{Font::system(13, FontWeight::medium), Color::label(), TextAlignment::center, 1, false, 0};
-        if (const auto& font = selected && bar.selectedFont ? bar.selectedFont : bar.normalFont) look.font = *font;
         if (const auto& color = selected && bar.selectedColor ? bar.selectedColor : bar.normalColor) look.color = *color;
         drawTextIn(pen, bar.title(i).value_or(""), cell.insetBy({0, 4, bar.indicatorHeight, 4}), look);
         if (!selected) continue;
