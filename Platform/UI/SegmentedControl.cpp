@@ -46,6 +46,16 @@ void SegmentedControl::setSelectedSegmentIndex(int index) {
     selected_ = index >= 0 && index < static_cast<int>(segments_.size()) ? index : noSegment;
 }
 
+void SegmentedControl::setTitleTextAttributes(TextAttributes attributes, unsigned state) {
+    titleAttributes_[state] = std::move(attributes);
+    setNeedsDisplay();
+}
+
+std::optional<TextAttributes> SegmentedControl::titleTextAttributes(unsigned state) const {
+    auto it = titleAttributes_.find(state);
+    return it == titleAttributes_.end() ? std::nullopt : std::optional<TextAttributes>(it->second);
+}
+
 bool SegmentedControl::select(std::size_t segment) {
     if (!isTouchable() || !isEnabled(segment)) return false;
     if (selected_ == static_cast<int>(segment)) return true;

@@ -1,5 +1,8 @@
 #pragma once
 // Segments with titles or images; a person's selection sends value changed.
+#include <map>
+
+#include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/Image.hpp"
 
@@ -26,6 +29,11 @@ public:
     int selectedSegmentIndex() const { return selected_; }
     void setSelectedSegmentIndex(int index);
     std::optional<Color> selectedSegmentTintColor;
+    // The titles' font and colour per control state (normal, selected); the
+    // selected segment takes the normal state's where its own has none, and
+    // both fall back to the system's look.
+    void setTitleTextAttributes(TextAttributes attributes, unsigned state);
+    std::optional<TextAttributes> titleTextAttributes(unsigned state) const;
     // A person's tap on a segment; nothing for a disabled one.
     bool select(std::size_t segment);
 
@@ -39,6 +47,7 @@ private:
     };
     std::vector<Segment> segments_;
     int selected_ = noSegment;
+    std::map<unsigned, TextAttributes> titleAttributes_;
 };
 
 } // namespace ui

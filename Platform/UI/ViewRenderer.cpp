@@ -24,6 +24,7 @@
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
 #include "Platform/UI/ImageLayer.hpp"
 #include "Platform/UI/ChartView.hpp"
@@ -544,7 +545,32 @@ void drawPageControl(const Pen& pen, const PageControl& control, Rect b) {
     }
 }
 
+// A tab-swiping container's strip: no capsule, each title in its segment's
+// width (equal shares where none is set) and its normal or selected colour,
+// the selected one over the indicator. The titles keep the segmented
+// control's system font: the strips' own fonts are not drawn yet.
+void drawTabStrip(const Pen& pen, const TabSwipeBar& bar, Rect b) {
+    const std::size_t n = bar.numberOfSegments();
+    if (n == 0) return;
+    double x = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double set = bar.widthForSegment(i);
+        const double w = set > 0 ? set : b.width() / static_cast<double>(n);
+        const Rect cell{x, 0, w, b.height()};
+        x += w;
+        const bool selected = static_cast<int>(i) == bar.selectedSegmentIndex();
+        TextLook look{Font::system(13, FontWeight::medium), Color::label(), TextAlignment::center, 1, false, 0};
+        if (const auto& color = selected && bar.selectedColor ? bar.selectedColor : bar.normalColor) look.color = *color;
+        drawTextIn(pen, bar.title(i).value_or(""), cell.insetBy({0, 4, bar.indicatorHeight, 4}), look);
+        if (!selected) continue;
+        const double indicator = bar.indicatorWidth.value_or(w);
+        pen.fillColor(bar.indicatorColor.value_or(bar.tintColor()));
+        pen.fillRounded({cell.midX() - indicator / 2, b.height() - bar.indicatorHeight, indicator, bar.indicatorHeight}, 0);
+    }
+}
+
 void drawSegments(const Pen& pen, const SegmentedControl& control, Rect b) {
+    if (const auto* bar = dynamic_cast<const TabSwipeBar*>(&control)) return drawTabStrip(pen, *bar, b);
     const std::size_t n = control.numberOfSegments();
     const Rect all{0, 0, b.width(), b.height()};
     pen.g.setFillColor(Color(RGBA{0.46, 0.46, 0.5, 0.12}));
@@ -553,12 +579,20 @@ void drawSegments(const Pen& pen, const SegmentedControl& control, Rect b) {
     const double w = b.width() / static_cast<double>(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Rect cell{w * static_cast<double>(i), 0, w, b.height()};
-        if (static_cast<int>(i) == control.selectedSegmentIndex()) {
+        const bool selected = static_cast<int>(i) == control.selectedSegmentIndex();
+        if (selected) {
             pen.fillColor(control.selectedSegmentTintColor.value_or(Color::white()));
             pen.fillRounded(cell.insetBy({2, 2, 2, 2}), 7);
         }
-        drawTextIn(pen, control.title(i).value_or(""), cell.insetBy({0, 4, 0, 4}),
-                   TextLook{Font::system(13, FontWeight::medium), Color::label(), TextAlignment::center, 1, false, 0});
+        TextLook look{Font::system(13, FontWeight::medium), Color::label(), TextAlignment::center, 1, false, 0};
+        for (unsigned state : {static_cast<unsigned>(controlStateNormal), static_cast<unsigned>(controlStateSelected)}) {
+            if (state == controlStateSelected && !selected) break;
+            if (auto attributes = control.titleTextAttributes(state)) {
+                if (attributes->font) look.font = *attributes->font;
+                if (attributes->foregroundColor) look.color = *attributes->foregroundColor;
+            }
+        }
+        drawTextIn(pen, control.title(i).value_or(""), cell.insetBy({0, 4, 0, 4}), look);
     }
 }
 

@@ -17,13 +17,8 @@ void AzulSegmentedControl::setUpAzulLook() {
     ui::TextAttributes selected;
     selected.font = normal.font;
     selected.foregroundColor = ui::Color::white();
-    titleAttributes_[ui::controlStateNormal] = normal;
-    titleAttributes_[ui::controlStateSelected] = selected;
-}
-
-ui::TextAttributes AzulSegmentedControl::titleTextAttributes(unsigned state) const {
-    auto it = titleAttributes_.find(state);
-    return it == titleAttributes_.end() ? ui::TextAttributes{} : it->second;
+    setTitleTextAttributes(normal, ui::controlStateNormal);
+    setTitleTextAttributes(selected, ui::controlStateSelected);
 }
 
 } // namespace drovo

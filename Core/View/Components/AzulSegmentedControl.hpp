@@ -1,7 +1,6 @@
 #pragma once
 // An older segmented control: "azul" selection on "iceBlueTwo", grey
 // "Lato-SemiBold" 14 titles that turn white when selected.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,8 @@ public:
     explicit AzulSegmentedControl(std::vector<std::string> items);
     explicit AzulSegmentedControl(ui::FromNib nib, ui::Rect frame = {});
 
-    // The title attributes of a control state (normal or selected).
-    ui::TextAttributes titleTextAttributes(unsigned state) const;
-
 private:
     void setUpAzulLook();
-    std::map<unsigned, ui::TextAttributes> titleAttributes_;
 };
 
 } // namespace drovo

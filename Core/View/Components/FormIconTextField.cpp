@@ -172,6 +172,11 @@ void FormIconTextField::registerLayout() {
         statusBox->addSubview(mark);
         auto spinner = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium);
         spinner->setFrame({288, 12, 20, 20});
+        // The text takes the width the field is given; the status keeps to its trailing end.
+        field->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
+        iconBox->autoresizingMask = ui::flexibleHeight;
+        statusBox->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleHeight;
+        spinner->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleTopMargin | ui::flexibleBottomMargin;
         for (ui::ViewPtr v : {ui::ViewPtr(iconBox), ui::ViewPtr(field), ui::ViewPtr(statusBox), ui::ViewPtr(spinner)}) root->addSubview(v);
         owner.iconContainer = iconBox;
         owner.iconImageView = icon;

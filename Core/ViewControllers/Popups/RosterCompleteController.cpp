@@ -4,6 +4,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteCell.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteCollectionLayout.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteConstraintsView.hpp"
@@ -39,8 +40,13 @@ std::shared_ptr<RosterCompleteController::DataSource> makeRosterCompleteDataSour
                 auto view = std::dynamic_pointer_cast<RosterCompleteRoleView>(collection.dequeueReusableSupplementaryView(
                     kind, reuseIdentifier<RosterCompleteRoleView>() + "_" + kind, p));
                 if (view && section.role) {
-                    if (auto badge = view->roundView.lock()) badge->setBackgroundColor(color(*section.role));
-                    if (auto label = view->label.lock()) label->setText(toRaw(*section.role));
+                    const auto fill = color(*section.role);
+                    if (auto badge = view->roundView.lock()) badge->setBackgroundColor(fill);
+                    if (auto label = view->label.lock()) {
+                        label->setText(toRaw(*section.role));
+                        // White where it reads on the role's colour, else a dark ink.
+                        label->textColor = readableInk(fill);
+                    }
                 }
                 return view;
             }
@@ -160,7 +166,8 @@ void RosterCompleteController::registerLayout() {
         limitsLabel->font = latoFont(LatoFace::medium, 13);
         limitsLabel->textAlignment = ui::TextAlignment::center;
         limits->addSubview(limitsLabel);
-        auto grid = std::make_shared<ui::CollectionView>(ui::Rect{0, 144, 342, 0}, std::make_shared<ui::CollectionViewFlowLayout>());
+        // Inset from the card's sides, so that the counts at the grid's right end keep off its edge.
+        auto grid = std::make_shared<ui::CollectionView>(ui::Rect{12, 144, 318, 0}, std::make_shared<ui::CollectionViewFlowLayout>());
         grid->accessibilityIdentifier = "RosterComplete.grid";
         grid->isScrollEnabled = false;
         auto height = grid->heightAnchor().constraintEqualToConstant(0);

@@ -35,6 +35,7 @@
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
+#include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
@@ -196,6 +197,45 @@ TEST_F(WindowPictureTest, PresentedScreensAreDrawnOverTheirPresenters) {
     picture = ui::renderWindow(*window, {390, 844}, 1);
     EXPECT_TRUE(pixelIs(picture, 200, 20, 1, headerColour));
     EXPECT_TRUE(pixelIs(picture, 3, 834, 1, barColour));
+}
+
+// A tab-swiping container's strip draws no capsule: its titles in their
+// widths and the selected tab's indicator along its bottom. A segmented
+// control's titles take their state's colour (white on the selected blue).
+TEST_F(WindowPictureTest, TabStripsDrawTheirIndicatorAndSegmentsTheirStatesTitleColour) {
+    auto home = tabs->selectedViewController();
+    ASSERT_TRUE(home);
+    const ui::RGBA indicator{0.07, 0.41, 0.97, 1};
+    auto strip = std::make_shared<ui::TabSwipeBar>(std::vector<std::string>{"Rosa", "Calendario"});
+    strip->setFrame({0, 300, 390, 40});
+    strip->setWidth(195, 0);
+    strip->setWidth(195, 1);
+    strip->setSelectedSegmentIndex(0);
+    strip->indicatorColor = ui::Color(indicator);
+    strip->selectedColor = ui::Color::black();
+    strip->normalColor = ui::Color(1 / 3.0, 1 / 3.0, 1 / 3.0);
+    home->view()->addSubview(strip);
+    auto segments = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Competizione", "Tutte"});
+    segments->setFrame({16, 400, 358, 32});
+    segments->setSelectedSegmentIndex(0);
+    segments->selectedSegmentTintColor = ui::Color(indicator);
+    ui::TextAttributes selected;
+    selected.foregroundColor = ui::Color::white();
+    segments->setTitleTextAttributes(selected, ui::controlStateSelected);
+    home->view()->addSubview(segments);
+    dispatch::TestMode::runUntilIdle();
+    const auto picture = ui::renderWindow(*window, {390, 844}, 1);
+    EXPECT_TRUE(pixelIs(picture, 97, 338.5, 1, indicator)) << "the indicator under the selected tab";
+    EXPECT_TRUE(pixelIs(picture, 292, 338.5, 1, pageColour)) << "none under the other tab";
+    EXPECT_TRUE(pixelIs(picture, 4, 320, 1, pageColour)) << "no capsule behind the strip";
+    EXPECT_GT(pixelsUnlike(picture, {0, 304, 195, 30}, 1, pageColour), 20) << "the selected title";
+    int white = 0;
+    for (int y = 404; y < 428; ++y)
+        for (int x = 24; x < 190; ++x) {
+            const auto* p = picture.at(x, y);
+            white += p[0] > 230 && p[1] > 230 && p[2] > 230;
+        }
+    EXPECT_GT(white, 10) << "the selected segment's title is white";
 }
 
 TEST_F(WindowPictureTest, ABadPathAnswersOneErrorLineAndLeavesNoFile) {

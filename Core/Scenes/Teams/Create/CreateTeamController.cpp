@@ -1,6 +1,8 @@
+#include "Core/Scenes/Teams/FormColumn.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
 
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
+#include "Core/View/Components/AzulButton.hpp"
 #include "Core/View/Components/FormIconTextField.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -13,20 +15,34 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> createTeamLabel(const std::string& identifier, ui::Rect frame, LatoFace face, double size) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> createTeamLabel(const std::string& identifier, LatoFace face, double size) {
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = identifier;
     label->font = latoFont(face, size);
     label->numberOfLines = 0;
     return label;
+}
+
+// A form field whose own text field is named after it (".field"), as a person finds it.
+std::shared_ptr<FormIconTextField> createTeamField(const std::string& identifier, const std::string& placeholder) {
+    auto field = std::make_shared<FormIconTextField>();
+    field->accessibilityIdentifier = identifier;
+    if (auto inner = field->textField.lock()) {
+        inner->accessibilityIdentifier = identifier + ".field";
+        inner->setPlaceholder(placeholder);
+    }
+    field->heightAnchor().constraintEqualToConstant(50)->setActive(true);
+    return field;
 }
 
 void createTeamText(const rx::Observable<std::string>& source, const std::weak_ptr<ui::Label>& target, rx::DisposeBag& bag) {
@@ -57,38 +73,34 @@ CreateTeamController::~CreateTeamController() = default;
 
 void CreateTeamController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
-    const double width = root->bounds().width(), height = root->bounds().height();
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, height});
-    scroll->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = name + ".scrollView";
-    auto title = createTeamLabel(name + ".title", {24, 80, width - 48, 32}, LatoFace::black, 24);
-    title->autoresizingMask = ui::flexibleWidth;
-    auto subtitle = createTeamLabel(name + ".subtitle", {24, 120, width - 48, 60}, LatoFace::medium, 15);
-    subtitle->autoresizingMask = ui::flexibleWidth;
-    auto league = createTeamLabel(name + ".league", {24, 190, width - 48, 24}, LatoFace::bold, 17);
-    league->autoresizingMask = ui::flexibleWidth;
-    auto teamArea = std::make_shared<ui::View>(ui::Rect{24, 230, width - 48, 90});
-    teamArea->autoresizingMask = ui::flexibleWidth;
-    auto caption = createTeamLabel(name + ".teamFieldCaption", {0, 0, width - 48, 20}, LatoFace::semiBold, 13);
-    auto teamField = std::make_shared<FormIconTextField>(ui::Rect{0, 26, width - 48, 50});
-    caption->autoresizingMask = ui::flexibleWidth;
-    teamField->autoresizingMask = ui::flexibleWidth;
-    teamField->accessibilityIdentifier = name + ".teamName";
-    teamArea->addSubview(caption);
-    teamArea->addSubview(teamField);
-    auto coachField = std::make_shared<FormIconTextField>(ui::Rect{24, 340, width - 48, 50});
-    coachField->autoresizingMask = ui::flexibleWidth;
-    coachField->accessibilityIdentifier = name + ".coachName";
-    auto proceed = std::make_shared<ui::Button>(ui::Rect{24, 420, width - 48, 50});
-    proceed->autoresizingMask = ui::flexibleWidth;
+    auto title = createTeamLabel(name + ".title", LatoFace::black, 24);
+    auto subtitle = createTeamLabel(name + ".subtitle", LatoFace::medium, 15);
+    auto league = createTeamLabel(name + ".league", LatoFace::bold, 17);
+    auto caption = createTeamLabel(name + ".teamFieldCaption", LatoFace::semiBold, 13);
+    auto teamField = createTeamField(name + ".teamName", "Nome della squadra");
+    auto teamArea = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{caption, teamField});
+    teamArea->axis = ui::StackView::Axis::vertical;
+    teamArea->spacing = 6;
+    auto coachCaption = createTeamLabel(name + ".coachFieldCaption", LatoFace::semiBold, 13);
+    coachCaption->setText("Il tuo nome da allenatore");
+    auto coachField = createTeamField(name + ".coachName", "Nome allenatore");
+    auto coachArea = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{coachCaption, coachField});
+    coachArea->axis = ui::StackView::Axis::vertical;
+    coachArea->spacing = 6;
+    auto proceed = std::make_shared<AzulButton>();
     proceed->accessibilityIdentifier = name + ".proceed";
     proceed->setTitle("Procedi", ui::controlStateNormal);
-    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(subtitle), ui::ViewPtr(league), ui::ViewPtr(teamArea),
-                          ui::ViewPtr(coachField), ui::ViewPtr(proceed)})
-        scroll->addSubview(v);
-    root->addSubview(scroll);
+    proceed->layer().cornerRadius = 8;
+    proceed->heightAnchor().constraintEqualToConstant(50)->setActive(true);
+    auto form = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{title, subtitle, league, teamArea, coachArea, proceed});
+    form->axis = ui::StackView::Axis::vertical;
+    form->spacing = 16;
+    form->setCustomSpacing(32, coachArea);
+    placeFormColumn(*root, scroll, form, 32);
     scrollView = scroll;
     titleLabel = title;
     subTitleLabel = subtitle;

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllController.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllViewModel.hpp"
+#include "Core/View/Components/AzulButton.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -25,6 +26,7 @@
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -187,24 +189,48 @@ CreditsAddToAllController::~CreditsAddToAllController() = default;
 
 void CreditsAddToAllController::loadView() {
     const std::string name = typeName;
-    // A sheet as wide as the screen; its parts follow the width it is given.
-    const double width = ui::Screen::main().bounds().width();
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, width, 240});
+    // The sheet gives the width and keeps this height; the content is one
+    // holder (moved over the keyboard) with its parts pinned inside it.
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 240});
     root->setBackgroundColor(ui::Color::white());
-    auto content = std::make_shared<ui::View>(ui::Rect{0, 0, width, 240});
+    auto content = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 240});
     content->autoresizingMask = ui::flexibleWidth;
-    auto title = creditsLabel(name + ".title", {16, 16, width - 32, 24});
-    title->autoresizingMask = ui::flexibleWidth;
+    auto title = creditsLabel(name + ".title", {});
     title->setText(localizedString("credits.add_to_all"));
-    auto minus = creditsButton(name + ".minus", {16, 60, 48, 48}, "-");
-    auto field = creditsField(name + ".amount", {72, 60, width - 144, 48});
-    auto plus = creditsButton(name + ".plus", {width - 64, 60, 48, 48}, "+");
-    field->autoresizingMask = ui::flexibleWidth;
-    plus->autoresizingMask = ui::flexibleLeftMargin;
-    auto apply = creditsButton(name + ".apply", {16, 124, width - 32, 48}, localizedString("credits.apply"));
-    apply->autoresizingMask = ui::flexibleWidth;
-    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(minus), ui::ViewPtr(field), ui::ViewPtr(plus), ui::ViewPtr(apply)})
-        content->addSubview(v);
+    title->font = ui::Font::boldSystem(17);
+    title->textColor = ui::Color::hex(0x0B1A33);
+    auto minus = creditsButton(name + ".minus", {}, "-");
+    auto field = creditsField(name + ".amount", {});
+    field->textAlignment = ui::TextAlignment::center;
+    field->borderStyle = ui::BorderStyle::roundedRect;
+    field->keyboardType = ui::KeyboardType::numberPad;
+    auto plus = creditsButton(name + ".plus", {}, "+");
+    for (const auto& sign : {minus, plus}) {
+        sign->layer().borderWidth = 1;
+        sign->layer().borderColor = ui::Color::hex(0x1D427C);
+        sign->layer().cornerRadius = 8;
+        sign->widthAnchor().constraintEqualToConstant(48)->setActive(true);
+    }
+    auto amount = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{minus, field, plus});
+    amount->spacing = 8;
+    auto apply = std::make_shared<AzulButton>();
+    apply->accessibilityIdentifier = name + ".apply";
+    apply->setTitle(localizedString("credits.apply"), ui::controlStateNormal);
+    apply->layer().cornerRadius = 8;
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(amount), ui::ViewPtr(apply)}) content->addSubview(v);
+    ui::LayoutConstraint::activate({
+        title->topAnchor().constraintEqualTo(content->topAnchor(), 16),
+        title->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        title->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        amount->topAnchor().constraintEqualTo(title->bottomAnchor(), 20),
+        amount->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        amount->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        amount->heightAnchor().constraintEqualToConstant(48),
+        apply->topAnchor().constraintEqualTo(amount->bottomAnchor(), 16),
+        apply->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        apply->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        apply->heightAnchor().constraintEqualToConstant(48),
+    });
     root->addSubview(content);
     creditsTextField = field;
     plusButton = plus;
@@ -327,11 +353,12 @@ void CreditsController::loadView() {
     auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, width, 96});
     bar->autoresizingMask = ui::flexibleWidth;
     bar->setBackgroundColor(ui::Color::white());
-    // Three equal buttons across the bar, each keeping its share of the width.
-    const double gap = 12, buttonWidth = (width - 32 - 2 * gap) / 3;
-    auto all = creditsButton("CreditsController.addToAll", {16, 24, buttonWidth, 48}, localizedString("credits.add_to_all"));
-    auto reset = creditsButton(name + ".reset", {16 + buttonWidth + gap, 24, buttonWidth, 48}, localizedString("credits.reset"));
-    auto save = creditsButton(name + ".save", {16 + 2 * (buttonWidth + gap), 24, buttonWidth, 48}, localizedString("credits.save"));
+    // Three buttons across the bar, each keeping its share of the width: the
+    // longest title ("Aggiungi a tutti") takes two fifths, the two short ones the rest.
+    const double gap = 12, room = width - 32 - 2 * gap, wide = room * 0.4, narrow = room * 0.3;
+    auto all = creditsButton("CreditsController.addToAll", {16, 24, wide, 48}, localizedString("credits.add_to_all"));
+    auto reset = creditsButton(name + ".reset", {16 + wide + gap, 24, narrow, 48}, localizedString("credits.reset"));
+    auto save = creditsButton(name + ".save", {16 + wide + narrow + 2 * gap, 24, narrow, 48}, localizedString("credits.save"));
     for (const auto& button : {all, reset, save}) {
         button->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin | ui::flexibleRightMargin;
         button->setBackgroundColor(button == save ? ui::Color::hex(0x1D427C) : ui::Color::white());
@@ -339,7 +366,6 @@ void CreditsController::loadView() {
         button->layer().borderWidth = 1;
         button->layer().borderColor = ui::Color::hex(0x1D427C);
         button->layer().cornerRadius = 8;
-        // The longest title fits a third of a phone's width.
         button->titleLabel()->font = ui::Font::system(14, ui::FontWeight::semibold);
         bar->addSubview(button);
     }

@@ -21,15 +21,15 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> teamDetailLabel(const std::string& identifier, ui::Rect frame, LatoFace face, double size) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> teamDetailLabel(const std::string& identifier, LatoFace face, double size) {
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = identifier;
     label->font = latoFont(face, size);
     label->textColor = ui::Color::white();
@@ -47,39 +47,68 @@ TeamDetailController::~TeamDetailController() = default;
 
 void TeamDetailController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
-    const double width = root->bounds().width(), height = root->bounds().height();
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto header = std::make_shared<GradientView>(ui::Rect{0, 0, width, 160});
-    header->autoresizingMask = ui::flexibleWidth;
+    auto header = std::make_shared<GradientView>();
     header->accessibilityIdentifier = name + ".header";
     // The league's blues behind the header's white texts.
     header->firstColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
     header->secondColor = ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0);
-    auto badge = std::make_shared<ShirtLogoView>(ui::Rect{16, 20, 72, 40});
+    auto badge = std::make_shared<ShirtLogoView>(ui::Rect{0, 0, 72, 40});
     badge->accessibilityIdentifier = name + ".badge";
-    auto teamName = teamDetailLabel(name + ".teamName", {100, 16, width - 116, 26}, LatoFace::bold, 20);
-    teamName->autoresizingMask = ui::flexibleWidth;
-    auto coaches = teamDetailLabel(name + ".managerName", {100, 46, width - 116, 20}, LatoFace::medium, 14);
-    coaches->autoresizingMask = ui::flexibleWidth;
-    auto creditsCaption = teamDetailLabel(name + ".creditsCaption", {16, 90, 120, 20}, LatoFace::medium, 13);
+    auto teamName = teamDetailLabel(name + ".teamName", LatoFace::bold, 20);
+    auto coaches = teamDetailLabel(name + ".managerName", LatoFace::medium, 14);
+    auto creditsCaption = teamDetailLabel(name + ".creditsCaption", LatoFace::medium, 13);
     creditsCaption->setText("Crediti");
-    auto credits = teamDetailLabel(name + ".credits", {16, 112, 120, 28}, LatoFace::bold, 22);
-    auto rosterArea = std::make_shared<ui::View>(ui::Rect{width - 160, 90, 144, 56});
-    rosterArea->autoresizingMask = ui::flexibleLeftMargin;
+    auto credits = teamDetailLabel(name + ".credits", LatoFace::bold, 22);
+    auto rosterArea = std::make_shared<ui::View>();
     rosterArea->accessibilityIdentifier = name + ".rosterArea";
-    auto indicator = std::make_shared<ui::ImageView>(ui::Rect{56, 8, 32, 32});
+    auto indicator = std::make_shared<ui::ImageView>();
     indicator->accessibilityIdentifier = name + ".rosterIndicator";
     rosterArea->addSubview(indicator);
     rosterArea->addGestureRecognizer(rosterTapRecognizer);
     for (ui::ViewPtr v : {ui::ViewPtr(badge), ui::ViewPtr(teamName), ui::ViewPtr(coaches), ui::ViewPtr(creditsCaption),
                           ui::ViewPtr(credits), ui::ViewPtr(rosterArea)})
         header->addSubview(v);
-    auto container = std::make_shared<ui::View>(ui::Rect{0, 160, width, height - 160});
-    container->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
+    auto container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = name + ".tabs";
     root->addSubview(header);
     root->addSubview(container);
+    // The header is 160 points under the bar (its blue reaching under a
+    // see-through one); the tab strip and its pages take the rest.
+    const auto top = root->safeAreaTopAnchor();
+    ui::LayoutConstraint::activate({
+        header->topAnchor().constraintEqualTo(root->topAnchor()),
+        header->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        header->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        header->bottomAnchor().constraintEqualTo(top, 160),
+        badge->topAnchor().constraintEqualTo(top, 20),
+        badge->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor(), 16),
+        badge->widthAnchor().constraintEqualToConstant(72),
+        badge->heightAnchor().constraintEqualToConstant(40),
+        teamName->topAnchor().constraintEqualTo(top, 16),
+        teamName->leadingAnchor().constraintEqualTo(badge->trailingAnchor(), 12),
+        teamName->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -16),
+        coaches->topAnchor().constraintEqualTo(teamName->bottomAnchor(), 4),
+        coaches->leadingAnchor().constraintEqualTo(teamName->leadingAnchor()),
+        coaches->trailingAnchor().constraintEqualTo(teamName->trailingAnchor()),
+        creditsCaption->topAnchor().constraintEqualTo(top, 90),
+        creditsCaption->leadingAnchor().constraintEqualTo(badge->leadingAnchor()),
+        credits->topAnchor().constraintEqualTo(creditsCaption->bottomAnchor(), 2),
+        credits->leadingAnchor().constraintEqualTo(badge->leadingAnchor()),
+        rosterArea->topAnchor().constraintEqualTo(top, 90),
+        rosterArea->trailingAnchor().constraintEqualTo(teamName->trailingAnchor()),
+        rosterArea->widthAnchor().constraintEqualToConstant(144),
+        rosterArea->heightAnchor().constraintEqualToConstant(56),
+        indicator->centerXAnchor().constraintEqualTo(rosterArea->centerXAnchor()),
+        indicator->centerYAnchor().constraintEqualTo(rosterArea->centerYAnchor()),
+        indicator->widthAnchor().constraintEqualToConstant(32),
+        indicator->heightAnchor().constraintEqualToConstant(32),
+        container->topAnchor().constraintEqualTo(header->bottomAnchor()),
+        container->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        container->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        container->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    });
     headerView = header;
     shirtLogoView = badge;
     teamLabel = teamName;

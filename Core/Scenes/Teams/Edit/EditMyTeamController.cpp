@@ -1,8 +1,11 @@
+#include "Core/Scenes/Teams/FormColumn.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
+#include "Core/View/Components/AzulButton.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -14,23 +17,74 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
 namespace {
-std::shared_ptr<ui::TextField> editMyTeamField(const std::string& identifier, ui::Rect frame) {
-    auto field = std::make_shared<ui::TextField>(frame);
+constexpr double editMyTeamFieldHeight = 44;
+
+std::shared_ptr<ui::TextField> editMyTeamField(const std::string& identifier, const std::string& placeholder) {
+    auto field = std::make_shared<ui::TextField>();
     field->accessibilityIdentifier = identifier;
+    field->borderStyle = ui::BorderStyle::roundedRect;
+    field->font = latoFont(LatoFace::medium, 16);
+    field->textColor = ui::Color::hex(0x0B1A33);
+    field->setPlaceholder(placeholder);
+    field->heightAnchor().constraintEqualToConstant(editMyTeamFieldHeight)->setActive(true);
     return field;
 }
-std::shared_ptr<ui::Button> editMyTeamButton(const std::string& identifier, ui::Rect frame, const std::string& title) {
-    auto button = std::make_shared<ui::Button>(frame);
+
+std::shared_ptr<ui::Button> editMyTeamButton(const std::string& identifier, const std::string& title) {
+    auto button = std::make_shared<AzulButton>();
     button->accessibilityIdentifier = identifier;
     if (!title.empty()) button->setTitle(title, ui::controlStateNormal);
+    button->layer().cornerRadius = 8;
+    button->heightAnchor().constraintEqualToConstant(editMyTeamFieldHeight)->setActive(true);
     return button;
 }
+
+std::shared_ptr<ui::Label> editMyTeamCaption(const std::string& identifier, const std::string& text) {
+    auto label = std::make_shared<ui::Label>();
+    label->accessibilityIdentifier = identifier;
+    label->font = latoFont(LatoFace::semiBold, 13);
+    label->textColor = ui::Color::hex(0x515766);
+    label->setText(text);
+    return label;
+}
+
+// A caption over its field and the field's button.
+std::shared_ptr<ui::StackView> editMyTeamRow(const std::shared_ptr<ui::Label>& caption, const std::shared_ptr<ui::View>& field,
+                                             const std::shared_ptr<ui::View>& button, double buttonWidth) {
+    button->widthAnchor().constraintEqualToConstant(buttonWidth)->setActive(true);
+    button->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    auto line = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{field, button});
+    line->spacing = 8;
+    line->alignment = ui::StackView::Alignment::center;
+    auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{caption, line});
+    row->axis = ui::StackView::Axis::vertical;
+    row->spacing = 6;
+    return row;
+}
+
+// The picture (a square of at most 180 points, centred) over the button that edits it.
+std::shared_ptr<ui::StackView> editMyTeamPicture(const std::shared_ptr<ui::View>& picture, const std::shared_ptr<ui::View>& button) {
+    auto column = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{picture, button});
+    column->axis = ui::StackView::Axis::vertical;
+    column->alignment = ui::StackView::Alignment::center;
+    column->spacing = 12;
+    auto full = picture->widthAnchor().constraintEqualTo(column->widthAnchor());
+    full->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({picture->heightAnchor().constraintEqualTo(picture->widthAnchor()),
+                                    picture->widthAnchor().constraintLessThanOrEqualToConstant(180), full,
+                                    button->widthAnchor().constraintEqualTo(column->widthAnchor())});
+    return column;
+}
+
 template <class T, class V>
 void editMyTeamBind(rx::DisposeBag& bag, const rx::Observable<T>& source, const std::weak_ptr<V>& target,
                     std::function<void(V&, const T&)> apply) {
@@ -52,34 +106,42 @@ EditMyTeamController::~EditMyTeamController() = default;
 
 void EditMyTeamController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
-    const double width = root->bounds().width(), height = root->bounds().height();
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, height});
-    scroll->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = name + ".scrollView";
-    auto team = editMyTeamField(name + ".teamName", {24, 100, 260, 44});
-    auto saveTeam = editMyTeamButton(name + ".saveTeamName", {294, 100, 72, 44}, "Salva");
-    auto coach = editMyTeamField(name + ".coachName", {24, 160, 260, 44});
-    auto saveCoach = editMyTeamButton(name + ".saveCoachName", {294, 160, 72, 44}, "Salva");
-    auto secondView = std::make_shared<ui::View>(ui::Rect{24, 220, width - 48, 44});
-    secondView->autoresizingMask = ui::flexibleWidth;
+    auto team = editMyTeamField(name + ".teamName", "Nome della squadra");
+    auto saveTeam = editMyTeamButton(name + ".saveTeamName", "Salva");
+    auto coach = editMyTeamField(name + ".coachName", "Il tuo nome da allenatore");
+    auto saveCoach = editMyTeamButton(name + ".saveCoachName", "Salva");
+    auto second = editMyTeamField(name + ".secondCoach", "Email del vice allenatore");
+    second->keyboardType = ui::KeyboardType::emailAddress;
+    auto secondButton = std::make_shared<ui::Button>();
+    secondButton->accessibilityIdentifier = name + ".secondCoachButton";
+    secondButton->accessibilityLabel = "Vice allenatore";
+    secondButton->heightAnchor().constraintEqualToConstant(editMyTeamFieldHeight)->setActive(true);
+    auto secondView = editMyTeamRow(editMyTeamCaption(name + ".secondCoachCaption", "Vice allenatore"), second, secondButton,
+                                    editMyTeamFieldHeight);
     secondView->accessibilityIdentifier = name + ".secondCoachView";
-    auto second = editMyTeamField(name + ".secondCoach", {0, 0, 270, 44});
-    auto secondButton = editMyTeamButton(name + ".secondCoachButton", {280, 0, 44, 44}, "");
-    secondView->addSubview(second);
-    secondView->addSubview(secondButton);
-    auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{24, 290, 160, 160});
+    auto logo = std::make_shared<pictoran::DownloadableImageView>();
     logo->accessibilityIdentifier = name + ".logo";
-    auto shirt = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{206, 290, 160, 160});
+    logo->contentMode = ui::ContentMode::scaleAspectFit;
+    auto shirt = std::make_shared<pictoran::DownloadableImageView>();
     shirt->accessibilityIdentifier = name + ".shirt";
-    auto editLogo = editMyTeamButton(name + ".editLogo", {24, 460, 160, 44}, "Modifica logo");
-    auto editShirt = editMyTeamButton(name + ".editShirt", {206, 460, 160, 44}, "Modifica maglia");
-    for (ui::ViewPtr v : {ui::ViewPtr(team), ui::ViewPtr(saveTeam), ui::ViewPtr(coach), ui::ViewPtr(saveCoach),
-                          ui::ViewPtr(secondView), ui::ViewPtr(logo), ui::ViewPtr(shirt), ui::ViewPtr(editLogo),
-                          ui::ViewPtr(editShirt)})
-        scroll->addSubview(v);
-    root->addSubview(scroll);
+    shirt->contentMode = ui::ContentMode::scaleAspectFit;
+    auto editLogo = editMyTeamButton(name + ".editLogo", "Modifica logo");
+    auto editShirt = editMyTeamButton(name + ".editShirt", "Modifica maglia");
+    auto pictures = std::make_shared<ui::StackView>(
+        std::vector<ui::ViewPtr>{editMyTeamPicture(logo, editLogo), editMyTeamPicture(shirt, editShirt)});
+    pictures->distribution = ui::StackView::Distribution::fillEqually;
+    pictures->spacing = 24;
+    auto form = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{
+        editMyTeamRow(editMyTeamCaption(name + ".teamNameCaption", "Nome della squadra"), team, saveTeam, 80),
+        editMyTeamRow(editMyTeamCaption(name + ".coachNameCaption", "Nome allenatore"), coach, saveCoach, 80), secondView,
+        pictures});
+    form->axis = ui::StackView::Axis::vertical;
+    form->spacing = 24;
+    placeFormColumn(*root, scroll, form, 24);
     scrollView = scroll;
     teamTextField = team;
     editLogoButton = editLogo;

@@ -10,8 +10,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
-
-#include <algorithm>
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -87,17 +86,31 @@ ShirtLogoEditorChoiceButton::ShirtLogoEditorChoiceButton(ui::FromNib nib, ui::Re
 }
 
 void ShirtLogoEditorChoiceButton::build() {
-    const auto b = bounds();
-    bottomBorderView = std::make_shared<ui::View>(ui::Rect{0, b.height() - 1, b.width(), 1});
+    // Pinned to the control's edges, so the button takes whatever size its holder gives it.
+    bottomBorderView = std::make_shared<ui::View>();
     bottomBorderView->setBackgroundColor(assetColor("iceBlueTwo"));
-    selectedBorderView = std::make_shared<ui::View>(ui::Rect{0, b.height() - 3, b.width(), 2});
+    selectedBorderView = std::make_shared<ui::View>();
     selectedBorderView->setBackgroundColor(assetColor("azul"));
-    titleLabel = std::make_shared<ui::Label>(ui::Rect{0, 0, b.width(), std::max(0.0, b.height() - 3)});
+    titleLabel = std::make_shared<ui::Label>();
     titleLabel->textAlignment = ui::TextAlignment::center;
     titleLabel->font = latoFont(LatoFace::semiBold, 16);
     addSubview(bottomBorderView);
     addSubview(selectedBorderView);
     addSubview(titleLabel);
+    ui::LayoutConstraint::activate({
+        bottomBorderView->heightAnchor().constraintEqualToConstant(1),
+        bottomBorderView->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        bottomBorderView->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        bottomBorderView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        selectedBorderView->heightAnchor().constraintEqualToConstant(2),
+        selectedBorderView->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        selectedBorderView->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        selectedBorderView->bottomAnchor().constraintEqualTo(bottomBorderView->topAnchor()),
+        titleLabel->topAnchor().constraintEqualTo(topAnchor()),
+        titleLabel->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        titleLabel->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        titleLabel->bottomAnchor().constraintEqualTo(selectedBorderView->topAnchor()),
+    });
 }
 
 void ShirtLogoEditorChoiceButton::awakeFromNib() {

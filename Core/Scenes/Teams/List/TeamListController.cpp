@@ -103,8 +103,15 @@ void TeamListController::viewDidLoad() {
     viewModel->referenceController = std::static_pointer_cast<ui::ViewController>(shared_from_this());
     if (auto search = searchBar.lock()) search->layer().cornerRadius = 10;
     if (auto segments = segmentedControl.lock()) {
-        auto tint = assetColor("azul");
-        segments->selectedSegmentTintColor = tint;
+        ui::TextAttributes normal;
+        normal.font = latoFont(LatoFace::medium, 13);
+        normal.foregroundColor = ui::Color::black();
+        segments->setTitleTextAttributes(normal, ui::controlStateNormal);
+        ui::TextAttributes selected;
+        selected.font = latoFont(LatoFace::semiBold, 14);
+        selected.foregroundColor = ui::Color::white();
+        segments->setTitleTextAttributes(selected, ui::controlStateSelected);
+        segments->selectedSegmentTintColor = assetColor("azul");
     }
 }
 

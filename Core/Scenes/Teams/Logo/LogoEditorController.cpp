@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCollectionLayout.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorLayout.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
 #include "Core/View/Components/AttributedTextBuilders.hpp"
@@ -21,28 +22,13 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ProgressView.hpp"
-#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
 namespace {
 using LogoDataSource = ui::CollectionViewSectionedReloadDataSource<ShirtLogoEditorSection>;
 
-std::shared_ptr<BottomTextButton> logoEditorTab(const std::string& identifier, const std::string& text, double x) {
-    auto button = std::make_shared<BottomTextButton>(ui::Rect{x, 780, 97.5, 56});
-    button->accessibilityIdentifier = identifier;
-    button->setText(text);
-    return button;
-}
-
-std::shared_ptr<ShirtLogoEditorChoiceButton> logoEditorSlot(const std::string& identifier, int tag, double x) {
-    auto button = std::make_shared<ShirtLogoEditorChoiceButton>(ui::Rect{x, 0, 130, 44});
-    button->accessibilityIdentifier = identifier;
-    button->title = "Colore " + std::to_string(tag);
-    button->titleLabel->setText(button->title);
-    button->tag = tag;
-    return button;
-}
 } // namespace
 
 LogoEditorController::LogoEditorController(std::shared_ptr<LogoEditorViewModel> model)
@@ -71,36 +57,29 @@ std::optional<std::string> LogoEditorController::screenName() const {
 
 void LogoEditorController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
-    const double width = root->bounds().width(), height = root->bounds().height();
+    auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = "LogoEditor.screen";
     root->setBackgroundColor(ui::Color::white());
-    auto frame = std::make_shared<RoundedView>(ui::Rect{95, 100, 200, 200});
+    // The rounded frame keeps its square, the drawing inset in it.
+    auto frame = std::make_shared<RoundedView>();
     auto preview = std::make_shared<ui::ImageView>();
-    preview->setFrame({10, 10, 180, 180});
     preview->accessibilityIdentifier = name + ".drawImage";
-    frame->addSubview(preview);
-    auto progress = std::make_shared<ui::ProgressView>(ui::Rect{16, 310, width - 32, 4});
-    progress->autoresizingMask = ui::flexibleWidth;
+    preview->contentMode = ui::ContentMode::scaleAspectFit;
+    addPinnedSubview(*frame, preview, {10, 10, 10, 10});
+    auto progress = std::make_shared<ui::ProgressView>();
     progress->accessibilityIdentifier = name + ".progress";
-    auto slots = std::make_shared<ui::View>(ui::Rect{0, 320, width, 44});
-    slots->autoresizingMask = ui::flexibleWidth;
-    slots->accessibilityIdentifier = name + ".colorsView";
-    auto first = logoEditorSlot(name + ".firstColor", 1, 0);
-    auto second = logoEditorSlot(name + ".secondColor", 2, 130);
-    auto third = logoEditorSlot(name + ".thirdColor", 3, 260);
-    for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)}) slots->addSubview(v);
+    auto first = makeShirtLogoEditorChoice(name + ".firstColor", "Colore 1", 1);
+    auto second = makeShirtLogoEditorChoice(name + ".secondColor", "Colore 2", 2);
+    auto third = makeShirtLogoEditorChoice(name + ".thirdColor", "Colore 3", 3);
+    auto slots = makeShirtLogoEditorBar(name + ".colorsView", {first, second, third});
     auto layout = std::make_shared<ShirtLogoEditorCollectionLayout>();
-    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 370, width, height - 444}, layout);
-    collection->autoresizingMask = ui::flexibleSize;
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collection->accessibilityIdentifier = name + ".collection";
-    auto shape = logoEditorTab("LogoEditorController.shapeTab", localizedString("logo_editor.tab_shape"), 0);
-    auto pattern = logoEditorTab("LogoEditorController.patternTab", localizedString("logo_editor.tab_pattern"), 97.5);
-    auto symbol = logoEditorTab("LogoEditorController.symbolTab", localizedString("logo_editor.tab_symbol"), 195);
-    auto colours = logoEditorTab("LogoEditorController.colorsTab", localizedString("logo_editor.tab_colors"), 292.5);
-    for (ui::ViewPtr v : {ui::ViewPtr(frame), ui::ViewPtr(progress), ui::ViewPtr(slots), ui::ViewPtr(collection),
-                          ui::ViewPtr(shape), ui::ViewPtr(pattern), ui::ViewPtr(symbol), ui::ViewPtr(colours)})
-        root->addSubview(v);
+    auto shape = makeShirtLogoEditorTab(name + ".shapeTab", localizedString("logo_editor.tab_shape"));
+    auto pattern = makeShirtLogoEditorTab(name + ".patternTab", localizedString("logo_editor.tab_pattern"));
+    auto symbol = makeShirtLogoEditorTab(name + ".symbolTab", localizedString("logo_editor.tab_symbol"));
+    auto colours = makeShirtLogoEditorTab(name + ".colorsTab", localizedString("logo_editor.tab_colors"));
+    layOutShirtLogoEditor(*root, {frame, {slots}, progress, collection, {}, {shape, pattern, symbol, colours}});
     drawContainer = frame;
     drawImageView = preview;
     collectionView = collection;
@@ -141,6 +120,10 @@ void LogoEditorController::viewDidLoad() {
                                                      [weak](ui::BarButtonItem&) {
                                                          if (auto self = weak.lock()) self->resetButtonPressed();
                                                      });
+    done->accessibilityIdentifier = std::string(typeName) + ".done";
+    done->title = "Salva";
+    reset->accessibilityIdentifier = std::string(typeName) + ".reset";
+    reset->title = "Ripristina";
     setNavigationTitle(*this, localizedString("logo_editor_header"), "", std::nullopt,
                        std::vector<ui::BarButtonItemPtr>{done, reset});
     if (auto preview = drawImageView.lock()) applyShadow(*preview, ui::Color::black(), 5, 0.16, {0, 0});
@@ -231,7 +214,7 @@ void LogoEditorController::confirm(const std::string& text, bool save) {
     present(popup, true);
 }
 
-void LogoEditorController::resetButtonPressed() { confirm(localizedString("logo_editor_reset"), false); }
+void LogoEditorController::resetButtonPressed() { confirm("Ripristina", false); }
 void LogoEditorController::doneButtonPressed() { confirm(viewModel->doneDescription(), true); }
 
 } // namespace drovo

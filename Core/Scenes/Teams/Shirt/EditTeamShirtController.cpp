@@ -3,12 +3,14 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCollectionLayout.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorLayout.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
 #include "Core/View/Components/AttributedTextBuilders.hpp"
 #include "Core/View/Components/BottomTextButton.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -24,7 +26,8 @@
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 
@@ -50,22 +53,6 @@ std::shared_ptr<ShirtDataSource> editShirtDataSource() {
         });
 }
 
-std::shared_ptr<BottomTextButton> editShirtTab(const std::string& identifier, const std::string& text, double x) {
-    auto button = std::make_shared<BottomTextButton>(ui::Rect{x, 780, 97.5, 56});
-    button->accessibilityIdentifier = identifier;
-    button->setText(text);
-    return button;
-}
-
-std::shared_ptr<ShirtLogoEditorChoiceButton> editShirtChoice(const std::string& identifier, const std::string& title,
-                                                             int tag, ui::Rect frame) {
-    auto button = std::make_shared<ShirtLogoEditorChoiceButton>(frame);
-    button->accessibilityIdentifier = identifier;
-    button->title = title;
-    button->titleLabel->setText(title);
-    button->tag = tag;
-    return button;
-}
 } // namespace
 
 EditTeamShirtController::EditTeamShirtController(std::shared_ptr<EditTeamShirtViewModel> viewModel)
@@ -75,53 +62,47 @@ EditTeamShirtController::~EditTeamShirtController() = default;
 
 void EditTeamShirtController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
-    const double width = root->bounds().width(), height = root->bounds().height();
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
+    // The preview keeps its square; the spinner turns over its middle.
     auto preview = std::make_shared<ui::ImageView>();
-    preview->setFrame({95, 100, 200, 200});
     preview->accessibilityIdentifier = name + ".drawImage";
+    preview->contentMode = ui::ContentMode::scaleAspectFit;
     auto spinner = std::make_shared<ui::ActivityIndicatorView>();
-    spinner->setFrame({180, 185, 30, 30});
     spinner->accessibilityIdentifier = name + ".activityIndicator";
+    preview->addSubview(spinner);
+    ui::LayoutConstraint::activate({spinner->centerXAnchor().constraintEqualTo(preview->centerXAnchor()),
+                                    spinner->centerYAnchor().constraintEqualTo(preview->centerYAnchor()),
+                                    spinner->widthAnchor().constraintEqualToConstant(30),
+                                    spinner->heightAnchor().constraintEqualToConstant(30)});
     auto layout = std::make_shared<ShirtLogoEditorCollectionLayout>();
-    // The picker down to the buy button, which keeps to the bottom.
-    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 370, width, height - 494}, layout);
-    collection->autoresizingMask = ui::flexibleSize;
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collection->accessibilityIdentifier = name + ".collection";
-    auto colours = std::make_shared<ui::View>(ui::Rect{0, 320, width, 44});
-    colours->autoresizingMask = ui::flexibleWidth;
-    colours->accessibilityIdentifier = name + ".colorsView";
-    auto first = editShirtChoice(name + ".firstColor", "Colore 1", 1, {0, 0, 130, 44});
-    auto second = editShirtChoice(name + ".secondColor", "Colore 2", 2, {130, 0, 130, 44});
-    auto third = editShirtChoice(name + ".thirdColor", "Colore 3", 3, {260, 0, 130, 44});
-    for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)}) colours->addSubview(v);
-    auto badges = std::make_shared<ui::View>(ui::Rect{0, 320, width, 44});
-    badges->autoresizingMask = ui::flexibleWidth;
-    badges->accessibilityIdentifier = name + ".badgeView";
-    auto patch = editShirtChoice(name + ".patch", "Patch", 1, {0, 0, 195, 44});
+    auto first = makeShirtLogoEditorChoice(name + ".firstColor", "Colore 1", 1);
+    auto second = makeShirtLogoEditorChoice(name + ".secondColor", "Colore 2", 2);
+    auto third = makeShirtLogoEditorChoice(name + ".thirdColor", "Colore 3", 3);
+    auto colours = makeShirtLogoEditorBar(name + ".colorsView", {first, second, third});
+    auto patch = makeShirtLogoEditorChoice(name + ".patch", "Patch", 1);
     // White: the badge section allows several selected choices.
     patch->setBackgroundColor(ui::Color::white());
-    auto other = editShirtChoice(name + ".other", "Altro", 2, {195, 0, 195, 44});
-    badges->addSubview(patch);
-    badges->addSubview(other);
-    auto sponsorAlert = std::make_shared<ui::Label>(ui::Rect{16, 320, width - 32, 44});
-    sponsorAlert->autoresizingMask = ui::flexibleWidth;
+    auto other = makeShirtLogoEditorChoice(name + ".other", "Altro", 2);
+    auto badges = makeShirtLogoEditorBar(name + ".badgeView", {patch, other});
+    auto sponsorAlert = std::make_shared<ui::Label>();
     sponsorAlert->accessibilityIdentifier = name + ".sponsorAlert";
     sponsorAlert->setText(localizedString("edit_shirt.sponsor_alert"));
+    sponsorAlert->font = latoFont(LatoFace::medium, 13);
+    sponsorAlert->textColor = ui::Color::hex(0x515766);
+    sponsorAlert->textAlignment = ui::TextAlignment::center;
     sponsorAlert->numberOfLines = 0;
-    auto buy = std::make_shared<ui::Button>(ui::Rect{16, height - 120, width - 32, 50});
-    buy->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
+    auto buy = std::make_shared<ui::Button>();
     buy->accessibilityIdentifier = name + ".buyShirt";
     buy->setImage(ui::Image::named("edit_shirt_buy_banner"), ui::controlStateNormal);
-    auto templateTab = editShirtTab("EditTeamShirtController.templateTab", localizedString("edit_shirt.tab_template"), 0);
-    auto sponsorTab = editShirtTab("EditTeamShirtController.sponsorTab", localizedString("edit_shirt.tab_sponsor"), 97.5);
-    auto badgeTab = editShirtTab("EditTeamShirtController.badgeTab", localizedString("edit_shirt.tab_badge"), 195);
-    auto coloursTab = editShirtTab("EditTeamShirtController.colorsTab", localizedString("edit_shirt.tab_colors"), 292.5);
-    for (ui::ViewPtr v : {ui::ViewPtr(preview), ui::ViewPtr(spinner), ui::ViewPtr(colours), ui::ViewPtr(badges),
-                          ui::ViewPtr(sponsorAlert), ui::ViewPtr(collection), ui::ViewPtr(buy), ui::ViewPtr(templateTab),
-                          ui::ViewPtr(sponsorTab), ui::ViewPtr(badgeTab), ui::ViewPtr(coloursTab)})
-        root->addSubview(v);
+    auto templateTab = makeShirtLogoEditorTab(name + ".templateTab", localizedString("edit_shirt.tab_template"));
+    auto sponsorTab = makeShirtLogoEditorTab(name + ".sponsorTab", localizedString("edit_shirt.tab_sponsor"));
+    auto badgeTab = makeShirtLogoEditorTab(name + ".badgeTab", localizedString("edit_shirt.tab_badge"));
+    auto coloursTab = makeShirtLogoEditorTab(name + ".colorsTab", localizedString("edit_shirt.tab_colors"));
+    layOutShirtLogoEditor(*root, {preview, {colours, badges, sponsorAlert}, nullptr, collection, {buy},
+                                  {templateTab, sponsorTab, badgeTab, coloursTab}});
     drawImageView = preview;
     activityIndicator = spinner;
     collectionView = collection;
@@ -174,11 +155,13 @@ void EditTeamShirtController::viewDidLoad() {
                                                          if (auto self = weak.lock()) self->resetButtonPressed();
                                                      });
     reset->accessibilityIdentifier = std::string(typeName) + ".reset";
+    reset->title = "Ripristina";
     auto done = std::make_shared<ui::BarButtonItem>(ui::Image::named("CheckBtn"), ui::BarButtonItem::Style::plain,
                                                     [weak](ui::BarButtonItem&) {
                                                         if (auto self = weak.lock()) self->doneButtonPressed();
                                                     });
     done->accessibilityIdentifier = std::string(typeName) + ".done";
+    done->title = "Salva";
     setNavigationTitle(*this, localizedString("edit_shirt_header"), "", std::nullopt,
                        std::vector<ui::BarButtonItemPtr>{done, reset});
     if (auto preview = drawImageView.lock()) applyShadow(*preview, ui::Color::black(), 5, 0.16, {0, 0});

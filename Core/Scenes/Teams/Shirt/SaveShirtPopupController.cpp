@@ -2,14 +2,17 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/View/Components/AzulButton.hpp"
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/Layer.hpp"
 
 namespace drovo {
 
@@ -32,27 +35,32 @@ SaveShirtPopupController::~SaveShirtPopupController() = default;
 
 void SaveShirtPopupController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
-    const double width = root->bounds().width();
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::grey(0, 0.5));
-    auto content = std::make_shared<ui::View>(ui::Rect{24, 250, width - 48, 320});
-    content->autoresizingMask = ui::flexibleWidth;
+    // The card keeps its size, centred on any screen.
+    auto content = std::make_shared<ui::View>(ui::Rect{0, 0, 342, 320});
+    content->accessibilityIdentifier = name + ".content";
     content->setBackgroundColor(ui::Color::white());
     content->layer().cornerRadius = 16;
     auto picture = std::make_shared<ui::ImageView>(ui::Image::named("edit_shirt_save_popup"));
     picture->setFrame({121, 24, 100, 100});
     auto description = std::make_shared<ui::Label>(ui::Rect{24, 140, 294, 80});
     description->accessibilityIdentifier = name + ".description";
+    description->font = latoFont(LatoFace::bold, 17);
+    description->textColor = ui::Color::hex(0x0B1A33);
+    description->textAlignment = ui::TextAlignment::center;
     description->numberOfLines = 0;
-    auto store = std::make_shared<ui::Button>(ui::Rect{24, 230, 294, 48});
+    // Without the gradient the shop button is the application's blue one.
+    auto store = std::make_shared<AzulButton>(ui::Rect{24, 240, 294, 48});
     store->accessibilityIdentifier = name + ".goToStore";
     store->layer().cornerRadius = 24;
     auto close = std::make_shared<ui::Button>(ui::Rect{302, 8, 32, 32});
     close->accessibilityIdentifier = name + ".close";
+    close->accessibilityLabel = "Chiudi";
     close->setImage(ui::Image::named("Chiudi"), ui::controlStateNormal);
     for (ui::ViewPtr v : {ui::ViewPtr(picture), ui::ViewPtr(description), ui::ViewPtr(store), ui::ViewPtr(close)})
         content->addSubview(v);
-    root->addSubview(content);
+    placeCentred(*root, content);
     goToStoreButton = store;
     descriptionLabel = description;
     image = picture;

@@ -128,7 +128,8 @@ ui::ImagePtr ShirtModel::image(const ui::ImagePtr& sponsorImage) const {
         drawNamed("shirt_patch_serieA");
         drawNamed("shirt_patch_puma");
         for (const auto& patch : patchs) drawNamed(patch);
-        drawNamed(other);
+        // No other element chosen: its bare prefix names no picture, so none is asked for.
+        if (!elements.other.empty()) drawNamed(other);
     });
 }
 

@@ -302,8 +302,8 @@ TEST_F(Buttons, OlderControlsKeepTheirFixedLooks) {
     AzulSegmentedControl segments({"Classica", "Velandra"});
     EXPECT_EQ(segments.selectedSegmentTintColor, assetColor("azul"));
     EXPECT_EQ(segments.tintColor(), assetColor("iceBlueTwo"));
-    EXPECT_EQ(segments.titleTextAttributes(ui::controlStateSelected).foregroundColor, ui::Color::white());
-    EXPECT_EQ(segments.titleTextAttributes(ui::controlStateNormal).font, ui::Font::named("Lato-SemiBold", 14));
+    EXPECT_EQ(segments.titleTextAttributes(ui::controlStateSelected)->foregroundColor, ui::Color::white());
+    EXPECT_EQ(segments.titleTextAttributes(ui::controlStateNormal)->font, ui::Font::named("Lato-SemiBold", 14));
 }
 
 TEST_F(Buttons, BottomTextButtonHighlightsAndCountsATouchEndingOutside) {

@@ -4,12 +4,13 @@
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterViewModel.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 
@@ -20,32 +21,36 @@ TeamRosterController::~TeamRosterController() = default;
 
 void TeamRosterController::loadView() {
     const std::string name = typeName;
-    // A page of the team's detail: made at the screen's size, its parts follow the page's.
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
-    const double width = root->bounds().width();
+    // A page of the team's detail: its table (or the empty state) fills the page.
+    auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
-    table->autoresizingMask = ui::flexibleSize;
+    auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 64;
-    header_ = std::make_shared<ui::View>(ui::Rect{0, 0, width, 30});
-    header_->autoresizingMask = ui::flexibleWidth;
+    header_ = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 30});
     header_->accessibilityIdentifier = name + ".columns";
     // Over the rows' three values, which keep to the trailing edge.
-    auto first = std::make_shared<ui::Label>(ui::Rect{width - 154, 5, 44, 20});
+    auto first = std::make_shared<ui::Label>();
     first->setText("Qt.");
-    auto second = std::make_shared<ui::Label>(ui::Rect{width - 106, 5, 44, 20});
+    auto second = std::make_shared<ui::Label>();
     second->setText("Val.");
-    auto third = std::make_shared<ui::Label>(ui::Rect{width - 58, 5, 44, 20});
+    auto third = std::make_shared<ui::Label>();
     third->setText("Pag.");
-    for (const auto& column : {first, second, third}) column->autoresizingMask = ui::flexibleLeftMargin;
-    for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)}) header_->addSubview(v);
-    auto empty = std::make_shared<EmptyTableView>(root->bounds());
-    empty->autoresizingMask = ui::flexibleSize;
+    std::vector<ui::LayoutConstraintPtr> columns;
+    double trailing = 14;
+    for (const auto& column : {third, second, first}) {
+        header_->addSubview(column);
+        columns.push_back(column->trailingAnchor().constraintEqualTo(header_->trailingAnchor(), -trailing));
+        columns.push_back(column->widthAnchor().constraintEqualToConstant(44));
+        columns.push_back(column->centerYAnchor().constraintEqualTo(header_->centerYAnchor()));
+        trailing += 48;
+    }
+    ui::LayoutConstraint::activate(columns);
+    auto empty = std::make_shared<EmptyTableView>();
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
-    root->addSubview(table);
-    root->addSubview(empty);
+    addPinnedSubview(*root, table);
+    addPinnedSubview(*root, empty);
     tableView = table;
     tableHeaderView = header_;
     secondColumnLabel = second;

@@ -23,6 +23,7 @@
 #include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "support/FixturesDir.hpp"
 #include "support/JsonValues.hpp"
@@ -158,6 +159,31 @@ TEST_F(CreateTeamTest, AFirstCoachSendsTheTeamAndHisNameWithoutState) {
     bool refreshed = false;
     for (const auto& r : server.requests()) refreshed = refreshed || r.path == "/v1_lega/update";
     EXPECT_TRUE(refreshed) << "the league is refreshed before the flow ends";
+}
+
+// As a person finds them: each field's own text field by its name, the
+// coach's field under its caption, "Procedi" by its title.
+TEST_F(CreateTeamTest, APersonTypesIntoTheNamedFieldsAndProceeds) {
+    storeOwnTeam(0);
+    auto screen = start();
+    ASSERT_TRUE(screen);
+    UIDriver ui(window);
+    EXPECT_EQ(ui.find<ui::Label>("CreateTeamController.coachFieldCaption")->text(), std::optional<std::string>("Il tuo nome da allenatore"));
+    ASSERT_TRUE(ui.type("CreateTeamController.teamName.field", "Aquile Nere"));
+    ASSERT_TRUE(ui.type("CreateTeamController.coachName.field", "Capitano"));
+    settle();
+    EXPECT_EQ(screen->userNameFormTextField.lock()->status(), CreateTeamFieldStatus::success);
+    auto button = screen->proceedButton.lock();
+    ASSERT_TRUE(button->backgroundColor()) << "a filled button, not a bare white title";
+    EXPECT_NE(button->currentTitleColor(), button->backgroundColor()) << "the title reads on its button";
+    answerCreation(success());
+    ASSERT_TRUE(ui.tap("Procedi"));
+    settle();
+    ASSERT_TRUE(finished());
+    ASSERT_EQ(creations().size(), 1u);
+    const auto body = json(creations()[0].body);
+    ASSERT_TRUE(body.find("allenatore") && body.find("allenatore")->asString());
+    EXPECT_EQ(*body.find("allenatore")->asString(), "Capitano");
 }
 
 TEST_F(CreateTeamTest, ASecondCoachGivesOnlyHisNameAndSendsTheStoredTeam) {

@@ -7,6 +7,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
+#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsViewModel.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
@@ -178,6 +179,10 @@ TEST_F(CreditsEditorTest, TheSearchSitsUnderTheBarAndTheColumnsHaveTitles) {
         EXPECT_GE(button->convertToWindow({0, 0}).x, 0) << name;
         EXPECT_LE(button->convertToWindow({button->bounds().width(), 0}).x, width) << name;
         EXPECT_TRUE(button->titleColor(ui::controlStateNormal).has_value()) << name;
+        // Its title fits: the title label is as wide as its text.
+        button->layoutIfNeeded();
+        auto title = button->titleLabel();
+        EXPECT_GE(title->frame().width() + 0.5, title->intrinsicContentSize().width) << name;
     }
 }
 
@@ -289,6 +294,17 @@ TEST_F(CreditsEditorTest, MinusTwentyForAllReplacesEveryAmountAndSign) {
     ASSERT_TRUE(std::dynamic_pointer_cast<BottomSheetController>(navigation->presentedViewController()));
     auto amount = driver().find<ui::TextField>("CreditsAddToAllController.amount");
     ASSERT_TRUE(amount);
+    // Minus, the amount and plus side by side inside the sheet; "Applica" a filled button under them.
+    window->layoutIfNeeded();
+    const auto minus = shownFrame(driver().find("CreditsAddToAllController.minus")), field = shownFrame(amount),
+               plus = shownFrame(driver().find("CreditsAddToAllController.plus"));
+    EXPECT_LE(minus.maxX(), field.minX());
+    EXPECT_LE(field.maxX(), plus.minX());
+    EXPECT_GT(field.width(), 48);
+    EXPECT_LE(plus.maxX(), window->bounds().width());
+    auto apply = driver().find<ui::Button>("CreditsAddToAllController.apply");
+    EXPECT_GE(shownFrame(apply).minY(), field.maxY());
+    EXPECT_TRUE(apply->backgroundColor().has_value()) << "a button, not a bare text";
     amount->type("20"); // the field's rule writes "20" itself
     EXPECT_EQ(amount->text(), "20");
     ASSERT_TRUE(driver().tap("CreditsAddToAllController.minus"));

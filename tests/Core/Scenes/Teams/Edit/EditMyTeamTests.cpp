@@ -9,6 +9,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
+#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
@@ -16,6 +17,8 @@
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "support/JsonValues.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -108,6 +111,43 @@ TEST_F(EditMyTeamTest, NoScreenWithoutATeam) {
     RealmManager::writeTransaction(handle, [&](odb::Database& db) { return db.remove(team); });
     EXPECT_TRUE(team->isInvalidated());
     EXPECT_FALSE(EditMyTeamViewModel::make(team)) << "a team deleted from the store";
+}
+
+// Each field under its caption and with a placeholder; the buttons filled,
+// not white on white; the form one column that a tablet shows wider than a
+// phone, centred, the pictures side by side under the fields.
+TEST_F(EditMyTeamTest, TheFormIsCaptionedAndFollowsTheScreensWidth) {
+    auto team = storeTeam();
+    atPhoneAndTabletSizes(*window, [&](ui::Size size) {
+        open(team);
+        window->layoutIfNeeded();
+        UIDriver ui(screen);
+        for (const char* field : {"teamName", "coachName", "secondCoach"}) {
+            const std::string name = std::string("EditMyTeamController.") + field;
+            auto text = ui.find<ui::TextField>(name);
+            EXPECT_TRUE(text->placeholder().has_value()) << field;
+            auto caption = ui.find<ui::Label>(name + "Caption");
+            ASSERT_TRUE(caption) << field;
+            EXPECT_FALSE(caption->text().value_or("").empty()) << field;
+            EXPECT_LE(shownFrame(caption).maxY(), shownFrame(text).minY()) << field << ": the caption is above its field";
+        }
+        for (const char* name : {"saveTeamName", "saveCoachName", "editLogo", "editShirt"}) {
+            auto b = button(std::string("EditMyTeamController.") + name);
+            ASSERT_TRUE(b->backgroundColor()) << name;
+            EXPECT_NE(b->backgroundColor(), std::optional<ui::Color>(ui::Color::white())) << name;
+        }
+        const auto field = shownFrame(ui.find("EditMyTeamController.teamName"));
+        const auto save = shownFrame(button("EditMyTeamController.saveTeamName"));
+        EXPECT_LE(field.maxX(), save.minX()) << "the save button beside its field";
+        const auto logo = shownFrame(ui.find("EditMyTeamController.logo")), shirt = shownFrame(ui.find("EditMyTeamController.shirt"));
+        EXPECT_LE(logo.maxX(), shirt.minX());
+        EXPECT_GE(logo.minY(), shownFrame(ui.find("EditMyTeamController.secondCoach")).maxY());
+        EXPECT_NEAR((field.minX() + save.maxX()) / 2, size.width / 2, 1) << "the column is centred";
+        if (size.width > 400) EXPECT_GT(save.maxX(), 400) << "a tablet does not keep a phone's frames";
+        navigation->popViewController(false);
+        screen.reset();
+        settle();
+    });
 }
 
 TEST_F(EditMyTeamTest, TheStoredNameKeepsSaveOffAndAnotherNameIsSavedToTheFile) {

@@ -3,6 +3,7 @@
 // empty state, live reloads and the tap that opens a team.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
@@ -10,6 +11,7 @@
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -80,6 +82,16 @@ TEST_F(TeamListTest, TheSearchBarShowsItsFieldAndPlaceholderAboveTheSegments) {
     EXPECT_GT(field->frame().width(), bar->frame().width() - 20);
     const auto segments = screen->segmentedControl.lock()->frame();
     EXPECT_NEAR(segments.minY() - bar->frame().maxY(), 8, 0.5) << "no empty band before the segments";
+    // The chosen segment's title is white on its blue, the other's black.
+    auto control = screen->segmentedControl.lock();
+    const auto selected = control->titleTextAttributes(ui::controlStateSelected);
+    ASSERT_TRUE(selected && selected->foregroundColor);
+    EXPECT_EQ(*selected->foregroundColor, ui::Color::white());
+    EXPECT_EQ(selected->font, latoFont(LatoFace::semiBold, 14));
+    const auto normal = control->titleTextAttributes(ui::controlStateNormal);
+    ASSERT_TRUE(normal && normal->foregroundColor);
+    EXPECT_EQ(*normal->foregroundColor, ui::Color::black());
+    EXPECT_EQ(control->selectedSegmentTintColor, assetColor("azul"));
 }
 
 TEST_F(TeamListTest, SearchMatchesTeamOrCoachLowerCasedWithoutAccentFolding) {

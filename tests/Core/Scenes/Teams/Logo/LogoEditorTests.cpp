@@ -5,6 +5,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
+#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCollectionLayout.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
@@ -17,12 +18,16 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ProgressView.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "support/JsonValues.hpp"
 #include "support/RawHttpServer.hpp"
 #include "Core/Scenes/Teams/Logo/EditLogoUpload.hpp"
 #include "Core/Scenes/Teams/Logo/LogoModel.hpp"
 
+#include <map>
 #include <regex>
 
 namespace drovo::test {
@@ -117,6 +122,37 @@ TEST_F(LogoEditorTest, TabsShowTheirChoicesWithTheCurrentValueMarked) {
     EXPECT_EQ(shown(true), (std::vector<std::string>{"FFFFFF"}));
     EXPECT_EQ(screen->viewModel->currentLogo(), (LogoModel{"FF0000", "00FF00", "FFFFFF", "07", "02", "41"}));
     EXPECT_EQ(screen->screenName(), std::optional<std::string>("edit_fantateam_logo"));
+}
+
+// At a phone's and at a tablet's size the four tabs lie along the bottom,
+// on screen and under the choices; the bar's save and reset items are named
+// as a person finds them, and the save item asks first.
+TEST_F(LogoEditorTest, TheTabsKeepToTheBottomAndTheBarItemsAreNamed) {
+    atPhoneAndTabletSizes(*window, [&](ui::Size size) {
+        open(start);
+        window->layoutIfNeeded();
+        UIDriver ui(screen);
+        const auto grid = shownFrame(collection());
+        EXPECT_GE(grid.minY(), shownFrame(ui.find("LogoEditorController.drawImage")).maxY());
+        for (const char* tab : {"shapeTab", "patternTab", "symbolTab", "colorsTab"}) {
+            const auto frame = shownFrame(ui.find(std::string("LogoEditorController.") + tab));
+            EXPECT_GE(frame.minY(), grid.maxY()) << tab << " lies under the choices";
+            EXPECT_LE(frame.maxY(), size.height) << tab << " is on screen";
+            EXPECT_NEAR(frame.width(), size.width / 4, 1) << tab;
+        }
+        std::map<std::string, std::string> items;
+        for (const auto& item : screen->navigationItem().rightBarButtonItems)
+            items[item->accessibilityIdentifier] = item->title.value_or("");
+        EXPECT_EQ(items, (std::map<std::string, std::string>{{"LogoEditorController.done", "Salva"},
+                                                           {"LogoEditorController.reset", "Ripristina"}}));
+        navigation->popViewController(false);
+        screen.reset();
+        settle();
+    });
+    open(start);
+    ASSERT_TRUE(UIDriver(window).tap("LogoEditorController.done"));
+    settle();
+    EXPECT_TRUE(UIDriver(window).find("ConfirmPopup.accept")) << "the save asks first";
 }
 
 TEST_F(LogoEditorTest, ResetAsksThenRestoresTheStartWithAtMostTwoDrawings) {

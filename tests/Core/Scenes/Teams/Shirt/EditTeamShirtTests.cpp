@@ -9,6 +9,7 @@
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RLM_SponsorRisorsa.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
+#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCollectionLayout.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
@@ -18,6 +19,7 @@
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "support/JsonValues.hpp"
 
 namespace drovo::test {
@@ -147,6 +149,43 @@ TEST_F(EditTeamShirtTest, OpensOnTheTemplatesWithTheTeamsChoicesMarked) {
     ASSERT_TRUE(collection()->tapItem(ui::IndexPath::forItem(25, 0))); // ED1C23
     settle();
     EXPECT_EQ(selectedIds(), (std::set<std::string>{"ED1C23"}));
+}
+
+// At a phone's and at a tablet's size the four tabs lie along the bottom, on
+// screen, under the choices; the bars and the choices keep under the preview,
+// and every colour of the palette can be scrolled into the grid's view.
+TEST_F(EditTeamShirtTest, TheTabsKeepToTheBottomUnderTheChoicesAtBothSizes) {
+    storeSponsor(12, {"acme", "beta"});
+    atPhoneAndTabletSizes(*window, [&](ui::Size size) {
+        open(storeTeam(12));
+        UIDriver ui(screen);
+        ASSERT_TRUE(ui.tap("EditTeamShirtController.colorsTab"));
+        settle();
+        window->layoutIfNeeded();
+        const auto grid = shownFrame(collection());
+        const auto preview = shownFrame(ui.find("EditTeamShirtController.drawImage"));
+        EXPECT_GT(preview.width(), 100);
+        EXPECT_NEAR(preview.midX(), size.width / 2, 1) << "the preview is centred";
+        EXPECT_GE(shownFrame(ui.find("EditTeamShirtController.colorsView")).minY(), preview.maxY());
+        EXPECT_GE(grid.minY(), shownFrame(ui.find("EditTeamShirtController.colorsView")).maxY());
+        EXPECT_NEAR(grid.width(), size.width, 1);
+        double left = 0;
+        for (const char* tab : {"templateTab", "sponsorTab", "badgeTab", "colorsTab"}) {
+            const auto frame = shownFrame(ui.find(std::string("EditTeamShirtController.") + tab));
+            EXPECT_GE(frame.minY(), grid.maxY()) << tab << " lies under the choices";
+            EXPECT_LE(frame.maxY(), size.height) << tab << " is on screen";
+            EXPECT_GE(frame.height(), 44) << tab;
+            EXPECT_NEAR(frame.width(), size.width / 4, 1) << tab;
+            EXPECT_GE(frame.minX(), left - 1) << tab;
+            left = frame.maxX();
+        }
+        auto last = collection()->layoutAttributesForItem(ui::IndexPath::forItem(48, 0));
+        ASSERT_TRUE(last);
+        EXPECT_LE(last->frame.maxY(), collection()->contentSize().height) << "the palette's last row can be scrolled to";
+        navigation->popViewController(false);
+        screen.reset();
+        settle();
+    });
 }
 
 TEST_F(EditTeamShirtTest, PatchesAreSeveralAndTheOtherBadgeOne) {

@@ -1,0 +1,35 @@
+#include "Core/Scenes/Teams/FormColumn.hpp"
+
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/ScrollView.hpp"
+
+namespace drovo {
+
+void placeFormColumn(ui::View& root, const std::shared_ptr<ui::ScrollView>& scroll, const std::shared_ptr<ui::View>& form,
+                     double top) {
+    // The scrolled content is as wide as the scroll view; the column keeps within it.
+    auto content = std::make_shared<ui::View>();
+    root.addSubview(scroll);
+    scroll->addSubview(content);
+    content->addSubview(form);
+    auto widest = form->widthAnchor().constraintEqualTo(content->widthAnchor(), -48);
+    widest->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        scroll->topAnchor().constraintEqualTo(root.safeAreaTopAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+        scroll->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
+        content->topAnchor().constraintEqualTo(scroll->contentLayoutGuide().topAnchor()),
+        content->leadingAnchor().constraintEqualTo(scroll->contentLayoutGuide().leadingAnchor()),
+        content->trailingAnchor().constraintEqualTo(scroll->contentLayoutGuide().trailingAnchor()),
+        content->bottomAnchor().constraintEqualTo(scroll->contentLayoutGuide().bottomAnchor()),
+        content->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide().widthAnchor()),
+        form->topAnchor().constraintEqualTo(content->topAnchor(), top),
+        form->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -24),
+        form->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+        form->widthAnchor().constraintLessThanOrEqualToConstant(formColumnWidest),
+        widest,
+    });
+}
+
+} // namespace drovo
