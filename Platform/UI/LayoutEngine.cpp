@@ -413,9 +413,13 @@ struct LayoutEngineState {
 
     // Adds the constraint's row; a refusal is logged once: always for input
     // that is no number, for a contradiction only when it was required.
-    void addEntry(Entry& e, LayoutConstraint& c) {
+    Solver::AddResult tryEntry(Entry& e) {
         auto result = addRow(Expr{e.expression.terms, e.expression.constant - e.constant}, e.relation, e.priority, &e.id);
         e.added = result == Solver::AddResult::added;
+        return result;
+    }
+    void addEntry(Entry& e, LayoutConstraint& c) {
+        auto result = tryEntry(e);
         if (result == Solver::AddResult::invalid) logOnce(c, Refusal::invalid);
         else if (result == Solver::AddResult::unsatisfiable && e.priority >= Solver::required) logOnce(c, Refusal::unsatisfiable);
     }
@@ -632,7 +636,13 @@ struct LayoutEngineState {
             if (e.added) solver.removeConstraint(e.id);
             e.constant = c->constant();
             e.priority = c->priority;
-            addEntry(e, *c);
+            // Constants changed together can contradict each other only on
+            // the way (a floor raised above its ceiling before the ceiling
+            // moves): a required row that does not go back in makes the
+            // whole solve again, which adds every row at its new constant.
+            const auto result = tryEntry(e);
+            if (result == Solver::AddResult::invalid) logOnce(*c, Refusal::invalid);
+            else if (result == Solver::AddResult::unsatisfiable && e.priority >= Solver::required) return false;
         }
         if (measure || intrinsicSeen != root->layoutIntrinsicStamp_) {
             intrinsicSeen = root->layoutIntrinsicStamp_;

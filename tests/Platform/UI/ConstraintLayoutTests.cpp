@@ -812,4 +812,29 @@ TEST_F(Constraints, AConstantThatIsNoNumberIsLoggedAsSuch) {
     EXPECT_EQ(v->frame().width(), 40);
 }
 
+// A floor and a ceiling moved together past each other's old value: the
+// contradiction on the way must not leave either out.
+TEST_F(Constraints, BoundsMovedTogetherBothHoldAfterThePass) {
+    auto v = plain();
+    v->accessibilityIdentifier = "bar";
+    root->addSubview(v);
+    auto floor = v->heightAnchor().constraintGreaterThanOrEqualToConstant(40);
+    auto ceiling = v->heightAnchor().constraintLessThanOrEqualToConstant(60);
+    ui::LayoutConstraint::activate({v->topAnchor().constraintEqualTo(root->topAnchor()),
+                                    v->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    v->widthAnchor().constraintEqualToConstant(100), floor, ceiling});
+    window->layoutIfNeeded();
+    EXPECT_GE(v->frame().height(), 40);
+    floor->setConstant(90);
+    ceiling->setConstant(90);
+    window->layoutIfNeeded();
+    EXPECT_EQ(v->frame().height(), 90);
+    floor->setConstant(20);
+    ceiling->setConstant(30);
+    window->layoutIfNeeded();
+    EXPECT_GE(v->frame().height(), 20);
+    EXPECT_LE(v->frame().height(), 30);
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 } // namespace constraint_layout_tests
