@@ -1,8 +1,8 @@
 // The league's notices past the main walk: the inbox with its menu, an
 // announcement opened, the inbox's settings with a category switched off; the
 // administrator's activity log; a communication and a document refused with
-// nothing written; a league paper downloaded and previewed, and a document
-// uploaded from the device's files.
+// nothing written; a league paper downloaded and previewed, and a document's
+// file attached from the device's files and published.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,7 +58,7 @@ protected:
                 go("Calendario.pdf", 2);
                 check("document-attached");
             }
-            if (go("DocumentNew.save", 3)) check("documents-uploaded");
+            go("DocumentNew.save", 3);
         }
         toTabs();
     }

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/BodySmall.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -25,9 +26,14 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
     optionTextField->textColor = ui::Color::black();
     optionTextField->textAlignment = ui::TextAlignment::center;
     optionTextField->setPlaceholder(localizedString("chat_report_user.report_category_placeholder.title"));
-    optionTextField->layer().borderWidth = 1;
-    optionTextField->layer().borderColor = ui::Color::grey(2.0 / 3.0);
-    optionTextField->layer().cornerRadius = 9;
+    // The field's border is drawn by a frame behind it that fills the view:
+    // the caption, drawn over the frame, interrupts it, and the text (the
+    // field) keeps below the caption.
+    auto border = std::make_shared<ui::View>();
+    border->setUserInteractionEnabled(false);
+    border->layer().borderWidth = 1;
+    border->layer().borderColor = ui::Color::grey(2.0 / 3.0);
+    border->layer().cornerRadius = 9;
     optionTextField->accessibilityIdentifier = "ChatReportUser.category";
     titleLabel = std::make_shared<BodySmall>();
     titleLabel->setText(localizedString("chat_report_user.report_category.title"));
@@ -39,16 +45,17 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
     arrowButton = std::make_shared<ui::Button>();
     arrowButton->setImage(chatReportArrow(false));
     arrowButton->accessibilityIdentifier = "ChatReportUser.categoryArrow";
+    addFullSizeSubview(*this, border);
     addSubview(optionTextField);
     addSubview(titleLabel);
     addSubview(textFieldOverlayView);
     addSubview(arrowButton);
-    // The field and its overlay fill the view; the caption sits on the top
-    // border, 5 in from the leading edge, as wide as its text; the arrow keeps
-    // to the trailing end.
+    // The overlay fills the view, the field all of it below the caption; the
+    // caption sits on the top border, 5 in from the leading edge, as wide as
+    // its text; the arrow keeps to the trailing end.
     ui::LayoutConstraint::activate({
         heightAnchor().constraintGreaterThanOrEqualToConstant(60),
-        optionTextField->topAnchor().constraintEqualTo(topAnchor()),
+        optionTextField->topAnchor().constraintEqualTo(titleLabel->bottomAnchor()),
         optionTextField->bottomAnchor().constraintEqualTo(bottomAnchor()),
         optionTextField->leadingAnchor().constraintEqualTo(leadingAnchor()),
         optionTextField->trailingAnchor().constraintEqualTo(trailingAnchor()),
@@ -56,8 +63,8 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
         textFieldOverlayView->bottomAnchor().constraintEqualTo(bottomAnchor()),
         textFieldOverlayView->leadingAnchor().constraintEqualTo(leadingAnchor()),
         textFieldOverlayView->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        titleLabel->centerYAnchor().constraintEqualTo(optionTextField->topAnchor()),
-        titleLabel->leadingAnchor().constraintEqualTo(optionTextField->leadingAnchor(), 5),
+        titleLabel->centerYAnchor().constraintEqualTo(topAnchor()),
+        titleLabel->leadingAnchor().constraintEqualTo(leadingAnchor(), 5),
         arrowButton->widthAnchor().constraintEqualToConstant(20),
         arrowButton->heightAnchor().constraintEqualToConstant(20),
         arrowButton->centerYAnchor().constraintEqualTo(centerYAnchor()),

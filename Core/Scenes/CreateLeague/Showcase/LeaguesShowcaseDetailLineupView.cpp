@@ -4,7 +4,6 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailLineupViewModel.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -63,7 +62,15 @@ LeaguesShowcaseDetailLineupView::LeaguesShowcaseDetailLineupView(ui::Rect frame)
     accessibilityIdentifier = typeName;
     auto rows = std::make_shared<ui::StackView>();
     rows->axis = ui::StackView::Axis::vertical;
-    addFullSizeSubview(*this, rows);
+    // Pinned by constraints (the box is as tall as its shown rows): made here,
+    // in the box's own constructor, they name it and its subview.
+    addSubview(rows);
+    ui::LayoutConstraint::activate({
+        rows->topAnchor().constraintEqualTo(topAnchor()),
+        rows->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        rows->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        rows->bottomAnchor().constraintEqualTo(bottomAnchor()),
+    });
     goalKeeperLabel = leaguesShowcaseLineupRow(*rows, "goalKeeper", "leagues_showcase.goalkeepers", classicLabelViews);
     defenderLabel = leaguesShowcaseLineupRow(*rows, "defender", "leagues_showcase.defenders", classicLabelViews);
     midFielderLabel = leaguesShowcaseLineupRow(*rows, "midFielder", "leagues_showcase.midfielders", classicLabelViews);

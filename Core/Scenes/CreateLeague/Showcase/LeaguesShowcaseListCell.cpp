@@ -32,9 +32,12 @@ std::shared_ptr<RoundedView> leaguesShowcaseBadge(const std::string& identifier,
     return badge;
 }
 
-// A badge's ink on its translucent fill: the look's colour, darkened where it would not read.
+// A badge's ink on its translucent fill: the look's colour, darkened where it
+// would not read. The fill lies over the list's pale blue, not white: the
+// contrast asked leaves room for that.
+constexpr double leaguesShowcaseBadgeContrast = 4.5;
 void leaguesShowcaseInk(const std::weak_ptr<ui::Label>& weak, const ui::Color& ink, const ui::Color& fill) {
-    if (auto label = weak.lock()) label->textColor = readableShade(ink, fill);
+    if (auto label = weak.lock()) label->textColor = readableShade(ink, fill, leaguesShowcaseBadgeContrast);
 }
 
 } // namespace

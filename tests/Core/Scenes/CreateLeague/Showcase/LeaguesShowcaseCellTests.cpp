@@ -80,7 +80,7 @@ TEST_F(ShowcaseCellTest, TheRowShowsTheLeagueAndHidesTheSponsorship) {
     EXPECT_EQ(shown.text("LeaguesShowcaseListCell.marketType"), "Buste");
     EXPECT_EQ(shown.text("LeaguesShowcaseListCell.startingDay"), "Dalla 7\u00aa giornata");
     // The look's colour, darkened where it would not read on its tint.
-    EXPECT_EQ(cell->outlets.gameTypeLabel.lock()->textColor, readableShade(assetColor("azul"), assetColor("azul").withAlpha(0.2)));
+    EXPECT_EQ(cell->outlets.gameTypeLabel.lock()->textColor, readableShade(assetColor("azul"), assetColor("azul").withAlpha(0.2), 4.5));
     EXPECT_EQ(cell->outlets.gameTypeView.lock()->backgroundColor(), assetColor("azul").withAlpha(0.2));
     EXPECT_FALSE(cell->outlets.locationView.lock()->isHidden());
     EXPECT_TRUE(cell->sponsorshipImageView.lock()->isHidden());
@@ -92,7 +92,7 @@ TEST_F(ShowcaseCellTest, TheRowShowsTheLeagueAndHidesTheSponsorship) {
     UIDriver detail(std::static_pointer_cast<ui::View>(header));
     EXPECT_EQ(detail.text("LeaguesShowcaseDetailHeaderView.gameType"), "VELANDRA");
     const ui::Color velandraRed(242 / 255.0, 26 / 255.0, 60 / 255.0, 1);
-    EXPECT_EQ(header->outlets.gameTypeLabel.lock()->textColor, readableShade(velandraRed, velandraRed.withAlpha(0.2)));
+    EXPECT_EQ(header->outlets.gameTypeLabel.lock()->textColor, readableShade(velandraRed, velandraRed.withAlpha(0.2), 4.5));
     EXPECT_EQ(detail.text("LeaguesShowcaseDetailHeaderView.location"), "");
     EXPECT_FALSE(header->outlets.locationView.lock()->isHidden()) << "an empty city keeps its row";
 }
