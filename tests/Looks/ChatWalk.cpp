@@ -13,6 +13,7 @@ class ChatWalk : public ScreensWalk {
 protected:
     void oneToOne() {
         ASSERT_TRUE(go("MainTabBar.chat", 3)) << "no chat button on the tab bar";
+        check("chat-channels");
         ASSERT_TRUE(expect("ChatChannelsList.newChat", "CreateNewChatController", "chat-new", 3));
         // The first member listed: a channel of the two of them.
         const auto members = textsOf(run("dump"), "ChatCreateNewChatCell.title");
