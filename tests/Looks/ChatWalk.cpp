@@ -1,5 +1,5 @@
 // The chat past the league's channel: a one-to-one channel opened from the
-// new-chat list, its information with the mute, block and report cards, the
+// new-chat list with a long text typed, its information with the mute, block and report cards, the
 // report form with its refused short text, the attachment menu, the camera and
 // the photo library; and the chat profile with an empty nickname refused.
 #include <string>
@@ -13,6 +13,7 @@ class ChatWalk : public ScreensWalk {
 protected:
     void oneToOne() {
         ASSERT_TRUE(go("MainTabBar.chat", 3)) << "no chat button on the tab bar";
+        check("chat-channels");
         ASSERT_TRUE(expect("ChatChannelsList.newChat", "CreateNewChatController", "chat-new", 3));
         // The first member listed: a channel of the two of them.
         const auto members = textsOf(run("dump"), "ChatCreateNewChatCell.title");
@@ -22,6 +23,11 @@ protected:
         run("tap ChannelChat.send");
         run("wait 1");
         check("chat-one-to-one-sent");
+        // A long text grows the input bar up to its limit, then scrolls inside it.
+        run("type ChannelChat.text Se mi dai il tuo attaccante ti offro il mio centrocampista titolare, un portiere di riserva e "
+            "dieci crediti, ma solo se rispondi prima della chiusura del mercato di domenica sera.");
+        check("chat-one-to-one-long-text");
+        program().run("clear ChannelChat.text");
         attachments();
         ASSERT_TRUE(expect("ChannelChat.info", "ChatChannelDetailInfoController", "chat-one-to-one-info"));
         if (go("ChatChannelDetailInfoCard.mute.switch", 1)) check("chat-muted");

@@ -1,7 +1,10 @@
 // The league's notices past the main walk: the inbox with its menu, an
 // announcement opened, the inbox's settings with a category switched off; the
 // administrator's activity log; a communication and a document refused with
-// nothing written.
+// nothing written; a league paper downloaded and previewed, and a document's
+// file attached from the device's files and published.
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Looks/ScreensWalk.hpp"
@@ -37,6 +40,29 @@ protected:
         toTabs();
     }
 
+    // The demo's paper opened and previewed; a file of the device published
+    // and listed with the others.
+    void documents() {
+        const auto files = dataFolder() / "Files";
+        std::filesystem::create_directories(files);
+        std::ofstream(files / "Calendario.pdf", std::ios::binary) << "%PDF-1.4\n% Calendario delle coppe\n%%EOF\n";
+        if (!openFromMenu("Documenti")) return;
+        if (expect("Regolamento", "DocumentDetailsController", "document-details")) {
+            if (expect("DocumentDetails.download", "DocumentPreviewController", "document-preview", 3)) back();
+            back();
+        }
+        if (go("Documents.new", 2)) {
+            run("type DocumentNew.title Calendario");
+            run("type DocumentNew.text Le date delle coppe");
+            if (expect("DocumentNew.attach", "DocumentPickerViewController", "document-picker")) {
+                go("Calendario.pdf", 2);
+                check("document-attached");
+            }
+            go("DocumentNew.save", 3);
+        }
+        toTabs();
+    }
+
     // A notice board's new-item form saved empty: refused.
     void refusedEmpty(const std::string& entry, const std::string& newButton, const std::string& save) {
         if (!openFromMenu(entry)) return;
@@ -54,6 +80,7 @@ TEST_P(CommunicationsWalk, TheInboxActivityLogAndRefusedFormsLookAsExpected) {
     adminLog();
     refusedEmpty("Comunicazioni", "Communications.new", "CommunicationNew.save");
     refusedEmpty("Documenti", "Documents.new", "DocumentNew.save");
+    documents();
     compareOrWrite("communications", 7);
 }
 

@@ -11,7 +11,9 @@
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -46,17 +48,38 @@ dispatch::QueuePtr announcementsSettingsQueue() { return dispatch::Queue::global
 
 AnnouncementsCenterSettingsCell::AnnouncementsCenterSettingsCell()
     : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 10, 290, 20});
+    auto title = std::make_shared<ui::Label>();
     title->accessibilityIdentifier = "AnnouncementsCenterSettingsCell.title";
-    auto description = std::make_shared<ui::Label>(ui::Rect{16, 32, 290, 36});
+    title->font = ui::Font::boldSystem(16);
+    auto description = std::make_shared<ui::Label>();
     description->accessibilityIdentifier = "AnnouncementsCenterSettingsCell.description";
     description->numberOfLines = 0;
-    auto button = std::make_shared<ui::Button>(ui::Rect{318, 20, 56, 32});
+    description->font = ui::Font::system(14);
+    // The switch: off and on are its two pictures.
+    auto button = std::make_shared<ui::Button>();
     button->accessibilityIdentifier = "AnnouncementsCenterSettingsCell.switch";
+    button->setImage(ui::Image::named("announcements_switch_off"));
+    button->setImage(ui::Image::named("announcements_switch_on"), ui::controlStateSelected);
     button->addAction(ui::touchUpInside, [this](ui::Control&) { enableButtonTapped(); });
-    contentView()->addSubview(title);
-    contentView()->addSubview(description);
-    contentView()->addSubview(button);
+    auto content = contentView();
+    content->addSubview(title);
+    content->addSubview(description);
+    content->addSubview(button);
+    // The title over its description, both up to the switch at the row's end;
+    // the row is as tall as the texts.
+    ui::LayoutConstraint::activate({
+        title->topAnchor().constraintEqualTo(content->topAnchor(), 10),
+        title->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        title->trailingAnchor().constraintEqualTo(button->leadingAnchor(), -8),
+        description->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
+        description->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
+        description->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+        description->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -10),
+        button->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        button->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        button->widthAnchor().constraintEqualToConstant(56),
+        button->heightAnchor().constraintEqualToConstant(44),
+    });
     settingTitleLabel = title;
     settingDescriptionLabel = description;
     enableButton = button;

@@ -53,6 +53,8 @@ void CommunicationNewController::loadView() {
     auto author = communicationsFormLabel("CommunicationNew.author");
     auto titleTitle = communicationsFormLabel("CommunicationNew.titleHeader");
     auto title = std::make_shared<ui::TextField>();
+    // A bordered field: without its border the empty title would not show where to type.
+    title->borderStyle = ui::BorderStyle::roundedRect;
     title->accessibilityIdentifier = "CommunicationNew.title";
     title->heightAnchor().constraintEqualToConstant(40)->setActive(true);
     auto textTitle = communicationsFormLabel("CommunicationNew.textHeader");

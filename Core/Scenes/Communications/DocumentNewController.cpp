@@ -1,4 +1,6 @@
 #include "Core/Scenes/Communications/DocumentNewController.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Platform/UI/Image.hpp"
 
 #include <algorithm>
 #include <system_error>
@@ -86,6 +88,8 @@ void DocumentNewController::loadView() {
     attach->accessibilityIdentifier = "DocumentNew.attach";
     auto remove = std::make_shared<ui::Button>();
     remove->accessibilityIdentifier = "DocumentNew.removeAttachment";
+    // The red cross of a removal, as the rows' menus draw their deletion.
+    if (auto cross = ui::Image::named("ChiudiCircle")) remove->setImage(tinted(*cross, ui::Color(0.86, 0.15, 0.15)));
     // The attachment's row: its icon, the attach button, the remove button.
     auto attachment = std::make_shared<ui::View>();
     for (const auto& v : {std::shared_ptr<ui::View>(icon), std::shared_ptr<ui::View>(attach), std::shared_ptr<ui::View>(remove)})

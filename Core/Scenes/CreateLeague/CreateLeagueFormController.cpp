@@ -198,17 +198,24 @@ void CreateLeagueFormController::loadView() {
         content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
     });
 
-    auto caption = std::make_shared<ui::Label>();
-    caption->numberOfLines = 0;
-    caption->setText(localizedString("create_league.league_name"));
-    form->addArrangedSubview(caption);
-    form->setCustomSpacing(4, caption);
+    // Each control under its caption, 4 points apart.
+    auto captioned = [&form](const std::string& key, const std::shared_ptr<ui::View>& control) {
+        auto label = std::make_shared<ui::Label>();
+        label->numberOfLines = 0;
+        label->setText(localizedString(key));
+        form->addArrangedSubview(label);
+        form->setCustomSpacing(4, label);
+        form->addArrangedSubview(control);
+        return label;
+    };
     auto leagueName = makeCreateLeagueField("CreateLeague.leagueName", "create_league.league_name_placeholder");
-    form->addArrangedSubview(leagueName);
+    auto caption = captioned("create_league.league_name", leagueName);
     auto gameType = makeCreateLeaguePickList("CreateLeague.gameType");
     auto equalPlayers = makeCreateLeaguePickList("CreateLeague.equalPlayers");
     auto availability = makeCreateLeaguePickList("CreateLeague.playersAvailability");
-    for (const auto& list : {gameType, equalPlayers, availability}) form->addArrangedSubview(createLeagueEdgeToEdge(list, 44));
+    captioned("create_league.game_type", createLeagueEdgeToEdge(gameType, 44));
+    captioned("create_league.equal_players", createLeagueEdgeToEdge(equalPlayers, 44));
+    captioned("create_league.players_availability", createLeagueEdgeToEdge(availability, 44));
 
     auto roles = std::make_shared<ui::View>();
     roles->accessibilityIdentifier = "CreateLeague.roles";
@@ -250,11 +257,11 @@ void CreateLeagueFormController::loadView() {
         roleRow("CreateLeague.velandraMovement", "create_league.velandra_movement");
 
     auto credits = makeCreateLeagueField("CreateLeague.credits", "create_league.credits_placeholder");
-    form->addArrangedSubview(credits);
+    captioned("create_league.credits", credits);
     auto team = makeCreateLeagueField("CreateLeague.teamName", "create_league.team_name_placeholder");
-    form->addArrangedSubview(team);
+    captioned("create_league.team_name", team);
     auto coach = makeCreateLeagueField("CreateLeague.coachName", "create_league.coach_name_placeholder");
-    form->addArrangedSubview(coach);
+    captioned("create_league.coach_name", coach);
     for (const auto& field : {leagueName, credits, team, coach}) createLeagueFixedHeight(field, 44);
     auto proceed = std::make_shared<ui::Button>();
     proceed->accessibilityIdentifier = "CreateLeague.proceed";

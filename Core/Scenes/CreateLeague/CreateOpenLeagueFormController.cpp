@@ -182,6 +182,15 @@ void CreateOpenLeagueFormController::loadView() {
         content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
         content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
     });
+    // A caption over the next row, 4 points above it.
+    auto caption = [&form](const std::string& identifier, const std::string& key) {
+        auto label = makeOpenLeagueLabel(identifier);
+        label->numberOfLines = 0;
+        label->setText(localizedString(key));
+        form->addArrangedSubview(label);
+        form->setCustomSpacing(4, label);
+        return label;
+    };
     // A row of the form: its main control and, at its end, a smaller one.
     auto row = [&](const std::shared_ptr<ui::View>& main, const std::shared_ptr<ui::View>& side, double sideWidth, double height) {
         auto holder = std::make_shared<ui::View>();
@@ -208,6 +217,7 @@ void CreateOpenLeagueFormController::loadView() {
     auto locationTap = std::make_shared<ui::Button>();
     locationTap->accessibilityIdentifier = "CreateOpenLeague.locationButton";
     locationTap->setImage(openLeagueButtonImage("poi_icon", "chevron.right"));
+    caption("CreateOpenLeague.locationCaption", "create_open_league.location");
     row(location, locationTap, 50, 44);
 
     auto minAge = makeOpenLeagueLabel("CreateOpenLeague.minAge");
@@ -234,6 +244,7 @@ void CreateOpenLeagueFormController::loadView() {
         ages->heightAnchor().constraintEqualToConstant(32),
         ages->bottomAnchor().constraintEqualTo(agesBlock->bottomAnchor()),
     });
+    caption("CreateOpenLeague.agesCaption", "create_open_league.age_range");
     form->addArrangedSubview(agesBlock);
 
     auto players = std::make_shared<ui::Slider>();
@@ -242,10 +253,12 @@ void CreateOpenLeagueFormController::loadView() {
     players->maximumValue = 20;
     players->setValue(8);
     auto playersLabel = makeOpenLeagueLabel("CreateOpenLeague.players");
+    caption("CreateOpenLeague.playersCaption", "create_open_league.participants");
     row(players, playersLabel, 60, 32);
 
     auto market = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
     market->accessibilityIdentifier = "CreateOpenLeague.market";
+    caption("CreateOpenLeague.marketCaption", "create_open_league.market_type");
     form->addArrangedSubview(createLeagueEdgeToEdge(market, 44));
 
     auto date = std::make_shared<ui::TextField>();
@@ -253,6 +266,7 @@ void CreateOpenLeagueFormController::loadView() {
     auto dateTap = std::make_shared<ui::Button>();
     dateTap->accessibilityIdentifier = "CreateOpenLeague.dateButton";
     dateTap->setImage(openLeagueButtonImage("calendar.icon", "chevron.down"));
+    caption("CreateOpenLeague.dateCaption", "create_open_league.market_date");
     row(date, dateTap, 50, 44);
 
     auto grades = std::make_shared<ui::View>();
@@ -261,24 +275,17 @@ void CreateOpenLeagueFormController::loadView() {
     grades->addSubview(gradesList);
     ui::LayoutConstraint::activate({gradesList->topAnchor().constraintEqualTo(grades->topAnchor()),
                                     gradesList->bottomAnchor().constraintEqualTo(grades->bottomAnchor())});
+    caption("CreateOpenLeague.gradesCaption", "create_open_league.grades");
     form->addArrangedSubview(createLeagueEdgeToEdge(gradesList, 44, grades));
 
-    auto dayCaption = makeOpenLeagueLabel("CreateOpenLeague.startingDayCaption");
-    dayCaption->numberOfLines = 0;
-    dayCaption->setText(localizedString("create_open_league.starting_day"));
-    form->addArrangedSubview(dayCaption);
-    form->setCustomSpacing(4, dayCaption);
+    auto dayCaption = caption("CreateOpenLeague.startingDayCaption", "create_open_league.starting_day");
     auto day = std::make_shared<ui::Slider>();
     day->accessibilityIdentifier = "CreateOpenLeague.startingDaySlider";
     day->minimumValue = 1;
     auto dayLabel = makeOpenLeagueLabel("CreateOpenLeague.startingDay");
     row(day, dayLabel, 60, 32);
 
-    auto descriptionCaption = makeOpenLeagueLabel("CreateOpenLeague.descriptionCaption");
-    descriptionCaption->numberOfLines = 0;
-    descriptionCaption->setText(localizedString("create_open_league.description"));
-    form->addArrangedSubview(descriptionCaption);
-    form->setCustomSpacing(4, descriptionCaption);
+    auto descriptionCaption = caption("CreateOpenLeague.descriptionCaption", "create_open_league.description");
     auto description = std::make_shared<ui::TextView>();
     description->accessibilityIdentifier = "CreateOpenLeague.description";
     form->addArrangedSubview(description);

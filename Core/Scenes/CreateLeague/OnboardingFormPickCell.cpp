@@ -21,6 +21,9 @@ void OnboardingFormPickCell::setupView() {
     label = std::make_shared<ui::Label>();
     label->font = latoFont(LatoFace::bold, 16);
     label->textAlignment = ui::TextAlignment::center;
+    // A choice longer than its chip ("Mercato libero" among four on a phone)
+    // takes a second line rather than losing its end.
+    label->numberOfLines = 2;
     label->setUserInteractionEnabled(true);
     // Filling the cell by its frame until the cell is owned and can be named
     // by the label's constraints.

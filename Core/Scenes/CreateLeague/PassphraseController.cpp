@@ -21,6 +21,9 @@ namespace {
 
 // The screens' blue: the filled buttons' background and the save button's title.
 const ui::Color passphraseBlue(29 / 255.0, 66 / 255.0, 124 / 255.0);
+// The switch's ink: a navy dark enough that its title still reads when the
+// button is dimmed to half (while the switch cannot act).
+const ui::Color passphraseSwitchInk(10 / 255.0, 22 / 255.0, 45 / 255.0);
 
 std::shared_ptr<ui::Button> makePassphraseButton(const std::string& identifier, const std::string& title, bool filled) {
     auto button = std::make_shared<ui::Button>();
@@ -74,11 +77,22 @@ void PassphraseController::loadView() {
     root->addSubview(state);
     auto save = makePassphraseButton("Passphrase.set", localizedString("participants.passphrase_set"), false);
     root->addSubview(save);
+    // The buttons one under the other, each the screen's width: their titles
+    // read whole at the phone's size.
     auto stack = std::make_shared<ui::StackView>();
-    stack->spacing = 16;
+    stack->axis = ui::StackView::Axis::vertical;
+    stack->spacing = 12;
     stack->distribution = ui::StackView::Distribution::fillEqually;
     stack->accessibilityIdentifier = "Passphrase.buttons";
-    auto enable = makePassphraseButton("Passphrase.enable", localizedString("participants.passphrase_enable"), true);
+    // Selected while the passphrase is off: the switch then offers to turn it on.
+    auto enable = makePassphraseButton("Passphrase.enable", localizedString("participants.passphrase_disable"), false);
+    enable->setTitle(localizedString("participants.passphrase_enable"), ui::controlStateSelected);
+    enable->setTitleColor(passphraseSwitchInk);
+    enable->setTitleColor(passphraseSwitchInk, ui::controlStateSelected);
+    enable->setBackgroundColor(ui::Color::white());
+    enable->layer().borderWidth = 1;
+    enable->layer().borderColor = passphraseSwitchInk;
+    enable->layer().cornerRadius = 8;
     auto share = makePassphraseButton("Passphrase.share", localizedString("participants.passphrase_share"), true);
     stack->addArrangedSubview(enable);
     stack->addArrangedSubview(share);
@@ -102,7 +116,7 @@ void PassphraseController::loadView() {
         stack->topAnchor().constraintEqualTo(field->bottomAnchor(), 24),
         stack->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         stack->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-        stack->heightAnchor().constraintEqualToConstant(48),
+        stack->heightAnchor().constraintEqualToConstant(108),
     });
     textField = field;
     stateView = state;

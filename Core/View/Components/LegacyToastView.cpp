@@ -1,4 +1,5 @@
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 
 #include <cstdlib>
 #include <cstdio>
@@ -93,8 +94,11 @@ void LegacyToastView::applyLook() {
     container->setBackgroundColor(isError ? legacyToastRGB(225, 88, 77) : legacyToastRGB(61, 179, 158));
     container->layer().borderWidth = 1;
     container->layer().borderColor = isError ? legacyToastRGB(188, 78, 77) : legacyToastRGB(57, 161, 143);
+    // White where it reads on the band's colour, else near-black (the success green is too light for white).
+    const ui::Color ink = readableInk(isError ? legacyToastRGB(225, 88, 77) : legacyToastRGB(61, 179, 158));
+    descriptionLabel.lock()->textColor = ink;
     auto icon = ui::Image::named(isError ? "Info" : "Ok");
-    imageView.lock()->image = icon ? tinted(*icon, ui::Color::white()) : nullptr;
+    imageView.lock()->image = icon ? tinted(*icon, ink) : nullptr;
 }
 
 void LegacyToastView::layoutSubviews() {

@@ -3,12 +3,15 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Chat/Camera/ChatCameraViewModel.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -31,6 +34,10 @@ void ChatCameraController::loadView() {
     captureButton->layer().cornerRadius = 35;
     captureButton->setClipsToBounds(true);
     captureButton->accessibilityIdentifier = "ChatCamera.shutter";
+    // A white ring inside the red disc marks it as the shutter.
+    auto ring = std::make_shared<ui::ImageView>(ui::Image::named("camera_shutter_ring"));
+    ring->setUserInteractionEnabled(false);
+    addFullSizeSubview(*captureButton, ring);
     cancelButton = std::make_shared<ui::Button>();
     cancelButton->setTitle("X");
     cancelButton->setTintColor(ui::Color::white());
@@ -80,20 +87,24 @@ void ChatCameraController::setupUI() {
 
 void ChatCameraController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
-    setupConstraints();
     if (videoPreviewLayer) videoPreviewLayer->frame = view()->bounds();
 }
 
 void ChatCameraController::setupConstraints() {
-    const auto bounds = view()->bounds();
-    const auto insets = view()->safeAreaInsets();
+    auto root = view();
     // The shutter bottom centre, 50 above the view's bottom; the switch right and the library left of it; the close top left.
-    const ui::Rect shutter{bounds.size.width / 2 - 35, bounds.size.height - 50 - 70, 70, 70};
-    captureButton->setFrame(shutter);
-    const double middle = shutter.origin.y + 35;
-    switchCameraButton->setFrame({bounds.size.width - 20 - 30, middle - 15, 30, 30});
-    libraryButton->setFrame({20, middle - 15, 30, 30});
-    cancelButton->setFrame({20, insets.top + 20, 30, 30});
+    ui::LayoutConstraint::activate({
+        captureButton->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        captureButton->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -50),
+        captureButton->widthAnchor().constraintEqualToConstant(70),
+        captureButton->heightAnchor().constraintEqualToConstant(70),
+        cancelButton->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
+        cancelButton->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 20),
+        switchCameraButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),
+        switchCameraButton->centerYAnchor().constraintEqualTo(captureButton->centerYAnchor()),
+        libraryButton->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
+        libraryButton->centerYAnchor().constraintEqualTo(captureButton->centerYAnchor()),
+    });
 }
 
 void ChatCameraController::checkCameraPermission() {

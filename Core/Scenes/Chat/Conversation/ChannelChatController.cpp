@@ -30,6 +30,8 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
@@ -65,18 +67,6 @@ public:
 
 private:
     std::function<void(ui::ImagePtr)> picked_;
-};
-
-// The screen's root: a change of its size (the stack's, the window's, a
-// rotation) lays the conversation out again.
-class ChannelChatRootView : public ui::View {
-public:
-    using ui::View::View;
-    std::function<void()> onLayout;
-    void layoutSubviews() override {
-        ui::View::layoutSubviews();
-        if (onLayout) onLayout();
-    }
 };
 
 } // namespace
@@ -133,7 +123,7 @@ ChannelChatController::~ChannelChatController() {
 const std::vector<ChannelChatSectionType>& ChannelChatController::sections() const { return dataSource_->sectionModels(); }
 
 void ChannelChatController::loadView() {
-    auto root = std::make_shared<ChannelChatRootView>(ui::Rect{});
+    auto root = std::make_shared<ui::View>();
     customBackground = std::make_shared<ui::View>();
     customBackground->setBackgroundColor(ui::Color::white());
     customBackground->setClipsToBounds(true);
@@ -181,12 +171,8 @@ void ChannelChatController::viewDidLoad() {
     view()->addSubview(chatInputView);
     view()->addSubview(audioMessageComposerView);
     view()->addSubview(floatingButton);
-    layoutConversation();
+    setupLayout();
     std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
-    if (auto root = std::dynamic_pointer_cast<ChannelChatRootView>(view()))
-        root->onLayout = [weak] {
-            if (auto self = weak.lock()) self->layoutConversation();
-        };
     auto tap = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
         if (auto self = weak.lock()) self->tappedOnCollectionView();
     });
@@ -194,17 +180,51 @@ void ChannelChatController::viewDidLoad() {
     collectionView->addGestureRecognizer(tap);
 }
 
-void ChannelChatController::layoutConversation() {
-    const auto b = view()->bounds();
-    const double safeBottom = b.height() - view()->safeAreaInsets().bottom;
-    const double barHeight = chatInputView->preferredHeight();
-    const double barBottom = safeBottom + chatInputViewBottomConstraint;
-    chatInputView->setFrame({0, barBottom - barHeight, b.width(), barHeight});
-    customBackground->setFrame({0, 0, b.width(), barBottom});
-    collectionView->setFrame({0, 0, b.width(), std::max(0.0, barBottom - barHeight)});
-    floatingButton->setFrame({b.width() - 16 - 30, barBottom - barHeight - 16 - 30, 30, 30});
-    audioMessageComposerView->setFrame({0, barBottom + 5, b.width(), 216});
-    audioMessageComposerView->layoutIfNeeded();
+void ChannelChatController::setupLayout() {
+    auto root = view();
+    // The bar rests on the safe area's bottom; the input states move it by this constraint's constant.
+    chatInputViewBottomConstraint = chatInputView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor());
+    // The bar's height follows the text's content height within its bounds (see bindInputs).
+    chatInputViewHeightConstraints_ = {chatInputView->heightAnchor().constraintGreaterThanOrEqualToConstant(ChatInputView::minimumHeight),
+                                       chatInputView->heightAnchor().constraintLessThanOrEqualToConstant(ChatInputView::maximumHeight)};
+    chatInputViewHeightConstraint_ = chatInputView->heightAnchor().constraintEqualToConstant(ChatInputView::minimumHeight);
+    fitInputBarToText(chatInputView->messageTextView->contentSize().height);
+    ui::LayoutConstraint::activate({
+        chatInputViewBottomConstraint,
+        chatInputViewHeightConstraints_[0],
+        chatInputViewHeightConstraints_[1],
+        chatInputViewHeightConstraint_,
+        chatInputView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        chatInputView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        customBackground->topAnchor().constraintEqualTo(root->topAnchor()),
+        customBackground->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        customBackground->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        customBackground->bottomAnchor().constraintEqualTo(chatInputView->bottomAnchor()),
+        collectionView->topAnchor().constraintEqualTo(root->topAnchor()),
+        collectionView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        collectionView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        collectionView->bottomAnchor().constraintEqualTo(chatInputView->topAnchor()),
+        audioMessageComposerView->topAnchor().constraintEqualTo(chatInputView->bottomAnchor(), 5),
+        audioMessageComposerView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        audioMessageComposerView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        audioMessageComposerView->heightAnchor().constraintEqualToConstant(216),
+        floatingButton->widthAnchor().constraintEqualToConstant(30),
+        floatingButton->heightAnchor().constraintEqualToConstant(30),
+        floatingButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        floatingButton->bottomAnchor().constraintEqualTo(chatInputView->topAnchor(), -16),
+    });
+}
+
+bool ChannelChatController::fitInputBarToText(double textHeight) {
+    const double height = std::clamp(textHeight, ChatInputView::minimumHeight, ChatInputView::maximumHeight);
+    if (!chatInputViewHeightConstraint_ || chatInputViewHeightConstraint_->constant() == height) return false;
+    chatInputViewHeightConstraint_->setConstant(height);
+    return true;
+}
+
+void ChannelChatController::setInputBarOffset(double offset) {
+    chatInputViewBottomConstraint->setConstant(offset);
+    ui::View::animate(0.3, [this] { view()->layoutIfNeeded(); });
 }
 
 void ChannelChatController::viewWillAppear(bool animated) {
@@ -302,9 +322,8 @@ void ChannelChatController::bindInputs() {
         .subscribe([weak](const ui::Size& size) {
             auto self = weak.lock();
             if (!self) return;
-            self->chatInputView->setPreferredHeight(size.height);
-            self->layoutConversation();
-            self->chatInputView->layoutIfNeeded();
+            // Laying the bar out measures its text again: only a new height lays it out.
+            if (self->fitInputBarToText(size.height)) self->view()->layoutIfNeeded();
             self->scrollToBottom(true);
         })
         .disposed(disposeBag);
@@ -360,9 +379,6 @@ void ChannelChatController::setChatInputViewState(ChatInputViewState state) {
 
 void ChannelChatController::updateInputView(const ChatInputViewState& from, const ChatInputViewState& to) {
     using Kind = ChatInputViewState::Kind;
-    auto animate = [this] {
-        ui::View::animate(0.3, [this] { layoutConversation(); });
-    };
     auto hideComposer = [this] {
         if (audioMessageComposerView) audioMessageComposerView->setHidden(true);
     };
@@ -373,27 +389,23 @@ void ChannelChatController::updateInputView(const ChatInputViewState& from, cons
     switch (to.kind) {
     case Kind::writing:
         hideComposer();
-        chatInputViewBottomConstraint = 20 - to.keyboardHeight;
-        animate();
+        setInputBarOffset(20 - to.keyboardHeight);
         scrollToBottom(true);
         return;
     case Kind::idle:
         if (from.kind == Kind::writing) chatInputView->messageTextView->resignFirstResponder();
         hideComposer();
-        chatInputViewBottomConstraint = 0;
-        animate();
+        setInputBarOffset(0);
         return;
     case Kind::audioRec:
         if (from.kind == Kind::audioRec) {
             hideComposer();
-            chatInputViewBottomConstraint = 0;
-            animate();
+            setInputBarOffset(0);
             return;
         }
         view()->endEditing(true);
         audioMessageComposerView->setHidden(false);
-        chatInputViewBottomConstraint = -216;
-        animate();
+        setInputBarOffset(-216);
         return;
     case Kind::onlyRead:
         chatInputView->onlyReadLabelMessage->setHidden(false);

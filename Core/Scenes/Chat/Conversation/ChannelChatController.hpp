@@ -22,6 +22,7 @@
 #include "Platform/UI/CollectionViewLayout.hpp"
 
 namespace ui {
+class LayoutConstraint;
 class BarButtonItem;
 class Button;
 class AlertController;
@@ -102,13 +103,20 @@ public:
     std::shared_ptr<ChatInputView> chatInputView;
     // The voice composer's panel, under the input bar.
     std::shared_ptr<ui::View> audioMessageComposerView;
-    // The input bar's distance above the safe area's bottom, negated.
-    double chatInputViewBottomConstraint = 0;
+    // The input bar's bottom on the safe area's bottom; its constant moves the bar (0 at rest).
+    std::shared_ptr<ui::LayoutConstraint> chatInputViewBottomConstraint;
     std::optional<std::int64_t> lastId;
     std::shared_ptr<ViewModel> viewModel;
 
 private:
-    void layoutConversation();
+    void setupLayout();
+    // Moves the bar by the bottom constraint's constant, animated.
+    void setInputBarOffset(double offset);
+    // The bar takes the text's content height, kept within 40 to 90; true when that changed it.
+    bool fitInputBarToText(double textHeight);
+    // The bar's bounds (40 and 90) and its height between them.
+    std::vector<std::shared_ptr<ui::LayoutConstraint>> chatInputViewHeightConstraints_;
+    std::shared_ptr<ui::LayoutConstraint> chatInputViewHeightConstraint_;
     void applyNavigationBar(const ChatGroupProperties& properties);
     using DataSource = ui::CollectionViewSectionedReloadDataSource<ChannelChatSectionType>;
     std::shared_ptr<DataSource> dataSource_;

@@ -12,6 +12,8 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -41,6 +43,7 @@ void ChatFloatingPlaceholderTextView::setupPlaceholder() {
     placeholderLabel->setText(localizedString("chat_report_user.floating_placeholder.title"));
     // Light grey, dark enough to read on the white field.
     placeholderLabel->textColor = ui::Color(0.45, 0.45, 0.45);
+    // Placed by its frame inside the text: constraints to a scrolling view would size its content.
     placeholderLabel->setFrame({textContainerInset.left + 4, textContainerInset.top, 240, 20});
     addSubview(placeholderLabel);
     std::weak_ptr<ui::Label> weak = placeholderLabel;
@@ -85,7 +88,7 @@ void ChatFloatingPlaceholderTextView::measureContent() {
 ChatInputView::ChatInputView()
     : messageTextView(std::make_shared<ChatFloatingPlaceholderTextView>()), addButton(std::make_shared<ui::Button>()),
       microphoneButton(std::make_shared<ui::Button>()), sendButton(std::make_shared<ui::Button>()),
-      buttonStackView(std::make_shared<ui::View>()), onlyReadLabelMessage(std::make_shared<LabelSmall>()) {
+      buttonStackView(std::make_shared<ui::StackView>()), onlyReadLabelMessage(std::make_shared<LabelSmall>()) {
     messageTextView->font = ui::Font::system(16);
     messageTextView->layer().cornerRadius = 10;
     messageTextView->accessibilityIdentifier = "ChannelChat.text";
@@ -103,6 +106,9 @@ ChatInputView::ChatInputView()
     sendButton->setImage(ui::Image::named("ic-send"));
     sendButton->setClipsToBounds(true);
     sendButton->accessibilityIdentifier = "ChannelChat.send";
+    buttonStackView->axis = ui::StackView::Axis::horizontal;
+    buttonStackView->addArrangedSubview(microphoneButton);
+    buttonStackView->addArrangedSubview(sendButton);
     onlyReadLabelMessage->textAlignment = ui::TextAlignment::center;
     onlyReadLabelMessage->setText(localizedString("chat_channel_chat.chat_input_view.only_read_label.title"));
     onlyReadLabelMessage->setHidden(true);
@@ -115,27 +121,27 @@ void ChatInputView::setupLayout() {
     addSubview(onlyReadLabelMessage);
     addSubview(addButton);
     addSubview(messageTextView);
-    buttonStackView->addSubview(microphoneButton);
-    buttonStackView->addSubview(sendButton);
     addSubview(buttonStackView);
-}
-
-void ChatInputView::setPreferredHeight(double height) {
-    height_ = std::clamp(height, minimumHeight, maximumHeight);
-    setNeedsLayout();
-}
-
-void ChatInputView::layoutSubviews() {
-    ui::View::layoutSubviews();
-    const auto b = bounds();
-    onlyReadLabelMessage->setFrame({8, 8, std::max(0.0, b.width() - 16), std::max(0.0, b.height() - 8)});
-    const double textTop = 8, textHeight = std::max(0.0, b.height() - 8);
-    const double middle = textTop + textHeight / 2;
-    addButton->setFrame({5, middle - 10, 20, 20});
-    buttonStackView->setFrame({b.width() - 16 - 34, middle - 17, 34, 34});
-    microphoneButton->setFrame({0, 0, 34, 34});
-    sendButton->setFrame({0, 0, 34, 34});
-    messageTextView->setFrame({30, textTop, std::max(0.0, b.width() - 30 - 8 - 50), textHeight});
+    // The text fills the bar from 8 below its top to its bottom, between the
+    // add button and the right slot; both stay centred on it as it grows.
+    ui::LayoutConstraint::activate({
+        onlyReadLabelMessage->topAnchor().constraintEqualTo(topAnchor(), 8),
+        onlyReadLabelMessage->leadingAnchor().constraintEqualTo(leadingAnchor(), 8),
+        onlyReadLabelMessage->trailingAnchor().constraintEqualTo(trailingAnchor(), -8),
+        onlyReadLabelMessage->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        addButton->widthAnchor().constraintEqualToConstant(20),
+        addButton->heightAnchor().constraintEqualToConstant(20),
+        addButton->centerYAnchor().constraintEqualTo(messageTextView->centerYAnchor()),
+        addButton->leadingAnchor().constraintEqualTo(leadingAnchor(), 5),
+        messageTextView->topAnchor().constraintEqualTo(topAnchor(), 8),
+        messageTextView->leadingAnchor().constraintEqualTo(addButton->trailingAnchor(), 5),
+        messageTextView->trailingAnchor().constraintEqualTo(buttonStackView->leadingAnchor(), -8),
+        messageTextView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        buttonStackView->widthAnchor().constraintEqualToConstant(34),
+        buttonStackView->heightAnchor().constraintEqualToConstant(34),
+        buttonStackView->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
+        buttonStackView->centerYAnchor().constraintEqualTo(messageTextView->centerYAnchor()),
+    });
 }
 
 } // namespace drovo

@@ -15,6 +15,7 @@
 namespace ui {
 class Button;
 class Label;
+class StackView;
 }
 
 namespace drovo {
@@ -42,22 +43,16 @@ private:
 
 class CORE_EXPORT ChatInputView : public ui::View {
 public:
+    // The bar's height range: the screen gives it the text's content height within it.
     static constexpr double minimumHeight = 40, maximumHeight = 90;
     ChatInputView();
     virtual void setupLayout();
-    void layoutSubviews() override;
-    // The bar's height, kept within 40 to 90 points (the screen gives it the
-    // text's content height).
-    double preferredHeight() const { return height_; }
-    void setPreferredHeight(double height);
 
     std::shared_ptr<ChatFloatingPlaceholderTextView> messageTextView;
     std::shared_ptr<ui::Button> addButton, microphoneButton, sendButton;
-    std::shared_ptr<ui::View> buttonStackView;
+    // The 34-point slot at the right: the microphone, or the send button once there is text.
+    std::shared_ptr<ui::StackView> buttonStackView;
     std::shared_ptr<ui::Label> onlyReadLabelMessage;
-
-private:
-    double height_ = minimumHeight;
 };
 
 } // namespace drovo

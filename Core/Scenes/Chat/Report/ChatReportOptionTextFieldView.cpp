@@ -2,10 +2,12 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/BodySmall.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
@@ -20,33 +22,54 @@ std::shared_ptr<ui::Image> chatReportArrow(bool up) {
 } // namespace
 
 ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : ui::View(frame) {
-    const auto bounds = ui::Rect{0, 0, frame.size.width, std::max(frame.size.height, 60.0)};
-    optionTextField = std::make_shared<ChatNoMenuTextField>(bounds);
+    optionTextField = std::make_shared<ChatNoMenuTextField>();
     optionTextField->textColor = ui::Color::black();
     optionTextField->textAlignment = ui::TextAlignment::center;
     optionTextField->setPlaceholder(localizedString("chat_report_user.report_category_placeholder.title"));
-    optionTextField->layer().borderWidth = 1;
-    optionTextField->layer().borderColor = ui::Color::grey(2.0 / 3.0);
-    optionTextField->layer().cornerRadius = 9;
+    // The field's border is drawn by a frame behind it that fills the view:
+    // the caption, drawn over the frame, interrupts it, and the text (the
+    // field) keeps below the caption.
+    auto border = std::make_shared<ui::View>();
+    border->setUserInteractionEnabled(false);
+    border->layer().borderWidth = 1;
+    border->layer().borderColor = ui::Color::grey(2.0 / 3.0);
+    border->layer().cornerRadius = 9;
     optionTextField->accessibilityIdentifier = "ChatReportUser.category";
-    titleLabel = std::make_shared<BodySmall>(ui::Rect{5, -8, 150, 16});
+    titleLabel = std::make_shared<BodySmall>();
     titleLabel->setText(localizedString("chat_report_user.report_category.title"));
     titleLabel->setBackgroundColor(ui::Color::white());
-    textFieldOverlayView = std::make_shared<ui::View>(bounds);
+    titleLabel->accessibilityIdentifier = "ChatReportUser.categoryTitle";
+    textFieldOverlayView = std::make_shared<ui::View>();
     textFieldOverlayView->setBackgroundColor(ui::Color::clear());
     textFieldOverlayView->accessibilityIdentifier = "ChatReportUser.categoryOverlay";
-    arrowButton = std::make_shared<ui::Button>(ui::Rect{bounds.size.width - 15 - 20, bounds.size.height / 2 - 10, 20, 20});
+    arrowButton = std::make_shared<ui::Button>();
     arrowButton->setImage(chatReportArrow(false));
     arrowButton->accessibilityIdentifier = "ChatReportUser.categoryArrow";
+    addFullSizeSubview(*this, border);
     addSubview(optionTextField);
     addSubview(titleLabel);
     addSubview(textFieldOverlayView);
     addSubview(arrowButton);
-    // The field and its overlay fill the view, the arrow keeps to its trailing
-    // end, whatever width the screen gives the view.
-    optionTextField->autoresizingMask = ui::flexibleSize;
-    textFieldOverlayView->autoresizingMask = ui::flexibleSize;
-    arrowButton->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleTopMargin | ui::flexibleBottomMargin;
+    // The overlay fills the view, the field all of it below the caption; the
+    // caption sits on the top border, 5 in from the leading edge, as wide as
+    // its text; the arrow keeps to the trailing end.
+    ui::LayoutConstraint::activate({
+        heightAnchor().constraintGreaterThanOrEqualToConstant(60),
+        optionTextField->topAnchor().constraintEqualTo(titleLabel->bottomAnchor()),
+        optionTextField->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        optionTextField->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        optionTextField->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        textFieldOverlayView->topAnchor().constraintEqualTo(topAnchor()),
+        textFieldOverlayView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        textFieldOverlayView->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        textFieldOverlayView->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        titleLabel->centerYAnchor().constraintEqualTo(topAnchor()),
+        titleLabel->leadingAnchor().constraintEqualTo(leadingAnchor(), 5),
+        arrowButton->widthAnchor().constraintEqualToConstant(20),
+        arrowButton->heightAnchor().constraintEqualToConstant(20),
+        arrowButton->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        arrowButton->trailingAnchor().constraintEqualTo(trailingAnchor(), -15),
+    });
 
     auto field = optionTextField;
     std::weak_ptr<ChatNoMenuTextField> weakField = field;

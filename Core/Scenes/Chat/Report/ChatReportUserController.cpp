@@ -9,6 +9,7 @@
 #include "Core/View/Components/BodySmall.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -59,7 +60,8 @@ void ChatReportUserController::loadView() {
     necessaryTextCharactersLabel = std::make_shared<BodySmall>();
     necessaryTextCharactersLabel->textAlignment = ui::TextAlignment::center;
     necessaryTextCharactersLabel->numberOfLines = 0;
-    necessaryTextCharactersLabel->textColor = chatReportLightGrey();
+    // The hint's grey (and red) as dark as a text on the white screen needs to read.
+    necessaryTextCharactersLabel->textColor = readableShade(chatReportLightGrey());
     necessaryTextCharactersLabel->setText(localizedString("chat_report_user.necessarity_text_characters_label.title"));
     necessaryTextCharactersLabel->accessibilityIdentifier = "ChatReportUser.hint";
     sendButton = std::make_shared<ui::BarButtonItem>(localizedString("chat_report_user.send_button.title"), ui::BarButtonItem::Style::plain,
@@ -80,14 +82,15 @@ void ChatReportUserController::viewDidLoad() {
     stackView->addArrangedSubview(reportTextView);
     stackView->addArrangedSubview(necessaryTextCharactersLabel);
     view()->addSubview(stackView);
-    // 10 below the safe area's top, 20 in from the sides.
+    // 10 below the safe area's top, 20 in from the sides, at least 20 above its bottom.
     auto root = view();
     ui::LayoutConstraint::activate({
         stackView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 10),
+        stackView->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual),
         stackView->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
         stackView->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),
         chatReportTextFieldView->heightAnchor().constraintEqualToConstant(60),
-        reportTextView->heightAnchor().constraintEqualToConstant(150),
+        reportTextView->heightAnchor().constraintGreaterThanOrEqualToConstant(150),
         necessaryTextCharactersLabel->heightAnchor().constraintGreaterThanOrEqualToConstant(32),
     });
 }
@@ -95,7 +98,7 @@ void ChatReportUserController::viewDidLoad() {
 void ChatReportUserController::dismissKeyboard() { view()->endEditing(true); }
 
 void ChatReportUserController::paintHint(const ui::Color& colour) {
-    necessaryTextCharactersLabel->textColor = colour;
+    necessaryTextCharactersLabel->textColor = readableShade(colour);
     reportTextView->layer().borderColor = colour;
 }
 

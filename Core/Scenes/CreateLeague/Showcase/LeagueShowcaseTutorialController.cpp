@@ -1,11 +1,21 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeagueShowcaseTutorialController.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
+
+namespace {
+
+const ui::Color tutorialNavy(29 / 255.0, 66 / 255.0, 124 / 255.0);
+
+} // namespace
 
 LeagueShowcaseTutorialController::LeagueShowcaseTutorialController() : BaseViewController(ClassName(typeName)) {
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
@@ -16,39 +26,52 @@ void LeagueShowcaseTutorialController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = "LeagueShowcaseTutorial.screen";
     root->setBackgroundColor(ui::Color::grey(0, 0.6));
+    // A white card over the dimmed list: the list shows around it, never through the text.
+    auto card = std::make_shared<ui::View>();
+    card->accessibilityIdentifier = "LeagueShowcaseTutorial.card";
+    card->setBackgroundColor(ui::Color::white());
+    card->layer().cornerRadius = 16;
     auto title = std::make_shared<ui::Label>();
     title->numberOfLines = 0;
     title->textAlignment = ui::TextAlignment::center;
-    title->textColor = ui::Color::white();
+    title->font = latoFont(LatoFace::bold, 20);
+    title->textColor = tutorialNavy;
     title->accessibilityIdentifier = "LeagueShowcaseTutorial.title";
     title->setText(localizedString("leagues_showcase.tutorial_title"));
     auto text = std::make_shared<ui::Label>();
     text->textAlignment = ui::TextAlignment::center;
-    text->textColor = ui::Color::white();
+    text->textColor = ui::Color::black();
     text->accessibilityIdentifier = "LeagueShowcaseTutorial.text";
     text->numberOfLines = 0;
     text->setText(localizedString("leagues_showcase.tutorial_description"));
     auto confirm = std::make_shared<ui::Button>();
     confirm->accessibilityIdentifier = "LeagueShowcaseTutorial.confirm";
     confirm->setTitle(localizedString("leagues_showcase.tutorial_confirm"));
+    confirm->setTitleColor(ui::Color::white());
+    confirm->setBackgroundColor(tutorialNavy);
+    confirm->layer().cornerRadius = 8;
     std::weak_ptr<ui::ViewController> weak = shared_from_this();
     confirm->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
         if (auto screen = std::static_pointer_cast<LeagueShowcaseTutorialController>(weak.lock())) screen->confirmButtonPressed();
     });
-    root->addSubview(title);
-    root->addSubview(text);
-    root->addSubview(confirm);
-    // The title, the text and the button in a column across the dimmed screen.
+    auto column = std::make_shared<ui::StackView>();
+    column->axis = ui::StackView::Axis::vertical;
+    column->spacing = 12;
+    column->addArrangedSubview(title);
+    column->addArrangedSubview(text);
+    column->setCustomSpacing(24, text);
+    column->addArrangedSubview(confirm);
+    addPinnedSubview(*card, column, {24, 20, 20, 20});
+    root->addSubview(card);
+    // Centred, at most 420 wide, 24 in from the sides on a phone.
+    auto wide = card->widthAnchor().constraintEqualToConstant(420);
+    wide->priority = ui::LayoutPriority::defaultHigh;
     ui::LayoutConstraint::activate({
-        title->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 196),
-        title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 24),
-        title->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -24),
-        text->topAnchor().constraintEqualTo(title->bottomAnchor(), 8),
-        text->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
-        text->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
-        confirm->topAnchor().constraintEqualTo(text->bottomAnchor(), 20),
-        confirm->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
-        confirm->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
+        card->leadingAnchor().constraint(root->leadingAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
+        card->widthAnchor().constraintLessThanOrEqualToConstant(420),
+        wide,
         confirm->heightAnchor().constraintEqualToConstant(48),
     });
     setView(root);

@@ -6,7 +6,13 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -15,11 +21,12 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> leaguesShowcaseDetailLabel(ui::View& parent, const std::string& name, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+const ui::Color leaguesShowcaseNavy(29 / 255.0, 66 / 255.0, 124 / 255.0);
+
+std::shared_ptr<ui::Label> leaguesShowcaseDetailLabel(const std::string& name) {
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = std::string(LeaguesShowcaseDetailController::typeName) + "." + name;
     label->numberOfLines = 0;
-    parent.addSubview(label);
     return label;
 }
 
@@ -35,36 +42,85 @@ LeaguesShowcaseDetailController::~LeaguesShowcaseDetailController() = default;
 
 void LeaguesShowcaseDetailController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = name + ".screen";
     root->setBackgroundColor(ui::Color::grey(0, 0.5));
-    auto card = std::make_shared<ui::View>(ui::Rect{16, 120, 358, 600});
+    auto card = std::make_shared<ui::View>();
+    card->accessibilityIdentifier = name + ".card";
     card->setBackgroundColor(ui::Color::white());
+    card->layer().cornerRadius = 16;
+    card->setClipsToBounds(true);
     root->addSubview(card);
-    auto close = std::make_shared<ui::Button>(ui::Rect{310, 8, 40, 40});
+    auto close = std::make_shared<ui::Button>();
     close->accessibilityIdentifier = name + ".close";
+    if (auto cross = ui::Image::named("Chiudi")) close->setImage(tinted(*cross, leaguesShowcaseNavy));
     card->addSubview(close);
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 48, 358, 480});
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = name + ".scroll";
     card->addSubview(scroll);
-    auto header = std::make_shared<LeaguesShowcaseDetailHeaderView>(ui::Rect{0, 0, 358, 130});
-    scroll->addSubview(header);
-    auto description = leaguesShowcaseDetailLabel(*scroll, "description", {16, 138, 326, 60});
-    auto ages = leaguesShowcaseDetailLabel(*scroll, "ageRange", {16, 206, 326, 24});
-    auto equal = leaguesShowcaseDetailLabel(*scroll, "equalPlayers", {16, 238, 326, 24});
-    auto source = leaguesShowcaseDetailLabel(*scroll, "rankingSource", {16, 270, 326, 24});
-    auto lineup = std::make_shared<LeaguesShowcaseDetailLineupView>(ui::Rect{0, 302, 358, 112});
-    scroll->addSubview(lineup);
-    auto unlimited = std::make_shared<ui::View>(ui::Rect{0, 302, 358, 112});
+    // The scrolling content: the header, the texts and the roster box (or the unlimited view), one under the other.
+    auto header = std::make_shared<LeaguesShowcaseDetailHeaderView>();
+    auto description = leaguesShowcaseDetailLabel("description");
+    auto ages = leaguesShowcaseDetailLabel("ageRange");
+    auto equal = leaguesShowcaseDetailLabel("equalPlayers");
+    auto source = leaguesShowcaseDetailLabel("rankingSource");
+    auto texts = std::make_shared<ui::StackView>();
+    texts->axis = ui::StackView::Axis::vertical;
+    texts->spacing = 8;
+    for (const auto& label : {description, ages, equal, source}) texts->addArrangedSubview(label);
+    auto textsBlock = std::make_shared<ui::View>();
+    addPinnedSubview(*textsBlock, texts, {0, 16, 0, 16});
+    auto lineup = std::make_shared<LeaguesShowcaseDetailLineupView>();
+    auto unlimited = std::make_shared<ui::View>();
     unlimited->accessibilityIdentifier = name + ".unlimitedLineup";
-    leaguesShowcaseDetailLabel(*unlimited, "unlimitedText", {16, 0, 326, 40})
-        ->setText(localizedString("leagues_showcase.unlimited_lineup"));
-    scroll->addSubview(unlimited);
-    scroll->setContentSize({358, 414});
-    auto signup = std::make_shared<ui::Button>(ui::Rect{16, 540, 326, 48});
+    auto unlimitedText = leaguesShowcaseDetailLabel("unlimitedText");
+    unlimitedText->setText(localizedString("leagues_showcase.unlimited_lineup"));
+    addPinnedSubview(*unlimited, unlimitedText, {8, 16, 8, 16});
+    auto content = std::make_shared<ui::StackView>();
+    content->axis = ui::StackView::Axis::vertical;
+    content->spacing = 12;
+    for (const auto& part : std::vector<std::shared_ptr<ui::View>>{header, textsBlock, lineup, unlimited}) content->addArrangedSubview(part);
+    scroll->addSubview(content);
+    auto signup = std::make_shared<ui::Button>();
     signup->accessibilityIdentifier = name + ".signup";
     signup->setTitle(localizedString("leagues_showcase.signup"));
+    signup->setTitleColor(ui::Color::white());
+    signup->setBackgroundColor(leaguesShowcaseNavy);
+    signup->layer().cornerRadius = 8;
     card->addSubview(signup);
+    // The card centred on the dimmed list, at most 500 wide and 16 in from the
+    // screen's edges; the scroll view as tall as its content while the card
+    // fits the safe area, scrolling inside it past that.
+    auto wide = card->widthAnchor().constraintEqualToConstant(500);
+    wide->priority = ui::LayoutPriority::defaultHigh;
+    scrollViewHeightConstraint = scroll->heightAnchor().constraintEqualToConstant(0);
+    scrollViewHeightConstraint->priority = ui::LayoutPriority::defaultHigh;
+    ui::LayoutConstraint::activate({
+        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
+        card->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        card->widthAnchor().constraintLessThanOrEqualToConstant(500),
+        wide,
+        card->topAnchor().constraint(root->safeAreaTopAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        close->topAnchor().constraintEqualTo(card->topAnchor(), 4),
+        close->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -4),
+        close->widthAnchor().constraintEqualToConstant(44),
+        close->heightAnchor().constraintEqualToConstant(44),
+        scroll->topAnchor().constraintEqualTo(close->bottomAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(card->leadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
+        scrollViewHeightConstraint,
+        content->topAnchor().constraintEqualTo(scroll->topAnchor()),
+        content->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+        content->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
+        content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+        content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
+        signup->topAnchor().constraintEqualTo(scroll->bottomAnchor(), 12),
+        signup->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16),
+        signup->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
+        signup->heightAnchor().constraintEqualToConstant(48),
+        signup->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -16),
+    });
 
     ageRangeLabel = ages;
     descriptionLabel = description;
@@ -87,13 +143,9 @@ void LeaguesShowcaseDetailController::viewDidLoad() {
     std::weak_ptr<ui::ViewController> weak = shared_from_this();
     disposeBag.insert(ui::reactive::contentSize(scroll).subscribe([weak](const ui::Size& size) {
         auto screen = std::static_pointer_cast<LeaguesShowcaseDetailController>(weak.lock());
-        if (!screen) return;
+        if (!screen || screen->scrollViewHeight == size.height) return;
         screen->scrollViewHeight = size.height;
-        if (auto view = screen->scrollView.lock()) {
-            auto frame = view->frame();
-            frame.size.height = size.height;
-            view->setFrame(frame);
-        }
+        screen->scrollViewHeightConstraint->setConstant(size.height);
     }));
 }
 

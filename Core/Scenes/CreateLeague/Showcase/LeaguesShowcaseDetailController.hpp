@@ -8,6 +8,7 @@
 
 namespace ui {
 class Button;
+class LayoutConstraint;
 class Label;
 class ScrollView;
 }
@@ -38,6 +39,7 @@ public:
     std::weak_ptr<ui::ScrollView> scrollView;
     // The popup's height (its layout's constraint): the content's, followed as it changes.
     double scrollViewHeight = 0;
+    std::shared_ptr<ui::LayoutConstraint> scrollViewHeightConstraint;
     std::weak_ptr<ui::Button> signupButton, closeButton;
     std::shared_ptr<LeaguesShowcaseDetailViewModel> viewModel;
 };

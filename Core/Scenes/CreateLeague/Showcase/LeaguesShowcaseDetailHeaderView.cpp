@@ -6,7 +6,7 @@ namespace drovo {
 
 LeaguesShowcaseDetailHeaderView::LeaguesShowcaseDetailHeaderView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = typeName;
-    outlets.build(*this, typeName);
+    outlets.build(*this, typeName, true);
 }
 
 void LeaguesShowcaseDetailHeaderView::bind(const LeaguesShowcaseDetailHeaderViewModel& model) { outlets.apply(model); }

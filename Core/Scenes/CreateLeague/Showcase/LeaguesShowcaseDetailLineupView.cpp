@@ -5,6 +5,8 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailLineupViewModel.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -28,17 +30,28 @@ bool LeaguesShowcaseDetailLineupViewModel::isUnlimited(const std::vector<std::in
 namespace {
 
 // One role row (caption and count) of the box; the count label is returned.
-std::shared_ptr<ui::Label> leaguesShowcaseLineupRow(ui::View& box, const std::string& name, const std::string& caption,
-                                                    double y, std::vector<std::weak_ptr<ui::View>>& group) {
-    auto row = std::make_shared<ui::View>(ui::Rect{0, y, 358, 28});
+std::shared_ptr<ui::Label> leaguesShowcaseLineupRow(ui::StackView& box, const std::string& name, const std::string& caption,
+                                                    std::vector<std::weak_ptr<ui::View>>& group) {
+    auto row = std::make_shared<ui::View>();
     row->accessibilityIdentifier = std::string(LeaguesShowcaseDetailLineupView::typeName) + "." + name + "Row";
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 0, 240, 28});
+    auto title = std::make_shared<ui::Label>();
     title->setText(localizedString(caption));
-    auto count = std::make_shared<ui::Label>(ui::Rect{264, 0, 78, 28});
+    auto count = std::make_shared<ui::Label>();
     count->accessibilityIdentifier = std::string(LeaguesShowcaseDetailLineupView::typeName) + "." + name;
+    count->textAlignment = ui::TextAlignment::right;
+    count->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     row->addSubview(title);
     row->addSubview(count);
-    box.addSubview(row);
+    // The caption from the leading edge, the count at the trailing one.
+    ui::LayoutConstraint::activate({
+        row->heightAnchor().constraintEqualToConstant(28),
+        title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
+        title->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+        title->trailingAnchor().constraint(count->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        count->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16),
+        count->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+    });
+    box.addArrangedSubview(row);
     group.push_back(row);
     return count;
 }
@@ -47,14 +60,24 @@ std::shared_ptr<ui::Label> leaguesShowcaseLineupRow(ui::View& box, const std::st
 
 LeaguesShowcaseDetailLineupView::LeaguesShowcaseDetailLineupView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = typeName;
-    goalKeeperLabel = leaguesShowcaseLineupRow(*this, "goalKeeper", "leagues_showcase.goalkeepers", 0, classicLabelViews);
-    defenderLabel = leaguesShowcaseLineupRow(*this, "defender", "leagues_showcase.defenders", 28, classicLabelViews);
-    midFielderLabel = leaguesShowcaseLineupRow(*this, "midFielder", "leagues_showcase.midfielders", 56, classicLabelViews);
-    strikerLabel = leaguesShowcaseLineupRow(*this, "striker", "leagues_showcase.strikers", 84, classicLabelViews);
-    velandraGoalKeeperLabel =
-        leaguesShowcaseLineupRow(*this, "velandraGoalKeeper", "leagues_showcase.goalkeepers", 0, velandraLabelViews);
+    auto rows = std::make_shared<ui::StackView>();
+    rows->axis = ui::StackView::Axis::vertical;
+    // Pinned by constraints (the box is as tall as its shown rows): made here,
+    // in the box's own constructor, they name it and its subview.
+    addSubview(rows);
+    ui::LayoutConstraint::activate({
+        rows->topAnchor().constraintEqualTo(topAnchor()),
+        rows->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        rows->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        rows->bottomAnchor().constraintEqualTo(bottomAnchor()),
+    });
+    goalKeeperLabel = leaguesShowcaseLineupRow(*rows, "goalKeeper", "leagues_showcase.goalkeepers", classicLabelViews);
+    defenderLabel = leaguesShowcaseLineupRow(*rows, "defender", "leagues_showcase.defenders", classicLabelViews);
+    midFielderLabel = leaguesShowcaseLineupRow(*rows, "midFielder", "leagues_showcase.midfielders", classicLabelViews);
+    strikerLabel = leaguesShowcaseLineupRow(*rows, "striker", "leagues_showcase.strikers", classicLabelViews);
+    velandraGoalKeeperLabel = leaguesShowcaseLineupRow(*rows, "velandraGoalKeeper", "leagues_showcase.goalkeepers", velandraLabelViews);
     velandraMovementLabel =
-        leaguesShowcaseLineupRow(*this, "velandraMovement", "leagues_showcase.outfield_players", 28, velandraLabelViews);
+        leaguesShowcaseLineupRow(*rows, "velandraMovement", "leagues_showcase.outfield_players", velandraLabelViews);
 }
 
 void LeaguesShowcaseDetailLineupView::bind(const LeaguesShowcaseDetailLineupViewModel& model) {

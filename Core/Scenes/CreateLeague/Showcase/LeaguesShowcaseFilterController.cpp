@@ -10,7 +10,9 @@
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterViewModel.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeagueFormLayout.hpp"
 #include "Core/View/Components/CustomSingleSlider.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -21,10 +23,12 @@
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -32,25 +36,46 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> leaguesShowcaseFilterLabel(ui::View& parent, const std::string& name, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> leaguesShowcaseFilterLabel(const std::string& name) {
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = std::string("LeaguesShowcaseFilter.") + name;
-    parent.addSubview(label);
     return label;
 }
 
-// A titled section holding one pick list; the list is returned.
-std::shared_ptr<ui::CollectionView> leaguesShowcaseFilterSection(ui::View& content, const std::string& name,
-                                                                 const std::string& titleKey, double y,
-                                                                 std::shared_ptr<ui::View>& section) {
-    section = std::make_shared<ui::View>(ui::Rect{0, y, 390, 90});
-    section->accessibilityIdentifier = "LeaguesShowcaseFilter." + name + "View";
-    leaguesShowcaseFilterLabel(*section, name + "Title", {16, 0, 358, 24})->setText(localizedString(titleKey));
-    auto list = std::make_shared<ui::CollectionView>(ui::Rect{0, 30, 390, 56},
-                                                     std::make_shared<OnboardingFormPickCollectionLayout>());
+// A caption with a value at the row's end (the ages, the first matchday).
+std::shared_ptr<ui::View> leaguesShowcaseFilterValueRow(const std::shared_ptr<ui::Label>& caption, const std::shared_ptr<ui::Label>& value) {
+    auto row = std::make_shared<ui::View>();
+    row->addSubview(caption);
+    row->addSubview(value);
+    value->textAlignment = ui::TextAlignment::right;
+    value->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    ui::LayoutConstraint::activate({
+        row->heightAnchor().constraintEqualToConstant(24),
+        caption->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
+        caption->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+        caption->trailingAnchor().constraint(value->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        value->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+        value->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+    });
+    return row;
+}
+
+// A titled section holding one pick list, the list from edge to edge of the
+// screen; the list is returned.
+std::shared_ptr<ui::CollectionView> leaguesShowcaseFilterSection(ui::StackView& form, const std::string& name,
+                                                                 const std::string& titleKey, std::shared_ptr<ui::View>& section) {
+    auto column = std::make_shared<ui::StackView>();
+    column->axis = ui::StackView::Axis::vertical;
+    column->spacing = 6;
+    column->accessibilityIdentifier = "LeaguesShowcaseFilter." + name + "View";
+    auto title = leaguesShowcaseFilterLabel(name + "Title");
+    title->setText(localizedString(titleKey));
+    column->addArrangedSubview(title);
+    auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
     list->accessibilityIdentifier = "LeaguesShowcaseFilter." + name;
-    section->addSubview(list);
-    content.addSubview(section);
+    column->addArrangedSubview(createLeagueEdgeToEdge(list, 56));
+    form.addArrangedSubview(column);
+    section = column;
     return list;
 }
 
@@ -85,54 +110,80 @@ LeaguesShowcaseFilterController::LeaguesShowcaseFilterController(std::shared_ptr
 LeaguesShowcaseFilterController::~LeaguesShowcaseFilterController() = default;
 
 void LeaguesShowcaseFilterController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = "LeaguesShowcaseFilter.screen";
     root->setBackgroundColor(ui::Color::white());
-    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "LeaguesShowcaseFilter.scroll";
-    root->addSubview(scroll);
+    addFullSizeSubview(*root, scroll);
+    // The place's search, its results while typing, then the sections one
+    // under the other, 16 in from the screen's sides; the scroll view's
+    // content is the column's height.
+    auto form = std::make_shared<ui::StackView>();
+    form->axis = ui::StackView::Axis::vertical;
+    form->spacing = 16;
+    scroll->addSubview(form);
+    ui::LayoutConstraint::activate({
+        form->topAnchor().constraintEqualTo(scroll->topAnchor(), 16),
+        form->leadingAnchor().constraintEqualTo(scroll->leadingAnchor(), 16),
+        form->trailingAnchor().constraintEqualTo(scroll->trailingAnchor(), -16),
+        form->bottomAnchor().constraintEqualTo(scroll->bottomAnchor(), -16),
+        form->widthAnchor().constraintEqualTo(scroll->widthAnchor(), -32),
+    });
 
-    auto search = std::make_shared<ui::View>(ui::Rect{16, 16, 358, 44});
+    auto search = std::make_shared<ui::View>();
     search->accessibilityIdentifier = "LeaguesShowcaseFilter.searchContainer";
-    auto field = std::make_shared<ui::TextField>(ui::Rect{12, 0, 334, 44});
+    auto field = std::make_shared<ui::TextField>();
     field->accessibilityIdentifier = "LeaguesShowcaseFilter.searchField";
     field->setPlaceholder(localizedString("leagues_showcase_filter.place_placeholder"));
-    search->addSubview(field);
-    scroll->addSubview(search);
-    auto locations = std::make_shared<ui::TableView>(ui::Rect{16, 64, 358, 0}, ui::TableViewStyle::plain);
+    addPinnedSubview(*search, field, {0, 12, 0, 12});
+    search->heightAnchor().constraintEqualToConstant(44)->setActive(true);
+    form->addArrangedSubview(search);
+    form->setCustomSpacing(4, search);
+    auto locations = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     locations->accessibilityIdentifier = "LeaguesShowcaseFilter.locations";
     locations->rowHeight = 52;
-    scroll->addSubview(locations);
+    locationsHeightConstraint_ = locations->heightAnchor().constraintEqualToConstant(0);
+    locationsHeightConstraint_->setActive(true);
+    form->addArrangedSubview(locations);
 
     std::shared_ptr<ui::View> game, participants, equal, markets, sources;
-    auto gameList = leaguesShowcaseFilterSection(*scroll, "gameType", "leagues_showcase_filter.game_type", 72, game);
-    auto participantsList =
-        leaguesShowcaseFilterSection(*scroll, "participants", "leagues_showcase_filter.participants", 168, participants);
-    auto equalList =
-        leaguesShowcaseFilterSection(*scroll, "playerAvailability", "leagues_showcase_filter.equal_players", 264, equal);
-    auto sourceList =
-        leaguesShowcaseFilterSection(*scroll, "rankingSource", "leagues_showcase_filter.ranking_source", 360, sources);
-    auto marketList = leaguesShowcaseFilterSection(*scroll, "markets", "leagues_showcase_filter.market_type", 456, markets);
+    auto gameList = leaguesShowcaseFilterSection(*form, "gameType", "leagues_showcase_filter.game_type", game);
+    auto participantsList = leaguesShowcaseFilterSection(*form, "participants", "leagues_showcase_filter.participants", participants);
+    auto equalList = leaguesShowcaseFilterSection(*form, "playerAvailability", "leagues_showcase_filter.equal_players", equal);
+    auto sourceList = leaguesShowcaseFilterSection(*form, "rankingSource", "leagues_showcase_filter.ranking_source", sources);
+    auto marketList = leaguesShowcaseFilterSection(*form, "markets", "leagues_showcase_filter.market_type", markets);
 
-    auto ages = std::make_shared<ui::View>(ui::Rect{0, 552, 390, 80});
-    leaguesShowcaseFilterLabel(*ages, "ageTitle", {16, 0, 200, 24})->setText(localizedString("leagues_showcase_filter.age"));
-    auto minAge = leaguesShowcaseFilterLabel(*ages, "minAge", {16, 28, 60, 24});
-    auto maxAge = leaguesShowcaseFilterLabel(*ages, "maxAge", {314, 28, 60, 24});
-    auto ageSlider = std::make_shared<ui::RangeSlider>(ui::Rect{16, 52, 358, 28});
+    auto ageTitle = leaguesShowcaseFilterLabel("ageTitle");
+    ageTitle->setText(localizedString("leagues_showcase_filter.age"));
+    auto minAge = leaguesShowcaseFilterLabel("minAge");
+    auto maxAge = leaguesShowcaseFilterLabel("maxAge");
+    maxAge->textAlignment = ui::TextAlignment::right;
+    auto ageSlider = std::make_shared<ui::RangeSlider>();
     ageSlider->accessibilityIdentifier = "LeaguesShowcaseFilter.ageSlider";
-    ages->addSubview(ageSlider);
-    scroll->addSubview(ages);
+    ageSlider->heightAnchor().constraintEqualToConstant(28)->setActive(true);
+    auto ages = std::make_shared<ui::StackView>();
+    ages->axis = ui::StackView::Axis::vertical;
+    ages->spacing = 4;
+    ages->addArrangedSubview(ageTitle);
+    ages->addArrangedSubview(leaguesShowcaseFilterValueRow(minAge, maxAge));
+    ages->addArrangedSubview(ageSlider);
+    form->addArrangedSubview(ages);
 
-    auto day = std::make_shared<ui::View>(ui::Rect{0, 640, 390, 80});
-    day->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDayView";
-    leaguesShowcaseFilterLabel(*day, "startingDayTitle", {16, 0, 290, 24})
-        ->setText(localizedString("leagues_showcase_filter.starting_day"));
-    auto dayLabel = leaguesShowcaseFilterLabel(*day, "startingDay", {314, 0, 60, 24});
-    auto daySlider = std::make_shared<CustomSingleSlider>(ui::Rect{16, 32, 358, 32});
+    auto dayTitle = leaguesShowcaseFilterLabel("startingDayTitle");
+    dayTitle->numberOfLines = 0;
+    dayTitle->setText(localizedString("leagues_showcase_filter.starting_day"));
+    auto dayLabel = leaguesShowcaseFilterLabel("startingDay");
+    auto daySlider = std::make_shared<CustomSingleSlider>();
     daySlider->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDaySlider";
-    day->addSubview(daySlider);
-    scroll->addSubview(day);
-    scroll->setContentSize({390, 740});
+    daySlider->heightAnchor().constraintEqualToConstant(32)->setActive(true);
+    auto day = std::make_shared<ui::StackView>();
+    day->axis = ui::StackView::Axis::vertical;
+    day->spacing = 8;
+    day->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDayView";
+    day->addArrangedSubview(leaguesShowcaseFilterValueRow(dayTitle, dayLabel));
+    day->addArrangedSubview(daySlider);
+    form->addArrangedSubview(day);
 
     scrollView = scroll;
     searchContainer = search;
@@ -182,12 +233,10 @@ void LeaguesShowcaseFilterController::viewDidLoad() {
         locations->setTableFooterView(std::make_shared<ui::View>(ui::Rect{}));
         locations->registerClass<LocationAutocompleteCell>(LocationAutocompleteCell::typeName);
         std::weak_ptr<ui::TableView> weak = locations;
-        disposeBag.insert(ui::reactive::contentSize(locations).subscribe([weak](const ui::Size& size) {
-            if (auto table = weak.lock()) {
-                auto frame = table->frame();
-                frame.size.height = size.height;
-                table->setFrame(frame);
-            }
+        auto height = locationsHeightConstraint_;
+        // The results are as tall as their rows.
+        disposeBag.insert(ui::reactive::contentSize(locations).subscribe([height](const ui::Size& size) {
+            if (height->constant() != size.height) height->setConstant(size.height);
         }));
     }
     if (auto day = startingDaySlider.lock()) {

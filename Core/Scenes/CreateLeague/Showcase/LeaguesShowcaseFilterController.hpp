@@ -12,6 +12,7 @@ namespace ui {
 class BarButtonItem;
 class CollectionView;
 class Label;
+class LayoutConstraint;
 class RangeSlider;
 class ScrollView;
 class TableView;
@@ -55,6 +56,8 @@ public:
 private:
     struct Delegates;
     std::shared_ptr<Delegates> delegates_;
+    // The place results' height, their rows'.
+    std::shared_ptr<ui::LayoutConstraint> locationsHeightConstraint_;
 };
 
 } // namespace drovo

@@ -2,59 +2,105 @@
 
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCellViewModel.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> leaguesShowcaseCellLabel(ui::View& parent, const std::string& identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
+std::shared_ptr<ui::Label> leaguesShowcaseCellLabel(const std::string& identifier) {
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = identifier;
-    parent.addSubview(label);
     return label;
+}
+
+// A badge: its text 8 points in from the rounded ends, the badge as wide as the text.
+std::shared_ptr<RoundedView> leaguesShowcaseBadge(const std::string& identifier, const std::shared_ptr<ui::Label>& label) {
+    auto badge = std::make_shared<RoundedView>();
+    badge->accessibilityIdentifier = identifier;
+    label->font = ui::Font::boldSystem(13);
+    label->textAlignment = ui::TextAlignment::center;
+    addPinnedSubview(*badge, label, {0, 8, 0, 8});
+    badge->heightAnchor().constraintEqualToConstant(22)->setActive(true);
+    return badge;
+}
+
+// A badge's ink on its translucent fill: the look's colour, darkened where it
+// would not read. The fill lies over the list's pale blue, not white: the
+// contrast asked leaves room for that.
+constexpr double leaguesShowcaseBadgeContrast = 4.5;
+void leaguesShowcaseInk(const std::weak_ptr<ui::Label>& weak, const ui::Color& ink, const ui::Color& fill) {
+    if (auto label = weak.lock()) label->textColor = readableShade(ink, fill, leaguesShowcaseBadgeContrast);
 }
 
 } // namespace
 
-void LeaguesShowcaseBadgeOutlets::build(ui::View& content, const std::string& prefix) {
-    titleLabel = leaguesShowcaseCellLabel(content, prefix + ".title", {16, 12, 300, 24});
-    auto gameBadge = std::make_shared<RoundedView>(ui::Rect{16, 44, 90, 22});
-    gameBadge->accessibilityIdentifier = prefix + ".gameTypeView";
-    content.addSubview(gameBadge);
-    gameTypeLabel = leaguesShowcaseCellLabel(*gameBadge, prefix + ".gameType", {8, 0, 74, 22});
-    gameTypeView = gameBadge;
-    auto participantsBadge = std::make_shared<RoundedView>(ui::Rect{114, 44, 60, 22});
-    participantsBadge->accessibilityIdentifier = prefix + ".participantsCountView";
-    content.addSubview(participantsBadge);
-    participantsCountLabel = leaguesShowcaseCellLabel(*participantsBadge, prefix + ".participantsCount", {8, 0, 44, 22});
-    participantsCountView = participantsBadge;
-    auto location = std::make_shared<ui::View>(ui::Rect{16, 74, 200, 20});
+void LeaguesShowcaseBadgeOutlets::build(ui::View& content, const std::string& prefix, bool sizedByContent) {
+    auto title = leaguesShowcaseCellLabel(prefix + ".title");
+    title->font = ui::Font::boldSystem(17);
+    auto gameType = leaguesShowcaseCellLabel(prefix + ".gameType");
+    auto gameBadge = leaguesShowcaseBadge(prefix + ".gameTypeView", gameType);
+    auto participants = leaguesShowcaseCellLabel(prefix + ".participantsCount");
+    auto participantsBadge = leaguesShowcaseBadge(prefix + ".participantsCountView", participants);
+    auto badges = std::make_shared<ui::StackView>();
+    badges->axis = ui::StackView::Axis::horizontal;
+    badges->spacing = 8;
+    badges->addArrangedSubview(gameBadge);
+    badges->addArrangedSubview(participantsBadge);
+    auto location = std::make_shared<ui::View>();
     location->accessibilityIdentifier = prefix + ".locationView";
-    content.addSubview(location);
-    locationLabel = leaguesShowcaseCellLabel(*location, prefix + ".location", {0, 0, 200, 20});
+    auto place = leaguesShowcaseCellLabel(prefix + ".location");
+    addPinnedSubview(*location, place);
+    auto market = leaguesShowcaseCellLabel(prefix + ".marketType");
+    auto day = leaguesShowcaseCellLabel(prefix + ".startingDay");
+    auto facts = std::make_shared<ui::StackView>();
+    facts->axis = ui::StackView::Axis::horizontal;
+    facts->spacing = 16;
+    facts->addArrangedSubview(market);
+    facts->addArrangedSubview(day);
+    // The title, the two badges, the place, then the market and the first
+    // matchday, one row under the other, each as wide as its content.
+    auto rows = std::make_shared<ui::StackView>();
+    rows->axis = ui::StackView::Axis::vertical;
+    rows->alignment = ui::StackView::Alignment::leading;
+    rows->spacing = 6;
+    for (const auto& row : std::vector<std::shared_ptr<ui::View>>{title, badges, location, facts}) rows->addArrangedSubview(row);
+    content.addSubview(rows);
+    ui::LayoutConstraint::activate({
+        rows->topAnchor().constraintEqualTo(content.topAnchor(), 12),
+        rows->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        rows->trailingAnchor().constraint(content.trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        rows->bottomAnchor().constraint(content.bottomAnchor(), -8,
+                                        sizedByContent ? ui::LayoutRelation::equal : ui::LayoutRelation::lessThanOrEqual),
+        title->heightAnchor().constraintEqualToConstant(24),
+    });
+    titleLabel = title;
+    gameTypeLabel = gameType;
+    gameTypeView = gameBadge;
+    participantsCountLabel = participants;
+    participantsCountView = participantsBadge;
+    locationLabel = place;
     locationView = location;
-    marketTypeLabel = leaguesShowcaseCellLabel(content, prefix + ".marketType", {16, 98, 200, 20});
-    startingDayLabel = leaguesShowcaseCellLabel(content, prefix + ".startingDay", {224, 98, 150, 20});
+    marketTypeLabel = market;
+    startingDayLabel = day;
 }
 
 void LeaguesShowcaseBadgeOutlets::apply(const LeaguesShowcaseDetailHeaderViewModel& model) const {
     if (auto view = gameTypeView.lock()) view->setBackgroundColor(model.gameTypeBackgroundColor);
-    if (auto label = gameTypeLabel.lock()) {
-        label->textColor = model.gameTypeTextColor;
-        label->setText(model.gameTypeText);
-    }
+    leaguesShowcaseInk(gameTypeLabel, model.gameTypeTextColor, model.gameTypeBackgroundColor);
+    if (auto label = gameTypeLabel.lock()) label->setText(model.gameTypeText);
     if (auto label = locationLabel.lock()) label->setText(model.placeText);
     if (auto view = locationView.lock()) view->setHidden(model.placeHidden);
     if (auto view = participantsCountView.lock()) view->setBackgroundColor(model.participantsCountBackgroundColor);
-    if (auto label = participantsCountLabel.lock()) {
-        label->textColor = model.participantsCountTextColor;
-        label->setText(model.participantsCountText);
-    }
+    leaguesShowcaseInk(participantsCountLabel, model.participantsCountTextColor, model.participantsCountBackgroundColor);
+    if (auto label = participantsCountLabel.lock()) label->setText(model.participantsCountText);
     if (auto label = titleLabel.lock()) label->setText(model.titleText);
     if (auto label = marketTypeLabel.lock()) label->setText(model.marketTypeText);
     if (auto label = startingDayLabel.lock()) label->setText(model.startingDayText);
@@ -74,12 +120,8 @@ LeaguesShowcaseListCell::LeaguesShowcaseListCell(ui::TableViewCellStyle style, s
         sponsorship->widthAnchor().constraintEqualToConstant(50),
         sponsorship->heightAnchor().constraintEqualToConstant(50),
     };
-    if (auto title = outlets.titleLabel.lock()) {
-        constraints.push_back(title->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16));
-        constraints.push_back(title->topAnchor().constraintEqualTo(content->topAnchor(), 12));
-        constraints.push_back(title->heightAnchor().constraintEqualToConstant(24));
-        constraints.push_back(title->trailingAnchor().constraintEqualTo(sponsorship->leadingAnchor(), -8));
-    }
+    if (auto title = outlets.titleLabel.lock())
+        constraints.push_back(title->trailingAnchor().constraint(sponsorship->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual));
     ui::LayoutConstraint::activate(constraints);
     sponsorshipImageView = sponsorship;
 }

@@ -34,8 +34,10 @@ struct CORE_EXPORT LeaguesShowcaseBadgeOutlets {
     std::weak_ptr<ui::Label> startingDayLabel;
     std::weak_ptr<ui::Label> titleLabel;
 
-    // Builds the outlets into `content`, identified "<prefix>.<outlet>".
-    void build(ui::View& content, const std::string& prefix);
+    // Builds the outlets into `content`, identified "<prefix>.<outlet>"; a
+    // content sized by them (the detail's header) ends 8 below the last row,
+    // a row of fixed height (the list's) leaves the rest empty.
+    void build(ui::View& content, const std::string& prefix, bool sizedByContent = false);
     void apply(const LeaguesShowcaseDetailHeaderViewModel& model) const;
 };
 

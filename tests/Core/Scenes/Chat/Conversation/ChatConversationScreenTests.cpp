@@ -36,6 +36,7 @@
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo::test {
 namespace {

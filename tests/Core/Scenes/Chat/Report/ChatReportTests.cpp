@@ -16,6 +16,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Pasteboard.hpp"
 #include "Platform/UI/PickerView.hpp"
+#include "support/LocalizedTexts.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -170,6 +171,30 @@ TEST_F(ChatReportScreenTest, AShortDescriptionTurnsTheHintRedAndSendsNothing) {
     EXPECT_TRUE(chat->reportCalls().empty()) << "nothing goes until the next tap";
     ASSERT_TRUE(send());
     EXPECT_EQ(chat->reportCalls().size(), 1u);
+}
+
+// The hint tells the number the send asks for: one character fewer is
+// refused, that many is sent. The caption on the field's border shows whole.
+TEST_F(ChatReportScreenTest, TheHintNamesTheLengthTheSendAsks) {
+    test::ItalianTexts texts;
+    ASSERT_TRUE(texts.loaded());
+    open();
+    const auto hint = screen->necessaryTextCharactersLabel->text().value_or("");
+    const auto digits = hint.find_first_of("0123456789");
+    ASSERT_NE(digits, std::string::npos) << "the hint names no number: " << hint;
+    const auto asked = static_cast<std::size_t>(std::stoul(hint.substr(digits)));
+    EXPECT_EQ(asked, 50u) << hint;
+    typeText(characters(asked - 1, "é"));
+    ASSERT_TRUE(send());
+    EXPECT_TRUE(chat->reportCalls().empty()) << asked - 1 << " characters are refused";
+    typeText(characters(asked, "é"));
+    ASSERT_TRUE(send());
+    EXPECT_EQ(chat->reportCalls().size(), 1u) << asked << " characters, as the hint says, are sent";
+
+    screen->view()->layoutIfNeeded();
+    const auto& caption = *screen->chatReportTextFieldView->titleLabel;
+    EXPECT_GE(caption.frame().width(), caption.intrinsicContentSize().width) << "the caption is cut";
+    EXPECT_NEAR(caption.frame().midY(), 0, 0.5) << "the caption sits on the field's top border";
 }
 
 TEST_F(ChatReportScreenTest, FailuresToastAndTheFormStays) {

@@ -3,6 +3,8 @@
 // and the first matchday; rows are told apart by their entry's identifier.
 #include <gtest/gtest.h>
 
+#include "Core/View/Components/ReadableInk.hpp"
+
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderView.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCell.hpp"
@@ -77,7 +79,8 @@ TEST_F(ShowcaseCellTest, TheRowShowsTheLeagueAndHidesTheSponsorship) {
     EXPECT_EQ(shown.text("LeaguesShowcaseListCell.gameType"), "CLASSICA");
     EXPECT_EQ(shown.text("LeaguesShowcaseListCell.marketType"), "Buste");
     EXPECT_EQ(shown.text("LeaguesShowcaseListCell.startingDay"), "Dalla 7\u00aa giornata");
-    EXPECT_EQ(cell->outlets.gameTypeLabel.lock()->textColor, assetColor("azul"));
+    // The look's colour, darkened where it would not read on its tint.
+    EXPECT_EQ(cell->outlets.gameTypeLabel.lock()->textColor, readableShade(assetColor("azul"), assetColor("azul").withAlpha(0.2), 4.5));
     EXPECT_EQ(cell->outlets.gameTypeView.lock()->backgroundColor(), assetColor("azul").withAlpha(0.2));
     EXPECT_FALSE(cell->outlets.locationView.lock()->isHidden());
     EXPECT_TRUE(cell->sponsorshipImageView.lock()->isHidden());
@@ -88,7 +91,8 @@ TEST_F(ShowcaseCellTest, TheRowShowsTheLeagueAndHidesTheSponsorship) {
     header->bind(LeaguesShowcaseDetailHeaderViewModel(velandra));
     UIDriver detail(std::static_pointer_cast<ui::View>(header));
     EXPECT_EQ(detail.text("LeaguesShowcaseDetailHeaderView.gameType"), "VELANDRA");
-    EXPECT_EQ(header->outlets.gameTypeLabel.lock()->textColor, ui::Color(242 / 255.0, 26 / 255.0, 60 / 255.0, 1));
+    const ui::Color velandraRed(242 / 255.0, 26 / 255.0, 60 / 255.0, 1);
+    EXPECT_EQ(header->outlets.gameTypeLabel.lock()->textColor, readableShade(velandraRed, velandraRed.withAlpha(0.2), 4.5));
     EXPECT_EQ(detail.text("LeaguesShowcaseDetailHeaderView.location"), "");
     EXPECT_FALSE(header->outlets.locationView.lock()->isHidden()) << "an empty city keeps its row";
 }
