@@ -23,6 +23,7 @@
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
 #include "Platform/UI/ImageLayer.hpp"
 #include "Platform/UI/ChartView.hpp"
@@ -525,7 +526,30 @@ void drawSwitch(const Pen& pen, const Switch& control, Rect b) {
     pen.g.fillEllipse({x, 2, knob, knob});
 }
 
+// A tab-swiping container's strip: its own background (the view's), each
+// title in the strip's normal or selected colour, and the indicator line
+// under the selected tab; the segments share the width as a plain control's.
+void drawTabStrip(const Pen& pen, const TabSwipeBar& bar, Rect b) {
+    const std::size_t n = bar.numberOfSegments();
+    if (n == 0) return;
+    const double w = b.width() / static_cast<double>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Rect cell{w * static_cast<double>(i), 0, w, b.height()};
+        const bool selected = static_cast<int>(i) == bar.selectedSegmentIndex();
+        if (selected && bar.indicatorColor) {
+            const double width = std::min(w, bar.indicatorWidth.value_or(w));
+            pen.fillColor(*bar.indicatorColor);
+            pen.fillRounded({cell.midX() - width / 2, b.height() - bar.indicatorHeight, width, bar.indicatorHeight}, 0);
+        }
+        const auto colour = selected ? bar.selectedColor.value_or(Color::label()) : bar.normalColor.value_or(Color::label());
+        drawTextIn(pen, bar.title(i).value_or(""), cell.insetBy({0, 4, 0, 4}),
+                   TextLook{Font::system(13, FontWeight::medium), colour, TextAlignment::center, 1, false, 0});
+    }
+}
+
 void drawSegments(const Pen& pen, const SegmentedControl& control, Rect b) {
+    if (auto* strip = dynamic_cast<const TabSwipeBar*>(&control); strip && (strip->normalColor || strip->selectedColor))
+        return drawTabStrip(pen, *strip, b);
     const std::size_t n = control.numberOfSegments();
     const Rect all{0, 0, b.width(), b.height()};
     pen.g.setFillColor(Color(RGBA{0.46, 0.46, 0.5, 0.12}));
