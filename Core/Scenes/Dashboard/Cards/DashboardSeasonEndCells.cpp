@@ -1,5 +1,6 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardSeasonEndCells.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardEndGameCellViewModel.hpp"
@@ -10,6 +11,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {
@@ -106,6 +108,9 @@ void DashboardEndGameCell::registerLayout() {
         auto button = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{16, 287, dashboardCardLayoutWidth - 32, 44});
         button->accessibilityIdentifier = "DashboardEndGameCell.button";
         button->setTitle(localizedString("dashboard.end_game_button"));
+        button->setTitleColor(ui::Color::white());
+        button->setBackgroundColor(assetColor("azul"));
+        button->layer().cornerRadius = 8;
         container->addSubview(button);
         cell->image = image;
         cell->label = label;
