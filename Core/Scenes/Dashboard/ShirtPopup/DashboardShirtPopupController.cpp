@@ -110,6 +110,10 @@ void DashboardShirtPopupController::registerLayout() {
             // The store's invitation is a sentence: it takes two lines.
             if (auto store = owner.goToStoreButton.lock()) {
                 store->titleLabel()->numberOfLines = 2;
+                // The title takes the whole button, so its second line has room.
+                store->contentHorizontalAlignment = ui::ContentHorizontalAlignment::fill;
+                store->contentVerticalAlignment = ui::ContentVerticalAlignment::fill;
+                store->contentEdgeInsets = {4, 12, 4, 12};
                 store->titleLabel()->textAlignment = ui::TextAlignment::center;
                 store->titleLabel()->font = ui::Font::system(15, ui::FontWeight::semibold);
             }
