@@ -6,6 +6,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsModels.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -420,7 +421,9 @@ ProbableLineupsPlayersDetailsSubHeader::~ProbableLineupsPlayersDetailsSubHeader(
 
 void ProbableLineupsPlayersDetailsSubHeader::configure(const ProbableLineupsPlayersDetailsSubHeaderViewModel& viewModel) {
     label->setText(viewModel.title);
-    if (viewModel.titleColor) label->textColor = *viewModel.titleColor;
+    // The section's colour, darkened just enough to read on its pale band.
+    if (viewModel.titleColor)
+        label->textColor = readableShade(*viewModel.titleColor, viewModel.backgroundColor.value_or(ui::Color::white()));
     containerView->setBackgroundColor(viewModel.backgroundColor);
     topSeparator->setHidden(viewModel.isTopSeparatorHidden);
 }
