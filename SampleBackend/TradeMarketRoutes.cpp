@@ -95,8 +95,10 @@ bool seed(MarketBook& book, json& data, std::int64_t now) {
     data["seeded"] = true;
     const int user = book.league().userTeamId;
     const int rival = rivalTeam(book.league(), user);
+    // A league of one team (one just made) has nobody to trade with.
+    if (!rival) return true;
     const auto theirs = book.roster(rival), mine = book.roster(user);
-    if (!rival || theirs.empty() || mine.empty()) return true;
+    if (theirs.empty() || mine.empty()) return true;
     // Their most valued player for the user's most valued, with a few credits on top.
     auto best = [&](const std::vector<int>& roster) {
         return *std::max_element(roster.begin(), roster.end(),

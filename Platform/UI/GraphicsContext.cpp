@@ -20,6 +20,13 @@ struct GraphicsContext::State {
     double alpha = 1;
     // The alpha of each open transparency layer, laid on when it ends.
     std::vector<double> layerAlphas;
+    // What saveState keeps beside cairo's own state, as the platform's does:
+    // the alpha and the fill and stroke colours come back with restoreState.
+    struct Saved {
+        RGBA fill, stroke;
+        double alpha;
+    };
+    std::vector<Saved> saved;
 };
 
 namespace {
@@ -78,8 +85,19 @@ GraphicsContext::~GraphicsContext() {
     cairo_surface_destroy(state_->surface);
 }
 
-void GraphicsContext::saveState() { cairo_save(state_->cr); }
-void GraphicsContext::restoreState() { cairo_restore(state_->cr); }
+void GraphicsContext::saveState() {
+    cairo_save(state_->cr);
+    state_->saved.push_back({state_->fill, state_->stroke, state_->alpha});
+}
+void GraphicsContext::restoreState() {
+    cairo_restore(state_->cr);
+    if (state_->saved.empty()) return;
+    const auto& back = state_->saved.back();
+    state_->fill = back.fill;
+    state_->stroke = back.stroke;
+    state_->alpha = back.alpha;
+    state_->saved.pop_back();
+}
 void GraphicsContext::translate(double x, double y) { cairo_translate(state_->cr, x, y); }
 void GraphicsContext::scaleBy(double sx, double sy) { cairo_scale(state_->cr, sx, sy); }
 void GraphicsContext::rotate(double radians) { cairo_rotate(state_->cr, radians); }

@@ -13,7 +13,18 @@
 namespace drovo::tour {
 namespace {
 
+// A season of the demo whose last played matchday Demo FC won (2-0): its
+// card then offers the won match's card.
+sample::SampleBackend::Options seasonWonLastDay() {
+    sample::SampleBackend::Options options;
+    options.seed = 2025;
+    return options;
+}
+
 class DashboardWalk : public ScreensWalk {
+public:
+    DashboardWalk() : ScreensWalk(seasonWonLastDay()) {}
+
 protected:
     // The back-end's configuration with the shirt shop on: the header then
     // offers the cart.
@@ -57,14 +68,11 @@ protected:
     }
 
     void matchCards() {
-        // The last matchday's card: its won match's card (shown only when the
-        // user's team won it) and the grades sheet.
+        // The last matchday's card: the won match's card and the grades sheet.
         const auto shareLines = run("dump").linesWith("#DashboardTwoTeamCell.share ");
         const bool won = !shareLines.empty() && shareLines.front().find("[hidden]") == std::string::npos;
-        if (won && go("DashboardTwoTeamCell.share", 2)) {
-            const Screen card = run("dump");
-            EXPECT_EQ(card.name(), "DashboardMatchWinController") << card.text;
-            check("match-win");
+        EXPECT_TRUE(won) << "the last matchday's card offers no won match's card\n" << run("dump").text;
+        if (won && expect("DashboardTwoTeamCell.share", "DashboardMatchWinController", "match-win")) {
             if (visit("DashboardMatchWinController.share", "match-win-share")) back();
             back();
         }

@@ -913,5 +913,22 @@ TEST(SampleBackendClock, FollowsTheProgramsClockHeaderElseWallTime) {
     }
 }
 
+// A league just made answers for its one team and its (empty) competitions
+// like any other: its home must not read as a failure.
+TEST_F(SampleBackendTest, ALeagueJustMadeAnswersForItsTeamAndProfile) {
+    SampleBackend backend;
+    const json made{{"nome_lega", "Lega Nuova"}, {"tipo_gioco", 1}, {"crediti", 500}, {"nome_squadra", "Nuovi FC"}};
+    const auto reply = send(backend, "POST", "/v3_lega/crea", made, headers(""));
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const auto meta = data(reply).value("meta", json::object());
+    ASSERT_TRUE(meta.contains("id_lega")) << reply.body;
+    const auto id = meta["id_lega"].get<int>();
+    const auto league = "token-" + std::to_string(id);
+    const auto teams = data(send(backend, "GET", "/v1_lega/squadre", nullptr, headers(league)));
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_EQ(teams[0]["n"], "Nuovi FC");
+    data(send(backend, "GET", "/v1_lega/profilo", nullptr, headers(league)));
+}
+
 } // namespace
 } // namespace drovo::test

@@ -173,6 +173,26 @@ TEST_F(FlowsTour, APrivateLeagueIsCreatedAndItsChecklistWalked) {
     EXPECT_FALSE(made[0].value("open", true));
 }
 
+// A league just made is the user's home at once: its team in the header and
+// "no competition yet", never a failure (its one team has nobody to trade with).
+TEST_F(FlowsTour, ANewLeaguesHomeShowsItsTeamAndNoFailure) {
+    openCreation();
+    run("tap JoinChoice.private");
+    run("wait 2");
+    ASSERT_EQ(fillLeagueForm("Lega del Lunedi", "Lunedi FC").name(), "SetupLeagueController");
+    run("tap SetupLeague.skip");
+    run("wait 3");
+    // The new team's sponsor-shirt warning stands over the tab bar: closed, the home shows.
+    run("back");
+    for (int wait = 0; wait < 3; ++wait) {
+        const Screen home = run("wait 4");
+        ASSERT_EQ(home.name(), "MainTabBarController") << home.text;
+        EXPECT_TRUE(home.shows("Lunedi FC")) << home.text;
+        EXPECT_TRUE(home.shows("Nessuna competizione disponibile")) << home.text;
+        EXPECT_FALSE(home.shows("Qualcosa è andato storto, riprova più tardi")) << home.text;
+    }
+}
+
 // An open league: its place chosen on the map and its description, then the
 // league form, and the open league's checklist.
 TEST_F(FlowsTour, AnOpenLeagueIsCreatedAndItsChecklistWalked) {

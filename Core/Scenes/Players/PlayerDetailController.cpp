@@ -142,8 +142,10 @@ void PlayerDetailController::viewDidAppear(bool animated) {
                 self->scrollView->contentInset.top = 0;
                 self->scrollView->setContentOffset({0, 0});
                 self->scrollViewToTopConstraint->setConstant(self->scrollViewToTopConstraint->constant() + (topConstant));
+                // The list starts under the full header and still ends at the screen's bottom.
                 auto frame = self->scrollView->frame();
                 frame.origin.y = self->scrollViewToTopConstraint->constant();
+                frame.size.height = std::max(0.0, self->view()->bounds().height() - frame.origin.y);
                 self->scrollView->setFrame(frame);
                 self->view()->layoutIfNeeded();
             } else {

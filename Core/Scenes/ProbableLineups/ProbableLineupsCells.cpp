@@ -1,10 +1,12 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsCells.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsModels.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -18,6 +20,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -309,11 +312,25 @@ void ProbableLineupsPlayersHeader::prepareForReuse() {
 }
 
 ProbableLineupsPlayersFooter::ProbableLineupsPlayersFooter() : ui::CollectionReusableView(ui::Rect{0, 0, 375, 108}) {
-    label = drovo::label(*this, "ProbableLineupsPlayersFooter.label", {16, 8, 343, 20});
+    // The last update's line may wrap on a narrow screen; the news button is
+    // drawn whether it can be tapped or not (dimmed without news).
+    label = drovo::label(*this, "ProbableLineupsPlayersFooter.label", {16, 4, 343, 34});
     label->autoresizingMask = ui::flexibleWidth;
-    button = named<ui::Button>(*this, "ProbableLineupsPlayersFooter.button", {16, 40, 343, 48});
+    label->font = ui::Font::system(13);
+    label->textColor = ui::Color(85 / 255.0, 85 / 255.0, 85 / 255.0);
+    label->textAlignment = ui::TextAlignment::center;
+    label->numberOfLines = 2;
+    button = named<ui::Button>(*this, "ProbableLineupsPlayersFooter.button", {16, 44, 343, 48});
     button->autoresizingMask = ui::flexibleWidth;
     button->setTitle(localizedString("probable_lineups.last_news"), ui::controlStateNormal);
+    const ui::Color azul = assetColor("azul");
+    button->setBackgroundColor(ui::Color::white());
+    button->layer().cornerRadius = 24;
+    button->layer().borderWidth = 1;
+    button->layer().borderColor = azul;
+    button->setTitleColor(azul, ui::controlStateNormal);
+    button->setTitleColor(ui::Color(117 / 255.0, 117 / 255.0, 117 / 255.0), ui::controlStateDisabled);
+    button->titleLabel()->font = ui::Font::system(15, ui::FontWeight::semibold);
 }
 
 ProbableLineupsPlayersFooter::~ProbableLineupsPlayersFooter() = default;
@@ -321,6 +338,8 @@ ProbableLineupsPlayersFooter::~ProbableLineupsPlayersFooter() = default;
 void ProbableLineupsPlayersFooter::configure(const ProbableLineupsPlayersFooterViewModel& viewModel) {
     label->setText(viewModel.dateDescription);
     button->setEnabled(viewModel.isButtonEnabled);
+    const ui::Color frame = viewModel.isButtonEnabled ? assetColor("azul") : ui::Color(189 / 255.0, 189 / 255.0, 189 / 255.0);
+    button->layer().borderColor = frame;
     if (!viewModel.buttonRelay) return;
     auto relay = *viewModel.buttonRelay;
     disposebag.insert(ui::reactive::tap(button).subscribe([relay](const rx::Void&) { relay.accept(rx::Void{}); }));
@@ -380,6 +399,9 @@ void ProbableLineupsDoubtsTeamHeader::prepareForReuse() {
 
 void ProbableLineupsDoubtsTeamHeader::layoutSubviews() {
     ui::CollectionReusableView::layoutSubviews();
+    // The club's logo keeps to the header's bottom, centred: the away club's
+    // header has no titles above it and is shorter.
+    teamLogoImageview->setFrame({bounds().midX() - 16, std::max(0.0, bounds().height() - 52), 32, 32});
     // Both appearances, taken in their light variants.
     subHeaderLabelContainer->setBackgroundColor(ui::Color(assetColor("paleLavender").light(), assetColor("iceBlueTwo").light()));
     auto urple = ui::Color::lookup("lightUrple");
@@ -399,7 +421,9 @@ ProbableLineupsPlayersDetailsSubHeader::~ProbableLineupsPlayersDetailsSubHeader(
 
 void ProbableLineupsPlayersDetailsSubHeader::configure(const ProbableLineupsPlayersDetailsSubHeaderViewModel& viewModel) {
     label->setText(viewModel.title);
-    if (viewModel.titleColor) label->textColor = *viewModel.titleColor;
+    // The section's colour, darkened just enough to read on its pale band.
+    if (viewModel.titleColor)
+        label->textColor = readableShade(*viewModel.titleColor, viewModel.backgroundColor.value_or(ui::Color::white()));
     containerView->setBackgroundColor(viewModel.backgroundColor);
     topSeparator->setHidden(viewModel.isTopSeparatorHidden);
 }

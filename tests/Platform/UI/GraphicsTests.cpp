@@ -187,6 +187,23 @@ TEST(Graphics, PathsGradientsImagesAndText) {
     EXPECT_GT(red, 3); // the text left marks with a real font
 }
 
+// What is set between saveState and restoreState ends there: a faint fill
+// drawn inside leaves what comes after it at full strength and colour.
+TEST(Graphics, RestoreStateBringsBackTheAlphaAndColours) {
+    auto image = ui::renderImage({20, 10}, 1, false, [](ui::GraphicsContext& g) {
+        g.setFillColor(ui::Color(0, 0, 1));
+        g.saveState();
+        g.setAlpha(0.2);
+        g.setFillColor(ui::Color(1, 0, 0));
+        g.fill({0, 0, 10, 10});
+        g.restoreState();
+        g.fill({10, 0, 10, 10});
+    });
+    const auto& b = *image->bitmap();
+    EXPECT_LT(b.at(5, 5)[3], 100);                                  // the faint red inside
+    EXPECT_EQ(rgba(b, 15, 5), (std::vector<int>{0, 0, 255, 255})); // blue and opaque after
+}
+
 TEST(Graphics, ColourMatrixRecolouringTintAndCrop) {
     ui::Bitmap t(3, 1);
     t.setPixel(0, 0, {1, 0, 0, 1});

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardSeasonEndCells.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardEndGameCellViewModel.hpp"
@@ -7,8 +8,10 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {
@@ -92,6 +95,11 @@ void DashboardEndGameCell::registerLayout() {
         auto cell = seasonEndCell<DashboardEndGameCell>(typeName, {0, 0, dashboardCardLayoutWidth, 347});
         auto container = cell->containerView.lock();
         auto image = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 16, dashboardCardLayoutWidth - 32, 200});
+        image->accessibilityIdentifier = "DashboardEndGameCell.image";
+        // The competition is over: its trophy, in gold.
+        image->image = ui::Image::named("DettagliCompetizioni");
+        image->contentMode = ui::ContentMode::scaleAspectFit;
+        image->setTintColor(ui::Color(0xF5 / 255.0, 0xA5 / 255.0, 0x24 / 255.0));
         container->addSubview(image);
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 224, dashboardCardLayoutWidth - 32, 50});
         label->numberOfLines = 0;
@@ -100,6 +108,9 @@ void DashboardEndGameCell::registerLayout() {
         auto button = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{16, 287, dashboardCardLayoutWidth - 32, 44});
         button->accessibilityIdentifier = "DashboardEndGameCell.button";
         button->setTitle(localizedString("dashboard.end_game_button"));
+        button->setTitleColor(ui::Color::white());
+        button->setBackgroundColor(assetColor("azul"));
+        button->layer().cornerRadius = 8;
         container->addSubview(button);
         cell->image = image;
         cell->label = label;

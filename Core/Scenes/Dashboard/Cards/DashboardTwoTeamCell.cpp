@@ -96,12 +96,14 @@ void DashboardTwoTeamCell::configure(const DashboardDoubleTeamCellViewModel& mod
     // On the victory look every text is light.
     for (const auto& label : {headerLeftLabel.lock(), headerRightLabel.lock(), postResultLabel.lock()})
         if (label) label->textColor = victory ? ui::Color::white() : light;
-    if (auto label = resultLabel.lock()) label->textColor = victory ? ui::Color::white() : accent;
+    // The accent blue on the pale result box, darkened just enough to read.
+    const auto resultBox = twoTeamRGB(198, 239, 255);
+    if (auto label = resultLabel.lock()) label->textColor = victory ? ui::Color::white() : readableShade(accent, resultBox);
     for (const auto& label : {vsLabel.lock(), pointsLabel.lock()})
         if (label) label->textColor = victory ? ui::Color::white() : light;
     if (auto point = centralPointView.lock()) point->setHidden(false);
     auto box = resultContainer.lock();
-    if (box) box->setBackgroundColor(twoTeamRGB(198, 239, 255));
+    if (box) box->setBackgroundColor(resultBox);
     if (!victory) return;
 
     if (box) box->setBackgroundColor(twoTeamRGB(0, 170, 229, 0.5));

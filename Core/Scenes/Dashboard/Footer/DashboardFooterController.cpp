@@ -1,5 +1,7 @@
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterController.hpp"
 
+#include <algorithm>
+
 #include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterModel.hpp"
@@ -26,13 +28,17 @@ DashboardFooterCell::DashboardFooterCell() {
     contentView()->addSubview(icon);
     auto title = std::make_shared<ui::Label>();
     title->setFrame({56, 16, bounds().width() - 72, 24});
-    // The row takes the table's width: the title grows with it.
+    // The row takes the table's width; layoutSubviews fits the title to it.
     contentView()->autoresizingMask = ui::flexibleSize;
-    title->autoresizingMask = ui::flexibleWidth;
     title->accessibilityIdentifier = "DashboardFooterCell.title";
     contentView()->addSubview(title);
     iconImage = icon;
     titleLabel = title;
+}
+
+void DashboardFooterCell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    if (auto title = titleLabel.lock()) title->setFrame({56, 16, std::max(0.0, contentView()->bounds().width() - 72), 24});
 }
 
 DashboardFooterController::DashboardFooterController(std::shared_ptr<DashboardFooterViewModel> model)

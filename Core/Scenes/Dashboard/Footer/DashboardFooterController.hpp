@@ -25,6 +25,8 @@ public:
     static constexpr const char* reuseIdentifier = "DashboardFooterCell";
     DashboardFooterCell();
     std::string className() const override { return "DashboardFooterCell"; }
+    // The title runs from beside the icon to 16 points short of the row's end.
+    void layoutSubviews() override;
 
     std::weak_ptr<ui::ImageView> iconImage;
     std::weak_ptr<ui::Label> titleLabel;

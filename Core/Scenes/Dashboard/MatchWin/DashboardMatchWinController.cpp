@@ -80,7 +80,7 @@ void DashboardMatchWinController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardMatchWinController>(
         typeName, [](DashboardMatchWinController& owner) {
             std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-            // The root takes the screen's bounds; the card stays in its middle, the close button at its top corner.
+            // The root takes the screen's bounds; the card stays in its middle, the close button in its top corner.
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
             auto card = std::make_shared<GradientView>(ui::Rect{0, 0, 342, 420},
@@ -105,12 +105,14 @@ void DashboardMatchWinController::registerLayout() {
             auto homeName = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.homeTeam", {16, 210, 150, 24}, *card);
             auto awayName = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.awayTeam", {176, 210, 150, 24}, *card);
             auto result = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.result", {96, 250, 150, 40}, *card);
-            auto share = part(std::make_shared<ui::View>(), "DashboardMatchWinController.share", {96, 340, 150, 48}, *card);
+            auto share = part(std::make_shared<ui::View>(), "DashboardMatchWinController.share", {61, 340, 220, 48}, *card);
             share->setBackgroundColor(ui::Color::white());
             share->layer().cornerRadius = 24;
-            auto shareTitle = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.shareTitle", {0, 0, 150, 48}, *share);
+            auto shareTitle = part(std::make_shared<ui::Label>(), "DashboardMatchWinController.shareTitle", {0, 0, 220, 48}, *share);
             shareTitle->setText(localizedString("dashboard.share_win"));
             shareTitle->textAlignment = ui::TextAlignment::center;
+            shareTitle->font = ui::Font::system(16, ui::FontWeight::semibold);
+            shareTitle->textColor = assetColor("azul");
             auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
             close->accessibilityIdentifier = "DashboardMatchWinController.close";
             close->setTitle("X");
@@ -118,17 +120,17 @@ void DashboardMatchWinController::registerLayout() {
             close->addAction(ui::touchUpInside, [weak](ui::Control&) {
                 if (auto self = weak.lock()) self->dismiss(true);
             });
-            root->addSubview(close);
+            // In the card's corner: nothing of the home behind lies under it.
+            card->addSubview(close);
             card->translatesAutoresizingMaskIntoConstraints = false;
             close->translatesAutoresizingMaskIntoConstraints = false;
-            const auto safe = root->safeAreaLayoutGuide();
             ui::LayoutConstraint::activate({
                 card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
                 card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
                 card->widthAnchor().constraintEqualToConstant(342),
                 card->heightAnchor().constraintEqualToConstant(420),
-                close->topAnchor().constraintEqualTo(safe.topAnchor(), 16),
-                close->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+                close->topAnchor().constraintEqualTo(card->topAnchor(), 8),
+                close->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -8),
                 close->widthAnchor().constraintEqualToConstant(44),
                 close->heightAnchor().constraintEqualToConstant(44),
             });

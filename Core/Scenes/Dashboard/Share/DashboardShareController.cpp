@@ -73,12 +73,19 @@ void DashboardShareController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardShareController>(
         typeName, [](DashboardShareController& owner) {
             std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-            // The root takes the screen's bounds; the shirt and its button stay in its middle.
+            // The root takes the screen's bounds; a white card in its middle
+            // holds the close, the shirt in its round frame and the share button,
+            // so nothing of the home behind sits under them.
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
+            auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 300, 412});
+            card->accessibilityIdentifier = "DashboardShare.card";
+            card->setBackgroundColor(ui::Color::white());
+            card->layer().cornerRadius = 16;
+            root->addSubview(card);
             auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 240, 240});
             container->setBackgroundColor(ui::Color::white());
-            root->addSubview(container);
+            card->addSubview(container);
             auto shirt = std::make_shared<pictoran::DownloadableImageView>();
             shirt->setFrame({6, 6, 228, 228});
             shirt->accessibilityIdentifier = "DashboardShare.shirt";
@@ -94,31 +101,34 @@ void DashboardShareController::registerLayout() {
                 if (auto self = std::static_pointer_cast<DashboardShareController>(weak.lock()))
                     self->shareButtonPressed(weakShare.lock());
             });
-            root->addSubview(share);
+            card->addSubview(share);
             auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
             close->accessibilityIdentifier = "DashboardShare.close";
-            close->setTitle("X");
-            close->setTitleColor(ui::Color::white());
+            close->setImage(ui::Image::named("close"));
+            close->setTintColor(ui::Color(85 / 255.0, 85 / 255.0, 85 / 255.0));
             close->addAction(ui::touchUpInside, [weak](ui::Control&) {
                 if (auto self = std::static_pointer_cast<DashboardShareController>(weak.lock())) self->closeButtonPressed();
             });
-            root->addSubview(close);
-            for (ui::ViewPtr v : {ui::ViewPtr(container), ui::ViewPtr(share), ui::ViewPtr(close)})
+            card->addSubview(close);
+            for (ui::ViewPtr v : {ui::ViewPtr(card), ui::ViewPtr(container), ui::ViewPtr(share), ui::ViewPtr(close)})
                 v->translatesAutoresizingMaskIntoConstraints = false;
-            const auto safe = root->safeAreaLayoutGuide();
             ui::LayoutConstraint::activate({
-                container->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                container->centerYAnchor().constraintEqualTo(root->centerYAnchor(), -50),
+                card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+                card->widthAnchor().constraintEqualToConstant(300),
+                close->topAnchor().constraintEqualTo(card->topAnchor(), 8),
+                close->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -8),
+                close->widthAnchor().constraintEqualToConstant(44),
+                close->heightAnchor().constraintEqualToConstant(44),
+                container->topAnchor().constraintEqualTo(close->bottomAnchor()),
+                container->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
                 container->widthAnchor().constraintEqualToConstant(240),
                 container->heightAnchor().constraintEqualToConstant(240),
                 share->topAnchor().constraintEqualTo(container->bottomAnchor(), 30),
-                share->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                share->widthAnchor().constraintEqualToConstant(200),
+                share->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
+                share->widthAnchor().constraintEqualToConstant(220),
                 share->heightAnchor().constraintEqualToConstant(44),
-                close->topAnchor().constraintEqualTo(safe.topAnchor(), 16),
-                close->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
-                close->widthAnchor().constraintEqualToConstant(44),
-                close->heightAnchor().constraintEqualToConstant(44),
+                card->bottomAnchor().constraintEqualTo(share->bottomAnchor(), 24),
             });
             owner.containerView = container;
             owner.shirtImageView = shirt;

@@ -9,6 +9,7 @@
 #include "Pictoran/DownloadableImageViewModel.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -100,14 +101,24 @@ void DashboardShirtPopupController::registerLayout() {
             owner.buyButton = shirtPopupButton(*card, "DashboardShirtPopup.buy", localizedString("dashboard.shirt_buy"),
                                                {24, 200, 294, 44});
             owner.goToStoreButton = shirtPopupButton(*card, "DashboardShirtPopup.store",
-                                                     localizedString("dashboard.shirt_store"), {24, 256, 294, 44});
+                                                     localizedString("dashboard.shirt_store"), {24, 256, 294, 56});
             for (const auto& filled : {owner.buyButton.lock(), owner.goToStoreButton.lock()}) {
                 filled->setTitleColor(ui::Color::white());
                 filled->setBackgroundColor(assetColor("azul"));
                 filled->layer().cornerRadius = 8;
             }
+            // The store's invitation is a sentence: it takes two lines.
+            if (auto store = owner.goToStoreButton.lock()) {
+                store->titleLabel()->numberOfLines = 2;
+                // The title takes the whole button, so its second line has room.
+                store->contentHorizontalAlignment = ui::ContentHorizontalAlignment::fill;
+                store->contentVerticalAlignment = ui::ContentVerticalAlignment::fill;
+                store->contentEdgeInsets = {4, 12, 4, 12};
+                store->titleLabel()->textAlignment = ui::TextAlignment::center;
+                store->titleLabel()->font = ui::Font::system(15, ui::FontWeight::semibold);
+            }
             owner.noBuyButton = shirtPopupButton(*card, "DashboardShirtPopup.noBuy",
-                                                 localizedString("dashboard.shirt_no_buy"), {24, 320, 294, 44});
+                                                 localizedString("dashboard.shirt_no_buy"), {24, 328, 294, 44});
             return root;
         });
 }

@@ -121,6 +121,8 @@ PlayerDetailHeaderView::PlayerDetailHeaderView(ui::Rect frame) : GradientView(fr
         hidingAnimationViews.push_back(view);
     hidingAnimationViews.push_back(teamLabel);
     hidingAnimationViews.push_back(rolesView);
+    // Collapsed, the header is a bar: nothing of it draws over the card below.
+    setClipsToBounds(true);
     firstColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
     secondColor = ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0);
 }
@@ -140,6 +142,12 @@ void PlayerDetailHeaderView::bind(const PlayerDetailHeaderViewModel& model) {
 
 void PlayerDetailHeaderView::applyCollapseProgress(double progress) {
     nameLabel->font = latoFont(LatoFace::bold, 18 + 12 * (1 - progress));
+    // The photo shrinks into the collapsed bar and the name follows it there.
+    const double p = std::clamp(progress, 0.0, 1.0);
+    const double side = 100 - 60 * p;
+    playerImage->setFrame({16, 60 - 50 * p, side, side});
+    const double nameX = 132 - 68 * p;
+    nameLabel->setFrame({nameX, 70 - 58 * p, std::max(0.0, bounds().width() - nameX - 16), 36});
     gradientLocations = {0, 1 + 1.8 * progress};
     gradientLayer()->locations = gradientLocations;
     for (auto& view : hidingAnimationViews) {

@@ -2,6 +2,7 @@
 // The season figures block of the player card (identifiers
 // "PlayerDetail.<outlet>"), with a soft drop shadow.
 #include <memory>
+#include <vector>
 
 #include "CoreExport.hpp"
 #include "Platform/UI/View.hpp"
@@ -24,6 +25,14 @@ public:
         yellowsLabel, redsLabel, penaltyLabel, penaltyDescriptionLabel, playedLabel, seasonLabel;
 
     void bind(const PlayerDetailStatsViewModel& model);
+    // The figures in four columns of two rows, each over its caption.
+    void layoutSubviews() override;
+
+private:
+    struct Figure {
+        std::shared_ptr<ui::Label> value, caption;
+    };
+    std::vector<Figure> figures_;
 };
 
 } // namespace drovo

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterDivisionCellViewModel.hpp"
@@ -10,6 +11,8 @@
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TextField.hpp"
 
 namespace drovo {
 
@@ -54,6 +57,8 @@ PlayersListRalvedoButton::PlayersListRalvedoButton(ui::Rect frame) : ui::View(fr
     accessibilityIdentifier = "PlayersListRalvedoButton";
     auto label = std::make_shared<ui::Label>(bounds());
     label->setText("Ralvedo");
+    label->font = ui::Font::system(16, ui::FontWeight::medium);
+    label->textColor = playersListLightColor("primary");
     label->autoresizingMask = ui::flexibleSize;
     addSubview(label);
 }
@@ -69,13 +74,18 @@ ui::Size PlayersListRalvedoButton::intrinsicContentSize() const {
 
 ui::BarAppearance makeNavigationBarAppearance() {
     ui::BarAppearance appearance;
-    appearance.background = ui::BarAppearance::Background::transparent;
+    // No bar of its own: the bar shows the screen's white, as a clear bar over
+    // the list would (the bar here stays opaque, so the list starts under it).
+    appearance.background = ui::BarAppearance::Background::opaque;
     appearance.shadowImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
-    appearance.backgroundColor = ui::Color::clear();
+    appearance.backgroundColor = ui::Color::white();
     appearance.shadowColor = ui::Color::clear();
+    appearance.titlePositionHorizontal = std::numeric_limits<double>::lowest();
     appearance.titleTextAttributes.font = ui::Font::system(16, ui::FontWeight::medium);
     appearance.titleTextAttributes.foregroundColor = playersListLightColor("onSurface");
-    if (auto back = ui::Image::named("markets_nav_bar_back_pad_icon")) {
+    appearance.buttonTitleTextAttributes.foregroundColor = playersListLightColor("onSurface");
+    appearance.backButtonTitleTextAttributes.foregroundColor = playersListLightColor("onSurface");
+    if (auto back = ui::Image::named("markets_nav_bar_back_icon")) {
         auto arrow = tinted(*back, playersListLightColor("onSurface"));
         appearance.setBackIndicatorImage(arrow, arrow);
     }
@@ -85,6 +95,9 @@ ui::BarAppearance makeNavigationBarAppearance() {
 // MARK: - Filter bar
 
 PlayersListFilterView::PlayersListFilterView(ui::Rect frame) : PlayersFilterBar(frame, players_list_filter_view::layout()) {
+    // Opaque as the screen, so an open panel covers the rows under it.
+    setBackgroundColor(ui::Color::white());
+    searchBar->searchTextField()->accessibilityIdentifier = "PlayersListFilterView.searchField";
     divisionFilterCollectionView->registerClass<PlayersListFilterDivisionCell>(PlayersListFilterDivisionCell::typeName);
 }
 

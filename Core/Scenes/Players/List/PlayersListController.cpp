@@ -7,6 +7,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Players/Export/RalvedoListModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
 #include "Core/Scenes/Players/List/PlayersListCell.hpp"
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
@@ -18,6 +19,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -90,7 +92,21 @@ void PlayersListController::viewDidLayoutSubviews() {
 
 void PlayersListController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    auto navigation = navigationController();
+    if (!navigation) return;
+    navigation->setNavigationBarHidden(false, animated);
+    // The back arrow and the bar's buttons take the bar's tint: dark on this white bar.
+    auto bar = navigation->navigationBar();
+    if (!barTint_) barTint_ = bar->tintColor();
+    bar->setTintColor(playersListLightColor("onSurface"));
+}
+
+void PlayersListController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    auto navigation = navigationController();
+    if (!navigation || !barTint_) return;
+    navigation->navigationBar()->setTintColor(barTint_);
+    barTint_.reset();
 }
 
 void PlayersListController::bindOutputs() {

@@ -8,6 +8,7 @@
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/Color.hpp"
 
 namespace ui {
 class BarButtonItem;
@@ -33,6 +34,7 @@ public:
     void viewDidLayoutSubviews() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void bindOutputs() override;
     void bindInputs() override;
 
@@ -47,6 +49,8 @@ public:
 private:
     std::shared_ptr<PlayersListViewModel> viewModel_;
     std::unique_ptr<rx::DisposeBag> disposeBag_;
+    // The bar's tint while the list is shown is its ink; the one it had comes back after.
+    std::optional<ui::Color> barTint_;
 };
 
 } // namespace drovo

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Players/Statistics/StatisticsPlayersCells.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsRecords.hpp"
@@ -7,6 +9,7 @@
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LookCheck.hpp"
 
 namespace drovo {
 
@@ -55,12 +58,45 @@ std::string statisticsGroupTitle(PlayerRole role, bool isVelandra) {
 
 // ---- rows
 
+namespace {
+
+constexpr double countColumn = 28;
+constexpr double averageColumn = 44;
+constexpr double trailingInset = 8;
+constexpr double leadingInset = 16;
+
+// Places each label in its column, the last one at the trailing edge; answers
+// where the first column starts.
+double statisticsPlaceColumns(const std::vector<std::pair<std::shared_ptr<ui::Label>, double>>& columns, double width,
+                              double y, double height) {
+    double x = width - trailingInset;
+    for (auto it = columns.rbegin(); it != columns.rend(); ++it) {
+        x -= it->second;
+        it->first->setFrame({x, y, it->second, height});
+    }
+    return x;
+}
+
+const ui::Color& statisticsInk() {
+    static const ui::Color ink(51 / 255.0, 51 / 255.0, 51 / 255.0);
+    return ink;
+}
+
+} // namespace
+
 StatisticsPlayersBaseCell::StatisticsPlayersBaseCell(std::string typeName)
     : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    playerNameLabel = std::make_shared<ui::Label>(ui::Rect{16, 6, 150, 20});
+    playerNameLabel = std::make_shared<ui::Label>(ui::Rect{leadingInset, 6, 150, 20});
     playerNameLabel->accessibilityIdentifier = typeName + ".name";
-    teamLabel = std::make_shared<ui::Label>(ui::Rect{16, 28, 60, 16});
+    playerNameLabel->font = ui::Font::system(14, ui::FontWeight::semibold);
+    playerNameLabel->textColor = statisticsInk();
+    // A long name shrinks a little rather than losing its end.
+    playerNameLabel->adjustsFontSizeToFitWidth = true;
+    playerNameLabel->minimumScaleFactor = 0.7;
+    teamLabel = std::make_shared<ui::Label>(ui::Rect{leadingInset, 28, 60, 16});
     teamLabel->accessibilityIdentifier = typeName + ".team";
+    teamLabel->font = ui::Font::system(12);
+    teamLabel->textColor = statisticsInk();
     rolesView = std::make_shared<PlayerRolesView>(ui::Rect{80, 28, 60, 16});
     rolesView->accessibilityIdentifier = typeName + ".roles";
     rolesView->setHidden(true);
@@ -69,11 +105,26 @@ StatisticsPlayersBaseCell::StatisticsPlayersBaseCell(std::string typeName)
     contentView()->addSubview(rolesView);
 }
 
-std::shared_ptr<ui::Label> StatisticsPlayersBaseCell::figureLabel(const std::string& identifier, int column) {
-    auto label = std::make_shared<ui::Label>(ui::Rect{170.0 + column * 24, 14, 24, 20});
+std::shared_ptr<ui::Label> StatisticsPlayersBaseCell::figureLabel(const std::string& identifier, double width) {
+    auto label = std::make_shared<ui::Label>(ui::Rect{0, 15, width, 20});
     label->accessibilityIdentifier = identifier;
+    label->font = ui::Font::system(14);
+    label->textColor = statisticsInk();
+    label->textAlignment = ui::TextAlignment::center;
+    // An average has up to six significant digits: it shrinks to its column.
+    label->adjustsFontSizeToFitWidth = true;
+    label->minimumScaleFactor = 0.7;
     contentView()->addSubview(label);
+    figures_.emplace_back(label, width);
     return label;
+}
+
+void StatisticsPlayersBaseCell::layoutSubviews() {
+    BaseXIBTableCell::layoutSubviews();
+    const double first = statisticsPlaceColumns(figures_, contentView()->bounds().width(), 15, 20);
+    auto name = playerNameLabel->frame();
+    name.size.width = std::max(0.0, first - 4 - name.minX());
+    playerNameLabel->setFrame(name);
 }
 
 void StatisticsPlayersBaseCell::configure(const StatisticsPlayers* player, StatisticsPlayersSubSection, bool isVelandra) {
@@ -86,12 +137,12 @@ void StatisticsPlayersBaseCell::configure(const StatisticsPlayers* player, Stati
 }
 
 StatisticsPlayersAttendanceCell::StatisticsPlayersAttendanceCell() : StatisticsPlayersBaseCell(typeName) {
-    gamesPlayedLabel = figureLabel("StatisticsPlayersAttendanceCell.gamesPlayed", 0);
-    starterLabel = figureLabel("StatisticsPlayersAttendanceCell.starter", 1);
-    benchedLabel = figureLabel("StatisticsPlayersAttendanceCell.benched", 2);
-    unavailableLabel = figureLabel("StatisticsPlayersAttendanceCell.unavailable", 3);
-    averageGradeLabel = figureLabel("StatisticsPlayersAttendanceCell.averageGrade", 4);
-    averageFantasyGradeLabel = figureLabel("StatisticsPlayersAttendanceCell.averageFantasyGrade", 5);
+    gamesPlayedLabel = figureLabel("StatisticsPlayersAttendanceCell.gamesPlayed", countColumn);
+    starterLabel = figureLabel("StatisticsPlayersAttendanceCell.starter", countColumn);
+    benchedLabel = figureLabel("StatisticsPlayersAttendanceCell.benched", countColumn);
+    unavailableLabel = figureLabel("StatisticsPlayersAttendanceCell.unavailable", countColumn);
+    averageGradeLabel = figureLabel("StatisticsPlayersAttendanceCell.averageGrade", averageColumn);
+    averageFantasyGradeLabel = figureLabel("StatisticsPlayersAttendanceCell.averageFantasyGrade", averageColumn);
 }
 
 void StatisticsPlayersAttendanceCell::configure(const StatisticsPlayers* player, StatisticsPlayersSubSection subSection,
@@ -106,11 +157,11 @@ void StatisticsPlayersAttendanceCell::configure(const StatisticsPlayers* player,
 }
 
 StatisticsPlayersPointsCell::StatisticsPlayersPointsCell() : StatisticsPlayersBaseCell(typeName) {
-    gamesPlayedLabel = figureLabel("StatisticsPlayersPointsCell.gamesPlayed", 0);
-    bonusLabel = figureLabel("StatisticsPlayersPointsCell.bonus", 1);
-    malusLabel = figureLabel("StatisticsPlayersPointsCell.malus", 2);
-    averageGradeLabel = figureLabel("StatisticsPlayersPointsCell.averageGrade", 3);
-    averageFantasyGradeLabel = figureLabel("StatisticsPlayersPointsCell.averageFantasyGrade", 4);
+    gamesPlayedLabel = figureLabel("StatisticsPlayersPointsCell.gamesPlayed", countColumn);
+    bonusLabel = figureLabel("StatisticsPlayersPointsCell.bonus", averageColumn);
+    malusLabel = figureLabel("StatisticsPlayersPointsCell.malus", averageColumn);
+    averageGradeLabel = figureLabel("StatisticsPlayersPointsCell.averageGrade", averageColumn);
+    averageFantasyGradeLabel = figureLabel("StatisticsPlayersPointsCell.averageFantasyGrade", averageColumn);
 }
 
 void StatisticsPlayersPointsCell::configure(const StatisticsPlayers* player, StatisticsPlayersSubSection subSection,
@@ -124,15 +175,15 @@ void StatisticsPlayersPointsCell::configure(const StatisticsPlayers* player, Sta
 }
 
 StatisticsPlayersEventsCell::StatisticsPlayersEventsCell() : StatisticsPlayersBaseCell(typeName) {
-    gamesPlayedLabel = figureLabel("StatisticsPlayersEventsCell.gamesPlayed", 0);
-    goalsScoredLabel = figureLabel("StatisticsPlayersEventsCell.goalsScored", 1);
-    ownGoalsLabel = figureLabel("StatisticsPlayersEventsCell.ownGoals", 2);
-    goalsConcededOrMissedPenaltiesLabel = figureLabel("StatisticsPlayersEventsCell.goalsConcededOrMissedPenalties", 3);
-    penaltiesSavedOrScoredLabel = figureLabel("StatisticsPlayersEventsCell.penaltiesSavedOrScored", 4);
-    penaltiesSavedLabel = figureLabel("StatisticsPlayersEventsCell.penaltiesSaved", 5);
-    assistLabel = figureLabel("StatisticsPlayersEventsCell.assist", 6);
-    yellowCardLabel = figureLabel("StatisticsPlayersEventsCell.yellowCard", 7);
-    redCardsLabel = figureLabel("StatisticsPlayersEventsCell.redCards", 8);
+    gamesPlayedLabel = figureLabel("StatisticsPlayersEventsCell.gamesPlayed", countColumn);
+    goalsScoredLabel = figureLabel("StatisticsPlayersEventsCell.goalsScored", countColumn);
+    ownGoalsLabel = figureLabel("StatisticsPlayersEventsCell.ownGoals", countColumn);
+    goalsConcededOrMissedPenaltiesLabel = figureLabel("StatisticsPlayersEventsCell.goalsConcededOrMissedPenalties", countColumn);
+    penaltiesSavedOrScoredLabel = figureLabel("StatisticsPlayersEventsCell.penaltiesSavedOrScored", countColumn);
+    penaltiesSavedLabel = figureLabel("StatisticsPlayersEventsCell.penaltiesSaved", countColumn);
+    assistLabel = figureLabel("StatisticsPlayersEventsCell.assist", countColumn);
+    yellowCardLabel = figureLabel("StatisticsPlayersEventsCell.yellowCard", countColumn);
+    redCardsLabel = figureLabel("StatisticsPlayersEventsCell.redCards", countColumn);
 }
 
 void StatisticsPlayersEventsCell::configure(const StatisticsPlayers* player, StatisticsPlayersSubSection subSection,
@@ -158,13 +209,20 @@ void StatisticsPlayersEventsCell::configure(const StatisticsPlayers* player, Sta
 StatisticsPlayerBaseHeaderView::StatisticsPlayerBaseHeaderView(std::string typeName) : typeName_(std::move(typeName)) {
     paddingView = std::make_shared<ui::View>();
     titleView = std::make_shared<ui::View>();
-    titleLabel = std::make_shared<ui::Label>(ui::Rect{16, 4, 200, 20});
+    titleLabel = std::make_shared<ui::Label>(ui::Rect{leadingInset, 4, 200, 20});
     titleLabel->accessibilityIdentifier = typeName_ + ".title";
+    titleLabel->font = ui::Font::system(13, ui::FontWeight::bold);
+    titleLabel->textColor = ui::Color::white();
+    titleLabel->autoresizingMask = ui::flexibleWidth;
     titleView->addSubview(titleLabel);
+    columnsView = std::make_shared<ui::View>();
+    columnsView->setBackgroundColor(ui::Color::white());
     auto content = contentView();
+    content->setBackgroundColor(ui::Color::white());
     content->addSubview(paddingView);
     content->addSubview(titleView);
-    // Both strips across the header's width, the title under the padding.
+    content->addSubview(columnsView);
+    // The three strips across the header's width: padding, title, column titles.
     ui::LayoutConstraint::activate({
         paddingView->topAnchor().constraintEqualTo(content->topAnchor()),
         paddingView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
@@ -174,25 +232,82 @@ StatisticsPlayerBaseHeaderView::StatisticsPlayerBaseHeaderView(std::string typeN
         titleView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
         titleView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
         titleView->heightAnchor().constraintEqualToConstant(28),
+        columnsView->topAnchor().constraintEqualTo(titleView->bottomAnchor()),
+        columnsView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        columnsView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        columnsView->heightAnchor().constraintEqualToConstant(height - 36),
     });
+}
+
+std::shared_ptr<ui::Label> StatisticsPlayerBaseHeaderView::columnTitle(const std::string& identifier, const std::string& text,
+                                                                        double width) {
+    auto label = std::make_shared<ui::Label>(ui::Rect{0, 2, width, 16});
+    label->accessibilityIdentifier = typeName_ + "." + identifier;
+    label->font = ui::Font::system(11, ui::FontWeight::semibold);
+    label->textColor = ui::Color(85 / 255.0, 85 / 255.0, 85 / 255.0);
+    label->textAlignment = ui::TextAlignment::center;
+    // A three-letter title shrinks a little to its narrow column.
+    label->adjustsFontSizeToFitWidth = true;
+    label->minimumScaleFactor = 0.8;
+    label->setText(text);
+    columnsView->addSubview(label);
+    columns_.emplace_back(label, width);
+    return label;
+}
+
+void StatisticsPlayerBaseHeaderView::layoutSubviews() {
+    ui::TableViewHeaderFooterView::layoutSubviews();
+    // The header's own width: the column row's constraints may not be solved yet.
+    statisticsPlaceColumns(columns_, bounds().width(), 2, 16);
 }
 
 void StatisticsPlayerBaseHeaderView::configure(PlayerRole role, bool isVelandra) {
     paddingView->setHidden(!isVelandra);
     titleLabel->setText(statisticsGroupTitle(role, isVelandra));
     titleView->setBackgroundColor(color(role));
+    // White on the dark role colours, dark on the light ones (the goalkeepers' yellow).
+    const auto c = color(role).light();
+    titleLabel->textColor = ui::contrastRatio(1, 1, 1, c.red, c.green, c.blue) >= ui::contrastRatio(0, 0, 0, c.red, c.green, c.blue)
+                                ? ui::Color::white()
+                                : statisticsInk();
+    setNeedsLayout();
+}
+
+StatisticsAttendanceHeaderView::StatisticsAttendanceHeaderView() : StatisticsPlayerBaseHeaderView(typeName) {
+    columnTitle("gamesPlayed", "PG", countColumn);
+    columnTitle("starter", "Tit", countColumn);
+    columnTitle("benched", "Pan", countColumn);
+    columnTitle("unavailable", "Ind", countColumn);
+    columnTitle("averageGrade", "MV", averageColumn);
+    columnTitle("averageFantasyGrade", "FM", averageColumn);
+}
+
+StatisticsPointsHeaderView::StatisticsPointsHeaderView() : StatisticsPlayerBaseHeaderView(typeName) {
+    columnTitle("gamesPlayed", "PG", countColumn);
+    columnTitle("bonus", "Bonus", averageColumn);
+    columnTitle("malus", "Malus", averageColumn);
+    columnTitle("averageGrade", "MV", averageColumn);
+    columnTitle("averageFantasyGrade", "FM", averageColumn);
 }
 
 StatisticsEventsHeaderView::StatisticsEventsHeaderView() : StatisticsPlayerBaseHeaderView(typeName) {
-    goalsConceded = std::make_shared<ui::Label>(ui::Rect{242, 4, 24, 20});
-    goalsConceded->accessibilityIdentifier = std::string(typeName) + ".goalsConceded";
-    titleView->addSubview(goalsConceded);
+    columnTitle("gamesPlayed", "PG", countColumn);
+    columnTitle("goalsScored", "Gf", countColumn);
+    columnTitle("ownGoals", "Au", countColumn);
+    goalsConceded = columnTitle("goalsConceded", "Rsb", countColumn);
+    penaltiesSavedOrScored = columnTitle("penaltiesSavedOrScored", "Rs", countColumn);
+    columnTitle("penaltiesSaved", "Rp", countColumn);
+    columnTitle("assist", "As", countColumn);
+    columnTitle("yellowCards", "Amm", countColumn);
+    columnTitle("redCards", "Esp", countColumn);
 }
 
 void StatisticsEventsHeaderView::configure(PlayerRole role, bool isVelandra) {
     StatisticsPlayerBaseHeaderView::configure(role, isVelandra);
     if (role == PlayerRole::P) goalsConceded->setText("Gs");
     else if (role == PlayerRole::D || role == PlayerRole::C || role == PlayerRole::A) goalsConceded->setText("Rsb");
+    // The goalkeepers' column beside it holds the penalties they saved.
+    penaltiesSavedOrScored->setText(role == PlayerRole::P ? "Rp" : "Rs");
 }
 
 } // namespace drovo

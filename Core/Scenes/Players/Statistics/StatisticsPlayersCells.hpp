@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Model/PlayerRole.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
@@ -32,9 +33,15 @@ public:
     std::shared_ptr<PlayerRolesView> rolesView;
     // An absent player empties every figure.
     virtual void configure(const StatisticsPlayers* player, StatisticsPlayersSubSection subSection, bool isVelandra);
+    // The figures keep to the trailing edge, each in its column; the name takes what is left.
+    void layoutSubviews() override;
 
 protected:
-    std::shared_ptr<ui::Label> figureLabel(const std::string& identifier, int column);
+    // The next figure's column, `width` points wide, after the ones made before.
+    std::shared_ptr<ui::Label> figureLabel(const std::string& identifier, double width);
+
+private:
+    std::vector<std::pair<std::shared_ptr<ui::Label>, double>> figures_;
 };
 
 class CORE_EXPORT StatisticsPlayersAttendanceCell : public StatisticsPlayersBaseCell {
@@ -72,30 +79,40 @@ public:
     std::string className() const override { return typeName_; }
     std::shared_ptr<ui::Label> titleLabel;
     std::shared_ptr<ui::View> titleView, paddingView;
+    // The row of column titles under the group's title, placed as the rows place their figures.
+    std::shared_ptr<ui::View> columnsView;
     virtual void configure(PlayerRole role, bool isVelandra);
+    void layoutSubviews() override;
+    // Padding, title and column titles.
+    static constexpr double height = 56;
+
+protected:
+    // The next column's title, `width` points wide (as the row's figure under it).
+    std::shared_ptr<ui::Label> columnTitle(const std::string& identifier, const std::string& text, double width);
 
 private:
     std::string typeName_;
+    std::vector<std::pair<std::shared_ptr<ui::Label>, double>> columns_;
 };
 
 class CORE_EXPORT StatisticsEventsHeaderView : public StatisticsPlayerBaseHeaderView {
 public:
     static constexpr const char* typeName = "StatisticsEventsHeaderView";
     StatisticsEventsHeaderView();
-    std::shared_ptr<ui::Label> goalsConceded;
+    std::shared_ptr<ui::Label> goalsConceded, penaltiesSavedOrScored;
     void configure(PlayerRole role, bool isVelandra) override;
 };
 
 class CORE_EXPORT StatisticsPointsHeaderView : public StatisticsPlayerBaseHeaderView {
 public:
     static constexpr const char* typeName = "StatisticsPointsHeaderView";
-    StatisticsPointsHeaderView() : StatisticsPlayerBaseHeaderView(typeName) {}
+    StatisticsPointsHeaderView();
 };
 
 class CORE_EXPORT StatisticsAttendanceHeaderView : public StatisticsPlayerBaseHeaderView {
 public:
     static constexpr const char* typeName = "StatisticsAttendanceHeaderView";
-    StatisticsAttendanceHeaderView() : StatisticsPlayerBaseHeaderView(typeName) {}
+    StatisticsAttendanceHeaderView();
 };
 
 } // namespace drovo

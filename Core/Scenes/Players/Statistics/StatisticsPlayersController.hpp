@@ -81,7 +81,7 @@ public:
     void adsBannerViewWithHeightDidChangeTo(double height) override;
 
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
-    std::optional<double> heightForHeader(ui::TableView&, int) override { return 36; }
+    std::optional<double> heightForHeader(ui::TableView&, int) override { return StatisticsPlayerBaseHeaderView::height; }
 
 private:
     const std::vector<StatisticsPlayers>* group(int section) const;

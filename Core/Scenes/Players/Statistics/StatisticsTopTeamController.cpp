@@ -210,6 +210,25 @@ void StatisticsTopTeamController::loadView() {
     tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, width, 30});
     tableHeaderView->autoresizingMask = ui::flexibleWidth;
     tableHeaderView->accessibilityIdentifier = std::string(typeName) + ".header";
+    tableHeaderView->setBackgroundColor(ui::Color::white());
+    // The column titles over the rows' player and four figures (44 points each, 4 apart, 16 from the end).
+    const auto titleColour = ui::Color(85 / 255.0, 85 / 255.0, 85 / 255.0);
+    auto columnTitle = [&](const std::string& name, const std::string& text, ui::Rect frame, ui::TextAlignment alignment) {
+        auto title = label("column." + name, frame);
+        title->setText(text);
+        title->font = latoFont(LatoFace::semiBold, 12);
+        title->textColor = titleColour;
+        title->textAlignment = alignment;
+        tableHeaderView->addSubview(title);
+        return title;
+    };
+    columnTitle("player", "Calciatore", {52, 6, 120, 18}, ui::TextAlignment::left);
+    const char* const figureTitles[][2] = {{"bonus", "Bonus"}, {"malus", "Malus"}, {"grade", "Voto"}, {"fantasyGrade", "FV"}};
+    for (int i = 0; i < 4; ++i) {
+        auto title = columnTitle(figureTitles[i][0], figureTitles[i][1], {width - 16 - 44 - (3 - i) * 48.0, 6, 44, 18},
+                                 ui::TextAlignment::right);
+        title->autoresizingMask = ui::flexibleLeftMargin;
+    }
     tableFooterView = std::make_shared<ui::View>(ui::Rect{0, 0, width, 40});
     tableFooterView->autoresizingMask = ui::flexibleWidth;
     root->addSubview(gradientView);

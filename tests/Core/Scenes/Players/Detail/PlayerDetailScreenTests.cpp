@@ -12,6 +12,8 @@
 #include "Core/View/Components/RoundedLabel.hpp"
 #include "Core/Scenes/Players/Players.hpp"
 #include "Platform/UI/ChartView.hpp"
+#include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/Window.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -93,6 +95,16 @@ TEST_F(PlayerDetailScreenTest, OpensWithTheStoredPlayerAndSlidesIntoPlace) {
     settle();
     EXPECT_FALSE(open(404));
     EXPECT_EQ(navigation->topViewController(), home);
+}
+
+// The header's texts read white on its navy gradient, whatever the charts
+// under it drew (a faint chart fill once dimmed everything drawn after it).
+TEST_F(PlayerDetailScreenTest, TheHeadersTextsReadOnItsGradient) {
+    auto card = open();
+    ASSERT_TRUE(card);
+    for (const auto& fault : ui::checkLooks(*card->view()->window()))
+        EXPECT_FALSE(fault.kind == "low-contrast" && fault.view.rfind("PlayerDetail.", 0) == 0)
+            << fault.view << " " << fault.detail;
 }
 
 TEST_F(PlayerDetailScreenTest, TheHeaderFollowsTheScrollAndSnapsWhenReleasedHalfOpen) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Core/Scenes/Players/Statistics/StatisticsCoding.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsPlayersController.hpp"
@@ -142,6 +145,64 @@ TEST_F(StatisticsPlayersScreenTest, AClassicLeagueShowsFourGroupsAndTheEventsCol
     picker->tableView.lock()->tapRow({0, 0});
     waitUntilIdle(2);
     EXPECT_EQ(requestsTo(statisticsPlayersPath).back().query, "id_squadra=5");
+}
+
+// Each section's figures stand under their column titles, apart from one
+// another, and the name keeps clear of the first one.
+TEST_F(StatisticsPlayersScreenTest, EverySectionsFiguresStandUnderTheirColumnTitles) {
+    struct Case {
+        StatisticsPlayersController::Section section;
+        const char* cell;
+        const char* header;
+        std::vector<std::pair<const char*, const char*>> columns;  // figure, title
+    };
+    const Case cases[] = {
+        {StatisticsPlayersController::Section::attendance, "StatisticsPlayersAttendanceCell", "StatisticsAttendanceHeaderView",
+         {{"gamesPlayed", "gamesPlayed"}, {"starter", "starter"}, {"benched", "benched"}, {"unavailable", "unavailable"},
+          {"averageGrade", "averageGrade"}, {"averageFantasyGrade", "averageFantasyGrade"}}},
+        {StatisticsPlayersController::Section::points, "StatisticsPlayersPointsCell", "StatisticsPointsHeaderView",
+         {{"gamesPlayed", "gamesPlayed"}, {"bonus", "bonus"}, {"malus", "malus"}, {"averageGrade", "averageGrade"},
+          {"averageFantasyGrade", "averageFantasyGrade"}}},
+        {StatisticsPlayersController::Section::events, "StatisticsPlayersEventsCell", "StatisticsEventsHeaderView",
+         {{"gamesPlayed", "gamesPlayed"}, {"goalsScored", "goalsScored"}, {"ownGoals", "ownGoals"},
+          {"goalsConcededOrMissedPenalties", "goalsConceded"}, {"penaltiesSavedOrScored", "penaltiesSavedOrScored"},
+          {"penaltiesSaved", "penaltiesSaved"}, {"assist", "assist"}, {"yellowCard", "yellowCards"}, {"redCards", "redCards"}}},
+    };
+    storeLeague({{userTeam, "Elefanti"}});
+    std::size_t requests = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        answer(statisticsPlayersPath,
+               envelope("[" + statisticsPlayerJson({{"n", "\"Lautaro Martinez Junior\""}, {"r", "\"A\""}, {"g_c", "13"},
+                                                    {"tit_c", "13"}, {"vt", "6.33333"}, {"vt_c", "6.33333"}}) + "]"));
+        auto screen = push(std::make_shared<StatisticsPlayersController>(c.section), ++requests);
+        auto& table = *screen->tableView;
+        ASSERT_EQ(table.numberOfRows(3), 1);
+        auto cell = table.cellForRow({3, 0});
+        auto header = table.headerView(3);
+        ASSERT_TRUE(cell && header);
+        cell->layoutIfNeeded();
+        header->layoutIfNeeded();
+        auto place = [](const ui::ViewPtr& view) {
+            const auto origin = view->convertToWindow({0, 0});
+            return ui::Rect{origin.x, origin.y, view->bounds().width(), view->bounds().height()};
+        };
+        double previousEnd = -1;
+        for (const auto& [figure, title] : c.columns) {
+            auto value = UIDriver(cell).find(std::string(c.cell) + "." + figure);
+            auto caption = UIDriver(header).find(std::string(c.header) + "." + title);
+            ASSERT_TRUE(value && caption) << figure;
+            EXPECT_FALSE(text(std::dynamic_pointer_cast<ui::Label>(caption)).empty()) << title;
+            EXPECT_NEAR(place(value).midX(), place(caption).midX(), 0.5) << figure;
+            EXPECT_GE(place(value).minX(), previousEnd) << figure;
+            previousEnd = place(value).maxX();
+        }
+        auto name = UIDriver(cell).find(std::string(c.cell) + ".name");
+        auto first = UIDriver(cell).find(std::string(c.cell) + "." + c.columns.front().first);
+        ASSERT_TRUE(name && first);
+        EXPECT_LE(place(name).maxX(), place(first).minX());
+        EXPECT_LE(previousEnd, place(cell).maxX());
+    }
 }
 
 TEST_F(StatisticsPlayersScreenTest, HiddenRostersKeepTheOwnTeamAndAnEmptyAnswerShowsTheEmptyState) {
