@@ -18,6 +18,8 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -188,6 +190,12 @@ void roundsCellFollowHeight(const std::shared_ptr<ui::TableView>& table, const s
                 auto frame = shown->frame();
                 frame.size.height = h;
                 shown->setFrame(frame);
+                // The wizard's list measures its rows again: the rounds' row grows, and what follows moves down.
+                for (auto up = shown->superview(); up; up = up->superview())
+                    if (auto list = std::dynamic_pointer_cast<ui::CollectionView>(up)) {
+                        if (auto layout = list->collectionViewLayout()) layout->invalidateLayout();
+                        break;
+                    }
             }
         })
         .disposed(bag);

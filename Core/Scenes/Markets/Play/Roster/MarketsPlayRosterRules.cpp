@@ -103,7 +103,8 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
         row.players.roleText = roleDescription(role);
         rows.push_back(std::move(row));
     }
-    if (options.underOptions) {
+    // A rule of no players (or of no age) asks nothing: "Almeno 0 giocatori under 0" is no rule.
+    if (options.underOptions && options.underOptions->numberOfPlayers > 0 && options.underOptions->age > 0) {
         MarketsPlayRosterRulesCellType under;
         under.kind = MarketsPlayRosterRulesCellType::Kind::under;
         under.under.numberOfPlayers = std::to_string(info.numberOfUnderPlayers);

@@ -14,6 +14,7 @@
 
 namespace ui {
 class Button;
+class Control;
 class ScrollView;
 class StackView;
 class TableView;
@@ -61,6 +62,11 @@ CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inn
 CORE_EXPORT std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets = {});
 // A row holding the view (of its size) at its trailing edge.
 CORE_EXPORT std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height);
+
+// A confirming control: its touch first ends the editing under way in its
+// window, so that a field being typed into hands over what it shows (its
+// delegate's end of editing) before the tap's action reads the amounts.
+CORE_EXPORT void endsEditingOnTouch(ui::Control& control);
 
 // A list whose rows size themselves around the row height they estimate.
 CORE_EXPORT void selfSizingRows(ui::TableView& table, double estimate);

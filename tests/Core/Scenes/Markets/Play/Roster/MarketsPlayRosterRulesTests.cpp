@@ -100,6 +100,13 @@ TEST_F(MarketsPlayRosterRulesTest, TheUnderRuleAndTheTeamCapShowOnlyWhenSet) {
     ASSERT_EQ(got.size(), 7u);
     EXPECT_EQ(got[5].under.numberOfPlayersTextColor, assetColor("onSurface"));
     EXPECT_EQ(got.back().teamCap.description, "Tetto 400");
+    // A rule of no players or no age asks nothing: no row, rather than "Almeno 0 under 0".
+    options.teamCap = 0;
+    for (const auto& none : {MarketsPlayRosterUnderOptions{0, 0}, MarketsPlayRosterUnderOptions{0, 21},
+                             MarketsPlayRosterUnderOptions{2, 0}}) {
+        options.underOptions = none;
+        EXPECT_EQ(rows(info(1, {}, {}, 0), options).size(), 5u);
+    }
 }
 
 TEST_F(MarketsPlayRosterRulesTest, TheOverlayShowsItsRowsAndNamesItselfByKind) {
