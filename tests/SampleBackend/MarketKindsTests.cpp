@@ -209,7 +209,8 @@ TEST_F(MarketKinds, TokensBuyOncePerMatchdayUntilItStarts) {
 TEST_F(MarketKinds, ATokenPurchaseKeepsTheRosterWithinItsRolesMaximum) {
     const auto item = ok(send("GET", "v1/token/action/A/m-107"));
     const int matchday = item["mday"];
-    const int maximum = item["maxrl"][3];
+    // The roster rules the markets' items show, the strikers' maximum last.
+    const int maximum = ok(send("GET", "v1/standard/action/A/m-101"))["maxrl"][3];
     std::vector<int> strikers;
     for (const auto& agent : ok(send("GET", "v1/token/action/playerslineup/A/m-107")))
         if (book().roleOf(agent["pid"]) == "A") strikers.push_back(agent["pid"]);

@@ -81,7 +81,8 @@ TEST_F(TradeTest, TheUserAcceptsTheOtherSidesProposalAndThePlayersAndCreditsMove
 TEST_F(TradeTest, TheHubListsOnlyTheProposalsStillWaitingForTheUsersAnswer) {
     const auto ids = [&] {
         std::vector<std::string> out;
-        for (const auto& p : client.get("v1/trades/action/" + market)["ltrds"]) out.push_back(p["id"]);
+        const auto item = client.get("v1/trades/action/" + market);
+        for (const auto& p : item["ltrds"]) out.push_back(p["id"]);
         return out;
     };
     const auto received = client.get("v1/trades/received/" + market + "?lastId=")["oprs"];

@@ -22,8 +22,9 @@ std::string marketsErrorMessage(const fnd::Error& error) {
     else code = std::to_string(error.code());
     const std::string key = "markets_error_" + code;
     if (fnd::LocalizationTable::main().find(key)) return localizedString(key);
-    // The markets back-end words its refusals ("Crediti insufficienti"): better than a bare code.
-    if (NetworkError::serverCode(error))
+    // The markets back-end words its refusals of a request (a 4xx answer: "Crediti insufficienti"),
+    // better than a bare code; a server's own failure keeps the generic text.
+    if (NetworkError::serverCode(error) && error.code() >= 400 && error.code() < 500)
         if (auto message = NetworkError::userInfoString(error, serverMessageKey); message && !message->empty() && *message != noServerMessage)
             return *message;
     return localizedString("markets.error_message", {code});

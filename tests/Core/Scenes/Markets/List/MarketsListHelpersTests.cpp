@@ -24,6 +24,8 @@ TEST(MarketsErrorText, ServerCodeThenIdentifierThenNumber) {
     EXPECT_EQ(marketsErrorMessage(refusal("Crediti insufficienti")), "Crediti insufficienti");
     EXPECT_EQ(marketsErrorMessage(refusal("No message")), "Errore (MK14)");
     EXPECT_EQ(marketsErrorMessage(refusal("")), "Errore (MK14)");
+    EXPECT_EQ(marketsErrorMessage(fnd::Error("Server error", 500, {{"code", fnd::Value("E7")}, {"message", fnd::Value("down")}})),
+              "Errore (E7)") << "a failure of the server itself";
     EXPECT_EQ(marketsErrorMessage(fnd::Error("Server error", 400, {{"code", fnd::Value("MK3")}, {"message", fnd::Value("x")}})),
               "Mercato chiuso") << "the localised text first";
     EXPECT_EQ(marketsErrorMessage(fnd::Error("x", 7, {{NetworkError::responseWrapperErrorIdentifierKey, fnd::Value("LA1")}})),
