@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 
+#include "Core/View/Components/ReadableInk.hpp"
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
@@ -99,7 +101,8 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
                                          i + 1 != roles.size());
         const ui::Color roleColor = color(role);
         row.players.currentPlayersContainerColor = roleColor.withAlpha(0.2);
-        row.players.currentPlayersTextColor = roleColor;
+        // The role's colour, darkened in its hue where it would not read on its own pale box.
+        row.players.currentPlayersTextColor = readableShade(roleColor, row.players.currentPlayersContainerColor);
         row.players.roleText = roleDescription(role);
         rows.push_back(std::move(row));
     }
