@@ -167,6 +167,22 @@ TEST_F(MarketsSealedBidMovementsScreen, TheClosedEnvelopesShowByRoundLatestFirst
     ASSERT_TRUE(own);
     EXPECT_EQ(own->winningBidContainer->backgroundColor(), assetColor("D")) << "the user's own win";
     EXPECT_TRUE(own->deleteButton->isHidden()) << "a member cannot cancel";
+    // Each round's header as high as its title and dates, each row as high as its texts: nothing overlaps.
+    auto& table = *closed->tableView;
+    table.layoutIfNeeded();
+    for (int section = 0; section < 2; ++section) {
+        SCOPED_TRACE(section);
+        auto shown = std::dynamic_pointer_cast<MarketsPlaySealedBidMovementsListSectionHeader>(table.headerView(section));
+        ASSERT_TRUE(shown);
+        shown->layoutIfNeeded();
+        const auto dates = shown->endRoundDateLabel->convert(ui::Point{0, shown->endRoundDateLabel->bounds().height()}, shown.get());
+        EXPECT_LE(dates.y, shown->bounds().height() + 0.5) << "the dates within their header, above the round's rows";
+        EXPECT_LE(shown->frame().maxY(), table.rectForRow({section, 0}).minY() + 0.5);
+        auto row = std::dynamic_pointer_cast<MarketsPlayMovementCell>(table.cellForRow({section, 0}));
+        ASSERT_TRUE(row);
+        row->layoutIfNeeded();
+        EXPECT_GT(row->playerNameLabel->bounds().height(), 10) << "the name is not squeezed";
+    }
 }
 
 TEST_F(MarketsSealedBidMovementsScreen, SearchingListsTeamsAndPlayersAndTheirRowsOpenTheirMovements) {
