@@ -4,6 +4,10 @@
 // envelope opening its detail, and the released-players page beside them.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/Formatting.hpp"
+#include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailsController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsListController.hpp"
@@ -225,10 +229,11 @@ TEST_F(MarketsSealedBidMovementsScreen, SearchingListsTeamsAndPlayersAndTheirRow
 }
 
 TEST_F(MarketsSealedBidMovementsScreen, TappingAnEnvelopeOpensItsDetailWithEveryOffer) {
+    fnd::LocalizationTable::main().addTexts({{"markets.defenders_role_abbreviation", "D"}});
     answerMarket(closedPath, closedBody);
     answerMarket("v1/sealedbid/purchases/detail/A/m1/101/20240302120000",
                  R"({"sealedBidEnvelope":{"id":"b1","rndid":"r1","pid":101,"tid":1,"cost":50,"status":1},)"
-                 R"("sealedBids":[{"tid":2,"cost":30},{"tid":1,"cost":50,"pidf":55,"cpidf":12},{"tid":2,"cost":40}]})");
+                 R"("sealedBids":[{"tid":2,"cost":30},{"tid":1,"cost":50,"pidf":55,"cpidf":12,"eDate":"20240301093015"},{"tid":2,"cost":40}]})");
     openMovements();
     ASSERT_TRUE(closed->tableView->tapRow({1, 0})); // Rossi, round 1
     auto detail = pushed<MarketsPlaySealedBidMovementDetailController>();
@@ -240,6 +245,11 @@ TEST_F(MarketsSealedBidMovementsScreen, TappingAnEnvelopeOpensItsDetailWithEvery
     EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.releasedPlayer"), "Verdi + 12");
     EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.bid.0"), "Team 1 50");
     EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.bid.2"), "Team 2 30");
+    // The player's photo and roles over his name, each offer's moment under it.
+    EXPECT_TRUE(driver().find("MarketsPlaySealedBidMovementDetail.playerImageView"));
+    EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.role.0"), "D");
+    EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.bidDate.0"),
+              dateString(*toDate("20240301093015", "yyyyMMddHHmmss"), "dd/MM/yyyy - HH:mm:ss", fnd::TimeZone::current()));
     EXPECT_FALSE(navigation->isNavigationBarHidden());
 
     navigation->popViewController(false);
