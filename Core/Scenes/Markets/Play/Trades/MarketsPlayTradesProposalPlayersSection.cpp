@@ -136,7 +136,7 @@ MarketPlayTradesProposalDetailPlayersSelectionCell::MarketPlayTradesProposalDeta
     removeButtonContainer = remove;
     removeButton = playersSectionOutlet<ui::Button>(*remove, p, "removeButton", {0, 0, 24, 24});
     if (auto button = removeButton.lock()) {
-        button->setImage(ui::Image::systemNamed("xmark.circle.fill"), ui::controlStateNormal);
+        button->setImage(ui::Image::systemNamed("xmark"), ui::controlStateNormal);
         button->setTintColor(assetColor("error"));
         button->accessibilityLabel = "Rimuovi";
     }
