@@ -1,5 +1,7 @@
 #include "SampleBackend/MarketsKinds.hpp"
 
+#include "SampleBackend/TimedMarkets.hpp"
+
 #include <algorithm>
 #include <set>
 
@@ -24,7 +26,7 @@ int roleGroup(const MarketBook& book, int playerId) {
 
 json topPlayersByRole(const MarketBook& book, std::size_t perRole) {
     std::vector<std::vector<int>> groups(book.league().velandra ? 2 : 4);
-    for (int id : book.freeAgents()) {
+    for (int id : freeAgentsInNoAction(book)) {
         const auto group = static_cast<std::size_t>(roleGroup(book, id));
         if (group < groups.size()) groups[group].push_back(id);
     }
@@ -35,6 +37,35 @@ json topPlayersByRole(const MarketBook& book, std::size_t perRole) {
             out.push_back({{"id", ids[i]}, {"cost", book.quotationOf(ids[i])}});
     }
     return out;
+}
+
+namespace markets_kinds_detail {
+
+// The roster rules per role group, as the items show them ("minrl", "maxrl").
+json minimumPerRole(bool velandra) { return velandra ? json::array({3, 22}) : json::array({3, 8, 8, 6}); }
+json maximumPerRole(bool velandra) { return velandra ? json::array({4, 26}) : json::array({4, 10, 10, 8}); }
+
+} // namespace markets_kinds_detail
+
+void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<int>& players) {
+    using namespace markets_kinds_detail;
+    const auto roster = book.roster(teamId);
+    if (roster.size() + players.size() > static_cast<std::size_t>(rosterMaximum))
+        throw MarketRefusal{409, "MK24", "La rosa supererebbe i " + std::to_string(rosterMaximum) + " calciatori"};
+    const bool velandra = book.league().velandra;
+    const auto maximum = maximumPerRole(velandra);
+    std::vector<int> counts(maximum.size(), 0);
+    for (int id : roster)
+        if (const auto group = static_cast<std::size_t>(roleGroup(book, id)); group < counts.size()) ++counts[group];
+    static const char* const classicNames[] = {"portieri", "difensori", "centrocampisti", "attaccanti"};
+    static const char* const velandraNames[] = {"portieri", "giocatori di movimento"};
+    for (int id : players) {
+        const auto group = static_cast<std::size_t>(roleGroup(book, id));
+        if (group >= counts.size()) continue;
+        if (++counts[group] > maximum[group].get<int>())
+            throw MarketRefusal{409, "MK27", "La rosa supererebbe i " + std::to_string(maximum[group].get<int>()) + " " +
+                                                 (velandra ? velandraNames : classicNames)[group]};
+    }
 }
 
 json rosterKeys(const MarketBook& book, int teamId) {
@@ -49,8 +80,8 @@ json rosterKeys(const MarketBook& book, int teamId) {
             {"cply", roster.size()},
             {"msltc", rosterMinimum},
             {"xsltc", rosterMaximum},
-            {"minrl", velandra ? json::array({3, 22}) : json::array({3, 8, 8, 6})},
-            {"maxrl", velandra ? json::array({4, 26}) : json::array({4, 10, 10, 8})},
+            {"minrl", markets_kinds_detail::minimumPerRole(velandra)},
+            {"maxrl", markets_kinds_detail::maximumPerRole(velandra)},
             {"tcap", 0},
             {"under", {{"value", 0}, {"age", 0}}}};
 }
@@ -90,6 +121,12 @@ std::vector<PlayerPrice> playerPrices(const json& body) {
         if (!seen.insert(id).second) throw MarketRefusal{400, "MK22", "Un calciatore è scelto due volte"};
         out.push_back({id, entry["cost"].get<int>()});
     }
+    return out;
+}
+
+std::vector<int> playerIds(const std::vector<PlayerPrice>& prices) {
+    std::vector<int> out;
+    for (const auto& p : prices) out.push_back(p.id);
     return out;
 }
 
@@ -137,9 +174,10 @@ void addRosterAndFreeAgencyRoutes(MarketRoutes& routes, const std::string& prefi
         return rosterRecord(book, book.marketOfKind(call.segment(1), kind), call.teamId);
     }};
     routes["GET " + prefix + "/action/freeagency/*/*"] = {[kind](MarketCall& call) {
-        const auto book = call.book();
+        // One market action a player: one in an auction or an envelope is not for sale here.
+        const auto book = settled(call, advanceTimedMarkets);
         book.marketOfKind(call.segment(1), kind);
-        return json(book.freeAgents());
+        return json(freeAgentsInNoAction(book));
     }};
 }
 

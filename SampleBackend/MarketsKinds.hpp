@@ -24,6 +24,9 @@ int roleGroup(const MarketBook& book, int playerId);
 // with the highest current quotations ({"id", "cost"}, the quotation as the
 // cost), best first, the groups in their order.
 nlohmann::json topPlayersByRole(const MarketBook& book, std::size_t perRole = 3);
+// Refused (409) when the players would take the team's roster over its
+// maximum ("MK24") or one role group over its own ("MK27").
+void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<int>& players);
 // The eight roster keys of an item record ("rstln", "cply", "msltc", ...).
 nlohmann::json rosterKeys(const MarketBook& book, int teamId);
 // The team's roster in a market: "rstln", "trstl", "plyrs" with each
@@ -43,6 +46,8 @@ struct PlayerPrice {
 // The body as a list of players and prices: a 400 refusal for anything else,
 // an empty list or a player named twice.
 std::vector<PlayerPrice> playerPrices(const nlohmann::json& body);
+// The players of such a list.
+std::vector<int> playerIds(const std::vector<PlayerPrice>& prices);
 
 // A page of movements after the "lastId" cursor, newest first, with the next
 // page's cursor ("lstid") when more follow.

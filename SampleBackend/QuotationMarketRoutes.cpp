@@ -2,6 +2,7 @@
 // purchases per team, releases at the market's release value, and movements
 // the team may cancel (which puts player and credits back).
 #include "SampleBackend/MarketsKinds.hpp"
+#include "SampleBackend/TimedMarkets.hpp"
 
 namespace drovo::sample {
 
@@ -64,10 +65,11 @@ void addQuotationMarketRoutes(MarketRoutes& routes) {
             const auto marketId = call.segment(1);
             const auto market = book.marketOfKind(marketId, kind);
             book.requireOpen(marketId, call.now());
+            advanceTimedMarkets(book, call.now());
+            for (const auto& p : wanted) requireNoOtherAction(book, p.id);
             if (static_cast<int>(wanted.size()) > purchasesLeft(book, market, call.teamId))
                 throw MarketRefusal{409, "MK26", "Hai esaurito gli acquisti di questo mercato"};
-            if (book.roster(call.teamId).size() + wanted.size() > static_cast<std::size_t>(rosterMaximum))
-                throw MarketRefusal{409, "MK24", "La rosa supererebbe i " + std::to_string(rosterMaximum) + " calciatori"};
+            requireRoomInRoster(book, call.teamId, playerIds(wanted));
             for (const auto& p : wanted) {
                 const int quotation = book.quotationOf(p.id);
                 if (!quotation) throw MarketRefusal{404, "MK11", "Calciatore non trovato"};

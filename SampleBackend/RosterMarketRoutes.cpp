@@ -3,6 +3,7 @@
 // releases their players for a value of his choosing. Its movements are kept
 // on the division's roster market.
 #include "SampleBackend/MarketsKinds.hpp"
+#include "SampleBackend/TimedMarkets.hpp"
 
 namespace drovo::sample {
 
@@ -45,7 +46,10 @@ json page(MarketCall& call, bool releases, const char* owner) {
 
 void addRosterMarketRoutes(MarketRoutes& routes) {
     using namespace roster_market_routes_detail;
-    routes["GET v1/admin/action/freeagency/*"] = {[](MarketCall& call) { return json(call.book().freeAgents()); }};
+    routes["GET v1/admin/action/freeagency/*"] = {[](MarketCall& call) {
+        // One market action a player: one in an auction or an envelope cannot be assigned.
+        return json(freeAgentsInNoAction(settled(call, advanceTimedMarkets)));
+    }};
     routes["GET v1/admin/action/roster/*/*"] = {[](MarketCall& call) {
         const auto book = call.book();
         const auto& team = teamOfDivision(call, book);
@@ -63,8 +67,9 @@ void addRosterMarketRoutes(MarketRoutes& routes) {
         call.change([&](MarketBook& book) {
             const auto& team = teamOfDivision(call, book);
             const auto marketId = rosterMarket(book, call.segment(0), call.now());
-            if (book.roster(team.id).size() + wanted.size() > static_cast<std::size_t>(rosterMaximum))
-                throw MarketRefusal{409, "MK24", "La rosa supererebbe i " + std::to_string(rosterMaximum) + " calciatori"};
+            advanceTimedMarkets(book, call.now());
+            for (const auto& p : wanted) requireNoOtherAction(book, p.id);
+            requireRoomInRoster(book, team.id, playerIds(wanted));
             for (const auto& p : wanted) {
                 book.buy(team.id, p.id, p.cost);
                 book.record(marketId, {{"kind", "purchase"}, {"del", false}, {"pid", p.id}, {"tid", team.id},

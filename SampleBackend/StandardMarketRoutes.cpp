@@ -1,6 +1,7 @@
 // The standard market: the team buys free agents at the price it types and
 // releases its players for the credits it types for each, within its credits.
 #include "SampleBackend/MarketsKinds.hpp"
+#include "SampleBackend/TimedMarkets.hpp"
 
 namespace drovo::sample {
 
@@ -33,8 +34,9 @@ void addStandardMarketRoutes(MarketRoutes& routes) {
             const auto marketId = call.segment(1);
             book.marketOfKind(marketId, kind);
             book.requireOpen(marketId, call.now());
-            if (book.roster(call.teamId).size() + wanted.size() > static_cast<std::size_t>(rosterMaximum))
-                throw MarketRefusal{409, "MK24", "La rosa supererebbe i " + std::to_string(rosterMaximum) + " calciatori"};
+            advanceTimedMarkets(book, call.now());
+            for (const auto& p : wanted) requireNoOtherAction(book, p.id);
+            requireRoomInRoster(book, call.teamId, playerIds(wanted));
             int total = 0;
             for (const auto& p : wanted) {
                 if (p.cost < 1) throw MarketRefusal{400, "MK23", "Il prezzo deve essere almeno di un credito"};

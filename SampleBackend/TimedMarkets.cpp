@@ -119,6 +119,13 @@ std::set<int> playersInOpenActions(const MarketBook& book, const std::string& ex
     return out;
 }
 
+std::vector<int> freeAgentsInNoAction(const MarketBook& book) {
+    const auto engaged = playersInOpenActions(book);
+    auto agents = book.freeAgents();
+    std::erase_if(agents, [&](int id) { return engaged.count(id) > 0; });
+    return agents;
+}
+
 void requireNoOtherAction(const MarketBook& book, int playerId, const std::string& except) {
     if (playersInOpenActions(book, except).count(playerId))
         throw MarketRefusal{409, "AB015", "Il calciatore è già impegnato in un'altra operazione di mercato"};

@@ -56,6 +56,8 @@ void settleTimedMarkets(SampleBackend& backend, const League& league, std::int64
 // kind's own rule applies there (one auction a player; several teams'
 // envelopes on one player in one round are one action).
 std::set<int> playersInOpenActions(const MarketBook& book, const std::string& except = "");
+// The league's free agents in no such action: what the markets that sell at once offer.
+std::vector<int> freeAgentsInNoAction(const MarketBook& book);
 // Refused (409, "AB015") when the player is in such an action.
 void requireNoOtherAction(const MarketBook& book, int playerId, const std::string& except = "");
 

@@ -135,6 +135,7 @@ void addTokenMarketRoutes(MarketRoutes& routes) {
                 throw MarketRefusal{409, "MK26", "Hai esaurito gli acquisti di questo mercato"};
             if (excluded(book, market, player)) throw MarketRefusal{409, "MK44", "Il calciatore è escluso da questo mercato"};
             requireNoOtherAction(book, player);
+            requireRoomInRoster(book, team, {player});
             const int cost = market.value("cost", 0);
             book.buy(team, player, cost);
             const auto& recorded = book.record(marketId, {{"kind", "purchase"}, {"del", false}, {"pid", player},

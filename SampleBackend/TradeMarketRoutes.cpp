@@ -211,8 +211,9 @@ void addTradeMarketRoutes(MarketRoutes& routes) {
         item["mkt"] = market;
         item["prchs"] = 10000;
         json latest = json::array();
+        // The hub's "Nuove proposte in arrivo": proposals to the team still waiting for its answer.
         const auto mine = page(book, call.segment(1), [&](const json& p) {
-            return p["senId"].get<int>() == call.teamId || p["recId"].get<int>() == call.teamId;
+            return p["recId"].get<int>() == call.teamId && p["status"] == open;
         });
         for (const auto& p : mine["oprs"]) {
             if (latest.size() == 5) break;

@@ -27,6 +27,11 @@ protected:
         return false;
     }
 
+    // Leaves a cart: back on a phone; on a tablet the sheet's "Chiudi".
+    void closeSheet() {
+        if (!go("MarketsPlayModal.closeButton", 1)) back();
+    }
+
     void walk() {
         loginChecking(false);
         // Every kind's hub (the standard, the roster and the hidden releases
@@ -50,20 +55,19 @@ protected:
                 goText("PurchaseCell.nameLabel", 1);
                 if (go("MarketsPlayStandardPurchaseController.cartButton", 3)) {
                     check("standard-cart");
-                    // Closed (on a tablet it is presented over the market).
-                    program().run("back");
-                    run("wait 1");
+                    // Closed: on a tablet it is a sheet over the market, with its own close.
+                    closeSheet();
                 }
             }
         }
         backToTabs();
         if (openMarket("Mercato di settembre") && go("Svincola", 3)) {
             check("standard-release");
-            // The release cart (on a phone: on a tablet it is presented over the
-            // market and the walk's way back does not close it).
-            if (size() == "phone") {
-                goText("MarketsPlayRosterReleasablePlayersCell.playerNameLabel", 1);
-                if (go("MarketsPlayStandardReleasablePlayersController.releaseButton", 3)) check("standard-release-cart");
+            // The release cart: pushed on a phone, a sheet over the market on a tablet.
+            goText("MarketsPlayRosterReleasablePlayersCell.playerNameLabel", 1);
+            if (go("MarketsPlayStandardReleasablePlayersController.releaseButton", 3)) {
+                check("standard-release-cart");
+                closeSheet();
             }
         }
         backToTabs();

@@ -206,6 +206,32 @@ TEST_F(MarketKinds, TokensBuyOncePerMatchdayUntilItStarts) {
     EXPECT_FALSE(inRoster(70, second));
 }
 
+TEST_F(MarketKinds, ATokenPurchaseKeepsTheRosterWithinItsRolesMaximum) {
+    const auto item = ok(send("GET", "v1/token/action/A/m-107"));
+    const int matchday = item["mday"];
+    // The roster rules the markets' items show, the strikers' maximum last.
+    const int maximum = ok(send("GET", "v1/standard/action/A/m-101"))["maxrl"][3];
+    std::vector<int> strikers;
+    for (const auto& agent : ok(send("GET", "v1/token/action/playerslineup/A/m-107")))
+        if (book().roleOf(agent["pid"]) == "A") strikers.push_back(agent["pid"]);
+    const auto roster = book().roster(70);
+    const auto held = std::count_if(roster.begin(), roster.end(), [&](int id) { return book().roleOf(id) == "A"; });
+    ASSERT_LT(held, maximum);
+    ASSERT_GT(strikers.size(), static_cast<std::size_t>(maximum - held));
+    // The administrator fills the team's strikers up to the maximum.
+    json assigned = json::array();
+    for (auto i = held; i < maximum; ++i) {
+        assigned.push_back({{"id", strikers.back()}, {"cost", 1}});
+        strikers.pop_back();
+    }
+    ok(send("POST", "v1/admin/action/purchase/A/70", assigned));
+    expectRefused({{"a striker over the maximum", "POST", "v1/token/action/purchase/A/m-107",
+                    {{"pid", strikers.back()}, {"tid", 70}, {"mday", matchday}}, 409, "MK27"}});
+    const auto reply = send("POST", "v1/token/action/purchase/A/m-107", {{"pid", strikers.back()}, {"tid", 70}, {"mday", matchday}});
+    EXPECT_EQ(reply.parsed.value("message", ""), "La rosa supererebbe i " + std::to_string(maximum) + " attaccanti");
+    EXPECT_FALSE(inRoster(70, strikers.back()));
+}
+
 TEST_F(MarketKinds, AHiddenReleaseStaysSecretUntilTheMarketEndsAndThenPaysItsPromise) {
     const auto item = ok(send("GET", "v1/hiddenrelease/action/A/m-108"));
     const int credits = item["budg"];

@@ -78,6 +78,27 @@ TEST_F(TradeTest, TheUserAcceptsTheOtherSidesProposalAndThePlayersAndCreditsMove
     EXPECT_EQ(again.code(), "TR07");
 }
 
+TEST_F(TradeTest, TheHubListsOnlyTheProposalsStillWaitingForTheUsersAnswer) {
+    const auto ids = [&] {
+        std::vector<std::string> out;
+        const auto item = client.get("v1/trades/action/" + market);
+        for (const auto& p : item["ltrds"]) out.push_back(p["id"]);
+        return out;
+    };
+    const auto received = client.get("v1/trades/received/" + market + "?lastId=")["oprs"];
+    ASSERT_EQ(received.size(), 1u);
+    const auto offer = received.front()["id"].get<std::string>();
+    // The user's own proposal is not one "in arrivo".
+    const auto mine = byValue(client.userTeam()), theirs = byValue(rival());
+    ASSERT_EQ(propose({{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", {mine.front()}}, {"preqe", {theirs.back()}}})
+                  .status,
+              200);
+    EXPECT_EQ(ids(), std::vector<std::string>{offer});
+    // Refused, it leaves the hub.
+    ASSERT_EQ(client.send("PUT", "v1/trades/action/proposal/" + market + "/" + offer).status, 200);
+    EXPECT_TRUE(ids().empty());
+}
+
 TEST_F(TradeTest, TheOtherTeamAnswersTheUsersProposalsAMinuteLater) {
     const int before = credits();
     const auto mine = byValue(client.userTeam()), theirs = byValue(rival());

@@ -6,6 +6,12 @@
 
 namespace drovo {
 
+namespace {
+constexpr const char* serverMessageKey = "message";
+// What an error answer without a message carries.
+constexpr const char* noServerMessage = "No message";
+} // namespace
+
 std::string marketsErrorMessage(const fnd::Error& error) {
     // A code such as -1000 tells a person nothing; the address is missing
     // until the server configuration has been loaded.
@@ -16,6 +22,11 @@ std::string marketsErrorMessage(const fnd::Error& error) {
     else code = std::to_string(error.code());
     const std::string key = "markets_error_" + code;
     if (fnd::LocalizationTable::main().find(key)) return localizedString(key);
+    // The markets back-end words its refusals of a request (a 4xx answer: "Crediti insufficienti"),
+    // better than a bare code; a server's own failure keeps the generic text.
+    if (NetworkError::serverCode(error) && error.code() >= 400 && error.code() < 500)
+        if (auto message = NetworkError::userInfoString(error, serverMessageKey); message && !message->empty() && *message != noServerMessage)
+            return *message;
     return localizedString("markets.error_message", {code});
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The text a markets screen shows for a failed request: the localised
-// "markets_error_<code>", else "markets.error_message" with the code. The
+// "markets_error_<code>", else the markets back-end's own message of a
+// refusal (a 4xx answer), else
+// "markets.error_message" with the code. The
 // code is the markets back-end's ("code"), else the main back-end's error
 // identifier, else the error's number.
 #include <string>

@@ -37,6 +37,11 @@ Item marketsListPlayItem(const Record& record, MarketsType kind) {
     }
 }
 
+// A kind the list does not open: the words its toast shows.
+fnd::Error::UserInfo notPlayedHere(const char* text) {
+    return {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string(text))}};
+}
+
 // Runs the kind's item request and wraps its item in the route case.
 template <class Service, class Item>
 rx::Observable<MarketsPlayRouteResult> marketsListPlayRequest(MarketsPlayRoute::Kind kind, MarketsType type,
@@ -76,12 +81,16 @@ rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRou
         return marketsListPlayRequest<MarketsPlayHiddenReleasesItemService, MarketsPlayHiddenReleasesItem>(
             K::hiddenReleases, type, id, division);
     case MarketsType::liveAuction:
-        // The text as it has always read, misspelling included.
-        return rx::Observable<MarketsPlayRouteResult>::just(fnd::Error("Non ancora implememntato", 0));
-    case MarketsType::draft:
-    case MarketsType::admin: break;
+        // The domain as it has always read, misspelling included; the toast says what a person can do.
+        return rx::Observable<MarketsPlayRouteResult>::just(
+            fnd::Error("Non ancora implememntato", 0, notPlayedHere("L'asta live si svolge dal vivo, non nell'app")));
+    case MarketsType::admin:
+        return rx::Observable<MarketsPlayRouteResult>::just(
+            fnd::Error("Non ancora implementato", 0, notPlayedHere("La Gestione rose si apre dal menu laterale")));
+    case MarketsType::draft: break;
     }
-    return rx::Observable<MarketsPlayRouteResult>::just(fnd::Error("Non ancora implementato", 0));
+    return rx::Observable<MarketsPlayRouteResult>::just(
+        fnd::Error("Non ancora implementato", 0, notPlayedHere("Questo mercato non si gioca nell'app")));
 }
 
 MarketsListPlayUseCase::MarketsListPlayUseCase(std::shared_ptr<MarketsListPlayRepository> repo,

@@ -35,6 +35,7 @@ std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const
     emptyView->accessibilityIdentifier = p + "emptyView";
     button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     button->accessibilityIdentifier = p + buttonName;
+    markets_layout::endsEditingOnTouch(*button);
     root->addSubview(summaryViewContainer);
     root->addSubview(tableView);
     root->addSubview(emptyView);

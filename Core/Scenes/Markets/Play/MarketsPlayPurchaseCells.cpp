@@ -77,7 +77,8 @@ MarketsPlayGenericPurchaseCell::MarketsPlayGenericPurchaseCell() {
     envelopeIcon->image = ui::Image::named("markets_envelope_icon");
     // The statistics in columns of one width, so the rows line up.
     firstStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {0, 0, 36, 0});
-    secondStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {0, 0, 36, 0});
+    // The average mark ("6.25") is wider than the other columns' whole numbers.
+    secondStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {0, 0, 44, 0});
     thirdStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
     for (auto* label : {&firstStatisticsLabel, &secondStatisticsLabel, &thirdStatisticsLabel})
         (*label)->textAlignment = ui::TextAlignment::center;

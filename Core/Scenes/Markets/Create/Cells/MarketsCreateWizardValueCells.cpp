@@ -253,8 +253,8 @@ public:
     MarketsCreateWizardDateView& view;
 };
 
-// The title at the leading side; at the trailing side the picker over its
-// placeholder (a day and an hour box, seen while there is no date yet).
+// The title at the leading side; at the trailing side the picker under its
+// placeholder (a day and an hour box, shown while there is no date yet).
 MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     : ui::View(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardDateView";
@@ -284,7 +284,9 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     picker->addAction(ui::editingDidBegin, [weak](ui::Control&) {
         if (auto link = weak.lock()) link->view.editingDidBegin();
     });
-    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(placeholder), ui::ViewPtr(picker)}) {
+    // The placeholder over the picker, whose faint date would show through, letting the touches through to it.
+    placeholder->setUserInteractionEnabled(false);
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(picker), ui::ViewPtr(placeholder)}) {
         v->translatesAutoresizingMaskIntoConstraints = false;
         addSubview(v);
     }

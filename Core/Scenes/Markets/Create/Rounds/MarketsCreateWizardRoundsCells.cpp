@@ -18,6 +18,8 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -188,6 +190,17 @@ void roundsCellFollowHeight(const std::shared_ptr<ui::TableView>& table, const s
                 auto frame = shown->frame();
                 frame.size.height = h;
                 shown->setFrame(frame);
+                // The wizard's list measures its rows again: the rounds' row grows, and what follows moves down.
+                for (auto up = shown->superview(); up; up = up->superview())
+                    if (auto list = std::dynamic_pointer_cast<ui::CollectionView>(up)) {
+                        if (auto layout = list->collectionViewLayout()) {
+                            // The rows are measured once when shown: this one's height is known anew only if asked again.
+                            layout->clearMeasuredSizes();
+                            layout->invalidateLayout();
+                        }
+                        list->setNeedsLayout();
+                        break;
+                    }
             }
         })
         .disposed(bag);
@@ -445,7 +458,7 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     auto startTitle = roundsCellWrapping(roundsCellView<ui::Label>(box, id + "startRoundTitle"));
     auto startPicker = roundsCellView<ui::DatePicker>(box, id + "startDatePicker");
     auto endTitle = roundsCellWrapping(roundsCellView<ui::Label>(box, id + "endRoundTitle"));
-    // The placeholder lies under the end picker: the nearly transparent picker still takes the touches.
+    // The placeholder over the end picker until a date is chosen; the nearly transparent picker takes the touches.
     auto endColumn = std::make_shared<ui::View>();
     auto placeholder = roundsCellView<ui::View>(*endColumn, id + "endDatePlaceHolder");
     auto day = roundsCellView<LabelLarge>(*placeholder, id + "dayPlaceholder", ui::Rect{});
@@ -457,6 +470,14 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     auto endPicker = roundsCellView<ui::DatePicker>(*endColumn, id + "endDatePicker");
     markets_layout::pin(endPicker, *endColumn);
     markets_layout::pin(placeholder, *endColumn);
+    // Over the picker, whose faint date would show through: opaque boxes that let the touches through to it.
+    endColumn->bringSubviewToFront(placeholder);
+    placeholder->setUserInteractionEnabled(false);
+    for (const auto& label : {day, hour}) {
+        label->setBackgroundColor(assetColor("surface3"));
+        label->layer().cornerRadius = 8;
+        label->setClipsToBounds(true);
+    }
     markets_layout::fixSize(*startPicker, -1, 40);
     markets_layout::fixSize(*endColumn, -1, 40);
     auto [roles, caption, badges, edit] = roundsCellRoles(box, id);

@@ -4,6 +4,8 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorController.hpp"
+
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorViewModel.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -101,7 +103,9 @@ void MarketsRoleSelectorCell::configure(const MarketsRoleSelectorCellViewModel& 
     }
     if (auto letters = roleViewLabel.lock()) {
         letters->setText(model.abbreviation);
-        letters->textColor = model.isSelected ? assetColor("onPrimary") : colorFromHex(model.hexColorString, 1);
+        // The role's letters read on its filled badge, or in the role's colour darkened enough on the white card.
+        const auto role = colorFromHex(model.hexColorString, 1);
+        letters->textColor = model.isSelected ? readableInk(role, assetColor("onPrimary")) : readableShade(role, assetColor("surface"));
     }
     if (auto title = mainLabel.lock()) title->setText(model.title);
 }
@@ -143,6 +147,11 @@ MarketsRoleSelectorController::~MarketsRoleSelectorController() = default;
 
 void MarketsRoleSelectorController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 280, viewModel->prefferedHeight});
+    // An opaque card over the wizard: the rounds under it must not show through its rows.
+    root->setBackgroundColor(assetColor("surface"));
+    root->layer().cornerRadius = 12;
+    root->layer().shadowColor = ui::Color::black();
+    root->layer().shadowOpacity = 0.2;
     // Every section: 32-point rows, 16 apart, 16 from every edge.
     const auto count = static_cast<int>(viewModel->offeredRoles().size());
     auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
@@ -157,6 +166,7 @@ void MarketsRoleSelectorController::loadView() {
         });
     auto collection = std::make_shared<ui::CollectionView>(root->bounds(), layout);
     collection->accessibilityIdentifier = "MarketsRoleSelectorController.collectionView";
+    collection->setBackgroundColor(assetColor("surface"));
     root->addSubview(collection);
     setView(root);
     collectionView = collection;

@@ -89,6 +89,9 @@ void MarketsPlayMyRosterController::registerLayout() {
             auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
             layout->itemSize = {44, 32};
             layout->scrollDirection = ui::ScrollDirection::horizontal;
+            // The first chip at the screen's margin, as the rows' texts below it.
+            layout->sectionInset = {0, 16, 0, 16};
+            layout->minimumLineSpacing = 8;
             auto roles = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
             roles->accessibilityIdentifier = "MarketsPlayMyRoster.rolesCollectionView";
             container->addSubview(roles);

@@ -538,6 +538,7 @@ void MarketsPlayRosterCartController::loadView() {
     emptyView->accessibilityIdentifier = p + "emptyView";
     confirmButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     confirmButton->accessibilityIdentifier = p + "confirmButton";
+    markets_layout::endsEditingOnTouch(*confirmButton);
     root->addSubview(summaryView);
     root->addSubview(tableView);
     root->addSubview(emptyView);

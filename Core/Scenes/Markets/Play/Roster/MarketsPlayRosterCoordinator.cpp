@@ -35,6 +35,7 @@
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 
 namespace drovo {
 
@@ -214,6 +215,9 @@ MarketsPlayRosterCoordinator::MarketsPlayRosterCoordinator(std::shared_ptr<ui::V
 
 ui::Transition MarketsPlayRosterCoordinator::prepareTransition(MarketsPlayRosterRoute route) {
     using K = MarketsPlayRosterRoute::Kind;
+    // A bare back arrow: the screen below's long title would push this one's title off the centre.
+    if (auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController()))
+        if (auto top = navigation->topViewController()) top->navigationItem().backButtonTitle = "";
     switch (route.kind) {
     case K::main: return ui::Transition::push(diContainer->makeMainController(strongRouter()));
     case K::operations: return ui::Transition::push(diContainer->makeOperationsController(route.teamId, strongRouter()));

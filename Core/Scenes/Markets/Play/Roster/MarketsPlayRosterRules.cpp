@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 
+#include "Core/View/Components/ReadableInk.hpp"
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
@@ -99,11 +101,13 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
                                          i + 1 != roles.size());
         const ui::Color roleColor = color(role);
         row.players.currentPlayersContainerColor = roleColor.withAlpha(0.2);
-        row.players.currentPlayersTextColor = roleColor;
+        // The role's colour, darkened in its hue where it would not read on its own pale box.
+        row.players.currentPlayersTextColor = readableShade(roleColor, row.players.currentPlayersContainerColor);
         row.players.roleText = roleDescription(role);
         rows.push_back(std::move(row));
     }
-    if (options.underOptions) {
+    // A rule of no players (or of no age) asks nothing: "Almeno 0 giocatori under 0" is no rule.
+    if (options.underOptions && options.underOptions->numberOfPlayers > 0 && options.underOptions->age > 0) {
         MarketsPlayRosterRulesCellType under;
         under.kind = MarketsPlayRosterRulesCellType::Kind::under;
         under.under.numberOfPlayers = std::to_string(info.numberOfUnderPlayers);

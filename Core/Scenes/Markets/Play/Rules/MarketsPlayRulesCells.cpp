@@ -83,6 +83,8 @@ void MarketsPlayRulesBasicCell::configure(const MarketsPlayRulesBasicCellViewMod
     valueLabel->setText(model.value);
     descriptionLabel->setHidden(model.isDescriptionHidden);
     descriptionLabel->setText(model.description);
+    // One bottom at a time: the title's, kept beside the description's, would squeeze it below nothing.
+    titleBottom_->setActive(model.isDescriptionHidden);
     descriptionBottom_->setActive(!model.isDescriptionHidden);
 }
 

@@ -17,6 +17,11 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/UI/Font.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -121,44 +126,86 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
     root->setBackgroundColor(ui::Color::white());
     const std::string prefix = "MarketsPlaySealedBidMovementDetail.";
-    auto addLabel = [&](const std::string& name, double y, const std::string& text, std::optional<ui::Color> color = {}) {
-        auto label = std::make_shared<ui::Label>(ui::Rect{16, y, 358, 24});
+    auto addLabel = [&](ui::View& parent, const std::string& name, ui::Rect frame, const std::string& text,
+                        std::optional<ui::Color> color = {}) {
+        auto label = std::make_shared<ui::Label>(frame);
         label->accessibilityIdentifier = prefix + name;
         label->setText(text);
         if (color) label->textColor = *color;
-        root->addSubview(label);
+        parent.addSubview(label);
         return label;
     };
     const auto& header = viewModel_->headerViewModel();
-    playerLabel = addLabel("player", 24, header.playerName);
-    teamLabel = addLabel("team", 52, header.teamName);
-    auto box = std::make_shared<ui::View>(ui::Rect{16, 80, 358, 84});
+    // The player: his photo, his roles' badges (the under-age badge after them), his name and club.
+    auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{155, 16, 80, 80});
+    photo->accessibilityIdentifier = prefix + "playerImageView";
+    photo->setBackgroundColor(assetColor("onSurface").withAlpha(0.05));
+    photo->fetchImage(header.playerImageURL, pictoran::ImageDownloader::shared());
+    root->addSubview(photo);
+    double x = 195 - 3 * 40 / 2.0;
+    int shown = 0;
+    for (const auto* role : {&header.firstRole, &header.secondRole, &header.thirdRole}) {
+        const std::string name = std::string("role.") + std::to_string(shown);
+        if (role->isHidden) continue;
+        auto badge = std::make_shared<ui::View>(ui::Rect{x, 104, 36, 20});
+        badge->accessibilityIdentifier = prefix + name + "Container";
+        badge->setBackgroundColor(role->color);
+        badge->layer().cornerRadius = 4;
+        root->addSubview(badge);
+        auto text = addLabel(*badge, name, {0, 0, 36, 20}, role->text, readableInk(role->color));
+        text->textAlignment = ui::TextAlignment::center;
+        text->font = ui::Font::system(12, ui::FontWeight::bold);
+        x += 40;
+        ++shown;
+    }
+    if (header.underViewModel) {
+        auto under = std::make_shared<MarketsPlayUnderView>(ui::Rect{x + 4, 106, 40, 16});
+        under->accessibilityIdentifier = prefix + "underView";
+        under->configure(*header.underViewModel);
+        root->addSubview(under);
+    }
+    playerLabel = addLabel(*root, "player", {16, 132, 358, 24}, header.playerName);
+    teamLabel = addLabel(*root, "team", {16, 158, 358, 20}, header.teamName);
+    for (const auto& label : {playerLabel.lock(), teamLabel.lock()}) label->textAlignment = ui::TextAlignment::center;
+    auto box = std::make_shared<ui::View>(ui::Rect{16, 190, 358, 84});
     box->accessibilityIdentifier = prefix + "winningBidContainer";
     box->setBackgroundColor(header.containerColor);
+    box->layer().cornerRadius = 12;
     root->addSubview(box);
-    winningBidTitleLabel = addLabel("winningBidTitle", 84, "Miglior offerta", header.contentColor);
-    auto winner = addLabel("winningTeam", 108, header.winningTeamName.value_or(""), header.contentColor.withAlpha(0.7));
+    winningBidTitleLabel = addLabel(*box, "winningBidTitle", {12, 6, 334, 22}, "Miglior offerta", header.contentColor);
+    auto winner = addLabel(*box, "winningTeam", {12, 30, 334, 22}, header.winningTeamName.value_or(""),
+                           header.contentColor.withAlpha(0.7));
     winner->setHidden(header.isWinningTeamContainerHidden);
-    auto credits = addLabel("winningBid", 132, header.winningBid, header.contentColor);
+    auto credits = addLabel(*box, "winningBid", {12, 54, 334, 24}, header.winningBid, header.contentColor);
     credits->setHidden(header.isCreditsContainerHidden);
     winningBidLabel = credits;
-    auto info = addLabel("info", 108, header.infoText, header.contentColor);
+    auto info = addLabel(*box, "info", {12, 30, 334, 44}, header.infoText, header.contentColor);
+    info->numberOfLines = 0;
     info->setHidden(header.isInfoLabelHidden);
     infoLabel = info;
-    double y = 180;
+    // The promised release, then every offer with the moment it was made.
+    double y = 290;
     int index = 0;
     for (const auto& section : viewModel_->dataSource()) {
         if (section.type == MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids)
-            addLabel("summary", y, "Riepilogo offerte"), y += 28;
+            addLabel(*root, "summary", {16, y, 358, 24}, "Riepilogo offerte"), y += 32;
         for (const auto& cell : section.items) {
             if (cell.releasedPlayer) {
-                releasedPlayerLabel = addLabel("releasedPlayer", y,
+                releasedPlayerLabel = addLabel(*root, "releasedPlayer", {16, y, 358, 24},
                                                cell.releasedPlayer->playerName + " " + cell.releasedPlayer->releaseValue);
+                y += 32;
             } else if (cell.bid) {
-                bidLabels.push_back(addLabel("bid." + std::to_string(index++), y,
-                                             cell.bid->teamName + " " + cell.bid->bidValue, cell.bid->bidContentColor));
+                const std::string name = "bid." + std::to_string(index);
+                // On the white screen the offer reads in its text colour; the winning one in bold.
+                auto offer = addLabel(*root, name, {16, y, 358, 24}, cell.bid->teamName + " " + cell.bid->bidValue,
+                                      assetColor("onSurface"));
+                if (cell.bid->bidContainerColor != assetColor("surface2")) offer->font = ui::Font::system(17, ui::FontWeight::bold);
+                bidLabels.push_back(offer);
+                addLabel(*root, "bidDate." + std::to_string(index), {16, y + 24, 358, 18}, cell.bid->date,
+                         assetColor("onSurface").withAlpha(0.7))->font = ui::Font::system(13);
+                ++index;
+                y += 48;
             }
-            y += 28;
         }
     }
     setView(std::move(root));

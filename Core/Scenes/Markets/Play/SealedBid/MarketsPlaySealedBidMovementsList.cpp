@@ -386,7 +386,10 @@ void MarketsPlaySealedBidMovementsListController::viewDidLoad() {
     auto self = std::static_pointer_cast<MarketsPlaySealedBidMovementsListController>(shared_from_this());
     tableView->setDataSource(rows_);
     tableView->setDelegate(self);
-    tableView->contentInset = {16, 0, 40, 0};
+    // No inset on top: a round's header sticks at the inset's edge, over the first row the inset leaves under it.
+    tableView->contentInset = {0, 0, 40, 0};
+    // The movements' rows as high as their texts need.
+    markets_layout::selfSizingRows(*tableView, 80);
     activityIndicator->hidesWhenStopped = true;
     tableView->setTableFooterView(markets_layout::loadingFooter(activityIndicator));
     searchBar->delegate = self;
@@ -424,6 +427,17 @@ std::shared_ptr<ui::View> MarketsPlaySealedBidMovementsListController::viewForHe
     const bool teams = !model.items.empty() && model.items.front().kind == MarketsPlayMovementsListCellType::Kind::team;
     if (header) header->label->setText(teams ? "Squadre" : "Calciatori");
     return header;
+}
+
+std::optional<double> MarketsPlaySealedBidMovementsListController::heightForHeader(ui::TableView& table, int section) {
+    const auto& sections = rows_->sectionModels();
+    if (section < 0 || section >= static_cast<int>(sections.size()) || sections[static_cast<std::size_t>(section)].title.empty())
+        return std::nullopt;
+    // The header's own height at the list's width: its title, the dates under it and the margins.
+    auto header = std::dynamic_pointer_cast<MarketsPlaySealedBidMovementsListSectionHeader>(viewForHeader(table, section));
+    if (!header) return std::nullopt;
+    const auto fitted = header->contentView()->systemLayoutSizeFitting({table.bounds().width(), 0});
+    return fitted.height > 0 ? std::optional<double>(fitted.height) : std::nullopt;
 }
 
 void MarketsPlaySealedBidMovementsListController::didSelectRow(ui::TableView& table, ui::IndexPath path) {

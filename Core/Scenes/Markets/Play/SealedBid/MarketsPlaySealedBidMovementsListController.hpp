@@ -35,6 +35,8 @@ public:
     std::optional<std::string> screenName() const override { return "mkt_bid_mov_closed"; }
 
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
+    // A round's header holds its title over a line of dates: taller than the list's other headers.
+    std::optional<double> heightForHeader(ui::TableView& table, int section) override;
     std::optional<double> heightForFooter(ui::TableView&, int) override { return 0.0; }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override;
     void searchBarTextDidBeginEditing(ui::SearchBar& searchBar) override;

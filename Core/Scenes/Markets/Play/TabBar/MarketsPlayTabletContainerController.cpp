@@ -6,7 +6,9 @@
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -116,6 +118,13 @@ void MarketsPlayTabletContainerController::viewDidLoad() {
     if (auto area = tabBarControllerContainer.lock()) addFullSizeSubview(*area, tabBarContentController->view());
     tabBarContentController->didMoveToParent(this);
     tabBarContentController->tabBar()->setHidden(true);
+    std::weak_ptr<MarketsPlayTabletContainerController> weak =
+        std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(shared_from_this());
+    if (auto back = backButton.lock())
+        back->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            auto self = weak.lock();
+            if (auto navigation = self ? self->navigationController() : nullptr) navigation->popViewController(true);
+        });
     auto bar = toolBar.lock();
     if (bar) {
         bar->delegate = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(shared_from_this());
@@ -142,16 +151,27 @@ void MarketsPlayTabletContainerController::registerLayout() {
             bar->setUp();
             auto area = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             area->accessibilityIdentifier = "MarketsPlayTabletContainer.tabBarControllerContainer";
+            auto back = std::make_shared<ui::Button>();
+            back->accessibilityIdentifier = "MarketsPlayTabletContainer.backButton";
+            back->accessibilityLabel = "Indietro";
+            back->setImage(ui::Image::named("markets_nav_bar_back_icon"), ui::controlStateNormal);
+            back->setTintColor(assetColor("primary"));
+            root->addSubview(back);
             root->addSubview(bar);
             root->addSubview(area);
-            // The bar under the status bar across the screen, the content below it to the bottom.
+            // The back button and the bar under the status bar across the screen, the content below them to the bottom.
             namespace e = markets_layout::edges;
-            markets_layout::pinToSafeArea(bar, *root, {}, e::top | e::sides);
+            markets_layout::pinToSafeArea(back, *root, {10, 8, 0, 0}, e::top | e::leading);
+            markets_layout::pinToSafeArea(bar, *root, {}, e::top | e::trailing);
             markets_layout::pin(area, *root, {}, e::sides | e::bottom);
             ui::LayoutConstraint::activate({
+                back->widthAnchor().constraintEqualToConstant(44),
+                back->heightAnchor().constraintEqualToConstant(44),
+                bar->leadingAnchor().constraintEqualTo(back->trailingAnchor()),
                 bar->heightAnchor().constraintEqualToConstant(64),
                 area->topAnchor().constraintEqualTo(bar->bottomAnchor()),
             });
+            owner.backButton = back;
             owner.toolBar = bar;
             owner.tabBarControllerContainer = area;
             return root;

@@ -1,7 +1,8 @@
 #pragma once
 // A running market on a tablet: the market's tab bar screen embedded with its
 // own bar hidden, under a toolbar of up to five items (the markets list's
-// item views) that select its tabs; the navigation bar is hidden too.
+// item views) that select its tabs, after a back button; the navigation bar
+// is hidden too.
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Platform/UI/View.hpp"
 
 namespace ui {
+class Button;
 class StackView;
 class TabBarController;
 class TabBarItem;
@@ -67,6 +69,8 @@ public:
 
     std::weak_ptr<ui::View> tabBarControllerContainer;
     std::weak_ptr<MarketsPlayTabletToolBar> toolBar;
+    // Before the toolbar: the way out of the market, the navigation bar being hidden.
+    std::weak_ptr<ui::Button> backButton;
     const std::shared_ptr<ui::TabBarController> tabBarContentController;
 };
 

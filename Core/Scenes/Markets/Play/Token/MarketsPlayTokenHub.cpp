@@ -220,6 +220,12 @@ std::shared_ptr<V> marketsTokenHubOutlet(ui::View& parent, const std::string& na
 MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
+    // A card raised over the header's last 20 points (its section's inset): drawn above the image,
+    // on the screen's ground with rounded top corners, so the image never covers its icon.
+    layer().zPosition = 1;
+    setBackgroundColor(assetColor("background"));
+    layer().cornerRadius = 20;
+    layer().maskedCorners = ui::minXMinYCorner | ui::maxXMinYCorner;
     auto label = [&](std::shared_ptr<ui::Label>& outlet, ui::View& holder, const std::string& name, double size,
                      ui::FontWeight weight) {
         outlet = marketsTokenHubOutlet<ui::Label>(holder, name, {});

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
 
+#include "Core/View/Components/ReadableInk.hpp"
+
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Helper/CursorPages.hpp"
@@ -44,7 +46,8 @@ MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
     : purchaser(buyer), playerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)),
       playerName(player.name), playerTeam(player.teamName),
       purchaserContainerColor(assetColor(buyer.isUser ? "D" : "primaryContainer")),
-      purchaserTextColor(assetColor(buyer.isUser ? "onPrimary" : "primary")),
+      // White does not read on the defenders' light green: the ink darkens until it does.
+      purchaserTextColor(readableInk(purchaserContainerColor, assetColor(buyer.isUser ? "onPrimary" : "primary"))),
       purchaserText("Acquistato da " + buyer.name), matchDayText("Turno " + std::to_string(buyer.matchDay)) {}
 
 MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(

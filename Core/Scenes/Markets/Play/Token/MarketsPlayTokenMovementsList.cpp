@@ -370,6 +370,9 @@ void MarketsPlayTokenMovementsListController::viewDidLoad() {
     searchBar->delegate = state_;
     MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca per squadra");
     auto& field = *searchBar->searchTextField();
+    // The list lies on "surface2", the bar's own fill: the box takes the white of the rows to show.
+    searchBar->setBackgroundColor(assetColor("background"));
+    field.setBackgroundColor(assetColor("background"));
     field.autocorrection = false;
     field.autocapitalizationType = ui::TextAutocapitalization::none;
     field.returnKeyType = ui::ReturnKeyType::done;

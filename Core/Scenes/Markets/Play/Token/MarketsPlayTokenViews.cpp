@@ -197,7 +197,7 @@ MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
     layout::fixSize(*stateView, MarketsPlayTokenFreeAgentStateView::width, 18);
     // The statistics in the columns of the other markets' purchase rows, under the list's titles.
     firstStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {0, 0, 36, 0});
-    secondStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {0, 0, 36, 0});
+    secondStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {0, 0, 44, 0});
     thirdStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
     for (const auto& label : {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel})
         label->textAlignment = ui::TextAlignment::center;

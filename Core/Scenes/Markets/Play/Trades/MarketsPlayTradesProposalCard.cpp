@@ -98,6 +98,8 @@ MarketsPlayTradesProposalViewModel::MarketsPlayTradesProposalViewModel(const Mar
     case S::open: stateText = "Annullato utente"; break;
     }
     stateContainerColors = {assetColor(first), assetColor(second)};
+    // The text lies across the whole gradient: an ink that reads on both of its ends.
+    for (const auto& fill : stateContainerColors) stateContentColor = readableInk(fill, stateContentColor);
     borderColors = stateContainerColors;
 }
 

@@ -238,6 +238,7 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             owner.sendProposalButtonContainer = sendContainer;
             auto send = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
             send->accessibilityIdentifier = std::string(typeName) + ".sendProposalButton";
+            layout::endsEditingOnTouch(*send);
             layout::pin(send, *sendContainer, {4, 0, 4, 0});
             layout::fixSize(*send, -1, 52);
             owner.sendProposalButton = send;

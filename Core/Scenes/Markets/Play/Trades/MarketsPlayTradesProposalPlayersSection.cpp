@@ -23,6 +23,8 @@
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Font.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -105,7 +107,8 @@ MarketPlayTradesProposalDetailPlayersSelectionCell::MarketPlayTradesProposalDeta
     auto& content = *contentView();
     content.setFrame(bounds());
     const std::string p = typeName;
-    playerImageView = playersSectionOutlet<pictoran::DownloadableImageView>(content, p, "playerImageView", {18, 8, 60, 60});
+    // The photo below the under-age badge's corner and left of the remove button, above the roles.
+    playerImageView = playersSectionOutlet<pictoran::DownloadableImageView>(content, p, "playerImageView", {22, 18, 50, 50});
     auto first = playersSectionOutlet<ui::View>(content, p, "firstRoleContainer", {4, 72, 28, 16});
     firstRoleContainer = first;
     firstRoleLabel = playersSectionOutlet<ui::Label>(*first, p, "firstRoleLabel", {0, 0, 28, 16});
@@ -132,6 +135,11 @@ MarketPlayTradesProposalDetailPlayersSelectionCell::MarketPlayTradesProposalDeta
     auto remove = playersSectionOutlet<ui::View>(content, p, "removeButtonContainer", {72, 0, 24, 24});
     removeButtonContainer = remove;
     removeButton = playersSectionOutlet<ui::Button>(*remove, p, "removeButton", {0, 0, 24, 24});
+    if (auto button = removeButton.lock()) {
+        button->setImage(ui::Image::systemNamed("xmark"), ui::controlStateNormal);
+        button->setTintColor(assetColor("error"));
+        button->accessibilityLabel = "Rimuovi";
+    }
     underView = playersSectionOutlet<MarketsPlayUnderView>(content, p, "underView", {0, 0, 28, 16});
 }
 
@@ -193,6 +201,10 @@ MarketPlayTradesProposalDetailPlayersSelectionAddCell::MarketPlayTradesProposalD
     auto box = playersSectionOutlet<ui::View>(content, typeName, "container", {8, 8, 80, 80});
     box->layer().borderWidth = 2;
     box->layer().borderColor = assetColor("primary");
+    // A plus in the middle of the dashed place: what the cell adds.
+    auto plus = playersSectionOutlet<ui::ImageView>(*box, typeName, "plusImageView", {28, 28, 24, 24});
+    plus->image = ui::Image::systemNamed("plus");
+    plus->setTintColor(assetColor("primary"));
     container = box;
 }
 

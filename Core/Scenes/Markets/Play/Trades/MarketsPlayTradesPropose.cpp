@@ -344,8 +344,10 @@ void MarketsPlayTradesProposeController::layoutContent() {
     auto root = view();
     if (!root || !searchView || !tableView) return;
     const auto bounds = root->bounds();
-    const double top = searchView->isHidden() ? 0 : searchView->contentHeight();
-    searchView->setFrame({0, 0, bounds.width(), top});
+    // Under the status bar (the navigation bar is hidden here), the list below the search.
+    const double safeTop = root->safeAreaInsets().top;
+    const double top = safeTop + (searchView->isHidden() ? 0 : searchView->contentHeight());
+    searchView->setFrame({0, safeTop, bounds.width(), top - safeTop});
     const ui::Rect below{0, top, bounds.width(), std::max(0.0, bounds.height() - top)};
     tableView->setFrame(below);
     emptyView->setFrame(below);

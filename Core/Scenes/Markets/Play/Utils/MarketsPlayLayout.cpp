@@ -14,6 +14,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/View.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace drovo::markets_layout {
 
@@ -52,8 +53,16 @@ void pinHubCollection(ui::View& root, ui::View& collection) {
     else pinToSafeArea(view, root, {}, edges::top);
 }
 
+void endsEditingOnTouch(ui::Control& control) {
+    // A tap sends touch down before touch up inside, whatever order the actions were added in.
+    control.addAction(ui::touchDown, [](ui::Control& touched) {
+        if (auto window = touched.window()) window->endEditing(true);
+    });
+}
+
 std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<ui::ScrollView>& scroll,
                                          const std::shared_ptr<ui::Button>& confirm) {
+    endsEditingOnTouch(*confirm);
     adopt(scroll, root);
     adopt(confirm, root);
     auto content = stack(true, 12, {});

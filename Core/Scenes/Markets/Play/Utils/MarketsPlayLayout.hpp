@@ -15,6 +15,7 @@
 
 namespace ui {
 class Button;
+class Control;
 class ScrollView;
 class StackView;
 class TableView;
@@ -46,6 +47,11 @@ using layout::stack;
 // A play screen's root view: the app's background colour; its container
 // gives it the screen's size.
 CORE_EXPORT std::shared_ptr<ui::View> screenRoot();
+
+// A confirming control: its touch first ends the editing under way in its
+// window, so that a field being typed into hands over what it shows (its
+// delegate's end of editing) before the tap's action reads the amounts.
+CORE_EXPORT void endsEditingOnTouch(ui::Control& control);
 
 // The bid screens: the scroll view over the root's safe area above the
 // confirm button (pinned to the bottom at the margins), its content the stack

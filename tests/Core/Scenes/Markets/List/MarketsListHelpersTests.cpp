@@ -17,6 +17,17 @@ TEST(MarketsErrorText, ServerCodeThenIdentifierThenNumber) {
     texts.setText("markets.error_message", "Errore (%@)");
     EXPECT_EQ(marketsErrorMessage(fnd::Error("Server error", 400, {{"code", fnd::Value("MK3")}})), "Mercato chiuso");
     EXPECT_EQ(marketsErrorMessage(fnd::Error("Server error", 400, {{"code", fnd::Value("MK9")}})), "Errore (MK9)");
+    // A code without its own text: the markets back-end's words, unless it gave none.
+    const auto refusal = [](const char* message) {
+        return fnd::Error("Server error", 409, {{"code", fnd::Value("MK14")}, {"message", fnd::Value(message)}});
+    };
+    EXPECT_EQ(marketsErrorMessage(refusal("Crediti insufficienti")), "Crediti insufficienti");
+    EXPECT_EQ(marketsErrorMessage(refusal("No message")), "Errore (MK14)");
+    EXPECT_EQ(marketsErrorMessage(refusal("")), "Errore (MK14)");
+    EXPECT_EQ(marketsErrorMessage(fnd::Error("Server error", 500, {{"code", fnd::Value("E7")}, {"message", fnd::Value("down")}})),
+              "Errore (E7)") << "a failure of the server itself";
+    EXPECT_EQ(marketsErrorMessage(fnd::Error("Server error", 400, {{"code", fnd::Value("MK3")}, {"message", fnd::Value("x")}})),
+              "Mercato chiuso") << "the localised text first";
     EXPECT_EQ(marketsErrorMessage(fnd::Error("x", 7, {{NetworkError::responseWrapperErrorIdentifierKey, fnd::Value("LA1")}})),
               "Errore (LA1)");
     EXPECT_EQ(marketsErrorMessage(fnd::Error("NSURLErrorDomain", -1009)), "Errore (-1009)");

@@ -50,17 +50,20 @@ TEST_F(MarketsListPlay, ATokenMarketOpensItsHubOnTheSameStackWithTheListsReposit
 
 TEST_F(MarketsListPlay, KindsWithoutAPlayModuleFailAtOnceWithoutARequest) {
     enterLeague(std::nullopt);
-    answer(currentsA, page({market("5", 5), market("8", 8)}));
+    answer(currentsA, page({market("5", 5), market("8", 8), market("9", 9)}));
     openMarkets();
     ASSERT_TRUE(waitForIdleList());
     const auto before = server.requestCount();
     ASSERT_TRUE(driver().tap("Market 5"));
     settle(0.1);
-    // The error's description as the platform words it.
-    EXPECT_EQ(toastText(), "Impossibile completare l\u2019operazione. (Non ancora implememntato errore 0.)");
+    // What a person can do instead, not the platform's wording of the error.
+    EXPECT_EQ(toastText(), "L'asta live si svolge dal vivo, non nell'app");
     ASSERT_TRUE(driver().tap("Market 8"));
     settle(0.1);
-    EXPECT_EQ(toastText(), "Impossibile completare l\u2019operazione. (Non ancora implementato errore 0.)");
+    EXPECT_EQ(toastText(), "Questo mercato non si gioca nell'app");
+    ASSERT_TRUE(driver().tap("Market 9"));
+    settle(0.1);
+    EXPECT_EQ(toastText(), "La Gestione rose si apre dal menu laterale") << "the roster market";
     EXPECT_EQ(server.requestCount(), before) << "nothing leaves the device";
     EXPECT_FALSE(playHub(*navigation));
     settle();

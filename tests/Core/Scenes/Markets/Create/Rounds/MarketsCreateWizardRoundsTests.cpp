@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
 
 #include "Core/Helper/Formatting.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewRoundCellViewModel.hpp"
@@ -161,8 +162,8 @@ TEST_F(MarketsCreateRoundsTest, TheRolesButtonOpensTheSelectorOverTheFormsOwnRol
     const auto defendersHex = MarketsRoleSelectorViewModel::makeCellViewModels({R::Difensore}, {})[0].hexColorString;
     EXPECT_EQ(row->roleView.lock()->backgroundColor(), colorFromHex(defendersHex, 0));
     EXPECT_EQ(row->roleView.lock()->layer().borderColor, colorFromHex(defendersHex, 1));
-    EXPECT_EQ(row->roleViewLabel.lock()->textColor, colorFromHex(defendersHex, 1))
-        << "an outlined badge in the role's colour";
+    EXPECT_EQ(row->roleViewLabel.lock()->textColor, readableShade(colorFromHex(defendersHex, 1), assetColor("surface")))
+        << "an outlined badge in the role's colour, darkened until it reads on the card";
     // Each selection reloads the rows; the sheet is laid out again before the next touch.
     for (auto role : {R::Difensore, R::Portiere, R::Centrocampista, R::Attaccante}) {
         collection->layoutIfNeeded();
@@ -194,7 +195,8 @@ TEST_F(MarketsCreateRoundsTest, TheSelectorOffersTheLeaguesRoleSystemAndDrawsSel
     const auto full = colorFromHex(rows[1].hexColorString, 1);
     EXPECT_EQ(cell.roleView.lock()->backgroundColor(), full);
     EXPECT_EQ(cell.roleView.lock()->layer().borderColor, colorFromHex(rows[1].hexColorString, 0));
-    EXPECT_EQ(cell.roleViewLabel.lock()->textColor, assetColor("onPrimary"));
+    EXPECT_EQ(cell.roleViewLabel.lock()->textColor, readableInk(full, assetColor("onPrimary")))
+        << "white, or a dark ink on a light role's fill";
     EXPECT_EQ(cell.roleViewLabel.lock()->text(), rows[1].abbreviation);
     EXPECT_EQ(cell.mainLabel.lock()->text(), rows[1].title);
     watch.dispose();

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesViewModel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -58,7 +59,12 @@ TEST_F(MarketsPlayRosterRulesTest, AClassicLeagueShowsTheTotalAndFourRolesWithTh
     EXPECT_EQ(defenders.currentPlayers, "4");
     EXPECT_FALSE(defenders.isRulesContainerHidden);
     EXPECT_EQ(defenders.rulesAttributedText.string, "min 3 max 5");
-    EXPECT_EQ(defenders.currentPlayersTextColor, color(MarketsPlayerRole::Difensore));
+    // The role's green, darkened in its hue until it reads on its pale box.
+    const auto ink = defenders.currentPlayersTextColor.light(), green = color(MarketsPlayerRole::Difensore).light();
+    EXPECT_NEAR(ink.red / ink.green, green.red / green.green, 1e-9);
+    EXPECT_LE(ink.green, green.green);
+    EXPECT_EQ(defenders.currentPlayersTextColor,
+              readableShade(color(MarketsPlayerRole::Difensore), defenders.currentPlayersContainerColor));
     EXPECT_EQ(got[3].players.currentPlayers, "0") << "a missing count reads 0";
     EXPECT_EQ(got[4].players.roleText, "Attaccanti");
     for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(got[i].players.isSeparatorHidden) << i;
@@ -100,6 +106,13 @@ TEST_F(MarketsPlayRosterRulesTest, TheUnderRuleAndTheTeamCapShowOnlyWhenSet) {
     ASSERT_EQ(got.size(), 7u);
     EXPECT_EQ(got[5].under.numberOfPlayersTextColor, assetColor("onSurface"));
     EXPECT_EQ(got.back().teamCap.description, "Tetto 400");
+    // A rule of no players or no age asks nothing: no row, rather than "Almeno 0 under 0".
+    options.teamCap = 0;
+    for (const auto& none : {MarketsPlayRosterUnderOptions{0, 0}, MarketsPlayRosterUnderOptions{0, 21},
+                             MarketsPlayRosterUnderOptions{2, 0}}) {
+        options.underOptions = none;
+        EXPECT_EQ(rows(info(1, {}, {}, 0), options).size(), 5u);
+    }
 }
 
 TEST_F(MarketsPlayRosterRulesTest, TheOverlayShowsItsRowsAndNamesItselfByKind) {

@@ -4,6 +4,10 @@
 // envelope opening its detail, and the released-players page beside them.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/Formatting.hpp"
+#include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailsController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsListController.hpp"
@@ -167,6 +171,22 @@ TEST_F(MarketsSealedBidMovementsScreen, TheClosedEnvelopesShowByRoundLatestFirst
     ASSERT_TRUE(own);
     EXPECT_EQ(own->winningBidContainer->backgroundColor(), assetColor("D")) << "the user's own win";
     EXPECT_TRUE(own->deleteButton->isHidden()) << "a member cannot cancel";
+    // Each round's header as high as its title and dates, each row as high as its texts: nothing overlaps.
+    auto& table = *closed->tableView;
+    table.layoutIfNeeded();
+    for (int section = 0; section < 2; ++section) {
+        SCOPED_TRACE(section);
+        auto shown = std::dynamic_pointer_cast<MarketsPlaySealedBidMovementsListSectionHeader>(table.headerView(section));
+        ASSERT_TRUE(shown);
+        shown->layoutIfNeeded();
+        const auto dates = shown->endRoundDateLabel->convert(ui::Point{0, shown->endRoundDateLabel->bounds().height()}, shown.get());
+        EXPECT_LE(dates.y, shown->bounds().height() + 0.5) << "the dates within their header, above the round's rows";
+        EXPECT_LE(shown->frame().maxY(), table.rectForRow({section, 0}).minY() + 0.5);
+        auto row = std::dynamic_pointer_cast<MarketsPlayMovementCell>(table.cellForRow({section, 0}));
+        ASSERT_TRUE(row);
+        row->layoutIfNeeded();
+        EXPECT_GT(row->playerNameLabel->bounds().height(), 10) << "the name is not squeezed";
+    }
 }
 
 TEST_F(MarketsSealedBidMovementsScreen, SearchingListsTeamsAndPlayersAndTheirRowsOpenTheirMovements) {
@@ -209,10 +229,11 @@ TEST_F(MarketsSealedBidMovementsScreen, SearchingListsTeamsAndPlayersAndTheirRow
 }
 
 TEST_F(MarketsSealedBidMovementsScreen, TappingAnEnvelopeOpensItsDetailWithEveryOffer) {
+    fnd::LocalizationTable::main().addTexts({{"markets.defenders_role_abbreviation", "D"}});
     answerMarket(closedPath, closedBody);
     answerMarket("v1/sealedbid/purchases/detail/A/m1/101/20240302120000",
                  R"({"sealedBidEnvelope":{"id":"b1","rndid":"r1","pid":101,"tid":1,"cost":50,"status":1},)"
-                 R"("sealedBids":[{"tid":2,"cost":30},{"tid":1,"cost":50,"pidf":55,"cpidf":12},{"tid":2,"cost":40}]})");
+                 R"("sealedBids":[{"tid":2,"cost":30},{"tid":1,"cost":50,"pidf":55,"cpidf":12,"eDate":"20240301093015"},{"tid":2,"cost":40}]})");
     openMovements();
     ASSERT_TRUE(closed->tableView->tapRow({1, 0})); // Rossi, round 1
     auto detail = pushed<MarketsPlaySealedBidMovementDetailController>();
@@ -224,6 +245,11 @@ TEST_F(MarketsSealedBidMovementsScreen, TappingAnEnvelopeOpensItsDetailWithEvery
     EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.releasedPlayer"), "Verdi + 12");
     EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.bid.0"), "Team 1 50");
     EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.bid.2"), "Team 2 30");
+    // The player's photo and roles over his name, each offer's moment under it.
+    EXPECT_TRUE(driver().find("MarketsPlaySealedBidMovementDetail.playerImageView"));
+    EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.role.0"), "D");
+    EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.bidDate.0"),
+              dateString(*toDate("20240301093015", "yyyyMMddHHmmss"), "dd/MM/yyyy - HH:mm:ss", fnd::TimeZone::current()));
     EXPECT_FALSE(navigation->isNavigationBarHidden());
 
     navigation->popViewController(false);

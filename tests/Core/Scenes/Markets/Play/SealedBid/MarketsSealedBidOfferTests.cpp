@@ -191,6 +191,26 @@ TEST_F(MarketsSealedBidOfferScreen, ANewEnvelopeIsPostedOnceAndReportedWithTheAm
     EXPECT_TRUE(router->routes.empty()) << "nor does the screen close itself";
 }
 
+TEST_F(MarketsSealedBidOfferScreen, TheOfferStillBeingTypedIsTheOneSent) {
+    open(MarketsPlaySealedBidOfferStep::initial());
+    auto field = bidView()->bidTextField;
+    ASSERT_TRUE(field->becomeFirstResponder());
+    while (!field->text().empty()) field->deleteBackward();
+    field->type("30");
+    field->resignFirstResponder();
+    settle();
+    // Typed over, and the button tapped while the field is still being edited.
+    ASSERT_TRUE(field->becomeFirstResponder());
+    while (!field->text().empty()) field->deleteBackward();
+    field->type("42");
+    ASSERT_EQ(field->text(), "42");
+    answerMarket(offerPath, "true");
+    tapButton();
+    ASSERT_TRUE(pumpUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(requestsTo(marketPath(offerPath)).front().body, R"({"plyr":{"id":101,"cost":42}})");
+    EXPECT_FALSE(field->isEditing());
+}
+
 TEST_F(MarketsSealedBidOfferScreen, AChangeShowsItsAmountThenToastsAndCloses) {
     open(MarketsPlaySealedBidOfferStep::user(30), "b9");
     EXPECT_EQ(screen->navigationItem().title, "Modifica busta");

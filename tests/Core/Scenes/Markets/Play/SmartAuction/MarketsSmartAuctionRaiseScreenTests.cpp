@@ -200,6 +200,25 @@ TEST_F(MarketsSmartAuctionRaise, AnotherTeamsBestOfferIsRaisedByOneAndAnOutbidAn
     EXPECT_TRUE(received.empty());
 }
 
+TEST_F(MarketsSmartAuctionRaise, TheRaiseStillBeingTypedIsTheOneSent) {
+    auto screen = open(auction(2, 20, 3000));
+    ASSERT_TRUE(screen);
+    auto field = screen->bidView.lock()->bidTextField;
+    field->replace({0, 2}, "32");
+    field->resignFirstResponder();
+    dispatch::TestMode::runUntilIdle();
+    // Typed over, and the button tapped while the field is still being edited.
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->replace({0, 2}, "35");
+    ASSERT_EQ(field->text(), "35");
+    server.route(raisePath, Route(200, {}, detailJson(1, 35), "application/json"));
+    server.route(raiseDetailPath, Route(200, {}, detailJson(1, 35), "application/json"));
+    UIDriver(window).tap("MarketsPlaySmartAuctionRaiseController.button");
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() >= 1; }));
+    EXPECT_EQ(server.requests()[0].body, R"({"abid":0,"plyr":{"id":101,"cost":35},"auid":"a7"})");
+    EXPECT_FALSE(field->isEditing());
+}
+
 TEST_F(MarketsSmartAuctionRaise, ARaiseOnTheUsersOwnBidCountsItsCommittedCreditsAndDoneClosesTheFlow) {
     auto detail = auction(1, 30, 3000);
     detail.autoBidValue = 45;

@@ -154,6 +154,27 @@ TEST_F(MarketsStandardCarts, EveryPriceIsNeededZeroCountsAndTwoQuickTapsBuyOnce)
         << "the overlay ends hidden";
 }
 
+TEST_F(MarketsStandardCarts, ThePriceStillBeingTypedIsTheOneBought) {
+    auto cart = openCart(standard());
+    ASSERT_TRUE(cart);
+    typePrice(*rowNamed<MarketsPlayStandardPurchaseCartCell>(*cart->tableView, "Bianchi"), "10");
+    typePrice(*rowNamed<MarketsPlayStandardPurchaseCartCell>(*cart->tableView, "Verdi"), "0");
+    settle();
+    ASSERT_TRUE(cart->purchaseButton->isEnabled());
+    // A new price typed over the first, the field still being edited when the button is tapped.
+    auto& field = *rowNamed<MarketsPlayStandardPurchaseCartCell>(*cart->tableView, "Bianchi")->playerValueTextField;
+    ASSERT_TRUE(field.becomeFirstResponder());
+    while (field.optionalText()) field.deleteBackward();
+    for (char digit : std::string("200")) field.type(std::string(1, digit));
+    ASSERT_EQ(field.text(), "200");
+    answerMarket(purchasePath, "[]");
+    answerMarket(rosterPath, "{}");
+    ASSERT_TRUE(driver().tap("MarketsPlayStandardPurchaseCartController.purchaseButton"));
+    ASSERT_TRUE(waitForRequests("/ms/market/" + purchasePath, 1));
+    EXPECT_EQ(cartPairs(marketRequests(purchasePath)[0].body), (CartPairs{{501, 200}, {502, 0}})) << "what the field shows";
+    EXPECT_FALSE(field.isEditing()) << "the tap ended the editing";
+}
+
 TEST_F(MarketsStandardCarts, AFailureKeepsRowsAndPricesAndRemovingTheOnlyPlayerEmptiesTheCart) {
     fnd::LocalizationTable::main().addTexts({{"markets_error_C1", "Crediti insufficienti"}});
     auto cart = openCart(standard());

@@ -18,6 +18,8 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/Label.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -149,7 +151,10 @@ TEST_F(MarketsTokenMovementsTest, TheTabListsEveryStoredPurchaseAndMarksTheUsers
         EXPECT_EQ(labelText(cell->purchaserLabel), rows[i].buyer);
         EXPECT_EQ(labelText(cell->matchDayLabel), rows[i].matchDay);
         EXPECT_EQ(cell->purchaserContainer->backgroundColor(), assetColor(rows[i].container));
-        EXPECT_EQ(cell->purchaserLabel->textColor, assetColor(rows[i].text));
+        // The ink of the row's colour, darkened where it would not read on its box.
+        EXPECT_EQ(cell->purchaserLabel->textColor, readableInk(assetColor(rows[i].container), assetColor(rows[i].text)));
+        const auto ink = cell->purchaserLabel->textColor.light(), box = assetColor(rows[i].container).light();
+        EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, box.red, box.green, box.blue), ui::minimumTextContrast);
         EXPECT_TRUE(cell->deleteButton->isHidden()) << "a member never deletes";
     }
     EXPECT_TRUE(list->emptyView->isHidden());

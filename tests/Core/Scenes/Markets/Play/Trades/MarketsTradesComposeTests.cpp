@@ -306,6 +306,20 @@ TEST_F(MarketsTradesCompose, ADoubleTapSendsOnceThenClosesAndPresentsTheSentPopu
     }
 }
 
+TEST_F(MarketsTradesCompose, CreditsStillBeingTypedAreTheOnesSent) {
+    answer(createPath, 200, R"({"id":"p9","senId":7,"recId":40,"offed":3,"pofed":[11,12]})");
+    open(MarketsPlayTradesRoute::createProposal(team(40)));
+    ASSERT_TRUE(detail);
+    detail->viewModel->senderSelectedPlayers.accept({player(11), player(12)});
+    tapAddCredits(true);
+    typeCredits(true, "3");
+    ASSERT_EQ(creditsText(true), "3");
+    // No "Fine": the send button is tapped while the field is still being edited.
+    tapSend();
+    ASSERT_TRUE(pumpUntil([&] { return !requestsTo(createPath).empty(); }));
+    EXPECT_EQ(requestsTo(createPath).back().body, R"({"recId":40,"senId":7,"offed":3,"pofed":[11,12],"preqe":[]})");
+}
+
 TEST_F(MarketsTradesCompose, AFailedSendToastsAndKeepsEverything) {
     answer(createPath, 500, R"({"code":"MK1"})");
     open(MarketsPlayTradesRoute::createProposal(team(40)));

@@ -246,6 +246,8 @@ TEST_F(MarketsTradesPropose, TheSearchFieldAndTheSummaryButtonShareTheTopRowAtBo
         const auto icon = inWindow(*bar.summaryButton->customImageView);
         EXPECT_NEAR(search.minX(), 16, 0.5);
         EXPECT_NEAR(search.height(), 44, 0.5);
+        EXPECT_GE(search.minY(), screen->view()->safeAreaInsets().top + inWindow(*screen->view()).minY())
+            << "under the status bar";
         EXPECT_GT(field.width(), width / 2) << "the field takes the row's width";
         EXPECT_GE(field.height(), 30);
         EXPECT_GE(button.minX(), search.maxX() + 8 - 0.5) << "the button after the field";
