@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UI/LayoutConstraint.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo::results_layout {
@@ -14,23 +14,11 @@ namespace drovo::results_layout {
 // `child` added to `parent` and pinned to its edges, inset by the margins.
 inline void pin(ui::View& parent, const ui::ViewPtr& child, double top = 0, double leading = 0, double bottom = 0,
                 double trailing = 0) {
-    child->translatesAutoresizingMaskIntoConstraints = false;
-    if (child->superview().get() != &parent) parent.addSubview(child);
-    ui::LayoutConstraint::activate({
-        child->topAnchor().constraintEqualTo(parent.topAnchor(), top),
-        child->leadingAnchor().constraintEqualTo(parent.leadingAnchor(), leading),
-        parent.bottomAnchor().constraintEqualTo(child->bottomAnchor(), bottom),
-        parent.trailingAnchor().constraintEqualTo(child->trailingAnchor(), trailing),
-    });
+    layout::pin(child, parent, {top, leading, bottom, trailing});
 }
-
 inline std::shared_ptr<ui::StackView> stack(ui::StackView::Axis axis, std::vector<ui::ViewPtr> views, double spacing = 0) {
-    auto s = std::make_shared<ui::StackView>(std::move(views));
-    s->axis = axis;
-    s->spacing = spacing;
-    return s;
+    return layout::stack(axis == ui::StackView::Axis::vertical, spacing, views);
 }
-
 // Two columns of equal width, home then away.
 inline std::shared_ptr<ui::StackView> halves(ui::ViewPtr home, ui::ViewPtr away) {
     auto s = stack(ui::StackView::Axis::horizontal, {std::move(home), std::move(away)}, 16);
@@ -47,9 +35,6 @@ inline std::shared_ptr<ui::View> box(const std::string& identifier, const ui::Vi
 }
 
 // A view of a fixed height.
-inline void fixHeight(ui::View& view, double height) {
-    view.translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({view.heightAnchor().constraintEqualToConstant(height)});
-}
+inline void fixHeight(ui::View& view, double height) { layout::fixSize(view, -1, height); }
 
 } // namespace drovo::results_layout
