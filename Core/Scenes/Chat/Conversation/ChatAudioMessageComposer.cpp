@@ -260,6 +260,8 @@ ChatAudioMessageSenderView::ChatAudioMessageSenderView()
     sendButton->setImage(ui::Image::named("ic-send"));
     timeLabel->accessibilityIdentifier = "ChatAudioSender.time";
     slider->setUserInteractionEnabled(false);
+    // The panel lies over the recorder's face: the composer's grey hides it.
+    setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0));
     for (const auto& v : std::vector<std::shared_ptr<ui::View>>{playerButton, slider, timeLabel, deleteButton, sendButton}) addSubview(v);
 }
 
