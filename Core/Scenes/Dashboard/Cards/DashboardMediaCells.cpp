@@ -59,9 +59,18 @@ GradientView& dashboardMediaGradient(ui::View& parent, const std::string& identi
 
 void DashboardLiveSerieACell::configure(const DashboardLiveSerieACellViewModel& model) {
     if (auto view = container.lock()) view->setBackgroundColor(model.backgroundColor);
-    if (auto title = titleLabel.lock()) title->setText("Live Serie A");
+    // The night animation paints a dark sky behind the texts; the day one a light one.
+    const bool night = model.animationName.ends_with("_night");
+    const ui::Color ink = night ? ui::Color::white() : ui::Color::black();
+    if (auto title = titleLabel.lock()) {
+        title->setText("Live Serie A");
+        title->textColor = ink;
+    }
     if (auto icon = imageView.lock()) icon->image = ui::Image::named("dashboard_ seriea_icon");
-    if (auto text = label.lock()) text->setText(model.serieADay);
+    if (auto text = label.lock()) {
+        text->setText(model.serieADay);
+        text->textColor = ink;
+    }
     setAnimation(model.animationName, ui::ContentMode::scaleAspectFill, ui::AnimationLoopMode::loop);
     playAnimation();
 }

@@ -264,6 +264,13 @@ TEST_F(DashboardNewCardsTest, TheLiveSerieACardShowsItsDayAndItsSampleStaysStill
     EXPECT_EQ(driver.text("DashboardLiveSerieACell.day"), "12ª giornata");
     EXPECT_EQ(cell->currentName(), "liveSerieA");
     EXPECT_EQ(cell->container.lock()->backgroundColor(), day.backgroundColor);
+    EXPECT_EQ(driver.find<ui::Label>("DashboardLiveSerieACell.title")->textColor, ui::Color::black()) << "over the light sky";
+
+    // Reused for the evening: the night sky is dark, so both texts turn light.
+    cell->configure(DashboardLiveSerieACellViewModel(12, 20));
+    EXPECT_EQ(cell->currentName(), "liveSerieA_night");
+    for (const char* name : {"DashboardLiveSerieACell.title", "DashboardLiveSerieACell.day"})
+        EXPECT_EQ(driver.find<ui::Label>(name)->textColor, ui::Color::white()) << name;
 
     auto sample = newCardsLoad<DashboardLiveSerieACell>();
     sample->isSizeSampleCell = true;
