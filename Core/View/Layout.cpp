@@ -2,16 +2,17 @@
 
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/View.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace drovo::layout {
 
 namespace {
 
 using ui::LayoutConstraint;
-using ui::LayoutConstraintPtr;
 
 bool isInside(const ui::View& view, const ui::View& holder) {
     for (auto v = view.superview(); v; v = v->superview())
@@ -19,10 +20,8 @@ bool isInside(const ui::View& view, const ui::View& holder) {
     return false;
 }
 
-void tie(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which, bool safeArea) {
-    adopt(view, holder);
-    auto& v = *view;
-    std::vector<LayoutConstraintPtr> out;
+Constraints tie(ui::View& v, ui::View& holder, Insets insets, unsigned which, bool safeArea) {
+    Constraints out;
     if (which & edges::top)
         out.push_back(v.topAnchor().constraintEqualTo(safeArea ? holder.safeAreaTopAnchor() : holder.topAnchor(), insets.top));
     if (which & edges::leading)
@@ -34,10 +33,19 @@ void tie(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets,
     if (which & edges::trailing)
         out.push_back(v.trailingAnchor().constraintEqualTo(
             safeArea ? holder.safeAreaTrailingAnchor() : holder.trailingAnchor(), -insets.right));
-    LayoutConstraint::activate(out);
+    return out;
 }
 
 } // namespace
+
+std::shared_ptr<ui::View> rootView() { return std::make_shared<ui::View>(ui::Screen::main().bounds()); }
+
+std::shared_ptr<ui::View> rootViewFromNib() { return std::make_shared<ui::View>(ui::fromNib, ui::Screen::main().bounds()); }
+
+double shownHeight(const ui::View& view) {
+    if (auto window = view.window()) return window->bounds().height();
+    return ui::Screen::main().bounds().height();
+}
 
 void adopt(const std::shared_ptr<ui::View>& view, ui::View& holder) {
     if (!isInside(*view, holder)) holder.addSubview(view);
@@ -53,11 +61,36 @@ std::shared_ptr<ui::View> contentHolder(ui::View& view) {
 }
 
 void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
-    tie(view, holder, insets, which, false);
+    adopt(view, holder);
+    LayoutConstraint::activate(tie(*view, holder, insets, which, false));
 }
 
 void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
-    tie(view, holder, insets, which, true);
+    adopt(view, holder);
+    LayoutConstraint::activate(tie(*view, holder, insets, which, true));
+}
+
+Constraints edgesTo(ui::View& view, ui::View& other, Insets insets, unsigned which) {
+    return tie(view, other, insets, which, false);
+}
+
+Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets, unsigned which) {
+    return tie(view, other, insets, which, true);
+}
+
+Constraints centersOn(ui::View& view, ui::View& other) {
+    return {view.centerXAnchor().constraintEqualTo(other.centerXAnchor()),
+            view.centerYAnchor().constraintEqualTo(other.centerYAnchor())};
+}
+
+Constraints sizeOf(ui::View& view, double width, double height) {
+    return {view.widthAnchor().constraintEqualToConstant(width), view.heightAnchor().constraintEqualToConstant(height)};
+}
+
+void activate(std::initializer_list<Rules> rules) {
+    Constraints all;
+    for (const auto& rule : rules) all.insert(all.end(), rule.list.begin(), rule.list.end());
+    LayoutConstraint::activate(all);
 }
 
 void pinContent(ui::View& holder, Insets insets) {
@@ -85,7 +118,7 @@ void center(const std::shared_ptr<ui::View>& view, ui::View& holder, ui::Point o
 
 void fixSize(ui::View& view, double width, double height) {
     view.translatesAutoresizingMaskIntoConstraints = false;
-    std::vector<LayoutConstraintPtr> sizes;
+    Constraints sizes;
     if (width >= 0) sizes.push_back(view.widthAnchor().constraintEqualToConstant(width));
     if (height >= 0) sizes.push_back(view.heightAnchor().constraintEqualToConstant(height));
     LayoutConstraint::activate(sizes);

@@ -4,6 +4,7 @@
 // safe area), a view centred in one, a fixed size, stacks, a view boxed at
 // insets or held at one edge of a row, and self-sizing lists. Each feature
 // lays its screens out with these; its own helpers build on them.
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Platform/UI/Geometry.hpp"
 
 namespace ui {
+class LayoutConstraint;
 class StackView;
 class TableView;
 class View;
@@ -25,6 +27,16 @@ using Insets = ui::EdgeInsets;
 namespace edges {
 constexpr unsigned top = 1, leading = 2, bottom = 4, trailing = 8, sides = leading | trailing, all = 15;
 }
+
+// A controller's own view, made at the size every controller's view starts
+// at; its container then gives it the size it is shown at, so nothing in it
+// may be laid out from this first size.
+CORE_EXPORT std::shared_ptr<ui::View> rootView();
+CORE_EXPORT std::shared_ptr<ui::View> rootViewFromNib();
+
+// The height of the window the view is shown in (the screen's while it is in
+// none): a sheet's cap follows the window, not the device.
+CORE_EXPORT double shownHeight(const ui::View& view);
 
 // A view outside the holder becomes its subview (one already inside it, at
 // any depth, stays where it is); either way constraints place it from now on.
@@ -62,6 +74,27 @@ CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inn
 CORE_EXPORT std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets = {});
 // A row holding the view (of its size) at its trailing edge.
 CORE_EXPORT std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height);
+
+// The same shapes as constraints not yet active, to sit in one list with a
+// screen's other constraints (no view is adopted: both are already placed).
+using Constraint = std::shared_ptr<ui::LayoutConstraint>;
+using Constraints = std::vector<Constraint>;
+// The view's edges at the insets inside the other's (or its safe area's).
+CORE_EXPORT Constraints edgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all);
+CORE_EXPORT Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all);
+// The view's centre on the other's.
+CORE_EXPORT Constraints centersOn(ui::View& view, ui::View& other);
+// A width and a height the view keeps.
+CORE_EXPORT Constraints sizeOf(ui::View& view, double width, double height);
+
+// One entry of a list to activate: a constraint, or a shape's several.
+struct Rules {
+    Constraints list;
+    Rules(Constraint one) : list{std::move(one)} {}
+    Rules(Constraints many) : list(std::move(many)) {}
+};
+// Activates the whole list at once, in its order.
+CORE_EXPORT void activate(std::initializer_list<Rules> rules);
 
 // A list whose rows size themselves around the row height they estimate.
 CORE_EXPORT void selfSizingRows(ui::TableView& table, double estimate);

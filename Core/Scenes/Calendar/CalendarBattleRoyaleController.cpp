@@ -5,10 +5,10 @@
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -26,7 +26,7 @@ CalendarBattleRoyaleController::CalendarBattleRoyaleController(std::shared_ptr<C
 CalendarBattleRoyaleController::~CalendarBattleRoyaleController() = default;
 
 void CalendarBattleRoyaleController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     root->setBackgroundColor(assetColor("iceBlueTwo"));
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     addFullSizeSubview(*root, tableView);

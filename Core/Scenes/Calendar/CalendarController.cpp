@@ -6,6 +6,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -15,7 +16,6 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableViewSectionIndex.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -42,7 +42,7 @@ CalendarController::~CalendarController() = default;
 
 void CalendarController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     root->setBackgroundColor(assetColor("iceBlueTwo"));
     std::weak_ptr<CalendarController> weak = std::static_pointer_cast<CalendarController>(shared_from_this());
     auto header = addCompetitionSwitchHeader(*root, name, [weak] {

@@ -32,7 +32,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -77,12 +76,7 @@ ui::ImagePtr openLeagueButtonImage(const std::string& name, const std::string& s
 }
 
 std::shared_ptr<ui::View> makeOpenLeagueDoneToolbar(const std::function<void()>& action) {
-    auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, ui::Screen::main().bounds().width(), 44});
-    toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr),
-                      std::make_shared<ui::BarButtonItem>(localizedString("general.filter_done"),
-                                                          ui::BarButtonItem::Style::plain,
-                                                          [action](ui::BarButtonItem&) { action(); })};
-    return toolbar;
+    return keyboardBar(localizedString("general.filter_done"), ui::BarButtonItem::Style::plain, action);
 }
 
 void openLeagueBindLabel(const rx::Observable<std::string>& source, const std::weak_ptr<ui::Label>& target,

@@ -8,7 +8,6 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -23,7 +22,14 @@ LiveSerieATimeBar::LiveSerieATimeBar(ui::Rect frame) : ui::View(frame) { loadXIB
 LiveSerieATimeBar::LiveSerieATimeBar(ui::FromNib nib, ui::Rect frame) : ui::View(nib, frame) { loadXIBContent(*this); }
 LiveSerieATimeBar::~LiveSerieATimeBar() = default;
 
-double LiveSerieATimeBar::halfWidth() { return (ui::Screen::main().bounds().size.width - 20) / 2; }
+double LiveSerieATimeBar::halfWidth() const {
+    auto bar = barView.lock();
+    return (bar ? bar->bounds().width() : bounds().width()) / 2;
+}
+
+void LiveSerieATimeBar::layoutSubviews() {
+    if (shown_ && halfWidth() * 2 != shownWidth_) update(shown_->first, shown_->second);
+}
 
 std::string LiveSerieATimeBar::minuteText(std::int64_t minute, bool firstHalf) {
     const std::int64_t regular = firstHalf ? 45 : 90;
@@ -38,6 +44,8 @@ void LiveSerieATimeBar::update(std::int64_t minute, LiveSerieAStatus status) {
     auto text = label.lock();
     auto trailing = barTrailingConstraint.lock();
     const double h = halfWidth();
+    shown_ = std::pair{minute, status};
+    shownWidth_ = 2 * h;
     auto show = [&](const ui::Color& colour) {
         if (filled) {
             filled->setHidden(false);
@@ -95,11 +103,13 @@ void LiveSerieATimeBar::update(std::int64_t minute, LiveSerieAStatus status) {
 
 void LiveSerieATimeBar::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<LiveSerieATimeBar>(typeName, [](LiveSerieATimeBar& owner) {
-        const double width = 2 * halfWidth();
+        // A phone row's width; the bar and the box follow the row's own.
+        const double width = 370;
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, 24});
         auto bar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 10, width, 4});
         bar->accessibilityIdentifier = "LiveSerieATimeBar.bar";
         bar->setBackgroundColor(ui::Color::grey(0.9));
+        bar->autoresizingMask = ui::flexibleWidth;
         auto filled = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width / 2, 4});
         filled->accessibilityIdentifier = "LiveSerieATimeBar.filled";
         bar->addSubview(filled);
@@ -118,6 +128,7 @@ void LiveSerieATimeBar::registerLayout() {
         text->adjustsFontSizeToFitWidth = true;
         text->minimumScaleFactor = 0.7;
         box->layer().cornerRadius = 4;
+        box->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         box->addSubview(text);
         root->addSubview(bar);
         root->addSubview(box);

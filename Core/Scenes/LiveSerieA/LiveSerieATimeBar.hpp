@@ -3,11 +3,13 @@
 // at kick-off to half at minute 45 and full at 90, with a box showing the
 // minute or the match's state. Its layout is the file "LiveSerieATimeBar":
 // the trailing edge of `filledView` sits `barTrailingConstraint`'s constant
-// from the bar's centre (−h empty, 0 half, +h full; h is half of the main
-// screen's width less 20 points).
+// from the bar's centre (−h empty, 0 half, +h full; h is half of the bar's
+// width: on a phone, of the screen's less 20 points).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "CoreExport.hpp"
 #include "Platform/UI/View.hpp"
@@ -36,12 +38,19 @@ public:
     std::weak_ptr<ui::LayoutConstraint> barTrailingConstraint;
 
     void update(std::int64_t minute, LiveSerieAStatus status);
-    // Half of (the main screen's width − 20).
-    static double halfWidth();
+    // Half of the bar's own width (the row's less its margins; on a phone,
+    // the screen's width less 20).
+    double halfWidth() const;
+    void layoutSubviews() override;
     // "30'", "45 + 2'", "90 + 3'" (the bar's own form of the minute).
     static std::string minuteText(std::int64_t minute, bool firstHalf);
 
     static void registerLayout();
+
+private:
+    // What the bar shows, drawn again when the row's width changes.
+    std::optional<std::pair<std::int64_t, LiveSerieAStatus>> shown_;
+    double shownWidth_ = -1;
 };
 
 } // namespace drovo

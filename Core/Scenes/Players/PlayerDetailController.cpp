@@ -13,12 +13,12 @@
 #include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TraitCollection.hpp"
 
@@ -57,7 +57,7 @@ PlayerDetailController::PlayerDetailController(std::shared_ptr<PlayerDetailViewM
 PlayerDetailController::~PlayerDetailController() = default;
 
 void PlayerDetailController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     root->setBackgroundColor(ui::Color::white());
     const double width = root->bounds().width();
     scrollView = std::make_shared<ui::ScrollView>(root->bounds());

@@ -6,6 +6,7 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsViewModel.hpp"
 #include "Core/View/Components/NoDataView.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/MainSearchController.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -16,7 +17,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -154,7 +154,7 @@ ProbableLineupsController::~ProbableLineupsController() {
 }
 
 void ProbableLineupsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     // The line-ups' dark texts are drawn on white, not on the window's black.
     root->setBackgroundColor(ui::Color::white());
     std::weak_ptr<ProbableLineupsLayoutProvider> provider = layoutProvider;

@@ -1,8 +1,8 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsNewsController.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -12,7 +12,7 @@ ProbableLineupsNewsController::ProbableLineupsNewsController(ProbableLineupsNews
 ProbableLineupsNewsController::~ProbableLineupsNewsController() = default;
 
 void ProbableLineupsNewsController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     root->setBackgroundColor(ui::Color::white());
     dateLabel = std::make_shared<ui::Label>();
     dateLabel->accessibilityIdentifier = "ProbableLineupsNews.dateLabel";

@@ -5,11 +5,11 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsSearchViewModel.hpp"
 #include "Core/View/Components/SearchPlaceholderView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Binder.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -25,7 +25,7 @@ ProbableLineupsSearchController::ProbableLineupsSearchController(std::shared_ptr
 ProbableLineupsSearchController::~ProbableLineupsSearchController() = default;
 
 void ProbableLineupsSearchController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     addFullSizeSubview(*root, tableView);
     addFullSizeSubview(*root, placeholderView);
     setView(root);

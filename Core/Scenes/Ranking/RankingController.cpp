@@ -11,6 +11,7 @@
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/Scenes/Ranking/RankingStandings.hpp"
 #include "Core/Scenes/Ranking/RankingViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -22,7 +23,6 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/RangeSlider.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -95,7 +95,7 @@ RankingController::~RankingController() = default;
 
 void RankingController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     root->setBackgroundColor(assetColor("iceBlueTwo"));
     std::weak_ptr<RankingController> weak = std::static_pointer_cast<RankingController>(shared_from_this());
     auto switchHeader = addCompetitionSwitchHeader(*root, name, [weak] {

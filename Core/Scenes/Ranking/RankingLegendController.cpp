@@ -7,11 +7,11 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -161,7 +161,7 @@ RankingLegendController::~RankingLegendController() {
 
 void RankingLegendController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     root->setBackgroundColor(ui::Color::white());
     auto complete = rankingLegendLabel({}, name + ".completeRankingLabel");
     complete->setText("Classifica completa");

@@ -7,6 +7,7 @@
 #include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -15,7 +16,6 @@
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
@@ -125,7 +125,7 @@ void SetLineupSwitchPlayerSelectionController::viewDidLoad() {
         list->contentInset = insets;
         list->setDelegate(wiring_);
         // At least two thirds of the screen until the content says otherwise.
-        collectionViewMinimumHeight = ui::Screen::main().bounds().height() * 2 / 3;
+        collectionViewMinimumHeight = layout::shownHeight(*view()) * 2 / 3;
         std::weak_ptr<SetLineupSwitchPlayerSelectionController> weak =
             std::static_pointer_cast<SetLineupSwitchPlayerSelectionController>(shared_from_this());
         list->observeContentSize([weak](ui::Size size) {
@@ -142,7 +142,7 @@ void SetLineupSwitchPlayerSelectionController::viewDidLoad() {
 }
 
 void SetLineupSwitchPlayerSelectionController::followContentHeight(double height) {
-    collectionViewMinimumHeight = std::min(height, ui::Screen::main().bounds().height() * 2 / 3);
+    collectionViewMinimumHeight = std::min(height, layout::shownHeight(*view()) * 2 / 3);
     placeList();
 }
 

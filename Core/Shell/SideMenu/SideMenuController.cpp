@@ -40,7 +40,6 @@
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -224,7 +223,7 @@ void SideMenuController::handlePanGesture(ui::PanGestureRecognizer& recognizer) 
         const double duration = panAnimationDuration(translation, velocity);
         std::weak_ptr<ui::ViewController> weak = weak_from_this();
         if (velocity < 0) {
-            constraint->setConstant(-ui::Screen::main().bounds().width() * panelWidthShare);
+            constraint->setConstant(-view()->bounds().width() * panelWidthShare);
             ui::View::animate(
                 duration,
                 [weak] {

@@ -1,7 +1,6 @@
 #include "Core/Shell/SideMenu/SideMenuControllerTransition.hpp"
 
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/View.hpp"
 #include "Platform/UI/ViewController.hpp"
 
@@ -30,8 +29,8 @@ void SideMenuControllerTransition::presentTransition(const ui::TransitionContext
     container->addSubview(menu);
     menu->translatesAutoresizingMaskIntoConstraints = false;
     menu->setBackgroundColor(ui::Color::clear());
-    const double screenWidth = ui::Screen::main().bounds().width();
-    auto centre = menu->centerXAnchor().constraintEqualTo(container->centerXAnchor(), -screenWidth);
+    // One whole width of what it is shown over to the left.
+    auto centre = menu->centerXAnchor().constraintEqualTo(container->centerXAnchor(), -container->bounds().width());
     ui::LayoutConstraint::activate({centre, menu->widthAnchor().constraint(container->widthAnchor(), 0, ui::LayoutRelation::equal, 1),
                                     menu->topAnchor().constraintEqualTo(container->topAnchor()),
                                     menu->bottomAnchor().constraintEqualTo(container->bottomAnchor())});
@@ -67,7 +66,7 @@ void SideMenuControllerTransition::dismissTransition(const ui::TransitionContext
     auto menu = from->view();
     menu->setBackgroundColor(ui::Color::clear());
     container->setBackgroundColor(sideMenuDimming());
-    const double shift = -ui::Screen::main().bounds().width() * 2 / 3;
+    const double shift = -container->bounds().width() * 2 / 3;
     auto dimming = dimmingView_.lock();
     if (dimming) dimming->setBackgroundColor(ui::Color::clear());
     // Dismissed without animation (the pan has already moved it away), it

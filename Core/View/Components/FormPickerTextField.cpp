@@ -1,7 +1,7 @@
 #include "Core/View/Components/FormPickerTextField.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Platform/UI/Screen.hpp"
+#include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Platform/UI/Toolbar.hpp"
 
 namespace drovo {
@@ -21,14 +21,10 @@ void FormPickerTextField::setUpPicker() {
             sendActions(ui::valueChanged);
         })
         .disposed(disposeBag_);
-    auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, ui::Screen::main().bounds().width(), 44});
     std::weak_ptr<ui::TextField> weakField = textfield;
-    toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr),
-                      std::make_shared<ui::BarButtonItem>(localizedString("done"), ui::BarButtonItem::Style::done,
-                                                          [weakField](ui::BarButtonItem&) {
-                                                              if (auto field = weakField.lock()) field->resignFirstResponder();
-                                                          })};
-    setFieldInputAccessoryView(toolbar);
+    setFieldInputAccessoryView(keyboardBar(localizedString("done"), ui::BarButtonItem::Style::done, [weakField] {
+        if (auto field = weakField.lock()) field->resignFirstResponder();
+    }));
 }
 
 void FormPickerTextField::setStatus(FormTextFieldStatus status) {

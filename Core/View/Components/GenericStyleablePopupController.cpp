@@ -8,9 +8,9 @@
 #include "Core/View/Components/Label.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/StyleApplication.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -54,7 +54,7 @@ GenericStyleablePopupController::~GenericStyleablePopupController() = default;
 
 void GenericStyleablePopupController::loadView() {
     // The screen's size until the container gives the view its own.
-    auto root = std::make_shared<ui::View>(ui::Rect{{0, 0}, ui::Screen::main().bounds().size});
+    auto root = layout::rootView();
     root->setBackgroundColor(ui::Color(0, 0, 0, 0.3));
     setView(root);
     buildTexts(*root);

@@ -13,7 +13,6 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -193,7 +192,8 @@ void LegacyToastView::handlePanGesture(ui::PanGestureRecognizer& pan) {
     case ui::GestureRecognizer::State::failed: break;
     }
     const double velocity = pan.velocity().x;
-    const double screenWidth = ui::Screen::main().bounds().width();
+    // Twice the width it is shown over: out of sight at either side.
+    const double screenWidth = parent->bounds().width();
     bool thrown = true;
     if (velocity >= throwVelocity) {
         invalidateLegacyHideTimer();

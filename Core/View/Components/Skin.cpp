@@ -1,6 +1,5 @@
 #include "Core/View/Components/Skin.hpp"
 
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 
 namespace drovo {
@@ -14,8 +13,10 @@ void applyStyle(ui::TabSwipeController& container, const Skin& skin, bool equalW
     container.setNormalColor(skin.labelColor, skin.labelFont);
     container.setSelectedColor(skin.selectedLabelColor, skin.labelFont);
     if (!equalWidths) return;
-    double total = useScreenWidth ? ui::Screen::main().bounds().width() : width;
-    for (int segment = 0; segment < count; ++segment) bar->setWidth(total / count, static_cast<std::size_t>(segment));
+    // The screen's width: equal shares of the strip, which spans the screen
+    // where the container does and follows it where it is shown narrower.
+    const double each = useScreenWidth ? 0 : width / count;
+    for (int segment = 0; segment < count; ++segment) bar->setWidth(each, static_cast<std::size_t>(segment));
     container.pagesScrollView()->isScrollEnabled = false;
 }
 

@@ -24,8 +24,9 @@ struct Skin {
 
 // Background, indicator, bar height, normal and selected title colours (one
 // font for both). With equalWidths every one of `count` segments gets the
-// width (the main screen's when useScreenWidth, else `width`) divided by
-// `count`, and swiping the pages is switched off; otherwise both stay.
+// width divided by `count` (with useScreenWidth, an equal share of the strip,
+// which is the screen's width where the container fills it), and swiping the
+// pages is switched off; otherwise both stay.
 CORE_EXPORT void applyStyle(ui::TabSwipeController& container, const Skin& skin, bool equalWidths, bool useScreenWidth,
                             int count, double width);
 

@@ -4,6 +4,7 @@
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Core/ViewControllers/Base/BottomMenuViewModel.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
@@ -12,7 +13,6 @@
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -106,7 +106,7 @@ private:
 
     // At least the content's height, up to two thirds of the screen; the sheet follows the table's height.
     void followContentHeight(double contentHeight) {
-        const double limit = ui::Screen::main().bounds().height() * 4 / 6;
+        const double limit = layout::shownHeight(*tableView) * 4 / 6;
         const double height = std::min(contentHeight, limit);
         if (heightConstraint_) heightConstraint_->setConstant(height);
         auto frame = tableView->frame();

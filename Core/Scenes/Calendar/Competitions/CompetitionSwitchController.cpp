@@ -4,6 +4,7 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionSwitchViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -13,7 +14,6 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -123,7 +123,7 @@ void CompetitionSwitchController::registerLayout() {
     auto& registry = ui::LayoutBuilderRegistry::shared();
     registry.registerNibFor<CompetitionSwitchController>(typeName, [](CompetitionSwitchController& owner) {
         std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Screen::main().bounds());
+        auto root = layout::rootViewFromNib();
         root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
         auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         card->setBackgroundColor(ui::Color::white());

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/Skin.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -15,7 +16,6 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -99,7 +99,7 @@ void CompetitionsController::setupTabs() {
     tabs_ = ui::TabSwipeController::create(
         {localizedString("competitionOnGoing"), localizedString("competitionScheduled"), localizedString("competitionFinished")},
         std::dynamic_pointer_cast<ui::TabSwipeDelegate>(shared_from_this()));
-    applyStyle(*tabs_, sharedSkin(), true, true, 3, ui::Screen::main().bounds().size.width);
+    applyStyle(*tabs_, sharedSkin(), true, true, 3, 0);
     tabs_->toolbarScrollView()->isScrollEnabled = false;
     tabs_->insertIntoRootViewController(std::static_pointer_cast<ui::ViewController>(shared_from_this()), tabsView.lock());
 }
@@ -111,7 +111,7 @@ std::shared_ptr<ui::ViewController> CompetitionsController::viewControllerAt(ui:
 
 void CompetitionsController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<CompetitionsController>(typeName, [](CompetitionsController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Screen::main().bounds());
+        auto root = layout::rootViewFromNib();
         root->setBackgroundColor(ui::Color::white());
         auto tabs = std::make_shared<ui::View>(ui::fromNib, root->bounds());
         tabs->autoresizingMask = ui::flexibleSize;

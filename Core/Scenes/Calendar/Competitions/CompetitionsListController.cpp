@@ -9,6 +9,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
@@ -18,7 +19,6 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -103,7 +103,7 @@ void CompetitionsListController::viewDidLoad() {
 void CompetitionsListController::registerLayout() {
     auto& registry = ui::LayoutBuilderRegistry::shared();
     registry.registerNibFor<CompetitionsListController>(typeName, [](CompetitionsListController& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Screen::main().bounds());
+        auto root = layout::rootViewFromNib();
         const double width = root->bounds().width();
         root->setBackgroundColor(ui::Color::white());
         auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);

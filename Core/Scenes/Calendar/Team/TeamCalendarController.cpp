@@ -8,13 +8,13 @@
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -85,7 +85,7 @@ TeamCalendarController::~TeamCalendarController() = default;
 void TeamCalendarController::loadView() {
     const std::string name = typeName;
     // A page of the team's detail: made at the screen's size, its parts follow the page's.
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     const double width = root->bounds().width();
     root->setBackgroundColor(ui::Color::white());
     auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);

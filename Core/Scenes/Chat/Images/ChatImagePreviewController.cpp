@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "Core/Scenes/Chat/Images/ChatImagePreviewViewModel.hpp"
+#include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
 
@@ -70,11 +70,9 @@ void ChatImagePreviewController::loadView() {
     cancelButton->setTitle("X");
     cancelButton->setTintColor(ui::Color::white());
     cancelButton->accessibilityIdentifier = "ChatImagePreview.cancel";
-    toolBar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, ui::Screen::main().bounds().width(), 35});
-    toolBar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr),
-                      std::make_shared<ui::BarButtonItem>("Done", ui::BarButtonItem::Style::done, [weak](ui::BarButtonItem&) {
-                          if (auto self = weak.lock()) self->doneButtonTapped();
-                      })};
+    toolBar = keyboardBar("Done", ui::BarButtonItem::Style::done, [weak] {
+        if (auto self = weak.lock()) self->doneButtonTapped();
+    }, 35);
     setView(root);
 }
 

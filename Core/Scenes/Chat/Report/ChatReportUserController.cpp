@@ -18,7 +18,6 @@
 #include "Platform/UI/PickerItemTitles.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/PickerView.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Toolbar.hpp"
 
@@ -39,7 +38,8 @@ void ChatReportUserController::loadView() {
     auto root = std::make_shared<ui::View>();
     std::weak_ptr<ChatReportUserController> weak = std::static_pointer_cast<ChatReportUserController>(shared_from_this());
     chatReportTextFieldView = std::make_shared<ChatReportOptionTextFieldView>();
-    pickerView = std::make_shared<ui::PickerView>(ui::Rect{0, 0, ui::Screen::main().bounds().width(), 216});
+    pickerView = std::make_shared<ui::PickerView>(ui::Rect{0, 0, 0, 216});
+    keyboardPanel(*pickerView);
     pickerView->setBackgroundColor(ui::Color::white());
     pickerView->accessibilityIdentifier = "ChatReportUser.picker";
     chatReportTextFieldView->optionTextField->inputView = pickerView;
@@ -51,12 +51,9 @@ void ChatReportUserController::loadView() {
     reportTextView->layer().borderWidth = 1;
     reportTextView->layer().borderColor = chatReportLightGrey();
     reportTextView->accessibilityIdentifier = "ChatReportUser.text";
-    auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, ui::Screen::main().bounds().width(), 44});
-    toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr),
-                      std::make_shared<ui::BarButtonItem>("Done", ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
-                          if (auto self = weak.lock()) self->dismissKeyboard();
-                      })};
-    reportTextView->inputAccessoryView = toolbar;
+    reportTextView->inputAccessoryView = keyboardBar("Done", ui::BarButtonItem::Style::plain, [weak] {
+        if (auto self = weak.lock()) self->dismissKeyboard();
+    });
     necessaryTextCharactersLabel = std::make_shared<BodySmall>();
     necessaryTextCharactersLabel->textAlignment = ui::TextAlignment::center;
     necessaryTextCharactersLabel->numberOfLines = 0;

@@ -16,7 +16,6 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/NavigationItem.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -135,7 +134,7 @@ void LiveSerieADetailController::viewDidLoad() {
     auto self = std::static_pointer_cast<LiveSerieADetailController>(shared_from_this());
     tabs = ui::TabSwipeController::create({localizedString("scoresheet"), localizedString("formations")}, self);
     tabs->segmentedControl()->indicatorWidth = 40;
-    applyStyle(*tabs, surfaceSkin(), true, true, 2, ui::Screen::main().bounds().size.width);
+    applyStyle(*tabs, surfaceSkin(), true, true, 2, 0);
     tabs->insertIntoRootViewController(self, tabsContainerView.lock());
 }
 

@@ -11,6 +11,7 @@
 #include "Core/Scenes/Players/List/PlayersListCell.hpp"
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -21,7 +22,6 @@
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -33,7 +33,7 @@ PlayersListController::PlayersListController(std::shared_ptr<PlayersListViewMode
 PlayersListController::~PlayersListController() = default;
 
 void PlayersListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     root->setBackgroundColor(ui::Color::white());
     const auto size = root->bounds().size;
     // The table starts under the bar's closed rows; the bar covers it while a

@@ -10,11 +10,11 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -79,7 +79,7 @@ PlayerListFilterController::PlayerListFilterController(std::shared_ptr<PlayerLis
 }
 
 void PlayerListFilterController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
     closeButton = std::make_shared<ui::Button>(ui::Rect{8, 48, 44, 44});
@@ -177,7 +177,7 @@ PlayerListController::PlayerListController(std::vector<std::shared_ptr<RLM_Calci
 }
 
 void PlayerListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
     searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 100, width - 60, 56});

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Players/Statistics/StatisticsTopTeamController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -14,7 +15,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -95,7 +95,7 @@ StatisticsMenuController::StatisticsMenuController()
 StatisticsMenuController::~StatisticsMenuController() = default;
 
 void StatisticsMenuController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
     seasonLabel = std::make_shared<ui::Label>(ui::Rect{16, 8, width - 32, 24});

@@ -11,12 +11,12 @@
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -75,7 +75,7 @@ void StatisticsPlayersController::viewDidLayoutSubviews() {
 }
 
 void StatisticsPlayersController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
     gradientView = std::make_shared<GradientView>(ui::Rect{0, 90, width, 100});

@@ -20,6 +20,7 @@
 #include "Core/View/Components/PlayerRolesView.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -32,7 +33,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -178,7 +178,7 @@ void StatisticsTopTeamController::viewDidLayoutSubviews() {
 }
 
 void StatisticsTopTeamController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
     auto label = [](const std::string& name, ui::Rect frame) {

@@ -11,6 +11,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -26,7 +27,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -163,7 +163,7 @@ MedicalListController::MedicalListController(std::shared_ptr<MedicalListViewMode
 
 MedicalListController::~MedicalListController() = default;
 
-void MedicalListController::loadView() { setView(std::make_shared<ui::View>(ui::Screen::main().bounds())); }
+void MedicalListController::loadView() { setView(layout::rootView()); }
 
 void MedicalListController::setupLayout() {
     auto& root = *view();

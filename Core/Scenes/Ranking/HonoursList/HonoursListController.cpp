@@ -9,13 +9,13 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/Skin.hpp"
 #include "Core/View/Components/TabSwipeSkin.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 
 namespace drovo {
@@ -46,7 +46,7 @@ HonoursListController::~HonoursListController() = default;
 Skin HonoursListController::tabSkin() { return TabSwipeSkin::darkBlue().skin(); }
 
 void HonoursListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     root->setBackgroundColor(ui::Color::white());
     auto carbon = std::make_shared<ui::View>(root->bounds());
     carbon->autoresizingMask = ui::flexibleSize;

@@ -12,6 +12,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Binder.hpp"
@@ -24,7 +25,6 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -320,7 +320,7 @@ CreditsController::~CreditsController() = default;
 
 void CreditsController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     const double width = root->bounds().width(), height = root->bounds().height();
     root->setBackgroundColor(ui::Color::white());
     auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 0, width - 32, 44});

@@ -9,6 +9,7 @@
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -21,7 +22,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -37,7 +37,7 @@ TeamListController::~TeamListController() = default;
 
 void TeamListController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Screen::main().bounds());
+    auto root = layout::rootView();
     root->setBackgroundColor(ui::Color::white());
     std::weak_ptr<TeamListController> weak = std::static_pointer_cast<TeamListController>(shared_from_this());
     auto header = addCompetitionSwitchHeader(*root, name, [weak] {

@@ -4,13 +4,13 @@
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/View/Components/WarningControllerDelegate.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Screen.hpp"
 
 namespace drovo {
 
@@ -48,7 +48,7 @@ void SponsorWarningController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<SponsorWarningController>(
         "SponsorWarningController", [](SponsorWarningController& owner) {
             std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Screen::main().bounds());
+            auto root = layout::rootViewFromNib();
             const double width = root->bounds().width(), height = root->bounds().height();
             root->setBackgroundColor(ui::Color::white());
             auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 96, width - 48, 60});

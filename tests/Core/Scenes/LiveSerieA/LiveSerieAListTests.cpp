@@ -350,9 +350,10 @@ TEST_F(LiveSerieAList, TheDetailsFirstTabIsTheScoreSheetOnTheSameLiveStreams) {
     EXPECT_EQ(item.compactScrollEdgeAppearance->background, ui::BarAppearance::Background::transparent);
     ASSERT_TRUE(detail->tabs);
     EXPECT_EQ(detail->tabs->items(), (std::vector<std::string>{"Tabellino", "Formazioni"}));
-    const double half = ui::Screen::main().bounds().size.width / 2;
-    EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->widthForSegment(0), half);
-    EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->widthForSegment(1), half);
+    // Two equal shares of a strip as wide as the screen the detail fills.
+    EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->widthForSegment(0), 0);
+    EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->widthForSegment(1), 0);
+    EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->frame().width(), ui::Screen::main().bounds().size.width);
     EXPECT_EQ(detail->tabs->segmentedControl()->indicatorWidth, 40);
     ASSERT_EQ(detail->controllers.size(), 2u);
     EXPECT_EQ(detail->tabs->viewControllerAt(0), detail->sheetController);

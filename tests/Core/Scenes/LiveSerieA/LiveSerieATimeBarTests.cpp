@@ -43,6 +43,19 @@ protected:
     const ui::Color orange{248 / 255.0, 171 / 255.0, 17 / 255.0};
 };
 
+// A tablet's list is narrower or wider than the screen: the fill follows the
+// row's own width, also when the row is resized after it was filled.
+TEST_F(LiveTimeBar, FillsByTheRowsOwnWidth) {
+    bar->update(30, LiveSerieAStatus::firstTime);
+    bar->setFrame({0, 0, 600, 24});
+    bar->layoutIfNeeded();
+    EXPECT_NEAR(bar->barView.lock()->bounds().width(), 600, 1e-9);
+    EXPECT_NEAR(bar->barTrailingConstraint.lock()->constant(), -100, 1e-9);
+    EXPECT_NEAR(bar->filledView.lock()->frame().width(), 200, 1e-6);
+    const auto box = bar->labelContainer.lock()->frame();
+    EXPECT_NEAR(box.midX(), 300, 1e-6) << "the minute stays in the middle";
+}
+
 TEST_F(LiveTimeBar, FillsWithTheMinuteAndShowsItsOwnMinuteText) {
     using S = LiveSerieAStatus;
     ASSERT_TRUE(bar->barTrailingConstraint.lock());

@@ -119,8 +119,13 @@ TEST_F(Registration, SkinStylesTheStripAndEqualWidthsStopSwiping) {
     applyStyle(*container, skin, true, false, 3, 300);
     EXPECT_EQ(bar->widthForSegment(2), 100);
     EXPECT_FALSE(container->pagesScrollView()->isScrollEnabled);
+    // The screen's width: equal shares of the strip, at whatever width the
+    // container is shown (a tablet's column is narrower than the screen).
     applyStyle(*container, skin, true, true, 2, 300);
-    EXPECT_EQ(bar->widthForSegment(1), ui::Screen::main().bounds().width() / 2);
+    EXPECT_EQ(bar->widthForSegment(1), 0);
+    container->view()->setFrame({0, 0, 500, 400});
+    container->view()->layoutIfNeeded();
+    EXPECT_EQ(bar->frame().width(), 500);
 
     auto other = ui::TabSwipeController::create({"A"}, tabs);
     applyStyle(*other, skin, true, false, 0, 300); // no segments to size, swiping still off

@@ -21,7 +21,6 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -346,7 +345,7 @@ void MarketsCreateWizardSelectionPopupController::placeContainer() {
 void MarketsCreateWizardSelectionPopupController::keyboardWillShow(ui::Rect keyboard, double duration) {
     auto card = containerView.lock();
     if (!card) return;
-    const auto screen = ui::Screen::main().bounds();
+    const auto screen = view()->bounds();
     const double lowerEdge = screen.midY() + card->bounds().height() / 2;
     containerVerticalOffset = -(std::abs(lowerEdge - (screen.height() - keyboard.height())) + 16);
     ui::View::animate(duration, [this] { placeContainer(); });

@@ -4,6 +4,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
@@ -11,7 +12,6 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -102,7 +102,7 @@ void MatchDetailChangeMatchController::viewDidLoad() {
     if (!table) return;
     registerCellNib<MatchDetailChangeMatchCell>(*table);
     // The sheet follows its rows, up to two thirds of the screen (read once).
-    const double limit = ui::Screen::main().bounds().height() * 2 / 3;
+    const double limit = layout::shownHeight(*table) * 2 / 3;
     std::weak_ptr<ui::LayoutConstraint> height = tableViewHeightConstraint;
     disposeBag.insert(ui::reactive::contentSize(table).subscribe([height, limit](const ui::Size& size) {
         if (size.width <= 0 && size.height <= 0) return;

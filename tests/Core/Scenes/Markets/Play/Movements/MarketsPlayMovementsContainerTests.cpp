@@ -64,9 +64,10 @@ TEST_F(MarketsPlayMovementsContainer, APhoneBuildsItsTabsAtLoadHalfTheScreenEach
     ASSERT_TRUE(container->hasLoadedTabs);
     ASSERT_NE(container->tabSwipeItem, nullptr);
     EXPECT_EQ(container->tabSwipeItem->items(), (std::vector<std::string>{"Acquisti", "Svincoli"}));
-    const double half = ui::Screen::main().bounds().width() / 2;
-    EXPECT_EQ(container->tabSwipeItem->segmentedControl()->widthForSegment(0), half);
-    EXPECT_EQ(container->tabSwipeItem->segmentedControl()->widthForSegment(1), half);
+    // Two equal shares of a strip as wide as the screen the container fills.
+    EXPECT_EQ(container->tabSwipeItem->segmentedControl()->widthForSegment(0), 0);
+    EXPECT_EQ(container->tabSwipeItem->segmentedControl()->widthForSegment(1), 0);
+    EXPECT_EQ(container->tabSwipeItem->segmentedControl()->frame().width(), ui::Screen::main().bounds().width());
     EXPECT_EQ(container->tabSwipeItem->viewControllerAt(0), container->controllers[0]);
     EXPECT_TRUE(container->tabSwipeItem->selectTab(1));
     EXPECT_EQ(container->tabSwipeItem->currentViewController(), container->controllers[1]);
