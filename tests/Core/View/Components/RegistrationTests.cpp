@@ -121,11 +121,13 @@ TEST_F(Registration, SkinStylesTheStripAndEqualWidthsStopSwiping) {
     EXPECT_FALSE(container->pagesScrollView()->isScrollEnabled);
     // The screen's width: equal shares of the strip, at whatever width the
     // container is shown (a tablet's column is narrower than the screen).
-    applyStyle(*container, skin, true, true, 2, 300);
-    EXPECT_EQ(bar->widthForSegment(1), 0);
-    container->view()->setFrame({0, 0, 500, 400});
-    container->view()->layoutIfNeeded();
-    EXPECT_EQ(bar->frame().width(), 500);
+    auto halves = ui::TabSwipeController::create({"Rosa", "Calendario"}, tabs);
+    applyStyle(*halves, skin, true, true, 2, 300);
+    EXPECT_EQ(halves->segmentedControl()->widthForSegment(1), 0);
+    halves->view()->setFrame({0, 0, 500, 400});
+    halves->view()->layoutIfNeeded();
+    EXPECT_EQ(halves->segmentedControl()->frame().width(), 500);
+    EXPECT_FALSE(halves->pagesScrollView()->isScrollEnabled);
 
     auto other = ui::TabSwipeController::create({"A"}, tabs);
     applyStyle(*other, skin, true, false, 0, 300); // no segments to size, swiping still off
