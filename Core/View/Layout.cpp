@@ -20,19 +20,24 @@ bool isInside(const ui::View& view, const ui::View& holder) {
     return false;
 }
 
-Constraints tie(ui::View& v, ui::View& holder, Insets insets, unsigned which, bool safeArea) {
+// The view's edges at the insets inside the other's: a view's own edges, its
+// safe area's or a layout guide's, whichever `Other` gives.
+// A view's safe area, read through the same four edges.
+struct SafeArea {
+    ui::View& view;
+    ui::LayoutYAxisAnchor topAnchor() const { return view.safeAreaTopAnchor(); }
+    ui::LayoutYAxisAnchor bottomAnchor() const { return view.safeAreaBottomAnchor(); }
+    ui::LayoutXAxisAnchor leadingAnchor() const { return view.safeAreaLeadingAnchor(); }
+    ui::LayoutXAxisAnchor trailingAnchor() const { return view.safeAreaTrailingAnchor(); }
+};
+
+template <class Other>
+Constraints edgesAt(ui::View& v, Other&& other, Insets insets, unsigned which) {
     Constraints out;
-    if (which & edges::top)
-        out.push_back(v.topAnchor().constraintEqualTo(safeArea ? holder.safeAreaTopAnchor() : holder.topAnchor(), insets.top));
-    if (which & edges::leading)
-        out.push_back(v.leadingAnchor().constraintEqualTo(safeArea ? holder.safeAreaLeadingAnchor() : holder.leadingAnchor(),
-                                                          insets.left));
-    if (which & edges::bottom)
-        out.push_back(v.bottomAnchor().constraintEqualTo(safeArea ? holder.safeAreaBottomAnchor() : holder.bottomAnchor(),
-                                                         -insets.bottom));
-    if (which & edges::trailing)
-        out.push_back(v.trailingAnchor().constraintEqualTo(
-            safeArea ? holder.safeAreaTrailingAnchor() : holder.trailingAnchor(), -insets.right));
+    if (which & edges::top) out.push_back(v.topAnchor().constraintEqualTo(other.topAnchor(), insets.top));
+    if (which & edges::leading) out.push_back(v.leadingAnchor().constraintEqualTo(other.leadingAnchor(), insets.left));
+    if (which & edges::bottom) out.push_back(v.bottomAnchor().constraintEqualTo(other.bottomAnchor(), -insets.bottom));
+    if (which & edges::trailing) out.push_back(v.trailingAnchor().constraintEqualTo(other.trailingAnchor(), -insets.right));
     return out;
 }
 
@@ -62,20 +67,24 @@ std::shared_ptr<ui::View> contentHolder(ui::View& view) {
 
 void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
     adopt(view, holder);
-    LayoutConstraint::activate(tie(*view, holder, insets, which, false));
+    LayoutConstraint::activate(edgesAt(*view, holder, insets, which));
 }
 
 void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
     adopt(view, holder);
-    LayoutConstraint::activate(tie(*view, holder, insets, which, true));
+    LayoutConstraint::activate(edgesAt(*view, SafeArea{holder}, insets, which));
 }
 
 Constraints edgesTo(ui::View& view, ui::View& other, Insets insets, unsigned which) {
-    return tie(view, other, insets, which, false);
+    return edgesAt(view, other, insets, which);
+}
+
+Constraints edgesTo(ui::View& view, const ui::LayoutGuide& guide, Insets insets, unsigned which) {
+    return edgesAt(view, guide, insets, which);
 }
 
 Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets, unsigned which) {
-    return tie(view, other, insets, which, true);
+    return edgesAt(view, SafeArea{other}, insets, which);
 }
 
 Constraints centersOn(ui::View& view, ui::View& other) {

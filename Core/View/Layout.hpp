@@ -13,6 +13,7 @@
 
 namespace ui {
 class LayoutConstraint;
+class LayoutGuide;
 class StackView;
 class TableView;
 class View;
@@ -81,6 +82,7 @@ using Constraint = std::shared_ptr<ui::LayoutConstraint>;
 using Constraints = std::vector<Constraint>;
 // The view's edges at the insets inside the other's (or its safe area's).
 CORE_EXPORT Constraints edgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all);
+CORE_EXPORT Constraints edgesTo(ui::View& view, const ui::LayoutGuide& guide, Insets insets = {}, unsigned which = edges::all);
 CORE_EXPORT Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all);
 // The view's centre on the other's.
 CORE_EXPORT Constraints centersOn(ui::View& view, ui::View& other);

@@ -67,6 +67,7 @@ TEST_F(MarketsPlayMovementsContainer, APhoneBuildsItsTabsAtLoadHalfTheScreenEach
     // Two equal shares of a strip as wide as the screen the container fills.
     EXPECT_EQ(container->tabSwipeItem->segmentedControl()->widthForSegment(0), 0);
     EXPECT_EQ(container->tabSwipeItem->segmentedControl()->widthForSegment(1), 0);
+    window->layoutIfNeeded();
     EXPECT_EQ(container->tabSwipeItem->segmentedControl()->frame().width(), ui::Screen::main().bounds().width());
     EXPECT_EQ(container->tabSwipeItem->viewControllerAt(0), container->controllers[0]);
     EXPECT_TRUE(container->tabSwipeItem->selectTab(1));
