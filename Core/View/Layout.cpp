@@ -38,6 +38,10 @@ Constraints edgesAt(ui::View& v, Other&& other, Insets insets, unsigned which) {
     if (which & edges::leading) out.push_back(v.leadingAnchor().constraintEqualTo(other.leadingAnchor(), insets.left));
     if (which & edges::bottom) out.push_back(v.bottomAnchor().constraintEqualTo(other.bottomAnchor(), -insets.bottom));
     if (which & edges::trailing) out.push_back(v.trailingAnchor().constraintEqualTo(other.trailingAnchor(), -insets.right));
+    if constexpr (requires { other.centerXAnchor(); }) {
+        if (which & edges::centerX) out.push_back(v.centerXAnchor().constraintEqualTo(other.centerXAnchor()));
+        if (which & edges::centerY) out.push_back(v.centerYAnchor().constraintEqualTo(other.centerYAnchor()));
+    }
     return out;
 }
 
@@ -96,11 +100,13 @@ Constraints sizeOf(ui::View& view, double width, double height) {
     return {view.widthAnchor().constraintEqualToConstant(width), view.heightAnchor().constraintEqualToConstant(height)};
 }
 
-void activate(std::initializer_list<Rules> rules) {
+Constraints join(std::initializer_list<Rules> rules) {
     Constraints all;
     for (const auto& rule : rules) all.insert(all.end(), rule.list.begin(), rule.list.end());
-    LayoutConstraint::activate(all);
+    return all;
 }
+
+void activate(std::initializer_list<Rules> rules) { LayoutConstraint::activate(join(rules)); }
 
 void pinContent(ui::View& holder, Insets insets) {
     if (holder.subviews().empty()) return;

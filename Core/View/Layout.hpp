@@ -27,6 +27,8 @@ using Insets = ui::EdgeInsets;
 // Which edges pin and pinToSafeArea tie.
 namespace edges {
 constexpr unsigned top = 1, leading = 2, bottom = 4, trailing = 8, sides = leading | trailing, all = 15;
+// Centres on the other's, for edgesTo only (a view's edges and centres in one).
+constexpr unsigned centerX = 16, centerY = 32;
 }
 
 // A controller's own view, made at the size every controller's view starts
@@ -80,7 +82,8 @@ CORE_EXPORT std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::V
 // screen's other constraints (no view is adopted: both are already placed).
 using Constraint = std::shared_ptr<ui::LayoutConstraint>;
 using Constraints = std::vector<Constraint>;
-// The view's edges at the insets inside the other's (or its safe area's).
+// The view's edges at the insets inside the other's (or its safe area's);
+// with edges::centerX or centerY in `which`, also its centre on the other's.
 CORE_EXPORT Constraints edgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all);
 CORE_EXPORT Constraints edgesTo(ui::View& view, const ui::LayoutGuide& guide, Insets insets = {}, unsigned which = edges::all);
 CORE_EXPORT Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all);
@@ -97,6 +100,8 @@ struct Rules {
 };
 // Activates the whole list at once, in its order.
 CORE_EXPORT void activate(std::initializer_list<Rules> rules);
+// The list's constraints in its order, kept to activate or change later.
+CORE_EXPORT Constraints join(std::initializer_list<Rules> rules);
 
 // A list whose rows size themselves around the row height they estimate.
 CORE_EXPORT void selfSizingRows(ui::TableView& table, double estimate);

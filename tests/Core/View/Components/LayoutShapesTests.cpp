@@ -36,12 +36,18 @@ TEST_F(LayoutShapes, EdgesCentresAndSizesPlaceViewsAsTheirAnchorsWould) {
         // An edge to a view that is not the holder keeps the view where it is.
         layout::edgesTo(*inner, *band, {5, 5, 5, 5}),
     });
+    auto dot = add(*holder);
+    const auto kept = layout::join({layout::edgesTo(*dot, *body, {0, 0, 0, 10}, layout::edges::trailing | layout::edges::centerY),
+                                    layout::sizeOf(*dot, 8, 8)});
+    ASSERT_EQ(kept.size(), 4u) << "the edge, the centre and the two sizes, in order";
+    ui::LayoutConstraint::activate(kept);
     holder->layoutIfNeeded();
     EXPECT_EQ(band->frame(), (ui::Rect{20, 10, 240, 50}));
     EXPECT_EQ(body->frame(), (ui::Rect{0, 65, 300, 120}));
     EXPECT_EQ(badge->frame(), (ui::Rect{135, 115, 30, 20}));
     EXPECT_EQ(inner->superview().get(), band.get());
     EXPECT_EQ(inner->frame(), (ui::Rect{5, 5, 230, 40}));
+    EXPECT_EQ(dot->frame(), (ui::Rect{282, 121, 8, 8}));
 }
 
 TEST_F(LayoutShapes, SafeEdgesFollowTheHoldersSafeArea) {
