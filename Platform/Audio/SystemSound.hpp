@@ -1,0 +1,36 @@
+#pragma once
+// The system's sound card under AudioDevice, through SDL's audio: an output
+// that plays the device's mix and an input whose samples the device takes,
+// both mono at the device's rate (SDL converts to what the card wants).
+// Private to the library: no SDL type shows here.
+#include <atomic>
+#include <cstdint>
+
+#include "Platform/Foundation/Result.hpp"
+
+namespace audio {
+
+class AudioDevice;
+
+class SystemSound {
+public:
+    explicit SystemSound(AudioDevice& device) : device_(device) {}
+    ~SystemSound();
+    SystemSound(const SystemSound&) = delete;
+    SystemSound& operator=(const SystemSound&) = delete;
+
+    fnd::VoidResult openOutput();
+    fnd::VoidResult openInput();
+    bool hasOutput() const { return output_ != 0; }
+    bool hasInput() const { return input_ != 0; }
+
+private:
+    bool initialise(std::string& error);
+    static void play(void* self, std::uint8_t* stream, int length);
+    static void capture(void* self, std::uint8_t* stream, int length);
+    AudioDevice& device_;
+    bool initialised_ = false;
+    std::atomic<std::uint32_t> output_{0}, input_{0};
+};
+
+} // namespace audio
