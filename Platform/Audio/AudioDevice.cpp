@@ -255,6 +255,7 @@ void AudioDevice::pauseSound(SoundID id) {
     std::lock_guard lock(mutex_);
     mixByClock();
     if (auto found = sounds_.find(id); found != sounds_.end()) pauseLocked(found->second);
+    writeOutputLocked();
 }
 
 void AudioDevice::resumeSound(SoundID id) {
@@ -269,6 +270,7 @@ void AudioDevice::stopSound(SoundID id) {
     std::lock_guard lock(mutex_);
     mixByClock();
     if (id != mainSound) sounds_.erase(id);
+    writeOutputLocked();
 }
 
 bool AudioDevice::isSoundPlaying(SoundID id) const {
@@ -312,8 +314,8 @@ void AudioDevice::reset() {
     level_ = 0;
     outputPath_.clear();
     played_ = {sampleRate, {}};
+    // Numbers are never given twice: a player left from before controls nothing new.
     sounds_.clear();
-    nextSound_ = 1;
 }
 
 } // namespace audio

@@ -86,7 +86,7 @@ public:
     bool isSoundPlaying(SoundID sound) const;
     double soundSeconds(SoundID sound) const;
 
-    // Writes what was played so far into the output file (also done at each pause and stop).
+    // Writes what was played so far into the output file (also done at each pause and stop of a sound).
     void flushOutput();
 
     // Tests: forget the files, the sound card and what was heard and played.
