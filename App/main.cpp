@@ -257,6 +257,14 @@ int runReal(ui::Console& console, bool withWindow) {
     return 0;
 }
 
+// A finger held on the real clock (the console's press): the main queue goes
+// on for the hold, so a recording panel records that long and hears its end
+// after it started.
+void holdReal(double seconds) {
+    dispatch::Queue::main()->asyncAfter(seconds, [] { dispatch::RunLoop::stop(); });
+    dispatch::RunLoop::runMain();
+}
+
 // The sound card speaks and listens where no file was named; a machine
 // without one keeps the files' ways (no microphone, a speaker heard by nobody).
 void useSoundCard(const drovo::app::Options& options) {
@@ -380,6 +388,7 @@ int main(int argc, char** argv) {
                          },
                          [virtualClock = options.virtualClock, layOut](double seconds) {
                              if (virtualClock) waitVirtual(seconds);
+                             else holdReal(seconds);
                              layOut();
                          }});
     const int status = options.virtualClock ? runVirtual(console) : runReal(console, options.window);

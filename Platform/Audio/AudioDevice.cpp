@@ -82,14 +82,20 @@ bool AudioDevice::hasInput() const {
 // -- The microphone --
 
 fnd::VoidResult AudioDevice::startCapture() {
-    std::lock_guard lock(mutex_);
-    const bool card = system_ && system_->hasInput();
+    std::unique_lock lock(mutex_);
+    auto* card = system_ && system_->hasInput() ? system_.get() : nullptr;
     if (!input_ && !card) return deviceError(noInput, "no microphone on this machine (give the program a sound with --audio-in)");
     capturing_ = true;
     captureSince_ = dispatch::Clock::uptime();
     captureTaken_ = 0;
     cardHeard_.clear();
     level_ = 0;
+    if (!card) return fnd::Unit{};
+    lock.unlock();
+    if (auto opened = card->startInput(); opened.isFailure()) {
+        stopCapture();
+        return opened;
+    }
     return fnd::Unit{};
 }
 
@@ -133,11 +139,14 @@ double AudioDevice::inputLevel() const {
 }
 
 void AudioDevice::stopCapture() {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     capturing_ = false;
     captureSince_.reset();
     cardHeard_.clear();
     level_ = 0;
+    auto* card = system_ && system_->hasInput() ? system_.get() : nullptr;
+    lock.unlock();
+    if (card) card->stopInput();
 }
 
 bool AudioDevice::isCapturing() const {

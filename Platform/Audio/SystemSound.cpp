@@ -58,6 +58,14 @@ fnd::VoidResult SystemSound::openOutput() {
 }
 
 fnd::VoidResult SystemSound::openInput() {
+    if (inputFound_) return fnd::Unit{};
+    if (auto opened = startInput(); opened.isFailure()) return opened;
+    stopInput();
+    inputFound_ = true;
+    return fnd::Unit{};
+}
+
+fnd::VoidResult SystemSound::startInput() {
     if (input_) return fnd::Unit{};
     std::string error;
     if (!initialise(error)) return cardError(AudioDevice::noInput, "no microphone on this machine: " + error);
@@ -66,9 +74,12 @@ fnd::VoidResult SystemSound::openInput() {
     const auto id = SDL_OpenAudioDevice(nullptr, 1, &wanted, &obtained, 0);
     if (id == 0) return cardError(AudioDevice::noInput, std::string("no microphone on this machine: ") + SDL_GetError());
     input_ = id;
-    // It runs throughout; what is heard outside a capture is dropped.
     SDL_PauseAudioDevice(id, 0);
     return fnd::Unit{};
+}
+
+void SystemSound::stopInput() {
+    if (const auto id = input_.exchange(0)) SDL_CloseAudioDevice(id);
 }
 
 void SystemSound::play(void* self, std::uint8_t* stream, int length) {

@@ -20,9 +20,14 @@ public:
     SystemSound& operator=(const SystemSound&) = delete;
 
     fnd::VoidResult openOutput();
+    // Whether the machine has an input: opened and closed again. The input
+    // is open only while a capture runs, so the system shows the microphone
+    // in use only then.
     fnd::VoidResult openInput();
+    fnd::VoidResult startInput();
+    void stopInput();
     bool hasOutput() const { return output_ != 0; }
-    bool hasInput() const { return input_ != 0; }
+    bool hasInput() const { return inputFound_; }
 
 private:
     bool initialise(std::string& error);
@@ -30,6 +35,7 @@ private:
     static void capture(void* self, std::uint8_t* stream, int length);
     AudioDevice& device_;
     bool initialised_ = false;
+    std::atomic<bool> inputFound_{false};
     std::atomic<std::uint32_t> output_{0}, input_{0};
 };
 

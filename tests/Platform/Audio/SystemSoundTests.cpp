@@ -3,6 +3,7 @@
 // mix, a muted sound beside it included, reaches the driver's output file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -57,24 +58,29 @@ protected:
 };
 
 TEST_F(SystemSoundTest, TheMicrophoneHearsTheCardAndTheSpeakersMixReachesIt) {
-    writeRaw(drovo::test::tone(660, 4, rate), input);
+    const auto spoken = drovo::test::tone(660, 4, rate);
+    writeRaw(spoken, input);
     {
         audio::AudioDevice device;
         ASSERT_TRUE(device.useSystemSpeaker().isSuccess());
         ASSERT_TRUE(device.useSystemMicrophone().isSuccess());
         EXPECT_TRUE(device.usesSystemSpeaker() && device.usesSystemMicrophone() && device.hasInput());
 
-        ASSERT_TRUE(device.startCapture().isSuccess());
-        std::vector<std::int16_t> heard;
-        ASSERT_TRUE(within([&] {
-            auto more = device.takeCaptured();
-            heard.insert(heard.end(), more.begin(), more.end());
-            return heard.size() >= std::size_t(rate / 2);
-        }));
-        EXPECT_NEAR(drovo::test::toneFrequency(heard, rate, 0, heard.size()), 660, 5);
-        EXPECT_GT(device.inputLevel(), 0.3);
-        device.stopCapture();
-        EXPECT_TRUE(device.takeCaptured().empty()) << "nothing is kept outside a capture";
+        // The input opens with each capture: each hears the driver's file from its start.
+        for (int capture = 0; capture < 2; ++capture) {
+            ASSERT_TRUE(device.startCapture().isSuccess());
+            std::vector<std::int16_t> heard;
+            ASSERT_TRUE(within([&] {
+                auto more = device.takeCaptured();
+                heard.insert(heard.end(), more.begin(), more.end());
+                return heard.size() >= std::size_t(rate / 2);
+            }));
+            EXPECT_TRUE(std::equal(heard.begin(), heard.begin() + 100, spoken.samples.begin())) << "capture " << capture;
+            EXPECT_NEAR(drovo::test::toneFrequency(heard, rate, 0, heard.size()), 660, 5);
+            EXPECT_GT(device.inputLevel(), 0.3);
+            device.stopCapture();
+            EXPECT_TRUE(device.takeCaptured().empty()) << "nothing is kept outside a capture";
+        }
 
         // A muted sound plays beside the voice and adds nothing to it.
         const auto muted = device.startSound(drovo::test::tone(1500, 0.5, rate), 0);
