@@ -137,4 +137,33 @@ TEST_F(TourTest, RecordsAVoiceMessageFromTheMicrophoneAndPlaysItBack) {
     EXPECT_NEAR(test::toneFrequency(samples, 24000, before + 12000, samples.size() - 12000), 330, 10);
 }
 
+// On the real clock too a held press records as long as the finger stays:
+// the recording ends when it lifts and the sender shows its length.
+TEST_F(TourTest, OnTheRealClockAHeldPressRecordsForTheHoldAndEndsWithIt) {
+    const auto tone = folder() / "tone.wav";
+    ASSERT_TRUE(audio::AudioFile::writeWAV(test::tone(440, 10, 24000), tone.string()).isSuccess());
+    startOnRealClock({"--audio-in", tone.string()});
+    login();
+    // Screens come as real time passes: a command is tried again a second later.
+    auto once = [&](const std::string& line) {
+        for (int tries = 0; tries < 10; ++tries) {
+            const auto reply = program().run(line);
+            if (reply.find("error: ") == std::string::npos) return true;
+            program().run("wait 1");
+        }
+        return false;
+    };
+    const auto& league = backend().season().leagues().front();
+    ASSERT_TRUE(once("tap MainTabBar.chat"));
+    ASSERT_TRUE(once("tap " + league.name));
+    ASSERT_TRUE(once("tap ChannelChat.microphone"));
+    waitFor("Tieni premuto per registrare", 10);
+    // The panel takes the press once it has slid in.
+    ASSERT_TRUE(once("press ChatAudioRecorder.panel 2.5"));
+    const auto recorded = run("wait 1");
+    EXPECT_TRUE(recorded.shows("00:02")) << "the recording's length\n" << recorded.text;
+    const auto later = run("wait 2");
+    EXPECT_TRUE(later.shows("00:02") && !later.shows("00:04")) << "it ended with the press\n" << later.text;
+}
+
 } // namespace drovo::tour
