@@ -47,22 +47,15 @@ void AudioDevice::setOutputFile(std::string path) {
     outputPath_ = std::move(path);
 }
 
-// SDL is called outside the lock: its callbacks take the lock under SDL's own.
-fnd::VoidResult AudioDevice::useSystemSpeaker() {
-    std::unique_lock lock(mutex_);
+SystemSound& AudioDevice::systemSound() {
+    std::lock_guard lock(mutex_);
     if (!system_) system_ = std::make_unique<SystemSound>(*this);
-    auto* system = system_.get();
-    lock.unlock();
-    return system->openOutput();
+    return *system_;
 }
 
-fnd::VoidResult AudioDevice::useSystemMicrophone() {
-    std::unique_lock lock(mutex_);
-    if (!system_) system_ = std::make_unique<SystemSound>(*this);
-    auto* system = system_.get();
-    lock.unlock();
-    return system->openInput();
-}
+// SDL is called outside the lock: its callbacks take the lock under SDL's own.
+fnd::VoidResult AudioDevice::useSystemSpeaker() { return systemSound().openOutput(); }
+fnd::VoidResult AudioDevice::useSystemMicrophone() { return systemSound().openInput(); }
 
 bool AudioDevice::usesSystemSpeaker() const {
     std::lock_guard lock(mutex_);

@@ -109,6 +109,7 @@ private:
     };
     static constexpr SoundID mainSound = 0;
 
+    SystemSound& systemSound();
     void mixByClock();
     void pauseLocked(Sound& sound);
     void resumeLocked(Sound& sound);

@@ -43,19 +43,24 @@ bool SystemSound::initialise(std::string& error) {
     return true;
 }
 
-fnd::VoidResult SystemSound::openOutput() {
-    if (output_) return fnd::Unit{};
+// Opens and starts the default output or input; SDL converts the device's
+// mono samples to whatever the card takes.
+fnd::VoidResult SystemSound::open(bool capture, std::atomic<std::uint32_t>& into) {
+    if (into) return fnd::Unit{};
+    const long code = capture ? AudioDevice::noInput : AudioDevice::noOutput;
+    const std::string missing = capture ? "no microphone on this machine: " : "no sound output on this machine: ";
     std::string error;
-    if (!initialise(error)) return cardError(AudioDevice::noOutput, "no sound output on this machine: " + error);
-    // SDL converts the device's mono samples to whatever the card takes.
-    const auto wanted = wantedSpec(&SystemSound::play, this);
+    if (!initialise(error)) return cardError(code, missing + error);
+    const auto wanted = wantedSpec(capture ? &SystemSound::capture : &SystemSound::play, this);
     SDL_AudioSpec obtained{};
-    const auto id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (id == 0) return cardError(AudioDevice::noOutput, std::string("no sound output on this machine: ") + SDL_GetError());
-    output_ = id;
+    const auto id = SDL_OpenAudioDevice(nullptr, capture ? 1 : 0, &wanted, &obtained, 0);
+    if (id == 0) return cardError(code, missing + SDL_GetError());
+    into = id;
     SDL_PauseAudioDevice(id, 0);
     return fnd::Unit{};
 }
+
+fnd::VoidResult SystemSound::openOutput() { return open(false, output_); }
 
 fnd::VoidResult SystemSound::openInput() {
     if (inputFound_) return fnd::Unit{};
@@ -65,18 +70,7 @@ fnd::VoidResult SystemSound::openInput() {
     return fnd::Unit{};
 }
 
-fnd::VoidResult SystemSound::startInput() {
-    if (input_) return fnd::Unit{};
-    std::string error;
-    if (!initialise(error)) return cardError(AudioDevice::noInput, "no microphone on this machine: " + error);
-    const auto wanted = wantedSpec(&SystemSound::capture, this);
-    SDL_AudioSpec obtained{};
-    const auto id = SDL_OpenAudioDevice(nullptr, 1, &wanted, &obtained, 0);
-    if (id == 0) return cardError(AudioDevice::noInput, std::string("no microphone on this machine: ") + SDL_GetError());
-    input_ = id;
-    SDL_PauseAudioDevice(id, 0);
-    return fnd::Unit{};
-}
+fnd::VoidResult SystemSound::startInput() { return open(true, input_); }
 
 void SystemSound::stopInput() {
     if (const auto id = input_.exchange(0)) SDL_CloseAudioDevice(id);

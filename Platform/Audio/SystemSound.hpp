@@ -5,6 +5,7 @@
 // Private to the library: no SDL type shows here.
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "Platform/Foundation/Result.hpp"
 
@@ -31,6 +32,7 @@ public:
 
 private:
     bool initialise(std::string& error);
+    fnd::VoidResult open(bool capture, std::atomic<std::uint32_t>& into);
     static void play(void* self, std::uint8_t* stream, int length);
     static void capture(void* self, std::uint8_t* stream, int length);
     AudioDevice& device_;
