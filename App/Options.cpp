@@ -25,7 +25,7 @@ const char* usage() {
     static const std::string text =
         std::string("usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
            "             [--virtual-clock] [--verbose] [--window] [--tablet] [--camera-picture FILE]\n"
-           "             [--audio-in FILE] [--audio-out FILE] [--microphone granted|denied]\n"
+           "             [--audio-in FILE] [--audio-out FILE] [--sound-card] [--microphone granted|denied]\n"
            "  --data-dir DIR     folder of the database, caches and preferences\n"
            "  --config FILE      the application's configuration file (JSON)\n"
            "  --tracking STATUS  the tracking answer to start with (kept in the data folder)\n"
@@ -36,6 +36,7 @@ const char* usage() {
            "  --camera-picture FILE  what the cameras see (PNG or JPEG; a drawn test card without it)\n"
            "  --audio-in FILE    what the microphone hears (a sound file; no microphone without it)\n"
            "  --audio-out FILE   where the speaker's sound goes (a WAV file)\n"
+           "  --sound-card       the system's sound card for what no file names (the default with --window)\n"
            "  --microphone ANSWER  the answer to the microphone's permission request (granted by default)\n"
            "console ") +
         ui::Console::help();
@@ -70,6 +71,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
         else if (arg == "--camera-picture") takeValue(result.options.cameraPicture);
         else if (arg == "--audio-in") takeValue(result.options.audioIn);
         else if (arg == "--audio-out") takeValue(result.options.audioOut);
+        else if (arg == "--sound-card") result.options.soundCard = true;
         else if (arg == "--microphone") {
             if (i + 1 >= argc) result.error = "--microphone needs a value";
             else {
@@ -84,6 +86,10 @@ ParsedOptions parseOptions(int argc, char** argv) {
     }
     // The window follows the real clock its animations run on.
     if (result.options.window && result.options.virtualClock) result.error = "--window runs on the real clock, not with --virtual-clock";
+    // The sound card plays as real time passes: the virtual clock's sound goes to files.
+    if (result.options.soundCard && result.options.virtualClock)
+        result.error = "--sound-card runs on the real clock, not with --virtual-clock";
+    if (result.options.window) result.options.soundCard = true;
     if (!result.error.empty()) return result;
     if (result.options.dataDir.empty()) result.options.dataDir = defaultDataDir();
     return result;

@@ -25,6 +25,9 @@ struct Options {
     std::filesystem::path audioIn;
     // The WAV file the speaker writes what it plays into; empty: kept nowhere.
     std::filesystem::path audioOut;
+    // The system's sound card as the speaker and microphone where no file is
+    // named (with the window, or asked for); without a card the files' ways stay.
+    bool soundCard = false;
     // The answer to the microphone's permission request: "granted" or "denied".
     std::string microphone = "granted";
     bool showHelp = false;
@@ -37,7 +40,7 @@ struct ParsedOptions {
 
 // --data-dir DIR (default: $XDG_DATA_HOME/drovo or ~/.local/share/drovo), --config FILE,
 // --tracking STATUS, --virtual-clock, --verbose, --window, --tablet, --camera-picture FILE,
-// --audio-in FILE, --audio-out FILE, --microphone granted|denied, --help.
+// --audio-in FILE, --audio-out FILE, --sound-card, --microphone granted|denied, --help.
 ParsedOptions parseOptions(int argc, char** argv);
 const char* usage();
 

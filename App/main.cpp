@@ -257,6 +257,26 @@ int runReal(ui::Console& console, bool withWindow) {
     return 0;
 }
 
+// A finger held on the real clock (the console's press): the main queue goes
+// on for the hold, so a recording panel records that long and hears its end
+// after it started.
+void holdReal(double seconds) {
+    dispatch::Queue::main()->asyncAfter(seconds, [] { dispatch::RunLoop::stop(); });
+    dispatch::RunLoop::runMain();
+}
+
+// The sound card speaks and listens where no file was named; a machine
+// without one keeps the files' ways (no microphone, a speaker heard by nobody).
+void useSoundCard(const drovo::app::Options& options) {
+    auto& device = audio::AudioDevice::shared();
+    if (options.audioOut.empty())
+        if (auto card = device.useSystemSpeaker(); card.isFailure())
+            std::fprintf(stderr, "drovo: %s; the speaker plays to no one\n", card.error().localizedDescription().c_str());
+    if (options.audioIn.empty())
+        if (auto card = device.useSystemMicrophone(); card.isFailure())
+            std::fprintf(stderr, "drovo: %s; voice messages cannot be recorded\n", card.error().localizedDescription().c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -294,6 +314,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     if (!options.audioOut.empty()) audio::AudioDevice::shared().setOutputFile(options.audioOut.string());
+    if (options.soundCard) useSoundCard(options);
     services::ChatAudioSession::shared().answerRequestsWith(options.microphone == "granted");
     if (options.virtualClock) {
         dispatch::TestMode::enable();
@@ -367,6 +388,7 @@ int main(int argc, char** argv) {
                          },
                          [virtualClock = options.virtualClock, layOut](double seconds) {
                              if (virtualClock) waitVirtual(seconds);
+                             else holdReal(seconds);
                              layOut();
                          }});
     const int status = options.virtualClock ? runVirtual(console) : runReal(console, options.window);

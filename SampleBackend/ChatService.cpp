@@ -10,12 +10,19 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Audio/AudioFile.hpp"
+#include "SampleBackend/AdsClip.hpp"
 #include "SampleBackend/Replies.hpp"
 #include "SampleBackend/SampleBackend.hpp"
+#include "support/Tones.hpp"
 
 namespace drovo::sample {
 
@@ -275,6 +282,51 @@ std::string answerText(const std::string& kind, std::size_t count) {
     return texts[count % texts.size()];
 }
 
+// The other member's voice message: a tone as a phone records it (AAC at
+// 12 kHz, mono, in an .m4a file), made once; empty where it cannot be encoded.
+constexpr double memberVoiceSeconds = 3, memberVoiceHertz = 330;
+const std::string& memberVoice() {
+    static const std::string bytes = [] {
+        const auto path = std::filesystem::temp_directory_path() / ("drovo-member-voice-" + std::to_string(::getpid()) + ".m4a");
+        std::string out;
+        if (audio::AudioFile::writeAAC(test::tone(memberVoiceHertz, memberVoiceSeconds, 12000), path.string(), 12000).isSuccess()) {
+            std::ifstream in(path, std::ios::binary);
+            out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        return out;
+    }();
+    return bytes;
+}
+
+// An answer as it is stored: a text, or the member's voice message with its
+// file kept as the user's files are.
+json answerMessage(json& chat, const json& answer, std::int64_t id, std::int64_t at) {
+    json message{{"id", id},
+                 {"request_id", "answer-" + std::to_string(id)},
+                 {"created_at", at},
+                 {"sender", answer.value("from", "")},
+                 {"message", answer.value("text", "")},
+                 {"kind", "user"}};
+    if (!answer.value("voice", false) || memberVoice().empty()) return message;
+    const std::int64_t fileId = chat.value("next_file", std::int64_t{1});
+    chat["next_file"] = fileId + 1;
+    const auto key = randomKey();
+    chat["files"][std::to_string(fileId)] = {{"key", key}, {"mime_type", "audio"}, {"bytes", base64(memberVoice())}};
+    message["message"] = "";
+    message["kind"] = "file";
+    message["custom_type"] = "FileMessagePayload";
+    message["data"] = json{{"type", 2}, {"mediaDuration", std::llround(memberVoiceSeconds * 1000)}}.dump();
+    message["file"] = {{"id", fileId},
+                       {"key", key},
+                       {"name", "vocale-" + std::to_string(id) + ".m4a"},
+                       {"mime_type", "audio"},
+                       {"size", memberVoice().size()},
+                       {"thumbnails", json::array()}};
+    return message;
+}
+
 // Writes the answers whose time has come (on the program's clock).
 void settleAnswers(Context& c) {
     const auto pending = c.backend.state().get(json::json_pointer("/chat/answers"), json::array());
@@ -294,12 +346,7 @@ void settleAnswers(Context& c) {
             const auto from = answer.value("from", "");
             const std::int64_t id = chat.value("next_id", std::int64_t{1});
             chat["next_id"] = id + 1;
-            chat["messages"][url].push_back({{"id", id},
-                                             {"request_id", "answer-" + std::to_string(id)},
-                                             {"created_at", at},
-                                             {"sender", from},
-                                             {"message", answer.value("text", "")},
-                                             {"kind", "user"}});
+            chat["messages"][url].push_back(answerMessage(chat, answer, id, at));
             // Whoever answers has read the conversation up to then.
             chat["reads"][url][from] = at;
         }
@@ -599,8 +646,10 @@ json storeMessage(Context& c, const json& channel, json message, const std::stri
         state["reads"][url][c.me] = c.now;
         if (answerer) {
             const auto answered = state.value("answers", json::array()).size() + messagesIn(state, url).size();
-            state["answers"].push_back(
-                {{"channel", url}, {"from", *answerer}, {"due", c.now + chatAnswerDelay}, {"text", answerText(kind, answered)}});
+            // A voice message is answered with one.
+            json answer{{"channel", url}, {"from", *answerer}, {"due", c.now + chatAnswerDelay}, {"text", answerText(kind, answered)}};
+            if (kind == "audio") answer["voice"] = true;
+            state["answers"].push_back(std::move(answer));
         }
         stored = message;
     });

@@ -4,7 +4,8 @@
 // direct channels the user opens, and their messages (text, images, voice
 // recordings and other files), kept in the back-end's state so a restart
 // keeps them. Another member answers each message a few seconds later, on
-// the program's clock; due answers are written when a request comes, so the
+// the program's clock, and a voice message with a recording of its own (AAC
+// at 12 kHz, mono); due answers are written when a request comes, so the
 // conversation moves with the console's waits.
 //
 // The wire is JSON both ways. A connection trades the chat token of the

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Platform/Audio/AudioDevice.hpp"
+
 namespace sellovrin::host {
 namespace {
 
@@ -24,10 +26,16 @@ bool AudioPlayer::isPlayableAudio(const fnd::Data& bytes) {
 
 std::shared_ptr<AudioPlayer> AudioPlayer::make(const fnd::Data& bytes) {
     if (!isPlayableAudio(bytes)) return nullptr;
-    return std::make_shared<AudioPlayer>(bytes.size());
+    // Decoded within the sound files' bounds; what does not decode is a player heard by nobody.
+    auto sound = audio::AudioFile::read(bytes, audio::AudioDevice::sampleRate);
+    return std::make_shared<AudioPlayer>(bytes.size(), sound.isSuccess() ? std::make_unique<audio::AudioClip>(std::move(sound).value()) : nullptr);
 }
 
-AudioPlayer::AudioPlayer(std::size_t byteCount) : bytes_(byteCount) {}
+AudioPlayer::AudioPlayer(std::size_t byteCount, std::unique_ptr<audio::AudioClip> sound) : bytes_(byteCount), sound_(std::move(sound)) {}
+
+AudioPlayer::~AudioPlayer() {
+    if (soundID_) audio::AudioDevice::shared().stopSound(*soundID_);
+}
 
 float AudioPlayer::volume() const {
     std::lock_guard lock(mutex_);
@@ -37,6 +45,7 @@ float AudioPlayer::volume() const {
 void AudioPlayer::setVolume(float volume) {
     std::lock_guard lock(mutex_);
     volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+    if (soundID_) audio::AudioDevice::shared().setSoundVolume(*soundID_, volume_);
 }
 
 int AudioPlayer::numberOfLoops() const {
@@ -52,17 +61,25 @@ void AudioPlayer::setNumberOfLoops(int loops) {
 bool AudioPlayer::play() {
     std::lock_guard lock(mutex_);
     playing_ = true;
+    if (!sound_) return true;
+    auto& device = audio::AudioDevice::shared();
+    if (soundID_) device.resumeSound(*soundID_);
+    else soundID_ = device.startSound(*sound_, volume_);
     return true;
 }
 
 void AudioPlayer::pause() {
     std::lock_guard lock(mutex_);
     playing_ = false;
+    if (soundID_) audio::AudioDevice::shared().pauseSound(*soundID_);
 }
 
 void AudioPlayer::stop() {
     std::lock_guard lock(mutex_);
     playing_ = false;
+    // Stopped: a later play starts from the beginning.
+    if (soundID_) audio::AudioDevice::shared().stopSound(*soundID_);
+    soundID_.reset();
 }
 
 bool AudioPlayer::isPlaying() const {

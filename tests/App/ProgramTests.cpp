@@ -92,6 +92,34 @@ TEST_P(ProgramTest, StartsWithPrivateDataFolderAndStopsCleanlyOnSignal) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramTest, testing::Values(SIGINT, SIGTERM));
 
+// The sound card, on SDL's disk driver as a machine without one runs it: the
+// program plays into the driver's file; with no driver it says so and runs on.
+TEST(Program, TheSoundCardIsUsedWhereNoFileIsNamedAndItsAbsenceIsNoFailure) {
+    drovo::test::TempDir tmp;
+    const auto card = tmp.path() / "card.raw";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", card.c_str(), 1);
+    auto run = start({"--data-dir", (tmp.path() / "data").string(), "--sound-card", "--audio-in", "/nonexistent.wav"},
+                     tmp.path() / "refused.txt");
+    EXPECT_EQ(WEXITSTATUS(waitFor(run.pid, std::chrono::seconds(60))), 1) << "a named file that is no sound is refused";
+    run = start({"--data-dir", (tmp.path() / "data").string(), "--sound-card"}, tmp.path() / "out.txt");
+    ASSERT_TRUE(waitForText(run.output, "started")) << readAll(run.output);
+    for (int i = 0; i < 500 && !std::filesystem::exists(card); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(std::filesystem::exists(card)) << "the card's output is open";
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(WEXITSTATUS(waitFor(run.pid, std::chrono::seconds(60))), 0) << readAll(run.output);
+
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    run = start({"--data-dir", (tmp.path() / "data").string(), "--sound-card"}, tmp.path() / "none.txt");
+    ASSERT_TRUE(waitForText(run.output, "started")) << readAll(run.output);
+    const auto said = readAll(run.output);
+    EXPECT_NE(said.find("no sound output on this machine"), std::string::npos) << said;
+    EXPECT_NE(said.find("voice messages cannot be recorded"), std::string::npos) << said;
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(WEXITSTATUS(waitFor(run.pid, std::chrono::seconds(60))), 0) << readAll(run.output);
+    for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE"}) ::unsetenv(name);
+}
+
 TEST(Program, RejectsBadCommandLinesAndUnreadableConfiguration) {
     drovo::test::TempDir tmp;
     auto malformed = tmp.path() / "bad.json";
@@ -104,6 +132,7 @@ TEST(Program, RejectsBadCommandLinesAndUnreadableConfiguration) {
     const std::vector<Case> cases = {
         {{"--bogus"}, 2, "unknown option --bogus"},
         {{"--data-dir"}, 2, "--data-dir needs a value"},
+        {{"--sound-card", "--virtual-clock"}, 2, "--sound-card runs on the real clock"},
         {{"--data-dir", (tmp.path() / "d").string(), "--config", (tmp.path() / "missing.json").string()}, 1,
          "configuration"},
         {{"--data-dir", (tmp.path() / "d").string(), "--config", malformed.string()}, 1, "configuration"},

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
 #include <string>
 
+#include "Platform/Audio/AudioFile.hpp"
 #include "SampleBackend/ChatService.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
+#include "support/Tones.hpp"
 
 namespace drovo::test {
 namespace {
@@ -142,6 +145,53 @@ TEST_F(ChatServiceTest, TheOtherMemberAnswersOnTheProgramsClockAndARestartKeepsT
     auto after = chatCall(restarted, "GET", "messages?channel=league-7&after=" + std::to_string(kept[0]["id"].get<std::int64_t>()));
     ASSERT_EQ(after.body["messages"].size(), 1u);
     EXPECT_EQ(after.body["messages"][0]["id"], kept[1]["id"]);
+}
+
+// A voice message is answered with a voice message: a file of its own, with
+// its length in the payload, fetched by its address as a phone's recording.
+TEST_F(ChatServiceTest, AVoiceMessageIsAnsweredWithARecordingOfTheMembersOwn) {
+    SampleBackend backend;
+    auto sent = chatCall(backend, "POST", "files/send",
+                         {{"channel", "league-7"}, {"request_id", "v1"}, {"file", "AAECAw=="}, {"mime_type", "audio"},
+                          {"custom_type", "FileMessagePayload"}, {"data", R"({"type":2,"mediaDuration":1000})"}});
+    ASSERT_EQ(sent.status, 200) << sent.raw;
+    const auto messages = messagesOfChannel(backend, "league-7", chatTestStart + sample::chatAnswerDelay);
+    ASSERT_EQ(messages.size(), 2u);
+    const auto& voice = messages[1];
+    EXPECT_EQ(voice["sender"]["nickname"], "Luca");
+    EXPECT_EQ(voice["kind"], "file");
+    EXPECT_EQ(voice["custom_type"], "FileMessagePayload");
+    EXPECT_EQ(voice["mime_type"], "audio");
+    const auto payload = json::parse(voice["data"].get<std::string>(), nullptr, false);
+    EXPECT_EQ(payload.value("type", -1), 2);
+    EXPECT_EQ(payload.value("mediaDuration", 0), 3000);
+    EXPECT_NE(voice["file"]["url"], messages[0]["file"]["url"]);
+
+    const auto url = voice["file"]["url"].get<std::string>();
+    httplib::Client client("127.0.0.1", backend.server().port());
+    auto fetched = client.Get(url.substr(url.find("/chat/")));
+    ASSERT_TRUE(fetched);
+    ASSERT_EQ(fetched->status, 200);
+    EXPECT_EQ(fetched->get_header_value("Content-Type"), "audio/mp4");
+    EXPECT_EQ(voice["file"]["size"], fetched->body.size());
+    const auto path = (dir.path() / "answer.m4a").string();
+    std::ofstream(path, std::ios::binary) << fetched->body;
+    const auto info = audio::AudioFile::probe(path);
+    ASSERT_TRUE(info.isSuccess()) << info.error().localizedDescription();
+    EXPECT_EQ(info.value().codec, "aac");
+    EXPECT_EQ(info.value().sampleRate, 12000);
+    EXPECT_EQ(info.value().channels, 1);
+    const auto sound = audio::AudioFile::read(path, 24000);
+    ASSERT_TRUE(sound.isSuccess());
+    EXPECT_NEAR(sound.value().duration(), 3, 0.1);
+    EXPECT_NEAR(toneFrequency(sound.value()), 330, 10);
+
+    // A text is still answered in words.
+    chatCall(backend, "POST", "messages/send", {{"channel", "league-7"}, {"request_id", "t1"}, {"message", "E allora?"}}, chatTestStart + 5000);
+    const auto later = messagesOfChannel(backend, "league-7", chatTestStart + 5000 + sample::chatAnswerDelay);
+    ASSERT_EQ(later.size(), 4u);
+    EXPECT_EQ(later[3]["kind"], "user");
+    EXPECT_FALSE(later[3]["message"].get<std::string>().empty());
 }
 
 TEST_F(ChatServiceTest, DirectChannelsAreDistinctAndAnsweredByTheOtherMember) {

@@ -2,9 +2,15 @@
 // progress and quartiles, completion, rotation, mute and the tappable areas.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "Platform/Audio/AudioDevice.hpp"
 #include "Sellovrin/SellovrinPlayer.hpp"
 #include "SellovrinTestSupport.hpp"
+#include "support/Tones.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace sellovrintest {
 namespace {
@@ -19,6 +25,7 @@ protected:
             player->removeFromSuperview();
             player.reset();
         }
+        audio::AudioDevice::shared().reset();
         SellovrinTest::TearDown();
     }
     // A manifest whose clips are in the cache already.
@@ -152,6 +159,44 @@ TEST_F(SellovrinOverlay, MuteButtonFollowsTheClipsAudioAndTheSetting) {
     EXPECT_FALSE(sound->isMuted());
     ASSERT_TRUE(reports->find("mute"));
     EXPECT_EQ(reports->find("mute")->value, 0);
+}
+
+// The clip's sound reaches the speaker with its frames; the mute button
+// silences it and brings it back, and a pause holds it.
+TEST_F(SellovrinOverlay, TheClipIsHeardThroughTheSpeakerAndItsMuteButtonSilencesIt) {
+    drovo::test::TempDir dir;
+    const auto wave = (dir.path() / "tone.wav").string(), speaker = (dir.path() / "speaker.wav").string();
+    ASSERT_TRUE(audio::AudioFile::writeWAV(drovo::test::tone(440, 2, 8000), wave).isSuccess());
+    std::ifstream in(wave, std::ios::binary);
+    auto withSound = forty();
+    withSound.hasAudio = true;
+    withSound.audio.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto& device = audio::AudioDevice::shared();
+    device.setOutputFile(speaker);
+    ASSERT_TRUE(setUp(manifestFor(withSound, std::nullopt), true, false));
+    player->play();
+    dispatch::TestMode::runUntilIdle();
+    advanceBy(0.5);
+    drovo::test::UIDriver driver(window);
+    ASSERT_TRUE(driver.tap(SellovrinPlayer::muteButtonIdentifier));
+    EXPECT_TRUE(player->isMuted());
+    advanceBy(0.5);
+    player->pause();
+    dispatch::TestMode::advance(3); // paused: nothing is heard, nothing is written
+    player->resume();
+    ASSERT_TRUE(driver.tap(SellovrinPlayer::muteButtonIdentifier));
+    EXPECT_FALSE(player->isMuted());
+    advanceBy(0.5);
+    device.flushOutput();
+    auto heard = audio::AudioFile::read(speaker, audio::AudioDevice::sampleRate);
+    ASSERT_TRUE(heard.isSuccess()) << heard.error().localizedDescription();
+    const auto& samples = heard.value().samples;
+    constexpr std::size_t second = audio::AudioDevice::sampleRate;
+    EXPECT_NEAR(heard.value().duration(), 1.5, 0.05) << "the paused seconds are not in it";
+    EXPECT_GT(drovo::test::loudness(samples, second / 20, second * 9 / 20), 5000) << "heard";
+    EXPECT_NEAR(drovo::test::toneFrequency(samples, second, second / 20, second * 9 / 20), 440, 10);
+    EXPECT_LT(drovo::test::loudness(samples, second * 11 / 20, second * 19 / 20), 1) << "muted: silence";
+    EXPECT_GT(drovo::test::loudness(samples, second * 21 / 20, second * 29 / 20), 5000) << "unmuted: heard again";
 }
 
 TEST_F(SellovrinOverlay, HiddenMuteButtonIsNotTouchedAndTouchesPassWithAppInteraction) {

@@ -12,11 +12,13 @@
 #include <map>
 #include <thread>
 
+#include "Platform/Audio/AudioFile.hpp"
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "SampleBackend/AdsClip.hpp"
 #include "SampleBackend/QuizRoutes.hpp"
 #include "TourSupport.hpp"
+#include "support/Tones.hpp"
 
 namespace drovo::tour {
 namespace ads_tour {
@@ -70,6 +72,16 @@ protected:
         return picture;
     }
 
+    // Screens appear until the overlay shows (the clip's download waited for on the program's clock).
+    Screen untilOverlay() {
+        Screen screen;
+        for (int taps = 0; taps < 40 && !overlayShown(screen); ++taps) {
+            screen = run(taps % 2 ? "tap Home" : "tap Classifica");
+            if (!overlayShown(screen) && taps % 4 == 3) screen = run("wait 1");
+        }
+        return screen;
+    }
+
     std::size_t adRequests() {
         const auto requests = backend().server().requests();
         return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [](const auto& r) {
@@ -104,11 +116,7 @@ TEST_F(AdsTour, AnOverlayAdPlaysOverTheScreenOnceTheFrequencyIsReachedAndReports
     EXPECT_EQ(adRequests(), 0u) << "an ad asked for after a few screens";
 
     // Screens go on appearing; the clip's download is waited for on the program's clock.
-    Screen screen;
-    for (int taps = 0; taps < 40 && !overlayShown(screen); ++taps) {
-        screen = run(taps % 2 ? "tap Home" : "tap Classifica");
-        if (!overlayShown(screen) && taps % 4 == 3) screen = run("wait 1");
-    }
+    Screen screen = untilOverlay();
     ASSERT_TRUE(overlayShown(screen)) << "no overlay ad after 40 screens\n" << screen.text;
     EXPECT_GT(adRequests(), 0u);
     EXPECT_EQ(screen.name(), "MainTabBarController");
@@ -181,6 +189,34 @@ TEST_F(AdsTour, TheQuizEntryOpensThePageOfTheSchedulesNextQuizForTheLoggedInUser
     const auto back = run("wait 1");
     EXPECT_EQ(back.name(), "MainTabBarController") << back.text;
     EXPECT_FALSE(back.showsError()) << back.text;
+}
+
+// The clip is heard through the speaker: silent at first, as the server's
+// setting mutes it, its tone once the mute button is tapped, silent again
+// after a second tap, to its end.
+TEST_F(AdsTour, TheOverlayAdsSoundReachesTheSpeakerOnlyWhileUnmuted) {
+    const auto out = folder() / "speaker.wav";
+    start({"--audio-out", out.string()});
+    login();
+    ASSERT_TRUE(overlayShown(untilOverlay()));
+    run("wait 1");
+    run("tap sellovrin.muteButton");
+    run("wait 1");
+    run("tap sellovrin.muteButton");
+    EXPECT_FALSE(overlayPresent(run("wait 5"))) << "the ad has ended";
+    auto heard = audio::AudioFile::read(out.string(), 24000);
+    ASSERT_TRUE(heard.isSuccess()) << heard.error().localizedDescription();
+    const auto& samples = heard.value().samples;
+    EXPECT_NEAR(heard.value().duration(), AdsClip::seconds, 0.3) << "the clip's sound in step with it, muted or not";
+    const auto tone = test::heardIn(samples, 24000);
+    ASSERT_TRUE(tone.any) << "nothing heard";
+    EXPECT_NEAR(tone.seconds(24000), 1, 0.2) << "heard only between the taps";
+    EXPECT_GT(tone.first, std::size_t(24000 / 2)) << "muted at first";
+    EXPECT_NEAR(test::toneFrequency(samples, 24000, tone.first, tone.last), 440, 10);
+    EXPECT_LT(test::loudness(samples, tone.last + 240, samples.size()), 1) << "muted again";
+    const auto hits = hitsAfterCompletion();
+    EXPECT_EQ(hits.count("unmute"), 1u);
+    EXPECT_EQ(hits.count("mute"), 1u);
 }
 
 } // namespace ads_tour

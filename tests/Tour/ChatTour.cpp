@@ -10,25 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Audio/AudioFile.hpp"
+#include "support/Tones.hpp"
 
 namespace drovo::tour {
 
 namespace {
-
-// A tone of `hertz` for `seconds`, and its frequency read back from the
-// rising zero crossings.
-audio::AudioClip chatTourTone(double hertz, double seconds) {
-    audio::AudioClip clip{24000, {}};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(seconds * clip.sampleRate); ++i)
-        clip.samples.push_back(static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * hertz * double(i) / clip.sampleRate)));
-    return clip;
-}
-double chatTourFrequency(const audio::AudioClip& clip) {
-    std::size_t rises = 0;
-    for (std::size_t i = 1; i < clip.samples.size(); ++i)
-        if (clip.samples[i - 1] < 0 && clip.samples[i] >= 0) ++rises;
-    return clip.duration() > 0 ? double(rises) / clip.duration() : 0;
-}
 
 // The answer the back-end has booked last (the other member's next words).
 std::string chatTourBookedAnswer(sample::SampleBackend& backend) {
@@ -99,7 +85,7 @@ TEST_F(TourTest, ChatsInTheLeagueChannelAndOpensADirectChannel) {
 // length, and playing it writes the tone into the speaker's file.
 TEST_F(TourTest, RecordsAVoiceMessageFromTheMicrophoneAndPlaysItBack) {
     const auto tone = folder() / "tone.wav", out = folder() / "speaker.wav";
-    ASSERT_TRUE(audio::AudioFile::writeWAV(chatTourTone(440, 10), tone.string()).isSuccess());
+    ASSERT_TRUE(audio::AudioFile::writeWAV(test::tone(440, 10, 24000), tone.string()).isSuccess());
     start({"--audio-in", tone.string(), "--audio-out", out.string()});
     login();
     const auto& league = backend().season().leagues().front();
@@ -135,7 +121,49 @@ TEST_F(TourTest, RecordsAVoiceMessageFromTheMicrophoneAndPlaysItBack) {
     auto heard = audio::AudioFile::read(out.string(), 24000);
     ASSERT_TRUE(heard.isSuccess()) << heard.error().localizedDescription();
     EXPECT_NEAR(heard.value().duration(), 1, 0.6) << "played for about a second, then paused";
-    EXPECT_NEAR(chatTourFrequency(heard.value()), 440, 15);
+    EXPECT_NEAR(test::toneFrequency(heard.value()), 440, 15);
+
+    // The member answers with a voice message of its own (three seconds of a
+    // lower tone), fetched from the back-end and played to its end.
+    waitFor("00:03", 15);
+    const auto before = heard.value().samples.size();
+    run("tap ChatAudioPlayer.button@00:03");
+    run("wait 5");
+    heard = audio::AudioFile::read(out.string(), 24000);
+    ASSERT_TRUE(heard.isSuccess()) << heard.error().localizedDescription();
+    const auto& samples = heard.value().samples;
+    ASSERT_GT(samples.size(), before);
+    EXPECT_NEAR(double(samples.size() - before) / 24000, 3, 0.1) << "the answer played through";
+    EXPECT_NEAR(test::toneFrequency(samples, 24000, before + 12000, samples.size() - 12000), 330, 10);
+}
+
+// On the real clock too a held press records as long as the finger stays:
+// the recording ends when it lifts and the sender shows its length.
+TEST_F(TourTest, OnTheRealClockAHeldPressRecordsForTheHoldAndEndsWithIt) {
+    const auto tone = folder() / "tone.wav";
+    ASSERT_TRUE(audio::AudioFile::writeWAV(test::tone(440, 10, 24000), tone.string()).isSuccess());
+    startOnRealClock({"--audio-in", tone.string()});
+    login();
+    // Screens come as real time passes: a command is tried again a second later.
+    auto once = [&](const std::string& line) {
+        for (int tries = 0; tries < 10; ++tries) {
+            const auto reply = program().run(line);
+            if (reply.find("error: ") == std::string::npos) return true;
+            program().run("wait 1");
+        }
+        return false;
+    };
+    const auto& league = backend().season().leagues().front();
+    ASSERT_TRUE(once("tap MainTabBar.chat"));
+    ASSERT_TRUE(once("tap " + league.name));
+    ASSERT_TRUE(once("tap ChannelChat.microphone"));
+    waitFor("Tieni premuto per registrare", 10);
+    // The panel takes the press once it has slid in.
+    ASSERT_TRUE(once("press ChatAudioRecorder.panel 2.5"));
+    const auto recorded = run("wait 1");
+    EXPECT_TRUE(recorded.shows("00:02")) << "the recording's length\n" << recorded.text;
+    const auto later = run("wait 2");
+    EXPECT_TRUE(later.shows("00:02") && !later.shows("00:04")) << "it ended with the press\n" << later.text;
 }
 
 } // namespace drovo::tour

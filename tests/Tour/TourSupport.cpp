@@ -304,6 +304,16 @@ Program& TourTest::start(const std::vector<std::string>& extraArgs, bool permiss
     return *program_;
 }
 
+Program& TourTest::startOnRealClock(const std::vector<std::string>& extraArgs) {
+    if (program_ && program_->running()) {
+        EXPECT_TRUE(program_->quit()) << program_->transcript();
+    }
+    std::vector<std::string> args{"--data-dir", data_.string(), "--config", config_.string(), "--tracking", "authorized"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    program_ = std::make_unique<Program>(args, tmp_.path() / ("errors-" + std::to_string(++runs_) + ".txt"), false);
+    return *program_;
+}
+
 Program& TourTest::restart() {
     EXPECT_TRUE(program_ && program_->quit()) << (program_ ? program_->transcript() : std::string());
     return start();

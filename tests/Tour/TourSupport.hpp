@@ -112,6 +112,8 @@ protected:
     // Starts the program (ending a running one first) on the same data folder
     // (see Program for `permissionBitsBind`).
     Program& start(const std::vector<std::string>& extraArgs = {}, bool permissionBitsBind = false);
+    // The same on the real clock: each wait and held press lasts as long as it says.
+    Program& startOnRealClock(const std::vector<std::string>& extraArgs = {});
     Program& program() { return *program_; }
     // Ends the running program cleanly and starts it again on the same data.
     Program& restart();

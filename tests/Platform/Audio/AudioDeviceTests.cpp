@@ -10,22 +10,12 @@
 #include "Platform/Audio/AudioFile.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "tests/support/TempDir.hpp"
+#include "tests/support/Tones.hpp"
 
 namespace audio_device {
 
-audio::AudioClip tone(double hertz, double seconds, int rate) {
-    audio::AudioClip clip;
-    clip.sampleRate = rate;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(seconds * rate); ++i)
-        clip.samples.push_back(static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * hertz * double(i) / rate)));
-    return clip;
-}
-
-double loudness(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
-    double sum = 0;
-    for (std::size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
-    return to > from ? std::sqrt(sum / double(to - from)) : 0;
-}
+using drovo::test::loudness;
+using drovo::test::tone;
 
 class AudioDeviceTest : public drovo::test::DispatchTestMode {
 protected:
@@ -80,6 +70,49 @@ TEST_F(AudioDeviceTest, WhatIsPlayedPausedAndPlayedOnIsWrittenToTheOutputInStep)
     EXPECT_NEAR(written.value().duration(), 2, 0.01);
     // The pause left no gap and repeated nothing: the samples are the clip's own.
     EXPECT_EQ(written.value().samples, clip.samples);
+}
+
+} // namespace audio_device
+
+namespace audio_device {
+
+// An ad's sound beside the voice: muted it writes silence in step, at full
+// volume its tone, paused nothing, and it ends at its own length.
+TEST_F(AudioDeviceTest, ASoundBesideTheMainOneIsMixedInAtItsVolumeAndStopsAtItsEnd) {
+    const auto output = (dir.path() / "speaker.wav").string();
+    device.setOutputFile(output);
+    constexpr int rate = audio::AudioDevice::sampleRate;
+    const auto sound = device.startSound(tone(880, 1, rate), 0);
+    dispatch::TestMode::advance(0.5);
+    device.setSoundVolume(sound, 1);
+    dispatch::TestMode::advance(0.25);
+    device.pauseSound(sound);
+    EXPECT_FALSE(device.isSoundPlaying(sound));
+    dispatch::TestMode::advance(2); // paused: nothing more is played
+    device.resumeSound(sound);
+    EXPECT_TRUE(device.isSoundPlaying(sound));
+    dispatch::TestMode::advance(2); // past its end
+    EXPECT_FALSE(device.isSoundPlaying(sound));
+    EXPECT_NEAR(device.soundSeconds(sound), 1, 1e-6);
+    device.flushOutput();
+    auto written = audio::AudioFile::read(output, rate);
+    ASSERT_TRUE(written.isSuccess());
+    const auto& samples = written.value().samples;
+    ASSERT_NEAR(written.value().duration(), 1, 0.01);
+    EXPECT_LT(loudness(samples, 0, rate / 2), 1) << "muted: silence";
+    EXPECT_GT(loudness(samples, rate / 2, rate * 3 / 4), 5000) << "unmuted: the tone";
+    EXPECT_NEAR(drovo::test::toneFrequency(samples, rate, rate / 2, rate), 880, 5);
+
+    // Beside a voice message both are heard, summed.
+    device.play(tone(440, 0.5, rate));
+    const auto second = device.startSound(tone(440, 0.5, rate), 1);
+    dispatch::TestMode::advance(1);
+    device.stopSound(second);
+    device.pause();
+    written = audio::AudioFile::read(output, rate);
+    ASSERT_TRUE(written.isSuccess());
+    EXPECT_NEAR(written.value().duration(), 1.5, 0.01);
+    EXPECT_GT(loudness(written.value().samples, rate, rate * 3 / 2), 1.8 * loudness(samples, rate / 2, rate));
 }
 
 } // namespace audio_device

@@ -10,32 +10,13 @@
 
 #include "Platform/Audio/AudioFile.hpp"
 #include "tests/support/TempDir.hpp"
+#include "tests/support/Tones.hpp"
 
 namespace {
 
-audio::AudioClip tone(double hertz, double seconds, int rate) {
-    audio::AudioClip clip;
-    clip.sampleRate = rate;
-    const auto n = static_cast<std::size_t>(seconds * rate);
-    clip.samples.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        clip.samples[i] = static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * hertz * static_cast<double>(i) / rate));
-    return clip;
-}
+using drovo::test::tone;
 
-// The tone's frequency, from the upward zero crossings of its middle half.
-double frequency(const audio::AudioClip& clip) {
-    const std::size_t from = clip.samples.size() / 4, to = clip.samples.size() * 3 / 4;
-    std::size_t first = 0, last = 0, crossings = 0;
-    for (std::size_t i = from + 1; i < to; ++i)
-        if (clip.samples[i - 1] < 0 && clip.samples[i] >= 0) {
-            if (crossings == 0) first = i;
-            last = i;
-            ++crossings;
-        }
-    if (crossings < 2) return 0;
-    return (crossings - 1) * clip.sampleRate / static_cast<double>(last - first);
-}
+double frequency(const audio::AudioClip& clip) { return drovo::test::toneFrequency(clip); }
 
 TEST(AudioFile, ARecordingIsAACAtTwelveKilohertzMonoAndReadsBackAsTheSameTone) {
     drovo::test::TempDir dir;
