@@ -95,6 +95,8 @@ struct Transfer {
 
     std::size_t maxHeaderBytes = 0;
     std::string urlText;
+    // Found before the transfer reached the network thread.
+    std::optional<URLError::Code> prepareError;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -327,6 +329,8 @@ struct Engine::Impl {
 
     std::atomic<std::uint64_t> nextId{1};
     // Network thread only.
+    std::vector<std::unique_ptr<Transfer>> takenAdds;
+    std::vector<std::uint64_t> takenCancels;
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active;
     DeadlineHeap deadlines;
     SteadyClock::time_point passTime = SteadyClock::now();
@@ -471,7 +475,12 @@ int Engine::Impl::onTimer(CURLM*, long milliseconds, void* user) {
     return 0;
 }
 
-std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
+namespace {
+
+// What needs no curl handle is worked out on the thread that starts the
+// transfer, so the network thread, which every transfer shares, only sets the
+// handle's options.
+std::optional<URLError::Code> prepare(Transfer& t) {
     const URLRequest& request = t.order.request;
 
     // The URL must name a host and use a scheme this client speaks. The
@@ -480,21 +489,73 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     // "http:///x" as host "x".
     if (!request.url()) return URLError::badURL;
     {
-        auto scheme = request.url()->scheme();
+        const auto& components = request.url()->components();
+        auto scheme = components.scheme();
         if (!scheme || scheme->empty()) return URLError::badURL;
         auto s = lowerCase(*scheme);
         if (s != "http" && s != "https") return URLError::unsupportedURL;
-        auto host = request.url()->host();
+        auto host = components.host();
         if (!host || host->empty()) return URLError::badURL;
     }
     if (!isToken(request.httpMethod())) return URLError::badURL;
+    t.urlText = request.urlString();
 
+    // Body: any method may carry one, sent from memory or from a file.
+    if (t.order.fileBody) {
+        t.hasBody = true;
+        t.bodySize = t.order.fileBody->size;
+    } else if (request.httpBody()) {
+        t.hasBody = true;
+        t.bodySize = request.httpBody()->size();
+    }
+    const std::string& method = request.httpMethod();
+    // Methods that expect content announce an empty one rather than none.
+    if (!t.hasBody && (method == "POST" || method == "PUT" || method == "PATCH")) t.hasBody = true;
+
+    // Header fields: exactly the request's. The transport's own defaults
+    // ("Accept", "Expect", a form content type) are switched off unless the
+    // request sets them; the length is the transport's to set.
+    bool invalid = false;
+    std::string line;
+    request.allHTTPHeaderFields().forEach([&](const std::string& name, const std::string& value) {
+        if (invalid) return;
+        if (!isToken(name) || !isFieldValue(value)) {
+            invalid = true;
+            return;
+        }
+        if (lowerCase(name) == "content-length") return;
+        line.assign(name);
+        if (value.empty()) {
+            line += ';';
+        } else {
+            line += ": ";
+            line += value;
+        }
+        t.headerList = curl_slist_append(t.headerList, line.c_str());
+    });
+    if (invalid) return URLError::badURL;
+    const auto& fields = request.allHTTPHeaderFields();
+    if (!fields.contains("Accept")) t.headerList = curl_slist_append(t.headerList, "Accept:");
+    if (!fields.contains("Expect")) t.headerList = curl_slist_append(t.headerList, "Expect:");
+    if (t.hasBody && !fields.contains("Content-Type"))
+        t.headerList = curl_slist_append(t.headerList, "Content-Type:");
+
+    const double timeout =
+        request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval;
+    t.timeout = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(timeout));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
+    if (t.prepareError) return t.prepareError;
+    const URLRequest& request = t.order.request;
     t.easy = takeEasy();
     if (!t.easy) return URLError::unknown;
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    t.urlText = request.urlString();
     curl_easy_setopt(e, CURLOPT_URL, t.urlText.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -510,19 +571,11 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
 
-    // Body: any method may carry one, sent from memory or from a file.
     if (t.order.fileBody) {
         t.bodyFile = std::fopen(t.order.fileBody->path.c_str(), "rb");
         if (!t.bodyFile) return URLError::cannotOpenFile;
-        t.hasBody = true;
-        t.bodySize = t.order.fileBody->size;
-    } else if (request.httpBody()) {
-        t.hasBody = true;
-        t.bodySize = request.httpBody()->size();
     }
     const std::string& method = request.httpMethod();
-    // Methods that expect content announce an empty one rather than none.
-    if (!t.hasBody && (method == "POST" || method == "PUT" || method == "PATCH")) t.hasBody = true;
     if (t.hasBody && t.bodySize > 0 && t.order.uploadProgress) {
         // Progress polling costs a call per pass: only uploads report it.
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onProgress);
@@ -542,26 +595,6 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     } else if (method != "GET") {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
-
-    // Header fields: exactly the request's. The transport's own defaults
-    // ("Accept", "Expect", a form content type) are switched off unless the
-    // request sets them; the length is the transport's to set.
-    bool invalid = false;
-    request.allHTTPHeaderFields().forEach([&](const std::string& name, const std::string& value) {
-        if (!isToken(name) || !isFieldValue(value)) {
-            invalid = true;
-            return;
-        }
-        if (lowerCase(name) == "content-length") return;
-        std::string line = value.empty() ? name + ";" : name + ": " + value;
-        t.headerList = curl_slist_append(t.headerList, line.c_str());
-    });
-    if (invalid) return URLError::badURL;
-    const auto& fields = request.allHTTPHeaderFields();
-    if (!fields.contains("Accept")) t.headerList = curl_slist_append(t.headerList, "Accept:");
-    if (!fields.contains("Expect")) t.headerList = curl_slist_append(t.headerList, "Expect:");
-    if (t.hasBody && !fields.contains("Content-Type"))
-        t.headerList = curl_slist_append(t.headerList, "Content-Type:");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
 
     if (t.order.downloadTo) {
@@ -576,9 +609,6 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
         }
     }
 
-    const double timeout =
-        request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval;
-    t.timeout = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(timeout));
     t.maxHeaderBytes = options.maxHeaderBytes;
     t.passTime = &passTime;
     t.touch();
@@ -648,7 +678,8 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     char* effective = nullptr;
     curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
-    std::string url = effective ? effective : t->urlText;
+    // Most replies answer the URL asked for: its text is moved, not copied.
+    std::string url = !effective || t->urlText == effective ? std::move(t->urlText) : std::string(effective);
     if (status > 0 && !t->headerTooLarge)
         outcome.response = HTTPURLResponse(std::move(url), static_cast<int>(status), std::move(t->headers));
 
@@ -723,8 +754,10 @@ bool Engine::Impl::takePending() {
     std::uint64_t counter = 0;
     while (read(wakeFd, &counter, sizeof counter) > 0) {
     }
-    std::vector<std::unique_ptr<Transfer>> adds;
-    std::vector<std::uint64_t> cancels;
+    // The lists swap with the network thread's own, which keep their room, so
+    // a pass allocates nothing for them.
+    auto& adds = takenAdds;
+    auto& cancels = takenCancels;
     {
         std::lock_guard lock(mutex);
         wakePending = false;
@@ -733,10 +766,15 @@ bool Engine::Impl::takePending() {
         cancels.swap(pendingCancels);
     }
     for (auto& t : adds) {
-        if (std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) continue;
+        if (!cancels.empty() && std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) {
+            dispose(std::move(t));
+            continue;
+        }
         add(std::move(t));
     }
     for (auto id : cancels) dispose(detach(id));
+    adds.clear();
+    cancels.clear();
     return true;
 }
 
@@ -821,6 +859,7 @@ std::uint64_t Engine::start(TransferOrder order) {
     t->id = impl_->nextId.fetch_add(1);
     t->order = std::move(order);
     addSharedHeaderFields(t->order.request);
+    t->prepareError = prepare(*t);
     auto id = t->id;
     bool signal = false;
     {
