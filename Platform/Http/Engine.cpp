@@ -16,6 +16,7 @@
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Platform/Dispatch/OutsideWork.hpp"
@@ -324,8 +325,14 @@ struct Engine::Impl {
     std::vector<std::uint64_t> pendingCancels;          // guarded by mutex
     bool stopping = false;                              // guarded by mutex
     // The eventfd has been signalled and the network thread has not yet
-    // taken the pending work: further submissions need not signal it again.
+    // read it: further submissions need not signal it again.
     bool wakePending = false; // guarded by mutex
+    // The network thread found nothing pending and waits (or is about to) in
+    // epoll: only then does a submission need to wake it. While it is in a
+    // pass it takes the pending work before it waits again, so a busy thread
+    // costs the submitter no system call.
+    bool waiting = false; // guarded by mutex
+    bool needsSignal() { return waiting && !std::exchange(wakePending, true); }
 
     std::atomic<std::uint64_t> nextId{1};
     // Network thread only.
@@ -346,12 +353,21 @@ struct Engine::Impl {
         // The socket's identity, to tell a number curl reused from the socket
         // it last reported under that number.
         ino_t inode = 0;
+        // curl stopped watching a socket it keeps open (an idle connection
+        // back in its cache). The duplicate and its registration stay, so the
+        // next request on the connection costs no new descriptor and no
+        // epoll_ctl; events that come meanwhile are not curl's.
+        bool parked = false;
+        // False once a parked socket's registration was taken out of epoll
+        // (it became ready while idle, say closed by the server).
+        bool registered = true;
     };
     std::unordered_map<curl_socket_t, Watch> watched;
     std::optional<SteadyClock::time_point> curlDeadline;
 
     void run();
-    bool takePending();
+    // `woken`: the eventfd was read in this pass.
+    bool takePending(bool woken);
     void add(std::unique_ptr<Transfer> t);
     std::optional<URLError::Code> configure(Transfer& t);
     std::unique_ptr<Transfer> detach(std::uint64_t id);
@@ -368,6 +384,10 @@ struct Engine::Impl {
     void dispose(std::unique_ptr<Transfer> t);
     int watch(curl_socket_t socket, std::uint32_t events);
     void unwatch(curl_socket_t socket);
+    // curl no longer wants events of the socket.
+    void park(curl_socket_t socket);
+    // True for an event curl did not ask for (a parked socket's).
+    bool quietParked(curl_socket_t socket);
     static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void*);
     static curl_socket_t onOpenSocket(void* user, curlsocktype, curl_sockaddr* address);
     static int onCloseSocket(void* user, curl_socket_t socket);
@@ -390,12 +410,15 @@ int Engine::Impl::watch(curl_socket_t socket, std::uint32_t events) {
     if (known != watched.end()) {
         auto inode = inodeOf(socket);
         if (inode && *inode == known->second.inode) {
-            if (known->second.events == events) return 0;
+            Watch& w = known->second;
+            w.parked = false;
+            if (w.registered && w.events == events) return 0;
             epoll_event event{};
             event.events = events;
             event.data.fd = socket;
-            if (epoll_ctl(epollFd, EPOLL_CTL_MOD, known->second.own, &event) != 0) return -1;
-            known->second.events = events;
+            if (epoll_ctl(epollFd, w.registered ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, w.own, &event) != 0) return -1;
+            w.registered = true;
+            w.events = events;
             return 0;
         }
         // The number now names another socket: the one watched was closed
@@ -424,15 +447,41 @@ void Engine::Impl::unwatch(curl_socket_t socket) {
     if (known == watched.end()) return;
     // The registration belongs to the open file, which curl's descriptor may
     // still hold: remove it before closing the duplicate.
-    epoll_ctl(epollFd, EPOLL_CTL_DEL, known->second.own, nullptr);
+    if (known->second.registered) epoll_ctl(epollFd, EPOLL_CTL_DEL, known->second.own, nullptr);
     close(known->second.own);
     watched.erase(known);
+}
+
+void Engine::Impl::park(curl_socket_t socket) {
+    auto known = watched.find(socket);
+    if (known == watched.end()) return;
+    // A socket curl already closed (without its hook) is let go at once: its
+    // number may name another file by now, and the duplicate would keep the
+    // dead socket open.
+    auto inode = inodeOf(socket);
+    if (!inode || *inode != known->second.inode) {
+        unwatch(socket);
+        return;
+    }
+    known->second.parked = true;
+}
+
+bool Engine::Impl::quietParked(curl_socket_t socket) {
+    auto known = watched.find(socket);
+    if (known == watched.end() || !known->second.parked) return false;
+    // Level-triggered: left in, an idle socket that became readable would
+    // wake every pass.
+    if (known->second.registered) {
+        epoll_ctl(epollFd, EPOLL_CTL_DEL, known->second.own, nullptr);
+        known->second.registered = false;
+    }
+    return true;
 }
 
 int Engine::Impl::onSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
     auto* impl = static_cast<Impl*>(user);
     if (what == CURL_POLL_REMOVE) {
-        impl->unwatch(socket);
+        impl->park(socket);
         return 0;
     }
     const std::uint32_t events =
@@ -450,8 +499,10 @@ curl_socket_t Engine::Impl::onOpenSocket(void* user, curlsocktype, curl_sockaddr
     auto known = impl->watched.find(socket);
     if (known != impl->watched.end()) {
         const std::uint32_t events = known->second.events;
+        const bool parked = known->second.parked;
         impl->unwatch(socket);
-        if (impl->watch(socket, events) != 0) {
+        // curl stopped watching a parked number, so it reports the new socket itself.
+        if (!parked && impl->watch(socket, events) != 0) {
             close(socket);
             return CURL_SOCKET_BAD;
         }
@@ -750,17 +801,15 @@ int Engine::Impl::waitMilliseconds() const {
 }
 
 // Moves submitted work onto the network thread; false once stopping.
-bool Engine::Impl::takePending() {
-    std::uint64_t counter = 0;
-    while (read(wakeFd, &counter, sizeof counter) > 0) {
-    }
+bool Engine::Impl::takePending(bool woken) {
     // The lists swap with the network thread's own, which keep their room, so
     // a pass allocates nothing for them.
     auto& adds = takenAdds;
     auto& cancels = takenCancels;
     {
         std::lock_guard lock(mutex);
-        wakePending = false;
+        waiting = false;
+        if (woken) wakePending = false;
         if (stopping) return false;
         adds.swap(pendingAdds);
         cancels.swap(pendingCancels);
@@ -788,16 +837,23 @@ void Engine::Impl::run() {
     constexpr int maxEvents = 128;
     epoll_event events[maxEvents];
     for (;;) {
-        int ready = epoll_wait(epollFd, events, maxEvents, waitMilliseconds());
+        bool idle = false;
+        {
+            std::lock_guard lock(mutex);
+            idle = pendingAdds.empty() && pendingCancels.empty() && !stopping;
+            waiting = idle;
+        }
+        int ready = epoll_wait(epollFd, events, maxEvents, idle ? waitMilliseconds() : 0);
         passTime = SteadyClock::now();
-        bool more = true;
+        bool woken = false;
         int running = 0;
         for (int i = 0; i < ready; ++i) {
             const int fd = events[i].data.fd;
             if (fd == wakeFd) {
-                more = takePending() && more;
+                woken = true;
                 continue;
             }
+            if (quietParked(fd)) continue;
             const auto flags = events[i].events;
             int action = 0;
             if (flags & (EPOLLIN | EPOLLHUP)) action |= CURL_CSELECT_IN;
@@ -805,7 +861,12 @@ void Engine::Impl::run() {
             if (flags & EPOLLERR) action |= CURL_CSELECT_ERR;
             curl_multi_socket_action(multi, fd, action, &running);
         }
-        if (!more) break;
+        if (woken) {
+            // One read takes the whole count and leaves the eventfd unsignalled.
+            std::uint64_t counter = 0;
+            [[maybe_unused]] auto taken = read(wakeFd, &counter, sizeof counter);
+        }
+        if (!takePending(woken)) break;
         if (curlDeadline && *curlDeadline <= SteadyClock::now()) {
             curlDeadline.reset();
             curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
@@ -865,8 +926,7 @@ std::uint64_t Engine::start(TransferOrder order) {
     {
         std::lock_guard lock(impl_->mutex);
         impl_->pendingAdds.push_back(std::move(t));
-        signal = !impl_->wakePending;
-        impl_->wakePending = true;
+        signal = impl_->needsSignal();
     }
     if (signal) impl_->signal();
     return id;
@@ -877,8 +937,7 @@ void Engine::cancel(std::uint64_t id) {
     {
         std::lock_guard lock(impl_->mutex);
         impl_->pendingCancels.push_back(id);
-        signal = !impl_->wakePending;
-        impl_->wakePending = true;
+        signal = impl_->needsSignal();
     }
     if (signal) impl_->signal();
 }
