@@ -205,11 +205,15 @@ bool startupBenchSync() {
 }
 
 // One full synchronisation of the sample season (the back-end's own players,
-// statistics and clubs) into a store holding only the login; with
-// `again`, into a store that the same synchronisation filled already, its
-// stamps forgotten so every data set is downloaded and stored again.
+// statistics and clubs) into a store holding only the login. With `again:1`,
+// a synchronisation with nothing new: into a store that the same
+// synchronisation filled already, its stamps kept, so the stamps answer what
+// is still current. With `again:2`, into that filled store with its stamps
+// forgotten, so every data set is downloaded again (and only what differs is
+// written).
 void BM_FullSync(benchmark::State& state) {
     const bool again = state.range(0) != 0;
+    const bool forgetStamps = state.range(0) == 2;
     dispatch::TestMode::enable();
     drovo::sample::SampleBackend backend;
     fnd::Bundle::setMain(fnd::Bundle::fromJSON(backend.configurationJson()).value());
@@ -222,7 +226,7 @@ void BM_FullSync(benchmark::State& state) {
         storeStartupBenchLogin(backend);
         if (again) {
             if (!startupBenchSync()) state.SkipWithError("the first synchronisation failed");
-            drovo::RealmManager::shared().deleteAll<drovo::RLM_Update>();
+            if (forgetStamps) drovo::RealmManager::shared().deleteAll<drovo::RLM_Update>();
         }
         state.ResumeTiming();
         const auto before = odb::WriteCounting::process();
@@ -238,6 +242,6 @@ void BM_FullSync(benchmark::State& state) {
     backend.stop();
     dispatch::TestMode::disable();
 }
-BENCHMARK(BM_FullSync)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_FullSync)->ArgName("again")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace

@@ -89,7 +89,7 @@ struct DataRequest::State {
 };
 
 namespace data_request_detail {
-void deliverIfReady(DataRequest::State& s, std::unique_lock<std::mutex>& lock);
+void deliverIfReady(const std::shared_ptr<DataRequest>& self, DataRequest::State& s, std::unique_lock<std::mutex>& lock);
 } // namespace data_request_detail
 
 DataRequest::DataRequest(URLRequest request) : state_(std::make_unique<State>()) {
@@ -123,7 +123,7 @@ std::shared_ptr<DataRequest> DataRequest::response(dispatch::QueuePtr queue, Res
     if (!state_->handler && !state_->delivered) {
         state_->handler = std::move(handler);
         state_->queue = queue ? std::move(queue) : dispatch::Queue::main();
-        deliverIfReady(*state_, lock);
+        deliverIfReady(shared_from_this(), *state_, lock);
     }
     return shared_from_this();
 }
@@ -135,13 +135,12 @@ void DataRequest::cancel() {
     state_->cancelled = true;
     state_->finished = true;
     DataResponse cancelled;
-    cancelled.request = state_->request;
     cancelled.error = URLError::make(URLError::cancelled);
     state_->outcome = std::move(cancelled);
     auto engine = state_->engine.lock();
     auto id = state_->transferId;
     bool attached = state_->attached;
-    deliverIfReady(*state_, lock);
+    deliverIfReady(shared_from_this(), *state_, lock);
     if (lock.owns_lock()) lock.unlock();
     if (engine && attached) engine->cancel(id);
 }
@@ -178,14 +177,15 @@ void DataRequest::complete(detail::TransferOutcome outcome) {
     std::unique_lock lock(state_->mutex);
     if (state_->finished) return; // cancelled first: nothing arrives late
     state_->finished = true;
+    // The request record is copied in on the callback's queue, not here on
+    // the network thread.
     DataResponse reply;
-    reply.request = state_->request;
     reply.response = std::move(outcome.response);
     reply.data = std::move(outcome.data);
     reply.fileURL = std::move(outcome.file);
     reply.error = std::move(outcome.error);
     state_->outcome = std::move(reply);
-    deliverIfReady(*state_, lock);
+    deliverIfReady(shared_from_this(), *state_, lock);
 }
 
 void DataRequest::reportProgress(std::uint64_t sent, std::uint64_t total) {
@@ -213,18 +213,29 @@ void DataRequest::postProgress(double fraction) {
 }
 
 namespace data_request_detail {
-void deliverIfReady(DataRequest::State& s, std::unique_lock<std::mutex>& lock) {
+// The reply is put together (the request record copied in, the validation
+// run) on the callback's queue: when the reply arrives this runs on the
+// network thread, which every other transfer waits for.
+void deliverIfReady(const std::shared_ptr<DataRequest>& self, DataRequest::State& s, std::unique_lock<std::mutex>& lock) {
     if (!s.outcome || !s.handler || s.delivered) return;
     s.delivered = true;
     DataResponse reply = std::move(*s.outcome);
     s.outcome.reset();
-    if (s.validates && !reply.error && reply.response)
-        reply.error = validation(s.request, *reply.response, reply.data);
+    const bool validates = s.validates;
     auto handler = std::move(s.handler);
     s.handler = nullptr;
     auto queue = s.queue;
     lock.unlock();
-    queue->async([handler = std::move(handler), reply = std::move(reply)] { handler(reply); });
+    // The request (which owns the state) lives until the callback has run.
+    queue->async([self, state = &s, validates, handler = std::move(handler), reply = std::move(reply)]() mutable {
+        {
+            std::lock_guard inner(state->mutex);
+            reply.request = state->request;
+        }
+        if (validates && !reply.error && reply.response)
+            reply.error = validation(reply.request, *reply.response, reply.data);
+        handler(reply);
+    });
 }
 } // namespace data_request_detail
 

@@ -16,6 +16,7 @@
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Platform/Dispatch/OutsideWork.hpp"
@@ -95,6 +96,8 @@ struct Transfer {
 
     std::size_t maxHeaderBytes = 0;
     std::string urlText;
+    // Found before the transfer reached the network thread.
+    std::optional<URLError::Code> prepareError;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -322,11 +325,19 @@ struct Engine::Impl {
     std::vector<std::uint64_t> pendingCancels;          // guarded by mutex
     bool stopping = false;                              // guarded by mutex
     // The eventfd has been signalled and the network thread has not yet
-    // taken the pending work: further submissions need not signal it again.
+    // read it: further submissions need not signal it again.
     bool wakePending = false; // guarded by mutex
+    // The network thread found nothing pending and waits (or is about to) in
+    // epoll: only then does a submission need to wake it. While it is in a
+    // pass it takes the pending work before it waits again, so a busy thread
+    // costs the submitter no system call.
+    bool waiting = false; // guarded by mutex
+    bool needsSignal() { return waiting && !std::exchange(wakePending, true); }
 
     std::atomic<std::uint64_t> nextId{1};
     // Network thread only.
+    std::vector<std::unique_ptr<Transfer>> takenAdds;
+    std::vector<std::uint64_t> takenCancels;
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active;
     DeadlineHeap deadlines;
     SteadyClock::time_point passTime = SteadyClock::now();
@@ -342,12 +353,21 @@ struct Engine::Impl {
         // The socket's identity, to tell a number curl reused from the socket
         // it last reported under that number.
         ino_t inode = 0;
+        // curl stopped watching a socket it keeps open (an idle connection
+        // back in its cache). The duplicate and its registration stay, so the
+        // next request on the connection costs no new descriptor and no
+        // epoll_ctl; events that come meanwhile are not curl's.
+        bool parked = false;
+        // False once a parked socket's registration was taken out of epoll
+        // (it became ready while idle, say closed by the server).
+        bool registered = true;
     };
     std::unordered_map<curl_socket_t, Watch> watched;
     std::optional<SteadyClock::time_point> curlDeadline;
 
     void run();
-    bool takePending();
+    // `woken`: the eventfd was read in this pass.
+    bool takePending(bool woken);
     void add(std::unique_ptr<Transfer> t);
     std::optional<URLError::Code> configure(Transfer& t);
     std::unique_ptr<Transfer> detach(std::uint64_t id);
@@ -364,6 +384,10 @@ struct Engine::Impl {
     void dispose(std::unique_ptr<Transfer> t);
     int watch(curl_socket_t socket, std::uint32_t events);
     void unwatch(curl_socket_t socket);
+    // curl no longer wants events of the socket.
+    void park(curl_socket_t socket);
+    // True for an event curl did not ask for (a parked socket's).
+    bool quietParked(curl_socket_t socket);
     static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void*);
     static curl_socket_t onOpenSocket(void* user, curlsocktype, curl_sockaddr* address);
     static int onCloseSocket(void* user, curl_socket_t socket);
@@ -386,12 +410,15 @@ int Engine::Impl::watch(curl_socket_t socket, std::uint32_t events) {
     if (known != watched.end()) {
         auto inode = inodeOf(socket);
         if (inode && *inode == known->second.inode) {
-            if (known->second.events == events) return 0;
+            Watch& w = known->second;
+            w.parked = false;
+            if (w.registered && w.events == events) return 0;
             epoll_event event{};
             event.events = events;
             event.data.fd = socket;
-            if (epoll_ctl(epollFd, EPOLL_CTL_MOD, known->second.own, &event) != 0) return -1;
-            known->second.events = events;
+            if (epoll_ctl(epollFd, w.registered ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, w.own, &event) != 0) return -1;
+            w.registered = true;
+            w.events = events;
             return 0;
         }
         // The number now names another socket: the one watched was closed
@@ -420,15 +447,41 @@ void Engine::Impl::unwatch(curl_socket_t socket) {
     if (known == watched.end()) return;
     // The registration belongs to the open file, which curl's descriptor may
     // still hold: remove it before closing the duplicate.
-    epoll_ctl(epollFd, EPOLL_CTL_DEL, known->second.own, nullptr);
+    if (known->second.registered) epoll_ctl(epollFd, EPOLL_CTL_DEL, known->second.own, nullptr);
     close(known->second.own);
     watched.erase(known);
+}
+
+void Engine::Impl::park(curl_socket_t socket) {
+    auto known = watched.find(socket);
+    if (known == watched.end()) return;
+    // A socket curl already closed (without its hook) is let go at once: its
+    // number may name another file by now, and the duplicate would keep the
+    // dead socket open.
+    auto inode = inodeOf(socket);
+    if (!inode || *inode != known->second.inode) {
+        unwatch(socket);
+        return;
+    }
+    known->second.parked = true;
+}
+
+bool Engine::Impl::quietParked(curl_socket_t socket) {
+    auto known = watched.find(socket);
+    if (known == watched.end() || !known->second.parked) return false;
+    // Level-triggered: left in, an idle socket that became readable would
+    // wake every pass.
+    if (known->second.registered) {
+        epoll_ctl(epollFd, EPOLL_CTL_DEL, known->second.own, nullptr);
+        known->second.registered = false;
+    }
+    return true;
 }
 
 int Engine::Impl::onSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
     auto* impl = static_cast<Impl*>(user);
     if (what == CURL_POLL_REMOVE) {
-        impl->unwatch(socket);
+        impl->park(socket);
         return 0;
     }
     const std::uint32_t events =
@@ -446,8 +499,10 @@ curl_socket_t Engine::Impl::onOpenSocket(void* user, curlsocktype, curl_sockaddr
     auto known = impl->watched.find(socket);
     if (known != impl->watched.end()) {
         const std::uint32_t events = known->second.events;
+        const bool parked = known->second.parked;
         impl->unwatch(socket);
-        if (impl->watch(socket, events) != 0) {
+        // curl stopped watching a parked number, so it reports the new socket itself.
+        if (!parked && impl->watch(socket, events) != 0) {
             close(socket);
             return CURL_SOCKET_BAD;
         }
@@ -471,7 +526,12 @@ int Engine::Impl::onTimer(CURLM*, long milliseconds, void* user) {
     return 0;
 }
 
-std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
+namespace {
+
+// What needs no curl handle is worked out on the thread that starts the
+// transfer, so the network thread, which every transfer shares, only sets the
+// handle's options.
+std::optional<URLError::Code> prepare(Transfer& t) {
     const URLRequest& request = t.order.request;
 
     // The URL must name a host and use a scheme this client speaks. The
@@ -480,21 +540,73 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     // "http:///x" as host "x".
     if (!request.url()) return URLError::badURL;
     {
-        auto scheme = request.url()->scheme();
+        const auto& components = request.url()->components();
+        auto scheme = components.scheme();
         if (!scheme || scheme->empty()) return URLError::badURL;
         auto s = lowerCase(*scheme);
         if (s != "http" && s != "https") return URLError::unsupportedURL;
-        auto host = request.url()->host();
+        auto host = components.host();
         if (!host || host->empty()) return URLError::badURL;
     }
     if (!isToken(request.httpMethod())) return URLError::badURL;
+    t.urlText = request.urlString();
 
+    // Body: any method may carry one, sent from memory or from a file.
+    if (t.order.fileBody) {
+        t.hasBody = true;
+        t.bodySize = t.order.fileBody->size;
+    } else if (request.httpBody()) {
+        t.hasBody = true;
+        t.bodySize = request.httpBody()->size();
+    }
+    const std::string& method = request.httpMethod();
+    // Methods that expect content announce an empty one rather than none.
+    if (!t.hasBody && (method == "POST" || method == "PUT" || method == "PATCH")) t.hasBody = true;
+
+    // Header fields: exactly the request's. The transport's own defaults
+    // ("Accept", "Expect", a form content type) are switched off unless the
+    // request sets them; the length is the transport's to set.
+    bool invalid = false;
+    std::string line;
+    request.allHTTPHeaderFields().forEach([&](const std::string& name, const std::string& value) {
+        if (invalid) return;
+        if (!isToken(name) || !isFieldValue(value)) {
+            invalid = true;
+            return;
+        }
+        if (lowerCase(name) == "content-length") return;
+        line.assign(name);
+        if (value.empty()) {
+            line += ';';
+        } else {
+            line += ": ";
+            line += value;
+        }
+        t.headerList = curl_slist_append(t.headerList, line.c_str());
+    });
+    if (invalid) return URLError::badURL;
+    const auto& fields = request.allHTTPHeaderFields();
+    if (!fields.contains("Accept")) t.headerList = curl_slist_append(t.headerList, "Accept:");
+    if (!fields.contains("Expect")) t.headerList = curl_slist_append(t.headerList, "Expect:");
+    if (t.hasBody && !fields.contains("Content-Type"))
+        t.headerList = curl_slist_append(t.headerList, "Content-Type:");
+
+    const double timeout =
+        request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval;
+    t.timeout = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(timeout));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
+    if (t.prepareError) return t.prepareError;
+    const URLRequest& request = t.order.request;
     t.easy = takeEasy();
     if (!t.easy) return URLError::unknown;
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    t.urlText = request.urlString();
     curl_easy_setopt(e, CURLOPT_URL, t.urlText.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -510,19 +622,11 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
 
-    // Body: any method may carry one, sent from memory or from a file.
     if (t.order.fileBody) {
         t.bodyFile = std::fopen(t.order.fileBody->path.c_str(), "rb");
         if (!t.bodyFile) return URLError::cannotOpenFile;
-        t.hasBody = true;
-        t.bodySize = t.order.fileBody->size;
-    } else if (request.httpBody()) {
-        t.hasBody = true;
-        t.bodySize = request.httpBody()->size();
     }
     const std::string& method = request.httpMethod();
-    // Methods that expect content announce an empty one rather than none.
-    if (!t.hasBody && (method == "POST" || method == "PUT" || method == "PATCH")) t.hasBody = true;
     if (t.hasBody && t.bodySize > 0 && t.order.uploadProgress) {
         // Progress polling costs a call per pass: only uploads report it.
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onProgress);
@@ -542,26 +646,6 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     } else if (method != "GET") {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
-
-    // Header fields: exactly the request's. The transport's own defaults
-    // ("Accept", "Expect", a form content type) are switched off unless the
-    // request sets them; the length is the transport's to set.
-    bool invalid = false;
-    request.allHTTPHeaderFields().forEach([&](const std::string& name, const std::string& value) {
-        if (!isToken(name) || !isFieldValue(value)) {
-            invalid = true;
-            return;
-        }
-        if (lowerCase(name) == "content-length") return;
-        std::string line = value.empty() ? name + ";" : name + ": " + value;
-        t.headerList = curl_slist_append(t.headerList, line.c_str());
-    });
-    if (invalid) return URLError::badURL;
-    const auto& fields = request.allHTTPHeaderFields();
-    if (!fields.contains("Accept")) t.headerList = curl_slist_append(t.headerList, "Accept:");
-    if (!fields.contains("Expect")) t.headerList = curl_slist_append(t.headerList, "Expect:");
-    if (t.hasBody && !fields.contains("Content-Type"))
-        t.headerList = curl_slist_append(t.headerList, "Content-Type:");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
 
     if (t.order.downloadTo) {
@@ -576,9 +660,6 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
         }
     }
 
-    const double timeout =
-        request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval;
-    t.timeout = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(timeout));
     t.maxHeaderBytes = options.maxHeaderBytes;
     t.passTime = &passTime;
     t.touch();
@@ -648,7 +729,8 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     char* effective = nullptr;
     curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
-    std::string url = effective ? effective : t->urlText;
+    // Most replies answer the URL asked for: its text is moved, not copied.
+    std::string url = !effective || t->urlText == effective ? std::move(t->urlText) : std::string(effective);
     if (status > 0 && !t->headerTooLarge)
         outcome.response = HTTPURLResponse(std::move(url), static_cast<int>(status), std::move(t->headers));
 
@@ -719,24 +801,29 @@ int Engine::Impl::waitMilliseconds() const {
 }
 
 // Moves submitted work onto the network thread; false once stopping.
-bool Engine::Impl::takePending() {
-    std::uint64_t counter = 0;
-    while (read(wakeFd, &counter, sizeof counter) > 0) {
-    }
-    std::vector<std::unique_ptr<Transfer>> adds;
-    std::vector<std::uint64_t> cancels;
+bool Engine::Impl::takePending(bool woken) {
+    // The lists swap with the network thread's own, which keep their room, so
+    // a pass allocates nothing for them.
+    auto& adds = takenAdds;
+    auto& cancels = takenCancels;
     {
         std::lock_guard lock(mutex);
-        wakePending = false;
+        waiting = false;
+        if (woken) wakePending = false;
         if (stopping) return false;
         adds.swap(pendingAdds);
         cancels.swap(pendingCancels);
     }
     for (auto& t : adds) {
-        if (std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) continue;
+        if (!cancels.empty() && std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) {
+            dispose(std::move(t));
+            continue;
+        }
         add(std::move(t));
     }
     for (auto id : cancels) dispose(detach(id));
+    adds.clear();
+    cancels.clear();
     return true;
 }
 
@@ -750,16 +837,23 @@ void Engine::Impl::run() {
     constexpr int maxEvents = 128;
     epoll_event events[maxEvents];
     for (;;) {
-        int ready = epoll_wait(epollFd, events, maxEvents, waitMilliseconds());
+        bool idle = false;
+        {
+            std::lock_guard lock(mutex);
+            idle = pendingAdds.empty() && pendingCancels.empty() && !stopping;
+            waiting = idle;
+        }
+        int ready = epoll_wait(epollFd, events, maxEvents, idle ? waitMilliseconds() : 0);
         passTime = SteadyClock::now();
-        bool more = true;
+        bool woken = false;
         int running = 0;
         for (int i = 0; i < ready; ++i) {
             const int fd = events[i].data.fd;
             if (fd == wakeFd) {
-                more = takePending() && more;
+                woken = true;
                 continue;
             }
+            if (quietParked(fd)) continue;
             const auto flags = events[i].events;
             int action = 0;
             if (flags & (EPOLLIN | EPOLLHUP)) action |= CURL_CSELECT_IN;
@@ -767,7 +861,12 @@ void Engine::Impl::run() {
             if (flags & EPOLLERR) action |= CURL_CSELECT_ERR;
             curl_multi_socket_action(multi, fd, action, &running);
         }
-        if (!more) break;
+        if (woken) {
+            // One read takes the whole count and leaves the eventfd unsignalled.
+            std::uint64_t counter = 0;
+            [[maybe_unused]] auto taken = read(wakeFd, &counter, sizeof counter);
+        }
+        if (!takePending(woken)) break;
         if (curlDeadline && *curlDeadline <= SteadyClock::now()) {
             curlDeadline.reset();
             curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
@@ -821,13 +920,13 @@ std::uint64_t Engine::start(TransferOrder order) {
     t->id = impl_->nextId.fetch_add(1);
     t->order = std::move(order);
     addSharedHeaderFields(t->order.request);
+    t->prepareError = prepare(*t);
     auto id = t->id;
     bool signal = false;
     {
         std::lock_guard lock(impl_->mutex);
         impl_->pendingAdds.push_back(std::move(t));
-        signal = !impl_->wakePending;
-        impl_->wakePending = true;
+        signal = impl_->needsSignal();
     }
     if (signal) impl_->signal();
     return id;
@@ -838,8 +937,7 @@ void Engine::cancel(std::uint64_t id) {
     {
         std::lock_guard lock(impl_->mutex);
         impl_->pendingCancels.push_back(id);
-        signal = !impl_->wakePending;
-        impl_->wakePending = true;
+        signal = impl_->needsSignal();
     }
     if (signal) impl_->signal();
 }

@@ -457,3 +457,73 @@ TEST(MultipartFormData, NamesCannotBreakOutOfTheirHeaderField) {
     EXPECT_EQ(text, "--B\r\nContent-Disposition: form-data; name=\"a%22%0D%0AX: y\"; filename=\"f%22.png\"\r\n"
                     "Content-Type: image/pngX: z\r\n\r\nv\r\n--B--\r\n");
 }
+
+// A connection the server closes while it sits idle between requests: the
+// next request (here on the same client, one after the other) goes out on a
+// new connection and gets its own reply, whether the server ends with a FIN
+// or resets the connection.
+TEST(HttpClient, IdleConnectionsTheServerClosesAreReplacedForTheNextRequest) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "closed");
+        std::atomic<int> served{0};
+        RawHttpServer server([&](const RecordedRequest& request, int socket) {
+            const std::string body = "reply to " + request.path;
+            // Offered for reuse, then dropped once the reply is out.
+            RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                                               "\r\nConnection: keep-alive\r\n\r\n" + body);
+            if (reset) {
+                linger hard{1, 0};
+                setsockopt(socket, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+            }
+            ++served;
+        });
+        Client client;
+        for (int i = 0; i < 6; ++i) {
+            const std::string path = "/idle/" + std::to_string(i);
+            auto reply = send(client, requestFor(server.url(path)));
+            ASSERT_FALSE(reply.error) << path << ": " << errorCode(reply);
+            ASSERT_TRUE(reply.data);
+            EXPECT_EQ(http::toString(*reply.data), "reply to " + path);
+            // Let the close reach the idle connection before the next request.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(served.load(), 6);
+    }
+}
+
+// Requests started from several queues at once, each from the reply of the
+// one before, while the network thread moves between its passes and its
+// waits: every chain reaches its end (a start that found the thread about to
+// wait and did not wake it would leave its chain hanging).
+TEST(HttpClient, RequestsStartedFromRepliesOnManyQueuesAllArrive) {
+    LoopbackServer server;
+    server.route("/c", Route{200, {}, "c"});
+    Client client;
+    constexpr int chains = 6, perChain = 150;
+    std::atomic<int> done{0}, failed{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::vector<dispatch::QueuePtr> queues;
+    std::vector<std::function<void(int)>> steps(chains);
+    for (int c = 0; c < chains; ++c) {
+        queues.push_back(dispatch::Queue::makeSerial("test.chain." + std::to_string(c)));
+        steps[c] = [&, c](int left) {
+            client.request(requestFor(server.url("/c")))->validate()->response(queues[c], [&, c, left](const DataResponse& r) {
+                if (r.error || !r.data || http::toString(*r.data) != "c") ++failed;
+                if (left > 1) {
+                    steps[c](left - 1);
+                    return;
+                }
+                std::lock_guard lock(mutex);
+                ++done;
+                finished.notify_all();
+            });
+        };
+    }
+    for (int c = 0; c < chains; ++c) queues[c]->async([&, c] { steps[c](perChain); });
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(finished.wait_for(lock, std::chrono::seconds(60), [&] { return done.load() == chains; }))
+        << done.load() << " of " << chains << " chains ended";
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(server.requestCount(), static_cast<std::size_t>(chains * perChain));
+}
