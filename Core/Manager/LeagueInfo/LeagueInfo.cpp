@@ -506,10 +506,13 @@ void LeagueInfo::leagueDataAnswered(std::shared_ptr<RLM_Drovo> league, bool fail
         std::lock_guard lock(mutex_);
         if (session != session_) return;
         leagueDataRetryInFlight_ = false;
+        const bool recovered = leagueDataFailed_ && !failed;
         leagueDataFailed_ = failed;
         if (!failed) {
             leagueDataRetries_ = 0;
             leagueDataLeague_.reset();
+            // What the screens showed for "not loaded" was read before the flag fell: they read again.
+            if (recovered) emitCompetitionLater();
             return;
         }
         if (league) leagueDataLeague_ = league;
