@@ -124,20 +124,14 @@ void settleVirtual(double quietSeconds) { dispatch::runUntilQuiet(quietSeconds);
 constexpr double commandQuiet = 0.1;
 constexpr double stepQuiet = 0.02;
 
-// The clock moves in steps so replies under way come in between them (a
-// timer falls due at its own time within a step either way). A wait of many
-// minutes (until a kick-off, say) takes longer steps: each step settles for
-// real, and a quarter-second step made a half-hour wait cost minutes.
+// The clock jumps over stretches where nothing is due and keeps pace with
+// real time while replies are under way (passVirtualTime), so a wait of hours
+// costs the work it holds and a slow reply costs its own time, not more. A
+// wait of many minutes (until a kick-off, say) lets busy timers run a second
+// at a time instead of a quarter.
 void waitVirtual(double seconds) {
-    const double step = seconds > 300 ? 1.0 : 0.25;
-    settleVirtual(commandQuiet);
-    double left = seconds;
-    while (left > 1e-9) {
-        const double move = left < step ? left : step;
-        dispatch::TestMode::advance(move);
-        settleVirtual(stepQuiet);
-        left -= move;
-    }
+    dispatch::runUntilQuiet(stepQuiet, commandQuiet);
+    dispatch::passVirtualTime(seconds, seconds > 300 ? 1.0 : 0.25);
     settleVirtual(commandQuiet);
 }
 

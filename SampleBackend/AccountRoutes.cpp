@@ -124,7 +124,7 @@ json userProfileJson(const Call& call) {
                            {"logo", "league-" + key + ".png"},
                            {"token", league.token},
                            {"id_squadra", league.userTeamId},
-                           {"jwt", league.jwt},
+                           {"jwt", accounts::marketToken(call.backend.state(), sessionOf(call).userToken, league.id)},
                            {"tipo_lega", 0}});
         ++position;
     }

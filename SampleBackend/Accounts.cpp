@@ -190,4 +190,41 @@ int accountOfChatToken(const State& state, const std::string& token) {
     return accounts_detail::sessionAccount(state, "chat", token);
 }
 
+std::string marketToken(State& state, const std::string& userToken, int leagueId) {
+    if (userToken.empty() || accounts_detail::sessionAccount(state, "user", userToken) == 0) return "";
+    const auto league = std::to_string(leagueId);
+    // The same token for the session's every reply: derived from its secret.
+    const auto token = "m" + league + "." + accounts_detail::digest("market:" + league + ":" + userToken);
+    const auto wanted = accounts_detail::digest(userToken);
+    const auto held = accounts_detail::digest(token);
+    // Kept once: the profile, asked again and again, hands the same token without a write.
+    const auto sessions = state.get(json::json_pointer("/sessions"), json::array());
+    for (const auto& s : sessions)
+        if (s.is_object() && sameText(s.value("user", ""), wanted) && s.contains("markets") && s["markets"].is_object() &&
+            s["markets"].value(league, std::string()) == held)
+            return token;
+    state.changeAside([&](json& doc) {
+        for (auto& s : doc["sessions"])
+            if (s.is_object() && sameText(s.value("user", ""), wanted)) s["markets"][league] = held;
+    });
+    return token;
+}
+
+MarketHolder holderOfMarketToken(const State& state, const std::string& token) {
+    const auto dot = token.find('.');
+    if (token.size() < 3 || token[0] != 'm' || dot == std::string::npos) return {};
+    const auto league = token.substr(1, dot - 1);
+    if (league.empty() || league.size() > 9 || !std::all_of(league.begin(), league.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    const auto wanted = accounts_detail::digest(token);
+    const auto sessions = state.get(json::json_pointer("/sessions"), json::array());
+    if (!sessions.is_array()) return {};
+    for (const auto& s : sessions) {
+        if (!s.is_object() || !s.contains("markets") || !s["markets"].is_object()) continue;
+        const auto held = s["markets"].value(league, std::string());
+        if (!held.empty() && sameText(held, wanted)) return {s.value("account", 0), std::stoi(league)};
+    }
+    return {};
+}
+
 } // namespace drovo::sample::accounts

@@ -53,6 +53,16 @@ std::string chatTokenOf(const std::string& userToken);
 // The account key of a live session's user token, or of its chat token; 0 for none.
 int accountOfUserToken(const State& state, const std::string& token);
 int accountOfChatToken(const State& state, const std::string& token);
+// The markets host's bearer token of a session in a league: known only to
+// whoever holds the session, kept (as its digest) with the session, so it ends
+// with it. Empty without a live session.
+std::string marketToken(State& state, const std::string& userToken, int leagueId);
+// The account and league of a live session's markets token; 0 for none.
+struct MarketHolder {
+    int account = 0;
+    int league = 0;
+};
+MarketHolder holderOfMarketToken(const State& state, const std::string& token);
 
 // The SHA-256 digest of the text as lower-case hex.
 std::string digestHex(const std::string& text);

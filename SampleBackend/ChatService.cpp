@@ -366,18 +366,31 @@ std::optional<std::string> answererIn(const Context& c, const json& chat, const 
 
 // -- Reading what a request carries --
 
+// What a person reads for a field of a request: its name in words, never the key.
+std::string fieldWords(const std::string& key) {
+    static const std::map<std::string, std::string> words{
+        {"access_token", "del token di accesso"}, {"channel", "del canale"}, {"custom_type", "del tipo"},
+        {"data", "dei dati"}, {"description", "della descrizione"}, {"file_name", "del nome del file"},
+        {"message", "del messaggio"}, {"mime_type", "del tipo di file"}, {"name", "del nome"},
+        {"nickname", "del soprannome"}, {"option", "dell'opzione"}, {"request_id", "della richiesta"},
+        {"token", "del token"}, {"user_id", "dell'utente"}, {"id", "dell'identificativo"},
+        {"limit", "del limite"}, {"before", "del riferimento"}, {"file", "del file"}};
+    auto found = words.find(key);
+    return found == words.end() ? std::string("della richiesta") : found->second;
+}
+
 // A text of the body: absent (none) or a text within `max` bytes.
 std::optional<std::string> optionalText(const json& body, const std::string& key, std::size_t max) {
     if (!body.contains(key) || body.at(key).is_null()) return std::nullopt;
-    if (!body.at(key).is_string()) refuse(400, "\"" + key + "\" non è un testo");
+    if (!body.at(key).is_string()) refuse(400, "Il valore " + fieldWords(key) + " non è un testo.");
     auto text = body.at(key).get<std::string>();
-    if (text.size() > max) refuse(400, "\"" + key + "\" è troppo lungo");
+    if (text.size() > max) refuse(400, "Il testo " + fieldWords(key) + " è troppo lungo.");
     return text;
 }
 
 std::string requiredText(const json& body, const std::string& key, std::size_t max) {
     auto text = optionalText(body, key, max);
-    if (!text || text->empty()) refuse(400, "Dato mancante: " + key);
+    if (!text || text->empty()) refuse(400, "Manca il valore " + fieldWords(key) + ".");
     return *text;
 }
 
@@ -484,10 +497,10 @@ std::optional<std::int64_t> numberOf(const Context& c, const std::string& key) {
     try {
         std::size_t used = 0;
         auto value = std::stoll(it->second, &used);
-        if (used != it->second.size()) refuse(400, "\"" + key + "\" non è un numero");
+        if (used != it->second.size()) refuse(400, "Il valore " + fieldWords(key) + " non è un numero.");
         return value;
     } catch (const std::logic_error&) {
-        refuse(400, "\"" + key + "\" non è un numero");
+        refuse(400, "Il valore " + fieldWords(key) + " non è un numero.");
     }
 }
 
@@ -547,7 +560,7 @@ json oneChannel(Context& c) {
 }
 
 json createChannel(Context& c) {
-    if (!c.body.contains("user_ids") || !c.body.at("user_ids").is_array()) refuse(400, "Dato mancante: user_ids");
+    if (!c.body.contains("user_ids") || !c.body.at("user_ids").is_array()) refuse(400, "Mancano i membri del canale.");
     std::vector<std::string> ids;
     for (const auto& id : c.body.at("user_ids")) {
         if (!id.is_string()) refuse(400, "Utente non valido");
@@ -561,7 +574,7 @@ json createChannel(Context& c) {
     if (customType == directChannelType && ids.size() != 2) refuse(400, "Un canale diretto ha due membri");
     const auto name = optionalText(c.body, "name", maxName).value_or("");
     const auto data = optionalText(c.body, "data", maxData);
-    if (c.body.contains("is_distinct") && !c.body.at("is_distinct").is_boolean()) refuse(400, "\"is_distinct\" non valido");
+    if (c.body.contains("is_distinct") && !c.body.at("is_distinct").is_boolean()) refuse(400, "Il tipo del canale non è valido.");
     const bool distinct = c.body.value("is_distinct", false);
     const std::set<std::string> wanted(ids.begin(), ids.end());
     const auto chat = chatDocument(c);
@@ -719,7 +732,7 @@ json sendFile(Context& c) {
 json deleteMessage(Context& c) {
     const auto chat = chatDocument(c);
     const auto url = userChannelOrRefuse(c, chat, requiredText(c.body, "channel", maxName)).value("url", "");
-    if (!c.body.contains("id") || !c.body.at("id").is_number_integer()) refuse(400, "Dato mancante: id");
+    if (!c.body.contains("id") || !c.body.at("id").is_number_integer()) refuse(400, "Manca il messaggio da eliminare.");
     const auto id = c.body.at("id").get<std::int64_t>();
     const auto& messages = messagesIn(chat, url);
     auto found = std::find_if(messages.begin(), messages.end(), [&](const json& m) { return m.value("id", std::int64_t{0}) == id; });
@@ -811,7 +824,7 @@ json updateMe(Context& c) {
 }
 
 json updateMetadata(Context& c) {
-    if (!c.body.contains("metadata") || !c.body.at("metadata").is_object()) refuse(400, "Dato mancante: metadata");
+    if (!c.body.contains("metadata") || !c.body.at("metadata").is_object()) refuse(400, "Mancano i dati del profilo.");
     const auto& entries = c.body.at("metadata");
     if (entries.size() > maxMetaEntries) refuse(400, "Troppi metadati");
     for (const auto& [key, value] : entries.items())

@@ -586,12 +586,15 @@ std::optional<test::Route> answerMarkets(SampleBackend& backend, const MarketRou
     const std::string bearer = "Bearer ";
     const League* league = nullptr;
     if (authorization.rfind(bearer, 0) == 0) {
-        const auto jwt = authorization.substr(bearer.size());
-        for (const auto& l : backend.season().leagues())
-            if (l.jwt == jwt && backend.isMember(l)) league = &l;
-        // A league the user created has its markets too (none at first).
-        for (const League* made : backend.createdLeagues())
-            if (!league && made->jwt == jwt) league = made;
+        // The token of a live session in one league: it opens that league's markets only.
+        const auto holder = accounts::holderOfMarketToken(backend.state(), authorization.substr(bearer.size()));
+        if (holder.account != 0) {
+            for (const auto& l : backend.season().leagues())
+                if (l.id == holder.league && backend.isMember(l)) league = &l;
+            // A league the user created has its markets too (none at first).
+            for (const League* made : backend.createdLeagues())
+                if (!league && made->id == holder.league) league = made;
+        }
     }
     if (!league) return jsonReply(marketError("AU01", "Sessione scaduta: accedi di nuovo"), 401);
     MarketCall call{request, backend, std::move(segments), queryOf(request.query), nullptr, league, league->userTeamId};

@@ -270,7 +270,6 @@ League madeLeague(int id, const nlohmann::json& made) {
     league.alias = league.name.substr(0, 2);
     league.velandra = made.value("velandra", false);
     league.token = "token-" + std::to_string(id);
-    league.jwt = "jwt-" + std::to_string(id);
     league.userTeamId = id * 10;
     league.credits = made.value("credits", 500);
     FantasyTeam team;

@@ -333,7 +333,6 @@ void Season::makeLeagues(std::uint32_t seed) {
         league.alias = s.alias;
         league.velandra = s.velandra;
         league.token = "token-" + std::to_string(s.id);
-        league.jwt = "jwt-" + std::to_string(s.id);
         league.userTeamId = s.id * 10;
         league.open = s.id == 11;
         // Draft: every team takes in turn the best player left of the role it needs.

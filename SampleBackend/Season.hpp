@@ -128,7 +128,7 @@ struct League {
     int id = 0;
     std::string name, alias;
     bool velandra = false;
-    std::string token, jwt;
+    std::string token;
     int userTeamId = 0;
     int credits = 500;
     // A public league the demo user is not in until joining it (by its invite

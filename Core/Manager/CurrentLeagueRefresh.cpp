@@ -41,8 +41,10 @@ void applyCustomRole(const std::string& entry, std::optional<odb::Database> real
 
 void refreshChangedCompetitions(const fnd::Result<std::shared_ptr<RLM_Lega>>& profileResult,
                                 const std::shared_ptr<RLM_Drovo>& league, bool reloadCurrentLeague,
-                                LeagueInfo& leagueInfo, std::function<void()> completion) {
+                                LeagueInfo& leagueInfo, std::function<void()> completion,
+                                std::shared_ptr<std::atomic<bool>> failed) {
     if (profileResult.isFailure()) {
+        if (failed) *failed = true;
         if (completion) completion();
         return;
     }
@@ -59,14 +61,17 @@ void refreshChangedCompetitions(const fnd::Result<std::shared_ptr<RLM_Lega>>& pr
             CompetitionDetailService detail(id, token);
             if (detail.state() < state) {
                 group->enter();
-                detail.request(work, main,
-                               [group](fnd::Result<CompetitionDetailService::ResponseModel>) { group->leave(); });
+                detail.request(work, main, [group, failed](fnd::Result<CompetitionDetailService::ResponseModel> result) {
+                    if (failed && result.isFailure()) *failed = true;
+                    group->leave();
+                });
             }
             if (competitionTypeFromRaw(competition->tipo()) == CompetitionType::battleRoyale) {
                 CompetitionBattleRoyaleService days(id, token);
                 if (days.state() < state) {
                     group->enter();
-                    days.request(work, main, [group](fnd::Result<CompetitionBattleRoyaleService::ResponseModel>) {
+                    days.request(work, main, [group, failed](fnd::Result<CompetitionBattleRoyaleService::ResponseModel> result) {
+                        if (failed && result.isFailure()) *failed = true;
                         group->leave();
                     });
                 }

@@ -3,6 +3,7 @@
 // newer than the stored copy are downloaded again, then the league is selected
 // again and the context rebuilt; and the league's own player roles, applied to
 // the stored Serie A players.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,9 +35,11 @@ CORE_EXPORT void enterLeague(const RLM_Drovo& league);
 // battle royale, its days) of every competition of the profile whose stored
 // copy is older is requested with the league entry's token ("" without one);
 // when those have ended, finishLeagueProfileRefresh runs on the main queue.
+// `failed`, when given, is set when the profile or a detail failed.
 CORE_EXPORT void refreshChangedCompetitions(const fnd::Result<std::shared_ptr<RLM_Lega>>& profileResult,
                                             const std::shared_ptr<RLM_Drovo>& league, bool reloadCurrentLeague,
-                                            LeagueInfo& leagueInfo, std::function<void()> completion);
+                                            LeagueInfo& leagueInfo, std::function<void()> completion,
+                                            std::shared_ptr<std::atomic<bool>> failed = nullptr);
 // With the reload flag and a profile whose league entry is stored: that entry
 // becomes current again (the context's competition), the context is rebuilt,
 // the push topics refreshed and the custom roles applied. The completion last.

@@ -9,6 +9,7 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Network/NetworkError.hpp"
+#include "Core/Network/ReplyTextLimit.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
 #include "Core/Persistence/ServiceStateObject.hpp"
@@ -204,6 +205,11 @@ void NetworkPipeline::handleReply(const std::shared_ptr<NetworkCall>& call, cons
     }
     if (!reply.data) {
         clientFailure(NetworkError::emptyBody());
+        return;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(reply.data->data()), reply.data->size());
+    if (auto absurd = absurdReplyText(text)) {
+        failUnread(*absurd);
         return;
     }
     if (auto undecodable = call->decodeReply(*reply.data)) {

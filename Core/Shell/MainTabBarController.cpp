@@ -338,6 +338,7 @@ void MainTabBarController::setupObservers() {
     foregroundObserver_ = fnd::NotificationCenter::defaultCenter().addObserver(
         ui::Notifications::willEnterForeground, dispatch::Queue::main(), [](const fnd::Notification&) {
             LeagueInfo::shared().retryTeamsLoad();
+            LeagueInfo::shared().retryLeagueDataLoad();
         });
     disposeBag.insert(LeagueInfo::shared()
                           .competitionTypeSubject()

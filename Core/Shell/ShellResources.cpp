@@ -44,6 +44,7 @@ void registerShellResources() {
         {"dashboard.shirt_not_completed.warning", "La tua lega richiede la maglia con lo sponsor: completala per continuare."},
         {"general.proceed", "Procedi"},
         {"competition_not_available", "Competizione non disponibile"},
+        {"competition_not_loaded", "Competizione non caricata: tocca per riprovare"},
          })
         if (!texts.find(key)) texts.setText(key, text);
     MainTabBarController::registerScene();

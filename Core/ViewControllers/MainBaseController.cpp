@@ -38,6 +38,8 @@ void MainBaseController::viewDidLoad() {
 
 void MainBaseController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
+    // A tab opened after the league's data failed to come asks for it again.
+    LeagueInfo::shared().retryLeagueDataLoad();
     reloadCompetition();
 }
 
@@ -47,8 +49,9 @@ void MainBaseController::reloadCompetition() {
     auto stored = RLM_CompetizioniDettaglio::find(0);
     currentCompetitionDetail = stored ? stored->detachedCopy() : nullptr;
     if (auto label = competitionLabel.lock())
-        label->setText(currentCompetitionDetail ? currentCompetitionDetail->nome()
-                                                : localizedString("competition_not_available"));
+        label->setText(currentCompetitionDetail                        ? currentCompetitionDetail->nome()
+                       : LeagueInfo::shared().leagueDataLoadFailed() ? localizedString("competition_not_loaded")
+                                                                     : localizedString("competition_not_available"));
     if (auto chevron = competitionChevronImageView.lock()) chevron->setHidden(competitionCount() < 2);
 }
 
@@ -59,7 +62,13 @@ void MainBaseController::showCompetitionSwitch() {
     if (auto screen = factory()) present(screen, true);
 }
 
-void MainBaseController::competitionButtonPressed() { showCompetitionSwitch(); }
+void MainBaseController::competitionButtonPressed() {
+    if (!currentCompetitionDetail && LeagueInfo::shared().leagueDataLoadFailed()) {
+        LeagueInfo::shared().retryLeagueDataLoad();
+        return;
+    }
+    showCompetitionSwitch();
+}
 
 void MainBaseController::invalidateData() {
     currentCompetitionDetail.reset();

@@ -1,10 +1,12 @@
 #include "Platform/Dispatch/RunUntilQuiet.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Dispatch/OutsideWork.hpp"
+#include "Platform/Dispatch/detail/Lanes.hpp"
 
 namespace dispatch {
 
@@ -24,6 +26,29 @@ void runUntilQuiet(double quietSeconds, double giveUpSeconds) {
         last = after;
         if (clock::now() - quietSince >= quiet || clock::now() > giveUp) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void passVirtualTime(double seconds, double step) {
+    using clock = std::chrono::steady_clock;
+    auto& lanes = detail::Lanes::shared();
+    const double end = lanes.uptime() + std::max(seconds, 0.0);
+    // Work from another thread that arrives unannounced still gets a moment.
+    constexpr double glance = 0.002;
+    // How long the clock waits on real time at once while work is under way.
+    constexpr double pace = 0.05;
+    for (double left = end - lanes.uptime(); left > 1e-9; left = end - lanes.uptime()) {
+        double move = 0;
+        if (OutsideWork::count() > 0) {
+            const auto start = clock::now();
+            runUntilQuiet(glance, std::min(left, pace));
+            move = std::min(left, std::chrono::duration<double>(clock::now() - start).count());
+        } else {
+            const auto next = lanes.nextDeadline();
+            move = next ? std::clamp(*next - lanes.uptime(), std::min(step, left), left) : left;
+        }
+        TestMode::advance(move);
+        runUntilQuiet(glance, glance);
     }
 }
 

@@ -48,7 +48,8 @@ std::optional<fnd::Error> validation(const URLRequest& request, const HTTPURLRes
     if (status < 200 || status > 299) {
         return fnd::Error(validationErrorDomain, status,
                           {{fnd::Error::localizedDescriptionKey,
-                            fnd::Value("Il server ha risposto con il codice di stato " + std::to_string(status) + ".")},
+                            // The number stays in "statusCode" for the log: a person reads words.
+                            fnd::Value(std::string("Il server non ha potuto rispondere alla richiesta: riprova pi\u00f9 tardi."))},
                            {"statusCode", fnd::Value(status)}});
     }
     if (auto accept = request.value("Accept"); accept && !accept->empty()) {

@@ -7,9 +7,9 @@ const char* const validationErrorDomain = "HttpResponseValidation";
 std::string URLError::description(long code) {
     switch (code) {
     case cancelled: return "Operazione annullata.";
-    case badURL: return "URL non valido.";
+    case badURL: return "L'indirizzo del servizio non \u00e8 valido.";
     case timedOut: return "La richiesta \u00e8 scaduta.";
-    case unsupportedURL: return "URL non supportato.";
+    case unsupportedURL: return "L'indirizzo del servizio non \u00e8 supportato.";
     case cannotFindHost: return "Impossibile trovare un server con il nome host specificato.";
     case cannotConnectToHost: return "Impossibile connettersi al server.";
     case networkConnectionLost: return "La connessione di rete \u00e8 stata persa.";

@@ -22,8 +22,9 @@ protected:
 
     void menuEntries() {
         for (const char* entry : {"Comunicazioni", "Documenti", "Registro attività", "Albo d'oro"}) {
+            // Read while the failure's toast is shown: two seconds on it starts
+            // sliding away, and a picture of that moment is of the animation.
             if (!openFromMenu(entry)) continue;
-            run("wait 2");
             check(std::string("failed-") + entry);
             toTabs();
         }

@@ -20,6 +20,7 @@
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Http/URLRequest.hpp"
 #include "SampleBackend/SampleBackend.hpp"
+#include "MarketsTestSupport.hpp"
 
 namespace drovo::test::contract {
 
@@ -87,7 +88,7 @@ Sent send(sample::SampleBackend& backend, const Service& service, Host host, con
             headers.emplace("user_token", caller.userToken == demoSession ? demoSessionToken(backend) : caller.userToken);
         if (!caller.leagueToken.empty()) headers.emplace("lega_token", caller.leagueToken);
     } else if (!caller.jwt.empty()) {
-        headers.emplace("Authorization", "Bearer " + caller.jwt);
+        headers.emplace("Authorization", "Bearer " + marketTokenFor(backend, caller.jwt));
     }
     std::string body;
     if (const auto& bytes = request.httpBody()) body.assign(bytes->begin(), bytes->end());

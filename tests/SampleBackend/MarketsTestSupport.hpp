@@ -19,6 +19,22 @@ struct MarketReply {
     std::string code() const { return parsed.is_object() ? parsed.value("code", std::string()) : std::string(); }
 };
 
+// A login's markets token for the demo user in the league, as the profile hands it.
+inline std::string demoMarketToken(sample::SampleBackend& backend, int leagueId) {
+    const auto session = backend.openSession(sample::SampleBackend::demoUsername);
+    return session ? sample::accounts::marketToken(backend.state(), session->userToken, leagueId) : std::string();
+}
+
+// "jwt-<league>" in a test's headers stands for demoMarketToken of that league,
+// made for the request (as demoSession stands for a session); any other token goes as it is.
+inline std::string marketTokenFor(sample::SampleBackend& backend, const std::string& jwt) {
+    const std::string marker = "jwt-";
+    if (jwt.rfind(marker, 0) != 0 || jwt.size() == marker.size() ||
+        jwt.find_first_not_of("0123456789", marker.size()) != std::string::npos)
+        return jwt;
+    return demoMarketToken(backend, std::stoi(jwt.substr(marker.size())));
+}
+
 inline httplib::Headers marketHeaders(const std::string& jwt = "jwt-7", std::int64_t clock = 0) {
     httplib::Headers out{{"app_key", sample::SampleBackend::apiKey}};
     if (!jwt.empty()) out.emplace("Authorization", "Bearer " + jwt);
@@ -32,10 +48,16 @@ inline MarketReply sendMarket(sample::SampleBackend& backend, const std::string&
     httplib::Client client("127.0.0.1", backend.server().port());
     const std::string target = "/ms/market/" + path;
     const std::string text = body.is_null() ? "" : body.dump();
-    httplib::Result result = method == "GET"    ? client.Get(target, with)
-                             : method == "POST" ? client.Post(target, with, text, "application/json")
-                             : method == "PUT"  ? client.Put(target, with, text, "application/json")
-                                                : client.Delete(target, with, text, "application/json");
+    httplib::Headers headers;
+    const std::string bearer = "Bearer ";
+    for (const auto& [name, value] : with)
+        headers.emplace(name, name == "Authorization" && value.rfind(bearer, 0) == 0
+                                  ? bearer + marketTokenFor(backend, value.substr(bearer.size()))
+                                  : value);
+    httplib::Result result = method == "GET"    ? client.Get(target, headers)
+                             : method == "POST" ? client.Post(target, headers, text, "application/json")
+                             : method == "PUT"  ? client.Put(target, headers, text, "application/json")
+                                                : client.Delete(target, headers, text, "application/json");
     MarketReply reply;
     if (!result) return reply;
     reply.status = result->status;

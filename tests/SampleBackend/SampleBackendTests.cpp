@@ -21,6 +21,7 @@
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/UI/ImageCodec.hpp"
+#include "MarketsTestSupport.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
 
@@ -230,12 +231,13 @@ TEST_F(SampleBackendTest, RoutesEveryMarketsPathTheApplicationBuilds) {
                              "v1/hiddenrelease/", "v1/overlaps/"})
         EXPECT_TRUE(kinds.count(kind)) << kind;
     // Each route answers the markets error body, never the page of a path nobody serves.
+    const auto marketToken = demoMarketToken(backend, 7);
     for (const auto& key : backend.marketPaths()) {
         const auto method = key.substr(0, key.find(' '));
         auto path = std::regex_replace(key.substr(key.find(' ') + 1), std::regex(R"(\*\*?)"), "0");
         httplib::Client client("127.0.0.1", backend.server().port());
         const auto target = "/ms/market/" + path;
-        httplib::Headers with{{"app_key", SampleBackend::apiKey}, {"Authorization", "Bearer jwt-7"}};
+        httplib::Headers with{{"app_key", SampleBackend::apiKey}, {"Authorization", "Bearer " + marketToken}};
         auto result = method == "GET"    ? client.Get(target, with)
                       : method == "POST" ? client.Post(target, with, "", "application/json")
                       : method == "PUT"  ? client.Put(target, with, "", "application/json")

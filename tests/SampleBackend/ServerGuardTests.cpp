@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -92,6 +94,54 @@ TEST(SampleBackendSessions, EachLoginHasATokenOfItsOwnAndTheOldConstantOneOpensN
         auto reply = client.Post("/chat/v1/connect", json{{"user_id", "3"}, {"access_token", given}}.dump(), "application/json");
         ASSERT_TRUE(reply) << what;
         EXPECT_EQ(reply->status, status) << what << ": " << reply->body;
+    }
+}
+
+// The markets host's bearer token comes with a login, one per league, and
+// opens only that league's markets; the old constants and forgeries open nothing.
+TEST(SampleBackendSessions, TheMarketsTokenIsTheLoginsOwnForOneLeague) {
+    SampleBackend backend;
+    const auto tokensOf = [&backend](const json& loggedIn) {
+        httplib::Client client("127.0.0.1", backend.server().port());
+        auto reply = client.Get("/v1_utente/profilo", mainHeaders(loggedIn["data"]["utente"].value("utente_token", "")));
+        std::map<int, std::string> tokens;
+        if (!reply) return tokens;
+        for (const auto& league : json::parse(reply->body, nullptr, false)["data"]["drovo"])
+            tokens[league.value("id", 0)] = league.value("jwt", "");
+        return tokens;
+    };
+    const auto first = tokensOf(login(backend, SampleBackend::demoUsername, SampleBackend::demoPassword));
+    const auto second = tokensOf(login(backend, SampleBackend::demoUsername, SampleBackend::demoPassword));
+    ASSERT_GE(first.size(), 2u);
+    const auto [league, token] = *first.begin();
+    const auto other = std::next(first.begin())->second;
+    EXPECT_NE(token, second.at(league)) << "a token per login";
+    EXPECT_NE(token, other) << "a token per league";
+    EXPECT_GE(token.size(), 32u);
+
+    auto currents = [&backend](const std::string& bearer) {
+        httplib::Client client("127.0.0.1", backend.server().port());
+        httplib::Headers with{{"app_key", SampleBackend::apiKey}};
+        if (!bearer.empty()) with.emplace("Authorization", "Bearer " + bearer);
+        auto reply = client.Get("/ms/market/v1/currents/A", with);
+        return reply ? std::pair{reply->status, json::parse(reply->body, nullptr, false)} : std::pair{0, json()};
+    };
+    const auto dot = token.find('.');
+    ASSERT_NE(dot, std::string::npos);
+    struct Case {
+        const char* what;
+        std::string bearer;
+        int status;
+    } cases[] = {{"the login's token", token, 200},
+                 {"the next login's token", second.at(league), 200},
+                 {"the old constant token", "jwt-" + std::to_string(league), 401},
+                 {"the token moved to another league", "m" + std::to_string(league + 1) + token.substr(dot), 401},
+                 {"a guessed token", token.substr(0, dot + 1) + std::string(token.size() - dot - 1, 'a'), 401},
+                 {"no token", "", 401}};
+    for (const auto& c : cases) {
+        const auto [status, body] = currents(c.bearer);
+        EXPECT_EQ(status, c.status) << c.what << ": " << body.dump();
+        if (c.status == 401) EXPECT_EQ(body.value("code", ""), "AU01") << c.what;
     }
 }
 

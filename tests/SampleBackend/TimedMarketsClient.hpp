@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SampleBackend/SampleBackend.hpp"
+#include "MarketsTestSupport.hpp"
 
 namespace drovo::test {
 
@@ -26,11 +27,14 @@ struct TimedReply {
 class TimedMarketsClient {
     sample::SampleBackend& backend_;
     const sample::League& league_;
+    // A login's markets token in the league.
+    std::string token_;
 
 public:
     explicit TimedMarketsClient(sample::SampleBackend& backend, int leagueIndex = 0)
         : backend_(backend),
           league_(backend.season().leagues().at(static_cast<std::size_t>(leagueIndex))),
+          token_(demoMarketToken(backend, league_.id)),
           clock(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                     .count()) {}
 
@@ -41,7 +45,7 @@ public:
     TimedReply send(const std::string& method, const std::string& path, const nlohmann::json& body = nullptr) const {
         httplib::Client client("127.0.0.1", backend_.server().port());
         httplib::Headers headers{{"app_key", sample::SampleBackend::apiKey},
-                                 {"Authorization", "Bearer " + league_.jwt},
+                                 {"Authorization", "Bearer " + token_},
                                  {"Drovo-Clock", std::to_string(clock)}};
         const std::string target = "/ms/market/" + path;
         const std::string text = body.is_null() ? "" : body.dump();

@@ -388,6 +388,8 @@ struct FaultProxy::Impl {
     mutable std::mutex mutex;
     Options options;
     std::map<std::string, std::uint64_t> counts;
+    // Faults asked for one path's next replies, before any share.
+    std::map<std::string, std::pair<Fault, int>> planned;
     std::vector<Served> served;
     // The connections being handled, with whether each is over.
     struct Connection {
@@ -433,6 +435,10 @@ struct FaultProxy::Impl {
             now = options;
             count = counts[method + " " + path]++;
             fault = FaultProxy::choose(now, method, path, count);
+            if (auto found = planned.find(path); found != planned.end()) {
+                fault = found->second.first;
+                if (--found->second.second <= 0) planned.erase(found);
+            }
         }
         auto record = [&](int status) {
             std::lock_guard lock(mutex);
@@ -560,6 +566,12 @@ void FaultProxy::stop() {
 int FaultProxy::port() const { return impl_->port; }
 
 std::string FaultProxy::base() const { return "http://" + impl_->ownBase(); }
+
+void FaultProxy::spoilNext(const std::string& path, Fault fault, int replies) {
+    std::lock_guard lock(impl_->mutex);
+    if (replies > 0) impl_->planned[path] = {fault, replies};
+    else impl_->planned.erase(path);
+}
 
 void FaultProxy::setShare(double share) {
     std::lock_guard lock(impl_->mutex);

@@ -77,6 +77,8 @@ public:
     std::string base() const;
     // From the next request on.
     void setShare(double share);
+    // Spoils the next `replies` replies to the path ("/v1_lega/profilo"), whatever the share.
+    void spoilNext(const std::string& path, Fault fault, int replies = 1);
 
     // The fault of the request that is the `count`-th (from 0) of its method
     // and path: the proxy's choice, and the same for the same arguments.

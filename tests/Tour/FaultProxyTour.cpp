@@ -188,6 +188,7 @@ bool isRawErrorText(const std::string& text) {
         "syntax error", "keyNotFound",            "typeMismatch",  "valueNotFound",  "dataCorrupted", "Expected to",
         "No value",     "at the top level",       "errore -",      "Errore -",       "error -",      "Error:",
         "codingPath",   "debugDescription",       "HTTP ",         "status code",    "1e400",
+        "codice di stato", "URL non",             "Not valid",
     };
     for (const char* piece : pieces)
         if (text.find(piece) != std::string::npos) return true;
@@ -200,6 +201,23 @@ bool isRawErrorText(const std::string& text) {
         const bool endsWord = at + 5 == text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 5]));
         if (endsWord) return true;
     }
+    // A number given as the error ("errore 4864", "errore (-1011)").
+    for (const char* word : {"errore ", "Errore "})
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            const auto next = at + 7 < text.size() ? text[at + 7] : ' ';
+            if (std::isdigit(static_cast<unsigned char>(next)) || next == '-' || next == '(') return true;
+        }
+    // A field's name in quotes, as a server's refusal names it ("message" è troppo lungo).
+    for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+        const auto close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const auto name = text.substr(open + 1, close - open - 1);
+        const bool identifier = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || c == '_' || std::isdigit(static_cast<unsigned char>(c));
+        });
+        if (identifier && (text.compare(close + 1, 4, " non") == 0 || text.compare(close + 1, 3, " \xc3\xa8") == 0))
+            return true;
+    }
     // A negative code of the network layer (-1000 to -1999).
     for (std::size_t at = text.find("-1"); at != std::string::npos; at = text.find("-1", at + 1))
         if (at + 5 <= text.size() && std::all_of(text.begin() + static_cast<long>(at) + 2, text.begin() + static_cast<long>(at) + 5,
@@ -211,7 +229,8 @@ bool isRawErrorText(const std::string& text) {
 std::vector<std::string> rawErrorTexts(const Screen& screen) {
     std::vector<std::string> out;
     for (const auto& text : screen.texts())
-        if (isRawErrorText(text)) out.push_back(text);
+        // A picture's name ("[image markets_placeholder_error]") is not read by a person.
+        if (text.rfind("[image ", 0) != 0 && isRawErrorText(text)) out.push_back(text);
     return out;
 }
 
@@ -385,10 +404,14 @@ TEST(FaultProxy, TheRawErrorTextCheckKnowsTheProgramsOwnWordsFromTheLayersText) 
     for (const char* raw : {"The operation couldn’t be completed. (NSCocoaErrorDomain error 4864.)",
                             "HttpResponseValidation", "URL not valid: ", "errore -1000", "URLError", "DecodingError.typeMismatch",
                             "The data couldn’t be read because it isn’t in the correct format.", "Request failed: error",
-                            "-1001"})
+                            "-1001", "Operazione non riuscita (errore 4864)", "Operazione non riuscita (errore -1005)",
+                            "URL non valido.", "\"message\" \u00e8 troppo lungo", "Il server ha risposto con il codice di stato 500.",
+                            "Not valide message"})
         EXPECT_TRUE(isRawErrorText(raw)) << raw;
     for (const char* own : {"Errore", "Si è verificato un errore, riprova", "Impossibile caricare i dati", "Demo FC",
-                            "20ª giornata (20ª Serie A)", "Nessun dato disponibile", "71.0 - 62.5", "Informazioni"})
+                            "20ª giornata (20ª Serie A)", "Nessun dato disponibile", "71.0 - 62.5", "Informazioni",
+                            "Il testo del messaggio \u00e8 troppo lungo.", "Risposta del server non valida.",
+                            "Il \"Fantacalcio\" non si ferma"})
         EXPECT_FALSE(isRawErrorText(own)) << own;
 }
 
@@ -474,5 +497,46 @@ TEST_F(FaultProxyTour, ALoginThroughFaultsLeavesNoPlaceBrokenOnceTheyStop) {
     for (const auto& place : fault_proxy_tour::FaultProxyTour::places()) expectRecovered(place);
     EXPECT_GE(proxy().faultCounts().size(), 5u) << proxy().faultLog();
 }
+
+
+namespace {
+
+// One reply spoiled at the first sync after the login.
+struct FirstSyncFault {
+    const char* name;
+    const char* path;
+    Fault fault;
+};
+
+class OneBadReplyAtTheFirstSync : public fault_proxy_tour::FaultProxyTour,
+                                  public ::testing::WithParamInterface<FirstSyncFault> {};
+
+// The league's profile, its competitions' details, its options, its team list
+// (a name of pages and pages): each spoiled once, then a sound network, and
+// every feature works again in the same run, the line-up editor included.
+TEST_P(OneBadReplyAtTheFirstSync, EveryFeatureRecoversWithoutARelaunch) {
+    const auto& spoiled = GetParam();
+    proxy().spoilNext(spoiled.path, spoiled.fault);
+    login();
+    attempt("wait 8");
+
+    for (const auto& place : fault_proxy_tour::FaultProxyTour::places()) expectRecovered(place);
+    const auto editor = openLineupEditor();
+    EXPECT_EQ(editor.name(), "SetLineupController") << editor.text;
+    EXPECT_FALSE(editor.showsError()) << editor.text;
+    backToTheTabBar();
+    // The spoiled reply was the one meant, and the only one.
+    EXPECT_EQ(proxy().faultLog(), std::string("GET ") + spoiled.path + ": " + faultName(spoiled.fault) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FaultProxy, OneBadReplyAtTheFirstSync,
+    ::testing::Values(FirstSyncFault{"LeagueProfile", "/v1_lega/profilo", Fault::cutBody},
+                      FirstSyncFault{"CompetitionDetail", "/v2_legaCompetizioni/completa", Fault::wrongShape},
+                      FirstSyncFault{"LeagueOptions", "/v1_lega/opzioni", Fault::serverErrorPage},
+                      FirstSyncFault{"TeamList", "/v1_lega/squadre", Fault::longString}),
+    [](const ::testing::TestParamInfo<FirstSyncFault>& info) { return std::string(info.param.name); });
+
+} // namespace
 
 } // namespace drovo::tour

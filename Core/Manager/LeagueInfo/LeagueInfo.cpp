@@ -1,6 +1,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -313,6 +314,21 @@ void LeagueInfo::switchLeague(const RLM_Drovo& league, SwitchCompletion completi
 
 void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<void()> completion) {
     std::shared_ptr<RLM_Drovo> copy = league ? league->detachedCopy() : nullptr;
+    // Only the refresh of the league the user is in (or enters) tells whether its screens have their data.
+    auto login = RLM_Login::current();
+    const bool ofCurrentLeague = reload || !copy || (login && copy->id() == login->id_lega());
+    std::uint64_t session = 0;
+    {
+        std::lock_guard lock(mutex_);
+        session = session_;
+        // After a failed download the context may never have been built (a
+        // profile that did not come): this refresh builds it once the data is in.
+        if (leagueDataFailed_ && ofCurrentLeague) reload = true;
+    }
+    if (!copy && leagueIdentifier() == 0) {
+        // Without a built context the login's league entry says which league it is.
+        if (auto entry = RLM_Drovo::current()) copy = entry->detachedCopy();
+    }
     const std::int64_t leagueId = copy ? copy->id() : leagueIdentifier();
     const std::string token = copy ? copy->token() : std::string();
     auto main = dispatch::Queue::main();
@@ -335,14 +351,17 @@ void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<voi
                       group->leave();
                   });
 
+    // Set by any download the screens are built from that failed.
+    auto failed = std::make_shared<std::atomic<bool>>(false);
     auto completionHolder = std::make_shared<std::function<void()>>(std::move(completion));
-    auto finish = [main, completionHolder] {
-        main->async([completionHolder] {
+    auto finish = [this, main, completionHolder, copy, failed, session, ofCurrentLeague] {
+        main->async([this, completionHolder, copy, failed, session, ofCurrentLeague] {
+            if (ofCurrentLeague) leagueDataAnswered(copy, *failed, session);
             if (*completionHolder) (*completionHolder)();
         });
     };
 
-    group->notify(leagueInfoUtilityQueue(), [this, group, copy, reload, stored, serverStamps, main, finish] {
+    group->notify(leagueInfoUtilityQueue(), [this, group, copy, reload, stored, serverStamps, main, finish, failed] {
         const auto& server = *serverStamps;
         const bool teams = !server || stored->rose() < server->rose();
         const bool options = !server || stored->opzioni() < server->opzioni();
@@ -359,7 +378,13 @@ void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<voi
             service.currentLeagueIdentifier = entryId;
             service.leagueToken = entryToken;
             service.request(leagueInfoUtilityQueue(), main,
-                            [group](fnd::Result<LeagueOptionsService::ResponseModel>) { group->leave(); });
+                            [group, failed](fnd::Result<LeagueOptionsService::ResponseModel> result) {
+                                if (result.isFailure()) {
+                                    Logger::log("League options request failed: " + errorDescription(result.error()));
+                                    *failed = true;
+                                }
+                                group->leave();
+                            });
         }
         if (profile) {
             group->enter();
@@ -367,21 +392,23 @@ void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<voi
             service.currentLeagueIdentifier = entryId;
             service.leagueToken = entryToken;
             service.request(leagueInfoUtilityQueue(), main,
-                            [this, group, copy, reload](fnd::Result<LeagueProfileService::ResponseModel> result) {
+                            [this, group, copy, reload, failed](fnd::Result<LeagueProfileService::ResponseModel> result) {
                                 fnd::Result<std::shared_ptr<RLM_Lega>> profileResult =
                                     result.isFailure()
                                         ? fnd::Result<std::shared_ptr<RLM_Lega>>(result.error())
                                         : fnd::Result<std::shared_ptr<RLM_Lega>>(
                                               result.value().data ? result.value().data->league : nullptr);
+                                if (result.isFailure())
+                                    Logger::log("League profile request failed: " + errorDescription(result.error()));
                                 refreshChangedCompetitions(profileResult, copy, reload, *this,
-                                                           [group] { group->leave(); });
+                                                           [group] { group->leave(); }, failed);
                             });
         } else if (auto storedProfile = RLM_Lega::current(); storedProfile && (!copy || storedProfile->id() == copy->id())) {
             // The profile stands, but a competition whose detail failed to come
             // with it is asked again (only those older than the profile says).
             group->enter();
             refreshChangedCompetitions(fnd::Result<std::shared_ptr<RLM_Lega>>(storedProfile), copy, false, *this,
-                                       [group] { group->leave(); });
+                                       [group] { group->leave(); }, failed);
         }
         if (!profile && reload) {
             auto current = RLM_Drovo::current();
@@ -471,6 +498,61 @@ void LeagueInfo::retryTeamsLoad() {
     requestTeams(again, {});
 }
 
+// ---- league data recovery
+
+void LeagueInfo::leagueDataAnswered(std::shared_ptr<RLM_Drovo> league, bool failed, std::uint64_t session) {
+    int attempt = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (session != session_) return;
+        leagueDataRetryInFlight_ = false;
+        const bool recovered = leagueDataFailed_ && !failed;
+        leagueDataFailed_ = failed;
+        if (!failed) {
+            leagueDataRetries_ = 0;
+            leagueDataLeague_.reset();
+            // What the screens showed for "not loaded" was read before the flag fell: they read again.
+            if (recovered) emitCompetitionLater();
+            return;
+        }
+        if (league) leagueDataLeague_ = league;
+        if (leagueDataRetries_ >= teamsRetryLimit) return;
+        attempt = leagueDataRetries_++;
+    }
+    dispatch::Queue::main()->asyncAfter(teamsRetryDelay(attempt),
+                                        [this, session] { requestLeagueDataAgain(session, true); });
+}
+
+void LeagueInfo::requestLeagueDataAgain(std::uint64_t session, bool automatic) {
+    std::shared_ptr<RLM_Drovo> again;
+    {
+        std::lock_guard lock(mutex_);
+        if (session != session_ || !leagueDataFailed_ || leagueDataRetryInFlight_) return;
+        // A retry asked for by the user starts the automatic ones afresh.
+        if (!automatic) leagueDataRetries_ = 0;
+        leagueDataRetryInFlight_ = true;
+        again = leagueDataLeague_;
+    }
+    if (!again) {
+        if (auto entry = RLM_Drovo::current()) again = entry->detachedCopy();
+    }
+    refresh(again.get(), true);
+}
+
+bool LeagueInfo::leagueDataLoadFailed() const {
+    std::lock_guard lock(mutex_);
+    return leagueDataFailed_;
+}
+
+void LeagueInfo::retryLeagueDataLoad() {
+    std::uint64_t session = 0;
+    {
+        std::lock_guard lock(mutex_);
+        session = session_;
+    }
+    requestLeagueDataAgain(session, false);
+}
+
 rx::Observable<rx::Void> LeagueInfo::rxRefresh(const RLM_Drovo* league, bool reload) {
     std::shared_ptr<RLM_Drovo> copy = league ? league->detachedCopy() : nullptr;
     return rx::Observable<rx::Void>::create([this, copy, reload](const rx::Observer<rx::Void>& observer) {
@@ -498,6 +580,10 @@ void LeagueInfo::reset(bool all) {
         teamsInFlight_ = false;
         teamsRetries_ = 0;
         teamsLeague_.reset();
+        leagueDataFailed_ = false;
+        leagueDataRetryInFlight_ = false;
+        leagueDataRetries_ = 0;
+        leagueDataLeague_.reset();
     }
     emitCompetitionLater();
     subjects_->leagueType.onNext(LeagueType::classic);

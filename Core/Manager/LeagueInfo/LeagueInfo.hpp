@@ -119,6 +119,18 @@ public:
     static double teamsRetryDelay(int attempt);
     static constexpr int teamsRetryLimit = 4;
 
+    // ---- league data recovery
+    // True while a download of the last refresh that the screens are built
+    // from (the league's options, its profile, a competition's detail)
+    // failed and no later refresh has brought it: what is missing is "not
+    // loaded", not "none".
+    bool leagueDataLoadFailed() const;
+    // After such a failure: refreshes the league again now, rebuilding the
+    // context (a screen opened, a tap, the return to the foreground); nothing
+    // when none failed or a retry is on its way. Automatic retries follow
+    // the team list's delays and limit.
+    void retryLeagueDataLoad();
+
 private:
     LeagueInfo();
     struct Subjects;
@@ -127,6 +139,8 @@ private:
     void emitCompetitionLater();
     void requestTeams(std::shared_ptr<RLM_Drovo> league, std::function<void()> done);
     void teamsAnswered(std::shared_ptr<RLM_Drovo> league, bool failed, std::uint64_t session);
+    void leagueDataAnswered(std::shared_ptr<RLM_Drovo> league, bool failed, std::uint64_t session);
+    void requestLeagueDataAgain(std::uint64_t session, bool automatic);
 
     mutable std::mutex mutex_;
     std::int64_t competitionIdentifier_ = 0;
@@ -144,6 +158,11 @@ private:
     bool teamsInFlight_ = false;
     int teamsRetries_ = 0;
     std::shared_ptr<RLM_Drovo> teamsLeague_;
+    // League data recovery, behind mutex_ too.
+    bool leagueDataFailed_ = false;
+    bool leagueDataRetryInFlight_ = false;
+    int leagueDataRetries_ = 0;
+    std::shared_ptr<RLM_Drovo> leagueDataLeague_;
     std::unique_ptr<Subjects> subjects_;
 };
 

@@ -36,6 +36,7 @@ void registerChatResources() {
     auto& texts = fnd::LocalizationTable::main();
     if (!texts.find("chat.message_too_long"))
         texts.setText("chat.message_too_long", "Il messaggio è troppo lungo: accorcialo e invialo di nuovo.");
+    if (!texts.find("chat.message_empty")) texts.setText("chat.message_empty", "Scrivi il messaggio prima di inviarlo.");
 }
 
 } // namespace drovo

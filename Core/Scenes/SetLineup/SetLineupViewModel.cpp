@@ -903,6 +903,11 @@ fnd::Result<std::shared_ptr<SetLineupViewModel>> SetLineupViewModel::make(std::i
     }
     impl->isVelandra = LeagueInfo::shared().leagueType() == LeagueType::velandra;
 
+    if (!options && LeagueInfo::shared().leagueDataLoadFailed()) {
+        // The options did not come: asked again now, and said to be missing, not absent.
+        LeagueInfo::shared().retryLeagueDataLoad();
+        return R::failure(fnd::Error(localizedString("set_lineup.options_not_loaded"), 0));
+    }
     if (auto check = setLineupOpeningCheck(competitionId, teamId, isAdmin); check.isFailure())
         return R::failure(check.error());
     auto made = SetLineupFieldBenchDataModel::make(competitionId, teamId, leagueDay, isAdmin);

@@ -127,6 +127,12 @@ void Lanes::setWallClock(double secondsSince1970) {
 
 bool Lanes::isTestThread() const { return testThread_.load() == std::this_thread::get_id(); }
 
+std::optional<double> Lanes::nextDeadline() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (delayed_.empty()) return std::nullopt;
+    return delayed_.begin()->first.first;
+}
+
 std::size_t Lanes::pendingCount() {
     std::lock_guard<std::mutex> lock(mutex_);
     return ready_.size() + delayed_.size();

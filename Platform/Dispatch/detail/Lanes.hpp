@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -42,6 +43,8 @@ public:
     void setWallClock(double secondsSince1970);
     bool isTestThread() const;
     std::size_t pendingCount();
+    // The uptime at which the earliest delayed item falls due; none without one.
+    std::optional<double> nextDeadline();
 
 private:
     Lanes() = default;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Network/ReplyTextLimit.hpp"
 #include "NetworkTestSupport.hpp"
 #include "Platform/Http/Client.hpp"
 #include "Platform/Http/URLError.hpp"
@@ -43,7 +44,7 @@ TEST_F(FailureTextTest, EachKindOfFailureReadsInItalian) {
          "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.", "data.name"},
         {"a body that is not JSON", 200, "<html>oops</html>",
          "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.", "syntax error"},
-        {"an HTTP error status", 503, R"({"success":false})", "Il server ha risposto con il codice di stato 503.", nullptr},
+        {"an HTTP error status", 503, R"({"success":false})", "Il server non ha potuto rispondere alla richiesta: riprova pi\u00f9 tardi.", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +95,38 @@ TEST_F(FailureTextTest, AServersRefusalStillShowsItsMessage) {
     auto result = run(TeamService());
     ASSERT_TRUE(result && result->isFailure());
     EXPECT_EQ(errorToastText(result->error()), "Lega non trovata");
+}
+
+// A text longer than any a reply carries (a name of pages and pages) makes
+// the reply unreadable, wherever it stands; up to the limit it reads.
+TEST_F(FailureTextTest, AReplyWithAnAbsurdlyLongTextIsRefusedAsUnreadable) {
+    const auto named = [](const std::string& name, const std::string& around) {
+        return R"({"success":true,"update":true,"data":{"name":")" + name + R"(")" + around + "}}";
+    };
+    const std::string atLimit(maxReplyTextBytes, 'x');
+    struct Case {
+        const char* what;
+        std::string body;
+        bool reads;
+    } cases[] = {{"a name at the limit", named(atLimit, ""), true},
+                 {"escapes count as written", named(std::string(maxReplyTextBytes / 2, '\\') , ""), true},
+                 {"a name one byte over", named(atLimit + "x", ""), false},
+                 {"an over-long text of a key nobody reads", named("Demo", R"(,"note":")" + atLimit + "y\""), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.route("/v1_squadre/squadra", Route(200, {}, c.body, "application/json"));
+        auto result = run(TeamService());
+        ASSERT_TRUE(result);
+        if (c.reads) {
+            EXPECT_TRUE(result->isSuccess()) << errorDescription(result->error());
+            continue;
+        }
+        ASSERT_TRUE(result->isFailure());
+        EXPECT_EQ(result->error().code(), 4864);
+        EXPECT_EQ(errorToastText(result->error()), "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.");
+    }
+    EXPECT_EQ(longestJsonText(R"({"a":"\"quoted\"","bb":1})"), 10u);
+    EXPECT_EQ(longestJsonText("[1, 2, 3]"), 0u);
 }
 
 } // namespace

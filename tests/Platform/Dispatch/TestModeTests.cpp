@@ -203,4 +203,61 @@ TEST_F(Lanes, RunUntilQuietWaitsForWorkHeldOnAnotherThread) {
     EXPECT_EQ(dispatch::OutsideWork::count(), 0u);
 }
 
+// Hours of nothing pass at once, and what falls due in them runs at its own
+// time: the clock jumps between deadlines and ends where it was told.
+TEST_F(Lanes, PassingVirtualTimeRunsEachDeadlineAtItsTimeAndEndsOnTime) {
+    const double start = Clock::uptime();
+    std::vector<double> ranAt;
+    Queue::main()->asyncAfter(100, [&ranAt] { ranAt.push_back(Clock::uptime()); });
+    Queue::main()->asyncAfter(3000.5, [&ranAt] {
+        ranAt.push_back(Clock::uptime());
+        // Work made by a timer runs within the same wait.
+        Queue::main()->asyncAfter(0.1, [&ranAt] { ranAt.push_back(Clock::uptime()); });
+    });
+    Queue::main()->asyncAfter(3600.5, [&ranAt] { ranAt.push_back(Clock::uptime()); });
+    dispatch::passVirtualTime(3600, 1.0);
+    EXPECT_DOUBLE_EQ(Clock::uptime(), start + 3600);
+    ASSERT_EQ(ranAt.size(), 3u) << "the item past the end waits";
+    EXPECT_DOUBLE_EQ(ranAt[0], start + 100);
+    EXPECT_DOUBLE_EQ(ranAt[1], start + 3000.5);
+    EXPECT_DOUBLE_EQ(ranAt[2], start + 3000.6);
+    dispatch::passVirtualTime(-5);
+    EXPECT_DOUBLE_EQ(Clock::uptime(), start + 3600) << "time never goes back";
+}
+
+// While a reply is under way on another thread the clock keeps pace with real
+// time: timers due meanwhile run before it, it lands about as late on the
+// clock as it took, and a wait shorter than the reply does not hold on for it.
+TEST_F(Lanes, PassingVirtualTimeKeepsPaceWithWorkUnderWayAndDoesNotWaitForIt) {
+    const double start = Clock::uptime();
+    std::vector<std::string> log;
+    double landedAt = 0;
+    auto work = std::make_shared<dispatch::OutsideWork>();
+    std::atomic<bool> release{false};
+    std::thread replier([&log, &landedAt, &release, work] {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Queue::main()->async([&log, &landedAt] {
+            log.push_back("reply");
+            landedAt = Clock::uptime();
+        });
+        work->end();
+    });
+    Queue::main()->asyncAfter(0.05, [&log] { log.push_back("timer"); });
+
+    // Shorter than the reply: the wait ends with the reply still under way.
+    dispatch::passVirtualTime(0.2);
+    EXPECT_EQ(log, std::vector<std::string>{"timer"});
+    EXPECT_DOUBLE_EQ(Clock::uptime(), start + 0.2);
+    EXPECT_EQ(dispatch::OutsideWork::count(), 1u);
+
+    release = true;
+    dispatch::passVirtualTime(30);
+    replier.join();
+    EXPECT_EQ(log, (std::vector<std::string>{"timer", "reply"}));
+    EXPECT_GE(landedAt, start + 0.4) << "the clock moved with the reply's real time";
+    EXPECT_LT(landedAt, start + 30.2);
+    EXPECT_DOUBLE_EQ(Clock::uptime(), start + 30.2);
+}
+
 } // namespace

@@ -240,7 +240,7 @@ ChannelChatViewModel::~ChannelChatViewModel() = default;
 
 void ChannelChatViewModel::sendMessage(const std::string& text) {
     if (text.empty()) {
-        impl_->secondaryError(fnd::Error("Not valide message", -1));
+        impl_->secondaryError(fnd::Error(localizedString("chat.message_empty"), -1));
         return;
     }
     // A refused text is not lost: it goes back to the field, with the service's reason.

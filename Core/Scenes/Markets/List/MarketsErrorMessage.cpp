@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/Http/URLError.hpp"
 
 namespace drovo {
 
@@ -16,6 +17,15 @@ std::string marketsErrorMessage(const fnd::Error& error) {
     // A code such as -1000 tells a person nothing; the address is missing
     // until the server configuration has been loaded.
     if (NetworkError::isUnusableAddress(error)) return NetworkError::unusableAddressText;
+    // A failure of the network or of the reply's form (no answer of the back-end's
+    // own) has the platform's Italian words; its number stays in the log.
+    const bool backendsOwn = NetworkError::serverCode(error) || NetworkError::responseWrapperErrorIdentifier(error);
+    if (!backendsOwn && !fnd::LocalizationTable::main().find("markets_error_" + std::to_string(error.code()))) {
+        if (error.domain() == fnd::Error::urlErrorDomain) return http::URLError::description(error.code());
+        if (auto words = error.userInfo().find(fnd::Error::localizedDescriptionKey);
+            words != error.userInfo().end() && words->second.asString() && !words->second.asString()->empty())
+            return *words->second.asString();
+    }
     std::string code;
     if (auto server = NetworkError::serverCode(error)) code = *server;
     else if (auto identifier = NetworkError::responseWrapperErrorIdentifier(error)) code = *identifier;

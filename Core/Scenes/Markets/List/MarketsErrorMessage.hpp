@@ -1,5 +1,6 @@
 #pragma once
-// The text a markets screen shows for a failed request: the localised
+// The text a markets screen shows for a failed request: the platform's words
+// for a failed transfer or an unreadable reply; the localised
 // "markets_error_<code>", else the markets back-end's own message of a
 // refusal (a 4xx answer), else
 // "markets.error_message" with the code. The

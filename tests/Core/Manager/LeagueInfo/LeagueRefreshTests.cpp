@@ -382,5 +382,95 @@ TEST_F(LeagueRefreshTest, TheEndOfTheSessionCancelsAQueuedRetry) {
     EXPECT_EQ(server.requestCount(), sent);
 }
 
+
+// The league's profile fails at the first refresh after the login: the context
+// stays unbuilt and says "not loaded"; the clock asks again (2 s on) and the
+// answer builds the context though the refresh asked for no reload.
+TEST_F(LeagueRefreshTest, AFailedLeagueProfileIsAskedAgainOnTheClockAndBuildsTheContext) {
+    auto entry = storeEntry(12, "101", "t12");
+    ASSERT_TRUE(LeagueInfo::loadCurrentLeague(*entry, -1));
+    LeagueInfo::shared().load();
+    // Only the profile is newer than what is stored.
+    storeStamps(12, 0, 6, 7);
+    routeStamps(12, 5, 6, 7);
+    server.route("/v1_lega/profilo", Route(200, {}, R"({"success":true,"data":{"lega":)", "application/json"));
+    auto profileRequests = [this] {
+        const auto paths = sentPaths();
+        return std::count(paths.begin(), paths.end(), "v1_lega/profilo");
+    };
+
+    ASSERT_TRUE(refreshAndWait(nullptr, false));
+    EXPECT_TRUE(LeagueInfo::shared().leagueDataLoadFailed());
+    EXPECT_EQ(LeagueInfo::shared().leagueIdentifier(), 0) << "no profile, no context";
+    EXPECT_EQ(profileRequests(), 1);
+
+    routeDownloads(12, 1, {{101, "Campionato"}});
+    dispatch::TestMode::advance(1.5);
+    pumpUntil([] { return false; }, 0.2);
+    EXPECT_EQ(profileRequests(), 1) << "not before 2 s";
+    dispatch::TestMode::advance(0.5);
+    ASSERT_TRUE(pumpUntil([] { return !LeagueInfo::shared().leagueDataLoadFailed(); }))
+        << ::testing::PrintToString(sentPaths());
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(profileRequests(), 2);
+    EXPECT_EQ(LeagueInfo::shared().leagueIdentifier(), 12);
+    EXPECT_EQ(LeagueInfo::shared().competitionIdentifier(), 101);
+    EXPECT_EQ(login()->id_competizione(), 101);
+
+    // Nothing failed any more: no retry, whether asked for or on the clock.
+    const auto sent = server.requestCount();
+    LeagueInfo::shared().retryLeagueDataLoad();
+    dispatch::TestMode::advance(30);
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(server.requestCount(), sent);
+}
+
+// Which failures count: the options and a competition's detail do; a failed
+// refresh of another league without reload does not, and a retry asked for
+// while one is on its way sends nothing more.
+TEST_F(LeagueRefreshTest, OnlyTheCurrentLeaguesFailedDownloadsAreRetried) {
+    storeProfile(12, 1, {{101, "Campionato", false, 1, 5}});
+    auto entry = storeEntry(12, "101", "t12");
+    makeCurrent(*entry);
+    auto other = storeEntry(40, "", "t40");
+    routeDownloads(40, 1, {});
+    ASSERT_TRUE(refreshAndWait(other.get(), false));
+    EXPECT_FALSE(LeagueInfo::shared().leagueDataLoadFailed()) << "another league's options";
+
+    struct Case {
+        const char* what;
+        double optionsStamp;
+        bool detailStored;
+    } cases[] = {{"the options", 8, true}, {"a competition's detail", 7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LeagueInfo::shared().reset(false);
+        storeProfile(12, 1, {{101, "Campionato", false, 1, 5}});
+        makeCurrent(*entry);
+        storeStamps(12, 5, 6, 7);
+        routeStamps(12, 5, 6, c.optionsStamp);
+        server.route("/v1_lega/opzioni", Route(500, {}, "", "application/json"));
+        server.route("/v2_legaCompetizioni/completa", Route(500, {}, "", "application/json"));
+        if (c.detailStored) {
+            auto detail = std::make_shared<RLM_CompetizioniDettaglio>();
+            detail->id = 101;
+            detail->state = 5;
+            RealmManager::shared().saveObject(detail);
+        }
+        ASSERT_TRUE(refreshAndWait(nullptr, false));
+        EXPECT_TRUE(LeagueInfo::shared().leagueDataLoadFailed());
+
+        const auto before = server.requestCount();
+        LeagueInfo::shared().retryLeagueDataLoad();
+        LeagueInfo::shared().retryLeagueDataLoad();
+        pumpUntil([&] { return server.requestCount() > before; });
+        pumpUntil([] { return false; }, 0.3);
+        const auto paths = sentPaths();
+        EXPECT_EQ(std::count(paths.begin() + static_cast<long>(before), paths.end(), "v1_lega/update"), 1)
+            << "one refresh for the two asks";
+        EXPECT_TRUE(LeagueInfo::shared().leagueDataLoadFailed()) << "still failing";
+    }
+}
+
 } // namespace
 } // namespace drovo::test

@@ -147,4 +147,50 @@ TEST_F(CompetitionSwitchTest, TheTabHeaderOpensTheSwitcherOnlyForSeveralCompetit
     EXPECT_EQ(competitionOrderText({}), "");
 }
 
+// A tab opened while the league's profile has not come says so in its
+// header, and a tap there asks for it again: the context is built and the
+// header no longer says it.
+TEST_F(CompetitionSwitchTest, TheTabHeaderTellsALeagueThatDidNotLoadAndATapLoadsItAgain) {
+    class Root : public MainBaseController {
+    public:
+        Root() : MainBaseController(ClassName("Root")) {}
+        void loadView() override {
+            auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+            auto label = std::make_shared<ui::Label>();
+            view->addSubview(label);
+            competitionLabel = label;
+            header = label;
+            setView(view);
+        }
+        std::shared_ptr<ui::Label> header;
+    };
+    auto entry = storeEntry(40, "401", "t40");
+    ASSERT_TRUE(LeagueInfo::loadCurrentLeague(*entry, -1));
+    LeagueInfo::shared().load();
+    // Only the profile is newer than what is stored, and it fails.
+    storeStamps(40, 0, 6, 7);
+    server.route("/v1_lega/update", Route(200, {}, envelopeJson(true, 0, stampsJson(40, 5, 6, 7)), "application/json"));
+    server.route("/v1_lega/profilo", Route(500, {}, "", "application/json"));
+    ASSERT_TRUE(refreshAndWait(nullptr, false));
+    ASSERT_TRUE(LeagueInfo::shared().leagueDataLoadFailed());
+
+    auto root = std::make_shared<Root>();
+    navigation->pushViewController(root, false);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(root->header->text().value_or(""), "Competizione non caricata: tocca per riprovare");
+    // The tab's appearing asked again, and failed again.
+    pumpUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(LeagueInfo::shared().leagueDataLoadFailed());
+
+    // The server answers again; the tap, not the clock, asks.
+    routeDownloads(40, 1, {{401, "Zeta"}});
+    root->competitionButtonPressed();
+    ASSERT_TRUE(pumpUntil([] { return LeagueInfo::shared().leagueIdentifier() == 40; }));
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_FALSE(LeagueInfo::shared().leagueDataLoadFailed());
+    EXPECT_EQ(login()->id_competizione(), 401);
+    EXPECT_NE(root->header->text().value_or(""), "Competizione non caricata: tocca per riprovare");
+    EXPECT_FALSE(navigation->presentedViewController()) << "the tap only asked again";
+}
+
 } // namespace

@@ -312,7 +312,7 @@ TEST_F(ChannelChatScreenTest, FailedSendsToastAndKeepEveryRow) {
 
     screen->viewModel->sendMessage("");
     settle();
-    EXPECT_EQ(toastText(), "Not valide message");
+    EXPECT_EQ(toastText(), "Scrivi il messaggio prima di inviarlo.");
     EXPECT_FALSE(identities().empty());
 }
 

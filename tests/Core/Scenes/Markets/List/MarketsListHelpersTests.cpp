@@ -30,7 +30,12 @@ TEST(MarketsErrorText, ServerCodeThenIdentifierThenNumber) {
               "Mercato chiuso") << "the localised text first";
     EXPECT_EQ(marketsErrorMessage(fnd::Error("x", 7, {{NetworkError::responseWrapperErrorIdentifierKey, fnd::Value("LA1")}})),
               "Errore (LA1)");
-    EXPECT_EQ(marketsErrorMessage(fnd::Error("NSURLErrorDomain", -1009)), "Errore (-1009)");
+    // A failed transfer or an unreadable reply: the platform's words, never its number.
+    EXPECT_EQ(marketsErrorMessage(fnd::Error("NSURLErrorDomain", -1009)), "La connessione Internet sembra non essere attiva.");
+    EXPECT_EQ(marketsErrorMessage(fnd::Error("NSURLErrorDomain", -1011)), "Risposta del server non valida.");
+    const std::string unreadable = "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.";
+    EXPECT_EQ(marketsErrorMessage(fnd::Error("NSCocoaErrorDomain", 4864, {{fnd::Error::localizedDescriptionKey, fnd::Value(unreadable)}})),
+              unreadable);
     // No address yet (the server configuration not loaded): words, not a number.
     for (const auto& missing : {fnd::Error("NSURLErrorDomain", -1000), NetworkError::invalidURL("")})
         EXPECT_EQ(marketsErrorMessage(missing), NetworkError::unusableAddressText) << missing.domain();

@@ -246,7 +246,7 @@ TEST_F(MarketsQuotationTapThrough, OfflineThePurchaseShowsTheTransportErrorNever
     server.stop();
     ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseCartController.purchaseButton"));
     ASSERT_TRUE(pumpUntil([&] { return !toastText().empty(); }));
-    EXPECT_EQ(toastText().rfind("Errore ", 0), 0u) << toastText();
+    EXPECT_EQ(toastText(), "Impossibile connettersi al server.") << "the transport's words, never its number";
     EXPECT_EQ(list->viewModel->itemRelay.value().remainingCredits, 100) << "the stored answer is not the purchase's";
     EXPECT_EQ(list->viewModel->selectedPlayers.value().size(), 1u);
     settle(4);
