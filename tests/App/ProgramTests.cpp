@@ -104,6 +104,10 @@ TEST(Program, RejectsBadCommandLinesAndUnreadableConfiguration) {
     const std::vector<Case> cases = {
         {{"--bogus"}, 2, "unknown option --bogus"},
         {{"--data-dir"}, 2, "--data-dir needs a value"},
+        {{"--reply-wait"}, 2, "--reply-wait needs a value"},
+        {{"--reply-wait", "soon"}, 2, "--reply-wait takes 0 to 600 seconds, not \"soon\""},
+        {{"--reply-wait", "-1"}, 2, "--reply-wait takes 0 to 600 seconds"},
+        {{"--reply-wait", "601"}, 2, "--reply-wait takes 0 to 600 seconds"},
         {{"--data-dir", (tmp.path() / "d").string(), "--config", (tmp.path() / "missing.json").string()}, 1,
          "configuration"},
         {{"--data-dir", (tmp.path() / "d").string(), "--config", malformed.string()}, 1, "configuration"},
