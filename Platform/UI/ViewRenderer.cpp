@@ -772,9 +772,13 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
         }
         chartStroke(pen, set.color(0), std::max(0.5, set.lineWidth), points);
         const double r = set.drawCirclesEnabled ? std::min(set.circleRadius, 6.0) : 0;
+        const double hole = set.drawCircleHoleEnabled ? std::min(set.circleHoleRadius, r - 1) : 0;
         for (std::size_t i = 0; set.drawCirclesEnabled && i < points.size(); ++i) {
             pen.fillColor(set.circleColors.empty() ? set.color(0) : set.circleColors[i % set.circleColors.size()]);
             pen.g.fillEllipse({points[i].x - r, points[i].y - r, 2 * r, 2 * r});
+            if (hole <= 0) continue;
+            pen.fillColor(set.circleHoleColor);
+            pen.g.fillEllipse({points[i].x - hole, points[i].y - hole, 2 * hole, 2 * hole});
         }
         // A point's value stands clear of its circle.
         for (std::size_t i = 0; set.drawValuesEnabled && i < points.size(); ++i)

@@ -150,6 +150,19 @@ TEST_F(Charts, ALineJoinsItsPointsAndARadarDrawsItsShape) {
     const auto picture = chartPicture(*line);
     const auto middle = line->pointFor(1.5, 6.5);
     EXPECT_TRUE(isColour(picture.pixel(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0, 0, 1)) << "on the line";
+    // Each point a ring of its colour around a hole of the hole's colour.
+    const auto point = line->pointFor(2, 7);
+    grades.drawValuesEnabled = false;
+    grades.circleRadius = 6;
+    grades.circleHoleRadius = 3;
+    grades.circleHoleColor = ui::Color::hex(0xFFFF00);
+    line->setData(ui::ChartData({grades}));
+    const auto rings = chartPicture(*line);
+    EXPECT_TRUE(isColour(rings.pixel(static_cast<int>(point.x), static_cast<int>(point.y)), 1, 1, 0)) << "the hole";
+    EXPECT_TRUE(isColour(rings.pixel(static_cast<int>(point.x), static_cast<int>(point.y) - 5), 0, 0, 1)) << "the ring";
+    grades.drawCircleHoleEnabled = false;
+    line->setData(ui::ChartData({grades}));
+    EXPECT_TRUE(isColour(chartPicture(*line).pixel(static_cast<int>(point.x), static_cast<int>(point.y)), 0, 0, 1)) << "no hole";
 
     auto radar = std::make_shared<ui::ChartView>(ui::ChartKind::radar, ui::Rect{0, 0, 200, 200});
     radar->legendEnabled = false;
