@@ -24,12 +24,13 @@ const char* usage() {
     // The console's list is the console's own help, so the two never differ.
     static const std::string text =
         std::string("usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
-           "             [--virtual-clock] [--verbose] [--window] [--tablet] [--camera-picture FILE]\n"
+           "             [--virtual-clock] [--reply-wait SECONDS] [--verbose] [--window] [--tablet] [--camera-picture FILE]\n"
            "             [--audio-in FILE] [--audio-out FILE] [--sound-card] [--microphone granted|denied]\n"
            "  --data-dir DIR     folder of the database, caches and preferences\n"
            "  --config FILE      the application's configuration file (JSON)\n"
            "  --tracking STATUS  the tracking answer to start with (kept in the data folder)\n"
            "  --virtual-clock    time moves only by the console's wait\n"
+           "  --reply-wait SECONDS  with --virtual-clock, how long a command waits for replies under way (30)\n"
            "  --verbose          log lines on standard error, diagnostic lines on the console\n"
            "  --window           the screen in a desktop window too (mouse and keyboard as touches)\n"
            "  --tablet           a tablet's screen in place of a phone's\n"
@@ -65,6 +66,13 @@ ParsedOptions parseOptions(int argc, char** argv) {
                     result.error = "--tracking takes notDetermined, authorized, denied or restricted";
             }
         } else if (arg == "--virtual-clock") result.options.virtualClock = true;
+        else if (arg == "--reply-wait") {
+            double seconds = -1;
+            if (i + 1 >= argc) result.error = "--reply-wait needs a value";
+            else if (!ui::Console::parseSeconds(argv[++i], seconds) || seconds > 600)
+                result.error = "--reply-wait takes 0 to 600 seconds, not \"" + std::string(argv[i]) + "\"";
+            else result.options.replyWaitSeconds = seconds;
+        }
         else if (arg == "--verbose") result.options.verbose = true;
         else if (arg == "--window") result.options.window = true;
         else if (arg == "--tablet") result.options.tablet = true;

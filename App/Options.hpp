@@ -13,6 +13,10 @@ struct Options {
     std::string tracking;
     // Time moves only by the console's wait (the dispatcher's deterministic mode).
     bool virtualClock = false;
+    // With the virtual clock: the real seconds a command waits at most for
+    // replies still under way before it answers (a reply the back-end holds
+    // then leaves its screen showing, the loader say, to the next commands).
+    double replyWaitSeconds = 30;
     // Log lines echoed to standard error.
     bool verbose = false;
     // The screen in a desktop window besides the console (needs a display).
@@ -39,7 +43,7 @@ struct ParsedOptions {
 };
 
 // --data-dir DIR (default: $XDG_DATA_HOME/drovo or ~/.local/share/drovo), --config FILE,
-// --tracking STATUS, --virtual-clock, --verbose, --window, --tablet, --camera-picture FILE,
+// --tracking STATUS, --virtual-clock, --reply-wait SECONDS, --verbose, --window, --tablet, --camera-picture FILE,
 // --audio-in FILE, --audio-out FILE, --sound-card, --microphone granted|denied, --help.
 ParsedOptions parseOptions(int argc, char** argv);
 const char* usage();

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "Platform/Dispatch/MainWork.hpp"
 #include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
@@ -182,20 +184,29 @@ bool DesktopWindow::pump() {
         if (!handle(event)) open = false;
     }
     if (!open) return false;
-    // While something moves (an animation, a list filling in) or the person
-    // acts, every frame is drawn; a still screen is looked at a few times a
-    // second, for what a timer or a reply may change.
-    const auto now = SDL_GetTicks64();
-    if (input || moving_ || shown_.empty() || now - lastDrawn_ >= idleCheckMs) {
-        moving_ = redraw();
-        lastDrawn_ = now;
+    // Views change only in main-queue work: with no input, no work since the
+    // last look (the firing running this one aside), nothing moving and the
+    // last picture shown whole, the picture on screen is still the one to
+    // show, and the window does nothing (a still screen costs no drawing).
+    const std::uint64_t work = dispatch::mainWorkBegun();
+    const std::uint64_t own = dispatch::insideMainWork() ? 1 : 0;
+    const bool worked = work - seenWork_ > own;
+    seenWork_ = work;
+    bool moves = false;
+    if (!input && !moving_ && !worked && !shown_.empty()) {
+        auto window = keyWindow_ ? keyWindow_() : nullptr;
+        moves = window && ui::pictureMoves(*window);
+        if (!moves) return true;
     }
+    // While something moves (an animation, a list filling in) every frame is drawn.
+    moving_ = redraw() || moves;
     return true;
 }
 
 bool DesktopWindow::redraw() {
     auto window = keyWindow_ ? keyWindow_() : nullptr;
     ui::Bitmap picture;
+    ++pictures_;
     if (window) {
         window->layoutIfNeeded();
         picture = ui::renderWindow(*window, ui::Screen::main().bounds().size, scale_);

@@ -7,6 +7,8 @@
 // resize keeps the screen's proportions. Main thread.
 #include <SDL2/SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,9 +35,10 @@ public:
 
     // One SDL event, as the person gave it. False when it closes the window.
     bool handle(const SDL_Event& event);
-    // Handles what is queued, then draws when the picture changed (each
-    // frame while it changes, a few times a second while it stands still).
-    // False once the window was closed.
+    // Handles what is queued, then draws when the picture may have changed:
+    // after input or other main-queue work, and each frame while something
+    // moves; a still screen is not drawn again. False once the window was
+    // closed.
     bool pump();
     // Lays out and draws the key window; shows it only when the picture is
     // not the one on screen. True when it showed a new picture.
@@ -43,6 +46,8 @@ public:
 
     // What the window shows now, in window pixels.
     const ui::Bitmap& shown() const { return shown_; }
+    // Pictures of the key window made so far (shown or found unchanged).
+    std::size_t picturesMade() const { return pictures_; }
     // Window pixels a point.
     double factor() const { return scale_; }
     SDL_Window* sdlWindow() const { return window_; }
@@ -57,9 +62,9 @@ private:
     double scale_ = 1;
     double maxScale_ = 1;
     ui::Bitmap shown_;
-    static constexpr Uint64 idleCheckMs = 100;
     bool moving_ = false;
-    Uint64 lastDrawn_ = 0;
+    std::uint64_t seenWork_ = 0;
+    std::size_t pictures_ = 0;
     std::shared_ptr<ui::Window> inputWindow_;
     std::unique_ptr<ui::TouchInput> input_;
 };

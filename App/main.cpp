@@ -3,6 +3,7 @@
 // launch, the loading screen in the key window), prints the screen it lands
 // on and then takes console commands on standard input in place of the touch
 // screen. It ends on "quit", at the end of standard input, or on SIGINT/SIGTERM.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -115,9 +116,12 @@ std::filesystem::path programFile(const char* argv0) {
 
 std::shared_ptr<ui::Window> keyWindow() { return ui::Application::shared().keyWindow(); }
 
+// The real seconds a settle waits at most for replies under way (--reply-wait).
+double replyWaitSeconds = 30;
+
 // With the virtual clock: runs what is ready until nothing new arrives from
 // the HTTP client's thread for a while (requests in flight settle first).
-void settleVirtual(double quietSeconds) { dispatch::runUntilQuiet(quietSeconds); }
+void settleVirtual(double quietSeconds) { dispatch::runUntilQuiet(quietSeconds, std::max(quietSeconds, replyWaitSeconds)); }
 
 // Settling waits for replies still under way (the HTTP client holds them as
 // outside work), so the quiet times only cover work that arrives unannounced.
@@ -311,6 +315,7 @@ int main(int argc, char** argv) {
     if (options.soundCard) useSoundCard(options);
     services::ChatAudioSession::shared().answerRequestsWith(options.microphone == "granted");
     if (options.virtualClock) {
+        replyWaitSeconds = options.replyWaitSeconds;
         dispatch::TestMode::enable();
         // The virtual clock starts at today's date, as the back-end's season
         // does, and then moves only by `wait`.

@@ -469,9 +469,40 @@ nlohmann::json SampleBackend::adHits() const {
     return hits.is_array() ? hits : nlohmann::json::array();
 }
 
+void SampleBackend::holdReplies(const std::string& prefix, double seconds) {
+    std::lock_guard lock(holdMutex_);
+    heldPrefix_ = prefix;
+    holdEnds_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                        std::chrono::duration<double>(std::clamp(seconds, 0.0, 600.0)));
+    holdChanged_.notify_all();
+}
+
+void SampleBackend::releaseReplies() {
+    std::lock_guard lock(holdMutex_);
+    heldPrefix_.reset();
+    holdChanged_.notify_all();
+}
+
+int SampleBackend::heldRequests() const {
+    std::lock_guard lock(holdMutex_);
+    return heldRequests_;
+}
+
+void SampleBackend::waitWhileHeld(const std::string& path) {
+    std::unique_lock lock(holdMutex_);
+    const auto held = [&] { return heldPrefix_ && path.rfind(*heldPrefix_, 0) == 0; };
+    if (!held()) return;
+    ++heldRequests_;
+    // A hold ends when released, or at its deadline (a forgotten hold never stops the server).
+    while (held() && holdChanged_.wait_until(lock, holdEnds_) != std::cv_status::timeout) {
+    }
+    --heldRequests_;
+}
+
 std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& request) {
     std::string path = request.path;
     if (!path.empty() && path.front() == '/') path.erase(0, 1);
+    waitWhileHeld(path);
     if (isChatPath(path)) return answerChat(*this, path, request);
     if (auto it = routes_.find(path); it != routes_.end()) return answerMain(path, it->second, request);
     // The markets host: "host_microservices" followed by "market/".
@@ -551,6 +582,7 @@ std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, 
                            "<body><h1>Acme</h1><p>Acme è lo sponsor della lega.</p><img src=\"/img/sponsor/acme.png\" "
                            "alt=\"Acme\"></body></html>",
                            "text/html; charset=utf-8");
+    if (auto body = scenarios::newFeatureAnimation(path)) return test::Route(200, {}, std::move(*body), "application/json");
     if (auto body = scenarioStaticReply(path)) return test::Route(200, {}, std::move(*body), "application/json");
     if (auto body = fixedReply(path)) return test::Route(200, {}, std::move(*body), "application/json");
     // The live files move with the asking program's clock: made anew each time.

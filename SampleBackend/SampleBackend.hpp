@@ -12,6 +12,8 @@
 // only); tests may
 // script routes of their own, which come first too. Every route but the
 // login's and the registration's needs a session a login opened.
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -202,6 +204,14 @@ public:
 
     void stop() { server_.stop(); }
 
+    // Holds every request whose path (without the leading "/") starts with
+    // `prefix` until `releaseReplies`, or until `seconds` pass: the program
+    // shows what it shows while a reply is under way (its loader) for as long
+    // as a tour looks. Answers how many requests are held when asked.
+    void holdReplies(const std::string& prefix, double seconds = 60);
+    void releaseReplies();
+    int heldRequests() const;
+
     // What the site pages' forms sent.
     SiteForms& siteForms() { return siteForms_; }
     const SiteForms& siteForms() const { return siteForms_; }
@@ -225,6 +235,13 @@ private:
     std::map<std::string, MainRoute> routes_;
     MarketRoutes marketRoutes_;
     std::set<std::string> scenarioPaths_;
+    // Blocks the request's thread while its path is held.
+    void waitWhileHeld(const std::string& path);
+    mutable std::mutex holdMutex_;
+    std::condition_variable holdChanged_;
+    std::optional<std::string> heldPrefix_;
+    std::chrono::steady_clock::time_point holdEnds_;
+    int heldRequests_ = 0;
     mutable std::mutex scenarioMutex_;
     std::string scenario_;
     // The secret the document keys are made from, kept in the state.

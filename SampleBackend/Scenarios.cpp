@@ -175,13 +175,81 @@ json newFeatureConfiguration(const std::string& base) {
 }
 
 json newFeaturePages(const std::string& base) {
-    const auto page = [&](const char* title, const char* text, const char* picture) {
-        return json{{"title", title}, {"text", text}, {"image", {{"light", base + "/img/res/" + picture}}}};
-    };
-    return {{"pages", json::array({page("Le aste a tempo", "Rilancia sui calciatori che vuoi: chi offre di più allo scadere se li aggiudica.",
-                                        "novita-aste.png"),
-                                   page("La chat della lega", "Scrivi agli altri allenatori e condividi le formazioni senza uscire dall'app.",
-                                        "novita-chat.png")})}};
+    const auto page = [&](const char* title, const char* text) { return json{{"title", title}, {"text", text}}; };
+    // The first page plays its animation (the one of the appearance shown), the second shows a picture.
+    auto auctions = page("Le aste a tempo", "Rilancia sui calciatori che vuoi: chi offre di più allo scadere se li aggiudica.");
+    auctions["animation"] = {{"light", base + "/anim/novita-aste-light.json"}, {"dark", base + "/anim/novita-aste-dark.json"}};
+    auto chat = page("La chat della lega", "Scrivi agli altri allenatori e condividi le formazioni senza uscire dall'app.");
+    chat["image"] = {{"light", base + "/img/res/novita-chat.png"}};
+    return {{"pages", json::array({auctions, chat})}};
+}
+
+namespace {
+
+// Lottie's pieces: a still value, key frames eased in and out, a shape group.
+// In the order the format writes its keys ("ty" first): players read them so.
+using ojson = nlohmann::ordered_json;
+ojson still(ojson value) { return {{"a", 0}, {"k", std::move(value)}}; }
+ojson keyed(const std::vector<std::pair<int, ojson>>& keys) {
+    ojson out = ojson::array();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ojson key = {{"t", keys[i].first}, {"s", keys[i].second}};
+        if (i + 1 < keys.size()) {
+            const std::size_t n = keys[i].second.size();
+            key["i"] = {{"x", std::vector<double>(n, 0.5)}, {"y", std::vector<double>(n, 1)}};
+            key["o"] = {{"x", std::vector<double>(n, 0.5)}, {"y", std::vector<double>(n, 0)}};
+        }
+        out.push_back(std::move(key));
+    }
+    return {{"a", 1}, {"k", std::move(out)}};
+}
+ojson colour(unsigned rgb) { return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1}; }
+ojson fillOf(unsigned rgb) { return {{"ty", "fl"}, {"c", still(colour(rgb))}, {"o", still(100)}, {"r", 1}}; }
+ojson strokeOf(unsigned rgb, double width) {
+    return {{"ty", "st"}, {"c", still(colour(rgb))}, {"o", still(100)}, {"w", still(width)}, {"lc", 2}, {"lj", 2}};
+}
+ojson groupOf(ojson shapes) {
+    shapes.push_back({{"ty", "tr"}, {"p", still({0, 0})}, {"a", still({0, 0})}, {"s", still({100, 100})}, {"r", still(0)}, {"o", still(100)}});
+    return {{"ty", "gr"}, {"it", std::move(shapes)}};
+}
+ojson layerOf(const char* name, ojson shapes, ojson position, ojson rotation = still(0), ojson scale = still({100, 100, 100})) {
+    return {{"ddd", 0}, {"ty", 4}, {"nm", name}, {"sr", 1}, {"ao", 0}, {"ip", 0}, {"op", 60}, {"st", 0}, {"bm", 0},
+            {"ks", {{"p", std::move(position)}, {"a", still({0, 0, 0})}, {"s", std::move(scale)}, {"r", std::move(rotation)}, {"o", still(100)}}},
+            {"shapes", std::move(shapes)}};
+}
+
+// The timed auctions: a clock whose hand runs round over a card, a coin that
+// bounces beside it, in the page's colours for the appearance.
+std::string auctionsAnimation(bool dark) {
+    const unsigned card = dark ? 0x16233F : 0xEEF4FB, ring = dark ? 0x8CC8F5 : 0x1C5BD8, hand = dark ? 0xFFFFFF : 0x0B1F4B;
+    const ojson face = groupOf({{{"ty", "el"}, {"p", still({0, 0})}, {"s", still({150, 150})}}, strokeOf(ring, 12)});
+    const ojson pointer = groupOf({{{"ty", "rc"}, {"p", still({0, -32})}, {"s", still({10, 64})}, {"r", still(5)}}, fillOf(hand)});
+    const ojson hub = groupOf({{{"ty", "el"}, {"p", still({0, 0})}, {"s", still({18, 18})}}, fillOf(hand)});
+    const ojson coin = groupOf({{{"ty", "el"}, {"p", still({0, 0})}, {"s", still({54, 54})}}, fillOf(0xF5B71F), strokeOf(0xC98A00, 5)});
+    const ojson back = groupOf({{{"ty", "rc"}, {"p", still({0, 0})}, {"s", still({270, 270})}, {"r", still(36)}}, fillOf(card)});
+    ojson layers = ojson::array({
+        layerOf("coin", ojson::array({coin}), keyed({{0, {236, 236, 0}}, {15, {236, 196, 0}}, {30, {236, 236, 0}}, {45, {236, 206, 0}}, {60, {236, 236, 0}}})),
+        layerOf("hub", ojson::array({hub}), still({145, 145, 0})),
+        layerOf("hand", ojson::array({pointer}), still({145, 145, 0}), keyed({{0, {0}}, {60, {360}}})),
+        layerOf("face", ojson::array({face}), still({145, 145, 0}), still(0), keyed({{0, {100, 100, 100}}, {30, {106, 106, 100}}, {60, {100, 100, 100}}})),
+        layerOf("card", ojson::array({back}), still({155, 155, 0})),
+    });
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        ojson numbered = {{"ind", i + 1}};
+        numbered.update(layers[i]);
+        layers[i] = std::move(numbered);
+    }
+    return ojson{{"v", "5.7.4"}, {"fr", 30}, {"ip", 0}, {"op", 60}, {"w", 310}, {"h", 310}, {"nm", "novita-aste"}, {"ddd", 0},
+                {"assets", ojson::array()}, {"layers", std::move(layers)}}
+        .dump();
+}
+
+} // namespace
+
+std::optional<std::string> newFeatureAnimation(const std::string& path) {
+    if (path == "anim/novita-aste-light.json") return auctionsAnimation(false);
+    if (path == "anim/novita-aste-dark.json") return auctionsAnimation(true);
+    return std::nullopt;
 }
 
 } // namespace drovo::sample::scenarios

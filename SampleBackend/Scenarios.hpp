@@ -69,5 +69,8 @@ void changeMarkets(const std::string& scenario, MarketBook& book, std::int64_t a
 nlohmann::json newFeatureConfiguration(const std::string& base);
 inline constexpr const char* newFeaturePath = "data/novita.json";
 nlohmann::json newFeaturePages(const std::string& base);
+// The pages' vector animations (Lottie JSON), one for each appearance:
+// "anim/NAME-light.json" and "anim/NAME-dark.json"; none for another path.
+std::optional<std::string> newFeatureAnimation(const std::string& path);
 
 } // namespace drovo::sample::scenarios

@@ -16,6 +16,7 @@
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
 
 namespace ui {
@@ -99,7 +100,21 @@ bool drawAnimationView(GraphicsContext& g, View& view, Size size) {
 }
 
 const bool animationDrawerAdded = (addContentDrawer(drawAnimationView), true);
+
+bool playsWhereItShows(const View& view) {
+    if (view.isHidden() || view.alpha() <= 0.01) return false;
+    if (auto* player = dynamic_cast<const AnimationView*>(&view);
+        player && player->isAnimationPlaying() && player->animation() && player->animation()->drawable())
+        return true;
+    for (const auto& sub : view.subviews())
+        if (playsWhereItShows(*sub)) return true;
+    return false;
+}
 } // namespace
+
+// The animation views are the tree's only pictures drawn from the clock;
+// view animations are the presentations' tracks.
+bool pictureMoves(const View& root) { return presentationsMoving() || playsWhereItShows(root); }
 
 fnd::Result<VectorAnimation> VectorAnimation::fromJSON(const std::string& json, std::string name) {
     (void)animationDrawerAdded;

@@ -51,8 +51,10 @@ struct ChartDataSet {
     double fillAlpha = 0.33;
     // Replaces the plain fill colour when set.
     std::optional<ChartGradientFill> fillGradient;
-    // Circles drawn as rings around a hole of this colour.
+    // Circles drawn as rings around a hole of this colour and radius.
     bool drawCircleHoleEnabled = true;
+    Color circleHoleColor = Color::white();
+    double circleHoleRadius = 4;
     // Pie.
     double sliceSpace = 0, selectionShift = 18;
 

@@ -15,8 +15,11 @@
 #include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/Slider.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
@@ -76,6 +79,23 @@ void consoleShownControllers(const std::shared_ptr<ViewController>& controller, 
     consoleShownControllers(controller->presentedViewController(), window, out);
 }
 
+// The text inputs on screen a person can use that carry no identifier (the
+// console could not type into them by name): text fields, search bars and
+// editable text views, each named by its nearest identified ancestor and its
+// class. A search bar's own field goes by the bar's name.
+void consoleUnnamedInputs(const View& view, const Window& window, const std::string& within, std::vector<std::string>& out) {
+    if (view.isHidden() || view.alpha() <= 0.01 || !view.isUserInteractionEnabled()) return;
+    const auto* text = dynamic_cast<const TextView*>(&view);
+    const bool input = dynamic_cast<const TextField*>(&view) || dynamic_cast<const SearchBar*>(&view) || (text && text->isEditable);
+    if (input && view.accessibilityIdentifier.empty() && consoleShownOn(view, window)) {
+        auto name = (within.empty() ? std::string() : within + "/") + view.className();
+        if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+    }
+    if (dynamic_cast<const SearchBar*>(&view)) return;
+    const std::string named = view.accessibilityIdentifier.empty() ? within : view.accessibilityIdentifier;
+    for (const auto& sub : view.subviews()) consoleUnnamedInputs(*sub, window, named, out);
+}
+
 struct ConsoleCommand {
     const char* usage;
     const char* description;
@@ -102,8 +122,8 @@ const ConsoleCommand consoleCommands[] = {
     {"open ADDRESS", "follow a link from outside the program (an e-mail's), as the system hands it to the application"},
     {"wait SECONDS", "let the clock run"},
     {"shot FILE", "write a PNG picture of the screen to FILE"},
-    {"looks", "check the screen as a person sees it: the controllers shown (\"shown: A B\"), one line a fault, "
-              "then \"looks: N faults\""},
+    {"looks", "check the screen as a person sees it: the controllers shown (\"shown: A B\"), the text inputs "
+              "without an identifier (\"unnamed: A B\", when any), one line a fault, then \"looks: N faults\""},
     {"help", "list the commands"},
     {"quit", "end"},
 };
@@ -342,8 +362,12 @@ Console::Reply Console::execute(const std::string& rawLine) {
         consoleShownControllers(window->rootViewController(), *window, shown);
         std::string names;
         for (const auto& name : shown) names += " " + name;
+        std::vector<std::string> unnamed;
+        consoleUnnamedInputs(*window, *window, "", unnamed);
+        std::string inputs;
+        for (const auto& name : unnamed) inputs += " " + name;
         return {"screen: " + (top ? top->className() : std::string("(none)")) + "\nshown:" + names + "\n" +
-                    formatLookFaults(faults) +
+                    (unnamed.empty() ? std::string() : "unnamed:" + inputs + "\n") + formatLookFaults(faults) +
                     "looks: " + std::to_string(faults.size()) + " faults\n",
                 false, true};
     }

@@ -28,6 +28,10 @@ struct UI_EXPORT PresentedValues {
 UI_EXPORT PresentedValues presentedValues(const View& view);
 // Whether any view's picture is moving now (the window draws every frame then).
 UI_EXPORT bool presentationsMoving();
+// Whether the picture of the tree changes from one moment to the next with
+// nothing else happening: a view's animation running, or a vector animation
+// playing where it shows.
+UI_EXPORT bool pictureMoves(const View& root);
 // Moves what is shown of `view` from `from` to its own values over `duration`
 // seconds (options: the curve), without changing them: a transition's
 // animator slides a screen in this way.

@@ -28,6 +28,7 @@
 #include "Platform/UI/ShapeLayer.hpp"
 #include "Platform/UI/ImageLayer.hpp"
 #include "Platform/UI/ChartView.hpp"
+#include "Platform/UI/MapTowns.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Slider.hpp"
@@ -677,6 +678,29 @@ void chartStroke(const Pen& pen, const Color& color, double width, const std::ve
     pen.g.strokePath();
 }
 
+// A set's value written over its bar or point (under a bar that goes below
+// zero), in the set's value font and colours, through its formatter; inside
+// the top of a bar that leaves no room above it.
+void drawChartValue(const Pen& pen, const ChartDataSet& set, std::size_t index, Point at, bool below, double barHeight) {
+    const double value = set.entries[index].y;
+    std::string text;
+    if (set.valueFormatter) {
+        text = set.valueFormatter(value);
+    } else {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%g", value);
+        text = buffer;
+    }
+    if (text.empty()) return;
+    const Font font = set.valueFont.value_or(Font::system(9));
+    const double width = widthOf(text, font) + 2;
+    const double height = std::ceil(font.pointSize() * 1.3);
+    double y = below ? at.y + 2 : at.y - 2 - height;
+    if (!below && y < 0 && barHeight >= height + 4) y = at.y + 2;
+    const Color colour = set.valueColors.empty() ? Color::black() : set.valueColors[index % set.valueColors.size()];
+    drawTextIn(pen, text, {at.x - width / 2, y, width, height}, TextLook{font, colour, TextAlignment::center, 1, false, 0});
+}
+
 // The plot of lines and bars: grid and axis lines, the left axis's labels at
 // its ends and middle, the x axis's at each entry of the first set.
 void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data, const Point& origin) {
@@ -724,6 +748,12 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
                 pen.fillColor(set.color(i));
                 pen.g.fill({a.x, a.y, z.x - a.x, z.y - a.y});
             }
+            if (set.drawValuesEnabled)
+                for (std::size_t i = 0; i < set.entries.size(); ++i) {
+                    const auto& e = set.entries[i];
+                    const Point top = at(e.x, std::max(0.0, e.y)), bottom = at(e.x, std::min(0.0, e.y));
+                    drawChartValue(pen, set, i, e.y < 0 ? bottom : top, e.y < 0, bottom.y - top.y);
+                }
             continue;
         }
         std::vector<Point> points;
@@ -741,12 +771,18 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
             pen.g.restoreState();
         }
         chartStroke(pen, set.color(0), std::max(0.5, set.lineWidth), points);
-        if (!set.drawCirclesEnabled) continue;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const double r = std::min(set.circleRadius, 6.0);
+        const double r = set.drawCirclesEnabled ? std::min(set.circleRadius, 6.0) : 0;
+        const double hole = set.drawCircleHoleEnabled ? std::min(set.circleHoleRadius, r - 1) : 0;
+        for (std::size_t i = 0; set.drawCirclesEnabled && i < points.size(); ++i) {
             pen.fillColor(set.circleColors.empty() ? set.color(0) : set.circleColors[i % set.circleColors.size()]);
             pen.g.fillEllipse({points[i].x - r, points[i].y - r, 2 * r, 2 * r});
+            if (hole <= 0) continue;
+            pen.fillColor(set.circleHoleColor);
+            pen.g.fillEllipse({points[i].x - hole, points[i].y - hole, 2 * hole, 2 * hole});
         }
+        // A point's value stands clear of its circle.
+        for (std::size_t i = 0; set.drawValuesEnabled && i < points.size(); ++i)
+            drawChartValue(pen, set, i, {points[i].x, points[i].y - r}, false, 0);
     }
 }
 
@@ -846,7 +882,8 @@ void drawChart(const Pen& pen, const ChartView& chart, Rect b) {
 }
 
 // A plain map: land, a grid of round degrees with their values at the
-// edges, the user's blue dot and the red pin of the centre.
+// edges, the towns with their names, the user's blue dot and the red pin of
+// the centre.
 void drawMap(const Pen& pen, const MapView& map, Rect b) {
     const Rect all{0, 0, b.width(), b.height()};
     pen.fillColor(Color::hex(0xE9EFE2));
@@ -882,6 +919,25 @@ void drawMap(const Pen& pen, const MapView& map, Rect b) {
         pen.g.lineTo({x, b.height()});
         pen.g.strokePath();
         drawTextIn(pen, degrees(lon), {x + 3, 4, 60, 12}, look);
+    }
+    // The towns of the region, the larger first, each a dot with its name
+    // beside it; a town whose name would cover one drawn already is left out.
+    std::vector<Rect> taken;
+    const Font townFont = Font::system(11, FontWeight::medium);
+    for (const auto* town : mapTownsWithin(topLeft, bottomRight, map.metresPerPoint())) {
+        const Point at = map.pointFor(town->coordinate);
+        const Point p{at.x - b.minX(), at.y - b.minY()};
+        const Rect name{p.x + 6, p.y - 8, widthOf(town->name, townFont) + 2, 16};
+        const Rect whole{p.x - 4, name.minY(), name.maxX() - (p.x - 4), name.height()};
+        if (std::any_of(taken.begin(), taken.end(), [&](const Rect& r) {
+                return r.minX() < whole.maxX() && whole.minX() < r.maxX() && r.minY() < whole.maxY() && whole.minY() < r.maxY();
+            })) continue;
+        taken.push_back(whole);
+        pen.fillColor(Color::white());
+        pen.g.fillEllipse({p.x - 4, p.y - 4, 8, 8});
+        pen.fillColor(Color::hex(0x3A3F36));
+        pen.g.fillEllipse({p.x - 2.5, p.y - 2.5, 5, 5});
+        drawTextIn(pen, town->name, name, TextLook{townFont, Color::hex(0x3A3F36), TextAlignment::left, 1, false, 0});
     }
     if (auto user = map.userLocation().coordinate) {
         const Point at = map.pointFor(*user);

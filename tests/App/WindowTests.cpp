@@ -1,21 +1,31 @@
 // The desktop window on the sample back-end, on SDL's offscreen driver: the
 // person's clicks, typing and wheel reach the screens through the toolkit's
-// touches, and the window's pixels show what they changed.
+// touches, and the window's pixels show what they changed; a still screen is
+// not drawn again until something may have changed it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "App/WindowPointer.hpp"
 #include "Core/AppDelegate/StartupTestSupport.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/DispatchTestMode.hpp"
 
 namespace drovo::test {
 namespace {
@@ -127,6 +137,118 @@ TEST_F(DesktopWindowTest, EscapeGoesBackAndWithoutADisplayOpeningFails) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
     EXPECT_FALSE(error.empty());
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+// A still screen in the window: a label on a white page, and an animation
+// that may play in a corner.
+class DesktopWindowIdleTest : public DispatchTestMode {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        ui::Application::shared().reset();
+        animationsWere_ = ui::View::areAnimationsEnabled();
+        ui::View::setAnimationsEnabled(true);
+        window = std::make_shared<ui::Window>();
+        auto root = std::make_shared<ui::ViewController>();
+        root->view()->setBackgroundColor(ui::Color::white());
+        label = std::make_shared<ui::Label>(ui::Rect{20, 200, 300, 40});
+        label->setText("Ferma");
+        root->view()->addSubview(label);
+        // A square sliding across in one second, on a loop.
+        ui::VectorAnimation::registerNamed("idle_test_slide", R"({"v":"5.7.4","fr":30,"ip":0,"op":30,"w":100,"h":40,
+ "layers":[{"ddd":0,"ind":1,"ty":4,"nm":"square","sr":1,"ao":0,"ip":0,"op":30,"st":0,"bm":0,
+  "ks":{"o":{"a":0,"k":100},"r":{"a":0,"k":0},"a":{"a":0,"k":[0,0,0]},"s":{"a":0,"k":[100,100,100]},
+        "p":{"a":1,"k":[{"t":0,"s":[10,20,0],"i":{"x":[1],"y":[1]},"o":{"x":[0],"y":[0]}},{"t":30,"s":[90,20,0]}]}},
+  "shapes":[{"ty":"gr","it":[{"ty":"rc","p":{"a":0,"k":[0,0]},"s":{"a":0,"k":[20,20]},"r":{"a":0,"k":0}},
+   {"ty":"fl","c":{"a":0,"k":[1,0,0,1]},"o":{"a":0,"k":100},"r":1},
+   {"ty":"tr","p":{"a":0,"k":[0,0]},"a":{"a":0,"k":[0,0]},"s":{"a":0,"k":[100,100]},"r":{"a":0,"k":0},"o":{"a":0,"k":100}}]}]}]})");
+        player = std::make_shared<ui::AnimationView>("idle_test_slide");
+        player->setFrame({20, 300, 100, 40});
+        player->loopMode = ui::AnimationLoopMode::loop;
+        root->view()->addSubview(player);
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        pointer.open();
+    }
+    void TearDown() override {
+        pointer.desktop.reset();
+        window.reset();
+        ui::VectorAnimation::removeAllNamed();
+        ui::View::setAnimationsEnabled(animationsWere_);
+        ui::Application::shared().reset();
+        DispatchTestMode::TearDown();
+    }
+    // Runs the change as the program's work runs: on the main queue.
+    static void onMain(std::function<void()> change) {
+        dispatch::Queue::main()->async(std::move(change));
+        dispatch::TestMode::runUntilIdle();
+    }
+    // Pictures the window makes over `frames` frames with nothing else
+    // happening (at the display's pace when asked: the real clock runs too).
+    std::size_t picturesOver(int frames, bool paced = false) {
+        const auto before = pointer.desktop->picturesMade();
+        for (int i = 0; i < frames; ++i) {
+            if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            EXPECT_TRUE(pointer.desktop->pump());
+        }
+        return pointer.desktop->picturesMade() - before;
+    }
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<ui::Label> label;
+    std::shared_ptr<ui::AnimationView> player;
+    WindowPointer pointer{[this] { return window; }, [] { dispatch::TestMode::runUntilIdle(); }};
+
+private:
+    bool animationsWere_ = false;
+};
+
+TEST_F(DesktopWindowIdleTest, AStillScreenIsNotDrawnAgainUntilWorkInputOrMotionMayChangeIt) {
+    picturesOver(3); // what opening left to run
+    EXPECT_EQ(picturesOver(30, true), 0u) << "half a second of a still screen draws nothing";
+
+    // Main-queue work (a reply, a timer) may change the views: the next frame draws them.
+    const auto still = pointer.surface();
+    onMain([this] { label->setText("Mossa"); });
+    EXPECT_GE(picturesOver(1), 1u);
+    EXPECT_NE(pointer.surface(), still) << "the new text is on screen";
+    picturesOver(2);
+    EXPECT_EQ(picturesOver(30), 0u) << "still again";
+    // So does a timer's firing on the virtual clock.
+    dispatch::Queue::main()->asyncAfter(5, [this] { label->setText("Ferma"); });
+    EXPECT_EQ(picturesOver(10), 0u) << "not before it fires";
+    dispatch::TestMode::advance(5);
+    EXPECT_GE(picturesOver(1), 1u);
+    picturesOver(2);
+
+    // The person's input is looked at at once, even a mouse passing over.
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(pointer.desktop->sdlWindow());
+    motion.motion.x = 10;
+    motion.motion.y = 10;
+    pointer.queue(motion);
+    EXPECT_EQ(picturesOver(1), 1u);
+    EXPECT_EQ(picturesOver(30), 0u);
+
+    // A view animation moving: every frame is drawn until it ends.
+    onMain([this] { ui::View::animate(1, 0, ui::animationCurveLinear, [this] { label->setFrame({120, 200, 300, 40}); }); });
+    EXPECT_EQ(picturesOver(10), 10u);
+    dispatch::TestMode::advance(1.5);
+    picturesOver(3);
+    EXPECT_EQ(picturesOver(30), 0u) << "the animation has ended";
+
+    // A vector animation playing: every frame too, and nothing once it stops,
+    // or while the view that plays it is hidden.
+    onMain([this] { player->play(); });
+    EXPECT_EQ(picturesOver(10), 10u);
+    onMain([this] { player->setHidden(true); });
+    picturesOver(3);
+    EXPECT_EQ(picturesOver(30), 0u) << "playing where nobody sees it";
+    onMain([this] { player->setHidden(false); });
+    EXPECT_EQ(picturesOver(10), 10u);
+    onMain([this] { player->stop(); });
+    picturesOver(3);
+    EXPECT_EQ(picturesOver(30), 0u);
 }
 
 } // namespace

@@ -87,6 +87,11 @@ void LooksWalk::check(const std::string& step) {
             for (std::string name; names >> name;) visited_.insert(name);
             continue;
         }
+        // Every text input a person uses has an identifier, so the console can type into it by name.
+        if (line.rfind("unnamed:", 0) == 0) {
+            ADD_FAILURE() << size() << " " << step << " (" << screen << "): text inputs without an identifier:" << line.substr(8);
+            continue;
+        }
         if (line.rfind("looks: ", 0) == 0 || line.empty()) continue;
         if (line.rfind("error: ", 0) == 0) {
             ADD_FAILURE() << step << ": " << line;

@@ -7,6 +7,8 @@
 //   LOOKS_WRITE_EXPECTED=1  writes today's faults of the size into the list
 //                           instead of comparing (the other size's lines kept)
 //   LOOKS_SHOTS_DIR=DIR     also writes each screen's picture into DIR
+// A text input shown without an identifier (the `looks` line "unnamed: ...")
+// fails the walk at once: the console could not type into it by name.
 // Each walk also writes the controllers it saw on screen, at its size, into
 // the build tree (DROVO_LOOKS_VISITED); the coverage test (LooksCoverage.cpp)
 // reads them after every walk has run.

@@ -16,6 +16,8 @@
 #include "Core/Network/Services/PopupNewFeatureService.hpp"
 #include "Core/Scenes/Calculation/CalculationServices.hpp"
 #include "Core/Scenes/Shared/Live/FormationService.hpp"
+#include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Bitmap.hpp"
 #include "SampleBackend/Scenarios.hpp"
 
 namespace drovo::test {
@@ -142,7 +144,7 @@ TEST(ScenariosContract, ABattleRoyaleMeetsEveryTeamWithEveryOtherAndTellsEachDay
     for (const auto& c : plain.season().league(7)->competitions) EXPECT_NE(c.type, 3);
 }
 
-TEST(ScenariosContract, TheNewFeaturesAreSwitchedOnByTheCheckAndTheirPagesRead) {
+TEST(ScenariosContract, TheNewFeaturesAreSwitchedOnByTheCheckAndTheirPagesAndAnimationsRead) {
     SampleBackend backend(scenario(sample::scenarios::newFeature));
     const auto check = json::parse(get(backend, "/check.json"));
     std::string address;
@@ -155,8 +157,35 @@ TEST(ScenariosContract, TheNewFeaturesAreSwitchedOnByTheCheckAndTheirPagesRead) 
     ASSERT_FALSE(address.empty());
     const auto pages = fnd::json::decode<PopupNewFeatureResponse>(get(backend, address));
     ASSERT_FALSE(pages.isFailure()) << errorDescription(pages.error());
-    EXPECT_EQ(pages.value().pages.size(), 2u);
+    ASSERT_EQ(pages.value().pages.size(), 2u);
     EXPECT_FALSE(pages.value().error());
+
+    // The first page plays an animation of each appearance, which the
+    // program's player reads and draws: the dark one on a dark card, and a
+    // picture that moves from one moment to the next.
+    const auto& animated = pages.value().pages[0];
+    ASSERT_TRUE(animated.animation);
+    ASSERT_TRUE(animated.animation->dark);
+    EXPECT_FALSE(animated.image) << "the animation stands where a picture would";
+    EXPECT_TRUE(pages.value().pages[1].image);
+    auto frame = [&](const std::string& address, double at) {
+        auto parsed = ui::VectorAnimation::fromJSON(get(backend, address), address);
+        EXPECT_TRUE(parsed.isSuccess()) << address << ": " << (parsed.isSuccess() ? std::string() : errorDescription(parsed.error()));
+        if (!parsed.isSuccess()) return ui::Bitmap();
+        EXPECT_TRUE(parsed.value().drawable()) << address;
+        return parsed.value().render(at, 155, 155);
+    };
+    const auto light = frame(animated.animation->light, 0), dark = frame(*animated.animation->dark, 0);
+    ASSERT_FALSE(light.empty());
+    ASSERT_FALSE(dark.empty());
+    const auto luminance = [](const ui::Bitmap& b) {
+        const auto* p = b.at(40, 20); // the card, clear of the clock and the coin
+        return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
+    };
+    EXPECT_GT(luminance(light), 200);
+    EXPECT_LT(luminance(dark), 80);
+    EXPECT_NE(frame(animated.animation->light, 15), light) << "the hand has moved on";
+    EXPECT_TRUE(get(backend, "/anim/novita-nessuna-light.json").empty()) << "no animation of that name";
 
     // Without the scenario the check leaves the feature off.
     SampleBackend plain;

@@ -7,7 +7,6 @@
 // menu's quiz entry opens the quiz page of the schedule's next quiz, after
 // the library has logged the user in at the quiz service.
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <thread>
@@ -58,15 +57,8 @@ double clipX(double column) { return column * clipScale; }
 class AdsTour : public TourTest {
 protected:
     Picture shot(const std::string& name) {
-        const auto file = folder() / name;
-        const auto reply = run("shot " + file.string());
-        EXPECT_NE(reply.text.find("wrote "), std::string::npos) << reply.text;
-        std::ifstream in(file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        auto decoded = ui::ImageCodec::decode(fnd::Data(bytes.begin(), bytes.end()));
-        EXPECT_TRUE(decoded.isSuccess()) << name;
         Picture picture;
-        if (decoded.isSuccess()) picture.bitmap = decoded.value();
+        picture.bitmap = TourTest::shot(name);
         EXPECT_EQ(picture.bitmap.width, 1170);
         EXPECT_EQ(picture.bitmap.height, 2532);
         return picture;

@@ -15,6 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+
 namespace drovo::tour {
 namespace tour_support {
 
@@ -351,6 +354,17 @@ Screen TourTest::login() {
     Screen screen = run("wait 3");
     EXPECT_EQ(screen.name(), "MainTabBarController") << screen.text;
     return screen;
+}
+
+ui::Bitmap TourTest::shot(const std::string& name) {
+    const auto file = folder() / name;
+    const auto reply = run("shot " + file.string());
+    EXPECT_NE(reply.text.find("wrote "), std::string::npos) << reply.text;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    auto decoded = ui::ImageCodec::decode(fnd::Data(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(decoded.isSuccess()) << name;
+    return decoded.isSuccess() ? decoded.value() : ui::Bitmap();
 }
 
 Screen TourTest::openFromSideMenu(const std::string& entry) {

@@ -14,6 +14,7 @@
 
 #include <sys/types.h>
 
+#include "Platform/UI/Bitmap.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
 
@@ -129,6 +130,9 @@ protected:
     Screen waitFor(const std::string& text, int seconds = 30);
     // Opens the side menu and taps the entry with that text; answers its screen.
     Screen openFromSideMenu(const std::string& entry);
+    // The console's `shot` into the test's folder under that name, read back
+    // (empty, with a failure, when it cannot be taken or read).
+    ui::Bitmap shot(const std::string& name);
 
 private:
     test::TempDir tmp_;

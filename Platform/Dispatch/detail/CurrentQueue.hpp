@@ -15,11 +15,16 @@ public:
 
     // Runs `work` with `queue` as the current queue.
     static void run(Queue* queue, Work& work) {
+        if (queue == mainQueue()) countMainWork();
         CurrentQueue scope(queue);
         work();
     }
 
+    // The main queue, looked up once.
+    static Queue* mainQueue();
+
 private:
+    static void countMainWork();
     Queue* previous_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/MainWork.hpp"
 #include "Platform/Dispatch/OutsideWork.hpp"
 #include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -20,6 +21,30 @@ using dispatch::TestMode;
 namespace {
 
 class Lanes : public drovo::test::DispatchTestMode {};
+
+// The main queue's work is counted as it begins, timers' firings included,
+// and no other queue's; its items know they run in main work.
+TEST_F(Lanes, MainQueueWorkIsCountedAndKnowsItself) {
+    const auto before = dispatch::mainWorkBegun();
+    EXPECT_FALSE(dispatch::insideMainWork()) << "the test thread outside any item";
+    std::vector<bool> inside;
+    Queue::main()->async([&] { inside.push_back(dispatch::insideMainWork()); });
+    Queue::global(QoS::utility)->async([&] { inside.push_back(dispatch::insideMainWork()); });
+    Queue::makeSerial("counted")->async([&] { inside.push_back(dispatch::insideMainWork()); });
+    TestMode::runUntilIdle();
+    EXPECT_EQ(dispatch::mainWorkBegun() - before, 1u);
+    EXPECT_EQ(inside, (std::vector<bool>{true, false, false}));
+
+    auto timer = dispatch::Timer::scheduled(Queue::main(), 1, true, [](dispatch::Timer&) {});
+    TestMode::advance(3.5);
+    EXPECT_EQ(dispatch::mainWorkBegun() - before, 4u) << "three firings more";
+    timer->invalidate();
+    TestMode::advance(3); // the firing already queued still begins, and does nothing
+    const auto stopped = dispatch::mainWorkBegun();
+    EXPECT_LE(stopped - before, 5u);
+    TestMode::advance(3);
+    EXPECT_EQ(dispatch::mainWorkBegun(), stopped) << "nothing once still";
+}
 
 TEST_F(Lanes, CompletionOnTheCurrentQueueRunsAfterTheSubmitterReturns) {
     auto serial = Queue::makeSerial("lanes.serial");

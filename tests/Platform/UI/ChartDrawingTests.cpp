@@ -1,6 +1,11 @@
 // Charts drawn as a person sees them: bars where the data puts them, a line's
-// points, a pie's slices in their colours, and the no-data text.
+// points, a pie's slices in their colours, the values a set asks to show,
+// and the no-data text.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/ChartView.hpp"
@@ -48,6 +53,73 @@ TEST_F(Charts, BarsStandWhereTheDataPutsThemInTheirSetsColours) {
     EXPECT_TRUE(isColour(larger.pixel(static_cast<int>(p.x), static_cast<int>(p.y)), 1, 0, 0));
 }
 
+// The columns holding pixels of a colour within a box of the picture (none:
+// an empty range, first past last).
+struct Columns {
+    int first = 1, last = 0;
+    int width() const { return last >= first ? last - first + 1 : 0; }
+};
+Columns columnsOf(const ui::Bitmap& picture, ui::Rect box, double r, double g, double b) {
+    Columns found{static_cast<int>(box.maxX()) + 1, static_cast<int>(box.minX()) - 1};
+    for (int y = std::max(0, static_cast<int>(box.minY())); y < std::min(picture.height, static_cast<int>(box.maxY())); ++y)
+        for (int x = std::max(0, static_cast<int>(box.minX())); x < std::min(picture.width, static_cast<int>(box.maxX())); ++x)
+            if (isColour(picture.pixel(x, y), r, g, b)) {
+                found.first = std::min(found.first, x);
+                found.last = std::max(found.last, x);
+            }
+    return found;
+}
+
+TEST_F(Charts, ValuesStandOverTheirBarsAndPointsWhenTheSetAsksForThem) {
+    struct Case {
+        const char* name;
+        ui::ChartKind kind;
+        double y;
+        bool values;
+        std::function<std::string(double)> formatter;
+        int leastWidth, mostWidth;
+    };
+    const std::vector<Case> cases{
+        {"a bar's value over it", ui::ChartKind::bar, 12, true, {}, 4, 26},
+        {"none when the set says so", ui::ChartKind::bar, 12, false, {}, 0, 0},
+        {"a negative bar's under it", ui::ChartKind::bar, -12, true, {}, 4, 32},
+        {"written by the set's formatter", ui::ChartKind::bar, 12, true, [](double) { return std::string("12.000 cr"); }, 30, 90},
+        {"a point's value over it", ui::ChartKind::line, 12, true, {}, 4, 26},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chart = std::make_shared<ui::ChartView>(c.kind, ui::Rect{0, 0, 320, 240});
+        chart->legendEnabled = false;
+        ui::ChartDataSet goals({{1, 4}, {2, c.y}, {3, 6}}, "Gol");
+        goals.colors = {ui::Color::hex(0x00AA00)};
+        goals.drawCirclesEnabled = false;
+        goals.drawValuesEnabled = c.values;
+        goals.valueColors = {ui::Color::hex(0xFF00FF)};
+        goals.valueFont = ui::Font::system(14);
+        goals.valueFormatter = c.formatter;
+        // Room above and below the plotted values for the numbers.
+        chart->leftAxis.axisMinimum = -20;
+        chart->leftAxis.axisMaximum = 20;
+        ui::ChartData data({goals});
+        data.barWidth = 0.5;
+        chart->setData(data);
+        const auto picture = chartPicture(*chart);
+        const auto end = chart->pointFor(2, c.y), zero = chart->pointFor(2, 0);
+        const bool below = c.y < 0;
+        // The 24 points past the bar's end (or the point), an entry's width
+        // around its x.
+        const double span = (chart->pointFor(3, 0).x - zero.x) / 2;
+        const ui::Rect beyond{zero.x - span, below ? end.y : end.y - 24, 2 * span, 24};
+        const auto value = columnsOf(picture, beyond, 1, 0, 1);
+        EXPECT_GE(value.width(), c.leastWidth);
+        EXPECT_LE(value.width(), c.mostWidth);
+        if (value.width() > 0) EXPECT_NEAR((value.first + value.last) / 2.0, zero.x, 4) << "centred on its x";
+        // Nothing of it on the other side of zero.
+        const ui::Rect across{zero.x - span, below ? zero.y - 24 : zero.y, 2 * span, 24};
+        EXPECT_EQ(columnsOf(picture, across, 1, 0, 1).width(), 0);
+    }
+}
+
 TEST_F(Charts, APieShowsEachSliceInItsColourAndAnEmptyChartItsText) {
     auto pie = std::make_shared<ui::ChartView>(ui::ChartKind::pie, ui::Rect{0, 0, 200, 200});
     pie->legendEnabled = false;
@@ -78,6 +150,19 @@ TEST_F(Charts, ALineJoinsItsPointsAndARadarDrawsItsShape) {
     const auto picture = chartPicture(*line);
     const auto middle = line->pointFor(1.5, 6.5);
     EXPECT_TRUE(isColour(picture.pixel(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0, 0, 1)) << "on the line";
+    // Each point a ring of its colour around a hole of the hole's colour.
+    const auto point = line->pointFor(2, 7);
+    grades.drawValuesEnabled = false;
+    grades.circleRadius = 6;
+    grades.circleHoleRadius = 3;
+    grades.circleHoleColor = ui::Color::hex(0xFFFF00);
+    line->setData(ui::ChartData({grades}));
+    const auto rings = chartPicture(*line);
+    EXPECT_TRUE(isColour(rings.pixel(static_cast<int>(point.x), static_cast<int>(point.y)), 1, 1, 0)) << "the hole";
+    EXPECT_TRUE(isColour(rings.pixel(static_cast<int>(point.x), static_cast<int>(point.y) - 5), 0, 0, 1)) << "the ring";
+    grades.drawCircleHoleEnabled = false;
+    line->setData(ui::ChartData({grades}));
+    EXPECT_TRUE(isColour(chartPicture(*line).pixel(static_cast<int>(point.x), static_cast<int>(point.y)), 0, 0, 1)) << "no hole";
 
     auto radar = std::make_shared<ui::ChartView>(ui::ChartKind::radar, ui::Rect{0, 0, 200, 200});
     radar->legendEnabled = false;

@@ -24,7 +24,9 @@
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -453,6 +455,41 @@ std::vector<std::string> shownNames(const std::string& reply) {
 }
 
 } // namespace
+
+// `looks` names the text inputs a person could use that have no identifier
+// (the console could not type into them by name): a field, a search bar, an
+// editable text, by their nearest named ancestor; not a read-only text, a
+// hidden or a disabled field, nor the field of a search bar.
+TEST_F(ConsoleTest, LooksNamesTheTextInputsWithoutAnIdentifier) {
+    auto c = console();
+    auto unnamedLine = [&] {
+        const auto reply = c.execute("looks").text;
+        const auto at = reply.find("\nunnamed:");
+        return at == std::string::npos ? std::string() : reply.substr(at + 9, reply.find('\n', at + 1) - at - 9);
+    };
+    EXPECT_EQ(unnamedLine(), "") << "every input of the form is named";
+
+    auto box = std::make_shared<ui::View>(ui::Rect{0, 300, 390, 300});
+    box->accessibilityIdentifier = "Form.box";
+    screen->view()->addSubview(box);
+    auto readOnly = std::make_shared<ui::TextView>(ui::Rect{0, 0, 200, 40});
+    readOnly->isEditable = false;
+    auto hidden = std::make_shared<ui::TextField>(ui::Rect{0, 50, 200, 40});
+    hidden->setHidden(true);
+    auto disabled = std::make_shared<ui::TextField>(ui::Rect{0, 100, 200, 40});
+    disabled->setUserInteractionEnabled(false);
+    auto search = std::make_shared<ui::SearchBar>(ui::Rect{0, 150, 390, 56});
+    search->accessibilityIdentifier = "Form.search";
+    for (const ui::ViewPtr& quiet : {ui::ViewPtr(readOnly), ui::ViewPtr(hidden), ui::ViewPtr(disabled), ui::ViewPtr(search)})
+        box->addSubview(quiet);
+    EXPECT_EQ(unnamedLine(), "") << "none of those a person types into by name";
+
+    box->addSubview(std::make_shared<ui::TextField>(ui::Rect{0, 210, 200, 40}));
+    box->addSubview(std::make_shared<ui::TextView>(ui::Rect{200, 210, 190, 40}));
+    EXPECT_EQ(unnamedLine(), " Form.box/TextField Form.box/TextView");
+    search->accessibilityIdentifier.clear();
+    EXPECT_EQ(unnamedLine(), " Form.box/SearchBar Form.box/TextField Form.box/TextView");
+}
 
 // `looks` names every controller a person sees: the screen, its embedded
 // panels and what is presented over it, not a panel that is hidden, empty or

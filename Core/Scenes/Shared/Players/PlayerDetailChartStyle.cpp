@@ -10,8 +10,13 @@ ui::ChartDataSet& applyLineSeriesStyle(ui::ChartDataSet& set) {
     set.colors = {blue};
     set.circleColors = {blue};
     set.drawCircleHoleEnabled = true;
+    set.circleRadius = 6;
+    set.circleHoleColor = ui::Color::white();
+    set.axisDependency = ui::ChartAxisDependency::left;
+    set.drawValuesEnabled = true;
     set.valueColors = {blue};
     set.valueFont = latoFont(LatoFace::medium, 10);
+    set.lineWidth = 3;
     set.drawFilledEnabled = true;
     set.fillGradient = ui::ChartGradientFill{{ui::Color(193 / 255.0, 229 / 255.0, 1), ui::Color::white()}, 90};
     return set;

@@ -184,6 +184,14 @@ TEST_F(MapSelectionTest, AFingerDragsThePlaceUnderThePinTheWheelZoomsAndTheMapIs
     const auto head = picture.pixel(static_cast<int>(pin.x), static_cast<int>(pin.y - 30));
     EXPECT_GT(head.red, 0.8);
     EXPECT_LT(head.green, 0.4);
+    // Rome, now under the pin, is named beside it in the towns' dark ink.
+    int ink = 0;
+    for (int y = static_cast<int>(pin.y) - 8; y < static_cast<int>(pin.y) + 8; ++y)
+        for (int x = static_cast<int>(pin.x) + 6; x < static_cast<int>(pin.x) + 40; ++x) {
+            const auto p = picture.pixel(x, y);
+            if (p.red < 0.35 && p.green < 0.35 && p.blue < 0.35) ++ink;
+        }
+    EXPECT_GT(ink, 20) << "the name \"Roma\" beside the pin";
 
     ASSERT_TRUE(driver().tap("MapSelection.confirm"));
     pumpUntil([this] { return !received.empty(); });

@@ -14,6 +14,7 @@
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ShellTest.hpp"
@@ -127,6 +128,31 @@ TEST_F(DashboardMatchWinScreenTest, TheCardShowsBothSidesAndSharingClosesFirstTh
     EXPECT_NE(background, (ui::RGBA{1, 1, 1, 1})) << "the share area is white on screen";
     EXPECT_EQ(pixels.pixel(0, 0).alpha, 1) << "no rounded corner";
     EXPECT_EQ(pixels.pixel(pixels.width - 1, pixels.height - 1).alpha, 1);
+}
+
+// The celebration moves as a person sees it: two pictures a fifth of a
+// second apart differ, and only inside the animation view's frame.
+TEST_F(DashboardMatchWinScreenTest, TheCelebrationMovesInsideItsAnimationsFrame) {
+    ui::VectorAnimation::removeAllNamed(); // the program's own drawing, not the timing-only stand-in
+    auto screen = presentWin(7, -2);
+    ASSERT_TRUE(screen);
+    auto animation = screen->animationView.lock();
+    ASSERT_TRUE(animation && animation->animation() && animation->animation()->drawable());
+    const auto origin = animation->convertToWindow({0, 0});
+    const ui::Rect frame{origin, animation->bounds().size};
+    const auto before = ui::renderWindow(*window, window->bounds().size, 1);
+    dispatch::TestMode::advance(0.2);
+    const auto after = ui::renderWindow(*window, window->bounds().size, 1);
+    int changed = 0, outside = 0;
+    for (int y = 0; y < before.height; ++y)
+        for (int x = 0; x < before.width; ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y)) continue;
+            ++changed;
+            if (x < frame.minX() - 1 || x > frame.maxX() + 1 || y < frame.minY() - 1 || y > frame.maxY() + 1) ++outside;
+        }
+    EXPECT_GT(changed, 100) << "the confetti fell";
+    EXPECT_EQ(outside, 0) << "all of it inside the animation's frame";
+    ui::VectorAnimation::removeAllNamed();
 }
 
 TEST_F(DashboardMatchWinScreenTest, TheCloseButtonOnlyCloses) {

@@ -107,6 +107,12 @@ TEST_F(PlayerDetailModelTest, BonusBarsShareOneScaleAndRaggedListsStopAtTheShort
     EXPECT_EQ(line.entries.size(), 5u);
     ASSERT_TRUE(line.fillGradient);
     EXPECT_EQ(line.colors.front(), ui::Color(72 / 255.0, 185 / 255.0, 1));
+    // Points of 6 with a white centre on a line of 3, each with its value over it.
+    EXPECT_EQ(line.circleRadius, 6);
+    EXPECT_TRUE(line.drawCircleHoleEnabled);
+    EXPECT_EQ(line.circleHoleColor, ui::Color::white());
+    EXPECT_EQ(line.lineWidth, 3);
+    EXPECT_TRUE(line.drawValuesEnabled);
 
     // Attendance: three days, so three squares of four codes.
     ASSERT_EQ(charts.attendanceCells.size(), 3u);

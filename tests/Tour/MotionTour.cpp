@@ -1,0 +1,142 @@
+// What moves in the program, seen as a person sees it: two shots a fifth of
+// a second apart on the loader (the login's reply held by the back-end) and
+// on the home's animated cards (a matchday under way: the live Serie A card)
+// differ, and only inside the animation views that play there. (The victory
+// popup's celebration is shot the same way by its screen test.)
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Geometry.hpp"
+#include "TourSupport.hpp"
+
+namespace drovo::tour {
+namespace motion_tour {
+
+// The phone's pixels a point in the program's shots.
+constexpr double shotScale = 3;
+
+// Where each shown view of a class lies on screen, from the dump: the frames
+// of its ancestors added up (the lines nest two spaces a level), less the
+// content offset of each scrolled list named in `scrolled` by its identifier.
+std::vector<ui::Rect> shownRectsOf(const Screen& screen, const std::string& className,
+                                   const std::map<std::string, ui::Point>& scrolled = {}) {
+    std::vector<ui::Rect> found;
+    std::vector<ui::Point> origins;
+    std::vector<bool> hidden;
+    std::istringstream lines(screen.text);
+    for (std::string line; std::getline(lines, line);) {
+        const auto start = line.find_first_not_of(' ');
+        const auto open = line.find(" (");
+        if (start == std::string::npos || open == std::string::npos || line.rfind("screen: ", 0) == 0) continue;
+        ui::Rect frame;
+        if (std::sscanf(line.c_str() + open, " (%lf %lf; %lf %lf)", &frame.origin.x, &frame.origin.y, &frame.size.width,
+                        &frame.size.height) != 4)
+            continue;
+        const std::size_t depth = start / 2;
+        origins.resize(depth + 1);
+        hidden.resize(depth + 1);
+        const ui::Point parent = depth > 0 ? origins[depth - 1] : ui::Point{0, 0};
+        const bool parentHidden = depth > 0 && hidden[depth - 1];
+        origins[depth] = {parent.x + frame.minX(), parent.y + frame.minY()};
+        for (const auto& [identifier, offset] : scrolled)
+            if (line.find("#" + identifier + " ") != std::string::npos)
+                origins[depth] = {origins[depth].x - offset.x, origins[depth].y - offset.y};
+        hidden[depth] = parentHidden || line.find("[hidden]") != std::string::npos ||
+                        line.find("[transparent]") != std::string::npos;
+        const std::string name = line.substr(start, line.find_first_of(" ", start) - start);
+        if (name == className && !hidden[depth]) found.push_back({origins[depth], frame.size});
+    }
+    return found;
+}
+
+// The pixels where two shots differ, and how many of them lie outside every box.
+struct Difference {
+    int changed = 0;
+    int outside = 0;
+};
+
+Difference differenceOf(const ui::Bitmap& a, const ui::Bitmap& b, const std::vector<ui::Rect>& boxes) {
+    Difference d;
+    if (a.width != b.width || a.height != b.height) return {-1, -1};
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const auto* p = a.at(x, y);
+            const auto* q = b.at(x, y);
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) < 24) continue;
+            ++d.changed;
+            const ui::Point at{x / shotScale, y / shotScale};
+            // A point's worth of anti-aliasing around a box still counts as in it.
+            const bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const ui::Rect& r) {
+                return at.x >= r.minX() - 1 && at.x <= r.maxX() + 1 && at.y >= r.minY() - 1 && at.y <= r.maxY() + 1;
+            });
+            if (!inside) ++d.outside;
+        }
+    return d;
+}
+
+class MotionTour : public TourTest {
+protected:
+    static sample::SampleBackend::Options underWay() {
+        sample::SampleBackend::Options options;
+        options.kickOffIn = -35;
+        return options;
+    }
+    MotionTour() : TourTest(underWay()) {}
+
+    // Two shots a fifth of a second apart: they differ, and only inside the
+    // animation views shown.
+    void movesInItsAnimations(const std::string& what, const std::map<std::string, ui::Point>& scrolled = {}) {
+        SCOPED_TRACE(what);
+        const Screen screen = run("dump");
+        const auto boxes = shownRectsOf(screen, "AnimationView", scrolled);
+        ASSERT_FALSE(boxes.empty()) << screen.text;
+        const auto before = shot(what + "-1.png");
+        run("wait 0.2");
+        const auto after = shot(what + "-2.png");
+        ASSERT_FALSE(before.empty());
+        const auto d = differenceOf(before, after, boxes);
+        EXPECT_GT(d.changed, 200) << "the picture moved";
+        EXPECT_EQ(d.outside, 0) << "every moving pixel lies in an animation view's frame\n" << screen.text;
+    }
+};
+
+} // namespace motion_tour
+
+using motion_tour::MotionTour;
+
+TEST_F(MotionTour, TheLoaderAndTheHomesCardsMoveWhereTheirViewsStand) {
+    // A command waits a second at most for a reply under way: the held login
+    // leaves the loader on screen for the shots.
+    start({"--reply-wait", "1"});
+    run("wait 4");
+    run("tap OnBoardingChoice.login");
+    run("wait 1");
+    run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+    run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+    backend().holdReplies("v1_utente/login");
+    run("tap Login.login");
+    const Screen waiting = run("wait 1");
+    EXPECT_EQ(backend().heldRequests(), 1) << "the login is under way";
+    EXPECT_FALSE(waiting.linesWith("#ActivityIndicatorView.animation").empty()) << waiting.text;
+    movesInItsAnimations("loader");
+
+    // Let go, the login lands on the home.
+    backend().releaseReplies();
+    Screen home = run("wait 3");
+    for (int i = 0; i < 5 && home.name() != "MainTabBarController"; ++i) home = run("wait 1");
+    ASSERT_EQ(home.name(), "MainTabBarController") << home.text;
+    const Screen landed = run("dump");
+    for (const auto& overlay : landed.linesWith("ActivityIndicatorView ("))
+        EXPECT_NE(overlay.find("[transparent]"), std::string::npos) << "the loader is gone\n" << landed.text;
+    // The live Serie A card, scrolled up from under the tab bar.
+    run("scroll DashboardController.collectionView 300");
+    run("wait 2");
+    ASSERT_FALSE(run("dump").linesWith("#DashboardLiveSerieACell.animation").empty());
+    movesInItsAnimations("home", {{"DashboardController.collectionView", {0, 300}}});
+}
+
+} // namespace drovo::tour
