@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include "support/BuildPaths.hpp"
 
 namespace drovo::tour {
 namespace {

@@ -14,6 +14,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/BuildPaths.hpp"
 
 namespace drovo::tour {
 namespace tour_support {
