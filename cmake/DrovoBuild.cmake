@@ -121,8 +121,9 @@ function(drovo_add_library name)
   drovo_unity_sources(${name} ${ARG_SOURCES_DIR} 2 ${ARG_UNITY_BATCH} "${srcs}")
 endfunction()
 
-# Sources whose loops run on every screen change of the tests (the layout
-# solver and engine, the renderer, the look check) are compiled alone and at -O1
+# Sources whose loops run on every screen change or stored record of the tests
+# (the layout solver and engine, the renderer, the look check, the object
+# store's reads and writes, the JSON records' fields) are compiled alone and at -O1
 # in Debug trees, the sanitizers' checks kept: at -O0 each iterator and lambda
 # step is a call of its own, and the sanitized tests spent a third of the
 # program's time in them. A folder's CMakeLists names them in DROVO_HOT_SOURCES
@@ -131,6 +132,8 @@ function(drovo_optimise_hot_sources target srcs)
   foreach(src IN LISTS srcs)
     if(src IN_LIST DROVO_HOT_SOURCES)
       set_property(SOURCE ${src} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Debug>:-O1>)
+      # A precompiled header made at -O0 does not fit an -O1 compile.
+      set_property(SOURCE ${src} TARGET_DIRECTORY ${target} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
 endfunction()
