@@ -15,6 +15,7 @@
 #include "SampleBackend/QuizRoutes.hpp"
 #include "SampleBackend/Replies.hpp"
 #include "SampleBackend/Scenarios.hpp"
+#include "SampleBackend/SourceFolder.hpp"
 #include "SampleBackend/StaticData.hpp"
 
 namespace drovo::sample {
@@ -236,13 +237,7 @@ SampleBackend::SampleBackend(Options options)
 
 SampleBackend::~SampleBackend() { server_.stop(); }
 
-std::filesystem::path SampleBackend::defaultFolder() {
-#ifdef DROVO_SAMPLE_BACKEND_DIR
-    return std::filesystem::path(DROVO_SAMPLE_BACKEND_DIR) / "fixtures";
-#else
-    return std::filesystem::path("SampleBackend/fixtures");
-#endif
-}
+std::filesystem::path SampleBackend::defaultFolder() { return sourceFolder() / "fixtures"; }
 
 std::string SampleBackend::base() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
 

@@ -121,6 +121,23 @@ function(drovo_add_library name)
   drovo_unity_sources(${name} ${ARG_SOURCES_DIR} 2 ${ARG_UNITY_BATCH} "${srcs}")
 endfunction()
 
+# Sources whose loops run on every screen change or stored record of the tests
+# (the layout solver and engine, the renderer, the look check, the object
+# store's reads and writes, the JSON records' fields) are compiled alone and at -O1
+# in Debug trees, the sanitizers' checks kept: at -O0 each iterator and lambda
+# step is a call of its own, and the sanitized tests spent a third of the
+# program's time in them. A folder's CMakeLists names them in DROVO_HOT_SOURCES
+# (absolute paths) before adding its library.
+function(drovo_optimise_hot_sources target srcs)
+  foreach(src IN LISTS srcs)
+    if(src IN_LIST DROVO_HOT_SOURCES)
+      set_property(SOURCE ${src} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Debug>:-O1>)
+      # A precompiled header made at -O0 does not fit an -O1 compile.
+      set_property(SOURCE ${src} TARGET_DIRECTORY ${target} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
+
 # Unity batches are files of our own, written into the build tree, that include
 # their sources by path from the checkout's root. Compile commands and the
 # preprocessed text then name no absolute path, so a clone anywhere else hits
@@ -129,8 +146,12 @@ endfunction()
 # source added to one feature shifts only that folder's batches, not every
 # batch after it. depth 0 batches the sources in order.
 function(drovo_unity_sources target root depth batch_size srcs)
+  drovo_optimise_hot_sources(${target} "${srcs}")
   if(NOT DROVO_UNITY)
     return()
+  endif()
+  if(DROVO_HOT_SOURCES)
+    list(REMOVE_ITEM srcs ${DROVO_HOT_SOURCES})
   endif()
   set(ids)
   foreach(src IN LISTS srcs)

@@ -331,21 +331,30 @@ bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], const Co
     };
     std::map<std::uint32_t, Bucket> buckets;
     const double inkLevel[3] = {ink[0] * 255, ink[1] * 255, ink[2] * 255};
+    // Every pixel of every text passes here on each check: nothing covering
+    // the text skips the covering's test, and a run of pixels of one colour
+    // (most of a backdrop) finds its bucket without a look-up.
+    const bool anyCovering = !covered.boxes.empty() || !covered.paints.empty();
+    std::uint32_t lastKey = 0;
+    Bucket* last = nullptr;
     int seen = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            const double cx = x + 0.5, cy = y + 0.5;
-            if (covered.at(cx, cy)) continue;
+            if (anyCovering && covered.at(x + 0.5, y + 0.5)) continue;
             ++seen;
             const auto* p = picture.at(x, y);
             bool isInk = true;
             for (int c = 0; c < 3; ++c) isInk = isInk && std::fabs(p[c] - inkLevel[c]) <= 24;
             if (isInk) continue;
-            auto& bucket = buckets[(std::uint32_t{p[0]} >> 3 << 10) | (std::uint32_t{p[1]} >> 3 << 5) | (p[2] >> 3)];
-            ++bucket.count;
-            bucket.r += p[0];
-            bucket.g += p[1];
-            bucket.b += p[2];
+            const std::uint32_t key = (std::uint32_t{p[0]} >> 3 << 10) | (std::uint32_t{p[1]} >> 3 << 5) | (p[2] >> 3);
+            if (!last || key != lastKey) {
+                last = &buckets[key];
+                lastKey = key;
+            }
+            ++last->count;
+            last->r += p[0];
+            last->g += p[1];
+            last->b += p[2];
         }
     // A text mostly under what is drawn over it (a row passing under an
     // opaque band) is hidden, not read on the sliver left of it.

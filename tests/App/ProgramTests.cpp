@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "support/TempDir.hpp"
+#include "support/BuildPaths.hpp"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "Platform/UI/ImageCodec.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
+#include "support/BuildPaths.hpp"
 
 namespace drovo::test {
 namespace {

@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/BuildPaths.hpp"
 
 namespace drovo::looks_coverage {
 namespace {

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include "support/BuildPaths.hpp"
 
 namespace drovo::tour {
 namespace {
@@ -170,8 +171,8 @@ void LooksWalk::compareOrWrite(const std::string& name, int fewest) {
     // Where its real time went (a shard should stay well under 200 s).
     std::string slowest;
     for (const auto& line : program().slowestLines()) slowest += "; " + line;
-    std::printf("%s (%s): %d screens, %.0f s answering%s\n", name.c_str(), size().c_str(), screens_,
-                program().secondsAnswering(), slowest.c_str());
+    std::printf("%s (%s): %d screens, %.0f s answering, %.1f CPU s in the program%s\n", name.c_str(), size().c_str(),
+                screens_, program().secondsAnswering(), program().cpuSeconds(), slowest.c_str());
     const std::filesystem::path list = std::filesystem::path(DROVO_LOOKS_EXPECTED) / (name + ".txt");
     const int fd = ::open(list.c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(fd, 0) << list;

@@ -24,6 +24,7 @@
 #include "MarketsTestSupport.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
+#include "support/BuildPaths.hpp"
 
 namespace drovo::test {
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/BuildPaths.hpp"
 
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/UI/ImageCodec.hpp"
@@ -109,6 +111,23 @@ std::string Program::run(const std::string& line, std::chrono::seconds bound) {
     secondsAnswering_ += took;
     timed_.emplace_back(took, line.empty() ? std::string("(start)") : line);
     return out;
+}
+
+double Program::cpuSeconds() const {
+    if (pid_ <= 0) return 0;
+    // /proc/PID/stat: the 14th and 15th fields (user, system) follow the
+    // command's name in parentheses, which may hold spaces.
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), {});
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    for (int i = 3; i < 14 && fields >> field; ++i) {
+    }
+    unsigned long long user = 0, system = 0;
+    if (!(fields >> user >> system)) return 0;
+    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 std::vector<std::string> Program::slowestLines(std::size_t count) const {

@@ -53,6 +53,9 @@ public:
     // The real time its console lines took, all of them and the slowest few
     // ("12.3 s  wait 1900"): a virtual wait still lets replies in step by step.
     double secondsAnswering() const { return secondsAnswering_; }
+    // The CPU time (user and system) the running program has taken so far; 0
+    // when it is not running.
+    double cpuSeconds() const;
     std::vector<std::string> slowestLines(std::size_t count = 3) const;
 
 private:
