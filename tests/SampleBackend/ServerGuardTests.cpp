@@ -106,7 +106,9 @@ TEST(SampleBackendSessions, TheMarketsTokenIsTheLoginsOwnForOneLeague) {
         auto reply = client.Get("/v1_utente/profilo", mainHeaders(loggedIn["data"]["utente"].value("utente_token", "")));
         std::map<int, std::string> tokens;
         if (!reply) return tokens;
-        for (const auto& league : json::parse(reply->body, nullptr, false)["data"]["drovo"])
+        // The parsed reply lives past the loop: the loop's range is a part of it.
+        const auto profile = json::parse(reply->body, nullptr, false);
+        for (const auto& league : profile["data"]["drovo"])
             tokens[league.value("id", 0)] = league.value("jwt", "");
         return tokens;
     };
