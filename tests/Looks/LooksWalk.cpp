@@ -14,6 +14,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "SampleBackend/Images.hpp"
+
 namespace drovo::tour {
 namespace {
 
@@ -157,6 +159,10 @@ bool LooksWalk::openFromMenu(const std::string& entry) {
     }
     run("wait 2");
     return true;
+}
+
+void LooksWalk::fillPhotoLibrary() {
+    ASSERT_TRUE(sample::writeDemoPhotos(dataFolder() / "Photos")) << "the photos could not be written into " << dataFolder();
 }
 
 void LooksWalk::compareOrWrite(const std::string& name, int fewest) {

@@ -262,6 +262,7 @@ double ChatTextMessageCell::contentHeight(double width) const { return chatCellT
 ChatImageMessageCell::ChatImageMessageCell()
     : messageImageView(std::make_shared<pictoran::DownloadableImageView>(ui::Image::named("img-block-users"))),
       messageTextView(chatCellTextView()) {
+    messageImageView->accessibilityIdentifier = "ChatImageMessageCell.image";
     messageImageView->contentMode = ui::ContentMode::scaleAspectFill;
     messageImageView->setClipsToBounds(true);
     messageImageView->layer().cornerRadius = 12;

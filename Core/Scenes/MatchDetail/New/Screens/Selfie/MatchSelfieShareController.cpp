@@ -23,15 +23,15 @@ void MatchSelfieShareController::loadView() {
     // The shared picture is this container: the photo filling it, the overlay on top.
     containerView = std::make_shared<ui::View>(ui::Rect{0, 100, 360, 480});
     containerView->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
-    containerView->accessibilityIdentifier = std::string(typeName) + ".container";
+    containerView->accessibilityIdentifier = "MatchSelfieShareController.container";
     photoView = std::make_shared<ui::ImageView>();
     photoView->setFrame(containerView->bounds());
     photoView->autoresizingMask = ui::flexibleSize;
-    photoView->accessibilityIdentifier = std::string(typeName) + ".photo";
+    photoView->accessibilityIdentifier = "MatchSelfieShareController.photo";
     headerImage = std::make_shared<ui::ImageView>();
     headerImage->setFrame({0, 0, 360, 160});
     headerImage->autoresizingMask = ui::flexibleWidth;
-    headerImage->accessibilityIdentifier = std::string(typeName) + ".header";
+    headerImage->accessibilityIdentifier = "MatchSelfieShareController.header";
     containerView->addSubview(photoView);
     containerView->addSubview(headerImage);
     root->addSubview(containerView);
@@ -45,6 +45,7 @@ void MatchSelfieShareController::viewDidLoad() {
                                                      [weak](ui::BarButtonItem&) {
                                                          if (auto self = weak.lock()) self->shareTapped();
                                                      });
+    share->accessibilityIdentifier = "MatchSelfieShareController.share";
     auto league = RLM_Lega::current();
     setNavigationTitle(*this, league ? league->nome() : std::string(), "Selfie match", std::nullopt,
                        std::vector<ui::BarButtonItemPtr>{share}, true);
