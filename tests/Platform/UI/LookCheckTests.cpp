@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
@@ -574,6 +575,22 @@ TEST_F(LookCheckTest, APresentedPopoverOrSheetWhoseContentTheScreenShowsThroughI
     for (const auto& f : ui::checkLooks(*window)) seeThrough += f.kind == "see-through";
     EXPECT_EQ(seeThrough, 0u) << "the menu's panel is opaque";
     menuButton->dismissContextMenu();
+
+    // An action sheet over the rows: its cards hide them, and so do the
+    // separators between a card's buttons.
+    auto sheet = std::make_shared<ui::AlertController>(std::nullopt, std::nullopt, ui::AlertController::Style::actionSheet);
+    sheet->addAction("Componi", ui::AlertAction::Style::defaultStyle);
+    sheet->addAction("Galleria", ui::AlertAction::Style::defaultStyle);
+    sheet->addAction("Annulla", ui::AlertAction::Style::cancel);
+    for (int i = 0; i < 6; ++i) root->addSubview(label("Rows.low", "Riga in fondo alla lista", {16, 600.0 + 40 * i, 300, 24}));
+    screen->present(sheet, false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(sheet->presentingViewController());
+    seeThrough = 0;
+    for (const auto& f : ui::checkLooks(*window)) seeThrough += f.kind == "see-through";
+    EXPECT_EQ(seeThrough, 0u) << ui::formatLookFaults(ui::checkLooks(*window));
+    sheet->dismiss(false);
+    dispatch::TestMode::runUntilIdle();
 }
 
 // A chart the renderer draws nothing of shows only its fill; so does an image
