@@ -478,6 +478,11 @@ TEST_F(LookCheckTest, ATextCutWithAnEllipsisIsAFaultUnlessItsViewAsksForTheCut) 
     button->setTitle(std::string("Aggiungi a tutte"));
     button->setTitleColor(ui::Color(0, 0, 0));
     root->addSubview(button);
+    // A score whose second line (the extra result) is empty, in a box of one
+    // line: nothing is lost, so no ellipsis is drawn after it.
+    auto score = label("Cut.score", "0 - 0\n", {16, 360, 120, 24});
+    score->numberOfLines = 0;
+    root->addSubview(score);
     EXPECT_EQ(faultsOf(*window, "Cut."), (Found{{"cut-text", "Cut.title"}, {"cut-text", "Cut.lines"}, {"cut-text", "Cut.button"}}))
         << ui::formatLookFaults(ui::checkLooks(*window));
     for (const auto& f : ui::checkLooks(*window))
