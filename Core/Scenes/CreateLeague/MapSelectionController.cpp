@@ -65,6 +65,8 @@ void MapSelectionController::loadView() {
     auto root = std::make_shared<ui::View>();
     auto map = std::make_shared<ui::MapView>();
     map->accessibilityIdentifier = "MapSelection.map";
+    // The map covers the whole screen: opaque, so the form it was opened from stays hidden beneath it.
+    map->setBackgroundColor(ui::Color::hex(0xE9EEE3));
     addFullSizeSubview(*root, map);
     auto search = std::make_shared<ui::View>();
     search->accessibilityIdentifier = "MapSelection.searchContainer";
