@@ -17,6 +17,7 @@
 #include "Core/Scenes/Chat/Conversation/ConversationTestSupport.hpp"
 #include "Core/Scenes/Chat/Images/ChatDetailImageController.hpp"
 #include "Core/Scenes/Chat/Images/ChatImagePreviewController.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
