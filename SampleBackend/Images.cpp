@@ -506,6 +506,10 @@ std::optional<std::string> imageFor(const Season& season, const std::string& pat
     std::string kind = slash == std::string::npos ? "" : path.substr(4, slash - 4);
     std::string name = slash == std::string::npos ? path.substr(4) : path.substr(slash + 1);
     name = name.substr(0, name.find('?'));
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.uploaded.find(path.substr(0, path.find('?'))); it != cache.uploaded.end()) return it->second;
+    }
     // The hall of fame and the podium ask for a team's logo under the static resources' base.
     if (kind == "res" && name.rfind("logo-", 0) == 0) kind = "logo";
     // Kept by what the picture shows, so a team that changes its colours gets a new one.

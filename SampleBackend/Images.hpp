@@ -28,10 +28,13 @@ struct Canvas {
 // A valid PNG file (8-bit RGBA, stored deflate blocks) of the canvas.
 std::string encodePng(const Canvas& canvas);
 
-// The pictures drawn so far, by what each shows.
+// The pictures drawn so far, by what each shows; and those the user sent
+// (a logo from a photo), by the path they are served at, which they take
+// over from the drawn ones.
 struct ImageCache {
     std::mutex mutex;
     std::map<std::string, std::string> pictures;
+    std::map<std::string, std::string> uploaded;
 };
 
 // A few drawn photos (a pitch, a sunset, a team in its colours) written into

@@ -334,16 +334,39 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
             [&](json& doc) { doc["teams"][std::to_string(call.league->userTeamId)]["shirtMeta"] = call.body["meta"]; });
         return json{{"maglia", "maglia-" + std::to_string(call.league->userTeamId) + ".png"}};
     }, true, {"meta"}};
+    // A logo composed in the editor (its "meta") or a photo (the PNG part
+    // "Logo"): the answer is the logo's file name. A photo is served in place
+    // of the drawn logo from then on (until a composed one replaces it), under
+    // a name of its own each time (so a picture kept by the old name is not
+    // shown for the new one).
     for (const char* path : {"v3_lega/logo", "v3_legaSquadra/logo"}) {
         const bool team = std::string(path) == "v3_legaSquadra/logo";
         routes[path] = {Access::league, [team](Call& call) {
             const auto meta = call.body.is_object() ? call.body.value("meta", json()) : json();
-            call.backend.state().change([&](json& doc) {
-                if (team) doc["teams"][std::to_string(call.league->userTeamId)]["logoMeta"] = meta;
-                else doc["leagues"][std::to_string(call.league->id)]["logoMeta"] = meta;
+            const std::string name = team ? "logo-" + std::to_string(call.league->userTeamId) + ".png"
+                                          : "league-" + std::to_string(call.league->id) + ".png";
+            const auto photo = std::find_if(call.request.form.begin(), call.request.form.end(), [](const auto& part) {
+                return part.name == "Logo" && !part.filename.empty();
             });
-            return json{{"logo", team ? "logo-" + std::to_string(call.league->userTeamId) + ".png"
-                                      : "league-" + std::to_string(call.league->id) + ".png"}};
+            if (photo != call.request.form.end() && !photo->content.starts_with("\x89PNG\r\n\x1a\n"))
+                throw Refusal{"LG01", "Il logo non è un'immagine PNG"};
+            int uploads = 0;
+            call.backend.state().change([&](json& doc) {
+                auto& record = team ? doc["teams"][std::to_string(call.league->userTeamId)]
+                                    : doc["leagues"][std::to_string(call.league->id)];
+                if (!record.is_object()) record = json::object();
+                if (photo == call.request.form.end()) {
+                    record["logoMeta"] = meta;
+                    return;
+                }
+                uploads = record.value("logoUploads", 0) + 1;
+                record["logoUploads"] = uploads;
+            });
+            const std::string served = std::string(team ? "img/logo/" : "img/league/") + name;
+            // A composed logo replaces the photo.
+            call.backend.keepUploadedPicture(served, photo == call.request.form.end() ? std::string() : photo->content);
+            if (photo == call.request.form.end()) return json(name);
+            return json(name + "?foto=" + std::to_string(uploads));
         }, true};
     }
     routes["v1_lega/emailFormazioni"] = {Access::league, [](Call& call) {

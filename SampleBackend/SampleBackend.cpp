@@ -568,6 +568,12 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
     }
 }
 
+void SampleBackend::keepUploadedPicture(const std::string& path, std::string png) {
+    std::lock_guard lock(images_.mutex);
+    if (png.empty()) images_.uploaded.erase(path);
+    else images_.uploaded[path] = std::move(png);
+}
+
 std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest& request) {
     if (auto png = imageFor(season_, path, images_)) return test::Route(200, {}, std::move(*png), "image/png");
     // The page a tap on the league's sponsor opens.

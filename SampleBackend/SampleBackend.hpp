@@ -148,6 +148,9 @@ public:
     // Epoch milliseconds now.
     static std::int64_t now();
     State& state() { return state_; }
+    // Serves the PNG at `path` (under "img/") in place of the drawn picture,
+    // while the back-end runs; an empty one gives the drawn picture back.
+    void keepUploadedPicture(const std::string& path, std::string png);
     // The season's players as the players list gives them: they never change
     // while the back-end runs, so they are made once, at the first ask.
     const nlohmann::json& playersList() const;

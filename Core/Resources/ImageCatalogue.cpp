@@ -357,6 +357,8 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"lineup-invisible", glyph("visibility_off", 0xe8f5), {32, 32}, ink(0x1D427C)},
         {"lineup-visible", glyph("visibility", 0xe8f4), {32, 32}, ink(0xFFFFFF)},
         {"malus.icon", glyph("remove_circle", 0xe15c), {24, 24}, ink(0xD93A2B)},
+        {"map_pin", glyph("place", 0xe55f), {40, 40}, ink(0xD93A2B)},
+        {"map_user_location", glyph("my_location", 0xe55c), {24, 24}, tmpl},
         {"markets_close_icon", glyph("close", 0xe5cd), {24, 24}, tmpl},
         {"markets_create_info_icon", glyph("info", 0xe88e), {24, 24}, tmpl},
         {"markets_draft_icon", glyph("format_list_numbered", 0xe242), {24, 24}, tmpl},

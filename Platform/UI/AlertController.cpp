@@ -90,6 +90,9 @@ double wrappedHeight(const std::string& text, const Font& font, double width) {
 
 Color cardColor() { return Color(RGBA{0.97, 0.97, 0.97, 1}, RGBA{0.17, 0.17, 0.18, 1}); }
 Color separatorColor() { return Color(RGBA{0.24, 0.24, 0.26, 0.29}, RGBA{0.33, 0.33, 0.35, 0.6}); }
+// The separator as it shows on the card: opaque, so the gaps between the
+// card's buttons hide what lies beneath as the card does.
+Color cardSeparatorColor() { return Color(RGBA{0.76, 0.76, 0.77, 1}, RGBA{0.26, 0.26, 0.28, 1}); }
 
 // The alert's view: dims what lies beneath and lays out the card (centred for
 // an alert, at the bottom for an action sheet) at whatever size it is given.
@@ -227,7 +230,7 @@ void AlertController::layoutCard() {
             y += rowHeight;
         }
     }
-    card_->setBackgroundColor(buttons_.empty() ? cardColor() : separatorColor());
+    card_->setBackgroundColor(buttons_.empty() ? cardColor() : cardSeparatorColor());
     const double cardHeight = y;
     if (hasText || !textFields_.empty()) {
         // The text area keeps the card's colour behind the labels and fields.

@@ -4,13 +4,29 @@
 #include <cmath>
 
 #include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
 
 namespace {
+constexpr double cropBarHeight = 64;
+
+std::shared_ptr<Button> cropBarButton(const std::string& identifier, const std::string& title, bool bold) {
+    auto button = std::make_shared<Button>(ButtonType::system);
+    button->accessibilityIdentifier = identifier;
+    button->setTitle(title);
+    button->setTitleColor(Color::white());
+    button->titleLabel()->font = bold ? Font::boldSystem(17) : Font::system(17);
+    return button;
+}
+
 Size pixelSize(const Image& image) {
     if (auto b = image.bitmap()) return {static_cast<double>(b->width), static_cast<double>(b->height)};
     return {image.size().width * image.scale(), image.size().height * image.scale()};
@@ -22,7 +38,70 @@ ImageCropViewController::ImageCropViewController(ImagePtr image, double cropDiam
 
 ImageCropViewController::~ImageCropViewController() = default;
 
-void ImageCropViewController::viewDidLoad() { view()->addSubview(imageView_); }
+void ImageCropViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    auto root = view();
+    root->setBackgroundColor(Color::black());
+    root->setClipsToBounds(true);
+    imageView_->accessibilityIdentifier = "ImageCrop.image";
+    root->addSubview(imageView_);
+    // The ring shows what "Scegli" keeps; it takes no touches of its own.
+    circle_ = std::make_shared<View>();
+    circle_->accessibilityIdentifier = "ImageCrop.circle";
+    circle_->setUserInteractionEnabled(false);
+    circle_->layer().cornerRadius = diameter_ / 2;
+    circle_->layer().borderWidth = 2;
+    circle_->layer().borderColor = Color::white();
+    root->addSubview(circle_);
+    bar_ = std::make_shared<View>();
+    bar_->accessibilityIdentifier = "ImageCrop.bar";
+    bar_->setBackgroundColor(Color::black());
+    root->addSubview(bar_);
+    std::weak_ptr<ImageCropViewController> weak = std::static_pointer_cast<ImageCropViewController>(shared_from_this());
+    auto cancel = cropBarButton("ImageCrop.cancel", systemText::cancel, false);
+    cancel->addAction(touchUpInside, [weak](Control&) {
+        if (auto self = weak.lock()) self->cancel();
+    });
+    auto choose = cropBarButton("ImageCrop.choose", systemText::choose, true);
+    choose->addAction(touchUpInside, [weak](Control&) {
+        if (auto self = weak.lock()) self->done();
+    });
+    bar_->addSubview(cancel);
+    bar_->addSubview(choose);
+}
+
+void ImageCropViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) {
+        if (isMovingToParent()) barWasHidden_ = navigation->isNavigationBarHidden();
+        navigation->setNavigationBarHidden(true, animated);
+    }
+}
+
+void ImageCropViewController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    if (auto navigation = navigationController(); navigation && isMovingFromParent())
+        navigation->setNavigationBarHidden(barWasHidden_, animated);
+}
+
+void ImageCropViewController::viewWillLayoutSubviews() {
+    ViewController::viewWillLayoutSubviews();
+    const Rect b = view()->bounds();
+    const EdgeInsets safe = view()->safeAreaInsets();
+    const double barTop = b.maxY() - safe.bottom - cropBarHeight;
+    bar_->setFrame({b.minX(), barTop, b.width(), b.maxY() - barTop});
+    const auto& buttons = bar_->subviews();
+    const double inset = 16 + safe.left, buttonWidth = 120;
+    if (buttons.size() == 2) {
+        buttons[0]->setFrame({inset, 0, buttonWidth, cropBarHeight});
+        buttons[1]->setFrame({b.width() - safe.right - 16 - buttonWidth, 0, buttonWidth, cropBarHeight});
+    }
+    // The circle sits in the middle of what lies between the bars.
+    const double top = b.minY() + safe.top;
+    centre_ = {b.minX() + b.width() / 2, top + (barTop - top) / 2};
+    circle_->setFrame({centre_.x - diameter_ / 2, centre_.y - diameter_ / 2, diameter_, diameter_});
+    clampOffset();
+}
 
 double ImageCropViewController::pointsPerPixel() const {
     if (!image_) return 1;
@@ -39,7 +118,7 @@ void ImageCropViewController::clampOffset() {
     double limitX = std::max(0.0, (px.width * s - diameter_) / 2), limitY = std::max(0.0, (px.height * s - diameter_) / 2);
     offset_ = {std::clamp(offset_.x, -limitX, limitX), std::clamp(offset_.y, -limitY, limitY)};
     double w = px.width * s, h = px.height * s;
-    imageView_->setFrame({offset_.x - w / 2, offset_.y - h / 2, w, h});
+    imageView_->setFrame({centre_.x + offset_.x - w / 2, centre_.y + offset_.y - h / 2, w, h});
 }
 
 void ImageCropViewController::move(double dx, double dy) {

@@ -1,9 +1,10 @@
 #pragma once
 // The image-cropping screen: shows an image under a circular crop area of a
-// fixed diameter. The image starts filling the circle; a person moves it and
-// zooms it (never so far that the circle leaves the image). Done hands the
-// delegate the image inside the circle (a square with transparent corners);
-// cancel hands it nothing.
+// fixed diameter, centred over the screen's bar of two buttons ("Annulla",
+// "Scegli"). The image starts filling the circle; a person moves it and zooms
+// it (never so far that the circle leaves the image). Done ("Scegli") hands
+// the delegate the image inside the circle (a square with transparent
+// corners); cancel hands it nothing.
 #include <memory>
 
 #include "Platform/UI/Image.hpp"
@@ -46,6 +47,11 @@ public:
     void cancel();
 
     void viewDidLoad() override;
+    void viewWillLayoutSubviews() override;
+    // Full screen: the navigation bar hides while it shows, and comes back
+    // as it was when the screen is left by going back.
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     std::shared_ptr<ImageView> imageView() const { return imageView_; }
 
 private:
@@ -55,7 +61,12 @@ private:
     double diameter_;
     double zoom_ = 1;
     Point offset_;
+    // The circle's centre on the screen (where the image's offset starts).
+    Point centre_;
+    bool barWasHidden_ = false;
     std::shared_ptr<ImageView> imageView_;
+    std::shared_ptr<View> circle_;
+    std::shared_ptr<View> bar_;
 };
 
 } // namespace ui

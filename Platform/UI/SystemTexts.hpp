@@ -15,6 +15,7 @@ inline constexpr const char* cancel = "Annulla";
 inline constexpr const char* edit = "Modifica";
 inline constexpr const char* save = "Salva";
 inline constexpr const char* photos = "Foto";
+inline constexpr const char* choose = "Scegli";
 } // namespace systemText
 
 // The title a system item shows when it has none of its own; empty for an

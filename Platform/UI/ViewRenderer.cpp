@@ -155,10 +155,12 @@ void drawTextIn(const Pen& pen, const std::string& text, Rect box, TextLook look
     std::size_t allowed = look.numberOfLines > 0 ? static_cast<std::size_t>(look.numberOfLines) : lines.size();
     // Never more lines than the box holds (at least one).
     allowed = std::min(allowed, std::max<std::size_t>(1, static_cast<std::size_t>(box.height() / lineHeight + 0.01)));
-    bool cut = lines.size() > allowed;
-    if (cut) {
+    // Only lines with text are lost: a trailing empty one left out cuts nothing.
+    const bool cut = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(allowed, lines.size())), lines.end(),
+                                 [](const std::string& line) { return !line.empty(); });
+    if (lines.size() > allowed) {
         lines.resize(allowed);
-        lines.back() += "\u2026";
+        if (cut) lines.back() += "\u2026";
     }
     const double blockHeight = lineHeight * static_cast<double>(lines.size());
     double y = box.minY() + (box.height() - blockHeight) / 2;

@@ -1,7 +1,8 @@
 // The chat past the league's channel: a one-to-one channel opened from the
 // new-chat list with a long text typed, its information with the mute, block and report cards, the
-// report form with its refused short text, the attachment menu, the camera and
-// the photo library; and the chat profile with an empty nickname refused.
+// report form with its refused short text, the attachment menu, the camera's
+// shot previewed, a photo of the library sent with a caption and opened full
+// screen; and the chat profile with an empty nickname refused.
 #include <string>
 
 #include "Looks/ScreensWalk.hpp"
@@ -48,7 +49,8 @@ protected:
         toTabs();
     }
 
-    // The attachment menu, the camera and the photo library.
+    // The attachment menu; the camera's shot previewed and let go; a photo
+    // of the library previewed with a caption, sent, and opened full screen.
     void attachments() {
         if (!go("ChannelChat.add", 1)) return;
         check("chat-attach");
@@ -56,14 +58,31 @@ protected:
             const Screen camera = run("dump");
             EXPECT_EQ(camera.name(), "ChatCameraController") << camera.text;
             check("chat-camera");
-            if (!go("ChatCamera.close", 1)) back();
+            if (expect("ChatCamera.shutter", "ChatImagePreviewController", "chat-camera-preview")) {
+                go("ChatImagePreview.cancel", 1);
+            }
+            if (run("dump").name() == "ChatCameraController" && !go("ChatCamera.close", 1)) back();
         } else {
             back();
         }
-        if (go("ChannelChat.add", 1) && go("Libreria foto", 2)) {
-            check("chat-library");
-            back();
+        ASSERT_EQ(run("dump").name(), "ChannelChatController");
+        if (!go("ChannelChat.add", 1) || !go("Libreria foto", 2)) {
+            ADD_FAILURE() << "no photo library from the channel\n" << run("dump").text;
+            return;
         }
+        check("chat-library");
+        ASSERT_TRUE(expect("PhotoLibrary.photo", "ChatImagePreviewController", "chat-photo-preview"));
+        run("type ChatImagePreview.caption Il campo di domenica");
+        check("chat-photo-caption");
+        go("ChatImagePreview.send", 3);
+        const Screen sent = run("dump");
+        EXPECT_EQ(sent.name(), "ChannelChatController") << sent.text;
+        EXPECT_TRUE(sent.shows("Il campo di domenica")) << "the photo's caption in the channel\n" << sent.text;
+        check("chat-photo-sent");
+        if (expect("ChatImageMessageCell.image", "ChatDetailImageController", "chat-photo-detail", 3)) {
+            go("ChatDetailImage.close", 1);
+        }
+        EXPECT_EQ(run("dump").name(), "ChannelChatController");
     }
 
     void profile() {
@@ -77,6 +96,7 @@ protected:
 };
 
 TEST_P(ChatWalk, TheChatsOneToOneChannelReportAndAttachmentsLookAsExpected) {
+    fillPhotoLibrary();
     const Screen tabs = loginChecking(false);
     ASSERT_EQ(tabs.name(), "MainTabBarController");
     oneToOne();

@@ -58,7 +58,13 @@ protected:
                 go("Calendario.pdf", 2);
                 check("document-attached");
             }
-            go("DocumentNew.save", 3);
+            // Back on the list, which loads again with the new document among the others.
+            if (go("DocumentNew.save", 3)) {
+                const Screen list = run("dump");
+                EXPECT_EQ(list.name(), "DocumentsListController") << list.text;
+                EXPECT_TRUE(list.shows("Calendario")) << list.text;
+                check("document-published");
+            }
         }
         toTabs();
     }

@@ -1,14 +1,13 @@
 // The current league's screens past the side menu's entries: the
 // participants' three tabs (the list, the invitations, the passphrase), a
-// participant's sheet, the league profile's actions, and the ways into another
+// participant's sheet, the league profile's actions (a photo of the library
+// cropped and confirmed as its logo), and the ways into another
 // league from the side menu: the invitation code (a wrong one too), the
 // passphrase, the public leagues' showcase with a league's detail, and the
 // form of the team a new league's seat asks for.
-#include <filesystem>
 #include <string>
 
 #include "Looks/LooksWalk.hpp"
-#include "support/FixturesDir.hpp"
 
 namespace drovo::tour {
 namespace {
@@ -22,11 +21,7 @@ protected:
 
     void walk() {
         // A few pictures in the photo library, for the logo's "Galleria".
-        std::filesystem::create_directories(dataFolder() / "Photos");
-        for (int i = 1; i <= 8; ++i)
-            std::filesystem::copy_file(test::fixturesDir() + "/ui/sample-3x2.png",
-                                       dataFolder() / "Photos" / ("foto-" + std::to_string(i) + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
+        fillPhotoLibrary();
         const Screen tabs = loginChecking(false);
         ASSERT_EQ(tabs.name(), "MainTabBarController");
         if (openFromMenu("Partecipanti")) {
@@ -57,9 +52,21 @@ protected:
                 back();
             }
             // The logo from the photo library, and the logo shared.
+            // A photo picked, cropped to the circle and confirmed: the flow
+            // closes on the profile, which shows the new logo.
             if (go("LeagueProfile.edit") && go("Galleria", 2)) {
                 check("league-profile-photo-library");
-                back();
+                if (go("PhotoLibrary.photo", 2)) {
+                    check("league-profile-photo-crop");
+                    if (go("ImageCrop.choose", 2)) {
+                        EXPECT_EQ(run("dump").name(), "LPLoadPhotoController");
+                        check("league-profile-photo-confirm");
+                        go("LPLoadPhoto.confirm", 3);
+                    }
+                }
+                const Screen profile = run("dump");
+                EXPECT_EQ(profile.name(), "LeagueProfileController") << profile.text;
+                check("league-profile-new-logo");
             }
             if (go("LeagueProfile.share", 2)) {
                 check("league-profile-share");

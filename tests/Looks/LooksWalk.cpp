@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include "support/BuildPaths.hpp"
 
+#include "SampleBackend/Images.hpp"
+
 namespace drovo::tour {
 namespace {
 
@@ -163,6 +165,10 @@ bool LooksWalk::openFromMenu(const std::string& entry) {
     }
     run("wait 2");
     return true;
+}
+
+void LooksWalk::fillPhotoLibrary() {
+    ASSERT_TRUE(sample::writeDemoPhotos(dataFolder() / "Photos")) << "the photos could not be written into " << dataFolder();
 }
 
 void LooksWalk::compareOrWrite(const std::string& name, int fewest) {

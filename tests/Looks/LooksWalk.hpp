@@ -48,6 +48,10 @@ protected:
     // (or writes it), and checks that the walk saw at least `fewest` screens.
     void compareOrWrite(const std::string& name, int fewest);
 
+    // Puts the demo's drawn pictures into the program's photo library (the
+    // data folder's "Photos"), for the screens that pick one.
+    void fillPhotoLibrary();
+
     int screens() const { return screens_; }
     // The controllers seen on screen so far (the "shown: " line of `looks`).
     const std::set<std::string>& visited() const { return visited_; }

@@ -1,6 +1,7 @@
 // What a match's detail opens beyond its pitch and its list: the share
 // picture, the compact pitch and list, the selection of another match with
-// its league and competition menus, the legend, the selfie tab; and, with the
+// its league and competition menus, the legend, the selfie tab with a photo of
+// the library over the match shared; and, with the
 // matchday under way, the probable line-ups' promotion (its picture named in
 // the back-end's configuration, which the demo's leaves out), the favourites
 // of the selection, the live legend, the simulator with a player left out,
@@ -20,6 +21,7 @@ constexpr const char* match = "MatchDetailTabBarController";
 class PlayedMatchWalk : public PlayWalk {
 protected:
     void walk() {
+        fillPhotoLibrary();
         ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
         // The last match, from the home's card.
         ASSERT_TRUE(go("Dinamo Pizzeria", 3) && shown() == match) << run("dump").text;
@@ -39,7 +41,13 @@ protected:
         // The selfie tab of a played match, and the library it picks from.
         if (go("match_detail_selfie_tabbar_icon")) {
             check("selfie");
-            if (go("MatchDetailSelfieController.pickPhoto")) check("selfie-library");
+            // A photo of the library over the match's overlay, and shared.
+            if (go("MatchDetailSelfieController.pickPhoto")) {
+                check("selfie-library");
+                if (visit("PhotoLibrary.photo", "selfie-share", "MatchSelfieShareController")) {
+                    if (go("MatchSelfieShareController.share", 2)) check("selfie-share-sheet");
+                }
+            }
         } else {
             ADD_FAILURE() << "the played match has no selfie tab";
         }

@@ -239,6 +239,35 @@ std::vector<Row> mainRows() {
     add("team logo", [](SampleBackend& b) {
         return check(b, EditLogoService(EditLogoService::ServiceType::team, EditLogoRequest{}, {}), accepted());
     });
+    add("league logo from a photo", [](SampleBackend& b) {
+        // The confirmation screen's upload: one PNG part "Logo". The answer names the
+        // logo; its picture is then the photo; bytes that are no PNG are refused.
+        const std::string png("\x89PNG\r\n\x1a\n-pixels-", 17);
+        httplib::Client client("127.0.0.1", b.server().port());
+        httplib::Headers headers{{"app_key", SampleBackend::apiKey}, {"user_token", demoSessionToken(b)},
+                                 {"lega_token", "token-7"}};
+        const auto upload = [&](const std::string& bytes) {
+            EditLogoService service(EditLogoService::ServiceType::league, std::nullopt,
+                                    {NetworkFormData{fnd::Data(bytes.begin(), bytes.end()), "Logo", "Logo.png", "image/png"}});
+            const auto form = NetworkPipeline::multipartForm(service.multipartFormData, std::nullopt);
+            const auto body = form.encode();
+            auto reply = client.Post("/" + service.path(), headers, std::string(body.begin(), body.end()), form.contentType());
+            return reply ? service.decodeResponse(reply->body) : fnd::Result<EditLogoService::ResponseModel>::failure(fnd::Error("no reply", 1));
+        };
+        auto decoded = upload(png);
+        if (decoded.isFailure()) return "does not decode: " + errorDescription(decoded.error());
+        if (auto error = decoded.value().error()) return "refused: " + error->domain();
+        const auto* name = decoded.value().data ? decoded.value().data->asString() : nullptr;
+        if (!name || name->rfind("league-7.png", 0) != 0) return std::string("the answer names no logo of the league");
+        auto picture = client.Get("/img/league/" + *name);
+        if (!picture || picture->status != 200 || picture->body != png) return "the logo " + *name + " is not the photo";
+        auto again = upload(png);
+        const auto* second = again.isSuccess() && again.value().data ? again.value().data->asString() : nullptr;
+        if (!second || *second == *name) return std::string("a second photo keeps the first one's name");
+        auto refused = upload("GIF89a");
+        if (refused.isSuccess() && !refused.value().error()) return std::string("bytes that are no PNG are taken");
+        return std::string();
+    });
     add("line-up mails", [](SampleBackend& b) {
         return check(b, MailNotificationsService(MailNotificationsRequest{true}), accepted());
     });

@@ -57,11 +57,14 @@ DocumentCell::DocumentCell() : ui::TableViewCell(ui::TableViewCellStyle::default
     content->addSubview(date);
     content->addSubview(menu);
     // The format's icon, the title as tall as its text over the day, the menu
-    // button at the trailing edge: the row sizes itself.
-    auto atLeastIcon = content->heightAnchor().constraintGreaterThanOrEqualToConstant(60);
+    // button at the trailing edge: the row sizes itself, at least 12 above and
+    // below the icon. (No constraint starts from the content view itself: that
+    // would take its frame from the cell and size it by what it holds.)
     ui::LayoutConstraint::activate({
         icon->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
         icon->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        icon->topAnchor().constraint(content->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        icon->bottomAnchor().constraint(content->bottomAnchor(), -12, ui::LayoutRelation::lessThanOrEqual),
         icon->widthAnchor().constraintEqualToConstant(36),
         icon->heightAnchor().constraintEqualToConstant(36),
         title->topAnchor().constraintEqualTo(content->topAnchor(), 10),
@@ -75,7 +78,6 @@ DocumentCell::DocumentCell() : ui::TableViewCell(ui::TableViewCellStyle::default
         menu->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
         menu->widthAnchor().constraintEqualToConstant(44),
         menu->heightAnchor().constraintEqualToConstant(40),
-        atLeastIcon,
     });
     formatImageView = icon;
     titleLabel = title;

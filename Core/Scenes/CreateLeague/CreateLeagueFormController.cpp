@@ -175,6 +175,8 @@ void CreateLeagueFormController::loadView() {
     addFullSizeSubview(*root, scroll);
     auto header = std::make_shared<ui::ImageView>();
     header->accessibilityIdentifier = "CreateLeague.header";
+    // The picture at its own size, in the middle of the band the card leaves free.
+    header->contentMode = ui::ContentMode::center;
     scroll->addSubview(header);
     // The white card overlaps the header's bottom and holds the form, one
     // control under the other; the scroll view's content is the card's height.

@@ -65,6 +65,8 @@ void MapSelectionController::loadView() {
     auto root = std::make_shared<ui::View>();
     auto map = std::make_shared<ui::MapView>();
     map->accessibilityIdentifier = "MapSelection.map";
+    // The map covers the whole screen: opaque, so the form it was opened from stays hidden beneath it.
+    map->setBackgroundColor(ui::Color::hex(0xE9EEE3));
     addFullSizeSubview(*root, map);
     auto search = std::make_shared<ui::View>();
     search->accessibilityIdentifier = "MapSelection.searchContainer";
@@ -96,9 +98,17 @@ void MapSelectionController::loadView() {
     confirm->setTitleColor(ui::Color::white());
     bottom->addSubview(close);
     bottom->addSubview(confirm);
+    // The position button: a white disc with the position symbol in the bar's blue.
     auto location = makeMapSelectionButton("MapSelection.location", "");
+    location->setImage(ui::Image::named("map_user_location"));
+    location->setTintColor(blue);
+    location->setBackgroundColor(ui::Color::white());
+    location->layer().cornerRadius = 22;
     root->addSubview(location);
+    // The pin marks the map's centre, the point a confirm sends: its tip stands on it.
     auto selectPosition = makeMapSelectionButton("MapSelection.selectPosition", "");
+    selectPosition->setImage(ui::Image::named("map_pin"));
+    selectPosition->setUserInteractionEnabled(false);
     root->addSubview(selectPosition);
     // The search on top, the list of places under it down to the bottom, the
     // two buttons' bar at the bottom above the safe area's end, the position
@@ -137,9 +147,9 @@ void MapSelectionController::loadView() {
         location->widthAnchor().constraintEqualToConstant(44),
         location->heightAnchor().constraintEqualToConstant(44),
         selectPosition->centerXAnchor().constraintEqualTo(map->centerXAnchor()),
-        selectPosition->centerYAnchor().constraintEqualTo(map->centerYAnchor()),
-        selectPosition->widthAnchor().constraintEqualToConstant(24),
-        selectPosition->heightAnchor().constraintEqualToConstant(24),
+        selectPosition->bottomAnchor().constraintEqualTo(map->centerYAnchor()),
+        selectPosition->widthAnchor().constraintEqualToConstant(40),
+        selectPosition->heightAnchor().constraintEqualToConstant(40),
     });
     mapView = map;
     searchContainerView = search;

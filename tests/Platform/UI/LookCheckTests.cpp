@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
@@ -477,6 +478,11 @@ TEST_F(LookCheckTest, ATextCutWithAnEllipsisIsAFaultUnlessItsViewAsksForTheCut) 
     button->setTitle(std::string("Aggiungi a tutte"));
     button->setTitleColor(ui::Color(0, 0, 0));
     root->addSubview(button);
+    // A score whose second line (the extra result) is empty, in a box of one
+    // line: nothing is lost, so no ellipsis is drawn after it.
+    auto score = label("Cut.score", "0 - 0\n", {16, 360, 120, 24});
+    score->numberOfLines = 0;
+    root->addSubview(score);
     EXPECT_EQ(faultsOf(*window, "Cut."), (Found{{"cut-text", "Cut.title"}, {"cut-text", "Cut.lines"}, {"cut-text", "Cut.button"}}))
         << ui::formatLookFaults(ui::checkLooks(*window));
     for (const auto& f : ui::checkLooks(*window))
@@ -574,6 +580,22 @@ TEST_F(LookCheckTest, APresentedPopoverOrSheetWhoseContentTheScreenShowsThroughI
     for (const auto& f : ui::checkLooks(*window)) seeThrough += f.kind == "see-through";
     EXPECT_EQ(seeThrough, 0u) << "the menu's panel is opaque";
     menuButton->dismissContextMenu();
+
+    // An action sheet over the rows: its cards hide them, and so do the
+    // separators between a card's buttons.
+    auto sheet = std::make_shared<ui::AlertController>(std::nullopt, std::nullopt, ui::AlertController::Style::actionSheet);
+    sheet->addAction("Componi", ui::AlertAction::Style::defaultStyle);
+    sheet->addAction("Galleria", ui::AlertAction::Style::defaultStyle);
+    sheet->addAction("Annulla", ui::AlertAction::Style::cancel);
+    for (int i = 0; i < 6; ++i) root->addSubview(label("Rows.low", "Riga in fondo alla lista", {16, 600.0 + 40 * i, 300, 24}));
+    screen->present(sheet, false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(sheet->presentingViewController());
+    seeThrough = 0;
+    for (const auto& f : ui::checkLooks(*window)) seeThrough += f.kind == "see-through";
+    EXPECT_EQ(seeThrough, 0u) << ui::formatLookFaults(ui::checkLooks(*window));
+    sheet->dismiss(false);
+    dispatch::TestMode::runUntilIdle();
 }
 
 // A chart the renderer draws nothing of shows only its fill; so does an image

@@ -7,8 +7,14 @@
 #include "Platform/UI/AnimatedImageView.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/ChartView.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/ImageCropViewController.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 
 using namespace drovo::test;
@@ -104,6 +110,58 @@ TEST_F(ReadyMade, CropScreenMovesAndZoomsInsideTheImageAndDeliversTheCircle) {
     log->cropped.reset();
     EXPECT_FALSE(named->done()); // no pixels to crop
     EXPECT_EQ(log->cropped, nullptr);
+}
+
+// The crop screen as a person meets it, pushed on the picker's stack in a
+// window: full screen without the bar, the circle in the middle of what lies
+// above its two buttons with the image centred under it, nothing cut or
+// blank; "Scegli" hands the circle over, "Annulla" nothing, and going back
+// brings the bar back.
+TEST_F(ReadyMade, CropScreenShowsTheCircleOverTheImageAndItsButtonsFinishIt) {
+    auto bitmap = std::make_shared<ui::Bitmap>(400, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) bitmap->setPixel(x, y, ui::RGBA{0.2, 0.6, 0.3, 1});
+    auto crop = std::make_shared<ui::ImageCropViewController>(ui::Image::withBitmap(bitmap), 280);
+    auto log = std::make_shared<CropLog>();
+    crop->delegate = log;
+    auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    auto window = std::make_shared<ui::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    navigation->pushViewController(crop, false);
+    dispatch::TestMode::runUntilIdle();
+    window->layoutIfNeeded();
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+
+    const ui::ScreenActions person(window);
+    const auto circle = person.find("ImageCrop.circle"), bar = person.find("ImageCrop.bar");
+    ASSERT_TRUE(circle && bar);
+    const auto root = crop->view();
+    ASSERT_EQ(circle->superview(), root);
+    const auto ring = circle->frame(), foot = bar->frame();
+    EXPECT_EQ(ring.width(), 280);
+    EXPECT_NEAR(ring.midX(), root->bounds().midX(), 0.01);
+    EXPECT_LT(ring.maxY(), foot.minY()) << "the circle above the buttons";
+    EXPECT_GT(ring.minY(), root->safeAreaInsets().top);
+    // The image's shorter side fills the circle, centred on it.
+    const auto picture = crop->imageView()->frame();
+    EXPECT_NEAR(picture.height(), 280, 0.01);
+    EXPECT_NEAR(picture.midX(), ring.midX(), 0.01);
+    EXPECT_NEAR(picture.midY(), ring.midY(), 0.01);
+    for (const auto& fault : ui::checkLooks(*window)) ADD_FAILURE() << fault.kind << " " << fault.view << "  " << fault.detail;
+
+    ASSERT_TRUE(person.tap("Scegli"));
+    ASSERT_TRUE(log->cropped);
+    EXPECT_EQ(log->cropped->bitmap()->width, 300) << "the circle over the whole shorter side";
+    ASSERT_TRUE(person.tap("Annulla"));
+    EXPECT_EQ(log->cancels, 1);
+
+    navigation->popViewController(false);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_FALSE(navigation->isNavigationBarHidden()) << "the bar comes back as it was";
+    window->setRootViewController(nullptr);
+    dispatch::TestMode::advance(5);
+    ui::Application::shared().reset();
 }
 
 struct RangeLog : ui::RangeSliderDelegate {

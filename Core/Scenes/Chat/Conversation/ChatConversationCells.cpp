@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -216,10 +217,17 @@ void ChatBaseMessageCell::layoutSubviews() {
     subViewsCotainer->setFrame({8, contentTop, std::max(0.0, width - 16), std::max(0.0, contentBottom - contentTop)});
     dateLabel->setFrame({8, contentBottom, std::max(0.0, width - 40), chatCellFooterHeight - 5});
     messageInfoImageView->setFrame({width - 28, contentBottom + 2, 16, 16});
+    // One under the other, each at its own height; the last shown one (the
+    // text) takes what is left, as the cell's height was measured for it, so
+    // a height kept from an earlier layout of the reused cell never leaks.
+    std::vector<ui::ViewPtr> shown;
+    for (const auto& child : subViewsCotainer->subviews())
+        if (!child->isHidden()) shown.push_back(child);
     double y = 0;
-    for (const auto& child : subViewsCotainer->subviews()) {
-        if (child->isHidden()) continue;
-        const double h = child->frame().height() > 0 ? child->frame().height() : subViewsCotainer->bounds().height() - y;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto& child = shown[i];
+        const double rest = std::max(0.0, subViewsCotainer->bounds().height() - y);
+        const double h = i + 1 < shown.size() && child->frame().height() > 0 ? child->frame().height() : rest;
         child->setFrame({0, y, subViewsCotainer->bounds().width(), h});
         y += h;
     }
@@ -262,6 +270,7 @@ double ChatTextMessageCell::contentHeight(double width) const { return chatCellT
 ChatImageMessageCell::ChatImageMessageCell()
     : messageImageView(std::make_shared<pictoran::DownloadableImageView>(ui::Image::named("img-block-users"))),
       messageTextView(chatCellTextView()) {
+    messageImageView->accessibilityIdentifier = "ChatImageMessageCell.image";
     messageImageView->contentMode = ui::ContentMode::scaleAspectFill;
     messageImageView->setClipsToBounds(true);
     messageImageView->layer().cornerRadius = 12;

@@ -56,6 +56,11 @@ void ChatDetailImageController::viewDidLoad() {
     bindViewModel();
 }
 
+void ChatDetailImageController::viewWillLayoutSubviews() {
+    ui::ViewController::viewWillLayoutSubviews();
+    setupConstraints();
+}
+
 void ChatDetailImageController::setupConstraints() {
     const auto bounds = view()->bounds();
     const auto insets = view()->safeAreaInsets();
@@ -63,7 +68,9 @@ void ChatDetailImageController::setupConstraints() {
     dismissButton->setFrame({20, 40, 40, 40});
     const double top = 80;
     scrollView->setFrame({0, top, bounds.size.width, bounds.size.height - insets.bottom - top});
-    imageView->setFrame({0, 0, scrollView->bounds().size.width, scrollView->bounds().size.height});
+    // A zoomed image keeps the frame the zoom gave it.
+    if (scrollView->zoomScale() == scrollView->minimumZoomScale)
+        imageView->setFrame({0, 0, scrollView->bounds().size.width, scrollView->bounds().size.height});
     activityIndicator->setFrame({bounds.size.width / 2 - 18, bounds.size.height / 2 - 18, 37, 37});
 }
 

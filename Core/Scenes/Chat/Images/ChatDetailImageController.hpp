@@ -32,6 +32,8 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    // The frames follow the screen's bounds, which a presented screen gets only after loading.
+    void viewWillLayoutSubviews() override;
     virtual void setupConstraints();
     virtual void updateColors(const std::shared_ptr<ui::Image>& image);
     virtual void bindViewModel();

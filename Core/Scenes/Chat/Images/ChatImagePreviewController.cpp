@@ -83,6 +83,11 @@ void ChatImagePreviewController::viewDidLoad() {
     observeKeyboardNotifications();
 }
 
+void ChatImagePreviewController::viewWillLayoutSubviews() {
+    BaseViewController::viewWillLayoutSubviews();
+    setupConstraints();
+}
+
 void ChatImagePreviewController::setupViews() {
     view()->setBackgroundColor(ui::Color::black());
     messageTextView->inputAccessoryView = toolBar;

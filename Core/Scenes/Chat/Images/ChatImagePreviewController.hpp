@@ -25,6 +25,8 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    // The frames follow the screen's bounds, which a presented screen gets only after loading.
+    void viewWillLayoutSubviews() override;
     void bindInputs() override;
     void keyboardWillShow(ui::Rect frame, double duration) override;
     void keyboardWillHide(double duration) override;

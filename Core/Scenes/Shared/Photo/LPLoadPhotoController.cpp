@@ -36,6 +36,15 @@ void LPLoadPhotoController::loadView() {
     confirm->autoresizingMask = ui::flexibleWidth;
     confirm->accessibilityIdentifier = "LPLoadPhoto.confirm";
     confirm->setTitle(localizedString("general.confirm"));
+    // The one action of the screen: white on the app's blue, the names centred under the picture.
+    confirm->setTitleColor(ui::Color::white());
+    confirm->setBackgroundColor(ui::Color::hex(0x1169F7));
+    confirm->layer().cornerRadius = 8;
+    confirm->titleLabel()->font = ui::Font::boldSystem(17);
+    team->textAlignment = ui::TextAlignment::center;
+    team->font = ui::Font::boldSystem(20);
+    coaches->textAlignment = ui::TextAlignment::center;
+    coaches->textColor = ui::Color::hex(0x5A6270);
     for (const auto& v : {std::shared_ptr<ui::View>(circle), std::shared_ptr<ui::View>(team),
                           std::shared_ptr<ui::View>(coaches), std::shared_ptr<ui::View>(confirm)})
         root->addSubview(v);

@@ -10,6 +10,8 @@
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
 #include "Core/Scenes/Communications/DocumentsListController.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -96,6 +98,36 @@ TEST_F(DocumentsListTest, FifteenPlaceholdersThenEveryPageWithTheIconOfItsFormat
     auto detail = std::dynamic_pointer_cast<DocumentDetailsController>(top());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->document().attachmentName, "R.docx");
+}
+
+// Back from a new document the list loads again: its rows are laid out at
+// the list's width, each as tall as its texts, none over the next.
+TEST_F(DocumentsListTest, AfterANewDocumentTheRowsLieAtTheListsWidthOneUnderTheOther) {
+    server.route(std::string(kDocumentsPath) + "?data=1970010100000000",
+                 Route(200, {}, documentsPageJson({documentRowJson("Regolamento", "pdf", "R.pdf"),
+                                                   documentRowJson("Tabellone della coppa di primavera e delle finali", "pdf", "T.pdf"),
+                                                   documentRowJson("Calendario", "pdf", "C.pdf")},
+                                                  communicationsFirstCursor),
+                       "application/json"));
+    show();
+    ASSERT_TRUE(pumpUntil([&] { return list->documents().size() == 3; }));
+    navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    settle();
+    list->documentCreated();
+    ASSERT_TRUE(pumpUntil([&] { return list->documents().size() == 3 && !table()->isHidden(); }));
+    settle(1);
+    double bottom = 0;
+    for (int row = 0; row < 3; ++row) {
+        auto cell = cellAt(row);
+        ASSERT_TRUE(cell) << row;
+        const auto content = cell->contentView()->bounds();
+        EXPECT_EQ(content.width(), table()->bounds().width()) << row;
+        auto menu = cell->menuButton.lock();
+        EXPECT_DOUBLE_EQ(menu->frame().maxX(), content.width() - 16) << "the menu at the row's end, row " << row;
+        EXPECT_LE(cell->dateLabel.lock()->frame().maxY(), content.height()) << "the day inside its row, row " << row;
+        EXPECT_GE(cell->frame().minY(), bottom) << row;
+        bottom = cell->frame().maxY();
+    }
 }
 
 TEST_F(DocumentsListTest, ALeagueWithoutDocumentsShowsTheEmptyLabel) {

@@ -92,9 +92,14 @@ protected:
         auto crop = std::dynamic_pointer_cast<ui::ImageCropViewController>(picker->topViewController());
         EXPECT_TRUE(crop);
         if (!crop) return nullptr;
-        EXPECT_TRUE(crop->done());
+        // Full screen, the circle over the photo; its "Scegli" finishes the crop.
+        EXPECT_TRUE(picker->isNavigationBarHidden());
+        EXPECT_TRUE(UIDriver(crop->view()).tap("Scegli"));
         settle();
-        return std::dynamic_pointer_cast<LPLoadPhotoController>(picker->topViewController());
+        auto confirmation = std::dynamic_pointer_cast<LPLoadPhotoController>(picker->topViewController());
+        EXPECT_TRUE(confirmation) << "the confirmation after the crop";
+        EXPECT_FALSE(picker->isNavigationBarHidden()) << "the confirmation's title and back button";
+        return confirmation;
     }
     void confirm(const std::shared_ptr<LPLoadPhotoController>& screen, std::size_t uploads) {
         ASSERT_TRUE(UIDriver(screen->view()).tap("LPLoadPhoto.confirm"));

@@ -17,6 +17,7 @@
 #include "Core/Scenes/Chat/Conversation/ConversationTestSupport.hpp"
 #include "Core/Scenes/Chat/Images/ChatDetailImageController.hpp"
 #include "Core/Scenes/Chat/Images/ChatImagePreviewController.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
@@ -704,6 +705,47 @@ TEST_F(ChannelChatAttachmentsTest, TheLibraryHandsAPhotoToThePreviewAndIgnoresVi
     settle();
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_EQ(fake().sendCalls().size(), 1u);
+}
+
+// An image sent with a caption, and a text of several lines: each bubble
+// holds its picture, then its whole text, then the time, one under the other.
+TEST_F(ChannelChatScreenTest, ABubbleStacksItsPictureItsWholeTextAndItsTime) {
+    makeGroup();
+    const std::string payload = R"({"type":1,"mediaCaption":"Il campo di domenica, appena tagliato e pronto per la partita"})";
+    auto image = mine(2, at(2024, 3, 1, 1), "");
+    image.customType = "FileMessagePayload";
+    image.data = payload;
+    image.kind = services::ChatMessageKind::file;
+    image.mimeType = "image";
+    image.file = services::ChatFileMessage{"https://cdn.example/foto.jpg", {}, payload};
+    fake().seedMessages("url-g", {mine(1, at(2024, 3, 1), "Vero, ma la mia difesa quest'anno regge tutto, anche il derby"),
+                                  image});
+    open();
+    settle();
+    auto text = std::dynamic_pointer_cast<ChatTextMessageCell>(cellOf(1));
+    auto picture = std::dynamic_pointer_cast<ChatImageMessageCell>(cellOf(2));
+    ASSERT_TRUE(text && picture);
+    // Laid out first at another height (a provisional one, or the last item's
+    // of a reused cell), then at its own: what it shows follows its own.
+    for (const auto& cell : {std::static_pointer_cast<ChatBaseMessageCell>(text), std::static_pointer_cast<ChatBaseMessageCell>(picture)}) {
+        const auto own = cell->frame();
+        cell->setFrame({own.origin, {own.width(), own.height() + 120}});
+        cell->layoutIfNeeded();
+        cell->setFrame(own);
+        cell->layoutIfNeeded();
+    }
+    const auto body = text->messageTextView->frame();
+    EXPECT_GE(body.height(), 2 * 19.0) << "both lines of the text";
+    EXPECT_LE(body.maxY(), text->subViewsCotainer->bounds().height()) << "the text inside its bubble";
+    const auto photo = picture->messageImageView->frame();
+    const auto caption = picture->messageTextView->frame();
+    EXPECT_FALSE(picture->messageTextView->isHidden());
+    EXPECT_GT(photo.height(), 0);
+    EXPECT_DOUBLE_EQ(caption.minY(), photo.maxY()) << "the caption under the picture";
+    EXPECT_GT(caption.height(), 0);
+    EXPECT_LE(caption.maxY(), picture->subViewsCotainer->bounds().height()) << "and above the time";
+    const auto time = picture->dateLabel->frame();
+    EXPECT_GE(time.minY(), picture->subViewsCotainer->frame().maxY()) << "the time below the caption";
 }
 
 TEST_F(ChannelChatScreenTest, AnImageOpensFullScreenAndATextOpensNothing) {

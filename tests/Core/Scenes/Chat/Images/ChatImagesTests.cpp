@@ -68,6 +68,16 @@ TEST_F(ChatImagesTest, SendingWithoutTypingHandsAnEmptyCaptionAfterThePreviewIsG
     auto preview = openPreview();
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->modalPresentationStyle, ui::ModalPresentationStyle::fullScreen);
+    // Laid out on the screen it is shown on: the picture fills it, the caption
+    // bar spans it at the foot of the safe area with the send button inside.
+    const auto bounds = preview->view()->bounds();
+    ASSERT_GT(bounds.width(), 0);
+    EXPECT_EQ(preview->imageView->frame(), bounds);
+    const auto bar = preview->messageInputContainerView->frame();
+    EXPECT_EQ(bar.width(), bounds.width());
+    EXPECT_EQ(bar.maxY(), bounds.height() - preview->view()->safeAreaInsets().bottom);
+    EXPECT_GT(preview->messageTextView->frame().width(), 0);
+    EXPECT_LE(preview->sendButton->frame().maxX(), bar.width());
     ASSERT_TRUE(preview->sendButton->tap());
     settle();
     ASSERT_EQ(confirmations.size(), 1u);

@@ -1,5 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -23,15 +25,17 @@ void MatchSelfieShareController::loadView() {
     // The shared picture is this container: the photo filling it, the overlay on top.
     containerView = std::make_shared<ui::View>(ui::Rect{0, 100, 360, 480});
     containerView->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
-    containerView->accessibilityIdentifier = std::string(typeName) + ".container";
+    containerView->accessibilityIdentifier = "MatchSelfieShareController.container";
     photoView = std::make_shared<ui::ImageView>();
     photoView->setFrame(containerView->bounds());
     photoView->autoresizingMask = ui::flexibleSize;
-    photoView->accessibilityIdentifier = std::string(typeName) + ".photo";
+    photoView->contentMode = ui::ContentMode::scaleAspectFill;
+    photoView->setClipsToBounds(true);
+    photoView->accessibilityIdentifier = "MatchSelfieShareController.photo";
     headerImage = std::make_shared<ui::ImageView>();
     headerImage->setFrame({0, 0, 360, 160});
     headerImage->autoresizingMask = ui::flexibleWidth;
-    headerImage->accessibilityIdentifier = std::string(typeName) + ".header";
+    headerImage->accessibilityIdentifier = "MatchSelfieShareController.header";
     containerView->addSubview(photoView);
     containerView->addSubview(headerImage);
     root->addSubview(containerView);
@@ -45,6 +49,7 @@ void MatchSelfieShareController::viewDidLoad() {
                                                      [weak](ui::BarButtonItem&) {
                                                          if (auto self = weak.lock()) self->shareTapped();
                                                      });
+    share->accessibilityIdentifier = "MatchSelfieShareController.share";
     auto league = RLM_Lega::current();
     setNavigationTitle(*this, league ? league->nome() : std::string(), "Selfie match", std::nullopt,
                        std::vector<ui::BarButtonItemPtr>{share}, true);
@@ -54,6 +59,18 @@ void MatchSelfieShareController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     // The camera below hides the bar; this screen's title and share item live in it.
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void MatchSelfieShareController::viewWillLayoutSubviews() {
+    BaseViewController::viewWillLayoutSubviews();
+    const auto bounds = view()->bounds();
+    const auto safe = view()->safeAreaInsets();
+    containerView->setFrame({0, safe.top, bounds.width(), std::max(0.0, bounds.height() - safe.top - safe.bottom)});
+    photoView->setFrame(containerView->bounds());
+    double height = headerImage->frame().height();
+    if (const auto& image = headerImage->image; image && image->size().width > 0)
+        height = bounds.width() * image->size().height / image->size().width;
+    headerImage->setFrame({0, 0, bounds.width(), height});
 }
 
 void MatchSelfieShareController::bindOutputs() {

@@ -28,6 +28,9 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The shared picture fills what the bar leaves: the photo cropped to it,
+    // the overlay across its top in its own proportions.
+    void viewWillLayoutSubviews() override;
     void bindOutputs() override;
     void shareTapped();
 

@@ -357,6 +357,33 @@ TEST_F(MatchDetailSelfieScreenTest, APhotoFromTheLibraryOpensTheShareScreenAndAC
     auto share = std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController());
     ASSERT_TRUE(share->photoView->image);
     EXPECT_EQ(share->photoView->image->size().width, 8) << "the picked photo";
+
+    // As a person sees it: the shared picture fills what the bar leaves, the
+    // photo cropped to it in its own proportions, the overlay across its top
+    // in its own; and the bar's share item shares that picture.
+    const auto bounds = share->view()->bounds();
+    const auto container = share->containerView->frame();
+    EXPECT_DOUBLE_EQ(container.minY(), share->view()->safeAreaInsets().top);
+    EXPECT_DOUBLE_EQ(container.width(), bounds.width());
+    EXPECT_DOUBLE_EQ(container.maxY(), bounds.height() - share->view()->safeAreaInsets().bottom);
+    EXPECT_EQ(share->photoView->frame(), share->containerView->bounds());
+    EXPECT_EQ(share->photoView->contentMode, ui::ContentMode::scaleAspectFill);
+    EXPECT_TRUE(share->photoView->clipsToBounds());
+    ASSERT_TRUE(share->headerImage->image);
+    const auto overlay = share->headerImage->image->size();
+    const auto header = share->headerImage->frame();
+    EXPECT_DOUBLE_EQ(header.width(), bounds.width());
+    EXPECT_NEAR(header.height() / header.width(), overlay.height / overlay.width, 1e-9) << "the overlay not stretched";
+    ASSERT_TRUE(driver().tap("MatchSelfieShareController.share"));
+    settle();
+    auto shown = navigation->presentedViewController();
+    while (shown && shown->presentedViewController()) shown = shown->presentedViewController();
+    auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(shown);
+    ASSERT_TRUE(sheet) << "the share sheet";
+    ASSERT_EQ(sheet->activityItems().size(), 1u);
+    auto picture = std::get<ui::ImagePtr>(sheet->activityItems()[0]);
+    ASSERT_TRUE(picture);
+    EXPECT_DOUBLE_EQ(picture->size().height, container.height());
 }
 
 TEST_F(MatchDetailSelfieScreenTest, WithoutAPhotoLibraryTheLibraryButtonOpensNothing) {
