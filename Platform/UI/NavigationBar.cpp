@@ -83,7 +83,15 @@ bool NavigationBar::showsBackButton() const {
 
 std::string NavigationBar::backButtonTitle() const {
     auto back = backItem();
-    return back ? backButtonTitle(*back) : std::string();
+    if (!back) return {};
+    // A title too wide for the button gives way to the platform's own word,
+    // and that to the chevron alone, rather than being cut.
+    Font font = Font::system(17);
+    if (const auto look = currentAppearance(); look.backButtonTitleTextAttributes.font)
+        font = *look.backButtonTitleTextAttributes.font;
+    for (std::string title : {backButtonTitle(*back), std::string(systemText::back)})
+        if (textWidth(title, font) <= widestBackTitle) return title;
+    return {};
 }
 
 std::string NavigationBar::backButtonTitle(const NavigationItem& back) {
@@ -118,7 +126,7 @@ std::vector<NavigationBar::Placed> NavigationBar::plan() const {
         Font font = Font::system(17);
         if (look.backButtonTitleTextAttributes.font) font = *look.backButtonTitleTextAttributes.font;
         const std::string title = backButtonTitle();
-        const double width = backChevronWidth + std::min(textWidth(title, font), widestBackTitle);
+        const double width = backChevronWidth + textWidth(title, font);
         out.push_back({NavigationBarItemView::Kind::back, nullptr, nullptr, title, {left, 0, width, h}, true});
         left += width + itemGap;
     }

@@ -58,7 +58,8 @@ public:
 
     // The look in use: the top item's standard appearance, else the bar's.
     BarAppearance currentAppearance() const;
-    // Whether the back button shows for the top item, and its title.
+    // Whether the back button shows for the top item, and the title it shows
+    // (the platform's word, or none, when the screen's is too wide for it).
     bool showsBackButton() const;
     std::string backButtonTitle() const;
     // The back button's title under the screen of `back`: its back item's

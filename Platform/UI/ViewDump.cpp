@@ -44,7 +44,7 @@ bool dumpBarContents(const View& v, int depth, const DumpOptions& options, std::
         if (back && !top->hidesBackButton && (top->leftBarButtonItems.empty() || top->leftItemsSupplementBackButton)) {
             dumpIndent(depth, out);
             out += "back";
-            dumpQuoted("< " + NavigationBar::backButtonTitle(*back), out);
+            dumpQuoted("< " + bar->backButtonTitle(), out);
             out += "\n";
         }
         if (top->titleView) {

@@ -32,7 +32,7 @@ namespace drovo::looks_coverage {
 namespace {
 
 constexpr std::size_t unreachedAtMost = 15;
-constexpr std::size_t unreachedCeiling = 27;
+constexpr std::size_t unreachedCeiling = 14;
 constexpr const char* notWalkedYet = "no walk opens it yet";
 
 // One class or struct declaration with bases: its name and its bases' last

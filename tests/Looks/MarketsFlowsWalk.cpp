@@ -64,7 +64,7 @@ protected:
         if (!at("smart-movements-closed", "MarketsPlayMovementCell.playerNameLabel")) return;
         if (visit(firstText("MarketsPlayMovementCell.playerNameLabel"), "smart-closed-auction", "MarketsPlaySmartAuctionMovementsAuctionDetailController"))
             backToHub();
-        searchedTeam("smart-movements", "MarketsPlayMovementsList.searchTextField", "MarketsPlayMovementDetailController");
+        searchedTeam("smart-movements", "MarketsPlayMovementsList.searchTextField", "MarketsPlaySmartAuctionMovementDetailController");
     }
 
     void sealedBids() {
@@ -102,8 +102,11 @@ TEST_P(MarketsAuctionsWalk, EveryScreenLooksAsExpected) {
             {{{"id", "b-walk"}, {"sDate", sample::marketDate(now - 60 * minute)}, {"eDate", sample::marketDate((now / minute + 3) * minute)}}});
     });
     loginChecking(false);
-    smartAuction();
+    // The sealed bids first: their round closes on the clock a few minutes
+    // from now, and the smart auction's wait for its auction to end would
+    // outlast it.
     sealedBids();
+    smartAuction();
     compareOrWrite("markets-auctions", 16);
 }
 

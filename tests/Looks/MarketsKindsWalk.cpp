@@ -24,6 +24,13 @@ protected:
         const std::string cell = "MarketsCreateWizardPlayersToExcludeCell.";
         if (go(cell + "excludePlayerButton", 2) && on("MarketsCreateWizardPlayersSelectionsListController")) {
             check("token-excluded");
+            // The players to exclude searched by name: the search's own list of results.
+            const std::string field = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
+            program().run("type " + field + " Ekl");
+            run("wait 1");
+            at("token-excluded-searched", "MarketsCreateWizardPlayersSearchController");
+            program().run("clear " + field);
+            run("wait 1");
             if (go("MarketsCreateWizardPlayerSelectionListCell.cancelButton", 1)) check("token-excluded-one-removed");
             // The list goes back on a phone, and its sheet closes on a tablet.
             if (!go("MarketsCreateWizardPlayersSelectionsListController.closeButton", 1)) back();
@@ -183,15 +190,17 @@ protected:
         if (!openMarket("Mercato a quotazione")) return;
         check("quotation-hub");
         if (tab("quotation", "Acquista")) {
-            const std::string player = firstText("MarketsPlayQuotationPurchaseCell.nameLabel");
-            if (!player.empty()) {
-                go(player, 1);
+            // The free agents' rows are the purchase lists' shared ones.
+            const std::string player = firstText("MarketsPlayGenericPurchaseCell.nameLabel");
+            if (!player.empty() && go(player, 1)) {
                 check("quotation-selected");
-                if (go("MarketsPlayQuotationPurchaseController.cartButton", 2)) {
-                    check("quotation-cart");
-                    program().run("back");
-                    run("wait 1");
-                }
+                // The cart: pushed on a phone, a sheet with its own close on a tablet.
+                if (visit("MarketsPlayQuotationPurchaseController.cartButton", "quotation-cart",
+                          "MarketsPlayQuotationPurchaseCartController") &&
+                    !go("MarketsPlayModal.closeButton", 1))
+                    back();
+            } else {
+                ADD_FAILURE() << "the quotation market offers no player to buy\n" << run("dump").text;
             }
         }
         tab("quotation", "Movimenti");

@@ -92,6 +92,13 @@ protected:
                 program().run("back");
                 run("wait 1");
             }
+            // The team's players to release, one chosen, the release cart.
+            if (visit("Svincola", "roster-release", "MarketsPlayRosterReleasablePlayersController", 3)) {
+                goText("MarketsPlayRosterReleasablePlayersCell.playerNameLabel", 1);
+                if (visit("MarketsPlayRosterReleasablePlayersController.releaseButton", "roster-release-cart",
+                          "MarketsPlayRosterReleaseCartController", 3))
+                    back();
+            }
         }
         backToTabs();
     }

@@ -17,6 +17,7 @@
 #include "Platform/UI/Console.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationBar.hpp"
@@ -144,6 +145,40 @@ TEST(BarContents, TheTreeShowsWhatABarShows) {
             }
         }
         EXPECT_EQ(ui::dumpViewTree(*root), nested);
+    }
+}
+
+// A back button whose screen's title is too wide for it shows the platform's
+// word instead, and the chevron alone when even that is too wide: never a
+// title cut short, and the title beside it keeps its room.
+TEST(BarContents, ABackTitleTooWideGivesWayRatherThanBeingCut) {
+    struct Case {
+        const char* name;
+        const char* previousTitle;
+        double fontSize;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"a title that fits", "Mercati", 17, "Mercati"},
+        {"a long title", "Crea una nuova busta", 17, ui::systemText::back},
+        {"nothing fits", "Crea una nuova busta", 40, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bar = std::make_shared<ui::NavigationBar>(ui::Rect{0, 47, 390, 44});
+        bar->standardAppearance.backButtonTitleTextAttributes.font = ui::Font::system(c.fontSize);
+        bar->items = {titled(c.previousTitle), titled("Calciatori esclusi")};
+        EXPECT_EQ(bar->backButtonTitle(), c.shown);
+        bar->layoutSubviews();
+        ASSERT_FALSE(bar->itemViews().empty());
+        auto back = std::dynamic_pointer_cast<ui::NavigationBarItemView>(bar->itemViews().front());
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->kind(), ui::NavigationBarItemView::Kind::back);
+        EXPECT_EQ(back->text(), c.shown);
+        // The button is as wide as what it shows: its chevron and that text.
+        EXPECT_NEAR(back->frame().width(),
+                    16 + ui::GraphicsContext::measureText(c.shown, ui::Font::system(c.fontSize)).width, 0.01);
+        EXPECT_NE(ui::dumpViewTree(*bar).find("back \"< " + c.shown + "\""), std::string::npos) << ui::dumpViewTree(*bar);
     }
 }
 

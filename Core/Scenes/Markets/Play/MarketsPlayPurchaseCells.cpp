@@ -71,6 +71,8 @@ MarketsPlayGenericPurchaseCell::MarketsPlayGenericPurchaseCell() {
     const std::string p = "MarketsPlayGenericPurchaseCell.";
     playerView = marketsPurchaseOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
     nameLabel = marketsPurchaseOutlet<TitleMedium>(content, p + "nameLabel", {});
+    // A long name wraps rather than being cut where the envelope narrows its room.
+    nameLabel->numberOfLines = 0;
     teamLabel = marketsPurchaseOutlet<LabelMedium>(content, p + "teamLabel", {});
     underView = marketsPurchaseOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
     envelopeIcon = marketsPurchaseOutlet<ui::ImageView>(content, p + "envelopeIcon", {0, 0, 20, 20});

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardNumberCells.hpp"
 
+#include <algorithm>
 #include "Platform/UI/LayoutConstraint.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
@@ -243,8 +244,9 @@ MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect fram
     descriptionLine->addSubview(descriptionText);
     for (const auto& view : std::vector<ui::ViewPtr>{title, frameView, errorLine, descriptionLine})
         contentView()->addSubview(view);
-    // The row is as high as the frames reach (the line under the box and 8 points).
-    contentView()->heightAnchor().constraintEqualToConstant(168)->setActive(true);
+    // The row is as high as the frames reach (the lines under the box and 8 points).
+    height_ = contentView()->heightAnchor().constraintEqualToConstant(168);
+    height_->setActive(true);
     titleLabel = title;
     button = menuButton;
     intInputView = input;
@@ -275,9 +277,21 @@ void MarketsCreateWizardMaxNumberCell::configure(const MarketsCreateWizardMaxNum
         frameView->setAlpha(model->alpha);
     }
     if (auto label = errorLabel.lock()) label->setText(model->error);
-    if (auto line = errorLabelContainer.lock()) line->setHidden(model->isErrorLabelContainerHidden);
     if (auto label = descriptionLabel.lock()) label->setText(model->description);
-    if (auto line = descriptionLabelContainer.lock()) line->setHidden(model->isDescriptionLabelContainerHidden);
+    // Under the box the error, then the description beneath it: each line
+    // shown takes its own place, so the two never cover each other.
+    double bottom = 136;
+    const std::pair<std::shared_ptr<ui::View>, bool> lines[] = {
+        {errorLabelContainer.lock(), model->isErrorLabelContainerHidden},
+        {descriptionLabelContainer.lock(), model->isDescriptionLabelContainerHidden}};
+    for (const auto& [line, hidden] : lines) {
+        if (!line) continue;
+        line->setHidden(hidden);
+        if (hidden) continue;
+        line->setFrame({line->frame().origin.x, bottom, line->frame().width(), lineHeight});
+        bottom += lineHeight;
+    }
+    if (height_) height_->setConstant(std::max(168.0, bottom + 8));
 }
 
 void MarketsCreateWizardMaxNumberCell::prepareForReuse() {

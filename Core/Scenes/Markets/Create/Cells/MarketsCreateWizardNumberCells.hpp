@@ -16,6 +16,7 @@
 
 namespace ui {
 class MenuButton;
+class LayoutConstraint;
 class StackView;
 class TextField;
 } // namespace ui
@@ -82,8 +83,12 @@ public:
     void configure(const MarketsCreateWizardMaxNumberCellViewModelPtr& model);
     void prepareForReuse() override;
 
+    // The height of the error's and the description's lines under the box.
+    static constexpr double lineHeight = 24;
+
 private:
     rx::DisposeBag disposeBag_;
+    std::shared_ptr<ui::LayoutConstraint> height_;
 };
 
 } // namespace drovo

@@ -190,7 +190,11 @@ void MarketsRoleSelectorController::viewWillAppear(bool animated) {
 
 void MarketsRoleSelectorController::updatePreferredSize() {
     auto collection = collectionView.lock();
-    const double width = collection ? collection->contentSize().width : 0;
+    // The content's width once the rows are laid out: read before that it is
+    // nothing, and the popover would open zero points wide.
+    if (collection) collection->layoutIfNeeded();
+    double width = collection ? collection->contentSize().width : 0;
+    if (collection && width <= 0) width = collection->bounds().width();
     ui::setPreferredContentSize(*this, {width, viewModel->prefferedHeight});
 }
 

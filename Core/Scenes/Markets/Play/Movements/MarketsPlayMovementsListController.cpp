@@ -61,7 +61,8 @@ struct MarketsPlayMovementsListController::State {
 
 MarketsPlayMovementsListController::MarketsPlayMovementsListController(
     std::shared_ptr<MarketsPlayMovementsListViewModel> model)
-    : BaseXIBController(ClassName(typeName)),
+    // The kinds' lists built on this one name themselves, yet load its layout.
+    : BaseXIBController(ClassName(typeName), typeName),
       activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
       viewModel(std::move(model)), state_(std::make_unique<State>()) {
     activityIndicator->accessibilityIdentifier = "MarketsPlayMovementsList.activityIndicator";

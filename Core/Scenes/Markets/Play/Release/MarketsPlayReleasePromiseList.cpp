@@ -185,12 +185,15 @@ void MarketsPlayReleasePromiseListController::loadView() {
     button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     button->accessibilityIdentifier = std::string(typeName) + ".button";
     root->addSubview(button);
-    // The list under the bars, the button floating over its end above the screen's bottom.
+    // The list under the bars and down to the button above the screen's
+    // bottom: no row lies beneath the button, which reads dimmed until a
+    // player is chosen.
     namespace e = markets_layout::edges;
-    markets_layout::pinToSafeArea(tableView, *root, {}, e::all);
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::top | e::sides);
     markets_layout::pinToSafeArea(emptyView, *root, {}, e::all);
     markets_layout::pinToSafeArea(button, *root, {0, 16, 20, 16}, e::bottom | e::sides);
-    ui::LayoutConstraint::activate({button->heightAnchor().constraintEqualToConstant(52)});
+    ui::LayoutConstraint::activate({button->heightAnchor().constraintEqualToConstant(52),
+                                    tableView->bottomAnchor().constraintEqualTo(button->topAnchor(), -8)});
     setView(root);
 }
 
@@ -198,7 +201,6 @@ void MarketsPlayReleasePromiseListController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     setTitle(localizedString("markets.promise_free_agency"));
     marketsPlayApplyStandardAppearance(navigationItem());
-    tableView->contentInset = {0, 0, 80, 0};
     tableView->registerClass<MarketsPlayReleasePromiseListCell>(MarketsPlayReleasePromiseListCell::typeName);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);

@@ -28,6 +28,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -369,6 +370,12 @@ MarketsPlayRosterReleaseCartSetValueCell::MarketsPlayRosterReleaseCartSetValueCe
 
 void MarketsPlayRosterReleaseCartSetValueCell::configure(const MarketsPlayRosterReleaseCartSetValueCellViewModel& model) {
     label->setText(model.description);
+    label->setFrame({chipPadding, 8, fittingSize(model.description).width - 2 * chipPadding, 20});
+}
+
+ui::Size MarketsPlayRosterReleaseCartSetValueCell::fittingSize(const std::string& text) {
+    // The label keeps its default font.
+    return {std::ceil(ui::GraphicsContext::measureText(text, ui::Font::system(17)).width) + 2 * chipPadding, 36};
 }
 
 // ---- release cart
@@ -658,7 +665,9 @@ using ChipsSource = ui::CollectionViewSectionedReloadDataSource<ui::SectionModel
 } // namespace markets_play_roster_carts
 
 // The presets, one chip each; a tap hands the chip's position on.
-struct MarketsPlayRosterReleaseCartController::Chips : markets_play_roster_carts::ChipsSource, ui::CollectionViewDelegate {
+struct MarketsPlayRosterReleaseCartController::Chips : markets_play_roster_carts::ChipsSource,
+                                                       ui::CollectionViewDelegate,
+                                                       ui::CollectionViewDelegateFlowLayout {
     using Source = markets_play_roster_carts::ChipsSource;
     using Chip = markets_play_roster_carts::Chip;
     rx::PublishRelay<std::int64_t> tapped;
@@ -671,6 +680,12 @@ struct MarketsPlayRosterReleaseCartController::Chips : markets_play_roster_carts
         setSections({{0, {}}});
     }
     void didSelectItem(ui::CollectionView&, ui::IndexPath path) override { tapped.accept(path.item); }
+    // Each chip as wide as its whole text.
+    std::optional<ui::Size> sizeForItem(ui::CollectionView&, ui::IndexPath path) override {
+        const auto chip = model(path);
+        if (!chip) return std::nullopt;
+        return MarketsPlayRosterReleaseCartSetValueCell::fittingSize(chip->description);
+    }
 };
 
 MarketsPlayRosterReleaseCartController::MarketsPlayRosterReleaseCartController(

@@ -53,6 +53,9 @@ public:
     MarketsPlayRosterReleaseCartSetValueCell();
     std::string className() const override { return typeName; }
     void configure(const MarketsPlayRosterReleaseCartSetValueCellViewModel& model);
+    // A chip's size: its text whole, between the chip's padding.
+    static ui::Size fittingSize(const std::string& text);
+    static constexpr double chipPadding = 12;
     std::shared_ptr<ui::Label> label;
 };
 

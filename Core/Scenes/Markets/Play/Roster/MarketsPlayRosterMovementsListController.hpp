@@ -15,6 +15,9 @@ namespace drovo {
 
 class CORE_EXPORT MarketsPlayRosterMovementsListController : public MarketsPlayMovementsListController {
 public:
+    static constexpr const char* typeName = "MarketsPlayRosterMovementsListController";
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName; }
     explicit MarketsPlayRosterMovementsListController(std::shared_ptr<MarketsPlayRosterMovementsListViewModel> viewModel);
     ~MarketsPlayRosterMovementsListController() override;
     std::optional<std::string> screenName() const override;

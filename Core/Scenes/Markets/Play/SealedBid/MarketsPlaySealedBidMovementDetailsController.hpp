@@ -14,6 +14,9 @@ namespace drovo {
 
 class CORE_EXPORT MarketsPlaySealedBidMovementDetailsController : public MarketsPlayMovementDetailController {
 public:
+    static constexpr const char* typeName = "MarketsPlaySealedBidMovementDetailsController";
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName; }
     explicit MarketsPlaySealedBidMovementDetailsController(std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> viewModel);
     void bindOutputs() override;
     void bindInputs() override;

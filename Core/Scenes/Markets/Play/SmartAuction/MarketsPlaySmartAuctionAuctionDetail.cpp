@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 
+#include <vector>
+
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel.hpp"
@@ -160,6 +162,9 @@ MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::MarketsPlaySmartAu
     playerNameLabel = auctionDetailOutlet<ui::Label>(*this, headerName, "playerNameLabel", {16, 128, 358, 28});
     teamNameLabel = auctionDetailOutlet<ui::Label>(*this, headerName, "teamNameLabel", {16, 158, 358, 20});
     underView = auctionDetailOutlet<MarketsPlayUnderView>(*this, headerName, "underView", {175, 180, 40, 16});
+    // The player's name, club and role letters centred under the photo.
+    for (const auto& label : {playerNameLabel, teamNameLabel, firstRoleLabel, secondRoleLabel, thirdRoleLabel})
+        label->textAlignment = ui::TextAlignment::center;
     winningBidContainer = auctionDetailOutlet<ui::View>(*this, headerName, "winningBidContainer", {16, 200, 358, 52});
     winningBidTitleLabel = auctionDetailOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTitleLabel", {12, 4, 200, 20});
     winningBidTeamIcon = auctionDetailOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidTeamIcon", {12, 28, 16, 16});
@@ -187,6 +192,17 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::configure(
     thirdRoleContainer->setBackgroundColor(model.thirdRole.color);
     thirdRoleLabel->setText(model.thirdRole.text);
     thirdRoleContainer->setHidden(model.thirdRole.isHidden);
+    // The badges shown side by side, centred under the photo.
+    std::vector<ui::View*> badges;
+    for (ui::View* badge : {firstRoleContainer.get(), secondRoleContainer.get(), thirdRoleContainer.get()})
+        if (!badge->isHidden()) badges.push_back(badge);
+    constexpr double badgeWidth = 36, badgeGap = 6;
+    double x = playerImageView->frame().midX() -
+               (static_cast<double>(badges.size()) * (badgeWidth + badgeGap) - badgeGap) / 2;
+    for (ui::View* badge : badges) {
+        badge->setFrame({x, badge->frame().origin.y, badgeWidth, badge->frame().height()});
+        x += badgeWidth + badgeGap;
+    }
     winningBidContainer->setBackgroundColor(model.containerColor);
     winningBidTitleLabel->setText("Miglior offerta");
     winningBidTitleLabel->textColor = model.contentColor;
@@ -203,7 +219,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::configure(
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::MarketsPlaySmartAuctionMovementsAuctionDetailBidCell() {
-    setFrame({0, 0, 390, 64});
+    setFrame({0, 0, 390, height});
     auto& content = *contentView();
     content.setFrame(bounds());
     userTeamIcon = auctionDetailOutlet<ui::ImageView>(content, typeName, "userTeamIcon", {16, 22, 20, 20});
@@ -232,7 +248,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::configure(
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() {
-    setFrame({0, 0, 390, 120});
+    setFrame({0, 0, 390, height});
     auto& content = *contentView();
     content.setFrame(bounds());
     titleLabel = auctionDetailOutlet<ui::Label>(content, typeName, "titleLabel", {16, 8, 358, 20});
@@ -373,6 +389,16 @@ std::optional<double> MarketsPlaySmartAuctionMovementsAuctionDetailController::h
     return sections[static_cast<std::size_t>(section)].type == MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids
                ? 36.0
                : 1.0;
+}
+
+// Each row as tall as its cell's layout: the released player's card, a bid's two lines.
+std::optional<double> MarketsPlaySmartAuctionMovementsAuctionDetailController::heightForRow(ui::TableView&, ui::IndexPath path) {
+    const auto& sections = viewModel->dataSource();
+    if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return std::nullopt;
+    return sections[static_cast<std::size_t>(path.section)].type ==
+                   MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::releasedPlayer
+               ? MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::height
+               : MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::height;
 }
 
 } // namespace drovo

@@ -43,6 +43,7 @@ makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(const MarketsPlaySmar
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailBidCell : public ui::TableViewCell {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsAuctionDetailBidCell";
+    static constexpr double height = 64;
     MarketsPlaySmartAuctionMovementsAuctionDetailBidCell();
     ~MarketsPlaySmartAuctionMovementsAuctionDetailBidCell() override;
     std::string className() const override { return typeName; }
@@ -60,6 +61,7 @@ public:
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell : public ui::TableViewCell {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell";
+    static constexpr double height = 120;
     MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell();
     ~MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() override;
     std::string className() const override { return typeName; }

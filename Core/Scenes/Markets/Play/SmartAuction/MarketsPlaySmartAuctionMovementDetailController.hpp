@@ -10,6 +10,9 @@ namespace drovo {
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailController : public MarketsPlayMovementDetailController {
 public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementDetailController";
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName; }
     explicit MarketsPlaySmartAuctionMovementDetailController(
         std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> viewModel);
     void bindOutputs() override;

@@ -33,6 +33,7 @@ public:
 
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
     std::optional<double> heightForHeader(ui::TableView& table, int section) override;
+    std::optional<double> heightForRow(ui::TableView& table, ui::IndexPath path) override;
 
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader> tableHeaderView;

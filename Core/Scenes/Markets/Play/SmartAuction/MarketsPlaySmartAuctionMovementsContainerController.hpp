@@ -11,6 +11,9 @@ namespace drovo {
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsContainerController : public MarketsPlayMovementsContainerController {
 public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsContainerController";
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName; }
     explicit MarketsPlaySmartAuctionMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers);
     ~MarketsPlaySmartAuctionMovementsContainerController() override;
     void setupTabs() override;

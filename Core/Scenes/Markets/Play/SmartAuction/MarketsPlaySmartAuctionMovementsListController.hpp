@@ -9,6 +9,9 @@ namespace drovo {
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsListController : public MarketsPlayMovementsListController {
 public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsListController";
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName; }
     explicit MarketsPlaySmartAuctionMovementsListController(
         std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> viewModel)
         : MarketsPlayMovementsListController(viewModel) {}

@@ -11,6 +11,9 @@ namespace drovo {
 
 class CORE_EXPORT MarketsPlayTradesProposalsListsContainer : public MarketsPlayMovementsContainerController {
 public:
+    static constexpr const char* typeName = "MarketsPlayTradesProposalsListsContainer";
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName; }
     MarketsPlayTradesProposalsListsContainer(std::shared_ptr<MarketsPlayTradesProposalsListController> outgoing,
                                              std::shared_ptr<MarketsPlayTradesProposalsListController> incoming);
 };

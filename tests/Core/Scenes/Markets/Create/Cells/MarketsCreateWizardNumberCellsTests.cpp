@@ -127,3 +127,38 @@ TEST_F(MarketsCreateWizardNumberCellsTest, TheMaximumCellHidesTheFieldWhenFreeAn
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_FALSE(sent[1].first.payload<MarketsCreateHiddenReleasesLimitType>()->isFixed);
 }
+
+// The hidden releases' fixed number left empty: "Campo obbligatorio" and the
+// description each on a line of their own under the box, the row grown to
+// hold both; without the error the description takes the first line again.
+TEST_F(MarketsCreateWizardNumberCellsTest, TheErrorAndTheDescriptionLieOneUnderTheOther) {
+    auto cell = show(std::make_shared<MarketsCreateWizardMaxNumberCell>());
+    const auto shown = [&](const std::shared_ptr<ui::View>& line) { return line && !line->isHidden(); };
+    struct Case {
+        const char* name;
+        std::optional<std::string> error;
+        bool errorShown;
+    };
+    for (const Case& c : {Case{"empty and required", std::string("Campo obbligatorio"), true},
+                          Case{"a number given", std::nullopt, false}}) {
+        SCOPED_TRACE(c.name);
+        auto model = MarketsCreateWizardMaxNumberCellViewModel::numberOfReleases(
+            MarketsCreateHiddenReleasesLimitType::fixed(c.error ? std::nullopt : std::optional<std::int64_t>(4)), {1, 50},
+            relay, c.error, MarketsCreateWizardCellAvailability::enabled, std::string("Svincoli che ogni squadra può fare"));
+        cell->configure(model);
+        cell->contentView()->layoutIfNeeded();
+        auto error = cell->errorLabelContainer.lock();
+        auto description = cell->descriptionLabelContainer.lock();
+        ASSERT_EQ(shown(error), c.errorShown);
+        ASSERT_TRUE(shown(description));
+        const auto box = cell->container.lock()->frame();
+        EXPECT_GE(description->frame().minY(), box.maxY()) << "the description starts under the box";
+        if (c.errorShown) {
+            EXPECT_GE(error->frame().minY(), box.maxY());
+            EXPECT_GE(description->frame().minY(), error->frame().maxY()) << "the description under the error, not over it";
+        }
+        const auto lowest = description->frame().maxY();
+        EXPECT_GE(cell->contentView()->bounds().height(), lowest) << "the row holds its last line";
+        EXPECT_EQ(cell->descriptionLabel.lock()->text(), "Svincoli che ogni squadra può fare");
+    }
+}

@@ -145,6 +145,7 @@ TEST_F(MarketsCreateRoundsTest, TheRolesButtonOpensTheSelectorOverTheFormsOwnRol
     const auto anchor = cell->rolesContainer.lock()->bounds();
     EXPECT_EQ(popup->popoverPresentationController().sourceRect.origin.y, anchor.maxY() + 104);
     EXPECT_EQ(ui::preferredContentSize(*popup).height, 208);
+    EXPECT_EQ(ui::preferredContentSize(*popup).width, 280) << "as wide as its rows, never opened zero points wide";
 
     UIDriver sheet(popup->view());
     auto collection = popup->collectionView.lock();

@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
@@ -31,6 +32,7 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -236,6 +238,20 @@ TEST_F(MarketsRosterTapThrough, TheReleaseCartsChipsSetEveryValueAndTheListComes
     EXPECT_FALSE(cart->collectionViewContainer->isHidden());
     ASSERT_EQ(cart->collectionView->numberOfItems(0), 6);
     ASSERT_TRUE(pumpUntil([&] { return requestsTo("v1/admin/action/roster/B/12").size() >= 2; }));
+    // Each preset's chip holds its whole text ("100% del prezzo d'acquisto"), none cut short.
+    cart->collectionView->layoutIfNeeded();
+    std::string chipFaults;
+    for (const auto& fault : ui::checkLooks(*window))
+        if (fault.view.find("SetValueCell") != std::string::npos) chipFaults += fault.kind + " " + fault.view + "\n";
+    EXPECT_EQ(chipFaults, "");
+    for (int item = 0; item < 2; ++item) {
+        auto chip = std::dynamic_pointer_cast<MarketsPlayRosterReleaseCartSetValueCell>(cart->collectionView->cellForItem({0, item}));
+        ASSERT_TRUE(chip);
+        EXPECT_GE(chip->label->frame().width(),
+                  ui::GraphicsContext::measureText(chip->label->text().value_or(""), chip->label->font).width)
+            << chip->label->text().value_or("");
+        EXPECT_LE(chip->label->frame().maxX(), chip->contentView()->bounds().width());
+    }
 
     // A typed value, then a chip over it: every row shows the chip's value.
     ASSERT_TRUE(typeAmount(*cartRow(*cart, 0), "9"));
