@@ -90,6 +90,9 @@ double wrappedHeight(const std::string& text, const Font& font, double width) {
 
 Color cardColor() { return Color(RGBA{0.97, 0.97, 0.97, 1}, RGBA{0.17, 0.17, 0.18, 1}); }
 Color separatorColor() { return Color(RGBA{0.24, 0.24, 0.26, 0.29}, RGBA{0.33, 0.33, 0.35, 0.6}); }
+// The separator taken over the card's own colour: the gaps between the rows
+// show it, never the screen beneath the card.
+Color cardSeparatorColor() { return Color(RGBA{0.758, 0.758, 0.764, 1}, RGBA{0.266, 0.266, 0.282, 1}); }
 
 // The alert's view: dims what lies beneath and lays out the card (centred for
 // an alert, at the bottom for an action sheet) at whatever size it is given.
@@ -227,7 +230,7 @@ void AlertController::layoutCard() {
             y += rowHeight;
         }
     }
-    card_->setBackgroundColor(buttons_.empty() ? cardColor() : separatorColor());
+    card_->setBackgroundColor(buttons_.empty() ? cardColor() : cardSeparatorColor());
     const double cardHeight = y;
     if (hasText || !textFields_.empty()) {
         // The text area keeps the card's colour behind the labels and fields.

@@ -9,6 +9,7 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalButtonViewModel.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalButtonsViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalFilterType.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListCellViewModel.hpp"
@@ -52,7 +53,10 @@ MedicalButtonsViewModel::MedicalButtonsViewModel(MedicalFilterType selected) {
     case MedicalFilterType::unavailable:
         unavailableButtonViewModel = {assetColor("errorContainer"), assetColor("error"), ui::Color::clear()};
         break;
-    case MedicalFilterType::indoubt: indoubtButtonViewModel = {orange.withAlpha(0.2), orange, ui::Color::clear()}; break;
+    case MedicalFilterType::indoubt:
+        // The orange title darkened just enough to read on its own pale orange.
+        indoubtButtonViewModel = {orange.withAlpha(0.2), readableShade(orange, orange.withAlpha(0.2)), ui::Color::clear()};
+        break;
     case MedicalFilterType::banned:
         bannedButtonViewModel = {assetColor("inverseOnSurface"), assetColor("onSurface"), ui::Color::clear()};
         break;
