@@ -274,7 +274,7 @@ def dashboard_header():
         rise = 10 + (i * 17) % 24
         low, high = 18 + (i * 11) % 20, 45 + (i * 13) % 25
         light = [group([ellipse(size, size), fill(WHITE)])]
-        layers.append(layer(i, f"light {i}", [light], frames, transform(
+        layers.append(layer(i, f"light {i}", light, frames, transform(
             keyed([(0, [x, y, 0]), (frames // 2, [x + ((i * 13) % 21) - 10, y - rise, 0]), (frames, [x, y, 0])]),
             opacity=keyed([(0, low), (frames // 2, high), (frames, low)]))))
     return animation("dashboard_header", w, h, frames, layers)
