@@ -126,9 +126,15 @@ TEST_F(DropdownPopups, TheTitleBarAndTheRowsSpanTheWholeCardSoNothingBeneathShow
     EXPECT_EQ(title->superview()->frame().width(), width);
     EXPECT_LE(title->frame().maxX(), popup->reorderButton.lock()->frame().minX()) << "the title stops short of the reorder button";
     EXPECT_LE(popup->reorderButton.lock()->frame().maxX(), width);
-    auto row = table->cellForRow({0, 0});
+    auto row = std::dynamic_pointer_cast<PopupDropdownCell>(table->cellForRow({0, 0}));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->frame().width(), width);
+    // The row's title and check mark inside it, the mark at its end.
+    auto rowTitle = row->titleLabel.lock();
+    auto check = row->isSelectedImage.lock();
+    EXPECT_LE(rowTitle->frame().maxX(), check->frame().minX());
+    EXPECT_LE(check->frame().maxX(), row->contentView()->bounds().width());
+    EXPECT_GT(check->frame().minX(), width - 60) << "the check mark stays at the row's end";
 
     // The reorder mode's bar: reset and save side by side, neither over the other.
     popup->reorderButtonPressed();

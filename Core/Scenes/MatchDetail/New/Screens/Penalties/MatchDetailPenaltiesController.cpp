@@ -23,6 +23,9 @@ namespace {
 
 using PenaltiesDataSource = ui::CollectionViewSectionedReloadDataSource<MatchDetailPenaltiesSection>;
 
+// How far from the middle a kick's row reaches on a screen wider than a phone's.
+constexpr double penaltiesRowHalfWidth = 260;
+
 std::shared_ptr<ui::Label> penaltiesLabel(const std::string& identifier, ui::Rect frame, ui::View& parent) {
     auto label = std::make_shared<ui::Label>(frame);
     label->accessibilityIdentifier = identifier;
@@ -191,6 +194,10 @@ void MatchDetailPenaltiesPlayersCell::registerLayout() {
         for (ui::View* v : std::initializer_list<ui::View*>{homeRoles.get(), homePhoto.get(), homeName.get(), homePenalty.get(), position.get(),
                                                               awayPenalty.get(), awayName.get(), awayPhoto.get(), awayRoles.get()})
             v->translatesAutoresizingMaskIntoConstraints = false;
+        // On a wide screen the takers stay near the middle, not at its far edges.
+        auto homeNear = homePhoto->leadingAnchor().constraintEqualTo(content->centerXAnchor(), -penaltiesRowHalfWidth);
+        auto awayNear = awayPhoto->trailingAnchor().constraintEqualTo(content->centerXAnchor(), penaltiesRowHalfWidth);
+        homeNear->priority = awayNear->priority = ui::LayoutPriority::defaultHigh;
         // Mirrored about the middle: photo at the outer edge with the role
         // badges under it, clear of the shirt drawn at the photo's foot, then the name, the kick's mark next to the
         // position in the middle.
@@ -207,7 +214,8 @@ void MatchDetailPenaltiesPlayersCell::registerLayout() {
             awayPenalty->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
             awayPenalty->widthAnchor().constraintEqualToConstant(20),
             awayPenalty->heightAnchor().constraintEqualToConstant(20),
-            homePhoto->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 12),
+            homePhoto->leadingAnchor().constraint(content->leadingAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+            homeNear,
             homePhoto->topAnchor().constraintEqualTo(content->topAnchor(), 6),
             homePhoto->widthAnchor().constraintEqualToConstant(36),
             homePhoto->heightAnchor().constraintEqualToConstant(36),
@@ -218,7 +226,8 @@ void MatchDetailPenaltiesPlayersCell::registerLayout() {
             homeName->leadingAnchor().constraintEqualTo(homePhoto->trailingAnchor(), 8),
             homeName->trailingAnchor().constraintEqualTo(homePenalty->leadingAnchor(), -6),
             homeName->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-            awayPhoto->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -12),
+            awayPhoto->trailingAnchor().constraint(content->trailingAnchor(), -12, ui::LayoutRelation::lessThanOrEqual),
+            awayNear,
             awayPhoto->topAnchor().constraintEqualTo(homePhoto->topAnchor()),
             awayPhoto->widthAnchor().constraintEqualToConstant(36),
             awayPhoto->heightAnchor().constraintEqualToConstant(36),
