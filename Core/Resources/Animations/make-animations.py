@@ -262,6 +262,24 @@ def live_serie_a(name, night):
     return animation(name, w, h, frames, layers)
 
 
+def dashboard_header():
+    # Soft lights bobbing over the team's header, each on its own beat; a
+    # seamless loop, every light showing from the first frame.
+    w, h, frames = 390, 385, 150
+    layers = []
+    for i in range(14):
+        x = 14 + (i * 89) % (w - 28)
+        y = 30 + (i * 53) % (h - 60)
+        size = 6 + (i * 7) % 12
+        rise = 10 + (i * 17) % 24
+        low, high = 18 + (i * 11) % 20, 45 + (i * 13) % 25
+        light = [group([ellipse(size, size), fill(WHITE)])]
+        layers.append(layer(i, f"light {i}", light, frames, transform(
+            keyed([(0, [x, y, 0]), (frames // 2, [x + ((i * 13) % 21) - 10, y - rise, 0]), (frames, [x, y, 0])]),
+            opacity=keyed([(0, low), (frames // 2, high), (frames, low)]))))
+    return animation("dashboard_header", w, h, frames, layers)
+
+
 ANIMATIONS = [
     loader(),
     bell("notifica-off", False),
@@ -276,6 +294,7 @@ ANIMATIONS = [
     waiting_for_winner(),
     live_serie_a("liveSerieA", False),
     live_serie_a("liveSerieA_night", True),
+    dashboard_header(),
 ]
 
 if __name__ == "__main__":

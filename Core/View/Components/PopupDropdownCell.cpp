@@ -1,5 +1,7 @@
 #include "Core/View/Components/PopupDropdownCell.hpp"
 
+#include <algorithm>
+
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -18,13 +20,18 @@ PopupDropdownCell::PopupDropdownCell() : ui::TableViewCell(ui::TableViewCellStyl
     check->accessibilityIdentifier = "PopupDropdownCell.check";
     check->image = ui::Image::named("selected_icon_dark");
     check->setHidden(true);
-    // The row follows the list's width: the text widens, the check stays at the end.
-    title->autoresizingMask = ui::flexibleWidth;
-    check->autoresizingMask = ui::flexibleLeftMargin;
     contentView()->addSubview(title);
     contentView()->addSubview(check);
     titleLabel = title;
     isSelectedImage = check;
+}
+
+// The row follows the list's width: the text widens, the check stays at the end.
+void PopupDropdownCell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    const double width = contentView()->bounds().width();
+    if (auto check = isSelectedImage.lock()) check->setFrame({std::max(0.0, width - 40), 12, 20, 20});
+    if (auto title = titleLabel.lock()) title->setFrame({16, 12, std::max(0.0, width - 16 - 52), 20});
 }
 
 void PopupDropdownCell::prepareForReuse() {

@@ -22,6 +22,7 @@ public:
     std::weak_ptr<ui::ImageView> isSelectedImage;
 
     void prepareForReuse() override;
+    void layoutSubviews() override;
 };
 
 } // namespace drovo

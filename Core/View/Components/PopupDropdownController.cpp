@@ -15,6 +15,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -40,6 +41,8 @@ using Source = ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, Drop
 
 struct PopupDropdownController::Rows : popup_dropdown_controller::Source {
     using popup_dropdown_controller::Source::Source;
+    // Keeps the list's height (its outlet is weak) while no view holds it.
+    std::shared_ptr<ui::LayoutConstraint> listHeight;
 };
 
 PopupDropdownController::PopupDropdownController()
@@ -123,10 +126,25 @@ void PopupDropdownController::placeCard() {
     if (auto c = topAnchorConstraint.lock()) top = c->constant();
     if (auto c = tableHeight.lock()) listHeight = c->constant();
     const double width = std::max(0.0, view()->bounds().width() - 2 * popupDropdownCardX);
+    // The caret band, the title bar and the list span the card, whatever
+    // width the layout file drew them at: placed here, not by their masks.
+    if (auto band = triangleContainerView.lock()) band->setFrame({0, 0, width, popupDropdownCaretBand});
+    if (auto title = titleLabel.lock()) {
+        if (auto panel = title->superview()) panel->setFrame({0, popupDropdownCaretBand, width, popupDropdownTitleBar});
+        title->setFrame({16, 12, std::max(0.0, width - 16 - 50), 20});
+    }
+    if (auto reorder = reorderButton.lock()) reorder->setFrame({width - 40, 6, 28, 28});
     table->setFrame({0, popupDropdownCaretBand + popupDropdownTitleBar, width, listHeight});
     double height = table->frame().maxY();
     if (auto bar = bottomView.lock()) {
         bar->setFrame({0, height, width, popupDropdownBottomBar});
+        // Reset and save share the bar's width, side by side.
+        const auto& buttons = bar->subviews();
+        const double half = std::max(0.0, (width - 48) / 2);
+        if (buttons.size() == 2) {
+            buttons[0]->setFrame({16, 8, half, 34});
+            buttons[1]->setFrame({32 + half, 8, half, 34});
+        }
         if (!bar->isHidden()) height += popupDropdownBottomBar;
     }
     card->setFrame({popupDropdownCardX, top, width, height});
@@ -221,20 +239,16 @@ void PopupDropdownController::registerLayout() {
         card->accessibilityIdentifier = "PopupDropdown.card";
         auto band = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, popupDropdownCardWidth, popupDropdownCaretBand});
         band->accessibilityIdentifier = "PopupDropdown.caretBand";
-        band->autoresizingMask = ui::flexibleWidth;
         band->setBackgroundColor(ui::Color::clear());
         auto panel = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, popupDropdownCaretBand, popupDropdownCardWidth, popupDropdownTitleBar});
         panel->setBackgroundColor(ui::Color::white());
         panel->layer().cornerRadius = 8;
-        panel->autoresizingMask = ui::flexibleWidth;
         auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, 248, 20});
         title->accessibilityIdentifier = "PopupDropdown.title";
-        title->autoresizingMask = ui::flexibleWidth;
         title->font = latoFont(LatoFace::black, 12);
         title->textColor = ui::Color(118 / 255.0, 126 / 255.0, 145 / 255.0);
         auto reorder = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{280, 6, 28, 28});
         reorder->accessibilityIdentifier = "PopupDropdown.reorder";
-        reorder->autoresizingMask = ui::flexibleLeftMargin;
         reorder->setImage(ui::Image::named("popup_dropdown_reorder_icon"), ui::controlStateNormal);
         reorder->addAction(ui::touchUpInside, action(&PopupDropdownController::reorderButtonPressed));
         panel->addSubview(title);
@@ -249,13 +263,11 @@ void PopupDropdownController::registerLayout() {
         bar->setBackgroundColor(ui::Color::white());
         auto reset = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{16, 8, 136, 34});
         reset->accessibilityIdentifier = "PopupDropdown.reset";
-        reset->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
         reset->setTitle("Ripristina");
         reset->setTitleColor(assetColor("azul"));
         reset->addAction(ui::touchUpInside, action(&PopupDropdownController::resetButtonPressed));
         auto save = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{168, 8, 136, 34});
         save->accessibilityIdentifier = "PopupDropdown.save";
-        save->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
         save->setTitle("Salva");
         save->setBackgroundColor(assetColor("azul"));
         save->setTitleColor(ui::Color::white());
@@ -267,8 +279,11 @@ void PopupDropdownController::registerLayout() {
         root->addSubview(card);
         auto top = card->topAnchor().constraint(root->topAnchor());
         top->setActive(true);
+        // The list's height is read by the card's placing (which lays out the
+        // card and its parts by their frames), not solved: an active height
+        // would hand the list to the solver at the layout file's width.
         auto height = table->heightAnchor().constraintEqualToConstant(0);
-        height->setActive(true);
+        owner.rows_->listHeight = height;
         owner.titleLabel = title;
         owner.tableView = table;
         owner.triangleContainerView = band;

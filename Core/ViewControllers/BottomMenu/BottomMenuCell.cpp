@@ -1,6 +1,7 @@
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -34,7 +35,8 @@ void BottomMenuCell::configure(const BottomMenuItemProtocol& item) {
     }
     if (auto label = itemLabel.lock()) {
         label->setText(item.bottomMenuItemTitle());
-        label->textColor = color.value_or(defaultTextColor_);
+        // An item's own colour (a warning's yellow) darkened just enough to read on the white sheet.
+        label->textColor = color ? readableShade(*color) : defaultTextColor_;
     }
 }
 

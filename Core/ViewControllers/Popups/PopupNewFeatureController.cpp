@@ -108,9 +108,12 @@ void PopupNewFeatureController::scrollViewDidScroll(ui::ScrollView& scrollView) 
 void PopupNewFeatureController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<PopupNewFeatureController>(
         "PopupNewFeatureController", [](PopupNewFeatureController& owner) {
+            const ui::Color top(29 / 255.0, 66 / 255.0, 124 / 255.0);
+            // A full-screen page: opaque under its gradient, so the home never shows through.
             auto root = std::make_shared<ui::View>(ui::fromNib);
+            root->setBackgroundColor(top);
             auto gradient = std::make_shared<GradientView>(ui::fromNib);
-            gradient->setColors({ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0), ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0)});
+            gradient->setColors({top, ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0)});
             addPinnedSubview(*root, gradient);
             auto layout = std::make_shared<PopupNewFeaturePagesLayout>();
             layout->scrollDirection = ui::ScrollDirection::horizontal;
@@ -121,6 +124,9 @@ void PopupNewFeatureController::registerLayout() {
             collection->setBackgroundColor(ui::Color::clear());
             auto dots = std::make_shared<ui::PageControl>(ui::fromNib);
             dots->accessibilityIdentifier = "PopupNewFeature.pages";
+            // Light dots on the blue ground.
+            dots->pageIndicatorTintColor = ui::Color::white().withAlpha(0.4);
+            dots->currentPageIndicatorTintColor = ui::Color::white();
             auto button = std::make_shared<ui::Button>(ui::fromNib);
             button->accessibilityIdentifier = "PopupNewFeature.understood";
             button->setTitle("Ho capito");

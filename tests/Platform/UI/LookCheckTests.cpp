@@ -406,6 +406,23 @@ std::multiset<std::pair<std::string, std::string>> faultsOf(ui::Window& window, 
 
 using Found = std::multiset<std::pair<std::string, std::string>>;
 
+// An action sheet's rows are parted by half-point gaps: what shows there is
+// the sheet's own separator, never the rows of the screen beneath.
+TEST_F(LookCheckTest, AnActionSheetsSeparatorsHideTheScreenBeneath) {
+    auto root = screen->view();
+    for (int i = 0; i < 12; ++i) root->addSubview(label("Rows.row", "Riga della lista", {16, 400.0 + 32 * i, 300, 24}));
+    auto sheet = std::make_shared<ui::AlertController>(std::nullopt, std::nullopt, ui::AlertController::Style::actionSheet);
+    for (const char* title : {"Galleria", "Fotocamera", "Elimina"})
+        sheet->addAction(title, ui::AlertAction::Style::defaultStyle);
+    sheet->addAction("Annulla", ui::AlertAction::Style::cancel);
+    screen->present(sheet, false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(sheet->presentingViewController());
+    for (const auto& f : ui::checkLooks(*window)) EXPECT_NE(f.kind, "see-through") << ui::formatLookFaults({f});
+    sheet->dismiss(false);
+    dispatch::TestMode::runUntilIdle();
+}
+
 // Past the bottom (tabs laid under an 844-point screen) or a side, a text or a
 // control is off the screen; a control of a list scrolled past its end is
 // not (the list clips it). A view laid at a negative height is named once,

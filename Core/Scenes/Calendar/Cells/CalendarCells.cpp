@@ -308,6 +308,8 @@ void CalendarHeaderView::registerLayout() {
         auto view = std::make_shared<CalendarHeaderView>(ui::fromNib, ui::Rect{0, 0, 375, 44});
         auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         container->accessibilityIdentifier = "CalendarHeaderView.container";
+        // Pinned over the rows while they scroll: the list's own ground hides them.
+        container->setBackgroundColor(assetColor("iceBlueTwo"));
         auto title = calendarCellsLabel({}, "CalendarHeaderView.title", 15, LatoFace::bold);
         auto phase = calendarCellsLabel({}, "CalendarHeaderView.phase", 13);
         phase->textAlignment = ui::TextAlignment::right;

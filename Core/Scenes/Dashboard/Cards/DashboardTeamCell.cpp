@@ -226,6 +226,11 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
     auto bottom = rows->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -8);
     bottom->priority = ui::LayoutPriority::defaultHigh;
     cell.rowsBottomConstraint = bottom;
+    // Given less height than its parts need (a card laid out again while
+    // scrolled away), the rows overflow the clipped body rather than take a
+    // negative height.
+    auto rowsInside = rows->bottomAnchor().constraint(container->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual);
+    rowsInside->priority = 999;
     ui::LayoutConstraint::activate({
         container->topAnchor().constraintEqualTo(content->topAnchor()),
         container->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
@@ -272,7 +277,8 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
         rows->topAnchor().constraint(badge->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         rows->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
         rows->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
-        rows->bottomAnchor().constraint(container->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+        rowsInside,
+        rows->heightAnchor().constraintGreaterThanOrEqualToConstant(0),
         bottom,
         timer->heightAnchor().constraintEqualToConstant(20),
         timerText->centerYAnchor().constraintEqualTo(timer->centerYAnchor()),

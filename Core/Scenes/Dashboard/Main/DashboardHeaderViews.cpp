@@ -178,6 +178,7 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
     topSpacerView = top;
     flagsImageView = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".flags", {0, 0, width, 8});
     auto animation = dashboardHeaderPart<ui::AnimationView>(*this, std::string(typeName) + ".animation", {0, 0, width, height});
+    animation->setAnimationNamed("dashboard_header");
     // Over the background, under the content, so taps reach the buttons and the competition row.
     if (auto gradient = gradientView.lock()) insertSubviewAbove(animation, gradient);
     animationView = animation;

@@ -9,6 +9,7 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalButtonViewModel.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalButtonsViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalFilterType.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListCellViewModel.hpp"
@@ -52,7 +53,14 @@ MedicalButtonsViewModel::MedicalButtonsViewModel(MedicalFilterType selected) {
     case MedicalFilterType::unavailable:
         unavailableButtonViewModel = {assetColor("errorContainer"), assetColor("error"), ui::Color::clear()};
         break;
-    case MedicalFilterType::indoubt: indoubtButtonViewModel = {orange.withAlpha(0.2), orange, ui::Color::clear()}; break;
+    case MedicalFilterType::indoubt: {
+        // Orange at 20 % taken over the white page it is meant for: the board
+        // drawn behind the buttons must not show through the chosen one. Its
+        // title the orange darkened just enough to read there.
+        const ui::Color pale(244 / 255.0 * 0.2 + 0.8, 165 / 255.0 * 0.2 + 0.8, 58 / 255.0 * 0.2 + 0.8);
+        indoubtButtonViewModel = {pale, readableShade(orange, pale), ui::Color::clear()};
+        break;
+    }
     case MedicalFilterType::banned:
         bannedButtonViewModel = {assetColor("inverseOnSurface"), assetColor("onSurface"), ui::Color::clear()};
         break;

@@ -288,6 +288,9 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             v->translatesAutoresizingMaskIntoConstraints = false;
         auto pictureHeight = picture->heightAnchor().constraint(content->heightAnchor(), MatchDetailFieldPlayerCellViewModel::imageHeight,
                                                                ui::LayoutRelation::equal, 0.5);
+        // Just below required: in a figure too short for picture, name and
+        // pill, the picture gives up the points so the pill stays inside it.
+        pictureHeight->priority = 999;
         auto gridHeight = grid->heightAnchor().constraintEqualToConstant(38);
         std::vector<ui::LayoutConstraintPtr> constraints{
             picture->topAnchor().constraintEqualTo(content->topAnchor()),
@@ -315,6 +318,8 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             compact->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
             compact->widthAnchor().constraintEqualToConstant(40),
             compact->heightAnchor().constraintEqualToConstant(18),
+            compact->bottomAnchor().constraint(content->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+            capsule->bottomAnchor().constraint(content->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
             // The "+N" badge stands in the third icon's place (only two icons show beside it).
             extra->centerYAnchor().constraintEqualTo(icons[2]->centerYAnchor()),
             extra->centerXAnchor().constraintEqualTo(icons[2]->centerXAnchor()),

@@ -4,6 +4,7 @@
 
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldCompactPillViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -152,7 +153,8 @@ void MatchDetailVerticalPillView::configure(const MatchDetailVerticalPillViewSta
     case Kind::hasNotPlayedYet:
         if (central) {
             central->setText(std::to_string(state.percentage) + "%");
-            central->textColor = state.borderColor();
+            // The border's hue, darkened where the pale pill would not carry it.
+            central->textColor = readableShade(state.borderColor(), state.backgroundColor());
         }
         break;
     case Kind::empty:

@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRoleCellViewModel.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {
@@ -16,8 +17,9 @@ MarketsPlayFreeAgentsFilterRoleCell::MarketsPlayFreeAgentsFilterRoleCell() {
 }
 
 void MarketsPlayFreeAgentsFilterRoleCell::configure(const PlayersListFilterRoleCellViewModel& model) {
-    show(model.roleText, model.roleTextColor, model.containerBackgroundColor, model.containerBorderColor,
-         model.containerAlpha);
+    // The chosen role's colour darkened just enough to read on its own pale fill.
+    show(model.roleText, readableShade(model.roleTextColor, model.containerBackgroundColor), model.containerBackgroundColor,
+         model.containerBorderColor, model.containerAlpha);
 }
 
 void MarketsPlayFreeAgentsFilterRoleCell::configure(const MarketsPlayFreeAgentsFilterRoleCellViewModel& model) {

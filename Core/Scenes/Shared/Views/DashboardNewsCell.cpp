@@ -4,6 +4,7 @@
 
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {
@@ -53,7 +54,13 @@ void DashboardNewsCell::layoutSubviews() {
     const double side = b.height(), x = side + 10, width = std::max(0.0, b.width() - x - 8);
     if (auto image = newsImageView.lock()) image->setFrame({0, 0, side, side});
     if (auto label = categoryLabel.lock()) label->setFrame({x, 4, width, 15});
-    if (auto label = titleLabel.lock()) label->setFrame({x, 19, width, std::max(0.0, side - 19 - 17)});
+    if (auto label = titleLabel.lock()) {
+        const double height = std::max(0.0, side - 19 - 17);
+        label->setFrame({x, 19, width, height});
+        // As many lines as a taller row holds (three in the news list's), two at least.
+        const double line = ui::GraphicsContext::measureText("Ag", label->font).height;
+        label->numberOfLines = std::max(2, line > 0 ? static_cast<int>(height / line) : 2);
+    }
     if (auto label = timeLabel.lock()) label->setFrame({x, std::max(0.0, side - 17), width, 14});
 }
 

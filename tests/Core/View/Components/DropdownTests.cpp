@@ -110,6 +110,44 @@ TEST_F(DropdownPopups, TheCardDropsUnderTheTappedPointWithItsCaretAtTheTappedX) 
     EXPECT_EQ(band->layer().sublayers().front(), popup->triangleLayer());
 }
 
+TEST_F(DropdownPopups, TheTitleBarAndTheRowsSpanTheWholeCardSoNothingBeneathShowsBeside) {
+    auto popup = presentPopup(dropdownElements({{"Serie A", "1"}, {"Coppa", "2"}}), std::string("1"), true);
+    ASSERT_TRUE(popup);
+    // Laid out again, as a rotation or a later pass does.
+    popup->view()->setNeedsLayout();
+    popup->layoutViewIfNeeded();
+    auto card = popup->containerView.lock();
+    auto table = popup->tableView.lock();
+    auto title = popup->titleLabel.lock();
+    const double width = popup->view()->bounds().width() - 2 * card->frame().minX();
+    ASSERT_GT(width, 320) << "the window is wider than the layout file's card";
+    EXPECT_EQ(card->frame().width(), width);
+    EXPECT_EQ(table->frame().width(), width) << "the rows reach the card's right edge";
+    EXPECT_EQ(title->superview()->frame().width(), width);
+    EXPECT_LE(title->frame().maxX(), popup->reorderButton.lock()->frame().minX()) << "the title stops short of the reorder button";
+    EXPECT_LE(popup->reorderButton.lock()->frame().maxX(), width);
+    auto row = std::dynamic_pointer_cast<PopupDropdownCell>(table->cellForRow({0, 0}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->frame().width(), width);
+    // The row's title and check mark inside it, the mark at its end.
+    auto rowTitle = row->titleLabel.lock();
+    auto check = row->isSelectedImage.lock();
+    EXPECT_LE(rowTitle->frame().maxX(), check->frame().minX());
+    EXPECT_LE(check->frame().maxX(), row->contentView()->bounds().width());
+    EXPECT_GT(check->frame().minX(), width - 60) << "the check mark stays at the row's end";
+
+    // The reorder mode's bar: reset and save side by side, neither over the other.
+    popup->reorderButtonPressed();
+    auto bar = popup->bottomView.lock();
+    ASSERT_FALSE(bar->isHidden());
+    EXPECT_EQ(bar->frame().width(), width);
+    auto reset = test::UIDriver(popup).find("PopupDropdown.reset");
+    auto save = test::UIDriver(popup).find("PopupDropdown.save");
+    ASSERT_TRUE(reset && save);
+    EXPECT_LE(reset->frame().maxX(), save->frame().minX());
+    EXPECT_LE(save->frame().maxX(), width);
+}
+
 TEST_F(DropdownPopups, APointOfAnInnerScreenIsReadInTheRootView) {
     // A screen whose view sits 100 points down in the root screen's view.
     auto inner = std::make_shared<ui::ViewController>();

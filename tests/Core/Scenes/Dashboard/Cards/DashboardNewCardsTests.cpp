@@ -20,6 +20,7 @@
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/AnimatedImageView.hpp"
@@ -193,6 +194,27 @@ TEST_F(DashboardNewCardsTest, AVictoryCardIsAsTallAsItsContentWithItsFooterAtThe
             if (part) content = std::max(content, part->convert(ui::Point{0, part->bounds().height()}, cell.get()).y);
         EXPECT_NEAR(rowsTop, content + 8, 0.5) << "the rows are pushed down by the artwork";
         EXPECT_LT(card.height, 230) << "the card takes its artwork's height";
+    }
+}
+
+// A card laid out at less height than it needs (the list lays a card again
+// at a stale height while it is scrolled away) overflows its clipped body:
+// the rows under the teams never take a negative height.
+TEST_F(DashboardNewCardsTest, ACardGivenTooLittleHeightNeverLaysItsRowsAtANegativeHeight) {
+    for (const bool victory : {false, true}) {
+        SCOPED_TRACE(victory);
+        auto cell = newCardsLoad<DashboardTwoTeamCell>();
+        ASSERT_TRUE(cell);
+        cell->configure(*twoTeams(victory));
+        const double needed = layOutCard(*cell, 358).height;
+        for (const double height : {needed / 2, 60.0}) {
+            cell->setFrame({0, 0, 358, height});
+            cell->setNeedsLayout();
+            cell->layoutIfNeeded();
+            auto rows = cell->footerView.lock()->superview();
+            EXPECT_GE(rows->bounds().height(), 0) << "at " << height << " points";
+            EXPECT_LE(rows->convert(ui::Point{0, 0}, cell.get()).y, needed) << "the rows stay where the teams end";
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Screens/MatchDetailTabScreenTestSupport.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -198,6 +199,50 @@ TEST_F(MatchDetailCoordinatorTest, ThePenaltiesShowTheShootOutAsItWasWhenTheRout
     trigger(MatchDetailRoute::of(RouteKind::dismiss));
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_EQ(top(), root) << "dismiss leaves the stack as it was";
+}
+
+TEST_F(MatchDetailCoordinatorTest, ThePenaltiesReadAsAPageAndTheirCloseTakesThemAway) {
+    storeTeam(1, "Alpha");
+    storeTeam(2, "Beta");
+    auto container = containerSeen.lock();
+    auto store = container->makeTeamsRepository();
+    auto home = MatchDetailTeamState::empty(MatchDetailTeamState::State::available);
+    MatchDetailPlayerData taker;
+    taker.id = 101;
+    taker.name = "Bartolomeo Santangelo";
+    home.players.push_back(taker);
+    store->setFirstTeam(home);
+    store->setSecondTeam(MatchDetailTeamState::empty(MatchDetailTeamState::State::available));
+    auto model = sceneModel();
+    model->teamIdentifiers = {1, 2};
+    model->matchDetail = MatchDetail{};
+    MatchDetailTeam first, second;
+    first.penaltyTakers = {{101, true}, {101, false}};
+    second.penaltyTakers = {{201, false}, {201, true}};
+    model->firstTeamDetail = first;
+    model->secondTeamDetail = second;
+    trigger(MatchDetailRoute::penaltiesDetail(model));
+    auto screen = std::dynamic_pointer_cast<MatchDetailPenaltiesController>(presented());
+    ASSERT_TRUE(screen);
+    settle();
+    UIDriver page(screen->view());
+    // The teams and the kicks, each taker on his side of the position.
+    EXPECT_TRUE(page.findByText("Alpha"));
+    EXPECT_TRUE(page.findByText("Beta"));
+    EXPECT_TRUE(page.findByText("2°"));
+    auto name = page.findByText("Bartolomeo Santangelo");
+    auto position = page.findByText("1°");
+    ASSERT_TRUE(name && position);
+    const double nameEnd = name->convert({name->bounds().maxX(), 0}, screen->view().get()).x;
+    const double positionStart = position->convert({0, 0}, screen->view().get()).x;
+    EXPECT_GT(name->bounds().width(), 0);
+    EXPECT_LE(nameEnd, positionStart) << "the home taker stays left of the position";
+    EXPECT_TRUE(screen->view()->backgroundColor()) << "a full-screen page hides the match beneath";
+
+    ASSERT_TRUE(page.tap("MatchDetailPenaltiesController.close"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController()) << "the close takes the shoot-out away";
+    EXPECT_EQ(top(), root);
 }
 
 TEST_F(MatchDetailCoordinatorTest, TheLegendAndThePromotionArePresented) {

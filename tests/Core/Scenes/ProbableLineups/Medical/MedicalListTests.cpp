@@ -5,6 +5,7 @@
 
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
@@ -109,8 +110,13 @@ TEST_F(MedicalListTest, TheFiltersShowTheUsersPlayersOfEachGroup) {
     row = std::dynamic_pointer_cast<MedicalListCell>(screen->tableView->cellForRow({0, 0}));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->messageLabel->text(), std::optional<std::string>("Caviglia")) << "the markup is dropped";
-    const ui::Color orange(244 / 255.0, 165 / 255.0, 58 / 255.0);
-    EXPECT_EQ(screen->indoubtButton->backgroundColor(), orange.withAlpha(0.2));
+    // The in-doubt orange at 20 % over white, opaque over the board beneath.
+    const ui::Color paleOrange(244 / 255.0 * 0.2 + 0.8, 165 / 255.0 * 0.2 + 0.8, 58 / 255.0 * 0.2 + 0.8);
+    EXPECT_EQ(screen->indoubtButton->backgroundColor(), paleOrange);
+    const auto ink = screen->indoubtButton->titleColor(ui::controlStateNormal)->light();
+    const auto ground = paleOrange.light();
+    EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, ground.red, ground.green, ground.blue), ui::minimumTextContrast)
+        << "the chosen filter's title reads on its pale orange";
     EXPECT_EQ(screen->indoubtButton->layer().borderColor, ui::Color::clear());
     EXPECT_EQ(screen->unavailableButton->layer().borderColor, assetColor("surface2"));
 

@@ -369,6 +369,13 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         headerSize(*dots, 160, 24);
         auto detail = named(std::make_shared<ui::Button>(ui::fromNib, ui::Rect{}), "penaltiesDetail");
         headerSize(*detail, 80, 28);
+        // A light outlined pill on the header's dark ground.
+        detail->setTitle("Dettagli");
+        detail->setTitleColor(ui::Color::white());
+        detail->titleLabel()->font = ui::Font::boldSystem(12);
+        detail->layer().cornerRadius = 14;
+        detail->layer().borderWidth = 1;
+        detail->layer().borderColor = ui::Color::white();
         auto penalties = box("penalties", {dots, detail}, 4);
 
         auto row = headerStack(Axis::horizontal, {home, middle, away}, 8, Align::top);

@@ -1,22 +1,30 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
 
 namespace {
 
 using PenaltiesDataSource = ui::CollectionViewSectionedReloadDataSource<MatchDetailPenaltiesSection>;
+
+// How far from the middle a kick's row reaches on a screen wider than a phone's.
+constexpr double penaltiesRowHalfWidth = 260;
 
 std::shared_ptr<ui::Label> penaltiesLabel(const std::string& identifier, ui::Rect frame, ui::View& parent) {
     auto label = std::make_shared<ui::Label>(frame);
@@ -65,20 +73,63 @@ void MatchDetailPenaltiesHeader::prepareForReuse() {
 void MatchDetailPenaltiesHeader::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        auto cell = std::make_shared<MatchDetailPenaltiesHeader>(ui::fromNib, ui::Rect{0, 0, 320, 100});
+        auto cell = std::make_shared<MatchDetailPenaltiesHeader>(ui::fromNib, ui::Rect{0, 0, 320, 120});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        cell->homeTeamLogoImageView = penaltiesView<pictoran::DownloadableImageView>(name + ".homeLogo", {16, 16, 40, 40}, *content);
-        cell->awayTeamLogoImageView = penaltiesView<pictoran::DownloadableImageView>(name + ".awayLogo", {264, 16, 40, 40}, *content);
-        cell->homeTeamNameLabel = penaltiesLabel(name + ".homeName", {16, 64, 130, 20}, *content);
-        cell->awayTeamNameLabel = penaltiesLabel(name + ".awayName", {174, 64, 130, 20}, *content);
-        cell->resultLabel = penaltiesLabel(name + ".result", {115, 24, 90, 24}, *content);
-        cell->postResult = penaltiesLabel(name + ".postResult", {95, 52, 130, 20}, *content);
-        // Drawn at 320 wide: the away side keeps to the trailing edge, the result to the middle.
-        for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{cell->awayTeamLogoImageView.lock(), cell->awayTeamNameLabel.lock()})
-            if (v) v->autoresizingMask = ui::flexibleLeftMargin;
-        for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{cell->resultLabel.lock(), cell->postResult.lock()})
-            if (v) v->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        content->setBackgroundColor(assetColor("surface"));
+        auto homeLogo = penaltiesView<pictoran::DownloadableImageView>(name + ".homeLogo", {}, *content);
+        auto awayLogo = penaltiesView<pictoran::DownloadableImageView>(name + ".awayLogo", {}, *content);
+        auto homeName = penaltiesLabel(name + ".homeName", {}, *content);
+        auto awayName = penaltiesLabel(name + ".awayName", {}, *content);
+        auto result = penaltiesLabel(name + ".result", {}, *content);
+        auto post = penaltiesLabel(name + ".postResult", {}, *content);
+        for (auto* teamName : {homeName.get(), awayName.get()}) {
+            teamName->font = ui::Font::boldSystem(13);
+            teamName->textColor = assetColor("onSurface");
+            teamName->numberOfLines = 2;
+            teamName->textAlignment = ui::TextAlignment::center;
+        }
+        result->font = ui::Font::boldSystem(24);
+        result->textColor = assetColor("onSurface");
+        post->font = ui::Font::system(11);
+        post->textColor = assetColor("onSurfaceVariant");
+        post->numberOfLines = 2;
+        for (auto* text : {result.get(), post.get()}) text->textAlignment = ui::TextAlignment::center;
+        for (ui::View* v : std::initializer_list<ui::View*>{homeLogo.get(), awayLogo.get(), homeName.get(), awayName.get(), result.get(), post.get()})
+            v->translatesAutoresizingMaskIntoConstraints = false;
+        // Each team in a column of its side, the result and its note in the
+        // middle between them; the names take two lines rather than a cut.
+        ui::LayoutConstraint::activate({
+            homeLogo->topAnchor().constraintEqualTo(content->topAnchor(), 16),
+            homeLogo->centerXAnchor().constraintEqualTo(homeName->centerXAnchor()),
+            homeLogo->widthAnchor().constraintEqualToConstant(48),
+            homeLogo->heightAnchor().constraintEqualToConstant(48),
+            awayLogo->topAnchor().constraintEqualTo(homeLogo->topAnchor()),
+            awayLogo->centerXAnchor().constraintEqualTo(awayName->centerXAnchor()),
+            awayLogo->widthAnchor().constraintEqualToConstant(48),
+            awayLogo->heightAnchor().constraintEqualToConstant(48),
+            homeName->topAnchor().constraintEqualTo(homeLogo->bottomAnchor(), 8),
+            homeName->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+            homeName->trailingAnchor().constraintEqualTo(result->leadingAnchor(), -8),
+            homeName->heightAnchor().constraintEqualToConstant(32),
+            awayName->topAnchor().constraintEqualTo(homeName->topAnchor()),
+            awayName->leadingAnchor().constraintEqualTo(result->trailingAnchor(), 8),
+            content->trailingAnchor().constraintEqualTo(awayName->trailingAnchor(), 16),
+            awayName->heightAnchor().constraintEqualToConstant(32),
+            result->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+            result->centerYAnchor().constraintEqualTo(homeLogo->centerYAnchor()),
+            result->widthAnchor().constraintEqualToConstant(112),
+            post->topAnchor().constraintEqualTo(result->bottomAnchor(), 4),
+            post->leadingAnchor().constraintEqualTo(result->leadingAnchor()),
+            post->trailingAnchor().constraintEqualTo(result->trailingAnchor()),
+            content->bottomAnchor().constraintEqualTo(homeName->bottomAnchor(), 16),
+        });
+        cell->homeTeamLogoImageView = homeLogo;
+        cell->awayTeamLogoImageView = awayLogo;
+        cell->homeTeamNameLabel = homeName;
+        cell->awayTeamNameLabel = awayName;
+        cell->resultLabel = result;
+        cell->postResult = post;
         return cell;
     });
 }
@@ -111,24 +162,93 @@ void MatchDetailPenaltiesPlayersCell::registerLayout() {
         auto cell = std::make_shared<MatchDetailPenaltiesPlayersCell>(ui::fromNib, ui::Rect{0, 0, 360, 58});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        cell->homePlayerRolesView = penaltiesView<RolesStackView>(name + ".homeRoles", {8, 19, 40, 20}, *content);
-        cell->homePlayerImageView = penaltiesView<pictoran::DownloadableImageView>(name + ".homePhoto", {50, 9, 40, 40}, *content);
-        cell->homePlayerNameLabel = penaltiesLabel(name + ".homeName", {94, 19, 55, 20}, *content);
-        cell->homePlayerPenaltyImageView = penaltiesView<ui::ImageView>(name + ".homePenalty", {151, 19, 20, 20}, *content);
-        cell->positionLabel = penaltiesLabel(name + ".position", {168, 19, 24, 20}, *content);
-        cell->awayPlayerPenaltyImageView = penaltiesView<ui::ImageView>(name + ".awayPenalty", {189, 19, 20, 20}, *content);
-        cell->awayPlayerNameLabel = penaltiesLabel(name + ".awayName", {211, 19, 55, 20}, *content);
-        cell->awayPlayerImageView = penaltiesView<pictoran::DownloadableImageView>(name + ".awayPhoto", {270, 9, 40, 40}, *content);
-        cell->awayPlayerRolesView = penaltiesView<RolesStackView>(name + ".awayRoles", {312, 19, 40, 20}, *content);
-        // Drawn at 360 wide: each player keeps to his side, the names take what
-        // a wider row gives, the position and marks stay in the middle.
-        for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{cell->awayPlayerImageView.lock(), cell->awayPlayerRolesView.lock()})
-            if (v) v->autoresizingMask = ui::flexibleLeftMargin;
-        if (auto v = cell->homePlayerNameLabel.lock()) v->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
-        if (auto v = cell->awayPlayerNameLabel.lock()) v->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
-        for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{
-                 cell->homePlayerPenaltyImageView.lock(), cell->positionLabel.lock(), cell->awayPlayerPenaltyImageView.lock()})
-            if (v) v->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+        auto homeRoles = penaltiesView<RolesStackView>(name + ".homeRoles", {}, *content);
+        auto homePhoto = penaltiesView<pictoran::DownloadableImageView>(name + ".homePhoto", {}, *content);
+        auto homeName = penaltiesLabel(name + ".homeName", {}, *content);
+        auto homePenalty = penaltiesView<ui::ImageView>(name + ".homePenalty", {}, *content);
+        auto position = penaltiesLabel(name + ".position", {}, *content);
+        auto awayPenalty = penaltiesView<ui::ImageView>(name + ".awayPenalty", {}, *content);
+        auto awayName = penaltiesLabel(name + ".awayName", {}, *content);
+        auto awayPhoto = penaltiesView<pictoran::DownloadableImageView>(name + ".awayPhoto", {}, *content);
+        auto awayRoles = penaltiesView<RolesStackView>(name + ".awayRoles", {}, *content);
+        for (auto* playerName : {homeName.get(), awayName.get()}) {
+            playerName->font = ui::Font::system(12);
+            playerName->textColor = assetColor("onSurface");
+            playerName->numberOfLines = 2;
+        }
+        homeName->textAlignment = ui::TextAlignment::right;
+        // The position sits on the gradient bar behind the rows, in a dark
+        // disc of its own so it reads on the bar's light top as on its dark end.
+        position->font = ui::Font::boldSystem(13);
+        position->textColor = ui::Color::white();
+        position->textAlignment = ui::TextAlignment::center;
+        position->setBackgroundColor(ui::Color(11 / 255.0, 31 / 255.0, 75 / 255.0));
+        position->layer().cornerRadius = 14;
+        position->setClipsToBounds(true);
+        for (auto* photo : {homePhoto.get(), awayPhoto.get()}) {
+            photo->layer().cornerRadius = 18;
+            photo->setClipsToBounds(true);
+            photo->contentMode = ui::ContentMode::scaleAspectFill;
+        }
+        for (auto* mark : {homePenalty.get(), awayPenalty.get()}) mark->contentMode = ui::ContentMode::scaleAspectFit;
+        for (ui::View* v : std::initializer_list<ui::View*>{homeRoles.get(), homePhoto.get(), homeName.get(), homePenalty.get(), position.get(),
+                                                              awayPenalty.get(), awayName.get(), awayPhoto.get(), awayRoles.get()})
+            v->translatesAutoresizingMaskIntoConstraints = false;
+        // On a wide screen the takers stay near the middle, not at its far edges.
+        auto homeNear = homePhoto->leadingAnchor().constraintEqualTo(content->centerXAnchor(), -penaltiesRowHalfWidth);
+        auto awayNear = awayPhoto->trailingAnchor().constraintEqualTo(content->centerXAnchor(), penaltiesRowHalfWidth);
+        homeNear->priority = awayNear->priority = ui::LayoutPriority::defaultHigh;
+        // Mirrored about the middle: photo at the outer edge with the role
+        // badges under it, clear of the shirt drawn at the photo's foot, then the name, the kick's mark next to the
+        // position in the middle.
+        ui::LayoutConstraint::activate({
+            position->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+            position->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+            position->widthAnchor().constraintEqualToConstant(28),
+            position->heightAnchor().constraintEqualToConstant(28),
+            homePenalty->trailingAnchor().constraintEqualTo(position->leadingAnchor(), -6),
+            homePenalty->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+            homePenalty->widthAnchor().constraintEqualToConstant(20),
+            homePenalty->heightAnchor().constraintEqualToConstant(20),
+            awayPenalty->leadingAnchor().constraintEqualTo(position->trailingAnchor(), 6),
+            awayPenalty->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+            awayPenalty->widthAnchor().constraintEqualToConstant(20),
+            awayPenalty->heightAnchor().constraintEqualToConstant(20),
+            homePhoto->leadingAnchor().constraint(content->leadingAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+            homeNear,
+            homePhoto->topAnchor().constraintEqualTo(content->topAnchor(), 6),
+            homePhoto->widthAnchor().constraintEqualToConstant(36),
+            homePhoto->heightAnchor().constraintEqualToConstant(36),
+            homeRoles->topAnchor().constraintEqualTo(homePhoto->bottomAnchor(), 4),
+            homeRoles->centerXAnchor().constraintEqualTo(homePhoto->centerXAnchor()),
+            homeRoles->widthAnchor().constraintEqualToConstant(40),
+            homeRoles->heightAnchor().constraintEqualToConstant(18),
+            homeName->leadingAnchor().constraintEqualTo(homePhoto->trailingAnchor(), 8),
+            homeName->trailingAnchor().constraintEqualTo(homePenalty->leadingAnchor(), -6),
+            homeName->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+            awayPhoto->trailingAnchor().constraint(content->trailingAnchor(), -12, ui::LayoutRelation::lessThanOrEqual),
+            awayNear,
+            awayPhoto->topAnchor().constraintEqualTo(homePhoto->topAnchor()),
+            awayPhoto->widthAnchor().constraintEqualToConstant(36),
+            awayPhoto->heightAnchor().constraintEqualToConstant(36),
+            awayRoles->topAnchor().constraintEqualTo(awayPhoto->bottomAnchor(), 4),
+            awayRoles->centerXAnchor().constraintEqualTo(awayPhoto->centerXAnchor()),
+            awayRoles->widthAnchor().constraintEqualToConstant(40),
+            awayRoles->heightAnchor().constraintEqualToConstant(18),
+            awayName->leadingAnchor().constraintEqualTo(awayPenalty->trailingAnchor(), 6),
+            awayName->trailingAnchor().constraintEqualTo(awayPhoto->leadingAnchor(), -8),
+            awayName->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+            content->bottomAnchor().constraintEqualTo(homeRoles->bottomAnchor(), 6),
+        });
+        cell->homePlayerRolesView = homeRoles;
+        cell->homePlayerImageView = homePhoto;
+        cell->homePlayerNameLabel = homeName;
+        cell->homePlayerPenaltyImageView = homePenalty;
+        cell->positionLabel = position;
+        cell->awayPlayerPenaltyImageView = awayPenalty;
+        cell->awayPlayerNameLabel = awayName;
+        cell->awayPlayerImageView = awayPhoto;
+        cell->awayPlayerRolesView = awayRoles;
         return cell;
     });
 }
@@ -221,6 +341,13 @@ const MatchDetailPenaltiesSections& MatchDetailPenaltiesController::sections() c
 void MatchDetailPenaltiesController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     setupCollectionView();
+    std::weak_ptr<MatchDetailPenaltiesController> weak = std::static_pointer_cast<MatchDetailPenaltiesController>(shared_from_this());
+    if (auto close = closeButton.lock())
+        ui::reactive::tap(close)
+            .subscribe([weak](const rx::Void&) {
+                if (auto self = weak.lock()) self->dismissController();
+            })
+            .disposed(disposeBag);
 }
 
 void MatchDetailPenaltiesController::setupCollectionView() {
@@ -240,13 +367,39 @@ void MatchDetailPenaltiesController::bindOutputs() {
 void MatchDetailPenaltiesController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailPenaltiesController>(
         typeName, [](MatchDetailPenaltiesController& owner) -> std::shared_ptr<ui::View> {
-            // Drawn at 320 by 800; the list follows the size the container gives.
+            const std::string name = typeName;
+            // An opaque page: the title and close under the status bar, the
+            // shoot-out below them down to the safe area's bottom.
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 800});
-            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 60, 320, 740},
-                                                                   std::make_shared<ui::CollectionViewFlowLayout>());
-            collection->autoresizingMask = ui::flexibleSize;
-            collection->accessibilityIdentifier = std::string(typeName) + ".collectionView";
+            root->setBackgroundColor(assetColor("surface"));
+            auto title = penaltiesLabel(name + ".title", {}, *root);
+            title->setText(localizedString("penalty_legend_description"));
+            title->font = ui::Font::boldSystem(18);
+            title->textColor = assetColor("onSurface");
+            title->textAlignment = ui::TextAlignment::center;
+            auto close = penaltiesView<ui::Button>(name + ".close", {}, *root);
+            close->setImage(ui::Image::named("close"), ui::controlStateNormal);
+            close->accessibilityLabel = localizedString("close");
+            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<ui::CollectionViewFlowLayout>());
+            collection->accessibilityIdentifier = name + ".collectionView";
+            collection->setBackgroundColor(assetColor("surface"));
             root->addSubview(collection);
+            for (ui::View* v : std::initializer_list<ui::View*>{title.get(), close.get(), collection.get()})
+                v->translatesAutoresizingMaskIntoConstraints = false;
+            ui::LayoutConstraint::activate({
+                close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 4),
+                close->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -8),
+                close->widthAnchor().constraintEqualToConstant(44),
+                close->heightAnchor().constraintEqualToConstant(44),
+                title->centerYAnchor().constraintEqualTo(close->centerYAnchor()),
+                title->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor(), 60),
+                title->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -60),
+                collection->topAnchor().constraintEqualTo(close->bottomAnchor(), 4),
+                collection->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor()),
+                collection->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor()),
+                collection->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+            });
+            owner.closeButton = close;
             owner.collectionView = collection;
             return root;
         });

@@ -17,6 +17,7 @@
 #include "Platform/UI/CollectionView.hpp"
 
 namespace ui {
+class Button;
 class ImageView;
 class Label;
 } // namespace ui
@@ -94,6 +95,7 @@ public:
     static void registerLayout();
 
     std::weak_ptr<ui::CollectionView> collectionView;
+    std::weak_ptr<ui::Button> closeButton;
     const std::shared_ptr<MatchDetailPenaltiesViewModel> viewModel;
     const std::shared_ptr<MatchDetailPenaltiesLayoutProvider> layoutProvider;
 
