@@ -10,6 +10,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -63,14 +64,10 @@ void BetWinnerTeamCell::registerLayout() {
         addPinnedSubview(*cell->contentView(), container, {4, 12, 4, 12});
         // The team's name takes the row less the amount won at its end.
         won->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
-        ui::LayoutConstraint::activate({
-            team->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
-            team->topAnchor().constraintEqualTo(container->topAnchor()),
-            team->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+        layout::activate({
+            layout::edgesTo(*team, *container, {0, 12, 0, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
             team->trailingAnchor().constraintEqualTo(won->leadingAnchor(), -8),
-            won->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
-            won->topAnchor().constraintEqualTo(container->topAnchor()),
-            won->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            layout::edgesTo(*won, *container, {0, 0, 0, 12}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             won->widthAnchor().constraintGreaterThanOrEqualToConstant(74),
         });
         cell->containerView = container;
@@ -118,23 +115,17 @@ void BetPlayedTeamCell::registerLayout() {
         addPinnedSubview(*cell->contentView(), container, {4, 12, 4, 12});
         // The two teams share the row's width; the result and the played sign
         // at its end.
-        ui::LayoutConstraint::activate({
-            left->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
-            left->topAnchor().constraintEqualTo(container->topAnchor()),
-            left->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+        layout::activate({
+            layout::edgesTo(*left, *container, {0, 12, 0, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
             right->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 4),
             right->widthAnchor().constraintEqualTo(left->widthAnchor()),
-            right->topAnchor().constraintEqualTo(container->topAnchor()),
-            right->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            layout::edgesTo(*right, *container, {}, layout::edges::top | layout::edges::bottom),
             right->trailingAnchor().constraintEqualTo(final->leadingAnchor(), -8),
             final->widthAnchor().constraintEqualToConstant(40),
-            final->topAnchor().constraintEqualTo(container->topAnchor()),
-            final->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            layout::edgesTo(*final, *container, {}, layout::edges::top | layout::edges::bottom),
             final->trailingAnchor().constraintEqualTo(playedBox->leadingAnchor(), -16),
-            playedBox->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
-            playedBox->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
-            playedBox->widthAnchor().constraintEqualToConstant(54),
-            playedBox->heightAnchor().constraintEqualToConstant(28),
+            layout::edgesTo(*playedBox, *container, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
+            layout::sizeOf(*playedBox, 54, 28),
         });
         cell->containerView = container;
         cell->leftTeamLabel = left;

@@ -9,6 +9,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -146,15 +147,11 @@ void BetArchivePage::registerLayout() {
         content->addSubview(status);
         content->addSubview(table);
         // The status bar along the top, the coupon under it down to the bottom.
-        ui::LayoutConstraint::activate({
-            status->topAnchor().constraintEqualTo(content->topAnchor()),
-            status->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-            status->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        layout::activate({
+            layout::edgesTo(*status, *content, {}, layout::edges::top | layout::edges::sides),
             status->heightAnchor().constraintEqualToConstant(32),
             table->topAnchor().constraintEqualTo(status->bottomAnchor()),
-            table->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-            table->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
-            table->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+            layout::edgesTo(*table, *content, {}, layout::edges::sides | layout::edges::bottom),
         });
         auto* target = loadingInto ? loadingInto : page.get();
         target->statusView = status;

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Button.hpp"
@@ -44,8 +45,9 @@ std::shared_ptr<BetRoundedRadiusButton> betAssignCellSignButton(const std::strin
     inner->accessibilityIdentifier = "BetAssignCell.sign" + title + ".button";
     inner->setTitle(title, ui::controlStateNormal);
     addFullSizeSubview(*button, inner);
-    ui::LayoutConstraint::activate({button->widthAnchor().constraintEqualToConstant(64),
-                                    button->heightAnchor().constraintEqualToConstant(32)});
+    layout::activate({
+        layout::sizeOf(*button, 64, 32),
+    });
     button->innerButton = inner;
     return button;
 }
@@ -141,15 +143,12 @@ void BetAssignCell::registerLayout() {
         addPinnedSubview(*cell->contentView(), container, {6, 12, 6, 12});
         // The two shirts at the ends with the teams' names between them, the
         // three signs centred under them.
-        ui::LayoutConstraint::activate({
-            leftBadge->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
-            leftBadge->topAnchor().constraintEqualTo(container->topAnchor(), 10),
-            leftBadge->widthAnchor().constraintEqualToConstant(64),
-            leftBadge->heightAnchor().constraintEqualToConstant(32),
+        layout::activate({
+            layout::edgesTo(*leftBadge, *container, {10, 12, 0, 0}, layout::edges::top | layout::edges::leading),
+            layout::sizeOf(*leftBadge, 64, 32),
             rightBadge->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
             rightBadge->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
-            rightBadge->widthAnchor().constraintEqualToConstant(64),
-            rightBadge->heightAnchor().constraintEqualToConstant(32),
+            layout::sizeOf(*rightBadge, 64, 32),
             left->leadingAnchor().constraintEqualTo(leftBadge->trailingAnchor(), 4),
             left->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
             left->heightAnchor().constraintEqualToConstant(32),
@@ -158,8 +157,7 @@ void BetAssignCell::registerLayout() {
             right->heightAnchor().constraintEqualToConstant(32),
             right->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 6),
             right->widthAnchor().constraintEqualTo(left->widthAnchor()),
-            signs->topAnchor().constraintEqualTo(container->topAnchor(), 50),
-            signs->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+            layout::edgesTo(*signs, *container, {50, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
         });
         cell->containerView = container;
         cell->leftTeamShirtView = leftBadge;

@@ -24,6 +24,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
@@ -226,32 +227,23 @@ void BetMainController::registerLayout() {
         // The competition and the day at the leading side, the deadline's ring
         // and its text at the trailing side, the totals along the header's
         // bottom; the carousel under the header down to the bottom.
-        ui::LayoutConstraint::activate({
+        layout::activate({
             header->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-            header->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-            header->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+            layout::edgesTo(*header, *root, {}, layout::edges::sides),
             header->heightAnchor().constraintEqualToConstant(180),
-            competition->topAnchor().constraintEqualTo(header->topAnchor(), 12),
-            competition->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
+            layout::edgesTo(*competition, *header, {12, 16, 0, 0}, layout::edges::top | layout::edges::leading),
             competition->trailingAnchor().constraintEqualTo(ring->leadingAnchor(), -16),
             day->topAnchor().constraintEqualTo(competition->bottomAnchor(), 4),
-            day->leadingAnchor().constraintEqualTo(competition->leadingAnchor()),
-            day->trailingAnchor().constraintEqualTo(competition->trailingAnchor()),
-            ring->topAnchor().constraintEqualTo(header->topAnchor(), 12),
-            ring->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
-            ring->widthAnchor().constraintEqualToConstant(80),
-            ring->heightAnchor().constraintEqualToConstant(80),
+            layout::edgesTo(*day, *competition, {}, layout::edges::sides),
+            layout::edgesTo(*ring, *header, {12, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
+            layout::sizeOf(*ring, 80, 80),
             timerText->topAnchor().constraintEqualTo(ring->bottomAnchor(), 4),
             timerText->centerXAnchor().constraintEqualTo(ring->centerXAnchor()),
             timerText->widthAnchor().constraint(ring->widthAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
-            totals->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
-            totals->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
-            totals->bottomAnchor().constraintEqualTo(header->bottomAnchor(), -22),
+            layout::edgesTo(*totals, *header, {0, 16, 22, 16}, layout::edges::sides | layout::edges::bottom),
             totals->heightAnchor().constraintEqualToConstant(28),
             carousel->topAnchor().constraintEqualTo(header->bottomAnchor()),
-            carousel->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-            carousel->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-            carousel->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+            layout::edgesTo(*carousel, *root, {}, layout::edges::sides | layout::edges::bottom),
         });
         owner.competitionNameLabel = competition;
         owner.currentDayLabel = day;

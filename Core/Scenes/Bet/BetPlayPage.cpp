@@ -16,6 +16,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
@@ -215,23 +216,16 @@ void BetPlayPage::registerLayout() {
         for (ui::ViewPtr v : {ui::ViewPtr(status), ui::ViewPtr(table), ui::ViewPtr(area)}) content->addSubview(v);
         // The status bar along the top, the coupon under it, the play button's
         // area along the bottom with the button in its middle.
-        ui::LayoutConstraint::activate({
-            status->topAnchor().constraintEqualTo(content->topAnchor()),
-            status->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-            status->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        layout::activate({
+            layout::edgesTo(*status, *content, {}, layout::edges::top | layout::edges::sides),
             status->heightAnchor().constraintEqualToConstant(32),
             table->topAnchor().constraintEqualTo(status->bottomAnchor()),
-            table->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-            table->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            layout::edgesTo(*table, *content, {}, layout::edges::sides),
             table->bottomAnchor().constraintEqualTo(area->topAnchor()),
-            area->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-            area->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
-            area->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+            layout::edgesTo(*area, *content, {}, layout::edges::sides | layout::edges::bottom),
             area->heightAnchor().constraintEqualToConstant(80),
-            save->centerXAnchor().constraintEqualTo(area->centerXAnchor()),
-            save->topAnchor().constraintEqualTo(area->topAnchor(), 16),
-            save->widthAnchor().constraintEqualToConstant(200),
-            save->heightAnchor().constraintEqualToConstant(48),
+            layout::edgesTo(*save, *area, {16, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
+            layout::sizeOf(*save, 200, 48),
         });
         page->statusView = status;
         page->statusLabel = label;

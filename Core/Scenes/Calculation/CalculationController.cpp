@@ -6,6 +6,7 @@
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Binder.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -129,30 +130,20 @@ void CalculationController::loadView() {
                           ui::ViewPtr(chevron)})
         v->translatesAutoresizingMaskIntoConstraints = false;
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
-        tab->topAnchor().constraintEqualTo(safe.topAnchor(), 8),
-        tab->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16),
-        tab->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*tab, safe, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         tab->heightAnchor().constraintEqualToConstant(44),
-        competition->leadingAnchor().constraintEqualTo(tab->leadingAnchor(), 12),
-        competition->centerYAnchor().constraintEqualTo(tab->centerYAnchor()),
+        layout::edgesTo(*competition, *tab, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
         competition->trailingAnchor().constraintEqualTo(chevron->leadingAnchor(), -8),
-        chevron->trailingAnchor().constraintEqualTo(tab->trailingAnchor(), -12),
-        chevron->centerYAnchor().constraintEqualTo(tab->centerYAnchor()),
-        chevron->widthAnchor().constraintEqualToConstant(24),
-        chevron->heightAnchor().constraintEqualToConstant(24),
+        layout::edgesTo(*chevron, *tab, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*chevron, 24, 24),
         table->topAnchor().constraintEqualTo(tab->bottomAnchor(), 8),
-        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        empty->topAnchor().constraintEqualTo(table->topAnchor()),
-        empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
-        empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
+        layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
+        layout::edgesTo(*empty, *table, {}, layout::edges::top | layout::edges::sides),
         empty->heightAnchor().constraintEqualToConstant(300),
         retry->topAnchor().constraintEqualTo(empty->centerYAnchor(), 48),
         retry->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        retry->widthAnchor().constraintEqualToConstant(160),
-        retry->heightAnchor().constraintEqualToConstant(44),
+        layout::sizeOf(*retry, 160, 44),
     });
     competitionNameLabel = competition;
     competitionChevron = chevron;

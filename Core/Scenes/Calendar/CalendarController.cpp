@@ -59,15 +59,11 @@ void CalendarController::loadView() {
     empty->accessibilityIdentifier = name + ".emptyView";
     for (ui::ViewPtr v : {ui::ViewPtr(table), ui::ViewPtr(empty)}) root->addSubview(v);
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
+    layout::activate({
         table->topAnchor().constraintEqualTo(button->bottomAnchor()),
-        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*table, *root, {}, layout::edges::sides),
         table->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
-        empty->topAnchor().constraintEqualTo(table->topAnchor()),
-        empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
-        empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
-        empty->bottomAnchor().constraintEqualTo(table->bottomAnchor()),
+        layout::edgesTo(*empty, *table),
     });
     competitionLabel = label;
     competitionChevronImageView = chevron;

@@ -9,6 +9,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -100,18 +101,15 @@ AdminLogEventCell::AdminLogEventCell() : ui::TableViewCell(ui::TableViewCellStyl
     // tall as its text: the row sizes itself.
     hour->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     hour->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
-    ui::LayoutConstraint::activate({
-        container->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-        container->topAnchor().constraintEqualTo(content->topAnchor(), 8),
+    layout::activate({
+        layout::edgesTo(*container, *content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         container->widthAnchor().constraintGreaterThanOrEqualToConstant(90),
         container->heightAnchor().constraintGreaterThanOrEqualToConstant(22),
         hour->leadingAnchor().constraint(container->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         hour->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
         hour->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
         message->topAnchor().constraintEqualTo(container->bottomAnchor(), 6),
-        message->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-        message->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
-        message->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -8),
+        layout::edgesTo(*message, *content, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),
     });
     leftLabelContainer = container;
     leftLabel = left;
@@ -170,10 +168,9 @@ void AdminLogController::loadView() {
     message->textAlignment = ui::TextAlignment::center;
     message->setHidden(true);
     root->addSubview(message);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         message->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 120),
-        message->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        message->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*message, *root, {0, 16, 0, 16}, layout::edges::sides),
     });
     messageLabel = message;
     setView(root);

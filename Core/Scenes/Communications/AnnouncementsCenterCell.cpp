@@ -3,6 +3,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -35,23 +36,18 @@ AnnouncementsCenterCell::AnnouncementsCenterCell() : BaseXIBTableCell(ui::TableV
     content->addSubview(marker);
     // The icon, the message as tall as its text over the date, the unread
     // marker at the trailing edge: the row sizes itself.
-    ui::LayoutConstraint::activate({
-        image->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-        image->topAnchor().constraintEqualTo(content->topAnchor(), 16),
-        image->widthAnchor().constraintEqualToConstant(40),
-        image->heightAnchor().constraintEqualToConstant(40),
+    layout::activate({
+        layout::edgesTo(*image, *content, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::sizeOf(*image, 40, 40),
         content->bottomAnchor().constraint(image->bottomAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         message->topAnchor().constraintEqualTo(content->topAnchor(), 10),
         message->leadingAnchor().constraintEqualTo(image->trailingAnchor(), 12),
         message->trailingAnchor().constraintEqualTo(marker->leadingAnchor(), -8),
         date->topAnchor().constraintEqualTo(message->bottomAnchor(), 2),
-        date->leadingAnchor().constraintEqualTo(message->leadingAnchor()),
-        date->trailingAnchor().constraintEqualTo(message->trailingAnchor()),
+        layout::edgesTo(*date, *message, {}, layout::edges::sides),
         date->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -10),
-        marker->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
-        marker->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-        marker->widthAnchor().constraintEqualToConstant(8),
-        marker->heightAnchor().constraintEqualToConstant(8),
+        layout::edgesTo(*marker, *content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*marker, 8, 8),
     });
     announcementImage = image;
     announcementLabel = message;

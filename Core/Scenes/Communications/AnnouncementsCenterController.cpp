@@ -15,6 +15,7 @@
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -78,10 +79,9 @@ void AnnouncementsCenterController::loadView() {
     empty->addSubview(emptyText);
     addFullSizeSubview(*root, table);
     addFullSizeSubview(*root, empty);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         emptyText->topAnchor().constraintEqualTo(empty->safeAreaTopAnchor(), 120),
-        emptyText->leadingAnchor().constraintEqualTo(empty->leadingAnchor(), 16),
-        emptyText->trailingAnchor().constraintEqualTo(empty->trailingAnchor(), -16),
+        layout::edgesTo(*emptyText, *empty, {0, 16, 0, 16}, layout::edges::sides),
     });
     tableView = table;
     noDataView = empty;

@@ -9,6 +9,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
@@ -67,18 +68,14 @@ AnnouncementsCenterSettingsCell::AnnouncementsCenterSettingsCell()
     content->addSubview(button);
     // The title over its description, both up to the switch at the row's end;
     // the row is as tall as the texts.
-    ui::LayoutConstraint::activate({
-        title->topAnchor().constraintEqualTo(content->topAnchor(), 10),
-        title->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+    layout::activate({
+        layout::edgesTo(*title, *content, {10, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         title->trailingAnchor().constraintEqualTo(button->leadingAnchor(), -8),
         description->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
-        description->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
-        description->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+        layout::edgesTo(*description, *title, {}, layout::edges::sides),
         description->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -10),
-        button->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
-        button->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-        button->widthAnchor().constraintEqualToConstant(56),
-        button->heightAnchor().constraintEqualToConstant(44),
+        layout::edgesTo(*button, *content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*button, 56, 44),
     });
     settingTitleLabel = title;
     settingDescriptionLabel = description;

@@ -3,6 +3,7 @@
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -32,22 +33,18 @@ CommunicationCell::CommunicationCell() : ui::TableViewCell(ui::TableViewCellStyl
     content->addSubview(menu);
     // The author's badge, the title as tall as its text and the day, one under
     // the other, the menu button at the trailing edge: the row sizes itself.
-    ui::LayoutConstraint::activate({
-        container->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-        container->topAnchor().constraintEqualTo(content->topAnchor(), 8),
+    layout::activate({
+        layout::edgesTo(*container, *content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         container->widthAnchor().constraintGreaterThanOrEqualToConstant(80),
         container->heightAnchor().constraintGreaterThanOrEqualToConstant(22),
         title->topAnchor().constraintEqualTo(container->bottomAnchor(), 4),
         title->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
         title->trailingAnchor().constraintEqualTo(menu->leadingAnchor(), -8),
         date->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
-        date->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        layout::edgesTo(*date, *content, {0, 16, 8, 0}, layout::edges::leading | layout::edges::bottom),
         date->trailingAnchor().constraintEqualTo(menu->leadingAnchor(), -8),
-        date->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -8),
-        menu->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
-        menu->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-        menu->widthAnchor().constraintEqualToConstant(44),
-        menu->heightAnchor().constraintEqualToConstant(40),
+        layout::edgesTo(*menu, *content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*menu, 44, 40),
     });
     authorContainer = container;
     authorLabel = author;

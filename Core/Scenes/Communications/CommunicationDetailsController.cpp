@@ -5,6 +5,7 @@
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -50,8 +51,9 @@ void CommunicationDetailsController::loadView() {
     // The author's badge, the title, the day and the author one under the
     // other, the text under them down to the bottom.
     auto margin = [&root](const std::shared_ptr<ui::View>& v) {
-        ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-                                        v->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16)});
+        layout::activate({
+            layout::edgesTo(*v, *root, {0, 16, 0, 16}, layout::edges::sides),
+        });
     };
     for (const auto& v : {std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(date),
                           std::shared_ptr<ui::View>(authorName), std::shared_ptr<ui::View>(text)})

@@ -6,6 +6,7 @@
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
@@ -161,15 +162,11 @@ void communicationsFormLayout(ui::View& screen, const std::shared_ptr<ui::Scroll
     screen.addSubview(scroll);
     screen.addSubview(bar);
     // The form's rows one under the other across the width, scrolling above the bar.
-    ui::LayoutConstraint::activate({
+    layout::activate({
         scroll->topAnchor().constraintEqualTo(screen.safeAreaTopAnchor()),
-        scroll->leadingAnchor().constraintEqualTo(screen.leadingAnchor()),
-        scroll->trailingAnchor().constraintEqualTo(screen.trailingAnchor()),
+        layout::edgesTo(*scroll, screen, {}, layout::edges::sides),
         scroll->bottomAnchor().constraintEqualTo(bar->topAnchor()),
-        form->topAnchor().constraintEqualTo(scroll->topAnchor(), 16),
-        form->leadingAnchor().constraintEqualTo(scroll->leadingAnchor(), 16),
-        form->trailingAnchor().constraintEqualTo(scroll->trailingAnchor(), -16),
-        form->bottomAnchor().constraintEqualTo(scroll->bottomAnchor(), -16),
+        layout::edgesTo(*form, *scroll, {16, 16, 16, 16}),
         form->widthAnchor().constraintEqualTo(scroll->widthAnchor(), -32),
     });
 }

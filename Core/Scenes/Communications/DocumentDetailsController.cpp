@@ -7,6 +7,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPreviewController.hpp"
 #include "Platform/UI/Image.hpp"
@@ -54,24 +55,20 @@ void DocumentDetailsController::loadView() {
         root->addSubview(v);
     // The format's icon beside the title over the day; the file's name (the
     // download button over it) under both; the description down to the bottom.
-    ui::LayoutConstraint::activate({
+    layout::activate({
         icon->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
         icon->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        icon->widthAnchor().constraintEqualToConstant(40),
-        icon->heightAnchor().constraintEqualToConstant(40),
+        layout::sizeOf(*icon, 40, 40),
         title->topAnchor().constraintEqualTo(icon->topAnchor()),
         title->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8),
         title->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
         date->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
-        date->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
-        date->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+        layout::edgesTo(*date, *title, {}, layout::edges::sides),
         fileTap->topAnchor().constraint(icon->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         fileTap->topAnchor().constraint(date->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        fileTap->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        fileTap->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*fileTap, *root, {0, 16, 0, 16}, layout::edges::sides),
         text->topAnchor().constraintEqualTo(fileTap->bottomAnchor(), 10),
-        text->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        text->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*text, *root, {0, 16, 0, 16}, layout::edges::sides),
         text->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
     });
     // Placed just below the icon when the texts are short.

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Communications/DocumentNewController.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Image.hpp"
 
 #include <algorithm>
@@ -94,22 +95,17 @@ void DocumentNewController::loadView() {
     auto attachment = std::make_shared<ui::View>();
     for (const auto& v : {std::shared_ptr<ui::View>(icon), std::shared_ptr<ui::View>(attach), std::shared_ptr<ui::View>(remove)})
         attachment->addSubview(v);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         title->heightAnchor().constraintEqualToConstant(40),
         firstLine->heightAnchor().constraintEqualToConstant(1),
         secondLine->heightAnchor().constraintEqualToConstant(1),
         attachment->heightAnchor().constraintEqualToConstant(32),
-        icon->leadingAnchor().constraintEqualTo(attachment->leadingAnchor()),
-        icon->topAnchor().constraintEqualTo(attachment->topAnchor()),
-        icon->widthAnchor().constraintEqualToConstant(32),
-        icon->heightAnchor().constraintEqualToConstant(32),
+        layout::edgesTo(*icon, *attachment, {}, layout::edges::top | layout::edges::leading),
+        layout::sizeOf(*icon, 32, 32),
         attach->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8),
-        attach->topAnchor().constraintEqualTo(attachment->topAnchor()),
-        attach->bottomAnchor().constraintEqualTo(attachment->bottomAnchor()),
+        layout::edgesTo(*attach, *attachment, {}, layout::edges::top | layout::edges::bottom),
         attach->trailingAnchor().constraintEqualTo(remove->leadingAnchor(), -8),
-        remove->trailingAnchor().constraintEqualTo(attachment->trailingAnchor()),
-        remove->topAnchor().constraintEqualTo(attachment->topAnchor()),
-        remove->bottomAnchor().constraintEqualTo(attachment->bottomAnchor()),
+        layout::edgesTo(*remove, *attachment, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
         remove->widthAnchor().constraintEqualToConstant(40),
     });
     auto buttons = std::make_shared<ui::View>();

@@ -12,6 +12,7 @@
 #include "Core/Scenes/Communications/DocumentServices.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
@@ -60,24 +61,19 @@ DocumentCell::DocumentCell() : ui::TableViewCell(ui::TableViewCellStyle::default
     // button at the trailing edge: the row sizes itself, at least 12 above and
     // below the icon. (No constraint starts from the content view itself: that
     // would take its frame from the cell and size it by what it holds.)
-    ui::LayoutConstraint::activate({
-        icon->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-        icon->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+    layout::activate({
+        layout::edgesTo(*icon, *content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         icon->topAnchor().constraint(content->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
         icon->bottomAnchor().constraint(content->bottomAnchor(), -12, ui::LayoutRelation::lessThanOrEqual),
-        icon->widthAnchor().constraintEqualToConstant(36),
-        icon->heightAnchor().constraintEqualToConstant(36),
+        layout::sizeOf(*icon, 36, 36),
         title->topAnchor().constraintEqualTo(content->topAnchor(), 10),
         title->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8),
         title->trailingAnchor().constraintEqualTo(menu->leadingAnchor(), -8),
         date->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
-        date->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
-        date->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+        layout::edgesTo(*date, *title, {}, layout::edges::sides),
         date->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -10),
-        menu->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
-        menu->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-        menu->widthAnchor().constraintEqualToConstant(44),
-        menu->heightAnchor().constraintEqualToConstant(40),
+        layout::edgesTo(*menu, *content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*menu, 44, 40),
     });
     formatImageView = icon;
     titleLabel = title;

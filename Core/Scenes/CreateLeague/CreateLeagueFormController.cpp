@@ -11,6 +11,7 @@
 #include "Core/View/Components/FormIconTextFieldDelegate.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -50,20 +51,14 @@ std::shared_ptr<FormIconTextField> makeCreateLeagueField(const std::string& iden
     auto spinner = field->loadingIndicator.lock();
     for (const auto& sub : field->subviews()) {
         if (sub->accessibilityIdentifier != "XIBView" || !text || !status) continue;
-        std::vector<ui::LayoutConstraintPtr> pins{
-            sub->leadingAnchor().constraintEqualTo(field->leadingAnchor()),
-            sub->trailingAnchor().constraintEqualTo(field->trailingAnchor()),
-            sub->topAnchor().constraintEqualTo(field->topAnchor()),
-            sub->bottomAnchor().constraintEqualTo(field->bottomAnchor()),
+        auto pins = layout::join({
+            layout::edgesTo(*sub, *field),
             text->leadingAnchor().constraintEqualTo(sub->leadingAnchor(), icon && !icon->isHidden() ? 44 : 12),
             text->trailingAnchor().constraintEqualTo(status->leadingAnchor()),
-            text->topAnchor().constraintEqualTo(sub->topAnchor()),
-            text->bottomAnchor().constraintEqualTo(sub->bottomAnchor()),
-            status->trailingAnchor().constraintEqualTo(sub->trailingAnchor()),
-            status->topAnchor().constraintEqualTo(sub->topAnchor()),
-            status->widthAnchor().constraintEqualToConstant(44),
-            status->heightAnchor().constraintEqualToConstant(44),
-        };
+            layout::edgesTo(*text, *sub, {}, layout::edges::top | layout::edges::bottom),
+            layout::edgesTo(*status, *sub, {}, layout::edges::top | layout::edges::trailing),
+            layout::sizeOf(*status, 44, 44),
+        });
         if (spinner) {
             pins.push_back(spinner->centerXAnchor().constraintEqualTo(status->centerXAnchor()));
             pins.push_back(spinner->centerYAnchor().constraintEqualTo(status->centerYAnchor()));
@@ -188,15 +183,11 @@ void CreateLeagueFormController::loadView() {
     form->spacing = 16;
     // The card's top overlaps the header's bottom by 20: the form starts below the header.
     addPinnedSubview(*content, form, {36, 16, 16, 16});
-    ui::LayoutConstraint::activate({
-        header->topAnchor().constraintEqualTo(scroll->topAnchor()),
-        header->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
+    layout::activate({
+        layout::edgesTo(*header, *scroll, {}, layout::edges::top | layout::edges::leading),
         header->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
         header->heightAnchor().constraintEqualToConstant(160),
-        content->topAnchor().constraintEqualTo(scroll->topAnchor(), 140),
-        content->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
-        content->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
-        content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+        layout::edgesTo(*content, *scroll, {140, 0, 0, 0}),
         content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
     });
 
@@ -235,15 +226,12 @@ void CreateLeagueFormController::loadView() {
         row->addSubview(label);
         auto field = makeCreateLeagueField(identifier, "");
         row->addSubview(field);
-        ui::LayoutConstraint::activate({
-            label->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
+        layout::activate({
+            layout::edgesTo(*label, *row, {}, layout::edges::leading | layout::edges::centerY),
             label->trailingAnchor().constraintEqualTo(field->leadingAnchor(), -16),
-            label->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
             label->topAnchor().constraint(row->topAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
-            field->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
-            field->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
-            field->widthAnchor().constraintEqualToConstant(100),
-            field->heightAnchor().constraintEqualToConstant(44),
+            layout::edgesTo(*field, *row, {}, layout::edges::trailing | layout::edges::centerY),
+            layout::sizeOf(*field, 100, 44),
             row->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
         });
         stack->addArrangedSubview(row);

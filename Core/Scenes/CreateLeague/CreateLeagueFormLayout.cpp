@@ -1,5 +1,6 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueFormLayout.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -13,12 +14,12 @@ std::shared_ptr<ui::View> createLeagueEdgeToEdge(const std::shared_ptr<ui::View>
     if (!holder) {
         holder = std::make_shared<ui::View>();
         holder->addSubview(list);
-        ui::LayoutConstraint::activate({list->topAnchor().constraintEqualTo(holder->topAnchor()),
-                                        list->bottomAnchor().constraintEqualTo(holder->bottomAnchor())});
+        layout::activate({
+            layout::edgesTo(*list, *holder, {}, layout::edges::top | layout::edges::bottom),
+        });
     }
-    ui::LayoutConstraint::activate({
-        list->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), -16),
-        list->trailingAnchor().constraintEqualTo(holder->trailingAnchor(), 16),
+    layout::activate({
+        layout::edgesTo(*list, *holder, {0, -16, 0, -16}, layout::edges::sides),
         holder->heightAnchor().constraintEqualToConstant(height),
     });
     return holder;

@@ -14,6 +14,7 @@
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
@@ -169,11 +170,8 @@ void CreateOpenLeagueFormController::loadView() {
     form->axis = ui::StackView::Axis::vertical;
     form->spacing = 16;
     addPinnedSubview(*content, form, {16, 16, 16, 16});
-    ui::LayoutConstraint::activate({
-        content->topAnchor().constraintEqualTo(scroll->topAnchor(), 120),
-        content->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
-        content->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
-        content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+    layout::activate({
+        layout::edgesTo(*content, *scroll, {120, 0, 0, 0}),
         content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
     });
     // A caption over the next row, 4 points above it.
@@ -190,14 +188,10 @@ void CreateOpenLeagueFormController::loadView() {
         auto holder = std::make_shared<ui::View>();
         holder->addSubview(main);
         holder->addSubview(side);
-        ui::LayoutConstraint::activate({
-            main->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
-            main->topAnchor().constraintEqualTo(holder->topAnchor()),
-            main->bottomAnchor().constraintEqualTo(holder->bottomAnchor()),
+        layout::activate({
+            layout::edgesTo(*main, *holder, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
             main->trailingAnchor().constraintEqualTo(side->leadingAnchor(), -8),
-            side->trailingAnchor().constraintEqualTo(holder->trailingAnchor()),
-            side->topAnchor().constraintEqualTo(holder->topAnchor()),
-            side->bottomAnchor().constraintEqualTo(holder->bottomAnchor()),
+            layout::edgesTo(*side, *holder, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             side->widthAnchor().constraintEqualToConstant(sideWidth),
             holder->heightAnchor().constraintEqualToConstant(height),
         });
@@ -226,17 +220,13 @@ void CreateOpenLeagueFormController::loadView() {
     agesBlock->addSubview(minAge);
     agesBlock->addSubview(maxAge);
     agesBlock->addSubview(ages);
-    ui::LayoutConstraint::activate({
-        minAge->topAnchor().constraintEqualTo(agesBlock->topAnchor()),
-        minAge->leadingAnchor().constraintEqualTo(agesBlock->leadingAnchor()),
-        maxAge->topAnchor().constraintEqualTo(agesBlock->topAnchor()),
-        maxAge->trailingAnchor().constraintEqualTo(agesBlock->trailingAnchor()),
+    layout::activate({
+        layout::edgesTo(*minAge, *agesBlock, {}, layout::edges::top | layout::edges::leading),
+        layout::edgesTo(*maxAge, *agesBlock, {}, layout::edges::top | layout::edges::trailing),
         maxAge->leadingAnchor().constraint(minAge->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         ages->topAnchor().constraintEqualTo(minAge->bottomAnchor(), 4),
-        ages->leadingAnchor().constraintEqualTo(agesBlock->leadingAnchor()),
-        ages->trailingAnchor().constraintEqualTo(agesBlock->trailingAnchor()),
+        layout::edgesTo(*ages, *agesBlock, {}, layout::edges::sides | layout::edges::bottom),
         ages->heightAnchor().constraintEqualToConstant(32),
-        ages->bottomAnchor().constraintEqualTo(agesBlock->bottomAnchor()),
     });
     caption("CreateOpenLeague.agesCaption", "create_open_league.age_range");
     form->addArrangedSubview(agesBlock);
@@ -267,8 +257,9 @@ void CreateOpenLeagueFormController::loadView() {
     auto gradesList = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnboardingFormPickCollectionLayout>());
     gradesList->accessibilityIdentifier = "CreateOpenLeague.grades";
     grades->addSubview(gradesList);
-    ui::LayoutConstraint::activate({gradesList->topAnchor().constraintEqualTo(grades->topAnchor()),
-                                    gradesList->bottomAnchor().constraintEqualTo(grades->bottomAnchor())});
+    layout::activate({
+        layout::edgesTo(*gradesList, *grades, {}, layout::edges::top | layout::edges::bottom),
+    });
     caption("CreateOpenLeague.gradesCaption", "create_open_league.grades");
     form->addArrangedSubview(createLeagueEdgeToEdge(gradesList, 44, grades));
 

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCellViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -24,10 +25,8 @@ LocationAutocompleteCell::LocationAutocompleteCell(ui::TableViewCellStyle style,
     content->addSubview(image);
     content->addSubview(label);
     // The place's name beside the pin, up to the row's trailing margin.
-    ui::LayoutConstraint::activate({
-        label->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 52),
-        label->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
-        label->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+    layout::activate({
+        layout::edgesTo(*label, *content, {0, 52, 0, 16}, layout::edges::sides | layout::edges::centerY),
         label->heightAnchor().constraintLessThanOrEqualToConstant(36),
     });
     poiImageView = image;

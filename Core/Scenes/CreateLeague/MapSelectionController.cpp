@@ -6,6 +6,7 @@
 #include "Core/Scenes/CreateLeague/MapSelectionViewModel.hpp"
 #include "Core/View/Components/ReuseIdentifier.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -113,43 +114,30 @@ void MapSelectionController::loadView() {
     // The search on top, the list of places under it down to the bottom, the
     // two buttons' bar at the bottom above the safe area's end, the position
     // button over the bar's corner and the pin at the map's centre.
-    ui::LayoutConstraint::activate({
+    layout::activate({
         search->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
-        search->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        search->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*search, *root, {0, 16, 0, 16}, layout::edges::sides),
         search->heightAnchor().constraintEqualToConstant(44),
-        field->leadingAnchor().constraintEqualTo(search->leadingAnchor(), 12),
-        field->topAnchor().constraintEqualTo(search->topAnchor()),
-        field->bottomAnchor().constraintEqualTo(search->bottomAnchor()),
+        layout::edgesTo(*field, *search, {0, 12, 0, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
         field->trailingAnchor().constraintEqualTo(closeSearch->leadingAnchor(), -8),
-        closeSearch->trailingAnchor().constraintEqualTo(search->trailingAnchor(), -4),
-        closeSearch->topAnchor().constraintEqualTo(search->topAnchor()),
-        closeSearch->widthAnchor().constraintEqualToConstant(44),
-        closeSearch->heightAnchor().constraintEqualToConstant(44),
+        layout::edgesTo(*closeSearch, *search, {0, 0, 0, 4}, layout::edges::top | layout::edges::trailing),
+        layout::sizeOf(*closeSearch, 44, 44),
         places->topAnchor().constraintEqualTo(search->bottomAnchor(), 8),
-        places->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        places->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        places->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        bottom->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        bottom->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        bottom->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        close->topAnchor().constraintEqualTo(bottom->topAnchor(), 24),
+        layout::edgesTo(*places, *root, {}, layout::edges::sides | layout::edges::bottom),
+        layout::edgesTo(*bottom, *root, {}, layout::edges::sides | layout::edges::bottom),
+        layout::edgesTo(*close, *bottom, {24, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         close->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
-        close->leadingAnchor().constraintEqualTo(bottom->leadingAnchor(), 16),
-        close->widthAnchor().constraintEqualToConstant(100),
-        close->heightAnchor().constraintEqualToConstant(48),
+        layout::sizeOf(*close, 100, 48),
         confirm->topAnchor().constraintEqualTo(close->topAnchor()),
         confirm->heightAnchor().constraintEqualTo(close->heightAnchor()),
         confirm->leadingAnchor().constraintEqualTo(close->trailingAnchor(), 16),
         confirm->trailingAnchor().constraintEqualTo(bottom->trailingAnchor(), -16),
         location->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
         location->bottomAnchor().constraintEqualTo(bottom->topAnchor(), -20),
-        location->widthAnchor().constraintEqualToConstant(44),
-        location->heightAnchor().constraintEqualToConstant(44),
+        layout::sizeOf(*location, 44, 44),
         selectPosition->centerXAnchor().constraintEqualTo(map->centerXAnchor()),
         selectPosition->bottomAnchor().constraintEqualTo(map->centerYAnchor()),
-        selectPosition->widthAnchor().constraintEqualToConstant(40),
-        selectPosition->heightAnchor().constraintEqualToConstant(40),
+        layout::sizeOf(*selectPosition, 40, 40),
     });
     mapView = map;
     searchContainerView = search;

@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
@@ -36,11 +37,8 @@ void OnboardingFormPickCell::didMoveToSuperview() {
     ui::CollectionViewCell::didMoveToSuperview();
     if (pinned_ || weak_from_this().expired()) return;
     pinned_ = true;
-    ui::LayoutConstraint::activate({
-        label->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        label->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        label->topAnchor().constraintEqualTo(topAnchor()),
-        label->bottomAnchor().constraintEqualTo(bottomAnchor()),
+    layout::activate({
+        layout::edgesTo(*label, *this),
         label->widthAnchor().constraintGreaterThanOrEqualToConstant(minimumLabelWidth),
     });
 }

@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseViewModel.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -100,7 +101,7 @@ void PassphraseController::loadView() {
     // The field with the save button (or the state's dot in its place) at its
     // end, the two buttons side by side under it.
     save->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         field->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
         field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         field->heightAnchor().constraintEqualToConstant(44),
@@ -111,11 +112,9 @@ void PassphraseController::loadView() {
         save->heightAnchor().constraintEqualToConstant(44),
         state->centerXAnchor().constraintEqualTo(save->centerXAnchor()),
         state->centerYAnchor().constraintEqualTo(field->centerYAnchor()),
-        state->widthAnchor().constraintEqualToConstant(20),
-        state->heightAnchor().constraintEqualToConstant(20),
+        layout::sizeOf(*state, 20, 20),
         stack->topAnchor().constraintEqualTo(field->bottomAnchor(), 24),
-        stack->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        stack->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*stack, *root, {0, 16, 0, 16}, layout::edges::sides),
         stack->heightAnchor().constraintEqualToConstant(108),
     });
     textField = field;

@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/SetupLeagueViewModel.hpp"
 #include "Core/Scenes/CreateLeague/SetupStepView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -73,18 +74,13 @@ void SetupLeagueController::loadView() {
     skip->setTitle(localizedString("setup_skip"));
     skip->setTitleColor(ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
     root->addSubview(skip);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         scroll->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-        scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*scroll, *root, {}, layout::edges::sides),
         scroll->bottomAnchor().constraintEqualTo(skip->topAnchor(), -8),
-        column->topAnchor().constraintEqualTo(scroll->topAnchor(), 16),
-        column->leadingAnchor().constraintEqualTo(scroll->leadingAnchor(), 16),
-        column->trailingAnchor().constraintEqualTo(scroll->trailingAnchor(), -16),
-        column->bottomAnchor().constraintEqualTo(scroll->bottomAnchor(), -16),
+        layout::edgesTo(*column, *scroll, {16, 16, 16, 16}),
         column->widthAnchor().constraintEqualTo(scroll->widthAnchor(), -32),
-        skip->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        skip->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*skip, *root, {0, 16, 0, 16}, layout::edges::sides),
         skip->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
         skip->heightAnchor().constraintEqualToConstant(48),
     });

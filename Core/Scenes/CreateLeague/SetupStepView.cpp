@@ -1,6 +1,7 @@
 #include "Core/Scenes/CreateLeague/SetupStepView.hpp"
 
 #include "Core/Scenes/CreateLeague/SetupStepViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishSubject.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -30,18 +31,14 @@ SetupStepView::SetupStepView(ui::Rect frame) : ui::View(frame), taps_(std::make_
     pinContent_ = [image, title, description](ui::View& step) {
         // The picture at the leading edge, the title over the description
         // beside it; the step is as tall as the taller of the two.
-        ui::LayoutConstraint::activate({
-            image->leadingAnchor().constraintEqualTo(step.leadingAnchor(), 12),
-            image->topAnchor().constraintEqualTo(step.topAnchor(), 12),
-            image->widthAnchor().constraintEqualToConstant(56),
-            image->heightAnchor().constraintEqualToConstant(56),
+        layout::activate({
+            layout::edgesTo(*image, step, {12, 12, 0, 0}, layout::edges::top | layout::edges::leading),
+            layout::sizeOf(*image, 56, 56),
             step.bottomAnchor().constraint(image->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-            title->topAnchor().constraintEqualTo(step.topAnchor(), 10),
+            layout::edgesTo(*title, step, {10, 0, 0, 12}, layout::edges::top | layout::edges::trailing),
             title->leadingAnchor().constraintEqualTo(image->trailingAnchor(), 12),
-            title->trailingAnchor().constraintEqualTo(step.trailingAnchor(), -12),
             description->topAnchor().constraintEqualTo(title->bottomAnchor(), 2),
-            description->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
-            description->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+            layout::edgesTo(*description, *title, {}, layout::edges::sides),
             step.bottomAnchor().constraint(description->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
         });
     };

@@ -7,6 +7,7 @@
 #include "Core/Scenes/League/EnterLeaguePassphraseController.hpp"
 #include "Core/View/Components/Skin.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -52,10 +53,10 @@ void EnterLeagueController::loadView() {
     container->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(container);
     // The pages fill the screen under the navigation bar.
-    ui::LayoutConstraint::activate({container->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-                                    container->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    container->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-                                    container->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+    layout::activate({
+        container->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::edgesTo(*container, *root, {}, layout::edges::sides | layout::edges::bottom),
+    });
     auto carbon = std::make_shared<ui::View>();
     carbon->accessibilityIdentifier = "EnterLeague.tabs";
     addPinnedSubview(*container, carbon);

@@ -6,6 +6,7 @@
 #include "Core/Network/Services/InviteServices.hpp"
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/BottomMenuViewModel.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
@@ -69,18 +70,15 @@ WaitingInvitesCell::WaitingInvitesCell() : ui::TableViewCell(ui::TableViewCellSt
         v->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(v);
     }
-    ui::LayoutConstraint::activate({
-        code->topAnchor().constraintEqualTo(content.topAnchor(), 8),
-        code->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+    layout::activate({
+        layout::edgesTo(*code, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         mail->topAnchor().constraintEqualTo(code->bottomAnchor(), 2),
-        mail->leadingAnchor().constraintEqualTo(code->leadingAnchor()),
-        mail->trailingAnchor().constraintEqualTo(code->trailingAnchor()),
+        layout::edgesTo(*mail, *code, {}, layout::edges::sides),
         content.bottomAnchor().constraint(mail->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         menu->leadingAnchor().constraintEqualTo(code->trailingAnchor(), 8),
         content.trailingAnchor().constraintEqualTo(menu->trailingAnchor(), 16),
         menu->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-        menu->widthAnchor().constraintEqualToConstant(44),
-        menu->heightAnchor().constraintEqualToConstant(32),
+        layout::sizeOf(*menu, 44, 32),
     });
     codeLabel = code;
     mailLabel = mail;
@@ -139,7 +137,7 @@ void InvitesController::loadView() {
     // width (none yet) breaks nothing.
     auto sendWidth = send->widthAnchor().constraintGreaterThanOrEqualToConstant(80);
     sendWidth->priority = 999;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         field->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
         field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         field->heightAnchor().constraintEqualToConstant(44),
@@ -149,8 +147,7 @@ void InvitesController::loadView() {
         send->heightAnchor().constraintEqualToConstant(44),
         sendWidth,
         table->topAnchor().constraintEqualTo(field->bottomAnchor(), 16),
-        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*table, *root, {}, layout::edges::sides),
         table->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
         noData->topAnchor().constraintEqualTo(table->topAnchor(), 28),
         noData->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),

@@ -7,6 +7,7 @@
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -106,19 +107,13 @@ void JoinLeagueController::loadView() {
     container->addSubview(panels);
     auto panelsWidth = panels->widthAnchor().constraint(container->widthAnchor(), -32);
     panelsWidth->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         scroll->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
-        scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        scroll->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        container->topAnchor().constraintEqualTo(scroll->topAnchor()),
-        container->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
-        container->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
-        container->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+        layout::edgesTo(*scroll, *root, {}, layout::edges::sides | layout::edges::bottom),
+        layout::edgesTo(*container, *scroll),
         container->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
         container->heightAnchor().constraint(scroll->heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
-        panels->topAnchor().constraintEqualTo(container->topAnchor(), 24),
-        panels->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+        layout::edgesTo(*panels, *container, {24, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
         panels->leadingAnchor().constraint(container->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         panels->widthAnchor().constraintLessThanOrEqualToConstant(560),
         panelsWidth,

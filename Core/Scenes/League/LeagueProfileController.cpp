@@ -8,6 +8,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/DownloadableImageViewReactive.hpp"
 #include "Platform/Rx/Binder.hpp"
@@ -55,13 +56,11 @@ std::shared_ptr<ui::View> leagueProfileFact(const std::string& identifier, const
         v->translatesAutoresizingMaskIntoConstraints = false;
         row->addSubview(v);
     }
-    ui::LayoutConstraint::activate({
-        caption->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
-        caption->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+    layout::activate({
+        layout::edgesTo(*caption, *row, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         value->leadingAnchor().constraint(caption->trailingAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        row->trailingAnchor().constraintEqualTo(value->trailingAnchor(), 16),
+        layout::edgesTo(*row, *value, {0, 0, -14, -16}, layout::edges::trailing | layout::edges::bottom),
         value->topAnchor().constraintEqualTo(row->topAnchor(), 14),
-        row->bottomAnchor().constraintEqualTo(value->bottomAnchor(), 14),
     });
     if (!last) {
         auto line = std::make_shared<ui::View>();
@@ -69,10 +68,9 @@ std::shared_ptr<ui::View> leagueProfileFact(const std::string& identifier, const
         line->setBackgroundColor(ui::Color(229 / 255.0, 234 / 255.0, 242 / 255.0));
         line->translatesAutoresizingMaskIntoConstraints = false;
         row->addSubview(line);
-        ui::LayoutConstraint::activate({
+        layout::activate({
             line->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
-            row->trailingAnchor().constraintEqualTo(line->trailingAnchor()),
-            row->bottomAnchor().constraintEqualTo(line->bottomAnchor()),
+            layout::edgesTo(*row, *line, {}, layout::edges::trailing | layout::edges::bottom),
             line->heightAnchor().constraintEqualToConstant(1),
         });
     }
@@ -143,24 +141,21 @@ void LeagueProfileController::loadView() {
     // A readable column on a wide screen, the screen's width less its margins on a phone.
     auto factsWidth = facts->widthAnchor().constraintEqualToConstant(520);
     factsWidth->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         gradient->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
         gradient->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         root->trailingAnchor().constraintEqualTo(gradient->trailingAnchor()),
         gradient->heightAnchor().constraintEqualToConstant(110),
         frame->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
         frame->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        frame->widthAnchor().constraintEqualToConstant(150),
-        frame->heightAnchor().constraintEqualToConstant(150),
+        layout::sizeOf(*frame, 150, 150),
         name->topAnchor().constraintEqualTo(frame->bottomAnchor(), 16),
         name->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         root->trailingAnchor().constraintEqualTo(name->trailingAnchor(), 16),
         actions->topAnchor().constraintEqualTo(name->bottomAnchor(), 12),
         actions->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        edit->widthAnchor().constraintEqualToConstant(44),
-        edit->heightAnchor().constraintEqualToConstant(44),
-        share->widthAnchor().constraintEqualToConstant(44),
-        share->heightAnchor().constraintEqualToConstant(44),
+        layout::sizeOf(*edit, 44, 44),
+        layout::sizeOf(*share, 44, 44),
         facts->topAnchor().constraintEqualTo(actions->bottomAnchor(), 24),
         facts->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
         facts->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),

@@ -10,6 +10,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/Skin.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -59,10 +60,10 @@ void ParticipantsController::loadView() {
     // The pages start under the navigation bar.
     carbon->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(carbon);
-    ui::LayoutConstraint::activate({carbon->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-                                    carbon->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    carbon->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-                                    carbon->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+    layout::activate({
+        carbon->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::edgesTo(*carbon, *root, {}, layout::edges::sides | layout::edges::bottom),
+    });
     carbonView = carbon;
     setView(root);
 }

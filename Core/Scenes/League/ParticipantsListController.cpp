@@ -8,6 +8,7 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Image.hpp"
@@ -60,11 +61,9 @@ ParticipantsCell::ParticipantsCell() : ui::TableViewCell(ui::TableViewCellStyle:
         v->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(v);
     }
-    ui::LayoutConstraint::activate({
-        logo->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        logo->topAnchor().constraintEqualTo(content.topAnchor(), 12),
-        logo->widthAnchor().constraintEqualToConstant(40),
-        logo->heightAnchor().constraintEqualToConstant(40),
+    layout::activate({
+        layout::edgesTo(*logo, content, {12, 16, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::sizeOf(*logo, 40, 40),
         content.bottomAnchor().constraint(logo->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
         texts->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), 8),
         texts->topAnchor().constraintEqualTo(content.topAnchor(), 8),
@@ -72,8 +71,7 @@ ParticipantsCell::ParticipantsCell() : ui::TableViewCell(ui::TableViewCellStyle:
         admin->leadingAnchor().constraintEqualTo(texts->trailingAnchor(), 8),
         content.trailingAnchor().constraintEqualTo(admin->trailingAnchor(), 16),
         admin->topAnchor().constraintEqualTo(content.topAnchor(), 12),
-        admin->widthAnchor().constraintEqualToConstant(24),
-        admin->heightAnchor().constraintEqualToConstant(24),
+        layout::sizeOf(*admin, 24, 24),
     });
     teamNameLabel = team;
     teamLogoImageView = logo;

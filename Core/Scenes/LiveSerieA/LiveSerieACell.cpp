@@ -3,6 +3,7 @@
 #include "Core/Scenes/LiveSerieA/LiveSerieACellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
@@ -143,8 +144,9 @@ void LiveSerieACell::registerLayouts() {
                 auto logo = image(side + which + "Logo", {0, 0, 16, 16});
                 // A round badge: it keeps its 16 points square whatever room the row leaves.
                 logo->contentMode = ui::ContentMode::scaleAspectFit;
-                ui::LayoutConstraint::activate({logo->widthAnchor().constraintEqualToConstant(16),
-                                                logo->heightAnchor().constraintEqualToConstant(16)});
+                layout::activate({
+                    layout::sizeOf(*logo, 16, 16),
+                });
                 auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 20, 16});
                 text->accessibilityIdentifier = name + "." + side + which + "Label";
                 auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{logo, text});

@@ -9,6 +9,7 @@
 #include "Core/Scenes/LiveSerieA/LiveSerieAViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Label.hpp"
@@ -148,11 +149,8 @@ void LiveSerieAController::registerLayout() {
         empty->setHidden(true);
         root->addSubview(table);
         root->addSubview(empty);
-        ui::LayoutConstraint::activate({
-            table->topAnchor().constraintEqualTo(root->topAnchor()),
-            table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-            table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-            table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        layout::activate({
+            layout::edgesTo(*table, *root),
             empty->leadingAnchor().constraintEqualTo(root->safeAreaLayoutGuide().leadingAnchor(), 24),
             empty->trailingAnchor().constraintEqualTo(root->safeAreaLayoutGuide().trailingAnchor(), -24),
             empty->centerYAnchor().constraintEqualTo(root->safeAreaLayoutGuide().centerYAnchor()),

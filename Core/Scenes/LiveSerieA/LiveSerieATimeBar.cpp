@@ -5,6 +5,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -116,9 +117,10 @@ void LiveSerieATimeBar::registerLayout() {
         // Pinned at its leading edge and along the bar's height, the fill grows
         // and shrinks with its trailing edge instead of sliding along the bar.
         auto trailing = filled->trailingAnchor().constraintEqualTo(bar->centerXAnchor(), 0);
-        ui::LayoutConstraint::activate({filled->leadingAnchor().constraintEqualTo(bar->leadingAnchor(), 0),
-                                        filled->topAnchor().constraintEqualTo(bar->topAnchor(), 0),
-                                        filled->bottomAnchor().constraintEqualTo(bar->bottomAnchor(), 0), trailing});
+        layout::activate({
+            layout::edgesTo(*filled, *bar, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+            trailing,
+        });
         auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{width / 2 - 30, 0, 60, 24});
         box->accessibilityIdentifier = "LiveSerieATimeBar.labelContainer";
         auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{4, 2, 52, 20});

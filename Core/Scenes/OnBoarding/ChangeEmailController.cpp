@@ -6,6 +6,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Shared/Account/ChangeUsernameAndEmailService.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -64,9 +65,11 @@ void ChangeEmailController::loadView() {
     // The card keeps its layout-file size, centred; the keyboard moves it up.
     containerVerticalCenterConstraint = card->centerYAnchor().constraintEqualTo(root->centerYAnchor(), 0);
     card->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({containerVerticalCenterConstraint, card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                                    card->widthAnchor().constraintEqualToConstant(342),
-                                    card->heightAnchor().constraintEqualToConstant(200)});
+    layout::activate({
+        containerVerticalCenterConstraint,
+        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        layout::sizeOf(*card, 342, 200),
+    });
     textField = field;
     containerView = card;
     cancelButton = cancel;

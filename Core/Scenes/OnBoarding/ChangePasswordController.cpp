@@ -9,6 +9,7 @@
 #include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -92,14 +93,12 @@ void ChangePasswordController::loadView() {
         root->addSubview(view);
     }
     // The title over the blue, the form's card from under it to the bottom.
-    ui::LayoutConstraint::activate({
+    layout::activate({
         title->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 24),
         title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         root->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16),
         card->topAnchor().constraintEqualTo(title->bottomAnchor(), 24),
-        card->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        card->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        card->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        layout::edgesTo(*card, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     auto current = makeChangePasswordField("ChangePassword.current", "change_password_current_placeholder");
     auto fresh = makeChangePasswordField("ChangePassword.new", "change_password_new_placeholder");

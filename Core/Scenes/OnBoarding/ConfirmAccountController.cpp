@@ -9,6 +9,7 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Button.hpp"
@@ -74,10 +75,10 @@ void ConfirmAccountController::loadView() {
     popup->setBackgroundColor(ui::Color::hex(0x1D2B4F));
     popup->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(popup);
-    ui::LayoutConstraint::activate({popup->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                                    popup->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
-                                    popup->widthAnchor().constraintEqualToConstant(342),
-                                    popup->heightAnchor().constraintEqualToConstant(400)});
+    layout::activate({
+        layout::centersOn(*popup, *root),
+        layout::sizeOf(*popup, 342, 400),
+    });
     auto dashed = std::make_shared<ui::View>(ui::Rect{16, 60, 310, 1});
     dashed->accessibilityIdentifier = "ConfirmAccount.dashed";
     popup->addSubview(dashed);

@@ -3,6 +3,7 @@
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCellViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -29,14 +30,11 @@ OnBoardingChoiceCell::OnBoardingChoiceCell(ui::Rect frame) : BaseXIBCollectionCe
     text->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::vertical);
     picture->setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::vertical);
     picture->setContentHuggingPriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::vertical);
-    ui::LayoutConstraint::activate({
-        picture->topAnchor().constraintEqualTo(content.topAnchor()),
-        picture->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
-        picture->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+    layout::activate({
+        layout::edgesTo(*picture, content, {}, layout::edges::top | layout::edges::sides),
         text->topAnchor().constraintEqualTo(picture->bottomAnchor(), 16),
         text->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        content.trailingAnchor().constraintEqualTo(text->trailingAnchor(), 16),
-        content.bottomAnchor().constraintEqualTo(text->bottomAnchor(), 8),
+        layout::edgesTo(content, *text, {0, 0, -8, -16}, layout::edges::trailing | layout::edges::bottom),
     });
     imageView = picture;
     label = text;

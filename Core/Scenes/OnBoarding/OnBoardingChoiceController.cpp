@@ -10,6 +10,7 @@
 #include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -56,13 +57,11 @@ void OnBoardingChoiceController::loadView() {
     // The pages take what the buttons leave; the buttons keep a readable width on a large screen.
     auto buttonsWidth = login->widthAnchor().constraint(root->widthAnchor(), -32);
     buttonsWidth->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         collection->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 16),
-        collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*collection, *root, {}, layout::edges::sides),
         dots->topAnchor().constraintEqualTo(collection->bottomAnchor(), 10),
-        dots->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        dots->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*dots, *root, {}, layout::edges::sides),
         dots->heightAnchor().constraintEqualToConstant(26),
         login->topAnchor().constraintEqualTo(dots->bottomAnchor(), 24),
         login->centerXAnchor().constraintEqualTo(root->centerXAnchor()),

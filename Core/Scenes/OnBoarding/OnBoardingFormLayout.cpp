@@ -1,5 +1,6 @@
 #include "Core/Scenes/OnBoarding/OnBoardingFormLayout.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -40,15 +41,12 @@ void placeOnboardingForm(ui::ScrollView& scroll, ui::View& card, const std::vect
     scroll.addSubview(top);
     if (card.superview().get() != &scroll) scroll.addSubview(card.shared_from_this());
     card.translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
-        top->topAnchor().constraintEqualTo(scroll.topAnchor()),
-        top->leadingAnchor().constraintEqualTo(scroll.leadingAnchor()),
+    layout::activate({
+        layout::edgesTo(*top, scroll, {}, layout::edges::top | layout::edges::leading),
         top->widthAnchor().constraintEqualTo(scroll.widthAnchor()),
         top->heightAnchor().constraint(scroll.heightAnchor(), 0, ui::LayoutRelation::equal, backdropShare),
         card.topAnchor().constraintEqualTo(top->bottomAnchor()),
-        card.leadingAnchor().constraintEqualTo(scroll.leadingAnchor()),
-        card.trailingAnchor().constraintEqualTo(scroll.trailingAnchor()),
-        card.bottomAnchor().constraintEqualTo(scroll.bottomAnchor()),
+        layout::edgesTo(card, scroll, {}, layout::edges::sides | layout::edges::bottom),
         card.widthAnchor().constraintEqualTo(scroll.widthAnchor()),
         card.heightAnchor().constraint(scroll.heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual, 1 - backdropShare),
     });

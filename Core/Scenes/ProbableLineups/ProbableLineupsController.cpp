@@ -184,15 +184,12 @@ void ProbableLineupsController::loadView() {
     root->addSubview(noDataView);
     // The strip of matches under the navigation bar, the line-ups down to the screen's bottom.
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
+    layout::activate({
         matchesCollectionView->topAnchor().constraintEqualTo(safe.topAnchor()),
-        matchesCollectionView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        matchesCollectionView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*matchesCollectionView, *root, {}, layout::edges::sides),
         matchesCollectionView->heightAnchor().constraintEqualToConstant(80),
         collectionView->topAnchor().constraintEqualTo(matchesCollectionView->bottomAnchor()),
-        collectionView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        collectionView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        collectionView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        layout::edgesTo(*collectionView, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     setView(root);
 }

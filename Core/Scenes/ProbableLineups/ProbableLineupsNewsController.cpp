@@ -23,13 +23,11 @@ void ProbableLineupsNewsController::loadView() {
     root->addSubview(contentLabel);
     // The date under the navigation bar, the article under it, as tall as its text.
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
+    layout::activate({
         dateLabel->topAnchor().constraintEqualTo(safe.topAnchor(), 24),
-        dateLabel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        dateLabel->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*dateLabel, *root, {0, 16, 0, 16}, layout::edges::sides),
         contentLabel->topAnchor().constraintEqualTo(dateLabel->bottomAnchor(), 12),
-        contentLabel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        contentLabel->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*contentLabel, *root, {0, 16, 0, 16}, layout::edges::sides),
         contentLabel->bottomAnchor().constraint(safe.bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
     });
     setView(root);

@@ -61,8 +61,9 @@ std::shared_ptr<ui::View> rankingControllerRow(const std::string& identifier, do
 
 // `view` across `row` with the given side insets, centred vertically.
 void rankingControllerPin(ui::View& row, ui::View& view, double leading, double trailing, double height = -1) {
-    std::vector<ui::LayoutConstraintPtr> pins{view.leadingAnchor().constraintEqualTo(row.leadingAnchor(), leading),
-                                              view.centerYAnchor().constraintEqualTo(row.centerYAnchor())};
+    auto pins = layout::join({
+        layout::edgesTo(view, row, {0, leading, 0, 0}, layout::edges::leading | layout::edges::centerY),
+    });
     if (trailing >= 0) pins.push_back(view.trailingAnchor().constraintEqualTo(row.trailingAnchor(), -trailing));
     if (height >= 0) pins.push_back(view.heightAnchor().constraintEqualToConstant(height));
     ui::LayoutConstraint::activate(pins);
@@ -130,15 +131,10 @@ void RankingController::loadView() {
     slider->accessibilityIdentifier = name + ".dayRangeSlider";
     rangeRow->addSubview(slider);
     for (const auto& row : {header, compactRow, rangeRow}) stack->addArrangedSubview(row);
-    ui::LayoutConstraint::activate({
-        toggle->topAnchor().constraintEqualTo(header->topAnchor()),
-        toggle->leadingAnchor().constraintEqualTo(header->leadingAnchor()),
-        toggle->trailingAnchor().constraintEqualTo(header->trailingAnchor()),
-        toggle->bottomAnchor().constraintEqualTo(header->bottomAnchor()),
-        compactSwitch->trailingAnchor().constraintEqualTo(compactRow->trailingAnchor(), -16),
-        compactSwitch->centerYAnchor().constraintEqualTo(compactRow->centerYAnchor()),
-        compactSwitch->widthAnchor().constraintEqualToConstant(51),
-        compactSwitch->heightAnchor().constraintEqualToConstant(31),
+    layout::activate({
+        layout::edgesTo(*toggle, *header),
+        layout::edgesTo(*compactSwitch, *compactRow, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*compactSwitch, 51, 31),
         compactTitle->trailingAnchor().constraint(compactSwitch->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
     });
     rankingControllerPin(*toggle, *title, 16, 16);
@@ -154,18 +150,13 @@ void RankingController::loadView() {
     for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(table), ui::ViewPtr(empty)})
         root->addSubview(v);
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
+    layout::activate({
         stack->topAnchor().constraintEqualTo(competitionButton->bottomAnchor()),
-        stack->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        stack->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*stack, *root, {}, layout::edges::sides),
         table->topAnchor().constraintEqualTo(stack->bottomAnchor()),
-        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*table, *root, {}, layout::edges::sides),
         table->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
-        empty->topAnchor().constraintEqualTo(table->topAnchor()),
-        empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
-        empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
-        empty->bottomAnchor().constraintEqualTo(table->bottomAnchor()),
+        layout::edgesTo(*empty, *table),
     });
     competitionLabel = label;
     competitionChevronImageView = chevron;

@@ -174,7 +174,7 @@ void RankingLegendController::loadView() {
     auto height = table->heightAnchor().constraintEqualToConstant(0);
     // The two titles side by side, each in its half; the table under them.
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
+    layout::activate({
         complete->topAnchor().constraintEqualTo(safe.topAnchor(), 16),
         complete->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         complete->trailingAnchor().constraint(root->centerXAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
@@ -182,8 +182,7 @@ void RankingLegendController::loadView() {
         partial->leadingAnchor().constraintEqualTo(root->centerXAnchor(), 8),
         partial->trailingAnchor().constraint(root->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
         table->topAnchor().constraintEqualTo(complete->bottomAnchor(), 8),
-        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*table, *root, {}, layout::edges::sides),
         height,
     });
     completeRankingLabel = complete;

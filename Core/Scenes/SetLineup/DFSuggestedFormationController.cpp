@@ -15,6 +15,7 @@
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/UUID.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -166,24 +167,17 @@ void DFSuggestedFormationController::loadView() {
         root->addSubview(v);
     }
     deploy->translatesAutoresizingMaskIntoConstraints = false;
-    std::vector<ui::LayoutConstraintPtr> constraints{
+    auto constraints = layout::join({
         strip->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().topAnchor(), 8),
-        strip->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        strip->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*strip, *root, {}, layout::edges::sides),
         strip->heightAnchor().constraintEqualToConstant(46),
-        bottom->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        bottom->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        bottom->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        layout::edgesTo(*bottom, *root, {}, layout::edges::sides | layout::edges::bottom),
         bottom->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().bottomAnchor(), -96),
-        deploy->topAnchor().constraintEqualTo(bottom->topAnchor(), 24),
-        deploy->leadingAnchor().constraintEqualTo(bottom->leadingAnchor(), 16),
-        deploy->trailingAnchor().constraintEqualTo(bottom->trailingAnchor(), -16),
+        layout::edgesTo(*deploy, *bottom, {24, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         deploy->heightAnchor().constraintEqualToConstant(48),
-        sponsor->centerXAnchor().constraintEqualTo(pitch->centerXAnchor()),
-        sponsor->centerYAnchor().constraintEqualTo(pitch->centerYAnchor()),
-        sponsor->widthAnchor().constraintEqualToConstant(100),
-        sponsor->heightAnchor().constraintEqualToConstant(40),
-    };
+        layout::centersOn(*sponsor, *pitch),
+        layout::sizeOf(*sponsor, 100, 40),
+    });
     for (const auto& field : {ui::ViewPtr(picture), ui::ViewPtr(pitch)})
         for (auto c : {field->topAnchor().constraintEqualTo(strip->bottomAnchor(), 16),
                        field->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),

@@ -5,6 +5,7 @@
 #include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -57,28 +58,20 @@ public:
             v->translatesAutoresizingMaskIntoConstraints = false;
             content.addSubview(v);
         }
-        ui::LayoutConstraint::activate({
-            back->topAnchor().constraintEqualTo(content.topAnchor()),
-            back->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
-            back->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
-            back->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
-            logo->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-            logo->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-            logo->widthAnchor().constraintEqualToConstant(40),
-            logo->heightAnchor().constraintEqualToConstant(40),
+        layout::activate({
+            layout::edgesTo(*back, content),
+            layout::edgesTo(*logo, content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+            layout::sizeOf(*logo, 40, 40),
             logo->topAnchor().constraint(content.topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
             logo->bottomAnchor().constraint(content.bottomAnchor(), -12, ui::LayoutRelation::lessThanOrEqual),
             team->topAnchor().constraintEqualTo(content.topAnchor(), 10),
             team->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), 8),
             team->trailingAnchor().constraintEqualTo(status->leadingAnchor(), -8),
             manager->topAnchor().constraintEqualTo(team->bottomAnchor(), 2),
-            manager->leadingAnchor().constraintEqualTo(team->leadingAnchor()),
-            manager->trailingAnchor().constraintEqualTo(team->trailingAnchor()),
+            layout::edgesTo(*manager, *team, {}, layout::edges::sides),
             manager->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -10),
-            status->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -24),
-            status->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-            status->widthAnchor().constraintEqualToConstant(24),
-            status->heightAnchor().constraintEqualToConstant(24),
+            layout::edgesTo(*status, content, {0, 0, 0, 24}, layout::edges::trailing | layout::edges::centerY),
+            layout::sizeOf(*status, 24, 24),
         });
         backGroundView = back;
         logoImageView = logo;
@@ -199,14 +192,9 @@ void SetLineupAdminController::loadView() {
     root->addSubview(noDays);
     table->translatesAutoresizingMaskIntoConstraints = false;
     noDays->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
-        table->topAnchor().constraintEqualTo(root->topAnchor()),
-        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        noDays->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
-        noDays->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        noDays->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*table, *root),
+        layout::edgesTo(*noDays, *root, {0, 16, 0, 16}, layout::edges::sides | layout::edges::centerY),
     });
     tableView = table;
     topTableHeader = card;

@@ -5,6 +5,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
@@ -109,27 +110,21 @@ void SetLineupBenchInfoController::loadView() {
     chips->translatesAutoresizingMaskIntoConstraints = false;
     for (const auto& v : std::initializer_list<ui::ViewPtr>{title, totalCaption, total, columns, freeOrder, orderCaption, chips})
         root->addSubview(v);
-    ui::LayoutConstraint::activate({
-        title->topAnchor().constraintEqualTo(root->topAnchor(), 16),
-        title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        title->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*title, *root, {16, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         totalCaption->topAnchor().constraintEqualTo(title->bottomAnchor(), 16),
         totalCaption->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         total->centerYAnchor().constraintEqualTo(totalCaption->centerYAnchor()),
         total->leadingAnchor().constraintEqualTo(totalCaption->trailingAnchor(), 8),
         total->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
         columns->topAnchor().constraintEqualTo(totalCaption->bottomAnchor(), 20),
-        columns->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        columns->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*columns, *root, {0, 16, 0, 16}, layout::edges::sides),
         orderCaption->topAnchor().constraintEqualTo(columns->bottomAnchor(), 20),
-        orderCaption->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        orderCaption->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*orderCaption, *root, {0, 16, 0, 16}, layout::edges::sides),
         freeOrder->topAnchor().constraintEqualTo(orderCaption->bottomAnchor(), 8),
-        freeOrder->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        freeOrder->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*freeOrder, *root, {0, 16, 0, 16}, layout::edges::sides),
         chips->topAnchor().constraintEqualTo(orderCaption->bottomAnchor(), 8),
-        chips->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        chips->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*chips, *root, {0, 16, 0, 16}, layout::edges::sides),
         chips->heightAnchor().constraintEqualToConstant(32),
     });
     totalLabel = total;

@@ -13,6 +13,7 @@
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -323,11 +324,8 @@ SetLineupMenuCell::SetLineupMenuCell(ui::Rect frame) : BaseXIBCollectionCell(fra
     content.layer().borderWidth = 1;
     content.layer().borderColor = assetColor("onPrimary");
     title->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
-        title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 12),
-        title->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -12),
-        title->topAnchor().constraintEqualTo(content.topAnchor()),
-        title->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+    layout::activate({
+        layout::edgesTo(*title, content, {0, 12, 0, 12}),
         title->heightAnchor().constraintEqualToConstant(40),
     });
     titleLabel = title;

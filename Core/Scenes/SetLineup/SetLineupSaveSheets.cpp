@@ -9,6 +9,7 @@
 #include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/URL.hpp"
@@ -98,21 +99,16 @@ void SetLineupSaveOptionsController::loadView() {
             v->translatesAutoresizingMaskIntoConstraints = false;
             rowView->addSubview(v);
         }
-        ui::LayoutConstraint::activate({
+        layout::activate({
             rowView->heightAnchor().constraintEqualToConstant(saveOptionsRowHeight),
-            boxView->leadingAnchor().constraintEqualTo(rowView->leadingAnchor(), 16),
-            boxView->centerYAnchor().constraintEqualTo(rowView->centerYAnchor()),
-            boxView->widthAnchor().constraintEqualToConstant(48),
-            boxView->heightAnchor().constraintEqualToConstant(48),
-            switchView->trailingAnchor().constraintEqualTo(rowView->trailingAnchor(), -16),
-            switchView->centerYAnchor().constraintEqualTo(rowView->centerYAnchor()),
-            switchView->widthAnchor().constraintEqualToConstant(51),
-            switchView->heightAnchor().constraintEqualToConstant(31),
+            layout::edgesTo(*boxView, *rowView, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+            layout::sizeOf(*boxView, 48, 48),
+            layout::edgesTo(*switchView, *rowView, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+            layout::sizeOf(*switchView, 51, 31),
             // The text wraps between the box and the switch, never under it.
             label->leadingAnchor().constraintEqualTo(boxView->trailingAnchor(), 12),
             label->trailingAnchor().constraintEqualTo(switchView->leadingAnchor(), -12),
-            label->topAnchor().constraintEqualTo(rowView->topAnchor(), 4),
-            label->bottomAnchor().constraintEqualTo(rowView->bottomAnchor(), -4),
+            layout::edgesTo(*label, *rowView, {4, 0, 4, 0}, layout::edges::top | layout::edges::bottom),
         });
         rows->addArrangedSubview(rowView);
         row = rowView;
@@ -131,13 +127,10 @@ void SetLineupSaveOptionsController::loadView() {
     save->layer().cornerRadius = 24;
     save->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(save);
-    ui::LayoutConstraint::activate({
-        rows->topAnchor().constraintEqualTo(root->topAnchor(), 16),
-        rows->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        rows->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+    layout::activate({
+        layout::edgesTo(*rows, *root, {16, 0, 0, 0}, layout::edges::top | layout::edges::sides),
         save->topAnchor().constraintEqualTo(rows->bottomAnchor(), 16),
-        save->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        save->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*save, *root, {0, 16, 0, 16}, layout::edges::sides),
         save->heightAnchor().constraintEqualToConstant(48),
     });
     saveButton = save;
@@ -316,11 +309,9 @@ void SetLineupConfirmPopupController::loadView() {
     box->addSubview(image);
     box->addSubview(close);
     root->addSubview(box);
-    ui::LayoutConstraint::activate({
-        box->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        box->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
-        box->widthAnchor().constraintEqualToConstant(342),
-        box->heightAnchor().constraintEqualToConstant(boxHeight),
+    layout::activate({
+        layout::centersOn(*box, *root),
+        layout::sizeOf(*box, 342, boxHeight),
     });
     sponsorImage = image;
     closeButton = close;

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Settings/SettingsListController.hpp"
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -49,10 +50,10 @@ void SettingsController::loadView() {
     // The pages start under the navigation bar.
     carbon->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(carbon);
-    ui::LayoutConstraint::activate({carbon->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-                                    carbon->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    carbon->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-                                    carbon->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+    layout::activate({
+        carbon->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::edgesTo(*carbon, *root, {}, layout::edges::sides | layout::edges::bottom),
+    });
     carbonView = carbon;
     setView(root);
 }

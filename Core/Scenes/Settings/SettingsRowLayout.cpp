@@ -1,6 +1,7 @@
 #include "Core/Scenes/Settings/SettingsRowLayout.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -23,15 +24,13 @@ void layOutSettingsRow(ui::View& content, const std::shared_ptr<ui::Label>& titl
     accessory->translatesAutoresizingMaskIntoConstraints = false;
     content.addSubview(texts);
     content.addSubview(accessory);
-    ui::LayoutConstraint::activate({
-        texts->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        texts->topAnchor().constraintEqualTo(content.topAnchor(), 10),
+    layout::activate({
+        layout::edgesTo(*texts, content, {10, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         content.bottomAnchor().constraintEqualTo(texts->bottomAnchor(), 10),
         accessory->leadingAnchor().constraintEqualTo(texts->trailingAnchor(), 12),
         content.trailingAnchor().constraintEqualTo(accessory->trailingAnchor(), 16),
         accessory->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-        accessory->widthAnchor().constraintEqualToConstant(accessoryWidth),
-        accessory->heightAnchor().constraintEqualToConstant(accessoryHeight),
+        layout::sizeOf(*accessory, accessoryWidth, accessoryHeight),
         content.heightAnchor().constraint(accessory->heightAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
     });
 }

@@ -6,6 +6,7 @@
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -166,15 +167,14 @@ void SettingsUserAccountController::loadView() {
         view->translatesAutoresizingMaskIntoConstraints = false;
     // Each field with its status at the end and its reason under it; the two
     // buttons share the bar at the bottom, which the keyboard pushes up.
-    ui::LayoutConstraint::activate({
+    layout::activate({
         name->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 32),
         name->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
         name->heightAnchor().constraintEqualToConstant(40),
         nameImage->leadingAnchor().constraintEqualTo(name->trailingAnchor(), 8),
         root->trailingAnchor().constraintEqualTo(nameImage->trailingAnchor(), 32),
         nameImage->centerYAnchor().constraintEqualTo(name->centerYAnchor()),
-        nameImage->widthAnchor().constraintEqualToConstant(24),
-        nameImage->heightAnchor().constraintEqualToConstant(24),
+        layout::sizeOf(*nameImage, 24, 24),
         nameReason->topAnchor().constraintEqualTo(name->bottomAnchor(), 4),
         nameReason->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
         root->trailingAnchor().constraintEqualTo(nameReason->trailingAnchor(), 16),
@@ -184,16 +184,13 @@ void SettingsUserAccountController::loadView() {
         mail->heightAnchor().constraintEqualToConstant(40),
         mailImage->leadingAnchor().constraintEqualTo(nameImage->leadingAnchor()),
         mailImage->centerYAnchor().constraintEqualTo(mail->centerYAnchor()),
-        mailImage->widthAnchor().constraintEqualToConstant(24),
-        mailImage->heightAnchor().constraintEqualToConstant(24),
+        layout::sizeOf(*mailImage, 24, 24),
         mailReason->topAnchor().constraintEqualTo(mail->bottomAnchor(), 4),
         mailReason->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
         root->trailingAnchor().constraintEqualTo(mailReason->trailingAnchor(), 16),
-        bar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        bar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*bar, *root, {}, layout::edges::sides),
         bar->heightAnchor().constraintEqualToConstant(50),
-        cancel->leadingAnchor().constraintEqualTo(bar->leadingAnchor(), 16),
-        cancel->topAnchor().constraintEqualTo(bar->topAnchor(), 4),
+        layout::edgesTo(*cancel, *bar, {4, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         cancel->heightAnchor().constraintEqualToConstant(42),
         save->leadingAnchor().constraintEqualTo(cancel->trailingAnchor(), 18),
         bar->trailingAnchor().constraintEqualTo(save->trailingAnchor(), 16),

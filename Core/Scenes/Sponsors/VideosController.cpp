@@ -7,6 +7,7 @@
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -137,18 +138,15 @@ void VideosController::loadView() {
     auto barTop = collection->topAnchor().constraintEqualTo(container->topAnchor(), 12);
     auto barHeight = container->heightAnchor().constraintEqualToConstant(60);
     auto listTop = table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 60);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         container->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-        container->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        container->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*container, *root, {}, layout::edges::sides),
         barHeight,
         barTop,
-        collection->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
-        collection->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+        layout::edgesTo(*collection, *container, {}, layout::edges::sides),
         collection->heightAnchor().constraintEqualToConstant(36),
         listTop,
-        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*table, *root, {}, layout::edges::sides),
         table->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
     });
     tableView = table;

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Teams/FormColumn.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"
 
@@ -14,19 +15,15 @@ void placeFormColumn(ui::View& root, const std::shared_ptr<ui::ScrollView>& scro
     content->addSubview(form);
     auto widest = form->widthAnchor().constraintEqualTo(content->widthAnchor(), -48);
     widest->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         scroll->topAnchor().constraintEqualTo(root.safeAreaTopAnchor()),
-        scroll->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
-        scroll->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
-        scroll->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
+        layout::edgesTo(*scroll, root, {}, layout::edges::sides | layout::edges::bottom),
         content->topAnchor().constraintEqualTo(scroll->contentLayoutGuide().topAnchor()),
         content->leadingAnchor().constraintEqualTo(scroll->contentLayoutGuide().leadingAnchor()),
         content->trailingAnchor().constraintEqualTo(scroll->contentLayoutGuide().trailingAnchor()),
         content->bottomAnchor().constraintEqualTo(scroll->contentLayoutGuide().bottomAnchor()),
         content->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide().widthAnchor()),
-        form->topAnchor().constraintEqualTo(content->topAnchor(), top),
-        form->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -24),
-        form->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+        layout::edgesTo(*form, *content, {top, 0, 24, 0}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
         form->widthAnchor().constraintLessThanOrEqualToConstant(formColumnWidest),
         widest,
     });

@@ -37,6 +37,7 @@
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Popups/WarningController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
@@ -252,10 +253,9 @@ void LoadingScreenController::embedLoadingView(const std::shared_ptr<ui::View>& 
     loadingView->translatesAutoresizingMaskIntoConstraints = false;
     loadingView->setFrame(container->bounds());
     container->addSubview(loadingView);
-    ui::LayoutConstraint::activate({loadingView->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
-                                    loadingView->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
-                                    loadingView->topAnchor().constraintEqualTo(container->topAnchor()),
-                                    loadingView->bottomAnchor().constraintEqualTo(container->bottomAnchor())});
+    layout::activate({
+        layout::edgesTo(*loadingView, *container),
+    });
 }
 
 // ---- the steps

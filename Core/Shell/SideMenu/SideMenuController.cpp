@@ -19,6 +19,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/Button.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
@@ -579,23 +580,16 @@ void SideMenuController::registerLayout() {
             placed->translatesAutoresizingMaskIntoConstraints = false;
         // The header grows by the safe area above it, so its texts stay below the status bar.
         auto leading = panel->leadingAnchor().constraintEqualTo(root->leadingAnchor());
-        ui::LayoutConstraint::activate({
+        layout::activate({
             leading,
-            panel->topAnchor().constraintEqualTo(root->topAnchor()),
-            panel->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+            layout::edgesTo(*panel, *root, {}, layout::edges::top | layout::edges::bottom),
             panel->widthAnchor().constraint(root->widthAnchor(), 0, ui::LayoutRelation::equal, panelWidthShare),
             outside->leadingAnchor().constraintEqualTo(panel->trailingAnchor()),
-            outside->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-            outside->topAnchor().constraintEqualTo(root->topAnchor()),
-            outside->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-            header->topAnchor().constraintEqualTo(panel->topAnchor()),
-            header->leadingAnchor().constraintEqualTo(panel->leadingAnchor()),
-            header->trailingAnchor().constraintEqualTo(panel->trailingAnchor()),
+            layout::edgesTo(*outside, *root, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
+            layout::edgesTo(*header, *panel, {}, layout::edges::top | layout::edges::sides),
             header->bottomAnchor().constraintEqualTo(panel->safeAreaTopAnchor(), headerBelowSafeArea),
             table->topAnchor().constraintEqualTo(header->bottomAnchor()),
-            table->leadingAnchor().constraintEqualTo(panel->leadingAnchor()),
-            table->trailingAnchor().constraintEqualTo(panel->trailingAnchor()),
-            table->bottomAnchor().constraintEqualTo(panel->bottomAnchor()),
+            layout::edgesTo(*table, *panel, {}, layout::edges::sides | layout::edges::bottom),
         });
 
         auto pan = std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {

@@ -1,5 +1,6 @@
 #include "Core/Shell/SideMenu/SideMenuControllerTransition.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/View.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -31,18 +32,20 @@ void SideMenuControllerTransition::presentTransition(const ui::TransitionContext
     menu->setBackgroundColor(ui::Color::clear());
     // One whole width of what it is shown over to the left.
     auto centre = menu->centerXAnchor().constraintEqualTo(container->centerXAnchor(), -container->bounds().width());
-    ui::LayoutConstraint::activate({centre, menu->widthAnchor().constraint(container->widthAnchor(), 0, ui::LayoutRelation::equal, 1),
-                                    menu->topAnchor().constraintEqualTo(container->topAnchor()),
-                                    menu->bottomAnchor().constraintEqualTo(container->bottomAnchor())});
+    layout::activate({
+        centre,
+        menu->widthAnchor().constraint(container->widthAnchor(), 0, ui::LayoutRelation::equal, 1),
+        layout::edgesTo(*menu, *container, {}, layout::edges::top | layout::edges::bottom),
+    });
 
     auto dimming = std::make_shared<ui::View>();
     dimming->setBackgroundColor(ui::Color::clear());
     dimming->translatesAutoresizingMaskIntoConstraints = false;
     container->addSubview(dimming);
-    ui::LayoutConstraint::activate({dimming->leadingAnchor().constraintEqualTo(menu->trailingAnchor()),
-                                    dimming->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
-                                    dimming->topAnchor().constraintEqualTo(container->topAnchor()),
-                                    dimming->bottomAnchor().constraintEqualTo(container->bottomAnchor())});
+    layout::activate({
+        dimming->leadingAnchor().constraintEqualTo(menu->trailingAnchor()),
+        layout::edgesTo(*dimming, *container, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
+    });
     dimmingView_ = dimming;
 
     placeSideMenu(*container, *menu, *dimming, centre->constant());

@@ -1,5 +1,6 @@
 #include "Core/View/Components/CentredBox.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -10,10 +11,11 @@ void placeCentred(ui::View& holder, const std::shared_ptr<ui::View>& box, double
     if (box->superview().get() != &holder) holder.addSubview(box);
     const auto size = box->frame().size;
     box->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({box->centerXAnchor().constraintEqualTo(holder.centerXAnchor()),
-                                    box->centerYAnchor().constraintEqualTo(holder.centerYAnchor(), offsetY),
-                                    box->widthAnchor().constraintEqualToConstant(size.width),
-                                    box->heightAnchor().constraintEqualToConstant(size.height)});
+    layout::activate({
+        box->centerXAnchor().constraintEqualTo(holder.centerXAnchor()),
+        box->centerYAnchor().constraintEqualTo(holder.centerYAnchor(), offsetY),
+        layout::sizeOf(*box, size.width, size.height),
+    });
 }
 
 } // namespace drovo

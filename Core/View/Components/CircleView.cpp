@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 
 namespace drovo {
 
@@ -33,14 +34,11 @@ void CircleView::layoutSubviews() {
     if (!constrained_) {
         // Anchors need the view owned, which it is by its first layout pass.
         constrained_ = true;
-        ui::LayoutConstraint::activate({innerView_->centerXAnchor().constraintEqualTo(centerXAnchor()),
-                                        innerView_->centerYAnchor().constraintEqualTo(centerYAnchor()),
-                                        innerView_->heightAnchor().constraintEqualToConstant(circleInnerSize),
-                                        innerView_->widthAnchor().constraintEqualToConstant(circleInnerSize),
-                                        label_->topAnchor().constraintEqualTo(innerView_->topAnchor()),
-                                        label_->leadingAnchor().constraintEqualTo(innerView_->leadingAnchor()),
-                                        label_->trailingAnchor().constraintEqualTo(innerView_->trailingAnchor()),
-                                        label_->bottomAnchor().constraintEqualTo(innerView_->bottomAnchor())});
+        layout::activate({
+            layout::centersOn(*innerView_, *this),
+            layout::sizeOf(*innerView_, circleInnerSize, circleInnerSize),
+            layout::edgesTo(*label_, *innerView_),
+        });
     }
     // No solver: the frames the constraints describe.
     ui::Rect b = bounds();

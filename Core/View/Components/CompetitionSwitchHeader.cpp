@@ -1,5 +1,6 @@
 #include "Core/View/Components/CompetitionSwitchHeader.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -26,10 +27,9 @@ CompetitionSwitchHeader addCompetitionSwitchHeader(ui::View& root, const std::st
     }
     root.addSubview(header.button);
     auto& button = *header.button;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         button.topAnchor().constraintEqualTo(root.safeAreaLayoutGuide().topAnchor()),
-        button.leadingAnchor().constraintEqualTo(root.leadingAnchor()),
-        button.trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+        layout::edgesTo(button, root, {}, layout::edges::sides),
         button.heightAnchor().constraintEqualToConstant(40),
         header.label->leadingAnchor().constraintEqualTo(button.leadingAnchor(), 16),
         header.label->centerYAnchor().constraintEqualTo(button.centerYAnchor()),

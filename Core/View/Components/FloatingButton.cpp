@@ -2,6 +2,7 @@
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -33,8 +34,11 @@ void FloatingButton::setUp() {
         auto bottom = bottomAnchor().constraintEqualTo(pill->bottomAnchor());
         trailing->priority = ui::LayoutPriority::defaultHigh;
         bottom->priority = ui::LayoutPriority::defaultHigh;
-        ui::LayoutConstraint::activate({pill->leadingAnchor().constraintEqualTo(leadingAnchor()),
-                                        pill->topAnchor().constraintEqualTo(topAnchor()), trailing, bottom});
+        layout::activate({
+            layout::edgesTo(*pill, *this, {}, layout::edges::top | layout::edges::leading),
+            trailing,
+            bottom,
+        });
     }
     layoutIfNeeded();
     maxWidth = fittingWidth();
@@ -109,12 +113,10 @@ void FloatingButton::registerLayout() {
         title->translatesAutoresizingMaskIntoConstraints = false;
         auto end = pill->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16);
         end->priority = ui::LayoutPriority::defaultHigh - 1;
-        ui::LayoutConstraint::activate({
+        layout::activate({
             pill->heightAnchor().constraintEqualToConstant(50),
-            image->leadingAnchor().constraintEqualTo(pill->leadingAnchor(), 13),
-            image->centerYAnchor().constraintEqualTo(pill->centerYAnchor()),
-            image->widthAnchor().constraintEqualToConstant(24),
-            image->heightAnchor().constraintEqualToConstant(24),
+            layout::edgesTo(*image, *pill, {0, 13, 0, 0}, layout::edges::leading | layout::edges::centerY),
+            layout::sizeOf(*image, 24, 24),
             title->leadingAnchor().constraintEqualTo(image->trailingAnchor(), 8),
             title->centerYAnchor().constraintEqualTo(pill->centerYAnchor()),
             end,

@@ -73,13 +73,10 @@ void GenericStyleablePopupController::buildTexts(ui::View&) {
     container->addSubview(titleBackground);
     titleBackground->addSubview(titleLabel);
     titleBackground->setBackgroundColor(assetColor("surface2"));
-    ui::LayoutConstraint::activate({
-        titleBackground->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
-        titleBackground->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
-        titleBackground->topAnchor().constraintEqualTo(container->topAnchor()),
+    layout::activate({
+        layout::edgesTo(*titleBackground, *container, {}, layout::edges::top | layout::edges::sides),
         titleBackground->heightAnchor().constraintEqualToConstant(styleablePopupBandHeight),
-        titleLabel->centerXAnchor().constraintEqualTo(titleBackground->centerXAnchor()),
-        titleLabel->centerYAnchor().constraintEqualTo(titleBackground->centerYAnchor()),
+        layout::centersOn(*titleLabel, *titleBackground),
     });
 
     descriptionLabel->textAlignment = ui::TextAlignment::center;
@@ -90,10 +87,9 @@ void GenericStyleablePopupController::buildTexts(ui::View&) {
     stackView->spacing = 8;
     stackView->addArrangedSubview(descriptionLabel);
     container->addSubview(stackView);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         stackView->topAnchor().constraintEqualTo(titleBackground->bottomAnchor(), 16),
-        stackView->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
-        stackView->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+        layout::edgesTo(*stackView, *container, {0, 16, 0, 16}, layout::edges::sides),
     });
 }
 
@@ -133,12 +129,11 @@ void GenericStyleablePopupController::buildButtons(ui::View&) {
         buttonStack_->addArrangedSubview(rightButton);
     }
     container->addSubview(buttonStack_);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         buttonStack_->topAnchor().constraintEqualTo(stackView->bottomAnchor(), 16),
-        buttonStack_->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -16),
+        layout::edgesTo(*buttonStack_, *container, {0, 0, 16, 0}, layout::edges::bottom | layout::edges::centerX),
         buttonStack_->leadingAnchor().constraint(container->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         buttonStack_->trailingAnchor().constraint(container->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
-        buttonStack_->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
     });
 }
 

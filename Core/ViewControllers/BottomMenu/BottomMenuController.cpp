@@ -46,11 +46,9 @@ public:
         headerLabel->textColor = ui::Color(113 / 255.0, 118 / 255.0, 130 / 255.0);
         headerLabel->translatesAutoresizingMaskIntoConstraints = false;
         headerView->addSubview(headerLabel);
-        ui::LayoutConstraint::activate({
+        layout::activate({
             headerLabel->heightAnchor().constraintEqualToConstant(bottomMenuHeaderHeight),
-            headerLabel->leadingAnchor().constraintEqualTo(headerView->leadingAnchor(), bottomMenuHeaderInset),
-            headerLabel->topAnchor().constraintEqualTo(headerView->topAnchor()),
-            headerLabel->bottomAnchor().constraintEqualTo(headerView->bottomAnchor()),
+            layout::edgesTo(*headerLabel, *headerView, {0, bottomMenuHeaderInset, 0, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
             headerView->trailingAnchor().constraint(headerLabel->trailingAnchor(), bottomMenuHeaderInset,
                                                     ui::LayoutRelation::greaterThanOrEqual),
         });

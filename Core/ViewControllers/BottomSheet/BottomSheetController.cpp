@@ -6,6 +6,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetControllerDelegate.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetControllerTransitionManager.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -186,10 +187,10 @@ void BottomSheetController::registerLayout() {
             handle->layer().cornerRadius = 2.5;
             strip->addSubview(handle);
             handle->translatesAutoresizingMaskIntoConstraints = false;
-            ui::LayoutConstraint::activate({handle->centerXAnchor().constraintEqualTo(strip->centerXAnchor()),
-                                            handle->topAnchor().constraintEqualTo(strip->topAnchor(), 8),
-                                            handle->widthAnchor().constraintEqualToConstant(40),
-                                            handle->heightAnchor().constraintEqualToConstant(5)});
+            layout::activate({
+                layout::edgesTo(*handle, *strip, {8, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
+                layout::sizeOf(*handle, 40, 5),
+            });
             auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 21, 0, 0});
             container->accessibilityIdentifier = "BottomSheetController.container";
             sheet->addSubview(strip);

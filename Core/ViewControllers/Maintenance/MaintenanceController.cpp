@@ -1,6 +1,7 @@
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 
 #include "Core/View/Components/CentredBox.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Core/Manager/ShellScreens.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -59,10 +60,11 @@ void MaintenanceController::registerLayout() {
         placeCentred(*root, message, -18);
         root->addSubview(refresh);
         refresh->translatesAutoresizingMaskIntoConstraints = false;
-        ui::LayoutConstraint::activate({refresh->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                                        root->safeAreaBottomAnchor().constraintEqualTo(refresh->bottomAnchor(), 62),
-                                        refresh->widthAnchor().constraintEqualToConstant(200),
-                                        refresh->heightAnchor().constraintEqualToConstant(48)});
+        layout::activate({
+            refresh->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+            root->safeAreaBottomAnchor().constraintEqualTo(refresh->bottomAnchor(), 62),
+            layout::sizeOf(*refresh, 200, 48),
+        });
         owner.messageLabel = message;
         owner.refreshButton = refresh;
         return root;

@@ -3,6 +3,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include <algorithm>
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -136,21 +137,17 @@ void DropDownController::registerLayout() {
         }
         // The close button at the top end, the title and its subtitle under it, the list below.
         title->textColor = ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0);
-        ui::LayoutConstraint::activate({
+        layout::activate({
             close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 7),
             root->trailingAnchor().constraintEqualTo(close->trailingAnchor(), 16),
-            close->widthAnchor().constraintEqualToConstant(32),
-            close->heightAnchor().constraintEqualToConstant(32),
+            layout::sizeOf(*close, 32, 32),
             title->topAnchor().constraintEqualTo(close->bottomAnchor(), 10),
             title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
             root->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16),
             subtitle->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
-            subtitle->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
-            subtitle->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+            layout::edgesTo(*subtitle, *title, {}, layout::edges::sides),
             table->topAnchor().constraintEqualTo(subtitle->bottomAnchor(), 16),
-            table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-            table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-            table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+            layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
         });
         owner.tableView = table;
         owner.titleLabel = title;

@@ -1,6 +1,7 @@
 #include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
@@ -63,21 +64,17 @@ void PopupNewFeatureCell::registerLayout() {
         }
         // The picture centred at the page's top, the title and the text under it across the page.
         title->numberOfLines = 0;
-        ui::LayoutConstraint::activate({
-            picture->topAnchor().constraintEqualTo(content.topAnchor(), 60),
-            picture->centerXAnchor().constraintEqualTo(content.centerXAnchor()),
-            picture->widthAnchor().constraintEqualToConstant(310),
-            picture->heightAnchor().constraintEqualToConstant(310),
-            animation->topAnchor().constraintEqualTo(picture->topAnchor()),
-            animation->leadingAnchor().constraintEqualTo(picture->leadingAnchor()),
+        layout::activate({
+            layout::edgesTo(*picture, content, {60, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
+            layout::sizeOf(*picture, 310, 310),
+            layout::edgesTo(*animation, *picture, {}, layout::edges::top | layout::edges::leading),
             animation->widthAnchor().constraintEqualTo(picture->widthAnchor()),
             animation->heightAnchor().constraintEqualTo(picture->heightAnchor()),
             title->topAnchor().constraintEqualTo(picture->bottomAnchor(), 30),
             title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 24),
             content.trailingAnchor().constraintEqualTo(title->trailingAnchor(), 24),
             text->topAnchor().constraintEqualTo(title->bottomAnchor(), 10),
-            text->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
-            text->trailingAnchor().constraintEqualTo(title->trailingAnchor()),
+            layout::edgesTo(*text, *title, {}, layout::edges::sides),
             content.bottomAnchor().constraint(text->bottomAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
         });
         cell->image = picture;

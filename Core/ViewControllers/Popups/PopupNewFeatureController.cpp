@@ -5,6 +5,7 @@
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureViewModel.hpp"
@@ -137,19 +138,16 @@ void PopupNewFeatureController::registerLayout() {
                 root->addSubview(v);
             }
             // The pages across the screen under its top, the dots and the button below them.
-            ui::LayoutConstraint::activate({
+            layout::activate({
                 collection->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 33),
-                collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                layout::edgesTo(*collection, *root, {}, layout::edges::sides),
                 collection->heightAnchor().constraintEqualToConstant(600),
                 dots->topAnchor().constraintEqualTo(collection->bottomAnchor(), 10),
-                dots->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                dots->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                layout::edgesTo(*dots, *root, {}, layout::edges::sides),
                 dots->heightAnchor().constraintEqualToConstant(26),
                 button->topAnchor().constraintEqualTo(dots->bottomAnchor(), 24),
                 button->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                button->widthAnchor().constraintEqualToConstant(270),
-                button->heightAnchor().constraintEqualToConstant(48),
+                layout::sizeOf(*button, 270, 48),
                 root->safeAreaBottomAnchor().constraint(button->bottomAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
             });
             owner.gradientView = gradient;

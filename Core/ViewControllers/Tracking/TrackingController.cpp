@@ -1,5 +1,6 @@
 #include "Core/ViewControllers/Tracking/TrackingController.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Tracking/TrackingLayout.hpp"
 #include "Core/ViewControllers/Tracking/TrackingViewModel.hpp"
 #include "Platform/Foundation/Date.hpp"
@@ -59,10 +60,8 @@ void TrackingController::registerLayout() {
         for (auto v : std::initializer_list<ui::ViewPtr>{header, title, body, next}) root->addSubview(v);
         // The picture heads the screen at the share of its height it had in the layout file.
         header->translatesAutoresizingMaskIntoConstraints = false;
-        ui::LayoutConstraint::activate({
-            header->topAnchor().constraintEqualTo(root->topAnchor()),
-            header->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-            header->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::activate({
+            layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
             header->heightAnchor().constraint(root->heightAnchor(), 0, ui::LayoutRelation::equal, 0.42),
         });
         placeTrackingScreen(*root, header, 24, *title, *body, next);

@@ -1,6 +1,7 @@
 #include "Core/ViewControllers/Tracking/TrackingReminderController.hpp"
 
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Tracking/TrackingController.hpp"
 #include "Core/ViewControllers/Tracking/TrackingLayout.hpp"
 #include "Core/ViewControllers/Tracking/TrackingReminderViewModel.hpp"
@@ -86,19 +87,17 @@ void TrackingReminderController::registerLayout() {
             settings->setTitle("Vai alle impostazioni", ui::controlStateNormal);
             for (auto v : std::initializer_list<ui::ViewPtr>{close, title, body, settings}) root->addSubview(v);
             close->translatesAutoresizingMaskIntoConstraints = false;
-            ui::LayoutConstraint::activate({
+            layout::activate({
                 close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 9),
                 root->trailingAnchor().constraintEqualTo(close->trailingAnchor(), 16),
-                close->widthAnchor().constraintEqualToConstant(40),
-                close->heightAnchor().constraintEqualToConstant(40),
+                layout::sizeOf(*close, 40, 40),
             });
             // The texts sit in the upper middle, as in the layout file.
             auto middle = std::make_shared<ui::View>(ui::fromNib);
             middle->translatesAutoresizingMaskIntoConstraints = false;
             root->addSubview(middle);
-            ui::LayoutConstraint::activate({
-                middle->topAnchor().constraintEqualTo(root->topAnchor()),
-                middle->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+            layout::activate({
+                layout::edgesTo(*middle, *root, {}, layout::edges::top | layout::edges::leading),
                 middle->widthAnchor().constraintEqualToConstant(0),
                 middle->heightAnchor().constraint(root->heightAnchor(), 0, ui::LayoutRelation::equal, 0.35),
             });

@@ -11,6 +11,7 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Application.hpp"
@@ -61,8 +62,9 @@ void WebViewController::loadView() {
     setView(webView_);
     webView_->addSubview(progressBar_);
     progressBar_->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({progressBar_->leadingAnchor().constraintEqualTo(webView_->leadingAnchor()),
-                                    progressBar_->trailingAnchor().constraintEqualTo(webView_->trailingAnchor())});
+    layout::activate({
+        layout::edgesTo(*progressBar_, *webView_, {}, layout::edges::sides),
+    });
 }
 
 void WebViewController::viewDidLoad() {

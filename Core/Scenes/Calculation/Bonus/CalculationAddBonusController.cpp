@@ -4,6 +4,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/AzulButton.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -84,29 +85,24 @@ void CalculationAddBonusController::loadView() {
     auto middle = root->centerYAnchor().constraintEqualTo(box->centerYAnchor());
     auto wide = box->widthAnchor().constraintEqualTo(root->widthAnchor(), -48);
     wide->priority = 750;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         middle,
         wide,
         box->widthAnchor().constraintLessThanOrEqualToConstant(400),
         box->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        team->topAnchor().constraintEqualTo(box->topAnchor(), 20),
-        team->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 16),
-        team->trailingAnchor().constraintEqualTo(box->trailingAnchor(), -16),
+        layout::edgesTo(*team, *box, {20, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         negative->topAnchor().constraintEqualTo(team->bottomAnchor(), 16),
         negative->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 16),
-        negative->widthAnchor().constraintEqualToConstant(48),
-        negative->heightAnchor().constraintEqualToConstant(48),
+        layout::sizeOf(*negative, 48, 48),
         field->centerYAnchor().constraintEqualTo(negative->centerYAnchor()),
         field->leadingAnchor().constraintEqualTo(negative->trailingAnchor(), 12),
         field->heightAnchor().constraintEqualToConstant(48),
         positive->centerYAnchor().constraintEqualTo(negative->centerYAnchor()),
         positive->leadingAnchor().constraintEqualTo(field->trailingAnchor(), 12),
         positive->trailingAnchor().constraintEqualTo(box->trailingAnchor(), -16),
-        positive->widthAnchor().constraintEqualToConstant(48),
-        positive->heightAnchor().constraintEqualToConstant(48),
+        layout::sizeOf(*positive, 48, 48),
         apply->topAnchor().constraintEqualTo(negative->bottomAnchor(), 24),
-        apply->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 16),
-        apply->trailingAnchor().constraintEqualTo(box->trailingAnchor(), -16),
+        layout::edgesTo(*apply, *box, {0, 16, 0, 16}, layout::edges::sides),
         apply->heightAnchor().constraintEqualToConstant(48),
         box->bottomAnchor().constraintEqualTo(apply->bottomAnchor(), 16),
     });

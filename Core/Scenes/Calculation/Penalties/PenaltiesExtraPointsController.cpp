@@ -17,6 +17,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
@@ -405,14 +406,11 @@ void PenaltiesExtraPointsController::loadView() {
     tab->autoresizingMask = search->autoresizingMask = competition->autoresizingMask = ui::flexibleWidth;
     arrow->autoresizingMask = ui::flexibleLeftMargin;
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
-        top->topAnchor().constraintEqualTo(safe.topAnchor(), 8),
-        top->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16),
-        top->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*top, safe, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         top->heightAnchor().constraintEqualToConstant(100),
         table->topAnchor().constraintEqualTo(top->bottomAnchor()),
-        table->leadingAnchor().constraintEqualTo(top->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(top->trailingAnchor()),
+        layout::edgesTo(*table, *top, {}, layout::edges::sides),
         table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
     });
     topTableHeader = top;

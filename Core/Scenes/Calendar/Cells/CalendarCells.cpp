@@ -8,6 +8,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -117,33 +118,21 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
                           ui::ViewPtr(calculator), ui::ViewPtr(border)})
         container->addSubview(v);
     content.addSubview(container);
-    std::vector<ui::LayoutConstraintPtr> constraints{
-        container->topAnchor().constraintEqualTo(content.topAnchor()),
-        container->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
-        container->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 8),
-        container->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -8),
+    auto constraints = layout::join({
+        layout::edgesTo(*container, content, {0, 8, 0, 8}),
         container->heightAnchor().constraintEqualToConstant(calendarTeamRowHeight),
-        logo->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
-        logo->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
-        logo->widthAnchor().constraintEqualToConstant(calendarLogoSide),
-        logo->heightAnchor().constraintEqualToConstant(calendarLogoSide),
+        layout::edgesTo(*logo, *container, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        layout::sizeOf(*logo, calendarLogoSide, calendarLogoSide),
         names->leadingAnchor().constraintEqualTo(logo->trailingAnchor(), 8),
         names->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
         player->heightAnchor().constraintEqualToConstant(16),
-        resultBox->widthAnchor().constraintEqualToConstant(calendarResultWidth),
-        resultBox->heightAnchor().constraintEqualToConstant(26),
-        result->leadingAnchor().constraintEqualTo(resultBox->leadingAnchor()),
-        result->trailingAnchor().constraintEqualTo(resultBox->trailingAnchor()),
-        result->topAnchor().constraintEqualTo(resultBox->topAnchor()),
-        result->bottomAnchor().constraintEqualTo(resultBox->bottomAnchor()),
-        calculator->widthAnchor().constraintEqualToConstant(24),
-        calculator->heightAnchor().constraintEqualToConstant(24),
+        layout::sizeOf(*resultBox, calendarResultWidth, 26),
+        layout::edgesTo(*result, *resultBox),
+        layout::sizeOf(*calculator, 24, 24),
         calculator->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
-        border->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 12),
-        border->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
-        border->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+        layout::edgesTo(*border, *container, {0, 12, 0, 12}, layout::edges::sides | layout::edges::bottom),
         border->heightAnchor().constraintEqualToConstant(1),
-    };
+    });
     if (twoTeams) {
         // The points of both sides under the result, each on its side of the middle.
         sides = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
@@ -190,11 +179,10 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
 // A one-line message across its row.
 void calendarCellsCentreText(ui::View& content, const std::shared_ptr<ui::Label>& text) {
     content.addSubview(text);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         text->topAnchor().constraintEqualTo(content.topAnchor(), (calendarMessageRowHeight - 20) / 2),
         text->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -(calendarMessageRowHeight - 20) / 2),
-        text->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        text->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        layout::edgesTo(*text, content, {0, 16, 0, 16}, layout::edges::sides),
         text->heightAnchor().constraintEqualToConstant(20),
     });
 }
@@ -318,17 +306,12 @@ void CalendarHeaderView::registerLayout() {
         auto& content = *view->contentView();
         content.setFrame(view->bounds());
         content.addSubview(container);
-        ui::LayoutConstraint::activate({
-            container->topAnchor().constraintEqualTo(content.topAnchor()),
-            container->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
-            container->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
-            container->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
-            title->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
-            title->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+        layout::activate({
+            layout::edgesTo(*container, content),
+            layout::edgesTo(*title, *container, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
             title->heightAnchor().constraintEqualToConstant(20),
             phase->leadingAnchor().constraintEqualTo(title->trailingAnchor(), 8),
-            phase->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
-            phase->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+            layout::edgesTo(*phase, *container, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
             phase->heightAnchor().constraintEqualToConstant(20),
             phase->widthAnchor().constraintEqualTo(title->widthAnchor(), 0),
         });
@@ -352,15 +335,10 @@ void registerCalendarCellLayouts() {
         auto& content = *cell->contentView();
         content.addSubview(inner);
         auto height = inner->heightAnchor().constraintEqualToConstant(calendarHeaderRowHeight);
-        ui::LayoutConstraint::activate({
+        layout::activate({
             height,
-            inner->topAnchor().constraintEqualTo(content.topAnchor()),
-            inner->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
-            inner->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 8),
-            inner->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -8),
-            title->leadingAnchor().constraintEqualTo(inner->leadingAnchor(), 12),
-            title->trailingAnchor().constraintEqualTo(inner->trailingAnchor(), -12),
-            title->centerYAnchor().constraintEqualTo(inner->centerYAnchor()),
+            layout::edgesTo(*inner, content, {0, 8, 0, 8}),
+            layout::edgesTo(*title, *inner, {0, 12, 0, 12}, layout::edges::sides | layout::edges::centerY),
             title->heightAnchor().constraintEqualToConstant(20),
         });
         cell->innerView = inner;
@@ -406,38 +384,22 @@ void registerCalendarCellLayouts() {
         for (ui::ViewPtr v : {ui::ViewPtr(vs), ui::ViewPtr(post), ui::ViewPtr(rest), ui::ViewPtr(right)})
             container->addSubview(v);
         const double sideGap = calendarMiddleWidth / 2 + 4;
-        ui::LayoutConstraint::activate({
-            vs->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
-            vs->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
-            vs->widthAnchor().constraintEqualToConstant(calendarResultWidth),
-            vs->heightAnchor().constraintEqualToConstant(20),
-            post->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
-            post->widthAnchor().constraintEqualToConstant(calendarMiddleWidth),
-            post->topAnchor().constraintEqualTo(container->topAnchor(), 54),
-            post->heightAnchor().constraintEqualToConstant(14),
+        layout::activate({
+            layout::centersOn(*vs, *container),
+            layout::sizeOf(*vs, calendarResultWidth, 20),
+            layout::edgesTo(*post, *container, {54, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
+            layout::sizeOf(*post, calendarMiddleWidth, 14),
             rightPoints->leadingAnchor().constraintEqualTo(sides->centerXAnchor(), 4),
-            rightPoints->trailingAnchor().constraintEqualTo(sides->trailingAnchor()),
-            rightPoints->topAnchor().constraintEqualTo(sides->topAnchor()),
-            rightPoints->bottomAnchor().constraintEqualTo(sides->bottomAnchor()),
+            layout::edgesTo(*rightPoints, *sides, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             right->leadingAnchor().constraintEqualTo(container->centerXAnchor(), sideGap),
-            right->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
-            right->topAnchor().constraintEqualTo(container->topAnchor()),
-            right->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
-            rightLogo->trailingAnchor().constraintEqualTo(right->trailingAnchor(), -12),
-            rightLogo->centerYAnchor().constraintEqualTo(right->centerYAnchor()),
-            rightLogo->widthAnchor().constraintEqualToConstant(calendarLogoSide),
-            rightLogo->heightAnchor().constraintEqualToConstant(calendarLogoSide),
-            rightName->leadingAnchor().constraintEqualTo(right->leadingAnchor()),
+            layout::edgesTo(*right, *container, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
+            layout::edgesTo(*rightLogo, *right, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
+            layout::sizeOf(*rightLogo, calendarLogoSide, calendarLogoSide),
+            layout::edgesTo(*rightName, *right, {}, layout::edges::leading | layout::edges::centerY),
             rightName->trailingAnchor().constraintEqualTo(rightLogo->leadingAnchor(), -8),
-            rightName->centerYAnchor().constraintEqualTo(right->centerYAnchor()),
             rightName->heightAnchor().constraintEqualToConstant(40),
-            rest->leadingAnchor().constraintEqualTo(right->leadingAnchor()),
-            rest->trailingAnchor().constraintEqualTo(right->trailingAnchor()),
-            rest->topAnchor().constraintEqualTo(right->topAnchor()),
-            rest->bottomAnchor().constraintEqualTo(right->bottomAnchor()),
-            restLabel->leadingAnchor().constraintEqualTo(rest->leadingAnchor()),
-            restLabel->trailingAnchor().constraintEqualTo(rest->trailingAnchor(), -12),
-            restLabel->centerYAnchor().constraintEqualTo(rest->centerYAnchor()),
+            layout::edgesTo(*rest, *right),
+            layout::edgesTo(*restLabel, *rest, {0, 0, 0, 12}, layout::edges::sides | layout::edges::centerY),
             restLabel->heightAnchor().constraintEqualToConstant(20),
         });
         cell->vsLabel = vs;
@@ -458,11 +420,8 @@ void registerCalendarCellLayouts() {
         auto& content = *cell->contentView();
         content.addSubview(inner);
         // The card's rounded foot, then a gap before the next day's card.
-        ui::LayoutConstraint::activate({
-            inner->topAnchor().constraintEqualTo(content.topAnchor()),
-            inner->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -4),
-            inner->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 8),
-            inner->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -8),
+        layout::activate({
+            layout::edgesTo(*inner, content, {0, 8, 4, 8}),
             inner->heightAnchor().constraintEqualToConstant(calendarFooterRowHeight - 4),
         });
         cell->innerView = inner;

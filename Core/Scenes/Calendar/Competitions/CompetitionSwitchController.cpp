@@ -151,18 +151,12 @@ void CompetitionSwitchController::registerLayout() {
         card->addSubview(close);
         root->addSubview(card);
         // The card in the middle of the screen, 24 points from its sides; the list over the close button.
-        ui::LayoutConstraint::activate({
-            card->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 24),
-            card->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -24),
-            card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
-            table->topAnchor().constraintEqualTo(card->topAnchor()),
-            table->leadingAnchor().constraintEqualTo(card->leadingAnchor()),
-            table->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
+        layout::activate({
+            layout::edgesTo(*card, *root, {0, 24, 0, 24}, layout::edges::sides | layout::edges::centerY),
+            layout::edgesTo(*table, *card, {}, layout::edges::top | layout::edges::sides),
             close->topAnchor().constraintEqualTo(table->bottomAnchor(), 8),
-            close->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
-            close->widthAnchor().constraintEqualToConstant(100),
-            close->heightAnchor().constraintEqualToConstant(40),
-            close->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -8),
+            layout::edgesTo(*close, *card, {0, 0, 8, 0}, layout::edges::bottom | layout::edges::centerX),
+            layout::sizeOf(*close, 100, 40),
         });
         owner.tableView = table;
         owner.tableViewHeightConstraint = height;

@@ -61,13 +61,11 @@ void TeamCalendarHeaderView::registerLayout() {
         content.setFrame(view->bounds());
         content.addSubview(title);
         content.addSubview(phase);
-        ui::LayoutConstraint::activate({
-            title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-            title->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        layout::activate({
+            layout::edgesTo(*title, content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
             title->heightAnchor().constraintEqualToConstant(21),
             phase->leadingAnchor().constraintEqualTo(title->trailingAnchor(), 8),
-            phase->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-            phase->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+            layout::edgesTo(*phase, content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
             phase->heightAnchor().constraintEqualToConstant(21),
             phase->widthAnchor().constraintEqualTo(title->widthAnchor()),
         });

@@ -4,6 +4,7 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Chat/Camera/ChatCameraViewModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -93,11 +94,9 @@ void ChatCameraController::viewDidLayoutSubviews() {
 void ChatCameraController::setupConstraints() {
     auto root = view();
     // The shutter bottom centre, 50 above the view's bottom; the switch right and the library left of it; the close top left.
-    ui::LayoutConstraint::activate({
-        captureButton->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        captureButton->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -50),
-        captureButton->widthAnchor().constraintEqualToConstant(70),
-        captureButton->heightAnchor().constraintEqualToConstant(70),
+    layout::activate({
+        layout::edgesTo(*captureButton, *root, {0, 0, 50, 0}, layout::edges::bottom | layout::edges::centerX),
+        layout::sizeOf(*captureButton, 70, 70),
         cancelButton->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
         cancelButton->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 20),
         switchCameraButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),

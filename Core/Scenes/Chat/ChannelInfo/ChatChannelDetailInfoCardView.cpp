@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -102,27 +103,20 @@ void ChatChannelDetailInfoCardView::didMoveToSuperview() {
 void ChatChannelDetailInfoCardView::setupConstraints() {
     auto accessory = type == ChatChannelDetailInfoCardType::mute ? std::static_pointer_cast<ui::View>(switchView)
                                                                  : std::static_pointer_cast<ui::View>(arrowButton);
-    std::vector<ui::LayoutConstraintPtr> constraints{
-        containerView->topAnchor().constraintEqualTo(topAnchor()),
-        containerView->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        containerView->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        containerView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+    auto constraints = layout::join({
+        layout::edgesTo(*containerView, *this),
         heightAnchor().constraintGreaterThanOrEqualToConstant(50),
-        squaredImageContainerView->widthAnchor().constraintEqualToConstant(24),
-        squaredImageContainerView->heightAnchor().constraintEqualToConstant(24),
+        layout::sizeOf(*squaredImageContainerView, 24, 24),
         squaredImageContainerView->leadingAnchor().constraintEqualTo(containerView->leadingAnchor(), 8),
         squaredImageContainerView->centerYAnchor().constraintEqualTo(centerYAnchor()),
-        imageView->widthAnchor().constraintEqualToConstant(15),
-        imageView->heightAnchor().constraintEqualToConstant(15),
-        imageView->centerXAnchor().constraintEqualTo(squaredImageContainerView->centerXAnchor()),
-        imageView->centerYAnchor().constraintEqualTo(squaredImageContainerView->centerYAnchor()),
+        layout::sizeOf(*imageView, 15, 15),
+        layout::centersOn(*imageView, *squaredImageContainerView),
         titleLabel->leadingAnchor().constraintEqualTo(squaredImageContainerView->trailingAnchor(), 25),
-        titleLabel->topAnchor().constraintEqualTo(containerView->topAnchor(), 8),
-        titleLabel->bottomAnchor().constraintEqualTo(containerView->bottomAnchor(), -8),
+        layout::edgesTo(*titleLabel, *containerView, {8, 0, 8, 0}, layout::edges::top | layout::edges::bottom),
         accessory->leadingAnchor().constraintEqualTo(titleLabel->trailingAnchor(), 20),
         accessory->trailingAnchor().constraintEqualTo(containerView->trailingAnchor(), -8),
         accessory->centerYAnchor().constraintEqualTo(titleLabel->centerYAnchor()),
-    };
+    });
     if (accessory == arrowButton) constraints.push_back(arrowButton->widthAnchor().constraintEqualToConstant(10));
     accessory->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     // The switch keeps its own width; the arrow is narrower than its picture and shrinks it to fit.

@@ -3,6 +3,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Image.hpp"
@@ -70,10 +71,9 @@ void ChatChannelDetailInfoCell::setupConstraints() {
     const auto& c = containerView;
     descriptionLabel->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     activateChatAvatar(*c, *iconBackgroundView, *iconImageView, *firstLetterOfTitleChatLabel, 30);
-    ui::LayoutConstraint::activate({
-        bottomSpacerView->bottomAnchor().constraintEqualTo(c->bottomAnchor()),
+    layout::activate({
+        layout::edgesTo(*bottomSpacerView, *c, {}, layout::edges::trailing | layout::edges::bottom),
         bottomSpacerView->leadingAnchor().constraintEqualTo(titleLabel->leadingAnchor(), -5),
-        bottomSpacerView->trailingAnchor().constraintEqualTo(c->trailingAnchor()),
         bottomSpacerView->heightAnchor().constraintEqualToConstant(1),
         titleLabel->centerYAnchor().constraintEqualTo(iconBackgroundView->centerYAnchor()),
         titleLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),

@@ -10,6 +10,7 @@
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -90,13 +91,11 @@ void ChatChannelDetailInfoController::setupLayout() {
     auto root = view();
     root->addSubview(stackView);
     root->addSubview(tableView);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         stackView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 10),
-        stackView->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 15),
-        stackView->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -15),
+        layout::edgesTo(*stackView, *root, {0, 15, 0, 15}, layout::edges::sides),
         tableView->topAnchor().constraintEqualTo(stackView->bottomAnchor(), 10),
-        tableView->leadingAnchor().constraintEqualTo(stackView->leadingAnchor()),
-        tableView->trailingAnchor().constraintEqualTo(stackView->trailingAnchor()),
+        layout::edgesTo(*tableView, *stackView, {}, layout::edges::sides),
         tableView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
     });
     pinSearchField();
@@ -105,11 +104,8 @@ void ChatChannelDetailInfoController::setupLayout() {
 void ChatChannelDetailInfoController::pinSearchField() {
     if (auto field = searchBar->searchTextField()) {
         field->setFrame(searchBar->bounds());
-        ui::LayoutConstraint::activate({
-            field->leadingAnchor().constraintEqualTo(searchBar->leadingAnchor()),
-            field->trailingAnchor().constraintEqualTo(searchBar->trailingAnchor()),
-            field->topAnchor().constraintEqualTo(searchBar->topAnchor()),
-            field->bottomAnchor().constraintEqualTo(searchBar->bottomAnchor()),
+        layout::activate({
+            layout::edgesTo(*field, *searchBar),
         });
     }
 }

@@ -4,6 +4,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Image.hpp"
@@ -109,22 +110,16 @@ void ChatChannelsListCell::setupConstraints() {
     statusWidth->priority = 999;
     activateChatAvatar(*c, *iconBackgroundView, *iconImageView, *firstLetterOfTitleChatLabel, 48);
     activateChatRowHairlines(*c, *topSpacerView, *bottomSpacerView);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         titleChatLabel->topAnchor().constraintEqualTo(iconBackgroundView->topAnchor()),
         titleChatLabel->leadingAnchor().constraintEqualTo(iconBackgroundView->trailingAnchor(), 16),
-        starImageView->widthAnchor().constraintEqualToConstant(10),
-        starImageView->heightAnchor().constraintEqualToConstant(10),
+        layout::sizeOf(*starImageView, 10, 10),
         starImageView->centerYAnchor().constraintEqualTo(titleChatLabel->centerYAnchor()),
         starImageView->leadingAnchor().constraintEqualTo(titleChatLabel->trailingAnchor(), 5),
         starImageView->trailingAnchor().constraint(horizontalStackView->leadingAnchor(), 5, ui::LayoutRelation::lessThanOrEqual),
-        muteImageView->widthAnchor().constraintEqualToConstant(20),
-        muteImageView->heightAnchor().constraintEqualToConstant(20),
-        messagesUnreadBackgroundView->widthAnchor().constraintEqualToConstant(20),
-        messagesUnreadBackgroundView->heightAnchor().constraintEqualToConstant(20),
-        messagesUnreadLabel->topAnchor().constraintEqualTo(messagesUnreadBackgroundView->topAnchor()),
-        messagesUnreadLabel->leadingAnchor().constraintEqualTo(messagesUnreadBackgroundView->leadingAnchor()),
-        messagesUnreadLabel->trailingAnchor().constraintEqualTo(messagesUnreadBackgroundView->trailingAnchor()),
-        messagesUnreadLabel->bottomAnchor().constraintEqualTo(messagesUnreadBackgroundView->bottomAnchor()),
+        layout::sizeOf(*muteImageView, 20, 20),
+        layout::sizeOf(*messagesUnreadBackgroundView, 20, 20),
+        layout::edgesTo(*messagesUnreadLabel, *messagesUnreadBackgroundView),
         horizontalStackView->topAnchor().constraintEqualTo(iconBackgroundView->topAnchor()),
         horizontalStackView->trailingAnchor().constraintEqualTo(c->trailingAnchor(), -16),
         messageStatusInfoImageView->heightAnchor().constraintEqualToConstant(15),
@@ -133,8 +128,7 @@ void ChatChannelsListCell::setupConstraints() {
         horizontalMessageAndStatusStackView->topAnchor().constraintEqualTo(titleChatLabel->bottomAnchor(), 4),
         horizontalMessageAndStatusStackView->trailingAnchor().constraintEqualTo(messageDateLabel->leadingAnchor()),
         messageDateLabel->widthAnchor().constraintEqualToConstant(61),
-        messageDateLabel->trailingAnchor().constraintEqualTo(c->trailingAnchor(), -16),
-        messageDateLabel->bottomAnchor().constraintEqualTo(c->bottomAnchor(), -16),
+        layout::edgesTo(*messageDateLabel, *c, {0, 0, 16, 16}, layout::edges::trailing | layout::edges::bottom),
     });
 }
 

@@ -9,6 +9,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -87,15 +88,10 @@ void ChatChannelsListController::viewDidLoad() {
     view()->addSubview(noDataLabel);
     view()->addSubview(floatingButton);
     auto root = view();
-    ui::LayoutConstraint::activate({
-        tableView->topAnchor().constraintEqualTo(root->topAnchor()),
-        tableView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        tableView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        tableView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        noDataLabel->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        noDataLabel->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
-        floatingButton->widthAnchor().constraintEqualToConstant(40),
-        floatingButton->heightAnchor().constraintEqualToConstant(40),
+    layout::activate({
+        layout::edgesTo(*tableView, *root),
+        layout::centersOn(*noDataLabel, *root),
+        layout::sizeOf(*floatingButton, 40, 40),
         floatingButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
         floatingButton->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor(), -16),
     });

@@ -16,6 +16,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -189,27 +190,20 @@ void ChannelChatController::setupLayout() {
                                        chatInputView->heightAnchor().constraintLessThanOrEqualToConstant(ChatInputView::maximumHeight)};
     chatInputViewHeightConstraint_ = chatInputView->heightAnchor().constraintEqualToConstant(ChatInputView::minimumHeight);
     fitInputBarToText(chatInputView->messageTextView->contentSize().height);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         chatInputViewBottomConstraint,
         chatInputViewHeightConstraints_[0],
         chatInputViewHeightConstraints_[1],
         chatInputViewHeightConstraint_,
-        chatInputView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        chatInputView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        customBackground->topAnchor().constraintEqualTo(root->topAnchor()),
-        customBackground->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        customBackground->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*chatInputView, *root, {}, layout::edges::sides),
+        layout::edgesTo(*customBackground, *root, {}, layout::edges::top | layout::edges::sides),
         customBackground->bottomAnchor().constraintEqualTo(chatInputView->bottomAnchor()),
-        collectionView->topAnchor().constraintEqualTo(root->topAnchor()),
-        collectionView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        collectionView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*collectionView, *root, {}, layout::edges::top | layout::edges::sides),
         collectionView->bottomAnchor().constraintEqualTo(chatInputView->topAnchor()),
         audioMessageComposerView->topAnchor().constraintEqualTo(chatInputView->bottomAnchor(), 5),
-        audioMessageComposerView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        audioMessageComposerView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*audioMessageComposerView, *root, {}, layout::edges::sides),
         audioMessageComposerView->heightAnchor().constraintEqualToConstant(216),
-        floatingButton->widthAnchor().constraintEqualToConstant(30),
-        floatingButton->heightAnchor().constraintEqualToConstant(30),
+        layout::sizeOf(*floatingButton, 30, 30),
         floatingButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
         floatingButton->bottomAnchor().constraintEqualTo(chatInputView->topAnchor(), -16),
     });

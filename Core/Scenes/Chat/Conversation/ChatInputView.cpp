@@ -8,6 +8,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
@@ -124,21 +125,15 @@ void ChatInputView::setupLayout() {
     addSubview(buttonStackView);
     // The text fills the bar from 8 below its top to its bottom, between the
     // add button and the right slot; both stay centred on it as it grows.
-    ui::LayoutConstraint::activate({
-        onlyReadLabelMessage->topAnchor().constraintEqualTo(topAnchor(), 8),
-        onlyReadLabelMessage->leadingAnchor().constraintEqualTo(leadingAnchor(), 8),
-        onlyReadLabelMessage->trailingAnchor().constraintEqualTo(trailingAnchor(), -8),
-        onlyReadLabelMessage->bottomAnchor().constraintEqualTo(bottomAnchor()),
-        addButton->widthAnchor().constraintEqualToConstant(20),
-        addButton->heightAnchor().constraintEqualToConstant(20),
+    layout::activate({
+        layout::edgesTo(*onlyReadLabelMessage, *this, {8, 8, 0, 8}),
+        layout::sizeOf(*addButton, 20, 20),
         addButton->centerYAnchor().constraintEqualTo(messageTextView->centerYAnchor()),
         addButton->leadingAnchor().constraintEqualTo(leadingAnchor(), 5),
-        messageTextView->topAnchor().constraintEqualTo(topAnchor(), 8),
+        layout::edgesTo(*messageTextView, *this, {8, 0, 0, 0}, layout::edges::top | layout::edges::bottom),
         messageTextView->leadingAnchor().constraintEqualTo(addButton->trailingAnchor(), 5),
         messageTextView->trailingAnchor().constraintEqualTo(buttonStackView->leadingAnchor(), -8),
-        messageTextView->bottomAnchor().constraintEqualTo(bottomAnchor()),
-        buttonStackView->widthAnchor().constraintEqualToConstant(34),
-        buttonStackView->heightAnchor().constraintEqualToConstant(34),
+        layout::sizeOf(*buttonStackView, 34, 34),
         buttonStackView->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
         buttonStackView->centerYAnchor().constraintEqualTo(messageTextView->centerYAnchor()),
     });

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatCell.hpp"
 #include "Core/Scenes/Chat/NewChat/CreateNewChatViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -65,11 +66,8 @@ void CreateNewChatController::setupNavigationTitle() {
 void CreateNewChatController::setupTableView() {
     auto root = view();
     root->addSubview(tableView);
-    ui::LayoutConstraint::activate({
-        tableView->topAnchor().constraintEqualTo(root->topAnchor()),
-        tableView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        tableView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        tableView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    layout::activate({
+        layout::edgesTo(*tableView, *root),
     });
 }
 

@@ -6,6 +6,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -59,18 +60,14 @@ void ChatProfileViewController::viewDidLoad() {
     view()->addSubview(cameraButton);
     view()->addSubview(nameTextField);
     auto root = view();
-    ui::LayoutConstraint::activate({
+    layout::activate({
         profileImageView->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
         profileImageView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 20),
-        profileImageView->widthAnchor().constraintEqualToConstant(140),
-        profileImageView->heightAnchor().constraintEqualToConstant(140),
-        cameraButton->widthAnchor().constraintEqualToConstant(50),
-        cameraButton->heightAnchor().constraintEqualToConstant(50),
-        cameraButton->trailingAnchor().constraintEqualTo(profileImageView->trailingAnchor()),
-        cameraButton->bottomAnchor().constraintEqualTo(profileImageView->bottomAnchor()),
+        layout::sizeOf(*profileImageView, 140, 140),
+        layout::sizeOf(*cameraButton, 50, 50),
+        layout::edgesTo(*cameraButton, *profileImageView, {}, layout::edges::trailing | layout::edges::bottom),
         nameTextField->topAnchor().constraintEqualTo(profileImageView->bottomAnchor(), 30),
-        nameTextField->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
-        nameTextField->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),
+        layout::edgesTo(*nameTextField, *root, {0, 20, 0, 20}, layout::edges::sides),
         nameTextField->heightAnchor().constraintEqualToConstant(40),
     });
     std::weak_ptr<ChatProfileViewController> weak = std::static_pointer_cast<ChatProfileViewController>(shared_from_this());

@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/BodySmall.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -53,22 +54,15 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
     // The overlay fills the view, the field all of it below the caption; the
     // caption sits on the top border, 5 in from the leading edge, as wide as
     // its text; the arrow keeps to the trailing end.
-    ui::LayoutConstraint::activate({
+    layout::activate({
         heightAnchor().constraintGreaterThanOrEqualToConstant(60),
         optionTextField->topAnchor().constraintEqualTo(titleLabel->bottomAnchor()),
-        optionTextField->bottomAnchor().constraintEqualTo(bottomAnchor()),
-        optionTextField->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        optionTextField->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        textFieldOverlayView->topAnchor().constraintEqualTo(topAnchor()),
-        textFieldOverlayView->bottomAnchor().constraintEqualTo(bottomAnchor()),
-        textFieldOverlayView->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        textFieldOverlayView->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        layout::edgesTo(*optionTextField, *this, {}, layout::edges::sides | layout::edges::bottom),
+        layout::edgesTo(*textFieldOverlayView, *this),
         titleLabel->centerYAnchor().constraintEqualTo(topAnchor()),
         titleLabel->leadingAnchor().constraintEqualTo(leadingAnchor(), 5),
-        arrowButton->widthAnchor().constraintEqualToConstant(20),
-        arrowButton->heightAnchor().constraintEqualToConstant(20),
-        arrowButton->centerYAnchor().constraintEqualTo(centerYAnchor()),
-        arrowButton->trailingAnchor().constraintEqualTo(trailingAnchor(), -15),
+        layout::sizeOf(*arrowButton, 20, 20),
+        layout::edgesTo(*arrowButton, *this, {0, 0, 0, 15}, layout::edges::trailing | layout::edges::centerY),
     });
 
     auto field = optionTextField;

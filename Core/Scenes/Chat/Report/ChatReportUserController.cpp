@@ -11,6 +11,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -81,11 +82,10 @@ void ChatReportUserController::viewDidLoad() {
     view()->addSubview(stackView);
     // 10 below the safe area's top, 20 in from the sides, at least 20 above its bottom.
     auto root = view();
-    ui::LayoutConstraint::activate({
+    layout::activate({
         stackView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 10),
         stackView->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual),
-        stackView->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
-        stackView->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),
+        layout::edgesTo(*stackView, *root, {0, 20, 0, 20}, layout::edges::sides),
         chatReportTextFieldView->heightAnchor().constraintEqualToConstant(60),
         reportTextView->heightAnchor().constraintGreaterThanOrEqualToConstant(150),
         necessaryTextCharactersLabel->heightAnchor().constraintGreaterThanOrEqualToConstant(32),

@@ -4,6 +4,7 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderView.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailLineupView.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
@@ -95,31 +96,23 @@ void LeaguesShowcaseDetailController::loadView() {
     wide->priority = ui::LayoutPriority::defaultHigh;
     scrollViewHeightConstraint = scroll->heightAnchor().constraintEqualToConstant(0);
     scrollViewHeightConstraint->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
         card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
         card->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
         card->widthAnchor().constraintLessThanOrEqualToConstant(500),
         wide,
         card->topAnchor().constraint(root->safeAreaTopAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
-        close->topAnchor().constraintEqualTo(card->topAnchor(), 4),
-        close->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -4),
-        close->widthAnchor().constraintEqualToConstant(44),
-        close->heightAnchor().constraintEqualToConstant(44),
+        layout::edgesTo(*close, *card, {4, 0, 0, 4}, layout::edges::top | layout::edges::trailing),
+        layout::sizeOf(*close, 44, 44),
         scroll->topAnchor().constraintEqualTo(close->bottomAnchor()),
-        scroll->leadingAnchor().constraintEqualTo(card->leadingAnchor()),
-        scroll->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
+        layout::edgesTo(*scroll, *card, {}, layout::edges::sides),
         scrollViewHeightConstraint,
-        content->topAnchor().constraintEqualTo(scroll->topAnchor()),
-        content->leadingAnchor().constraintEqualTo(scroll->leadingAnchor()),
-        content->trailingAnchor().constraintEqualTo(scroll->trailingAnchor()),
-        content->bottomAnchor().constraintEqualTo(scroll->bottomAnchor()),
+        layout::edgesTo(*content, *scroll),
         content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
         signup->topAnchor().constraintEqualTo(scroll->bottomAnchor(), 12),
-        signup->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16),
-        signup->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
+        layout::edgesTo(*signup, *card, {0, 16, 16, 16}, layout::edges::sides | layout::edges::bottom),
         signup->heightAnchor().constraintEqualToConstant(48),
-        signup->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -16),
     });
 
     ageRangeLabel = ages;

@@ -4,6 +4,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailLineupViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -43,13 +44,11 @@ std::shared_ptr<ui::Label> leaguesShowcaseLineupRow(ui::StackView& box, const st
     row->addSubview(title);
     row->addSubview(count);
     // The caption from the leading edge, the count at the trailing one.
-    ui::LayoutConstraint::activate({
+    layout::activate({
         row->heightAnchor().constraintEqualToConstant(28),
-        title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
-        title->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+        layout::edgesTo(*title, *row, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         title->trailingAnchor().constraint(count->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        count->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16),
-        count->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+        layout::edgesTo(*count, *row, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
     });
     box.addArrangedSubview(row);
     group.push_back(row);
@@ -65,11 +64,8 @@ LeaguesShowcaseDetailLineupView::LeaguesShowcaseDetailLineupView(ui::Rect frame)
     // Pinned by constraints (the box is as tall as its shown rows): made here,
     // in the box's own constructor, they name it and its subview.
     addSubview(rows);
-    ui::LayoutConstraint::activate({
-        rows->topAnchor().constraintEqualTo(topAnchor()),
-        rows->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        rows->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        rows->bottomAnchor().constraintEqualTo(bottomAnchor()),
+    layout::activate({
+        layout::edgesTo(*rows, *this),
     });
     goalKeeperLabel = leaguesShowcaseLineupRow(*rows, "goalKeeper", "leagues_showcase.goalkeepers", classicLabelViews);
     defenderLabel = leaguesShowcaseLineupRow(*rows, "defender", "leagues_showcase.defenders", classicLabelViews);

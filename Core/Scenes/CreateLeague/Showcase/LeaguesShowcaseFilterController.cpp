@@ -13,6 +13,7 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueFormLayout.hpp"
 #include "Core/View/Components/CustomSingleSlider.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -49,13 +50,11 @@ std::shared_ptr<ui::View> leaguesShowcaseFilterValueRow(const std::shared_ptr<ui
     row->addSubview(value);
     value->textAlignment = ui::TextAlignment::right;
     value->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         row->heightAnchor().constraintEqualToConstant(24),
-        caption->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
-        caption->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+        layout::edgesTo(*caption, *row, {}, layout::edges::leading | layout::edges::centerY),
         caption->trailingAnchor().constraint(value->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        value->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
-        value->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+        layout::edgesTo(*value, *row, {}, layout::edges::trailing | layout::edges::centerY),
     });
     return row;
 }
@@ -123,11 +122,8 @@ void LeaguesShowcaseFilterController::loadView() {
     form->axis = ui::StackView::Axis::vertical;
     form->spacing = 16;
     scroll->addSubview(form);
-    ui::LayoutConstraint::activate({
-        form->topAnchor().constraintEqualTo(scroll->topAnchor(), 16),
-        form->leadingAnchor().constraintEqualTo(scroll->leadingAnchor(), 16),
-        form->trailingAnchor().constraintEqualTo(scroll->trailingAnchor(), -16),
-        form->bottomAnchor().constraintEqualTo(scroll->bottomAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*form, *scroll, {16, 16, 16, 16}),
         form->widthAnchor().constraintEqualTo(scroll->widthAnchor(), -32),
     });
 

@@ -5,6 +5,7 @@
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
@@ -73,9 +74,8 @@ void LeaguesShowcaseBadgeOutlets::build(ui::View& content, const std::string& pr
     rows->spacing = 6;
     for (const auto& row : std::vector<std::shared_ptr<ui::View>>{title, badges, location, facts}) rows->addArrangedSubview(row);
     content.addSubview(rows);
-    ui::LayoutConstraint::activate({
-        rows->topAnchor().constraintEqualTo(content.topAnchor(), 12),
-        rows->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+    layout::activate({
+        layout::edgesTo(*rows, content, {12, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         rows->trailingAnchor().constraint(content.trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
         rows->bottomAnchor().constraint(content.bottomAnchor(), -8,
                                         sizedByContent ? ui::LayoutRelation::equal : ui::LayoutRelation::lessThanOrEqual),
@@ -114,12 +114,10 @@ LeaguesShowcaseListCell::LeaguesShowcaseListCell(ui::TableViewCellStyle style, s
     auto content = contentView();
     content->addSubview(sponsorship);
     // The sponsor's logo at the row's trailing end, the title up to it.
-    std::vector<ui::LayoutConstraintPtr> constraints{
-        sponsorship->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
-        sponsorship->topAnchor().constraintEqualTo(content->topAnchor(), 12),
-        sponsorship->widthAnchor().constraintEqualToConstant(50),
-        sponsorship->heightAnchor().constraintEqualToConstant(50),
-    };
+    auto constraints = layout::join({
+        layout::edgesTo(*sponsorship, *content, {12, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
+        layout::sizeOf(*sponsorship, 50, 50),
+    });
     if (auto title = outlets.titleLabel.lock())
         constraints.push_back(title->trailingAnchor().constraint(sponsorship->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual));
     ui::LayoutConstraint::activate(constraints);

@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -38,26 +39,18 @@ DashboardFormView::DashboardFormView(ui::Rect frame) : ui::View(frame) {
     auto points = dashboardFormLabel(*this, 11);
     // One column of the card, as wide as the stack makes it: the texts across
     // it, the dot (or the rest picture) in its middle.
-    ui::LayoutConstraint::activate({
-        day->topAnchor().constraintEqualTo(topAnchor()),
-        day->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        day->trailingAnchor().constraintEqualTo(trailingAnchor()),
+    layout::activate({
+        layout::edgesTo(*day, *this, {}, layout::edges::top | layout::edges::sides),
         day->heightAnchor().constraintEqualToConstant(16),
-        status->topAnchor().constraintEqualTo(topAnchor(), 22),
-        status->centerXAnchor().constraintEqualTo(centerXAnchor()),
-        status->widthAnchor().constraintEqualToConstant(16),
-        status->heightAnchor().constraintEqualToConstant(16),
+        layout::edgesTo(*status, *this, {22, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
+        layout::sizeOf(*status, 16, 16),
         rest->centerYAnchor().constraintEqualTo(status->centerYAnchor()),
         rest->centerXAnchor().constraintEqualTo(centerXAnchor()),
-        rest->widthAnchor().constraintEqualToConstant(24),
-        rest->heightAnchor().constraintEqualToConstant(24),
-        result->topAnchor().constraintEqualTo(topAnchor(), 46),
-        result->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        result->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        layout::sizeOf(*rest, 24, 24),
+        layout::edgesTo(*result, *this, {46, 0, 0, 0}, layout::edges::top | layout::edges::sides),
         result->heightAnchor().constraintEqualToConstant(16),
         points->topAnchor().constraintEqualTo(result->bottomAnchor(), 2),
-        points->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        points->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        layout::edgesTo(*points, *this, {}, layout::edges::sides),
         points->heightAnchor().constraintEqualToConstant(14),
     });
     dayLabel = day;
@@ -130,21 +123,13 @@ void DashboardFormCell::registerLayout() {
         }
         container->addSubview(stack);
         cell->stackView = stack;
-        ui::LayoutConstraint::activate({
-            container->topAnchor().constraintEqualTo(content->topAnchor()),
-            container->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-            container->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
-            container->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
-            header->topAnchor().constraintEqualTo(container->topAnchor()),
-            header->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
-            header->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+        layout::activate({
+            layout::edgesTo(*container, *content),
+            layout::edgesTo(*header, *container, {}, layout::edges::top | layout::edges::sides),
             header->heightAnchor().constraintEqualToConstant(40),
-            title->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
-            title->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
-            title->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+            layout::edgesTo(*title, *header, {0, 16, 0, 16}, layout::edges::sides | layout::edges::centerY),
             stack->topAnchor().constraintEqualTo(header->bottomAnchor(), 12),
-            stack->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
-            stack->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+            layout::edgesTo(*stack, *container, {0, 16, 0, 16}, layout::edges::sides),
             stack->heightAnchor().constraintEqualToConstant(80),
         });
         return cell;

@@ -6,6 +6,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -192,30 +193,19 @@ void DashboardTwoTeamCell::registerLayout() {
         shareIcon->image = ui::Image::named("share_icon");
         if (shareIcon->image) shareIcon->image = shareIcon->image->withTintColor(ui::Color::white());
         shareIcon->contentMode = ui::ContentMode::scaleAspectFit;
-        ui::LayoutConstraint::activate({
-            winning->topAnchor().constraintEqualTo(container->topAnchor()),
-            winning->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
-            winning->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
-            winning->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
-            background->topAnchor().constraintEqualTo(winning->topAnchor()),
-            background->leadingAnchor().constraintEqualTo(winning->leadingAnchor()),
-            background->trailingAnchor().constraintEqualTo(winning->trailingAnchor()),
-            background->bottomAnchor().constraintEqualTo(winning->bottomAnchor()),
-            animation->topAnchor().constraintEqualTo(winning->topAnchor()),
-            animation->leadingAnchor().constraintEqualTo(winning->leadingAnchor()),
-            animation->trailingAnchor().constraintEqualTo(winning->trailingAnchor()),
-            animation->bottomAnchor().constraintEqualTo(winning->bottomAnchor()),
+        layout::activate({
+            layout::edgesTo(*winning, *container),
+            layout::edgesTo(*background, *winning),
+            layout::edgesTo(*animation, *winning),
             point->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
             point->centerYAnchor().constraintEqualTo(leftBadge->centerYAnchor()),
-            point->widthAnchor().constraintEqualToConstant(8),
-            point->heightAnchor().constraintEqualToConstant(8),
+            layout::sizeOf(*point, 8, 8),
             postResult->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
             postResult->topAnchor().constraintEqualTo(result->bottomAnchor(), 2),
             postResult->widthAnchor().constraintLessThanOrEqualToConstant(120),
             rightBadge->topAnchor().constraintEqualTo(leftBadge->topAnchor()),
             rightBadge->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
-            rightBadge->widthAnchor().constraintEqualToConstant(80),
-            rightBadge->heightAnchor().constraintEqualToConstant(60),
+            layout::sizeOf(*rightBadge, 80, 60),
             rightName->topAnchor().constraintEqualTo(rightBadge->bottomAnchor(), 4),
             rightName->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
             rightName->leadingAnchor().constraintEqualTo(container->centerXAnchor(), 24),
@@ -226,17 +216,13 @@ void DashboardTwoTeamCell::registerLayout() {
             rightCaption->topAnchor().constraintEqualTo(header->bottomAnchor()),
             rightCaption->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
             divider->bottomAnchor().constraintEqualTo(footer->topAnchor()),
-            divider->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
-            divider->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+            layout::edgesTo(*divider, *container, {}, layout::edges::sides),
             divider->heightAnchor().constraintEqualToConstant(1),
             share->centerYAnchor().constraintEqualTo(header->centerYAnchor(), 4),
             share->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -8),
-            share->widthAnchor().constraintEqualToConstant(32),
-            share->heightAnchor().constraintEqualToConstant(32),
-            shareIcon->centerXAnchor().constraintEqualTo(share->centerXAnchor()),
-            shareIcon->centerYAnchor().constraintEqualTo(share->centerYAnchor()),
-            shareIcon->widthAnchor().constraintEqualToConstant(20),
-            shareIcon->heightAnchor().constraintEqualToConstant(20),
+            layout::sizeOf(*share, 32, 32),
+            layout::centersOn(*shareIcon, *share),
+            layout::sizeOf(*shareIcon, 20, 20),
             // The rows under the teams start below the opponent's name too.
             rows->topAnchor().constraint(rightName->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
             // The matchday's numbers keep clear of the share button.

@@ -28,6 +28,7 @@
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureController.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureViewModel.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -227,21 +228,16 @@ void DashboardController::loadView() {
     const bool phone = viewModel->idiom() == ui::UserInterfaceIdiom::phone;
     button->setHidden(phone);
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
+    layout::activate({
         button->topAnchor().constraintEqualTo(safe.topAnchor()),
-        button->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        button->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*button, *root, {}, layout::edges::sides),
         button->heightAnchor().constraintEqualToConstant(phone ? 0 : 40),
-        label->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
-        label->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+        layout::edgesTo(*label, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         label->trailingAnchor().constraintEqualTo(chevron->leadingAnchor(), -8),
-        chevron->trailingAnchor().constraintEqualTo(button->trailingAnchor(), -16),
-        chevron->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
-        chevron->widthAnchor().constraintEqualToConstant(24),
-        chevron->heightAnchor().constraintEqualToConstant(24),
+        layout::edgesTo(*chevron, *button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*chevron, 24, 24),
         list->topAnchor().constraintEqualTo(button->bottomAnchor()),
-        list->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        list->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*list, *root, {}, layout::edges::sides),
         list->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
     });
     competitionLabel = label;

@@ -9,6 +9,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -213,22 +214,24 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
     auto flagsStrip = flagsImageView.lock();
     auto shirtRoom = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".shirtRoom", {});
     shirtRoom->setUserInteractionEnabled(false);
-    ui::LayoutConstraint::activate({flagsStrip->topAnchor().constraintEqualTo(topAnchor()),
-                                    flagsStrip->leadingAnchor().constraintEqualTo(leadingAnchor()),
-                                    flagsStrip->trailingAnchor().constraintEqualTo(trailingAnchor()),
-                                    flagsStrip->heightAnchor().constraintEqualToConstant(8),
-                                    competitionRow->topAnchor().constraintEqualTo(flagsStrip->bottomAnchor()),
-                                    competitionRow->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-                                    trailingAnchor().constraintEqualTo(competitionRow->trailingAnchor(), 16),
-                                    shirtRoom->topAnchor().constraintEqualTo(competitionRow->bottomAnchor()),
-                                    shirtRoom->bottomAnchor().constraintEqualTo(name->topAnchor()),
-                                    shirtRoom->leadingAnchor().constraintEqualTo(leadingAnchor()),
-                                    shirtRoom->widthAnchor().constraintEqualToConstant(1)});
+    layout::activate({
+        layout::edgesTo(*flagsStrip, *this, {}, layout::edges::top | layout::edges::sides),
+        flagsStrip->heightAnchor().constraintEqualToConstant(8),
+        competitionRow->topAnchor().constraintEqualTo(flagsStrip->bottomAnchor()),
+        competitionRow->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        trailingAnchor().constraintEqualTo(competitionRow->trailingAnchor(), 16),
+        shirtRoom->topAnchor().constraintEqualTo(competitionRow->bottomAnchor()),
+        shirtRoom->bottomAnchor().constraintEqualTo(name->topAnchor()),
+        shirtRoom->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        shirtRoom->widthAnchor().constraintEqualToConstant(1),
+    });
     shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), -4);
     shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), 10);
-    ui::LayoutConstraint::activate({logosBottomConstraint, shirtCenterYConstraintWithCompetition,
-                                    shirt->widthAnchor().constraintEqualToConstant(120),
-                                    shirt->heightAnchor().constraintEqualToConstant(120)});
+    layout::activate({
+        logosBottomConstraint,
+        shirtCenterYConstraintWithCompetition,
+        layout::sizeOf(*shirt, 120, 120),
+    });
     for (const auto& button : {settingsButton.lock(), shareButton.lock(), buyShirtButton.lock()}) {
         if (!button) continue;
         button->layer().shadowColor = ui::Color::black();
@@ -304,22 +307,28 @@ DashboardHeaderView::DashboardHeaderView() {
     auto share = shareButton.lock();
     auto buy = buyShirtButton.lock();
     buttonsBottomConstraint = settings->topAnchor().constraintEqualTo(competitionView.lock()->bottomAnchor(), 17);
-    ui::LayoutConstraint::activate({bottomShirtConstraint, shirtLeadingConstraint, statsTrailingContainer, buttonsBottomConstraint,
-                                    shirt->widthAnchor().constraintEqualToConstant(120),
-                                    shirt->heightAnchor().constraintEqualToConstant(120),
-                                    settings->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-                                    share->topAnchor().constraintEqualTo(settings->topAnchor()),
-                                    trailingAnchor().constraintEqualTo(share->trailingAnchor(), 16),
-                                    buy->topAnchor().constraintEqualTo(share->bottomAnchor(), 10),
-                                    buy->trailingAnchor().constraintEqualTo(share->trailingAnchor())});
+    layout::activate({
+        bottomShirtConstraint,
+        shirtLeadingConstraint,
+        statsTrailingContainer,
+        buttonsBottomConstraint,
+        layout::sizeOf(*shirt, 120, 120),
+        settings->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+        share->topAnchor().constraintEqualTo(settings->topAnchor()),
+        trailingAnchor().constraintEqualTo(share->trailingAnchor(), 16),
+        buy->topAnchor().constraintEqualTo(share->bottomAnchor(), 10),
+        buy->trailingAnchor().constraintEqualTo(share->trailingAnchor()),
+    });
     for (const auto& button : {settings, share, buy})
-        ui::LayoutConstraint::activate({button->widthAnchor().constraintEqualToConstant(40),
-                                        button->heightAnchor().constraintEqualToConstant(40)});
+        layout::activate({
+            layout::sizeOf(*button, 40, 40),
+        });
     auto cart = cartImage.lock();
-    ui::LayoutConstraint::activate({cart->topAnchor().constraintEqualTo(buy->bottomAnchor(), 4),
-                                    cart->centerXAnchor().constraintEqualTo(buy->centerXAnchor()),
-                                    cart->widthAnchor().constraintEqualToConstant(24),
-                                    cart->heightAnchor().constraintEqualToConstant(24)});
+    layout::activate({
+        cart->topAnchor().constraintEqualTo(buy->bottomAnchor(), 4),
+        cart->centerXAnchor().constraintEqualTo(buy->centerXAnchor()),
+        layout::sizeOf(*cart, 24, 24),
+    });
     // The wide layout: the names beside the shirt, centred on it, and the
     // statistics from the middle to the other margin, at the shirt's height.
     auto team = teamNameLabel.lock();

@@ -5,6 +5,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -124,15 +125,11 @@ void DashboardMatchWinController::registerLayout() {
             card->addSubview(close);
             card->translatesAutoresizingMaskIntoConstraints = false;
             close->translatesAutoresizingMaskIntoConstraints = false;
-            ui::LayoutConstraint::activate({
-                card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
-                card->widthAnchor().constraintEqualToConstant(342),
-                card->heightAnchor().constraintEqualToConstant(420),
-                close->topAnchor().constraintEqualTo(card->topAnchor(), 8),
-                close->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -8),
-                close->widthAnchor().constraintEqualToConstant(44),
-                close->heightAnchor().constraintEqualToConstant(44),
+            layout::activate({
+                layout::centersOn(*card, *root),
+                layout::sizeOf(*card, 342, 420),
+                layout::edgesTo(*close, *card, {8, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
+                layout::sizeOf(*close, 44, 44),
             });
             owner.gradientView = card;
             owner.animationView = animation;

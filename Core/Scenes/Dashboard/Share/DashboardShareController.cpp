@@ -10,6 +10,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShirtImages.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
@@ -112,22 +113,17 @@ void DashboardShareController::registerLayout() {
             card->addSubview(close);
             for (ui::ViewPtr v : {ui::ViewPtr(card), ui::ViewPtr(container), ui::ViewPtr(share), ui::ViewPtr(close)})
                 v->translatesAutoresizingMaskIntoConstraints = false;
-            ui::LayoutConstraint::activate({
-                card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+            layout::activate({
+                layout::centersOn(*card, *root),
                 card->widthAnchor().constraintEqualToConstant(300),
-                close->topAnchor().constraintEqualTo(card->topAnchor(), 8),
-                close->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -8),
-                close->widthAnchor().constraintEqualToConstant(44),
-                close->heightAnchor().constraintEqualToConstant(44),
+                layout::edgesTo(*close, *card, {8, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
+                layout::sizeOf(*close, 44, 44),
                 container->topAnchor().constraintEqualTo(close->bottomAnchor()),
                 container->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
-                container->widthAnchor().constraintEqualToConstant(240),
-                container->heightAnchor().constraintEqualToConstant(240),
+                layout::sizeOf(*container, 240, 240),
                 share->topAnchor().constraintEqualTo(container->bottomAnchor(), 30),
                 share->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
-                share->widthAnchor().constraintEqualToConstant(220),
-                share->heightAnchor().constraintEqualToConstant(44),
+                layout::sizeOf(*share, 220, 44),
                 card->bottomAnchor().constraintEqualTo(share->bottomAnchor(), 24),
             });
             owner.containerView = container;

@@ -5,6 +5,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -89,10 +90,10 @@ void DashboardShirtPopupController::registerLayout() {
             card->layer().cornerRadius = 12;
             root->addSubview(card);
             card->translatesAutoresizingMaskIntoConstraints = false;
-            ui::LayoutConstraint::activate({card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                                            card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
-                                            card->widthAnchor().constraintEqualToConstant(342),
-                                            card->heightAnchor().constraintEqualToConstant(400)});
+            layout::activate({
+                layout::centersOn(*card, *root),
+                layout::sizeOf(*card, 342, 400),
+            });
             auto shirt = std::make_shared<pictoran::DownloadableImageView>();
             shirt->setFrame({96, 24, 150, 150});
             shirt->accessibilityIdentifier = "DashboardShirtPopup.shirt";

@@ -12,6 +12,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/Skin.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/BarAppearance.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
@@ -233,8 +234,9 @@ void LiveSerieADetailController::registerLayout() {
                 label->accessibilityIdentifier = name + "." + prefix + which + "Label";
                 // The badge keeps 20 points square beside its counter.
                 logo->contentMode = ui::ContentMode::scaleAspectFit;
-                ui::LayoutConstraint::activate({logo->widthAnchor().constraintEqualToConstant(20),
-                                                logo->heightAnchor().constraintEqualToConstant(20)});
+                layout::activate({
+                    layout::sizeOf(*logo, 20, 20),
+                });
                 auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{logo, label});
                 stack->alignment = ui::StackView::Alignment::center;
                 stack->accessibilityIdentifier = name + "." + prefix + which;

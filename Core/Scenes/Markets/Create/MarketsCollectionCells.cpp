@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionEmptyCellViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -69,15 +70,11 @@ void registerMarketsCollectionCellLayouts() {
             v->translatesAutoresizingMaskIntoConstraints = false;
             content.addSubview(v);
         }
-        ui::LayoutConstraint::activate({
-            image->topAnchor().constraintEqualTo(content.topAnchor(), 40),
-            image->centerXAnchor().constraintEqualTo(content.centerXAnchor()),
-            image->widthAnchor().constraintEqualToConstant(120),
-            image->heightAnchor().constraintEqualToConstant(120),
+        layout::activate({
+            layout::edgesTo(*image, content, {40, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
+            layout::sizeOf(*image, 120, 120),
             label->topAnchor().constraintEqualTo(image->bottomAnchor(), 20),
-            label->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 24),
-            label->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -24),
-            label->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -40),
+            layout::edgesTo(*label, content, {0, 24, 40, 24}, layout::edges::sides | layout::edges::bottom),
         });
         cell->imageView = image;
         cell->label = label;
@@ -93,11 +90,8 @@ void registerMarketsCollectionCellLayouts() {
         label->textColor = assetColor("error");
         label->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(label);
-        ui::LayoutConstraint::activate({
-            label->topAnchor().constraintEqualTo(content.topAnchor(), 16),
-            label->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-            label->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-            label->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16),
+        layout::activate({
+            layout::edgesTo(*label, content, {16, 16, 16, 16}),
         });
         cell->errorLabel = label;
         return cell;
@@ -109,12 +103,9 @@ void registerMarketsCollectionCellLayouts() {
         spinner->accessibilityIdentifier = "MarketsCollectionLoadingCell.activityIndicator";
         spinner->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(spinner);
-        ui::LayoutConstraint::activate({
-            spinner->centerXAnchor().constraintEqualTo(content.centerXAnchor()),
-            spinner->topAnchor().constraintEqualTo(content.topAnchor(), 20),
-            spinner->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -20),
-            spinner->widthAnchor().constraintEqualToConstant(20),
-            spinner->heightAnchor().constraintEqualToConstant(20),
+        layout::activate({
+            layout::edgesTo(*spinner, content, {20, 0, 20, 0}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
+            layout::sizeOf(*spinner, 20, 20),
         });
         cell->activityIndicator = spinner;
         return cell;

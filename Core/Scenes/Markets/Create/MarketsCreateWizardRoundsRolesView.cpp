@@ -5,6 +5,7 @@
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -24,9 +25,8 @@ MarketsCreateWizardRoundsRolesView::MarketsCreateWizardRoundsRolesView(ui::Rect 
     addSubview(stackView);
     auto trailing = stackView->trailingAnchor().constraint(trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual);
     trailing->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
-        stackView->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        stackView->centerYAnchor().constraintEqualTo(centerYAnchor()),
+    layout::activate({
+        layout::edgesTo(*stackView, *this, {}, layout::edges::leading | layout::edges::centerY),
         trailing,
     });
 }

@@ -9,6 +9,7 @@
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
@@ -169,31 +170,22 @@ void MarketsListCell::registerLayout() {
         }
         container->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(container);
-        ui::LayoutConstraint::activate({
-            container->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-            container->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-            container->topAnchor().constraintEqualTo(content.topAnchor(), 8),
-            container->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8),
-            color->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
-            color->topAnchor().constraintEqualTo(container->topAnchor()),
-            color->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+        layout::activate({
+            layout::edgesTo(*container, content, {8, 16, 8, 16}),
+            layout::edgesTo(*color, *container, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
             color->widthAnchor().constraintEqualToConstant(6),
             icon->leadingAnchor().constraintEqualTo(color->trailingAnchor(), 12),
             icon->topAnchor().constraintEqualTo(container->topAnchor(), 12),
-            icon->widthAnchor().constraintEqualToConstant(32),
-            icon->heightAnchor().constraintEqualToConstant(32),
-            more->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -8),
-            more->topAnchor().constraintEqualTo(container->topAnchor(), 8),
-            more->widthAnchor().constraintEqualToConstant(36),
-            more->heightAnchor().constraintEqualToConstant(36),
+            layout::sizeOf(*icon, 32, 32),
+            layout::edgesTo(*more, *container, {8, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
+            layout::sizeOf(*more, 36, 36),
             info->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8),
             info->topAnchor().constraintEqualTo(container->topAnchor(), 10),
             info->trailingAnchor().constraintEqualTo(more->leadingAnchor(), -8),
             lower->leadingAnchor().constraintEqualTo(icon->leadingAnchor()),
-            lower->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+            layout::edgesTo(*lower, *container, {0, 0, 12, 16}, layout::edges::trailing | layout::edges::bottom),
             lower->topAnchor().constraint(info->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
             lower->topAnchor().constraint(icon->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
-            lower->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -12),
         });
         // As close under the icon as the texts above allow.
         auto snug = lower->topAnchor().constraintEqualTo(icon->bottomAnchor(), 10);

@@ -12,6 +12,7 @@
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -144,10 +145,8 @@ void MarketsListContainerController::setUpToolbar() {
     if (!area) return;
     area->addSubview(toolBar);
     toolBar->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
-        toolBar->centerXAnchor().constraintEqualTo(area->centerXAnchor()),
-        toolBar->topAnchor().constraintEqualTo(area->topAnchor()),
-        toolBar->leadingAnchor().constraintEqualTo(area->leadingAnchor()),
+    layout::activate({
+        layout::edgesTo(*toolBar, *area, {}, layout::edges::top | layout::edges::leading | layout::edges::centerX),
         toolBar->bottomAnchor().constraint(area->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
         toolBar->trailingAnchor().constraint(area->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
     });
@@ -157,9 +156,8 @@ void MarketsListContainerController::setUpCreateButton() {
     auto root = view();
     root->addSubview(createButton);
     createButton->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
-        createButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-        createButton->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -114),
+    layout::activate({
+        layout::edgesTo(*createButton, *root, {0, 0, 114, 16}, layout::edges::trailing | layout::edges::bottom),
         createButton->heightAnchor().constraintEqualToConstant(50),
         createButtonWidthConstraint,
     });

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
@@ -262,14 +263,9 @@ void MarketsListController::registerLayout() {
             v->translatesAutoresizingMaskIntoConstraints = false;
             root->addSubview(v);
         }
-        ui::LayoutConstraint::activate({
-            collection->topAnchor().constraintEqualTo(root->topAnchor()),
-            collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-            collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-            collection->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-            selector->topAnchor().constraintEqualTo(root->topAnchor()),
-            selector->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-            selector->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::activate({
+            layout::edgesTo(*collection, *root),
+            layout::edgesTo(*selector, *root, {}, layout::edges::top | layout::edges::sides),
             selector->heightAnchor().constraintEqualToConstant(60),
         });
         owner.collectionView = collection;

@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Window.hpp"
@@ -120,36 +121,30 @@ void MarketsSplitController::registerLayout() {
             auto bottom = toolbar->bottomAnchor().constraintEqualTo(content->topAnchor());
             auto contentTop = content->topAnchor().constraintEqualTo(safe.topAnchor());
             contentTop->priority = ui::LayoutPriority::defaultLow;
-            ui::LayoutConstraint::activate({
-                back->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 8),
-                back->topAnchor().constraintEqualTo(safe.topAnchor(), 8),
-                back->widthAnchor().constraintEqualToConstant(44),
-                back->heightAnchor().constraintEqualToConstant(44),
+            layout::activate({
+                layout::edgesTo(*back, safe, {8, 8, 0, 0}, layout::edges::top | layout::edges::leading),
+                layout::sizeOf(*back, 44, 44),
                 title->leadingAnchor().constraintEqualTo(back->trailingAnchor(), 8),
                 title->centerYAnchor().constraintEqualTo(back->centerYAnchor()),
                 title->trailingAnchor().constraint(safe.trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
             });
-            owner.compactPlacement_ = {
+            owner.compactPlacement_ = layout::join({
                 toolbar->topAnchor().constraintEqualTo(safe.topAnchor()),
-                toolbar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                toolbar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                layout::edgesTo(*toolbar, *root, {}, layout::edges::sides),
                 height,
                 bottom,
                 contentTop,
-                content->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                content->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-                content->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-            };
-            owner.padPlacement_ = {
+                layout::edgesTo(*content, *root, {}, layout::edges::sides | layout::edges::bottom),
+            });
+            owner.padPlacement_ = layout::join({
                 toolbar->topAnchor().constraintEqualTo(back->bottomAnchor(), 8),
-                toolbar->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16),
+                layout::edgesTo(*toolbar, safe, {0, 16, 16, 0}, layout::edges::leading | layout::edges::bottom),
                 toolbar->widthAnchor().constraintEqualToConstant(260),
-                toolbar->bottomAnchor().constraintEqualTo(safe.bottomAnchor(), -16),
                 content->topAnchor().constraintEqualTo(back->bottomAnchor(), 8),
                 content->leadingAnchor().constraintEqualTo(toolbar->trailingAnchor(), 16),
                 content->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
                 content->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -16),
-            };
+            });
             ui::LayoutConstraint::activate(owner.compactPlacement_);
             owner.ipadTitleLabel = title;
             owner.backButton_ = back;

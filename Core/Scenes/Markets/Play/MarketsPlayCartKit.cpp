@@ -7,6 +7,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -47,14 +48,13 @@ std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const
     markets_layout::pinToSafeArea(tableView, *root, {}, e::sides);
     markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides);
     markets_layout::pinToSafeArea(button, *root, {0, 16, 20, 16}, e::bottom | e::sides);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         // As high as the hub's strip: its boxes are one line of text and an icon.
         summaryView->heightAnchor().constraintEqualToConstant(48),
         button->heightAnchor().constraintEqualToConstant(52),
         tableView->topAnchor().constraintEqualTo(summaryViewContainer->bottomAnchor()),
         tableView->bottomAnchor().constraintEqualTo(button->topAnchor(), -8),
-        emptyView->topAnchor().constraintEqualTo(tableView->topAnchor()),
-        emptyView->bottomAnchor().constraintEqualTo(tableView->bottomAnchor()),
+        layout::edgesTo(*emptyView, *tableView, {}, layout::edges::top | layout::edges::bottom),
     });
     return root;
 }

@@ -109,14 +109,11 @@ void StatisticsMenuController::loadView() {
     seasonLabel->translatesAutoresizingMaskIntoConstraints = false;
     tableView->translatesAutoresizingMaskIntoConstraints = false;
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
-        seasonLabel->topAnchor().constraintEqualTo(safe.topAnchor(), 8),
-        seasonLabel->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16),
-        seasonLabel->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*seasonLabel, safe, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         seasonLabel->heightAnchor().constraintEqualToConstant(24),
         tableView->topAnchor().constraintEqualTo(seasonLabel->bottomAnchor(), 6),
-        tableView->leadingAnchor().constraintEqualTo(safe.leadingAnchor()),
-        tableView->trailingAnchor().constraintEqualTo(safe.trailingAnchor()),
+        layout::edgesTo(*tableView, safe, {}, layout::edges::sides),
         tableView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
     });
     setView(root);

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsRecords.hpp"
 #include "Core/View/Components/PlayerRolesView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -223,18 +224,14 @@ StatisticsPlayerBaseHeaderView::StatisticsPlayerBaseHeaderView(std::string typeN
     content->addSubview(titleView);
     content->addSubview(columnsView);
     // The three strips across the header's width: padding, title, column titles.
-    ui::LayoutConstraint::activate({
-        paddingView->topAnchor().constraintEqualTo(content->topAnchor()),
-        paddingView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-        paddingView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+    layout::activate({
+        layout::edgesTo(*paddingView, *content, {}, layout::edges::top | layout::edges::sides),
         paddingView->heightAnchor().constraintEqualToConstant(8),
         titleView->topAnchor().constraintEqualTo(paddingView->bottomAnchor()),
-        titleView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-        titleView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        layout::edgesTo(*titleView, *content, {}, layout::edges::sides),
         titleView->heightAnchor().constraintEqualToConstant(28),
         columnsView->topAnchor().constraintEqualTo(titleView->bottomAnchor()),
-        columnsView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-        columnsView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        layout::edgesTo(*columnsView, *content, {}, layout::edges::sides),
         columnsView->heightAnchor().constraintEqualToConstant(height - 36),
     });
 }

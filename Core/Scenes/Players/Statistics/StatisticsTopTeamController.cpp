@@ -113,25 +113,20 @@ StatisticsTopTeamCell::StatisticsTopTeamCell()
     // The four figures in columns of their own at the row's end, the name and
     // the club beside the roles, the events under them across the row.
     auto& content = *contentView();
-    std::vector<ui::LayoutConstraintPtr> constraints{
-        playerRolesView->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 8),
-        playerRolesView->topAnchor().constraintEqualTo(content.topAnchor(), 8),
-        playerRolesView->widthAnchor().constraintEqualToConstant(30),
-        playerRolesView->heightAnchor().constraintEqualToConstant(45),
-        playerNameLabel->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 52),
-        playerNameLabel->topAnchor().constraintEqualTo(content.topAnchor(), 6),
+    auto constraints = layout::join({
+        layout::edgesTo(*playerRolesView, content, {8, 8, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::sizeOf(*playerRolesView, 30, 45),
+        layout::edgesTo(*playerNameLabel, content, {6, 52, 0, 0}, layout::edges::top | layout::edges::leading),
         playerNameLabel->heightAnchor().constraintEqualToConstant(20),
         playerNameLabel->trailingAnchor().constraintEqualTo(bonusLabel->leadingAnchor(), -8),
-        teamLabel->leadingAnchor().constraintEqualTo(playerNameLabel->leadingAnchor()),
-        teamLabel->trailingAnchor().constraintEqualTo(playerNameLabel->trailingAnchor()),
+        layout::edgesTo(*teamLabel, *playerNameLabel, {}, layout::edges::sides),
         teamLabel->topAnchor().constraintEqualTo(playerNameLabel->bottomAnchor(), 2),
         teamLabel->heightAnchor().constraintEqualToConstant(16),
         collectionView->leadingAnchor().constraintEqualTo(playerNameLabel->leadingAnchor()),
-        collectionView->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-        collectionView->topAnchor().constraintEqualTo(content.topAnchor(), 46),
+        layout::edgesTo(*collectionView, content, {46, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
         collectionView->heightAnchor().constraintEqualToConstant(16),
         fantasyGradeLabel->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-    };
+    });
     const std::shared_ptr<ui::Label> figures[] = {bonusLabel, malusLabel, gradeLabel, fantasyGradeLabel};
     for (std::size_t i = 0; i < 4; ++i) {
         figures[i]->textAlignment = ui::TextAlignment::right;

@@ -130,20 +130,13 @@ MedicalListCell::MedicalListCell() {
     // The only sizing of the row: the texts' height, the picture's at least.
     const auto& box = containerView;
     const auto& texts = verticalTitleAndMessageStackView;
-    ui::LayoutConstraint::activate({
-        box->topAnchor().constraintEqualTo(content->topAnchor()),
-        box->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-        box->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
-        box->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
-        playerView->topAnchor().constraintEqualTo(box->topAnchor(), 16),
-        playerView->leadingAnchor().constraintEqualTo(box->leadingAnchor()),
+    layout::activate({
+        layout::edgesTo(*box, *content),
+        layout::edgesTo(*playerView, *box, {16, 0, 0, 0}, layout::edges::top | layout::edges::leading),
         playerView->bottomAnchor().constraint(box->bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
-        playerView->heightAnchor().constraintEqualToConstant(54),
-        playerView->widthAnchor().constraintEqualToConstant(62),
-        texts->topAnchor().constraintEqualTo(box->topAnchor(), 16),
+        layout::sizeOf(*playerView, 62, 54),
+        layout::edgesTo(*texts, *box, {16, 0, 16, 0}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
         texts->leadingAnchor().constraintEqualTo(playerView->trailingAnchor(), 2),
-        texts->trailingAnchor().constraintEqualTo(box->trailingAnchor()),
-        texts->bottomAnchor().constraintEqualTo(box->bottomAnchor(), -16),
     });
 }
 
@@ -231,9 +224,10 @@ void MedicalListController::setupLayout() {
         constraints = {board->centerXAnchor().constraintEqualTo(root.centerXAnchor()), board->widthAnchor().constraintEqualToConstant(400),
                        bottomBoardImageView->bottomAnchor().constraint(root.bottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual)};
     else
-        constraints = {board->leadingAnchor().constraintEqualTo(root.leadingAnchor(), 10),
-                       board->trailingAnchor().constraintEqualTo(root.trailingAnchor(), -10),
-                       bottomBoardImageView->bottomAnchor().constraintEqualTo(root.bottomAnchor(), -20)};
+        constraints = layout::join({
+            layout::edgesTo(*board, root, {0, 10, 0, 10}, layout::edges::sides),
+            bottomBoardImageView->bottomAnchor().constraintEqualTo(root.bottomAnchor(), -20),
+        });
     const auto& center = centerBoardImageView;
     for (auto& c : std::vector<ui::LayoutConstraintPtr>{
              topHeaderImageView->topAnchor().constraintEqualTo(root.topAnchor()),

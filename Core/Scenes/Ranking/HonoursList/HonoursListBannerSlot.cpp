@@ -2,6 +2,7 @@
 
 #include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
@@ -14,10 +15,10 @@ std::shared_ptr<AdsBannerView> addHonoursListBannerSlot(ui::View& root, const st
     banner->accessibilityIdentifier = identifier;
     root.addSubview(banner);
     // Across the tab's whole width at its bottom, whatever size the tab is given.
-    ui::LayoutConstraint::activate({banner->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
-                                    banner->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
-                                    banner->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
-                                    banner->heightAnchor().constraintEqualToConstant(AdsBannerView::bannerHeight)});
+    layout::activate({
+        layout::edgesTo(*banner, root, {}, layout::edges::sides | layout::edges::bottom),
+        banner->heightAnchor().constraintEqualToConstant(AdsBannerView::bannerHeight),
+    });
     banner->delegate = tab;
     return banner;
 }

@@ -7,6 +7,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
@@ -35,14 +36,11 @@ HonoursListPalmaresCell::HonoursListPalmaresCell() : BaseXIBTableCell(ui::TableV
     content->addSubview(badge);
     numberOfTrophiesLabel = badge;
     // The name takes the row's width up to the badge, which keeps to the trailing edge.
-    ui::LayoutConstraint::activate({
-        name->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-        name->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+    layout::activate({
+        layout::edgesTo(*name, *content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         name->trailingAnchor().constraint(badge->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        badge->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -34),
-        badge->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-        badge->widthAnchor().constraintEqualToConstant(36),
-        badge->heightAnchor().constraintEqualToConstant(28),
+        layout::edgesTo(*badge, *content, {0, 0, 0, 34}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*badge, 36, 28),
     });
 }
 
@@ -79,14 +77,9 @@ void HonoursListPalmaresController::loadView() {
     root->addSubview(empty);
     noDataLabel = empty;
     // The table fills the tab (the banner lies over its last rows, which its inset keeps reachable).
-    ui::LayoutConstraint::activate({
-        table->topAnchor().constraintEqualTo(root->topAnchor()),
-        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        empty->topAnchor().constraintEqualTo(root->topAnchor(), 120),
-        empty->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        empty->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*table, *root),
+        layout::edgesTo(*empty, *root, {120, 16, 0, 16}, layout::edges::top | layout::edges::sides),
     });
 
     auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 36});
@@ -101,12 +94,10 @@ void HonoursListPalmaresController::loadView() {
     trophies->font = latoFont(LatoFace::bold, 11);
     trophies->textAlignment = ui::TextAlignment::right;
     header->addSubview(trophies);
-    ui::LayoutConstraint::activate({
-        coach->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
-        coach->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+    layout::activate({
+        layout::edgesTo(*coach, *header, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         coach->trailingAnchor().constraint(trophies->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        trophies->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16),
-        trophies->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
+        layout::edgesTo(*trophies, *header, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
     });
     tableHeaderView = header;
     // The slot tells this tab its height, which the table's bottom inset follows.

@@ -14,6 +14,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -175,45 +176,24 @@ void HonoursListSeasonsController::loadView() {
     emptyLabel->setAlpha(0);
     root->addSubview(empty);
 
-    ui::LayoutConstraint::activate({
-        header->topAnchor().constraintEqualTo(root->topAnchor()),
-        header->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        header->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+    layout::activate({
+        layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
         header->heightAnchor().constraintEqualToConstant(44),
-        seasonButton->topAnchor().constraintEqualTo(header->topAnchor()),
-        seasonButton->leadingAnchor().constraintEqualTo(header->leadingAnchor()),
-        seasonButton->trailingAnchor().constraintEqualTo(header->trailingAnchor()),
-        seasonButton->bottomAnchor().constraintEqualTo(header->bottomAnchor()),
-        season->leadingAnchor().constraintEqualTo(seasonButton->leadingAnchor(), 16),
-        season->trailingAnchor().constraintEqualTo(seasonButton->trailingAnchor(), -16),
-        season->centerYAnchor().constraintEqualTo(seasonButton->centerYAnchor()),
+        layout::edgesTo(*seasonButton, *header),
+        layout::edgesTo(*season, *seasonButton, {0, 16, 0, 16}, layout::edges::sides | layout::edges::centerY),
         box->topAnchor().constraintEqualTo(header->bottomAnchor(), 12),
-        box->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        box->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*box, *root, {0, 16, 0, 16}, layout::edges::sides),
         box->heightAnchor().constraintEqualToConstant(40),
-        boxButton->topAnchor().constraintEqualTo(box->topAnchor()),
-        boxButton->leadingAnchor().constraintEqualTo(box->leadingAnchor()),
-        boxButton->trailingAnchor().constraintEqualTo(box->trailingAnchor()),
-        boxButton->bottomAnchor().constraintEqualTo(box->bottomAnchor()),
-        competition->leadingAnchor().constraintEqualTo(boxButton->leadingAnchor(), 12),
-        competition->centerYAnchor().constraintEqualTo(boxButton->centerYAnchor()),
+        layout::edgesTo(*boxButton, *box),
+        layout::edgesTo(*competition, *boxButton, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
         competition->trailingAnchor().constraint(chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        chevron->trailingAnchor().constraintEqualTo(boxButton->trailingAnchor(), -12),
-        chevron->centerYAnchor().constraintEqualTo(boxButton->centerYAnchor()),
-        chevron->widthAnchor().constraintEqualToConstant(24),
-        chevron->heightAnchor().constraintEqualToConstant(24),
+        layout::edgesTo(*chevron, *boxButton, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*chevron, 24, 24),
         // The banner lies over the table's last rows, which its inset keeps reachable.
         table->topAnchor().constraintEqualTo(box->bottomAnchor(), 12),
-        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        table->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        empty->topAnchor().constraintEqualTo(table->topAnchor()),
-        empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
-        empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
-        empty->bottomAnchor().constraintEqualTo(table->bottomAnchor()),
-        emptyLabel->topAnchor().constraintEqualTo(empty->topAnchor(), 40),
-        emptyLabel->leadingAnchor().constraintEqualTo(empty->leadingAnchor(), 16),
-        emptyLabel->trailingAnchor().constraintEqualTo(empty->trailingAnchor(), -16),
+        layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
+        layout::edgesTo(*empty, *table),
+        layout::edgesTo(*emptyLabel, *empty, {40, 16, 0, 16}, layout::edges::top | layout::edges::sides),
     });
 
     // Out of the view tree: the table's header, the section header and the footer.
@@ -232,11 +212,9 @@ void HonoursListSeasonsController::loadView() {
     auto owlImage = std::make_shared<ui::ImageView>();
     owlImage->image = ui::Image::named("owl");
     owl->addSubview(owlImage);
-    ui::LayoutConstraint::activate({
-        owlImage->centerXAnchor().constraintEqualTo(owl->centerXAnchor()),
-        owlImage->topAnchor().constraintEqualTo(owl->topAnchor(), 8),
-        owlImage->widthAnchor().constraintEqualToConstant(64),
-        owlImage->heightAnchor().constraintEqualToConstant(64),
+    layout::activate({
+        layout::edgesTo(*owlImage, *owl, {8, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
+        layout::sizeOf(*owlImage, 64, 64),
     });
 
     seasonLabel = season;

@@ -8,6 +8,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Binder.hpp"
@@ -44,10 +45,9 @@ std::shared_ptr<ui::View> marketsBadgeContent(ui::View& view) {
 }
 
 void marketsBadgePin(ui::View& holder, ui::View& view, ui::EdgeInsets insets) {
-    ui::LayoutConstraint::activate({view.leadingAnchor().constraintEqualTo(holder.leadingAnchor(), insets.left),
-                                    view.topAnchor().constraintEqualTo(holder.topAnchor(), insets.top),
-                                    view.trailingAnchor().constraintEqualTo(holder.trailingAnchor(), -insets.right),
-                                    view.bottomAnchor().constraintEqualTo(holder.bottomAnchor(), -insets.bottom)});
+    layout::activate({
+        layout::edgesTo(view, holder, {insets.top, insets.left, insets.bottom, insets.right}),
+    });
 }
 
 } // namespace
@@ -69,12 +69,11 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
     constexpr double badgeHeight = 16;
     playerImageContainer->setClipsToBounds(true);
     marketsBadgePin(*playerImageContainer, *playerImageView, {});
-    std::vector<ui::LayoutConstraintPtr> constraints{
-        playerImageContainer->topAnchor().constraintEqualTo(content->topAnchor()),
-        playerImageContainer->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+    auto constraints = layout::join({
+        layout::edgesTo(*playerImageContainer, *content, {}, layout::edges::top | layout::edges::centerX),
         playerImageContainer->widthAnchor().constraintEqualTo(playerImageContainer->heightAnchor()),
         playerImageContainer->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -badgeHeight - 1),
-    };
+    });
     ui::View* before = nullptr;
     for (const auto& [box, text] : {std::pair{firstRoleContainer, firstRoleLabel}, std::pair{secondRoleContainer, secondRoleLabel},
                                     std::pair{thirdRoleContainer, thirdRoleLabel}}) {
@@ -188,14 +187,11 @@ MarketsPlayEmptyView::MarketsPlayEmptyView(ui::Rect frame) : ui::View(frame) {
     label->textAlignment = ui::TextAlignment::center;
     imageView->contentMode = ui::ContentMode::scaleAspectFit;
     // The picture near the top in the middle, the text under it in as many lines as it needs.
-    ui::LayoutConstraint::activate({
-        imageView->topAnchor().constraintEqualTo(content->topAnchor(), 40),
-        imageView->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
-        imageView->widthAnchor().constraintEqualToConstant(120),
-        imageView->heightAnchor().constraintEqualToConstant(120),
+    layout::activate({
+        layout::edgesTo(*imageView, *content, {40, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
+        layout::sizeOf(*imageView, 120, 120),
         label->topAnchor().constraintEqualTo(imageView->bottomAnchor(), 16),
-        label->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 32),
-        label->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -32),
+        layout::edgesTo(*label, *content, {0, 32, 0, 32}, layout::edges::sides),
     });
 }
 

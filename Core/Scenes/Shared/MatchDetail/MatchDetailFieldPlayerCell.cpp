@@ -7,6 +7,7 @@
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -292,19 +293,16 @@ void MatchDetailFieldPlayerCell::registerLayout() {
         // pill, the picture gives up the points so the pill stays inside it.
         pictureHeight->priority = 999;
         auto gridHeight = grid->heightAnchor().constraintEqualToConstant(38);
-        std::vector<ui::LayoutConstraintPtr> constraints{
-            picture->topAnchor().constraintEqualTo(content->topAnchor()),
-            picture->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
+        auto constraints = layout::join({
+            layout::edgesTo(*picture, *content, {}, layout::edges::top | layout::edges::centerX),
             picture->widthAnchor().constraintEqualTo(picture->heightAnchor()),
             pictureHeight,
             captain->topAnchor().constraintEqualTo(picture->topAnchor()),
             captain->leadingAnchor().constraintEqualTo(picture->trailingAnchor(), -4),
-            captain->widthAnchor().constraintEqualToConstant(14),
-            captain->heightAnchor().constraintEqualToConstant(14),
+            layout::sizeOf(*captain, 14, 14),
             badge->topAnchor().constraintEqualTo(picture->topAnchor()),
             badge->trailingAnchor().constraintEqualTo(picture->leadingAnchor(), 4),
-            badge->widthAnchor().constraintEqualToConstant(14),
-            badge->heightAnchor().constraintEqualToConstant(14),
+            layout::sizeOf(*badge, 14, 14),
             name->topAnchor().constraintEqualTo(picture->bottomAnchor(), 2),
             // A little short of the figure's sides, so neighbours' names never touch.
             name->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 2),
@@ -312,28 +310,21 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             name->heightAnchor().constraintEqualToConstant(16),
             capsule->topAnchor().constraintEqualTo(name->bottomAnchor(), 2),
             capsule->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
-            capsule->widthAnchor().constraintEqualToConstant(60),
-            capsule->heightAnchor().constraintEqualToConstant(18),
+            layout::sizeOf(*capsule, 60, 18),
             compact->topAnchor().constraintEqualTo(name->bottomAnchor(), 2),
             compact->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
-            compact->widthAnchor().constraintEqualToConstant(40),
-            compact->heightAnchor().constraintEqualToConstant(18),
+            layout::sizeOf(*compact, 40, 18),
             compact->bottomAnchor().constraint(content->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
             capsule->bottomAnchor().constraint(content->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
             // The "+N" badge stands in the third icon's place (only two icons show beside it).
             extra->centerYAnchor().constraintEqualTo(icons[2]->centerYAnchor()),
             extra->centerXAnchor().constraintEqualTo(icons[2]->centerXAnchor()),
-            extra->widthAnchor().constraintEqualToConstant(MatchDetailFieldExtraEventsView::CIRCLE_WIDTH),
-            extra->heightAnchor().constraintEqualToConstant(MatchDetailFieldExtraEventsView::CIRCLE_WIDTH),
-            container->topAnchor().constraintEqualTo(content->topAnchor()),
-            container->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-            container->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            layout::sizeOf(*extra, MatchDetailFieldExtraEventsView::CIRCLE_WIDTH, MatchDetailFieldExtraEventsView::CIRCLE_WIDTH),
+            layout::edgesTo(*container, *content, {}, layout::edges::top | layout::edges::sides),
             container->bottomAnchor().constraintEqualTo(grid->bottomAnchor(), 4),
-            grid->topAnchor().constraintEqualTo(container->topAnchor(), 4),
-            grid->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 8),
-            grid->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -8),
+            layout::edgesTo(*grid, *container, {4, 8, 0, 8}, layout::edges::top | layout::edges::sides),
             gridHeight,
-        };
+        });
         // The icons run down the picture's side and end with it, above the
         // name: 16 points each, smaller where the picture is shorter than three.
         for (int i = 0; i < 3; ++i) {

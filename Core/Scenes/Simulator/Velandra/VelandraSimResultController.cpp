@@ -10,6 +10,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -272,10 +273,10 @@ void VelandraSimResultController::loadView() {
     root->addSubview(table);
     // Below the navigation bar, edge to edge otherwise.
     table->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-                                    table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-                                    table->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+    layout::activate({
+        table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
+    });
     tableView = table;
     setView(root);
 }

@@ -13,6 +13,7 @@
 #include "Core/View/Components/InsetLabel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -239,10 +240,10 @@ void VelandraSimSelectionController::loadView() {
     root->addSubview(table);
     // Below the navigation bar, edge to edge otherwise.
     table->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-                                    table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-                                    table->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+    layout::activate({
+        table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+        layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
+    });
     tableView = table;
     setView(root);
 }

@@ -15,6 +15,7 @@
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -139,10 +140,10 @@ void MatchDetailSimulatorResultsController::loadView() {
     // The navigation bar is hidden here: the list starts under the status bar,
     // with the header's back button at its top.
     collection->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({collection->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().topAnchor()),
-                                    collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-                                    collection->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+    layout::activate({
+        collection->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().topAnchor()),
+        layout::edgesTo(*collection, *root, {}, layout::edges::sides | layout::edges::bottom),
+    });
     collectionView = collection;
     setView(root);
 }
@@ -227,14 +228,14 @@ void MatchDetailSimulatorEditController::loadView() {
     const auto safe = root->safeAreaLayoutGuide();
     auto fullWidth = button->widthAnchor().constraintEqualTo(safe.widthAnchor(), -40);
     fullWidth->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({button->centerXAnchor().constraintEqualTo(safe.centerXAnchor()), fullWidth,
-                                    button->widthAnchor().constraintLessThanOrEqualToConstant(maxCalculateWidth),
-                                    button->bottomAnchor().constraintEqualTo(safe.bottomAnchor(), -16),
-                                    button->heightAnchor().constraintEqualToConstant(50),
-                                    band->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    band->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-                                    band->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-                                    band->topAnchor().constraintEqualTo(button->topAnchor(), -16)});
+    layout::activate({
+        layout::edgesTo(*button, safe, {0, 0, 16, 0}, layout::edges::bottom | layout::edges::centerX),
+        fullWidth,
+        button->widthAnchor().constraintLessThanOrEqualToConstant(maxCalculateWidth),
+        button->heightAnchor().constraintEqualToConstant(50),
+        layout::edgesTo(*band, *root, {}, layout::edges::sides | layout::edges::bottom),
+        band->topAnchor().constraintEqualTo(button->topAnchor(), -16),
+    });
     calculateButton = button;
     setView(root);
 }
@@ -326,10 +327,10 @@ void MatchDetailSimulatorSetVotePopupController::loadView() {
     const ui::Rect card{0, 0, popupCardWidth, popupCardHeight};
     borderView = make(*root, "borderView", card, ViewTag{});
     borderView->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({borderView->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                                    borderView->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
-                                    borderView->widthAnchor().constraintEqualToConstant(popupCardWidth),
-                                    borderView->heightAnchor().constraintEqualToConstant(popupCardHeight)});
+    layout::activate({
+        layout::centersOn(*borderView, *root),
+        layout::sizeOf(*borderView, popupCardWidth, popupCardHeight),
+    });
     popBackground = make(*borderView, "popBackground", card, ViewTag{});
     popBackground->setBackgroundColor(assetColor("surface"));
     popBackground->autoresizingMask = ui::flexibleSize;

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Shared/Views/DashboardNewsCell.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -90,12 +91,10 @@ void NewsListController::loadView() {
     stack->axis = ui::StackView::Axis::vertical;
     stack->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(stack);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         bar->heightAnchor().constraintEqualToConstant(56),
-        stack->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-        stack->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        stack->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        stack->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+        layout::safeEdgesTo(*stack, *root, {}, layout::edges::top | layout::edges::bottom),
+        layout::edgesTo(*stack, *root, {}, layout::edges::sides),
     });
     titleBarContainer = bar;
     dismissButton = close;

@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Pictoran/ImageViewFading.hpp"
@@ -98,11 +99,9 @@ VideoListAdvCell::VideoListAdvCell() {
     auto& content = *contentView();
     auto banner = videoCellAdd<pictoran::DownloadableImageView>(content);
     banner->contentMode = ui::ContentMode::scaleAspectFit;
-    ui::LayoutConstraint::activate({
-        banner->topAnchor().constraintEqualTo(content.topAnchor()),
-        banner->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        content.trailingAnchor().constraintEqualTo(banner->trailingAnchor(), 16),
-        content.bottomAnchor().constraintEqualTo(banner->bottomAnchor()),
+    layout::activate({
+        layout::edgesTo(*banner, content, {0, 16, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::edgesTo(content, *banner, {0, 0, 0, -16}, layout::edges::trailing | layout::edges::bottom),
         banner->heightAnchor().constraintEqualToConstant(100),
     });
     advImageView = banner;
@@ -120,11 +119,9 @@ VideosCategoryCell::VideosCategoryCell() {
     icon->contentMode = ui::ContentMode::scaleAspectFit;
     auto text = videoCellLabel(content, LatoFace::semiBold, 14, ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0));
     // The chip is as wide as its icon and text (the screen measures it).
-    ui::LayoutConstraint::activate({
-        icon->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 12),
-        icon->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-        icon->widthAnchor().constraintEqualToConstant(20),
-        icon->heightAnchor().constraintEqualToConstant(20),
+    layout::activate({
+        layout::edgesTo(*icon, content, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        layout::sizeOf(*icon, 20, 20),
         text->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 6),
         text->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
         content.trailingAnchor().constraintEqualTo(text->trailingAnchor(), 12),

@@ -218,17 +218,13 @@ void CreditsAddToAllController::loadView() {
     apply->setTitle(localizedString("credits.apply"), ui::controlStateNormal);
     apply->layer().cornerRadius = 8;
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(amount), ui::ViewPtr(apply)}) content->addSubview(v);
-    ui::LayoutConstraint::activate({
-        title->topAnchor().constraintEqualTo(content->topAnchor(), 16),
-        title->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-        title->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*title, *content, {16, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         amount->topAnchor().constraintEqualTo(title->bottomAnchor(), 20),
-        amount->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-        amount->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        layout::edgesTo(*amount, *content, {0, 16, 0, 16}, layout::edges::sides),
         amount->heightAnchor().constraintEqualToConstant(48),
         apply->topAnchor().constraintEqualTo(amount->bottomAnchor(), 16),
-        apply->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-        apply->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        layout::edgesTo(*apply, *content, {0, 16, 0, 16}, layout::edges::sides),
         apply->heightAnchor().constraintEqualToConstant(48),
     });
     root->addSubview(content);
@@ -376,14 +372,11 @@ void CreditsController::loadView() {
     search->translatesAutoresizingMaskIntoConstraints = false;
     table->translatesAutoresizingMaskIntoConstraints = false;
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
-        search->topAnchor().constraintEqualTo(safe.topAnchor(), 4),
-        search->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16),
-        search->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*search, safe, {4, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         search->heightAnchor().constraintEqualToConstant(44),
         table->topAnchor().constraintEqualTo(search->bottomAnchor(), 4),
-        table->leadingAnchor().constraintEqualTo(safe.leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(safe.trailingAnchor()),
+        layout::edgesTo(*table, safe, {}, layout::edges::sides),
         table->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -96),
     });
     searchBar = search;

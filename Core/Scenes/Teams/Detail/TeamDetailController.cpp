@@ -15,6 +15,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/Skin.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -77,37 +78,28 @@ void TeamDetailController::loadView() {
     // The header is 160 points under the bar (its blue reaching under a
     // see-through one); the tab strip and its pages take the rest.
     const auto top = root->safeAreaTopAnchor();
-    ui::LayoutConstraint::activate({
-        header->topAnchor().constraintEqualTo(root->topAnchor()),
-        header->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        header->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+    layout::activate({
+        layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
         header->bottomAnchor().constraintEqualTo(top, 160),
         badge->topAnchor().constraintEqualTo(top, 20),
         badge->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor(), 16),
-        badge->widthAnchor().constraintEqualToConstant(72),
-        badge->heightAnchor().constraintEqualToConstant(40),
+        layout::sizeOf(*badge, 72, 40),
         teamName->topAnchor().constraintEqualTo(top, 16),
         teamName->leadingAnchor().constraintEqualTo(badge->trailingAnchor(), 12),
         teamName->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -16),
         coaches->topAnchor().constraintEqualTo(teamName->bottomAnchor(), 4),
-        coaches->leadingAnchor().constraintEqualTo(teamName->leadingAnchor()),
-        coaches->trailingAnchor().constraintEqualTo(teamName->trailingAnchor()),
+        layout::edgesTo(*coaches, *teamName, {}, layout::edges::sides),
         creditsCaption->topAnchor().constraintEqualTo(top, 90),
         creditsCaption->leadingAnchor().constraintEqualTo(badge->leadingAnchor()),
         credits->topAnchor().constraintEqualTo(creditsCaption->bottomAnchor(), 2),
         credits->leadingAnchor().constraintEqualTo(badge->leadingAnchor()),
         rosterArea->topAnchor().constraintEqualTo(top, 90),
         rosterArea->trailingAnchor().constraintEqualTo(teamName->trailingAnchor()),
-        rosterArea->widthAnchor().constraintEqualToConstant(144),
-        rosterArea->heightAnchor().constraintEqualToConstant(56),
-        indicator->centerXAnchor().constraintEqualTo(rosterArea->centerXAnchor()),
-        indicator->centerYAnchor().constraintEqualTo(rosterArea->centerYAnchor()),
-        indicator->widthAnchor().constraintEqualToConstant(32),
-        indicator->heightAnchor().constraintEqualToConstant(32),
+        layout::sizeOf(*rosterArea, 144, 56),
+        layout::centersOn(*indicator, *rosterArea),
+        layout::sizeOf(*indicator, 32, 32),
         container->topAnchor().constraintEqualTo(header->bottomAnchor()),
-        container->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        container->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        container->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        layout::edgesTo(*container, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     headerView = header;
     shirtLogoView = badge;

@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
 #include "Core/View/Components/BottomTextButton.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -61,26 +62,21 @@ void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts) {
     root.addSubview(strip);
     root.addSubview(tabs);
     const auto safe = root.safeAreaLayoutGuide();
-    std::vector<ui::LayoutConstraintPtr> constraints = {
+    auto constraints = layout::join({
         parts.preview->topAnchor().constraintEqualTo(safe.topAnchor(), margin),
         parts.preview->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
         parts.preview->widthAnchor().constraintEqualToConstant(previewSide),
         parts.preview->heightAnchor().constraintEqualToConstant(previewSide),
-        tabs->leadingAnchor().constraintEqualTo(safe.leadingAnchor()),
-        tabs->trailingAnchor().constraintEqualTo(safe.trailingAnchor()),
-        tabs->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
+        layout::edgesTo(*tabs, safe, {}, layout::edges::sides | layout::edges::bottom),
         tabs->heightAnchor().constraintEqualToConstant(tabsHeight),
         strip->topAnchor().constraintEqualTo(tabs->topAnchor()),
-        strip->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
-        strip->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
-        strip->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
-        bottom->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), margin),
-        bottom->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -margin),
+        layout::edgesTo(*strip, root, {}, layout::edges::sides | layout::edges::bottom),
+        layout::edgesTo(*bottom, safe, {0, margin, 0, margin}, layout::edges::sides),
         bottom->bottomAnchor().constraintEqualTo(tabs->topAnchor(), -8),
         parts.collection->leadingAnchor().constraintEqualTo(safe.leadingAnchor()),
         parts.collection->trailingAnchor().constraintEqualTo(safe.trailingAnchor()),
         parts.collection->bottomAnchor().constraintEqualTo(bottom->topAnchor(), -8),
-    };
+    });
     // As short as what shows in it: nothing when the banner is hidden.
     auto hug = bottom->heightAnchor().constraintEqualToConstant(0);
     hug->priority = ui::LayoutPriority::defaultLow;

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -97,18 +98,13 @@ void ShirtLogoEditorChoiceButton::build() {
     addSubview(bottomBorderView);
     addSubview(selectedBorderView);
     addSubview(titleLabel);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         bottomBorderView->heightAnchor().constraintEqualToConstant(1),
-        bottomBorderView->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        bottomBorderView->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        bottomBorderView->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        layout::edgesTo(*bottomBorderView, *this, {}, layout::edges::sides | layout::edges::bottom),
         selectedBorderView->heightAnchor().constraintEqualToConstant(2),
-        selectedBorderView->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        selectedBorderView->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        layout::edgesTo(*selectedBorderView, *this, {}, layout::edges::sides),
         selectedBorderView->bottomAnchor().constraintEqualTo(bottomBorderView->topAnchor()),
-        titleLabel->topAnchor().constraintEqualTo(topAnchor()),
-        titleLabel->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        titleLabel->trailingAnchor().constraintEqualTo(trailingAnchor()),
+        layout::edgesTo(*titleLabel, *this, {}, layout::edges::top | layout::edges::sides),
         titleLabel->bottomAnchor().constraintEqualTo(selectedBorderView->topAnchor()),
     });
 }

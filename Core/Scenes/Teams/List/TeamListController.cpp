@@ -65,23 +65,17 @@ void TeamListController::loadView() {
     for (ui::ViewPtr v : {ui::ViewPtr(search), ui::ViewPtr(segments), ui::ViewPtr(table), ui::ViewPtr(empty)})
         root->addSubview(v);
     const auto safe = root->safeAreaLayoutGuide();
-    ui::LayoutConstraint::activate({
+    layout::activate({
         search->topAnchor().constraintEqualTo(button->bottomAnchor(), 4),
-        search->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        search->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*search, *root, {0, 16, 0, 16}, layout::edges::sides),
         search->heightAnchor().constraintEqualToConstant(44),
         segments->topAnchor().constraintEqualTo(search->bottomAnchor(), 8),
-        segments->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-        segments->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        layout::edgesTo(*segments, *root, {0, 16, 0, 16}, layout::edges::sides),
         segments->heightAnchor().constraintEqualToConstant(32),
         table->topAnchor().constraintEqualTo(segments->bottomAnchor(), 8),
-        table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        layout::edgesTo(*table, *root, {}, layout::edges::sides),
         table->bottomAnchor().constraintEqualTo(safe.bottomAnchor()),
-        empty->topAnchor().constraintEqualTo(table->topAnchor()),
-        empty->leadingAnchor().constraintEqualTo(table->leadingAnchor()),
-        empty->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
-        empty->bottomAnchor().constraintEqualTo(table->bottomAnchor()),
+        layout::edgesTo(*empty, *table),
     });
     competitionLabel = label;
     competitionChevronImageView = chevron;

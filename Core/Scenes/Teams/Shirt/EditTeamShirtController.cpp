@@ -14,6 +14,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -71,10 +72,10 @@ void EditTeamShirtController::loadView() {
     auto spinner = std::make_shared<ui::ActivityIndicatorView>();
     spinner->accessibilityIdentifier = name + ".activityIndicator";
     preview->addSubview(spinner);
-    ui::LayoutConstraint::activate({spinner->centerXAnchor().constraintEqualTo(preview->centerXAnchor()),
-                                    spinner->centerYAnchor().constraintEqualTo(preview->centerYAnchor()),
-                                    spinner->widthAnchor().constraintEqualToConstant(30),
-                                    spinner->heightAnchor().constraintEqualToConstant(30)});
+    layout::activate({
+        layout::centersOn(*spinner, *preview),
+        layout::sizeOf(*spinner, 30, 30),
+    });
     auto layout = std::make_shared<ShirtLogoEditorCollectionLayout>();
     auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
     collection->accessibilityIdentifier = name + ".collection";

@@ -12,6 +12,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -256,9 +257,11 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         // Along the root's bottom edge, across its width.
         auto bottom = bar->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0);
         bar->translatesAutoresizingMaskIntoConstraints = false;
-        ui::LayoutConstraint::activate({bottom, bar->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                        bar->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-                                        bar->heightAnchor().constraintEqualToConstant(barHeight)});
+        layout::activate({
+            bottom,
+            layout::edgesTo(*bar, *root, {}, layout::edges::sides),
+            bar->heightAnchor().constraintEqualToConstant(barHeight),
+        });
         root->addSubview(table);
         root->addSubview(bar);
         owner.tableView = table;

@@ -9,6 +9,7 @@
 #include "Core/View/Components/SurfaceLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -132,13 +133,11 @@ void MarketsCreateWizardProgressBarItem::placeContent() {
     const bool column = inColumn;
     if (column) description->textAlignment = ui::TextAlignment::left;
     onOwnEdges([=, this] {
-        std::vector<ui::LayoutConstraintPtr> constraints{
+        auto constraints = layout::join({
             badge->topAnchor().constraintEqualTo(topAnchor()),
-            badge->widthAnchor().constraintEqualToConstant(40),
-            badge->heightAnchor().constraintEqualToConstant(40),
-            step->centerXAnchor().constraintEqualTo(badge->centerXAnchor()),
-            step->centerYAnchor().constraintEqualTo(badge->centerYAnchor()),
-        };
+            layout::sizeOf(*badge, 40, 40),
+            layout::centersOn(*step, *badge),
+        });
         const std::vector<ui::LayoutConstraintPtr> placement =
             column ? std::vector<ui::LayoutConstraintPtr>{
                          badge->leadingAnchor().constraintEqualTo(leadingAnchor()),
@@ -204,8 +203,9 @@ MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) :
     for (ui::Button* button : {static_cast<ui::Button*>(back.get()), static_cast<ui::Button*>(forward.get())}) {
         auto label = button->titleLabel();
         label->translatesAutoresizingMaskIntoConstraints = false;
-        ui::LayoutConstraint::activate({label->centerXAnchor().constraintEqualTo(button->centerXAnchor()),
-                                        label->centerYAnchor().constraintEqualTo(button->centerYAnchor())});
+        layout::activate({
+            layout::centersOn(*label, *button),
+        });
     }
     back->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
     backButton = back;

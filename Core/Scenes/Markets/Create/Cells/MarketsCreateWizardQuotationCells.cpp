@@ -18,6 +18,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -137,20 +138,15 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     for (ui::View* v : std::initializer_list<ui::View*>{plus.get(), customText.get(), end.get()})
         v->translatesAutoresizingMaskIntoConstraints = false;
     markets_layout::pin(customButton, *customFrame);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         customFrame->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
-        customText->leadingAnchor().constraintEqualTo(customButton->leadingAnchor(), 16),
+        layout::edgesTo(*customText, *customButton, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         customText->topAnchor().constraint(customButton->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        customText->centerYAnchor().constraintEqualTo(customButton->centerYAnchor()),
         customText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
-        end->trailingAnchor().constraintEqualTo(customButton->trailingAnchor(), -16),
-        end->centerYAnchor().constraintEqualTo(customButton->centerYAnchor()),
-        end->widthAnchor().constraintEqualToConstant(40),
-        end->heightAnchor().constraintEqualToConstant(32),
-        plus->centerXAnchor().constraintEqualTo(end->centerXAnchor()),
-        plus->centerYAnchor().constraintEqualTo(end->centerYAnchor()),
-        plus->widthAnchor().constraintEqualToConstant(24),
-        plus->heightAnchor().constraintEqualToConstant(24),
+        layout::edgesTo(*end, *customButton, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*end, 40, 32),
+        layout::centersOn(*plus, *end),
+        layout::sizeOf(*plus, 24, 24),
     });
     auto fixedPart = markets_layout::stack(true, 8, {numberLine, error, customFrame});
     fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
@@ -291,15 +287,12 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
         line->addSubview(check);
         line->addSubview(label);
         for (ui::View* v : std::initializer_list<ui::View*>{check.get(), label.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
-        ui::LayoutConstraint::activate({
+        layout::activate({
             line->heightAnchor().constraintGreaterThanOrEqualToConstant(48),
-            check->leadingAnchor().constraintEqualTo(line->leadingAnchor()),
-            check->centerYAnchor().constraintEqualTo(line->centerYAnchor()),
-            check->widthAnchor().constraintEqualToConstant(24),
-            check->heightAnchor().constraintEqualToConstant(24),
+            layout::edgesTo(*check, *line, {}, layout::edges::leading | layout::edges::centerY),
+            layout::sizeOf(*check, 24, 24),
             label->leadingAnchor().constraintEqualTo(check->trailingAnchor(), 12),
-            label->trailingAnchor().constraintEqualTo(line->trailingAnchor()),
-            label->topAnchor().constraintEqualTo(line->topAnchor(), 12),
+            layout::edgesTo(*label, *line, {12, 0, 0, 0}, layout::edges::top | layout::edges::trailing),
             line->bottomAnchor().constraint(label->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
         });
         auto button = line;
@@ -325,11 +318,10 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
     content.addSubview(field);
     content.addSubview(error);
     for (ui::View* v : std::initializer_list<ui::View*>{field.get(), error.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         field->topAnchor().constraintEqualTo(choices->bottomAnchor(), 4),
         field->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16 + 24 + 12),
-        field->widthAnchor().constraintEqualToConstant(80),
-        field->heightAnchor().constraintEqualToConstant(40),
+        layout::sizeOf(*field, 80, 40),
         error->topAnchor().constraintEqualTo(field->bottomAnchor(), 4),
         error->leadingAnchor().constraintEqualTo(field->leadingAnchor()),
         error->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),

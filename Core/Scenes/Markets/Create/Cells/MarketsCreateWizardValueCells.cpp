@@ -24,6 +24,7 @@
 #include "Core/View/Components/TextStyle.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
@@ -207,15 +208,11 @@ MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
         v->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(v);
     }
-    ui::LayoutConstraint::activate({
-        title->topAnchor().constraintEqualTo(content.topAnchor()),
-        title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        title->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*title, content, {0, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         swatches->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
-        swatches->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
-        swatches->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+        layout::edgesTo(*swatches, content, {0, 0, 8, 0}, layout::edges::sides | layout::edges::bottom),
         swatches->heightAnchor().constraintEqualToConstant(50),
-        swatches->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8),
     });
     titleLabel = title;
     collectionView = swatches;
@@ -413,19 +410,15 @@ MarketsCreateWizardContextualCell::MarketsCreateWizardContextualCell(ui::Rect fr
         content.addSubview(v);
     }
     // The title over the choice, the menu's button at the choice's trailing side.
-    ui::LayoutConstraint::activate({
-        title->topAnchor().constraintEqualTo(content.topAnchor()),
-        title->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        title->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+    layout::activate({
+        layout::edgesTo(*title, content, {0, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         selection->topAnchor().constraintEqualTo(title->bottomAnchor(), 8),
-        selection->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+        layout::edgesTo(*selection, content, {0, 16, 8, 0}, layout::edges::leading | layout::edges::bottom),
         selection->trailingAnchor().constraintEqualTo(button->leadingAnchor(), -8),
-        selection->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8),
         selection->heightAnchor().constraintGreaterThanOrEqualToConstant(28),
         button->centerYAnchor().constraintEqualTo(selection->centerYAnchor()),
         button->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-        button->widthAnchor().constraintEqualToConstant(44),
-        button->heightAnchor().constraintEqualToConstant(36),
+        layout::sizeOf(*button, 44, 36),
     });
     titleLabel = title;
     selectionLabel = selection;

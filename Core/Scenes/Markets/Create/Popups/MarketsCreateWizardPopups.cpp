@@ -16,6 +16,7 @@
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/SurfaceTwoLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"
@@ -189,8 +190,9 @@ ui::ViewPtr placeCard(ui::View& root, const std::vector<ui::ViewPtr>& rows, cons
             titled->setTitle(localizedString(key), ui::controlStateNormal);
             auto label = titled->titleLabel();
             label->translatesAutoresizingMaskIntoConstraints = false;
-            ui::LayoutConstraint::activate({label->centerXAnchor().constraintEqualTo(titled->centerXAnchor()),
-                                            label->centerYAnchor().constraintEqualTo(titled->centerYAnchor())});
+            layout::activate({
+                layout::centersOn(*label, *titled),
+            });
         }
     auto card = std::make_shared<ui::View>(ui::Rect{});
     card->setBackgroundColor(assetColor("surface"));

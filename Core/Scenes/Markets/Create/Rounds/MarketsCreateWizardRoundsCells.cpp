@@ -15,6 +15,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DatePicker.hpp"
@@ -53,19 +54,15 @@ void roundsCellLayOutRoles(ui::View& roles, ui::Label& caption, MarketsCreateWiz
     caption.numberOfLines = 0;
     for (ui::View* view : std::initializer_list<ui::View*>{&caption, &badges, &edit})
         view->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
-        caption.topAnchor().constraintEqualTo(roles.topAnchor()),
-        caption.leadingAnchor().constraintEqualTo(roles.leadingAnchor()),
+    layout::activate({
+        layout::edgesTo(caption, roles, {}, layout::edges::top | layout::edges::leading),
         caption.trailingAnchor().constraintEqualTo(edit.leadingAnchor(), -8),
         badges.topAnchor().constraintEqualTo(caption.bottomAnchor(), 8),
-        badges.leadingAnchor().constraintEqualTo(roles.leadingAnchor()),
+        layout::edgesTo(badges, roles, {}, layout::edges::leading | layout::edges::bottom),
         badges.trailingAnchor().constraint(edit.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         badges.heightAnchor().constraintEqualToConstant(22),
-        badges.bottomAnchor().constraintEqualTo(roles.bottomAnchor()),
-        edit.trailingAnchor().constraintEqualTo(roles.trailingAnchor()),
-        edit.centerYAnchor().constraintEqualTo(roles.centerYAnchor()),
-        edit.widthAnchor().constraintEqualToConstant(44),
-        edit.heightAnchor().constraintEqualToConstant(44),
+        layout::edgesTo(edit, roles, {}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(edit, 44, 44),
         roles.heightAnchor().constraint(edit.heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
     });
 }
@@ -87,35 +84,29 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
                 if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->numberOfLines = 0;
     badges.setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     // At least the row's 64 points, more when the dates wrap.
-    ui::LayoutConstraint::activate({
+    layout::activate({
         content.heightAnchor().constraintGreaterThanOrEqualToConstant(64),
         dates->topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         dates->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        dates->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 12),
-        dates->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        layout::edgesTo(*dates, content, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
         dates->trailingAnchor().constraint(badges.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         badges.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
         badges.heightAnchor().constraintEqualToConstant(22),
         badges.trailingAnchor().constraintEqualTo(separator.leadingAnchor(), -8),
         separator.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-        separator.widthAnchor().constraintEqualToConstant(1),
-        separator.heightAnchor().constraintEqualToConstant(40),
+        layout::sizeOf(separator, 1, 40),
         separator.trailingAnchor().constraintEqualTo(remove.leadingAnchor(), -6),
-        remove.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-        remove.trailingAnchor().constraintEqualTo(content.trailingAnchor(), -4),
-        remove.widthAnchor().constraintEqualToConstant(44),
-        remove.heightAnchor().constraintEqualToConstant(44),
+        layout::edgesTo(remove, content, {0, 0, 0, 4}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(remove, 44, 44),
     });
 }
 
 // The list's text while it has no round, centred on a row of at least 64 points.
 void roundsCellLayOutEmpty(ui::View& content, ui::Label& text) {
     text.translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         content.heightAnchor().constraintGreaterThanOrEqualToConstant(64),
-        text.leadingAnchor().constraintEqualTo(content.leadingAnchor(), 12),
-        text.trailingAnchor().constraintEqualTo(content.trailingAnchor(), -12),
-        text.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+        layout::edgesTo(text, content, {0, 12, 0, 12}, layout::edges::sides | layout::edges::centerY),
         text.topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
     });
 }
@@ -260,16 +251,13 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey, RoundsListH
     for (ui::View* view : std::initializer_list<ui::View*>{description.get(), number.get(), table.get()})
         view->translatesAutoresizingMaskIntoConstraints = false;
     cell.tableViewHeightConstraint = table->heightAnchor().constraintEqualToConstant(64);
-    ui::LayoutConstraint::activate({
-        description->topAnchor().constraintEqualTo(content.topAnchor(), 8),
-        description->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+    layout::activate({
+        layout::edgesTo(*description, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         number->leadingAnchor().constraintEqualTo(description->trailingAnchor(), 8),
         number->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
         number->firstBaselineAnchor().constraintEqualTo(description->firstBaselineAnchor()),
         table->topAnchor().constraintEqualTo(description->bottomAnchor(), 8),
-        table->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        table->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-        table->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8),
+        layout::edgesTo(*table, content, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),
         cell.tableViewHeightConstraint,
     });
     cell.tableView = table;

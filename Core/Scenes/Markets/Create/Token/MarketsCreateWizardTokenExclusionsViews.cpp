@@ -14,6 +14,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -185,20 +186,15 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     button->addSubview(end);
     for (ui::View* v : std::initializer_list<ui::View*>{specificText.get(), end.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
     markets_layout::pin(button, *specific);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         specific->heightAnchor().constraintGreaterThanOrEqualToConstant(56),
-        specificText->leadingAnchor().constraintEqualTo(button->leadingAnchor(), 16),
+        layout::edgesTo(*specificText, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         specificText->topAnchor().constraint(button->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        specificText->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
         specificText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
-        end->trailingAnchor().constraintEqualTo(button->trailingAnchor(), -16),
-        end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
-        end->widthAnchor().constraintEqualToConstant(44),
-        end->heightAnchor().constraintEqualToConstant(32),
-        plus->centerXAnchor().constraintEqualTo(end->centerXAnchor()),
-        plus->centerYAnchor().constraintEqualTo(end->centerYAnchor()),
-        plus->widthAnchor().constraintEqualToConstant(24),
-        plus->heightAnchor().constraintEqualToConstant(24),
+        layout::edgesTo(*end, *button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*end, 44, 32),
+        layout::centersOn(*plus, *end),
+        layout::sizeOf(*plus, 24, 24),
     });
     // All of it in the row's rounded box, at the wizard's margins.
     auto box = named(std::make_shared<ui::View>(ui::Rect{}), "container");

@@ -9,6 +9,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LoaderButton.hpp"
 #include "Core/View/Components/SurfaceLargeButton.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
@@ -256,11 +257,8 @@ void MarketsCreateWizardController::layoutContent() {
     auto content = contentContainerView.lock();
     if (!content) return;
     collectionView->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
-        collectionView->topAnchor().constraintEqualTo(content->topAnchor()),
-        collectionView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-        collectionView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
-        collectionView->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+    layout::activate({
+        layout::edgesTo(*collectionView, *content),
     });
 }
 
@@ -270,11 +268,9 @@ void MarketsCreateWizardController::setupProgressBar() {
     if (!regular_) toolbar->setBackgroundColor(assetColor("surface2"));
     progressBar->translatesAutoresizingMaskIntoConstraints = false;
     toolbar->addSubview(progressBar);
-    ui::LayoutConstraint::activate({
-        progressBar->centerXAnchor().constraintEqualTo(toolbar->centerXAnchor()),
-        progressBar->topAnchor().constraintEqualTo(toolbar->topAnchor()),
+    layout::activate({
+        layout::edgesTo(*progressBar, *toolbar, {}, layout::edges::top | layout::edges::leading | layout::edges::centerX),
         progressBar->bottomAnchor().constraint(toolbar->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
-        progressBar->leadingAnchor().constraintEqualTo(toolbar->leadingAnchor()),
         progressBar->trailingAnchor().constraint(toolbar->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
     });
 }
@@ -286,11 +282,9 @@ void MarketsCreateWizardController::setupRegularButtons() {
     if (!content) return;
     content->addSubview(buttonsView);
     buttonsView->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
-        buttonsView->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -32),
-        buttonsView->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -12),
-        buttonsView->widthAnchor().constraintEqualToConstant(360),
-        buttonsView->heightAnchor().constraintEqualToConstant(80),
+    layout::activate({
+        layout::edgesTo(*buttonsView, *content, {0, 0, 12, 32}, layout::edges::trailing | layout::edges::bottom),
+        layout::sizeOf(*buttonsView, 360, 80),
     });
 }
 
@@ -311,14 +305,10 @@ void MarketsCreateWizardController::setupCompactButtons() {
     auto leading = buttonsView->leadingAnchor().constraintEqualTo(gradient->leadingAnchor(), 32);
     auto trailing = buttonsView->trailingAnchor().constraintEqualTo(gradient->trailingAnchor(), -32);
     leading->priority = trailing->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
-        gradient->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-        gradient->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
-        gradient->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+    layout::activate({
+        layout::edgesTo(*gradient, *content, {}, layout::edges::sides | layout::edges::bottom),
         gradient->heightAnchor().constraintEqualToConstant(80),
-        buttonsView->topAnchor().constraintEqualTo(gradient->topAnchor()),
-        buttonsView->centerXAnchor().constraintEqualTo(gradient->centerXAnchor()),
-        buttonsView->bottomAnchor().constraintEqualTo(gradient->bottomAnchor()),
+        layout::edgesTo(*buttonsView, *gradient, {}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
         leading,
         trailing,
     });

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButtonViewModel.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -32,11 +33,9 @@ MarketsPlayFreeAgentsShoppingCartButton::MarketsPlayFreeAgentsShoppingCartButton
     container->addSubview(counterLabel);
     addSubview(container);
     // The rounded box fills the button, the image in its middle, the counter at its top end.
-    ui::LayoutConstraint::activate({
-        shoppingCartImage->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
-        shoppingCartImage->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
-        shoppingCartImage->widthAnchor().constraintEqualToConstant(24),
-        shoppingCartImage->heightAnchor().constraintEqualToConstant(24),
+    layout::activate({
+        layout::centersOn(*shoppingCartImage, *container),
+        layout::sizeOf(*shoppingCartImage, 24, 24),
         counterLabel->topAnchor().constraintEqualTo(container->topAnchor(), 2),
         container->trailingAnchor().constraintEqualTo(counterLabel->trailingAnchor(), 2),
     });

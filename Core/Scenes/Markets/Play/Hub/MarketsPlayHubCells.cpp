@@ -18,6 +18,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -171,11 +172,8 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() {
     operationsBottom_ = operationsContainer->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
     summaryBottom_ = summaryView->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
     summaryBottom_->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
-        infoContainer->leadingAnchor().constraintEqualTo(summaryView->leadingAnchor()),
-        infoContainer->trailingAnchor().constraintEqualTo(summaryView->trailingAnchor()),
-        infoContainer->topAnchor().constraintEqualTo(summaryView->topAnchor()),
-        infoContainer->bottomAnchor().constraintEqualTo(summaryView->bottomAnchor()),
+    layout::activate({
+        layout::edgesTo(*infoContainer, *summaryView),
         operationsContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8),
         operationsContainer->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
         operationsContainer->leadingAnchor().constraint(content.leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
@@ -263,11 +261,9 @@ MarketsPlaySponsorTopCell::MarketsPlaySponsorTopCell() {
     content.addSubview(backButton);
     // The image fills the cell; the back button under the status bar at its start.
     markets_layout::pin(imageView, content);
-    ui::LayoutConstraint::activate({
-        backButton->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        backButton->topAnchor().constraintEqualTo(content.topAnchor(), 48),
-        backButton->widthAnchor().constraintEqualToConstant(40),
-        backButton->heightAnchor().constraintEqualToConstant(40),
+    layout::activate({
+        layout::edgesTo(*backButton, content, {48, 16, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::sizeOf(*backButton, 40, 40),
     });
     auto taps = imageTaps_;
     tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) {

@@ -9,6 +9,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
@@ -61,22 +62,19 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
                                   .trailing = {winningBidContainer, deleteButton}, .besideLastText = underView,
                                   .cardInsets = {4, 8, 4, 8},
                                   .spacing = markets_layout::cardRowSpacing});
-    ui::LayoutConstraint::activate({
+    layout::activate({
         endingTimeStackView->leadingAnchor().constraintEqualTo(teamAbbreviationLabel->leadingAnchor()),
         endingTimeStackView->topAnchor().constraintEqualTo(teamAbbreviationLabel->bottomAnchor(), 2),
         endingTimeStackView->trailingAnchor().constraint(winningBidContainer->leadingAnchor(), -8,
                                                          ui::LayoutRelation::lessThanOrEqual),
         endingTimeStackView->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        winningTeamNameLabel->topAnchor().constraintEqualTo(winningBidContainer->topAnchor(), 6),
-        winningTeamNameLabel->leadingAnchor().constraintEqualTo(winningBidContainer->leadingAnchor(), 8),
+        layout::edgesTo(*winningTeamNameLabel, *winningBidContainer, {6, 8, 0, 0}, layout::edges::top | layout::edges::leading),
         winningTeamNameLabel->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8,
                                                           ui::LayoutRelation::lessThanOrEqual),
-        winningBidLabel->leadingAnchor().constraintEqualTo(winningBidContainer->leadingAnchor(), 8),
-        winningBidLabel->bottomAnchor().constraintEqualTo(winningBidContainer->bottomAnchor(), -6),
+        layout::edgesTo(*winningBidLabel, *winningBidContainer, {0, 8, 6, 0}, layout::edges::leading | layout::edges::bottom),
         creditsIcon->leadingAnchor().constraintEqualTo(winningBidLabel->trailingAnchor(), 4),
         creditsIcon->centerYAnchor().constraintEqualTo(winningBidLabel->centerYAnchor()),
-        creditsIcon->widthAnchor().constraintEqualToConstant(20),
-        creditsIcon->heightAnchor().constraintEqualToConstant(20),
+        layout::sizeOf(*creditsIcon, 20, 20),
         creditsIcon->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
     });
 }

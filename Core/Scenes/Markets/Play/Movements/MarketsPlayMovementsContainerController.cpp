@@ -4,6 +4,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/View/Components/TabSwipeSkin.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
@@ -42,10 +43,10 @@ void MarketsPlayMovementsContainerController::loadView() {
     tabContainerView->accessibilityIdentifier = std::string(typeName) + ".tabContainerView";
     root->addSubview(tabContainerView);
     // Safe-area top, leading and trailing; the root's bottom.
-    ui::LayoutConstraint::activate({tabContainerView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-                                    tabContainerView->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor()),
-                                    tabContainerView->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor()),
-                                    tabContainerView->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+    layout::activate({
+        layout::safeEdgesTo(*tabContainerView, *root, {}, layout::edges::top | layout::edges::sides),
+        tabContainerView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+    });
     setView(root);
 }
 

@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
@@ -115,10 +116,9 @@ void MarketsPlayMyRosterController::registerLayout() {
             auto second = column("secondStatisticsColumnHeader", "FM");
             auto third = column("thirdStatisticsColumnHeader", "");
             // The column titles over the rows' statistics, from the end as the rows place them.
-            ui::LayoutConstraint::activate({
-                players->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16),
-                players->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
-                third->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -12),
+            layout::activate({
+                layout::edgesTo(*players, *header, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+                layout::edgesTo(*third, *header, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
                 third->widthAnchor().constraintEqualToConstant(40),
                 second->trailingAnchor().constraintEqualTo(third->leadingAnchor(), -8),
                 second->widthAnchor().constraintEqualToConstant(36),
@@ -126,7 +126,6 @@ void MarketsPlayMyRosterController::registerLayout() {
                 first->widthAnchor().constraintEqualToConstant(36),
                 first->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
                 second->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
-                third->centerYAnchor().constraintEqualTo(header->centerYAnchor()),
             });
             auto empty = std::make_shared<MarketsPlayEmptyView>();
             empty->accessibilityIdentifier = "MarketsPlayMyRoster.emptyView";

@@ -20,6 +20,7 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -308,11 +309,12 @@ void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
     card->layer().cornerRadius = 16;
     root->addSubview(card);
     card->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                                    card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
-                                    card->leadingAnchor().constraint(root->safeAreaLeadingAnchor(), 32,
+    ::drovo::layout::activate({
+        ::drovo::layout::centersOn(*card, *root),
+        card->leadingAnchor().constraint(root->safeAreaLeadingAnchor(), 32,
                                                                      ui::LayoutRelation::greaterThanOrEqual),
-                                    card->widthAnchor().constraintLessThanOrEqualToConstant(360)});
+        card->widthAnchor().constraintLessThanOrEqualToConstant(360),
+    });
     auto wide = card->widthAnchor().constraintEqualToConstant(360);
     wide->priority = ui::LayoutPriority::defaultHigh;
     ui::LayoutConstraint::activate({wide});

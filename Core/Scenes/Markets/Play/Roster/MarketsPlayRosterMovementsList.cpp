@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -85,12 +86,10 @@ void MarketsPlayRosterMovementsListController::viewDidLoad() {
     root->addSubview(divisionButtonContainer);
     // The division's chip at the start of a strip under the bars.
     markets_layout::pinToSafeArea(divisionButtonContainer, *root, {}, markets_layout::edges::top | markets_layout::edges::sides);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         divisionButtonContainer->heightAnchor().constraintEqualToConstant(44),
-        divisionButton->leadingAnchor().constraintEqualTo(divisionButtonContainer->leadingAnchor(), 16),
-        divisionButton->centerYAnchor().constraintEqualTo(divisionButtonContainer->centerYAnchor()),
-        divisionButton->widthAnchor().constraintEqualToConstant(60),
-        divisionButton->heightAnchor().constraintEqualToConstant(32),
+        layout::edgesTo(*divisionButton, *divisionButtonContainer, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        layout::sizeOf(*divisionButton, 60, 32),
     });
     divisionButtonContainer->setHidden(!rosterViewModel->showDivisionSelector());
     if (!rosterViewModel->showDivisionSelector()) return;

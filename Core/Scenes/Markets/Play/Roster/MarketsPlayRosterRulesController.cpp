@@ -10,6 +10,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -52,15 +53,11 @@ MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
     // The count's box, the role over the players in auction, the rule at the end; a hairline under the row.
     markets_layout::pin(playersInAuctionLabel, *playersInAuctionContainer);
     markets_layout::pin(rulesLabel, *rulesContainer, {2, 6, 2, 6});
-    ui::LayoutConstraint::activate({
-        currentPlayersContainer->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        currentPlayersContainer->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-        currentPlayersContainer->widthAnchor().constraintEqualToConstant(56),
-        currentPlayersContainer->heightAnchor().constraintEqualToConstant(36),
+    layout::activate({
+        layout::edgesTo(*currentPlayersContainer, content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        layout::sizeOf(*currentPlayersContainer, 56, 36),
         currentPlayersContainer->topAnchor().constraint(content.topAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
-        currentPlayersLabel->centerYAnchor().constraintEqualTo(currentPlayersContainer->centerYAnchor()),
-        currentPlayersLabel->leadingAnchor().constraintEqualTo(currentPlayersContainer->leadingAnchor()),
-        currentPlayersLabel->trailingAnchor().constraintEqualTo(currentPlayersContainer->trailingAnchor()),
+        layout::edgesTo(*currentPlayersLabel, *currentPlayersContainer, {}, layout::edges::sides | layout::edges::centerY),
         roleLabel->leadingAnchor().constraintEqualTo(currentPlayersContainer->trailingAnchor(), 8),
         roleLabel->topAnchor().constraintEqualTo(content.topAnchor(), 8),
         playersInAuctionContainer->leadingAnchor().constraintEqualTo(roleLabel->leadingAnchor()),
@@ -68,11 +65,8 @@ MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
         playersInAuctionContainer->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         playersInAuctionContainer->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         roleLabel->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        rulesContainer->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-        rulesContainer->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-        separator->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        separator->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-        separator->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+        layout::edgesTo(*rulesContainer, content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::edgesTo(*separator, content, {0, 16, 0, 16}, layout::edges::sides | layout::edges::bottom),
         separator->heightAnchor().constraintEqualToConstant(1),
     });
 }
@@ -99,18 +93,13 @@ MarketsPlayRosterRulesUnderCell::MarketsPlayRosterRulesUnderCell() {
     descriptionLabel = marketsRosterRulesOutlet<LabelMedium>(content, p + "descriptionLabel", {});
     descriptionLabel->numberOfLines = 0;
     // The count's box, the description after it in as many lines as it needs.
-    ui::LayoutConstraint::activate({
-        numberOfPlayersContainer->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        numberOfPlayersContainer->topAnchor().constraintEqualTo(content.topAnchor(), 10),
-        numberOfPlayersContainer->widthAnchor().constraintEqualToConstant(56),
-        numberOfPlayersContainer->heightAnchor().constraintEqualToConstant(36),
+    layout::activate({
+        layout::edgesTo(*numberOfPlayersContainer, content, {10, 16, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::sizeOf(*numberOfPlayersContainer, 56, 36),
         numberOfPlayersContainer->bottomAnchor().constraint(content.bottomAnchor(), -10, ui::LayoutRelation::lessThanOrEqual),
-        numberOfPlayersLabel->centerYAnchor().constraintEqualTo(numberOfPlayersContainer->centerYAnchor()),
-        numberOfPlayersLabel->leadingAnchor().constraintEqualTo(numberOfPlayersContainer->leadingAnchor()),
-        numberOfPlayersLabel->trailingAnchor().constraintEqualTo(numberOfPlayersContainer->trailingAnchor()),
+        layout::edgesTo(*numberOfPlayersLabel, *numberOfPlayersContainer, {}, layout::edges::sides | layout::edges::centerY),
         descriptionLabel->leadingAnchor().constraintEqualTo(numberOfPlayersContainer->trailingAnchor(), 8),
-        descriptionLabel->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-        descriptionLabel->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+        layout::edgesTo(*descriptionLabel, content, {8, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
         descriptionLabel->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
     });
 }
@@ -216,18 +205,16 @@ void MarketsPlayRosterRulesController::registerLayout() {
             height->priority = ui::LayoutPriority::defaultHigh;
             auto fullWidth = table->widthAnchor().constraintEqualTo(root->widthAnchor(), -32);
             fullWidth->priority = ui::LayoutPriority::defaultHigh;
-            ui::LayoutConstraint::activate({
+            layout::activate({
                 height,
                 fullWidth,
                 table->widthAnchor().constraintLessThanOrEqualToConstant(520),
-                table->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                table->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+                layout::centersOn(*table, *root),
                 table->topAnchor().constraint(root->safeAreaTopAnchor(), 60, ui::LayoutRelation::greaterThanOrEqual),
                 table->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
                 close->bottomAnchor().constraintEqualTo(table->topAnchor(), -6),
                 close->trailingAnchor().constraintEqualTo(table->trailingAnchor()),
-                close->widthAnchor().constraintEqualToConstant(44),
-                close->heightAnchor().constraintEqualToConstant(44),
+                layout::sizeOf(*close, 44, 44),
             });
             owner.tableView = table;
             owner.tableViewHeightConstraint = height;

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -60,9 +61,8 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
     }
     auto content = markets_layout::contentHolder(*this);
     content->addSubview(row);
-    ui::LayoutConstraint::activate({
-        row->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-        row->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+    layout::activate({
+        layout::edgesTo(*row, *content, {}, layout::edges::leading | layout::edges::centerY),
     });
     // Kept inside the strip, but a pass that gives the strip less room than its
     // slots (a cell measured before it has its width) lets the row run past the

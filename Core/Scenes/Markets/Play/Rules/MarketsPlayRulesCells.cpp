@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesTypes.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
@@ -64,14 +65,12 @@ MarketsPlayRulesBasicCell::MarketsPlayRulesBasicCell() {
     descriptionBottom_ = descriptionLabel->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8);
     titleBottom_ = titleLabel->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8);
     titleBottom_->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({
-        titleLabel->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        titleLabel->topAnchor().constraintEqualTo(content.topAnchor(), 8),
+    layout::activate({
+        layout::edgesTo(*titleLabel, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         valueLabel->leadingAnchor().constraint(titleLabel->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         valueLabel->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
         valueLabel->firstBaselineAnchor().constraintEqualTo(titleLabel->firstBaselineAnchor()),
-        descriptionLabel->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
-        descriptionLabel->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        layout::edgesTo(*descriptionLabel, content, {0, 16, 0, 16}, layout::edges::sides),
         descriptionLabel->topAnchor().constraintEqualTo(titleLabel->bottomAnchor(), 6),
         titleBottom_,
         descriptionBottom_,

@@ -8,6 +8,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -95,15 +96,11 @@ MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::Vie
     content->addSubview(headerLabel);
     content->addSubview(subHeaderLabel);
     // The kind's round icon, then the name over the kind's text.
-    ui::LayoutConstraint::activate({
-        imageContainer->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
-        imageContainer->topAnchor().constraintEqualTo(content->topAnchor(), 16),
-        imageContainer->widthAnchor().constraintEqualToConstant(56),
-        imageContainer->heightAnchor().constraintEqualToConstant(56),
-        imageView->centerXAnchor().constraintEqualTo(imageContainer->centerXAnchor()),
-        imageView->centerYAnchor().constraintEqualTo(imageContainer->centerYAnchor()),
-        imageView->widthAnchor().constraintEqualToConstant(32),
-        imageView->heightAnchor().constraintEqualToConstant(32),
+    layout::activate({
+        layout::edgesTo(*imageContainer, *content, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::sizeOf(*imageContainer, 56, 56),
+        layout::centersOn(*imageView, *imageContainer),
+        layout::sizeOf(*imageView, 32, 32),
         headerLabel->leadingAnchor().constraintEqualTo(imageContainer->trailingAnchor(), 12),
         headerLabel->topAnchor().constraintEqualTo(content->topAnchor(), 18),
         headerLabel->trailingAnchor().constraint(content->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),

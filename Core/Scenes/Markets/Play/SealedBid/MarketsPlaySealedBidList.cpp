@@ -24,6 +24,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
@@ -385,10 +386,11 @@ void MarketsPlaySealedBidListController::loadView() {
     layout::pinToSafeArea(tableView, *root);
     emptyView = sealedBidListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     emptyView->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({emptyView->centerXAnchor().constraintEqualTo(tableView->centerXAnchor()),
-                                    emptyView->centerYAnchor().constraintEqualTo(tableView->centerYAnchor()),
-                                    emptyView->widthAnchor().constraintEqualTo(tableView->widthAnchor()),
-                                    emptyView->heightAnchor().constraintEqualToConstant(300)});
+    ::drovo::layout::activate({
+        ::drovo::layout::centersOn(*emptyView, *tableView),
+        emptyView->widthAnchor().constraintEqualTo(tableView->widthAnchor()),
+        emptyView->heightAnchor().constraintEqualToConstant(300),
+    });
     // The header's height is its frame's; the round's line follows the table's width.
     tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 48});
     tableViewHeader->accessibilityIdentifier = std::string(typeName) + ".tableViewHeader";

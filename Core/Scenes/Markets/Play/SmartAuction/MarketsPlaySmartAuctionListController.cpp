@@ -13,6 +13,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -244,10 +245,11 @@ void MarketsPlaySmartAuctionListController::loadView() {
     layout::pinToSafeArea(top, *root, {8, 0, 0, 0});
     emptyView = runningListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     emptyView->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({emptyView->centerXAnchor().constraintEqualTo(tableView->centerXAnchor()),
-                                    emptyView->centerYAnchor().constraintEqualTo(tableView->centerYAnchor()),
-                                    emptyView->widthAnchor().constraintEqualTo(tableView->widthAnchor()),
-                                    emptyView->heightAnchor().constraintEqualToConstant(300)});
+    ::drovo::layout::activate({
+        ::drovo::layout::centersOn(*emptyView, *tableView),
+        emptyView->widthAnchor().constraintEqualTo(tableView->widthAnchor()),
+        emptyView->heightAnchor().constraintEqualToConstant(300),
+    });
     setView(root);
 }
 

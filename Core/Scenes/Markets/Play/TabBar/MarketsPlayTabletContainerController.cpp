@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Image.hpp"
@@ -164,9 +165,8 @@ void MarketsPlayTabletContainerController::registerLayout() {
             markets_layout::pinToSafeArea(back, *root, {10, 8, 0, 0}, e::top | e::leading);
             markets_layout::pinToSafeArea(bar, *root, {}, e::top | e::trailing);
             markets_layout::pin(area, *root, {}, e::sides | e::bottom);
-            ui::LayoutConstraint::activate({
-                back->widthAnchor().constraintEqualToConstant(44),
-                back->heightAnchor().constraintEqualToConstant(44),
+            layout::activate({
+                layout::sizeOf(*back, 44, 44),
                 bar->leadingAnchor().constraintEqualTo(back->trailingAnchor()),
                 bar->heightAnchor().constraintEqualToConstant(64),
                 area->topAnchor().constraintEqualTo(bar->bottomAnchor()),

@@ -16,6 +16,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/Image.hpp"
@@ -225,9 +226,10 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             auto arrowsRow = std::make_shared<ui::View>();
             arrowsRow->addSubview(arrows);
             arrows->translatesAutoresizingMaskIntoConstraints = false;
-            ui::LayoutConstraint::activate({arrows->topAnchor().constraintEqualTo(arrowsRow->topAnchor()),
-                                            arrowsRow->bottomAnchor().constraintEqualTo(arrows->bottomAnchor()),
-                                            arrows->centerXAnchor().constraintEqualTo(arrowsRow->centerXAnchor())});
+            ::drovo::layout::activate({
+                ::drovo::layout::edgesTo(*arrows, *arrowsRow, {}, ::drovo::layout::edges::top | ::drovo::layout::edges::centerX),
+                arrowsRow->bottomAnchor().constraintEqualTo(arrows->bottomAnchor()),
+            });
             auto receiver = std::make_shared<MarketsPlayTradesProposalDetailParticipantView>(
                 "MarketsPlayTradesProposalDetailController.receiverView", ui::Rect{});
             layout::pinContent(*receiver, {0, 0, 8, 0});

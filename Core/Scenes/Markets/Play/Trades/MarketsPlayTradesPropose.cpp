@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -224,17 +225,14 @@ MarketsPlayTradesProposeSearchView::MarketsPlayTradesProposeSearchView(ui::Rect 
     layout::pin(summaryView, *summaryContainer, {8, 16, summaryHeight - 64, 16});
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{searchBar, summaryButton, summaryContainer})
         view->translatesAutoresizingMaskIntoConstraints = false;
-    ui::LayoutConstraint::activate({
-        searchBar->topAnchor().constraintEqualTo(topAnchor(), 16),
-        searchBar->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
+    ::drovo::layout::activate({
+        ::drovo::layout::edgesTo(*searchBar, *this, {16, 16, 0, 0}, ::drovo::layout::edges::top | ::drovo::layout::edges::leading),
         searchBar->heightAnchor().constraintEqualToConstant(44),
         summaryButton->leadingAnchor().constraintEqualTo(searchBar->trailingAnchor(), 8),
         trailingAnchor().constraintEqualTo(summaryButton->trailingAnchor(), 16),
         summaryButton->centerYAnchor().constraintEqualTo(searchBar->centerYAnchor()),
-        summaryButton->widthAnchor().constraintEqualToConstant(48),
-        summaryButton->heightAnchor().constraintEqualToConstant(40),
-        summaryContainer->topAnchor().constraintEqualTo(topAnchor(), barHeight),
-        summaryContainer->leadingAnchor().constraintEqualTo(leadingAnchor()),
+        ::drovo::layout::sizeOf(*summaryButton, 48, 40),
+        ::drovo::layout::edgesTo(*summaryContainer, *this, {barHeight, 0, 0, 0}, ::drovo::layout::edges::top | ::drovo::layout::edges::leading),
         trailingAnchor().constraintEqualTo(summaryContainer->trailingAnchor()),
         summaryContainer->heightAnchor().constraintEqualToConstant(summaryHeight),
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LookCheck.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
@@ -67,10 +68,8 @@ std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<u
     adopt(confirm, root);
     auto content = stack(true, 12, {});
     adopt(content, *scroll);
-    ui::LayoutConstraint::activate({
-        scroll->topAnchor().constraintEqualTo(root.safeAreaTopAnchor()),
-        scroll->leadingAnchor().constraintEqualTo(root.safeAreaLeadingAnchor()),
-        scroll->trailingAnchor().constraintEqualTo(root.safeAreaTrailingAnchor()),
+    layout::activate({
+        layout::safeEdgesTo(*scroll, root, {}, layout::edges::top | layout::edges::sides),
         confirm->topAnchor().constraintEqualTo(scroll->bottomAnchor(), 12),
         confirm->leadingAnchor().constraintEqualTo(root.safeAreaLeadingAnchor(), screenMargin),
         root.safeAreaTrailingAnchor().constraintEqualTo(confirm->trailingAnchor(), screenMargin),
@@ -92,10 +91,10 @@ std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui:
     auto holder = std::make_shared<ui::View>();
     pinToSafeArea(holder, root);
     adopt(list, *holder);
-    ui::LayoutConstraint::activate({list->topAnchor().constraintEqualTo(holder->topAnchor(), closedHeight),
-                                    list->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
-                                    holder->trailingAnchor().constraintEqualTo(list->trailingAnchor()),
-                                    holder->bottomAnchor().constraintEqualTo(list->bottomAnchor())});
+    layout::activate({
+        layout::edgesTo(*list, *holder, {closedHeight, 0, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::edgesTo(*holder, *list, {}, layout::edges::trailing | layout::edges::bottom),
+    });
     emptyStateOver(empty, *holder, *list);
     // Last, so that its open panels lie over the list.
     holder->addSubview(filterBar);
@@ -106,10 +105,11 @@ std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui:
 
 void emptyStateOver(const std::shared_ptr<ui::View>& empty, ui::View& holder, ui::View& list) {
     adopt(empty, holder);
-    ui::LayoutConstraint::activate({empty->topAnchor().constraintEqualTo(list.topAnchor(), 32),
-                                    empty->leadingAnchor().constraintEqualTo(list.leadingAnchor()),
-                                    list.trailingAnchor().constraintEqualTo(empty->trailingAnchor()),
-                                    empty->heightAnchor().constraintEqualToConstant(300)});
+    layout::activate({
+        layout::edgesTo(*empty, list, {32, 0, 0, 0}, layout::edges::top | layout::edges::leading),
+        list.trailingAnchor().constraintEqualTo(empty->trailingAnchor()),
+        empty->heightAnchor().constraintEqualToConstant(300),
+    });
 }
 
 std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views, const std::shared_ptr<ui::View>& topPicture,
@@ -130,13 +130,14 @@ std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views, const st
     }
     auto preferred = card->widthAnchor().constraintEqualToConstant(360);
     preferred->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({card->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
-                                    card->centerYAnchor().constraintEqualTo(root.centerYAnchor()),
-                                    card->leadingAnchor().constraint(root.safeAreaLeadingAnchor(), 24,
+    layout::activate({
+        layout::centersOn(*card, root),
+        card->leadingAnchor().constraint(root.safeAreaLeadingAnchor(), 24,
                                                                      ui::LayoutRelation::greaterThanOrEqual),
-                                    card->topAnchor().constraint(root.safeAreaTopAnchor(), 24,
+        card->topAnchor().constraint(root.safeAreaTopAnchor(), 24,
                                                                  ui::LayoutRelation::greaterThanOrEqual),
-                                    preferred});
+        preferred,
+    });
     return card;
 }
 

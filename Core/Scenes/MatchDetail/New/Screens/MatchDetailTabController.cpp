@@ -34,6 +34,7 @@
 #include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -378,26 +379,15 @@ std::shared_ptr<ui::View> MatchDetailTabController::buildLayout(MatchDetailTabCo
     for (ui::View* v : std::initializer_list<ui::View*>{gradient.get(), collection.get(), container.get(), button.get(), banner.get()})
         v->translatesAutoresizingMaskIntoConstraints = false;
     auto bottom = root->bottomAnchor().constraintEqualTo(container->bottomAnchor(), 0);
-    ui::LayoutConstraint::activate({
-        gradient->topAnchor().constraintEqualTo(root->topAnchor()),
-        gradient->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        gradient->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        gradient->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        collection->topAnchor().constraintEqualTo(root->topAnchor()),
-        collection->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-        collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        container->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        container->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+    layout::activate({
+        layout::edgesTo(*gradient, *root),
+        layout::edgesTo(*collection, *root),
+        layout::edgesTo(*container, *root, {}, layout::edges::sides),
         container->heightAnchor().constraintEqualToConstant(containerHeight),
         bottom,
-        button->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 20),
-        button->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -20),
-        button->topAnchor().constraintEqualTo(container->topAnchor(), 16),
+        layout::edgesTo(*button, *container, {16, 20, 0, 20}, layout::edges::top | layout::edges::sides),
         button->heightAnchor().constraintEqualToConstant(48),
-        banner->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        banner->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        banner->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0),
+        layout::edgesTo(*banner, *root, {}, layout::edges::sides | layout::edges::bottom),
         banner->heightAnchor().constraintEqualToConstant(AdsBannerView::bannerHeight),
     });
     owner.gradientView = gradient;

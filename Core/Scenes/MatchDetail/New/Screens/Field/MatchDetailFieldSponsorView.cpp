@@ -8,6 +8,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Application.hpp"
@@ -35,12 +36,9 @@ MatchDetailFieldSponsorView::MatchDetailFieldSponsorView(ui::Rect frame) : ui::C
     addSubview(image);
     // The picture covers the whole pitch the layout gives the view; each band
     // spans the picture's width at its top or bottom edge.
-    std::vector<ui::LayoutConstraintPtr> constraints{
-        image->topAnchor().constraintEqualTo(topAnchor()),
-        image->bottomAnchor().constraintEqualTo(bottomAnchor()),
-        image->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        image->trailingAnchor().constraintEqualTo(trailingAnchor()),
-    };
+    auto constraints = layout::join({
+        layout::edgesTo(*image, *this),
+    });
     auto band = [&](const char* name, bool atTop) {
         auto button = std::make_shared<ui::Button>(ui::Rect{0, atTop ? 0 : std::max(0.0, frame.size.height - 40), frame.size.width, 40});
         button->accessibilityIdentifier = p + name;

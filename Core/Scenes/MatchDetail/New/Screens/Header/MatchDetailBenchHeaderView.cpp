@@ -1,6 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -66,14 +67,12 @@ void MatchDetailBenchHeaderView::registerLayout() {
         auto top = labelBox->topAnchor().constraintEqualTo(view->topAnchor(), 50);
         auto bottom = view->bottomAnchor().constraintEqualTo(labelBox->bottomAnchor(), 8);
         bottom->priority = 999;
-        ui::LayoutConstraint::activate({
+        layout::activate({
             top,
             bottom,
             labelBox->leadingAnchor().constraintEqualTo(view->leadingAnchor(), 16),
-            labelBox->widthAnchor().constraintEqualToConstant(120),
-            labelBox->heightAnchor().constraintEqualToConstant(32),
-            share->widthAnchor().constraintEqualToConstant(32),
-            share->heightAnchor().constraintEqualToConstant(32),
+            layout::sizeOf(*labelBox, 120, 32),
+            layout::sizeOf(*share, 32, 32),
             view->trailingAnchor().constraintEqualTo(buttons->trailingAnchor(), 16),
             buttons->centerYAnchor().constraintEqualTo(labelBox->centerYAnchor()),
         });

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Binder.hpp"
@@ -385,9 +386,8 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         column->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(column);
         auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), headerFieldBottomSpace);
-        ui::LayoutConstraint::activate({
-            column->topAnchor().constraintEqualTo(content->topAnchor(), 16),
-            column->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        layout::activate({
+            layout::edgesTo(*column, *content, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
             content->trailingAnchor().constraintEqualTo(column->trailingAnchor(), 16),
             bottom,
         });

@@ -4,6 +4,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -126,8 +127,9 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
             return s;
         };
         auto sized = [](const ui::ViewPtr& view, double width, double height) {
-            ui::LayoutConstraint::activate({view->widthAnchor().constraintEqualToConstant(width),
-                                            view->heightAnchor().constraintEqualToConstant(height)});
+            layout::activate({
+                layout::sizeOf(*view, width, height),
+            });
         };
         auto shirt = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{}), "shirt");
         auto logo = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{}), "logo");
@@ -159,9 +161,8 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         column->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(column);
         auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), 16);
-        ui::LayoutConstraint::activate({
-            column->topAnchor().constraintEqualTo(content->topAnchor(), 16),
-            column->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        layout::activate({
+            layout::edgesTo(*column, *content, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
             content->trailingAnchor().constraintEqualTo(column->trailingAnchor(), 16),
             bottom,
         });

@@ -4,6 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
@@ -68,12 +69,9 @@ void MatchDetailLegendEventCell::registerLayout() {
         row->alignment = ui::StackView::Alignment::center;
         row->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(row);
-        ui::LayoutConstraint::activate({
-            row->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-            row->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -8),
-            row->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-            image->widthAnchor().constraintEqualToConstant(20),
-            image->heightAnchor().constraintEqualToConstant(20),
+        layout::activate({
+            layout::edgesTo(*row, *content, {0, 0, 0, 8}, layout::edges::sides | layout::edges::centerY),
+            layout::sizeOf(*image, 20, 20),
             bonus->widthAnchor().constraintEqualToConstant(36),
         });
         cell->eventLabel = event;
@@ -305,18 +303,13 @@ void MatchDetailLegendController::registerLayout() {
             root->addSubview(collection);
             for (ui::View* v : std::initializer_list<ui::View*>{title.get(), close.get(), collection.get()})
                 v->translatesAutoresizingMaskIntoConstraints = false;
-            ui::LayoutConstraint::activate({
-                close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 4),
-                close->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -8),
-                close->widthAnchor().constraintEqualToConstant(44),
-                close->heightAnchor().constraintEqualToConstant(44),
+            layout::activate({
+                layout::safeEdgesTo(*close, *root, {4, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
+                layout::sizeOf(*close, 44, 44),
                 title->centerYAnchor().constraintEqualTo(close->centerYAnchor()),
-                title->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor(), 60),
-                title->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -60),
+                layout::safeEdgesTo(*title, *root, {0, 60, 0, 60}, layout::edges::sides),
                 collection->topAnchor().constraintEqualTo(close->bottomAnchor(), 4),
-                collection->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor()),
-                collection->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor()),
-                collection->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+                layout::safeEdgesTo(*collection, *root, {}, layout::edges::sides | layout::edges::bottom),
             });
             owner.collectionView = collection;
             owner.closeButton = close;

@@ -3,6 +3,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
@@ -51,16 +52,11 @@ MatchDetailListSponsorView::MatchDetailListSponsorView(ui::Rect frame) : ui::Col
     // button covers exactly the picture.
     auto bottom = bottomAnchor().constraintEqualTo(image->bottomAnchor());
     bottom->priority = 999;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         height,
         bottom,
-        image->topAnchor().constraintEqualTo(topAnchor()),
-        image->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        image->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        tap->topAnchor().constraintEqualTo(image->topAnchor()),
-        tap->bottomAnchor().constraintEqualTo(image->bottomAnchor()),
-        tap->leadingAnchor().constraintEqualTo(image->leadingAnchor()),
-        tap->trailingAnchor().constraintEqualTo(image->trailingAnchor()),
+        layout::edgesTo(*image, *this, {}, layout::edges::top | layout::edges::sides),
+        layout::edgesTo(*tap, *image),
     });
     imageView = image;
     heightConstraint = height;

@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -65,14 +66,12 @@ void MatchDetailUnavailableLineupCell::registerLayout() {
         column->spacing = 12;
         column->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(column);
-        ui::LayoutConstraint::activate({
-            column->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        layout::activate({
+            layout::edgesTo(*column, *content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
             column->topAnchor().constraint(content->topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
-            column->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
             content->trailingAnchor().constraintEqualTo(column->trailingAnchor(), 16),
             label->widthAnchor().constraintEqualTo(column->widthAnchor()),
-            retry->widthAnchor().constraintEqualToConstant(160),
-            retry->heightAnchor().constraintEqualToConstant(40),
+            layout::sizeOf(*retry, 160, 40),
         });
         cell->messageLabel = label;
         cell->retryButton = retry;

@@ -4,6 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -99,15 +100,13 @@ void MatchDetailPenaltiesHeader::registerLayout() {
             v->translatesAutoresizingMaskIntoConstraints = false;
         // Each team in a column of its side, the result and its note in the
         // middle between them; the names take two lines rather than a cut.
-        ui::LayoutConstraint::activate({
+        layout::activate({
             homeLogo->topAnchor().constraintEqualTo(content->topAnchor(), 16),
             homeLogo->centerXAnchor().constraintEqualTo(homeName->centerXAnchor()),
-            homeLogo->widthAnchor().constraintEqualToConstant(48),
-            homeLogo->heightAnchor().constraintEqualToConstant(48),
+            layout::sizeOf(*homeLogo, 48, 48),
             awayLogo->topAnchor().constraintEqualTo(homeLogo->topAnchor()),
             awayLogo->centerXAnchor().constraintEqualTo(awayName->centerXAnchor()),
-            awayLogo->widthAnchor().constraintEqualToConstant(48),
-            awayLogo->heightAnchor().constraintEqualToConstant(48),
+            layout::sizeOf(*awayLogo, 48, 48),
             homeName->topAnchor().constraintEqualTo(homeLogo->bottomAnchor(), 8),
             homeName->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
             homeName->trailingAnchor().constraintEqualTo(result->leadingAnchor(), -8),
@@ -120,8 +119,7 @@ void MatchDetailPenaltiesHeader::registerLayout() {
             result->centerYAnchor().constraintEqualTo(homeLogo->centerYAnchor()),
             result->widthAnchor().constraintEqualToConstant(112),
             post->topAnchor().constraintEqualTo(result->bottomAnchor(), 4),
-            post->leadingAnchor().constraintEqualTo(result->leadingAnchor()),
-            post->trailingAnchor().constraintEqualTo(result->trailingAnchor()),
+            layout::edgesTo(*post, *result, {}, layout::edges::sides),
             content->bottomAnchor().constraintEqualTo(homeName->bottomAnchor(), 16),
         });
         cell->homeTeamLogoImageView = homeLogo;
@@ -201,40 +199,32 @@ void MatchDetailPenaltiesPlayersCell::registerLayout() {
         // Mirrored about the middle: photo at the outer edge with the role
         // badges under it, clear of the shirt drawn at the photo's foot, then the name, the kick's mark next to the
         // position in the middle.
-        ui::LayoutConstraint::activate({
-            position->centerXAnchor().constraintEqualTo(content->centerXAnchor()),
-            position->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-            position->widthAnchor().constraintEqualToConstant(28),
-            position->heightAnchor().constraintEqualToConstant(28),
+        layout::activate({
+            layout::centersOn(*position, *content),
+            layout::sizeOf(*position, 28, 28),
             homePenalty->trailingAnchor().constraintEqualTo(position->leadingAnchor(), -6),
             homePenalty->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-            homePenalty->widthAnchor().constraintEqualToConstant(20),
-            homePenalty->heightAnchor().constraintEqualToConstant(20),
+            layout::sizeOf(*homePenalty, 20, 20),
             awayPenalty->leadingAnchor().constraintEqualTo(position->trailingAnchor(), 6),
             awayPenalty->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-            awayPenalty->widthAnchor().constraintEqualToConstant(20),
-            awayPenalty->heightAnchor().constraintEqualToConstant(20),
+            layout::sizeOf(*awayPenalty, 20, 20),
             homePhoto->leadingAnchor().constraint(content->leadingAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
             homeNear,
             homePhoto->topAnchor().constraintEqualTo(content->topAnchor(), 6),
-            homePhoto->widthAnchor().constraintEqualToConstant(36),
-            homePhoto->heightAnchor().constraintEqualToConstant(36),
+            layout::sizeOf(*homePhoto, 36, 36),
             homeRoles->topAnchor().constraintEqualTo(homePhoto->bottomAnchor(), 4),
             homeRoles->centerXAnchor().constraintEqualTo(homePhoto->centerXAnchor()),
-            homeRoles->widthAnchor().constraintEqualToConstant(40),
-            homeRoles->heightAnchor().constraintEqualToConstant(18),
+            layout::sizeOf(*homeRoles, 40, 18),
             homeName->leadingAnchor().constraintEqualTo(homePhoto->trailingAnchor(), 8),
             homeName->trailingAnchor().constraintEqualTo(homePenalty->leadingAnchor(), -6),
             homeName->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
             awayPhoto->trailingAnchor().constraint(content->trailingAnchor(), -12, ui::LayoutRelation::lessThanOrEqual),
             awayNear,
             awayPhoto->topAnchor().constraintEqualTo(homePhoto->topAnchor()),
-            awayPhoto->widthAnchor().constraintEqualToConstant(36),
-            awayPhoto->heightAnchor().constraintEqualToConstant(36),
+            layout::sizeOf(*awayPhoto, 36, 36),
             awayRoles->topAnchor().constraintEqualTo(awayPhoto->bottomAnchor(), 4),
             awayRoles->centerXAnchor().constraintEqualTo(awayPhoto->centerXAnchor()),
-            awayRoles->widthAnchor().constraintEqualToConstant(40),
-            awayRoles->heightAnchor().constraintEqualToConstant(18),
+            layout::sizeOf(*awayRoles, 40, 18),
             awayName->leadingAnchor().constraintEqualTo(awayPenalty->trailingAnchor(), 6),
             awayName->trailingAnchor().constraintEqualTo(awayPhoto->leadingAnchor(), -8),
             awayName->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
@@ -386,18 +376,13 @@ void MatchDetailPenaltiesController::registerLayout() {
             root->addSubview(collection);
             for (ui::View* v : std::initializer_list<ui::View*>{title.get(), close.get(), collection.get()})
                 v->translatesAutoresizingMaskIntoConstraints = false;
-            ui::LayoutConstraint::activate({
-                close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 4),
-                close->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -8),
-                close->widthAnchor().constraintEqualToConstant(44),
-                close->heightAnchor().constraintEqualToConstant(44),
+            layout::activate({
+                layout::safeEdgesTo(*close, *root, {4, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
+                layout::sizeOf(*close, 44, 44),
                 title->centerYAnchor().constraintEqualTo(close->centerYAnchor()),
-                title->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor(), 60),
-                title->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor(), -60),
+                layout::safeEdgesTo(*title, *root, {0, 60, 0, 60}, layout::edges::sides),
                 collection->topAnchor().constraintEqualTo(close->bottomAnchor(), 4),
-                collection->leadingAnchor().constraintEqualTo(root->safeAreaLeadingAnchor()),
-                collection->trailingAnchor().constraintEqualTo(root->safeAreaTrailingAnchor()),
-                collection->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+                layout::safeEdgesTo(*collection, *root, {}, layout::edges::sides | layout::edges::bottom),
             });
             owner.closeButton = close;
             owner.collectionView = collection;

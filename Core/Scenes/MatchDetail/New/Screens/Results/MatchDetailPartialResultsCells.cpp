@@ -8,6 +8,7 @@
 #include "Core/View/Components/HeadLineMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -165,11 +166,9 @@ void MatchDetailDoubleTeamPartialResultsCell::registerLayout() {
         factorColumns->translatesAutoresizingMaskIntoConstraints = false;
         factor->addSubview(factorColumns);
         auto height = factor->heightAnchor().constraintEqualToConstant(62);
-        ui::LayoutConstraint::activate({
+        layout::activate({
             height,
-            factorColumns->leadingAnchor().constraintEqualTo(factor->leadingAnchor()),
-            factorColumns->trailingAnchor().constraintEqualTo(factor->trailingAnchor()),
-            factorColumns->centerYAnchor().constraintEqualTo(factor->centerYAnchor()),
+            layout::edgesTo(*factorColumns, *factor, {}, layout::edges::sides | layout::edges::centerY),
         });
         auto homeBonus = partialResultsCellsFigure<HeadLineMedium>(name, "homePointsWithBonus");
         auto awayBonus = partialResultsCellsFigure<HeadLineMedium>(name, "awayPointsWithBonus");

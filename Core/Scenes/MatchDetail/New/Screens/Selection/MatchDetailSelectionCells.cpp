@@ -8,6 +8,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionEmptyCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMatchCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -193,8 +194,9 @@ void MatchDetailSelectionMatchCell::registerLayout() {
             auto label = selectionCellsLabel(name + "." + side, {}, *box);
             label->numberOfLines = 2;
             label->font = ui::Font::system(15, ui::FontWeight::semibold);
-            ui::LayoutConstraint::activate({logo->widthAnchor().constraintEqualToConstant(24),
-                                            logo->heightAnchor().constraintEqualToConstant(24)});
+            layout::activate({
+                layout::sizeOf(*logo, 24, 24),
+            });
             logoOutlet = logo;
             nameOutlet = label;
             auto group = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{logo, label});
@@ -231,28 +233,19 @@ void MatchDetailSelectionMatchCell::registerLayout() {
             v->translatesAutoresizingMaskIntoConstraints = false;
         auto equalHalves = away->widthAnchor().constraintEqualTo(home->widthAnchor());
         equalHalves->priority = 750;
-        ui::LayoutConstraint::activate({
+        layout::activate({
             box->topAnchor().constraintEqualTo(content->topAnchor(), 4),
             content->bottomAnchor().constraintEqualTo(box->bottomAnchor(), 4),
             star->leadingAnchor().constraintEqualTo(box->trailingAnchor(), 8),
             content->trailingAnchor().constraintEqualTo(star->trailingAnchor(), 16),
             star->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
-            star->widthAnchor().constraintEqualToConstant(32),
-            star->heightAnchor().constraintEqualToConstant(32),
-            rows->topAnchor().constraintEqualTo(box->topAnchor(), 8),
-            rows->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 8),
-            box->trailingAnchor().constraintEqualTo(rows->trailingAnchor(), 8),
-            box->bottomAnchor().constraintEqualTo(rows->bottomAnchor(), 8),
+            layout::sizeOf(*star, 32, 32),
+            layout::edgesTo(*rows, *box, {8, 8, 0, 0}, layout::edges::top | layout::edges::leading),
+            layout::edgesTo(*box, *rows, {0, 0, -8, -8}, layout::edges::trailing | layout::edges::bottom),
             teams->heightAnchor().constraintGreaterThanOrEqualToConstant(34),
             vs->widthAnchor().constraintEqualToConstant(12),
-            vsLabel->leadingAnchor().constraintEqualTo(vs->leadingAnchor()),
-            vsLabel->trailingAnchor().constraintEqualTo(vs->trailingAnchor()),
-            vsLabel->topAnchor().constraintEqualTo(vs->topAnchor()),
-            vsLabel->bottomAnchor().constraintEqualTo(vs->bottomAnchor()),
-            infoLabel->leadingAnchor().constraintEqualTo(info->leadingAnchor()),
-            infoLabel->trailingAnchor().constraintEqualTo(info->trailingAnchor()),
-            infoLabel->topAnchor().constraintEqualTo(info->topAnchor()),
-            infoLabel->bottomAnchor().constraintEqualTo(info->bottomAnchor()),
+            layout::edgesTo(*vsLabel, *vs),
+            layout::edgesTo(*infoLabel, *info),
             equalHalves,
         });
         cell->dataContainer = box;

@@ -5,6 +5,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -162,11 +163,9 @@ void MatchDetailSelectionController::registerLayout() {
             collection->accessibilityIdentifier = std::string(typeName) + ".collectionView";
             collection->translatesAutoresizingMaskIntoConstraints = false;
             root->addSubview(collection);
-            ui::LayoutConstraint::activate({
+            layout::activate({
                 collection->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
-                collection->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                collection->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-                collection->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+                layout::edgesTo(*collection, *root, {}, layout::edges::sides | layout::edges::bottom),
             });
             owner.collectionView = collection;
             return root;

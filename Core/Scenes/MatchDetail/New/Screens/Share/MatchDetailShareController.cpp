@@ -23,6 +23,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -214,8 +215,9 @@ void MatchDetailShareHeader::registerLayout() {
                         std::weak_ptr<ui::Label>& nameOutlet, std::weak_ptr<ui::Label>& formationOutlet) {
             auto shirt = add(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{}), side + "Shirt");
             shirt->contentMode = ui::ContentMode::scaleAspectFit;
-            ui::LayoutConstraint::activate({shirt->widthAnchor().constraintEqualToConstant(60),
-                                            shirt->heightAnchor().constraintEqualToConstant(60)});
+            layout::activate({
+                layout::sizeOf(*shirt, 60, 60),
+            });
             auto teamName = label(side + "Name", 15, 2);
             auto formation = label(side + "Formation", 13, 1);
             shirtOutlet = shirt;
@@ -248,9 +250,8 @@ void MatchDetailShareHeader::registerLayout() {
         auto halves = away->widthAnchor().constraintEqualTo(home->widthAnchor());
         halves->priority = 750;
         auto bottomSpace = box->bottomAnchor().constraintEqualTo(row->bottomAnchor(), 4);
-        ui::LayoutConstraint::activate({
-            row->topAnchor().constraintEqualTo(box->topAnchor(), 16),
-            row->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 16),
+        layout::activate({
+            layout::edgesTo(*row, *box, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
             box->trailingAnchor().constraintEqualTo(row->trailingAnchor(), 16),
             bottomSpace,
             halves,
