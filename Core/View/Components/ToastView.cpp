@@ -7,6 +7,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/PartialScreenSheet.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ShadowStyle.hpp"
 #include "Core/View/Components/StyleApplication.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -51,7 +52,8 @@ bool isMarketsToast(ToastType type) { return type == ToastType::marketsSuccess |
 
 ui::Color toastBackground(ToastType type) {
     switch (type) {
-    case ToastType::success: return toastRGB(0, 170, 229);
+    // The success blue darkened just enough for its white text to read.
+    case ToastType::success: return readableShade(toastRGB(0, 170, 229));
     case ToastType::marketsSuccess:
     case ToastType::marketsError: return assetColor("onBackground");
     case ToastType::error:

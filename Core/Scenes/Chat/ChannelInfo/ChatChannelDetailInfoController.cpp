@@ -51,6 +51,7 @@ void ChatChannelDetailInfoController::loadView() {
     searchBar->layer().borderWidth = 1;
     searchBar->layer().borderColor = ui::Color::white();
     searchBar->searchTextField()->accessibilityIdentifier = "ChatChannelDetailInfo.searchField";
+    searchBar->accessibilityIdentifier = "ChatChannelDetailInfo.searchBar";
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::white());
     tableView->rowHeight = 45;

@@ -8,11 +8,13 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "UIKitTest.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -173,7 +175,8 @@ TEST_F(Toasts, EachKindHasItsLookAndOnlyTheMarketKindsAnIcon) {
     const Look looks[] = {
         {ToastType::error, pink, red, false, 0},
         {ToastType::neutral, pink, red, false, 0},
-        {ToastType::success, ui::Color(0, 170 / 255.0, 229 / 255.0), ui::Color::white(), false, 0},
+        // The success blue, darkened so that its white text reads.
+        {ToastType::success, readableShade(ui::Color(0, 170 / 255.0, 229 / 255.0)), ui::Color::white(), false, 0},
         {ToastType::marketsSuccess, assetColor("onBackground"), assetColor("onPrimary"), true, 1},
         {ToastType::marketsError, assetColor("onBackground"), assetColor("onPrimary"), true, 1},
         {ToastType::error, pink, red, false, 0}, // after a market kind: no icon left over
@@ -189,6 +192,11 @@ TEST_F(Toasts, EachKindHasItsLookAndOnlyTheMarketKindsAnIcon) {
         ASSERT_EQ(labels.size(), 1u);
         auto label = std::dynamic_pointer_cast<ui::Label>(labels.front());
         EXPECT_EQ(label->textColor, look.text);
+        if (look.type == ToastType::success) {
+            const auto ink = look.text.light(), ground = look.background.light();
+            EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, ground.red, ground.green, ground.blue),
+                      ui::minimumTextContrast);
+        }
         EXPECT_EQ(label->numberOfLines, 0);
         auto icons = test::UIDriver(box).findAll([](const ui::View& v) {
             auto image = dynamic_cast<const ui::ImageView*>(&v);
