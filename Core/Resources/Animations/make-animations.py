@@ -270,7 +270,7 @@ def dashboard_header():
     for i in range(14):
         x = 14 + (i * 89) % (w - 28)
         y = 30 + (i * 53) % (h - 60)
-        size = 6 + (i * 7) % 12
+        size = 18 + (i * 7) % 22
         rise = 10 + (i * 17) % 24
         low, high = 18 + (i * 11) % 20, 45 + (i * 13) % 25
         light = [group([ellipse(size, size), fill(WHITE)])]
