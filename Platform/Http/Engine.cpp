@@ -11,6 +11,7 @@
 #include <system_error>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <thread>
@@ -455,11 +456,13 @@ void Engine::Impl::unwatch(curl_socket_t socket) {
 void Engine::Impl::park(curl_socket_t socket) {
     auto known = watched.find(socket);
     if (known == watched.end()) return;
-    // A socket curl already closed (without its hook) is let go at once: its
-    // number may name another file by now, and the duplicate would keep the
-    // dead socket open.
-    auto inode = inodeOf(socket);
-    if (!inode || *inode != known->second.inode) {
+    // curl closes without its hook only sockets that never made a connection
+    // (a losing or timed-out attempt): those are let go at once, and the
+    // duplicate would keep the dead socket open. Only the engine's own
+    // duplicate is asked: curl's number may name another thread's file by now.
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    if (getpeername(known->second.own, reinterpret_cast<sockaddr*>(&peer), &length) != 0) {
         unwatch(socket);
         return;
     }
