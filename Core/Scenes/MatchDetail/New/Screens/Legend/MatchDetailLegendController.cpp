@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailClosablePage.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Core/View/Layout.hpp"
@@ -284,36 +285,12 @@ void MatchDetailLegendController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailLegendController>(
         typeName, [](MatchDetailLegendController& owner) -> std::shared_ptr<ui::View> {
             const std::string name = typeName;
-            // An opaque page: the bar (title and close) under the status bar,
-            // the list below it down to the safe area's bottom.
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 800});
-            root->setBackgroundColor(assetColor("surface"));
-            auto title = legendLabel(name + ".title", {}, *root);
-            title->setText("Legenda");
-            title->font = ui::Font::boldSystem(18);
-            title->textAlignment = ui::TextAlignment::center;
-            auto close = std::make_shared<ui::Button>(ui::Rect{});
-            close->accessibilityIdentifier = name + ".close";
-            close->setImage(ui::Image::named("close"), ui::controlStateNormal);
-            close->accessibilityLabel = localizedString("close");
-            root->addSubview(close);
-            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<ui::CollectionViewFlowLayout>());
-            collection->accessibilityIdentifier = name + ".collectionView";
-            collection->setBackgroundColor(assetColor("surface"));
-            root->addSubview(collection);
-            for (ui::View* v : std::initializer_list<ui::View*>{title.get(), close.get(), collection.get()})
-                v->translatesAutoresizingMaskIntoConstraints = false;
-            layout::activate({
-                layout::safeEdgesTo(*close, *root, {4, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
-                layout::sizeOf(*close, 44, 44),
-                title->centerYAnchor().constraintEqualTo(close->centerYAnchor()),
-                layout::safeEdgesTo(*title, *root, {0, 60, 0, 60}, layout::edges::sides),
-                collection->topAnchor().constraintEqualTo(close->bottomAnchor(), 4),
-                layout::safeEdgesTo(*collection, *root, {}, layout::edges::sides | layout::edges::bottom),
-            });
-            owner.collectionView = collection;
-            owner.closeButton = close;
-            return root;
+            // An opaque page: the title and close under the status bar, the list
+            // below them down to the safe area's bottom.
+            auto page = makeMatchDetailClosablePage(name, "Legenda");
+            owner.closeButton = page.close;
+            owner.collectionView = page.collection;
+            return page.root;
         });
     MatchDetailLegendEventCell::registerLayout();
     MatchDetailLegendIndicatorsLiveCell::registerLayout();

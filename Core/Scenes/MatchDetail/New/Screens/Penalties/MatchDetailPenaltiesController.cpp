@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailClosablePage.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Core/View/Layout.hpp"
@@ -358,35 +359,12 @@ void MatchDetailPenaltiesController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailPenaltiesController>(
         typeName, [](MatchDetailPenaltiesController& owner) -> std::shared_ptr<ui::View> {
             const std::string name = typeName;
-            // An opaque page: the title and close under the status bar, the
-            // shoot-out below them down to the safe area's bottom.
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 800});
-            root->setBackgroundColor(assetColor("surface"));
-            auto title = penaltiesLabel(name + ".title", {}, *root);
-            title->setText(localizedString("penalty_legend_description"));
-            title->font = ui::Font::boldSystem(18);
-            title->textColor = assetColor("onSurface");
-            title->textAlignment = ui::TextAlignment::center;
-            auto close = penaltiesView<ui::Button>(name + ".close", {}, *root);
-            close->setImage(ui::Image::named("close"), ui::controlStateNormal);
-            close->accessibilityLabel = localizedString("close");
-            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<ui::CollectionViewFlowLayout>());
-            collection->accessibilityIdentifier = name + ".collectionView";
-            collection->setBackgroundColor(assetColor("surface"));
-            root->addSubview(collection);
-            for (ui::View* v : std::initializer_list<ui::View*>{title.get(), close.get(), collection.get()})
-                v->translatesAutoresizingMaskIntoConstraints = false;
-            layout::activate({
-                layout::safeEdgesTo(*close, *root, {4, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
-                layout::sizeOf(*close, 44, 44),
-                title->centerYAnchor().constraintEqualTo(close->centerYAnchor()),
-                layout::safeEdgesTo(*title, *root, {0, 60, 0, 60}, layout::edges::sides),
-                collection->topAnchor().constraintEqualTo(close->bottomAnchor(), 4),
-                layout::safeEdgesTo(*collection, *root, {}, layout::edges::sides | layout::edges::bottom),
-            });
-            owner.closeButton = close;
-            owner.collectionView = collection;
-            return root;
+            // An opaque page: the title and close under the status bar, the shoot-out
+            // below them down to the safe area's bottom.
+            auto page = makeMatchDetailClosablePage(name, localizedString("penalty_legend_description"));
+            owner.closeButton = page.close;
+            owner.collectionView = page.collection;
+            return page.root;
         });
     MatchDetailPenaltiesHeader::registerLayout();
     MatchDetailPenaltiesPlayersCell::registerLayout();
