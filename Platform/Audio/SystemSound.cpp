@@ -15,14 +15,14 @@ fnd::Error cardError(long code, const std::string& what) {
 
 // Mono 16-bit at the device's rate, in blocks of about 40 ms.
 SDL_AudioSpec wantedSpec(SDL_AudioCallback callback, void* self) {
-    SDL_AudioSpec spec{};
-    spec.freq = AudioDevice::sampleRate;
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 1;
-    spec.samples = 1024;
-    spec.callback = callback;
-    spec.userdata = self;
-    return spec;
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioDevice::sampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    wanted.callback = callback;
+    wanted.userdata = self;
+    return wanted;
 }
 } // namespace
 
