@@ -57,6 +57,8 @@ void SearchBar::setUp() {
     field_ = std::make_shared<TextField>();
     field_->returnKeyType = ReturnKeyType::search;
     field_->clearButtonMode = TextFieldViewMode::whileEditing;
+    // The platform's search field is a rounded capsule, whatever its colour.
+    field_->layer().cornerRadius = 10;
     fieldDelegate_ = std::make_shared<FieldDelegate>();
     fieldDelegate_->bar = this;
     field_->delegate = fieldDelegate_;

@@ -23,6 +23,7 @@
 #include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
@@ -464,6 +465,28 @@ void drawTextField(const Pen& pen, const TextField& field, Rect b) {
     }
     const double inset = field.borderStyle == BorderStyle::none ? 0 : 7;
     Rect box{inset, 0, b.width() - 2 * inset, b.height()};
+    // A search bar's field: the platform's grey capsule where the program set
+    // no background, the magnifying glass before the text, and the clear mark
+    // while there is text to clear.
+    if (const auto* search = dynamic_cast<const SearchBar*>(field.superview().get())) {
+        if (!field.backgroundColor()) {
+            pen.fillColor(Color(RGBA{0.46, 0.46, 0.5, 0.12}, RGBA{0.46, 0.46, 0.5, 0.24}));
+            pen.fillRounded(all, std::min(10.0, b.height() / 2));
+        }
+        const double icon = std::clamp(b.height() - 18, 0.0, 17.0);
+        // The program's own icons in their colours, the platform's symbols in grey.
+        auto glass = search->image(SearchBarIcon::search, controlStateNormal);
+        if (!glass) glass = Image::systemNamed("magnifyingglass");
+        if (icon > 0 && hasPixels(glass)) drawPixels(pen, *glass, {8, (b.height() - icon) / 2, icon, icon}, Color::systemGray());
+        box = Rect{8 + icon + 6, 0, std::max(0.0, b.width() - (8 + icon + 6) - 8), b.height()};
+        if (field.isEditing() && !field.text().empty()) {
+            auto clear = search->image(SearchBarIcon::clear, controlStateNormal);
+            if (!clear) clear = Image::systemNamed("x.circle.fill");
+            if (icon > 0 && hasPixels(clear))
+                drawPixels(pen, *clear, {b.width() - 8 - icon, (b.height() - icon) / 2, icon, icon}, Color::systemGray());
+            box = box.insetBy({0, 0, 0, icon + 6});
+        }
+    }
     if (field.leftView && !field.leftView->superview() && field.leftViewMode != TextFieldViewMode::never)
         box = box.insetBy({0, field.leftView->bounds().width(), 0, 0});
     if (field.rightView && field.rightView->superview().get() == &field)
@@ -473,7 +496,8 @@ void drawTextField(const Pen& pen, const TextField& field, Rect b) {
     std::string text = field.text();
     if (text.empty()) {
         text = field.placeholder().value_or("");
-        look.color = Color::systemGray();
+        // In the colour the program gave the placeholder (system grey unless told).
+        look.color = const_cast<TextField&>(field).placeholderLabel()->textColor;
         applyAttributes(look, field.attributedPlaceholder());
     } else if (field.isSecureTextEntry) {
         std::string dots;
@@ -1026,6 +1050,37 @@ void drawBarBackground(const Pen& pen, View& bar, Rect b, const BarAppearance& l
     }
 }
 
+// A search bar: shown under a navigation bar (a navigation item's search) it
+// continues that bar's background; elsewhere its own background image, tint or
+// the platform's light grey (none in the minimal style, none for an empty
+// image). The cancel button's title at its trailing end when it shows.
+void drawSearchBar(const Pen& pen, SearchBar& search, Rect b) {
+    const NavigationBar* under = nullptr;
+    if (auto parent = search.superview())
+        for (const auto& sibling : parent->subviews())
+            if (auto* bar = dynamic_cast<const NavigationBar*>(sibling.get());
+                bar && !bar->isHidden() && std::abs(bar->frame().maxY() - search.frame().minY()) < 0.5)
+                under = bar;
+    const Rect all{0, 0, b.width(), b.height()};
+    const bool ownLook = search.backgroundImage || search.barTintColor;
+    if (under && !ownLook) {
+        drawBarBackground(pen, search, b, under->currentAppearance(), under->barTintColor, false);
+    } else if (search.backgroundImage) {
+        if (!isEmptyImage(*search.backgroundImage)) drawImageOrPlaceholder(pen, search.backgroundImage, all, search.tintColor());
+    } else if (search.barTintColor) {
+        pen.fillColor(*search.barTintColor);
+        pen.g.fill(all);
+    } else if (search.searchBarStyle != SearchBarStyle::minimal) {
+        pen.fillColor(Color(RGBA{0.976, 0.976, 0.976, 1}, RGBA{0.09, 0.09, 0.09, 1}));
+        pen.g.fill(all);
+    }
+    if (!search.showsCancelButton()) return;
+    const auto& field = search.searchTextField();
+    const double x = field->frame().maxX() + 8;
+    TextLook look{Font::system(17), under ? under->tintColor() : search.tintColor(), TextAlignment::left, 1, false, 0};
+    drawTextIn(pen, systemText::cancel, {x, 0, std::max(0.0, b.width() - x - 8), b.height()}, look);
+}
+
 void drawTabBar(const Pen& pen, TabBar& bar, Rect b) {
     drawBarBackground(pen, bar, b, bar.standardAppearance, bar.barTintColor, true);
 }
@@ -1194,6 +1249,7 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* tab = dynamic_cast<TabBarButton*>(&view)) drawTabBarButton(pen, *tab, b);
     else if (auto* navigation = dynamic_cast<NavigationBar*>(&view)) drawNavigationBar(pen, *navigation, b);
     else if (auto* barItem = dynamic_cast<NavigationBarItemView*>(&view)) drawNavigationBarItem(pen, *barItem, b);
+    else if (auto* search = dynamic_cast<SearchBar*>(&view)) drawSearchBar(pen, *search, b);
     else if (auto* page = dynamic_cast<WebPageView*>(&view)) page->drawPage(pen.g);
     else drawOtherContent(pen.g, view, b);
 }

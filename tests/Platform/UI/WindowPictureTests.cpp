@@ -40,6 +40,10 @@
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/LayoutDirection.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Window.hpp"
 #include "tests/support/TempDir.hpp"
@@ -648,4 +652,78 @@ TEST(ViewRendererTest, AButtonsTitleInsetMovesItsWholeTitleAndRightToLeftPutsThe
     const auto flipped = picture({0, 0, 0, 16}, true);
     EXPECT_EQ(extent(flipped, dark).count, plainTitle.count);
     EXPECT_GT(extent(flipped, blue).from, extent(flipped, dark).to) << "right to left the image follows the title";
+}
+
+// A navigation item's search bar continues its bar's background, shows its
+// field as a capsule with the magnifying glass and, while the search is
+// active, its cancel title in the bar's tint; the placeholder takes the colour
+// the program gave it. A search bar on its own shows its tint, nothing with an
+// empty background image, and the platform's grey otherwise.
+TEST_F(WindowPictureTest, SearchBarsShowTheirBarTheirFieldAndTheirCancelTitle) {
+    auto list = std::make_shared<ColouredScreen>("ListScreen", pageColour, false);
+    auto search = ui::SearchController::create();
+    ui::Bitmap dot(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) dot.setPixel(x, y, {0, 0, 0, 1});
+    // The program's own icon, drawn in its own colours.
+    search->searchBar()->setImage(ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(dot)), ui::SearchBarIcon::search,
+                                  ui::controlStateNormal);
+    list->navigationItem().searchController = search;
+    auto navigation = std::make_shared<ui::NavigationController>(list);
+    navigation->navigationBar()->standardAppearance.backgroundColor = ui::Color(headerColour);
+    navigation->navigationBar()->setTintColor(ui::Color::white());
+    window->setRootViewController(navigation);
+    dispatch::TestMode::runUntilIdle();
+    const auto& bar = search->searchBar();
+    ASSERT_TRUE(bar->window());
+    window->layoutIfNeeded();
+    auto inWindow = [](const ui::View& v) {
+        const auto origin = v.convertToWindow({0, 0});
+        return ui::Rect{origin.x, origin.y, v.bounds().width(), v.bounds().height()};
+    };
+    const ui::Rect band = inWindow(*bar);
+    const ui::Rect field = inWindow(*bar->searchTextField());
+
+    auto picture = ui::renderWindow(*window, {390, 844}, 1);
+    EXPECT_TRUE(pixelIs(picture, 200, band.minY() + 3, 1, headerColour)) << "the band under the bar is the bar's";
+    EXPECT_FALSE(pixelIs(picture, field.midX(), field.midY(), 1, headerColour, 8)) << "the field's capsule shows";
+    EXPECT_GT(pixelsUnlike(picture, {field.minX() + 6, field.minY() + 8, 22, field.height() - 16}, 1, headerColour), 20)
+        << "the magnifying glass";
+    EXPECT_TRUE(pixelIs(picture, field.minX() + 1, field.minY() + 1, 1, headerColour, 8)) << "the capsule's rounded corner";
+
+    bar->setPlaceholder("Cerca");
+    search->setActive(true);
+    dispatch::TestMode::runUntilIdle();
+    window->layoutIfNeeded();
+    // After the activation, which greys it as the platform does.
+    bar->searchTextField()->setPlaceholderTextColor(ui::Color(1, 0, 0));
+    const ui::Rect narrowed = inWindow(*bar->searchTextField());
+    ASSERT_LT(narrowed.maxX(), field.maxX()) << "the field makes room for the cancel title";
+    picture = ui::renderWindow(*window, {390, 844}, 1);
+    int white = 0, red = 0;
+    for (int y = static_cast<int>(band.minY()); y < static_cast<int>(band.maxY()); ++y)
+        for (int x = 0; x < 390; ++x) {
+            const auto* p = picture.at(x, y);
+            if (x > narrowed.maxX() && p[0] > 200 && p[1] > 200 && p[2] > 200) ++white;
+            if (x < narrowed.maxX() && p[0] > 150 && p[1] < 80 && p[2] < 80) ++red;
+        }
+    EXPECT_GT(white, 30) << "\"Annulla\" in the bar's white tint";
+    EXPECT_GT(red, 30) << "the placeholder in its own colour";
+
+    auto alone = [&](const std::function<void(ui::SearchBar&)>& style) {
+        auto own = std::make_shared<ui::SearchBar>(ui::Rect{0, 500, 390, 56});
+        style(*own);
+        list->view()->addSubview(own);
+        dispatch::TestMode::runUntilIdle();
+        const auto shot = ui::renderWindow(*window, {390, 844}, 1);
+        own->removeFromSuperview();
+        return shot;
+    };
+    const ui::RGBA tint{0.2, 0.6, 0.3, 1};
+    EXPECT_TRUE(pixelIs(alone([&](ui::SearchBar& b) { b.barTintColor = ui::Color(tint); }), 200, 503, 1, tint));
+    EXPECT_TRUE(pixelIs(alone([](ui::SearchBar& b) { b.backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0}); }),
+                        200, 503, 1, pageColour))
+        << "an empty background image shows what lies beneath";
+    EXPECT_TRUE(pixelIs(alone([](ui::SearchBar&) {}), 200, 503, 1, {0.976, 0.976, 0.976, 1})) << "the platform's grey";
+    EXPECT_TRUE(pixelIs(alone([](ui::SearchBar& b) { b.searchBarStyle = ui::SearchBarStyle::minimal; }), 200, 503, 1, pageColour));
 }
