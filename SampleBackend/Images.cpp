@@ -192,9 +192,10 @@ void drawShirt(cairo_t* cr, double s, std::uint32_t colour, std::uint32_t second
     shirtPath(cr, s);
     source(cr, colour);
     cairo_fill_preserve(cr);
-    // Two stripes of the second colour, inside the shirt.
+    // Two stripes of the second colour, inside the shirt (the clip takes the
+    // shirt's path, so the stripes alone are filled).
     cairo_save(cr);
-    cairo_clip_preserve(cr);
+    cairo_clip(cr);
     source(cr, second);
     cairo_rectangle(cr, 0.34 * s, 0, 0.1 * s, s);
     cairo_rectangle(cr, 0.56 * s, 0, 0.1 * s, s);
@@ -220,9 +221,12 @@ void sponsorBand(cairo_t* cr, double s, const std::string& brand) {
     cairo_arc(cr, x + r, y + h - r, r, std::numbers::pi / 2, std::numbers::pi);
     cairo_arc(cr, x + r, y + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
     cairo_close_path(cr);
-    // The sponsor's orange, which reads on dark shirts and light ones.
-    source(cr, 0xf97316);
-    cairo_fill(cr);
+    // White, edged in the sponsor's dark: it reads on a shirt of any colour.
+    source(cr, 0xffffff);
+    cairo_fill_preserve(cr);
+    source(cr, 0x111827);
+    cairo_set_line_width(cr, s / 64);
+    cairo_stroke(cr);
     centredText(cr, brand, 0.5 * s, y + h / 2, std::min(0.1 * s, 0.36 * s / double(std::max<std::size_t>(brand.size(), 1)) * 1.6),
                 0x111827);
 }
