@@ -49,9 +49,13 @@ DoubleTeamLoadingView::DoubleTeamLoadingView() : ui::View(ui::Rect{}) {
     versus->layer().cornerRadius = 8;
     addText(*versus, "DoubleTeamLoadingView.vsText", {0, 10, 40, 20}, LatoFace::bold, 14, greyInk())->setText("VS");
     vsContainer = versus;
-    // The score of a played match under the "vs" box.
-    homeGoalsLabel = addText(*content, "DoubleTeamLoadingView.homeGoals", {148, 208, 22, 32}, LatoFace::black, 26, darkInk());
-    awayGoalsLabel = addText(*content, "DoubleTeamLoadingView.awayGoals", {174, 208, 22, 32}, LatoFace::black, 26, darkInk());
+    // The score of a played match under the "vs" box, its goals either side of a dash.
+    homeGoalsLabel = addText(*content, "DoubleTeamLoadingView.homeGoals", {138, 208, 28, 32}, LatoFace::black, 26, darkInk());
+    auto dash = addText(*content, "DoubleTeamLoadingView.scoreDash", {166, 208, 12, 32}, LatoFace::black, 26, darkInk());
+    dash->setText("-");
+    dash->setHidden(true);
+    scoreDash_ = dash;
+    awayGoalsLabel = addText(*content, "DoubleTeamLoadingView.awayGoals", {178, 208, 28, 32}, LatoFace::black, 26, darkInk());
 }
 
 void DoubleTeamLoadingView::layoutSubviews() {
@@ -106,6 +110,7 @@ std::shared_ptr<DoubleTeamLoadingView> DoubleTeamLoadingView::make(const RLM_Spo
             l->setHidden(!showsScore);
             if (showsScore) l->setText(std::to_string(goals));
         }
+    if (auto dash = view->scoreDash_.lock()) dash->setHidden(!showsScore);
     fetch(view->sponsorImageView, sponsor.img());
     return view;
 }

@@ -58,6 +58,8 @@ public:
 private:
     // What the card shows, kept in its middle.
     std::weak_ptr<ui::View> content_;
+    // Between the goals, shown with them.
+    std::weak_ptr<ui::Label> scoreDash_;
 };
 
 } // namespace drovo

@@ -244,6 +244,7 @@ protected:
             match->id_squadra_a = 70;
             match->id_squadra_b = 71;
             match->riposo_b = day == 12 && c.restingDay12;
+            if (day == 12) match->risultato = "2-1";
             round->incontri.append(match);
             calendar->calendario_incontri.append(round);
         }
@@ -303,6 +304,16 @@ TEST_F(LoadingCardRulesTest, TheSponsorsCardFollowsTheCompetitionAndTheMatchdays
         if (*c.day) {
             EXPECT_EQ(card.text("DoubleTeamLoadingView.day"), c.day);
             EXPECT_EQ(card.text("DoubleTeamLoadingView.awayName"), "Rivali");
+            // The played previous match tells its score, goals and dash; the next one none.
+            const bool scored = std::string(c.day) == DoubleTeamLoadingView::previousDayText;
+            for (const char* part : {"DoubleTeamLoadingView.homeGoals", "DoubleTeamLoadingView.scoreDash",
+                                     "DoubleTeamLoadingView.awayGoals"}) {
+                auto shown = card.find(part);
+                ASSERT_TRUE(shown) << part;
+                EXPECT_EQ(shown->isHidden(), !scored) << part;
+            }
+            if (scored) EXPECT_EQ(card.text("DoubleTeamLoadingView.homeGoals") + "-" + card.text("DoubleTeamLoadingView.awayGoals"),
+                                  "2-1");
         }
         testWindow->setRootViewController(nullptr);
         dispatch::TestMode::runUntilIdle();
