@@ -188,24 +188,77 @@ void shirtPath(cairo_t* cr, double s) {
     cairo_close_path(cr);
 }
 
+void drawShirt(cairo_t* cr, double s, std::uint32_t colour, std::uint32_t second) {
+    shirtPath(cr, s);
+    source(cr, colour);
+    cairo_fill_preserve(cr);
+    // Two stripes of the second colour, inside the shirt (the clip takes the
+    // shirt's path, so the stripes alone are filled).
+    cairo_save(cr);
+    cairo_clip(cr);
+    source(cr, second);
+    cairo_rectangle(cr, 0.34 * s, 0, 0.1 * s, s);
+    cairo_rectangle(cr, 0.56 * s, 0, 0.1 * s, s);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    shirtPath(cr, s);
+    source(cr, 0x000000, 0.35);
+    cairo_set_line_width(cr, s / 40);
+    cairo_stroke(cr);
+}
+
 std::string shirt(std::uint32_t colour, std::uint32_t second) {
-    return drawnPng(64, 64, [&](cairo_t* cr, double s, double) {
-        shirtPath(cr, s);
-        source(cr, colour);
-        cairo_fill_preserve(cr);
-        // Two stripes of the second colour, inside the shirt.
-        cairo_save(cr);
-        cairo_clip_preserve(cr);
-        source(cr, second);
-        cairo_rectangle(cr, 0.34 * s, 0, 0.1 * s, s);
-        cairo_rectangle(cr, 0.56 * s, 0, 0.1 * s, s);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        shirtPath(cr, s);
-        source(cr, 0x000000, 0.35);
-        cairo_set_line_width(cr, s / 40);
-        cairo_stroke(cr);
+    return drawnPng(64, 64, [&](cairo_t* cr, double s, double) { drawShirt(cr, s, colour, second); });
+}
+
+// The sponsor's name on a dark band across the chest, where the shirts
+// (shirtPath) and the shirt editor's drawings carry it.
+void sponsorBand(cairo_t* cr, double s, const std::string& brand) {
+    const double x = 0.29 * s, y = 0.44 * s, w = 0.42 * s, h = 0.15 * s, r = 0.03 * s;
+    cairo_new_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, std::numbers::pi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, std::numbers::pi / 2, std::numbers::pi);
+    cairo_arc(cr, x + r, y + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
+    cairo_close_path(cr);
+    // White, edged in the sponsor's dark: it reads on a shirt of any colour.
+    source(cr, 0xffffff);
+    cairo_fill_preserve(cr);
+    source(cr, 0x111827);
+    cairo_set_line_width(cr, s / 64);
+    cairo_stroke(cr);
+    centredText(cr, brand, 0.5 * s, y + h / 2, std::min(0.1 * s, 0.36 * s / double(std::max<std::size_t>(brand.size(), 1)) * 1.6),
+                0x111827);
+}
+
+// The shirt a team wears with its sponsor: drawn larger, so the name reads.
+std::string sponsoredShirt(std::uint32_t colour, std::uint32_t second, const std::string& brand) {
+    return drawnPng(128, 128, [&](cairo_t* cr, double s, double) {
+        drawShirt(cr, s, colour, second);
+        sponsorBand(cr, s, brand);
     });
+}
+
+// The shirt editor's overlay of a sponsor: its band alone, on a clear square
+// that the editor lays over the whole shirt.
+std::string sponsorOverlay(const std::string& brand) {
+    return drawnPng(256, 256, [&](cairo_t* cr, double s, double) { sponsorBand(cr, s, brand); });
+}
+
+// The brand a shirt's name carries after its team ("maglia-70-acme.png"
+// gives "ACME"); "" for a plain shirt or anything but letters.
+std::string brandOnShirt(const std::string& name) {
+    const std::string stem = name.substr(0, name.find('.'));
+    const auto digit = stem.find_first_of("0123456789");
+    const auto dash = digit == std::string::npos ? std::string::npos : stem.find('-', digit);
+    if (dash == std::string::npos) return "";
+    std::string brand = stem.substr(dash + 1);
+    if (brand.empty() || brand.size() > 12) return "";
+    for (auto& c : brand) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) return "";
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return brand;
 }
 
 void shieldPath(cairo_t* cr, double s) {
@@ -391,8 +444,10 @@ std::string drawnFor(const Season& season, const std::string& kind, const std::s
     const std::uint32_t grey = 0x9ca3af, white = 0xffffff;
     if (kind == "shirt") {
         const auto* team = teamOf(season, name);
-        return team ? shirt(parseColour(team->shirtColour, grey), parseColour(team->shirtSecondColour, white))
-                    : shirt(grey, white);
+        const auto colour = team ? parseColour(team->shirtColour, grey) : grey;
+        const auto second = team ? parseColour(team->shirtSecondColour, white) : white;
+        const auto brand = brandOnShirt(name);
+        return brand.empty() ? shirt(colour, second) : sponsoredShirt(colour, second, brand);
     }
     if (kind == "logo") {
         const auto* team = teamOf(season, name);
@@ -433,6 +488,9 @@ std::string drawnFor(const Season& season, const std::string& kind, const std::s
         const std::string stem = name.substr(0, name.find('.'));
         std::string title = stem.substr(0, stem.find('-'));
         for (auto& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (const std::string overlay = "-maglia"; stem.size() > overlay.size() &&
+                                                  stem.compare(stem.size() - overlay.size(), overlay.size(), overlay) == 0)
+            return sponsorOverlay(title);
         int width = 320, height = 50;
         if (const auto dash = stem.rfind('-'); dash != std::string::npos && dash + 1 < stem.size()) {
             const std::string size = stem.substr(dash + 1);

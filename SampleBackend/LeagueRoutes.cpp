@@ -9,6 +9,7 @@
 
 #include "SampleBackend/Places.hpp"
 #include "SampleBackend/Replies.hpp"
+#include "SampleBackend/StaticData.hpp"
 #include "SampleBackend/TimedMarkets.hpp"
 
 namespace drovo::sample {
@@ -327,7 +328,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         call.backend.state().change([&](json& doc) { doc["teams"][std::to_string(team->id)]["coaches"] = coaches; });
         return teamsJson(call);
     }, true};
-    routes["v1_legasponsor/Sponsor"] = {Access::league, [](Call&) { return json::array({4}); }};
+    routes["v1_legasponsor/Sponsor"] = {Access::league, [](Call&) { return json::array({demoSponsorId}); }};
     routes["v4_legaSquadra/maglia"] = {Access::league, [](Call& call) {
         if (!call.body.contains("meta") || !call.body["meta"].is_object()) throw Refusal{"RQ02", "Dato mancante: meta"};
         call.backend.state().change(
@@ -410,10 +411,13 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v2_lega/invitiInAttesa"] = {Access::league, [](Call& call) { return invitesOf(call, "waiting"); }};
     routes["v2_lega/invitiAccettati"] = {Access::league, [](Call& call) {
         json out = invitesOf(call, "accepted");
+        const auto shirtOf = [&call](const FantasyTeam& team) {
+            return teamWornShirtName(call.backend.season(), call.backend.state(), *call.league, team);
+        };
         for (const auto& team : call.league->teams)
             out.push_back({{"id", team.userId}, {"username", team.owner}, {"firstname", team.owner}, {"lastname", ""},
                            {"email", team.owner + "@example.org"}, {"id_squadra", team.id}, {"team", team.name},
-                           {"shirt", teamShirtName(team)}, {"crest", teamLogoName(team)},
+                           {"shirt", shirtOf(team)}, {"crest", teamLogoName(team)},
                            {"admin", team.userId == Season::demoUserId}, {"adminSecondario", false},
                            {"main", true}, {"invite", 0}});
         for (const auto& team : call.league->teams)
@@ -421,7 +425,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                 if (coach.main) continue;
                 out.push_back({{"id", coach.id}, {"username", coach.name}, {"firstname", coach.name}, {"lastname", ""},
                                {"email", coach.name + "@example.org"}, {"id_squadra", team.id}, {"team", team.name},
-                               {"shirt", teamShirtName(team)}, {"crest", teamLogoName(team)}, {"admin", false},
+                               {"shirt", shirtOf(team)}, {"crest", teamLogoName(team)}, {"admin", false},
                                {"adminSecondario", false}, {"main", false}, {"invite", 0}});
             }
         return out;

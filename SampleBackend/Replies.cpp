@@ -7,6 +7,7 @@
 
 #include "SampleBackend/Markets.hpp"
 #include "SampleBackend/State.hpp"
+#include "SampleBackend/StaticData.hpp"
 
 namespace drovo::sample {
 
@@ -88,24 +89,54 @@ std::string metaColour(const std::string& hex) {
 }
 } // namespace
 
-nlohmann::json teamShirtMeta(const FantasyTeam& team) {
-    // The team's two colours on a plain template, no sponsor, no patches.
-    return {{"forma", "01"},  {"motivo", "00"},
-            {"simbolo", "00"}, {"sponsor", ""},
-            {"sponsor_id", 0}, {"colori", {metaColour(team.shirtColour), metaColour(team.shirtSecondColour), "#FFFFFF"}},
-            {"badge", nlohmann::json::array()}, {"versione", 0}};
+nlohmann::json teamShirtMeta(const FantasyTeam& team, bool sponsored) {
+    // The team's two colours on a plain template, no patches; the league
+    // sponsor on it, at the sponsor's version, when the team chose it.
+    return {{"forma", "01"},
+            {"motivo", "00"},
+            {"simbolo", "00"},
+            {"sponsor", sponsored ? demoSponsorResource : ""},
+            {"sponsor_id", sponsored ? demoSponsorId : 0},
+            {"colori", {metaColour(team.shirtColour), metaColour(team.shirtSecondColour), "#FFFFFF"}},
+            {"badge", nlohmann::json::array()},
+            // The sponsor artwork's version the shirt carries, under the key the application reads.
+            {"ver", sponsored ? 1 : 0}};
 }
 
 nlohmann::json teamLogoMeta(const FantasyTeam& team) {
     return {{"forma", "01"},  {"motivo", "01"},
             {"simbolo", "01"}, {"sponsor", ""},
             {"sponsor_id", -1}, {"colori", {metaColour(team.shirtSecondColour), metaColour(team.shirtColour), "#FFFFFF"}},
-            {"badge", nlohmann::json::array()}, {"versione", 0}};
+            {"badge", nlohmann::json::array()}, {"ver", 0}};
+}
+
+nlohmann::json teamShirtDescription(const Season& season, const State& state, const League& league,
+                                    const FantasyTeam& team) {
+    const auto saved = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id) + "/shirtMeta"));
+    if (saved.is_object()) return saved;
+    // The demo user wears the league sponsor in the season's leagues he is
+    // in from the start; a team he makes (a league created, an open league's
+    // seat taken) starts without it, as a new team does.
+    const bool sponsored = team.id == league.userTeamId && !league.open && season.league(league.id) != nullptr;
+    return teamShirtMeta(team, sponsored);
+}
+
+std::string teamSponsoredShirtName(const FantasyTeam& team, const nlohmann::json& shirtMeta) {
+    // The one sponsor the back-end has; a description naming another wears none.
+    const auto sponsor = shirtMeta.is_object() ? shirtMeta.value("sponsor_id", nlohmann::json()) : nlohmann::json();
+    if (!sponsor.is_number_integer() || sponsor.get<std::int64_t>() != demoSponsorId) return "";
+    return "maglia-" + std::to_string(team.id) + "-" + demoSponsorResource + ".png";
+}
+
+std::string teamWornShirtName(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
+    const auto sponsored = teamSponsoredShirtName(team, teamShirtDescription(season, state, league, team));
+    return sponsored.empty() ? teamShirtName(team) : sponsored;
 }
 
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
     using namespace replies_detail;
     const auto edits = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id)), nlohmann::json::object());
+    const auto shirtMeta = teamShirtDescription(season, state, league, team);
     nlohmann::json coaches = nlohmann::json::array();
     for (const auto& c : team.coaches) coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.name}});
     if (edits.contains("coaches")) coaches = edits["coaches"];
@@ -126,10 +157,12 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
             {"nu", team.owner},
             {"l", teamLogoName(team)},
             {"m", teamShirtName(team)},
-            {"ms", ""},
+            // The sponsored shirt follows the description: saved without the
+            // sponsor, the team wears the plain one again.
+            {"ms", teamSponsoredShirtName(team, shirtMeta)},
             // The descriptions the shirt and logo editors start from: the
             // last saved, else the team's own colours.
-            {"mm", edits.contains("shirtMeta") && edits["shirtMeta"].is_object() ? edits["shirtMeta"] : teamShirtMeta(team)},
+            {"mm", shirtMeta},
             {"lm", edits.contains("logoMeta") && edits["logoMeta"].is_object() ? edits["logoMeta"] : teamLogoMeta(team)},
             {"cal", joined(holdings.roster, ';')},
             {"cs", joined(holdings.costs, ';')},

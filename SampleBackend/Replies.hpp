@@ -15,6 +15,14 @@ class State;
 // "logo-70.png", "maglia-70.png": the names the image routes draw.
 std::string teamLogoName(const FantasyTeam& team);
 std::string teamShirtName(const FantasyTeam& team);
+// The shirt description the team wears ("mm"): the one last saved, else its
+// own colours, with the league sponsor for the demo user's seeded teams.
+nlohmann::json teamShirtDescription(const Season& season, const State& state, const League& league,
+                                    const FantasyTeam& team);
+// "maglia-70-acme.png" when the description wears the league sponsor, else "".
+std::string teamSponsoredShirtName(const FantasyTeam& team, const nlohmann::json& shirtMeta);
+// The shirt the team shows: the sponsored one when it has it, else the plain one.
+std::string teamWornShirtName(const Season& season, const State& state, const League& league, const FantasyTeam& team);
 // A league matchday's line-up: the one saved in the state, else the season's.
 Lineup lineupFor(const Season& season, const State& state, const League& league, int teamId, int day);
 

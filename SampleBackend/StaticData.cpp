@@ -299,12 +299,19 @@ std::optional<std::string> fixedStaticReply(const Season& season, const std::str
         return R"([{"id_camp":1,"camp":"Serie A","nazione":"IT","sigla":"SA","logo":"a.png"}])";
     if (path == "data/province.json")
         return R"([{"Key":"RM","Value":"Roma"},{"Key":"MI","Value":"Milano"},{"Key":"TO","Value":"Torino"},{"Key":"NA","Value":"Napoli"}])";
-    if (path == "data/sponsor.json")
-        return nlohmann::json::array({{{"id", 4}, {"nome", "Acme"}, {"descrizione", ""},
-                                       {"img", base + "/img/sponsor/acme.png"}, {"colore_barra", "ff0000"},
-                                       {"colore_barra_back", "00ff00"}, {"colore_back", "0000ff"}, {"versione", 1},
-                                       {"msgVersione", ""}, {"risorse", nlohmann::json::array()}}})
+    if (path == "data/sponsor.json") {
+        // Its one shirt resource: the overlay the shirt editor lays over the
+        // shirt, and the thumbnail its sponsor list shows.
+        const std::string resource = demoSponsorResource;
+        const nlohmann::json shirt{{"id", std::to_string(demoSponsorId) + "_" + resource},
+                                   {"img", base + "/img/sponsor/" + resource + "-maglia.png"},
+                                   {"thumb", base + "/img/sponsor/" + resource + "-thumb-96x96.png"}};
+        return nlohmann::json::array({{{"id", demoSponsorId}, {"nome", "Acme"}, {"descrizione", ""},
+                                       {"img", base + "/img/sponsor/" + resource + ".png"}, {"colore_barra", "f97316"},
+                                       {"colore_barra_back", "4b5563"}, {"colore_back", "111827"}, {"versione", 1},
+                                       {"msgVersione", ""}, {"risorse", nlohmann::json::array({shirt})}}})
             .dump();
+    }
     if (path == "data/squadre_" + std::to_string(Season::seasonId) + ".json") return clubs(season, base).dump();
     if (path == "data/news.json") return news(season, base).dump();
     if (path == "data/statistiche-classic.json") return playerStatisticsFile(season, false);

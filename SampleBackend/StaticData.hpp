@@ -10,6 +10,11 @@
 
 namespace drovo::sample {
 
+// The demo's league sponsor, the one record of "data/sponsor.json": its
+// number and the resource a shirt wears it by (the shirt editor's "4_acme").
+inline constexpr int demoSponsorId = 4;
+inline constexpr const char* demoSponsorResource = "acme";
+
 // The body for a path (without its leading "/") that depends on the season
 // and the server's address alone, so one answer serves every request; none
 // when it is not one of these.

@@ -2,8 +2,10 @@
 // on penalties, the default grades of a postponed match, the new features'
 // pages on the home, the maintenance page and the update warning (one
 // program, the scenario changed between the steps), and a battle royale's
-// day (a season of its own).
+// day (a season of its own), with the sponsor's loading cards of its three
+// competitions on a start from the stored login.
 #include <string>
+#include <vector>
 
 #include "Looks/PlayWalk.hpp"
 #include "SampleBackend/Scenarios.hpp"
@@ -108,17 +110,33 @@ DROVO_LOOKS_WALK(ScenariosWalk);
 class BattleRoyaleWalk : public PlayWalk {
 protected:
     BattleRoyaleWalk() : PlayWalk(scenario(sample::scenarios::battleRoyale)) {}
+
+    // A start on the stored login, at the walk's size: the loading screen
+    // shows the sponsor's card of the current competition, checked as `step`
+    // before the loading ends on the tab bar.
+    void relaunch(const std::string& step) {
+        start(size() == "tablet" ? std::vector<std::string>{"--tablet"} : std::vector<std::string>{});
+        check(step);
+        for (int i = 0; i < 8 && shown() != "MainTabBarController"; ++i) run("wait 1");
+        EXPECT_EQ(shown(), "MainTabBarController");
+    }
+    // Makes the competition the current one from the calendar's switch.
+    void switchTo(const std::string& competition) {
+        ASSERT_TRUE(go("Calendario"));
+        ASSERT_TRUE(go("CalendarController.competitionButton", 1));
+        ASSERT_TRUE(go(competition, 3)) << run("dump").text;
+        backTo("MainTabBarController");
+        run("wait 2");
+    }
 };
 
 TEST_P(BattleRoyaleWalk, ABattleRoyalesCalendarAndDayLookAsExpected) {
     ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
+    // The championship's next match on the sponsor's loading card.
+    relaunch("loading-next-match");
     const auto& league = backend().season().leagues().front();
     const auto& royale = league.competitions.back();
-    ASSERT_TRUE(go("Calendario"));
-    ASSERT_TRUE(go("CalendarController.competitionButton", 1));
-    ASSERT_TRUE(go(royale.name, 3)) << run("dump").text;
-    backTo("MainTabBarController");
-    run("wait 2");
+    switchTo(royale.name);
     check("battle-royale-calendar");
     // The played days above the current one.
     for (int i = 0; i < 8 && run("dump").linesWith(" V - ").empty(); ++i) run("scroll CalendarController.tableView -300");
@@ -127,7 +145,11 @@ TEST_P(BattleRoyaleWalk, ABattleRoyalesCalendarAndDayLookAsExpected) {
     run("scroll CalendarController.tableView -600");
     visit(firstText("CalendarSingleTeamCell.team"), "battle-royale-day", "CalendarBattleRoyaleController", true, 2);
     backToTabs();
-    compareOrWrite("battle-royale", 3);
+    // Its ranking after the last calculated day, then the cup's card of the team.
+    relaunch("loading-last-day-ranking");
+    switchTo(league.competitions.at(1).name);
+    relaunch("loading-team");
+    compareOrWrite("battle-royale", 6);
 }
 
 DROVO_LOOKS_WALK(BattleRoyaleWalk);

@@ -12,11 +12,16 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "Core/Network/Services/LeagueTeamsService.hpp"
 #include "Core/Network/Services/SectionsSponsorService.hpp"
+#include "Core/Network/Services/SponsorService.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorObjectValues.hpp"
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
@@ -414,6 +419,105 @@ TEST_F(SampleBackendTest, TeamsAndTheLeagueCarryTheirShirtAndLogoDescriptions) {
     EXPECT_EQ(teams[0]["n"], "Demo FC");
     EXPECT_EQ(teams[0]["mm"], shirt) << "the saved shirt";
     EXPECT_NE(teams[1]["mm"], shirt) << "another team keeps its own";
+}
+
+// The demo user's teams wear the league sponsor, as the loading screen asks
+// before it shows the sponsor: the shirt's sponsor is the sponsor file's
+// record, the sponsored shirt and the sponsor's pictures are served, and the
+// shirt editor finds the shirt's sponsor among the sponsor's resources. The
+// other teams, and a team the user makes, wear none; a shirt saved without
+// the sponsor takes the sponsored one off, saved with it puts it back.
+TEST_F(SampleBackendTest, TheDemoUsersTeamsWearTheLeagueSponsor) {
+    SampleBackend backend;
+    const std::string base = backend.base();
+    auto sponsors = SponsorService{}.decodeResponse(send(backend, "GET", "/data/sponsor.json").body);
+    ASSERT_TRUE(sponsors.isSuccess());
+    ASSERT_EQ(sponsors.value().size(), 1u);
+    const auto sponsor = sponsors.value().front();
+    // The picture at an address the back-end serves.
+    auto picture = [&](const std::string& address) -> std::optional<ui::Bitmap> {
+        if (address.rfind(base + "/", 0) != 0) return std::nullopt;
+        const auto reply = send(backend, "GET", address.substr(base.size()));
+        auto decoded = ui::ImageCodec::decode(fnd::dataFromString(reply.body));
+        if (reply.status != 200 || decoded.isFailure()) return std::nullopt;
+        return decoded.value();
+    };
+    EXPECT_TRUE(picture(sponsor->img())) << sponsor->img();
+    EXPECT_FALSE(sponsor->colore_back().empty());
+    std::map<std::string, std::shared_ptr<RLM_SponsorRisorsa>> resources;
+    for (const auto& resource : sponsor->risorse()) resources[resource->id()] = resource;
+    ASSERT_FALSE(resources.empty()) << "a shirt the editor can put the sponsor on";
+    for (const auto& [id, resource] : resources) {
+        EXPECT_TRUE(picture(resource->thumb())) << id;
+        // The overlay the editor lays over its shirt: the sponsor's band on a clear square.
+        const auto overlay = picture(resource->img());
+        ASSERT_TRUE(overlay) << id;
+        int clear = 0, opaque = 0;
+        for (int y = 0; y < overlay->height; ++y)
+            for (int x = 0; x < overlay->width; ++x) (overlay->pixel(x, y).alpha == 0 ? clear : opaque)++;
+        EXPECT_GT(clear, opaque) << id;
+        EXPECT_GT(opaque, 0) << id;
+    }
+    const std::string shirts = "/img/shirt/";
+    // The teams of a league as the application stores them.
+    auto teamsOf = [&](std::int64_t leagueId, const std::string& token) {
+        const auto reply = send(backend, "GET", "/v1_lega/squadre", nullptr, headers(token));
+        auto decoded = LeagueTeamsService(leagueId, token).decodeResponse(reply.body);
+        EXPECT_TRUE(decoded.isSuccess() && decoded.value().data) << reply.body;
+        return decoded.isSuccess() && decoded.value().data ? *decoded.value().data
+                                                            : std::vector<std::shared_ptr<RLM_Fantasquadre>>{};
+    };
+    int sponsored = 0;
+    for (const auto& league : backend.season().leagues()) {
+        if (league.open) continue;
+        SCOPED_TRACE(league.name);
+        for (const auto& team : teamsOf(league.id, league.token)) {
+            SCOPED_TRACE(team->nome());
+            const auto meta = team->maglia_meta();
+            ASSERT_TRUE(meta);
+            if (team->id() != league.userTeamId) {
+                EXPECT_EQ(team->maglia_sponsor(), "");
+                EXPECT_EQ(meta->sponsor_id(), 0);
+                continue;
+            }
+            ++sponsored;
+            EXPECT_EQ(meta->sponsor_id(), sponsor->id());
+            EXPECT_GE(meta->versione(), sponsor->versione()) << "a shirt of the sponsor's current version";
+            EXPECT_TRUE(resources.contains(std::to_string(meta->sponsor_id()) + "_" + meta->sponsor()))
+                << "the editor shows the shirt's sponsor chosen";
+            ASSERT_FALSE(team->maglia_sponsor().empty());
+            const auto worn = picture(base + shirts + team->maglia_sponsor());
+            const auto plain = picture(base + shirts + team->maglia());
+            ASSERT_TRUE(worn && plain) << team->maglia_sponsor();
+            EXPECT_NE(send(backend, "GET", shirts + team->maglia_sponsor()).body, send(backend, "GET", shirts + team->maglia()).body)
+                << "the sponsor shows on the sponsored shirt";
+        }
+    }
+    EXPECT_EQ(sponsored, 2) << "the demo user's team of each league he is in";
+
+    // A team the user makes starts without the sponsor.
+    const auto& made = backend.createLeague("Lega Nuova", false, 500, "Nuova Squadra", false);
+    for (const auto& team : teamsOf(made.id, made.token)) EXPECT_EQ(team->maglia_sponsor(), "") << team->nome();
+
+    // The shirt saved without the sponsor, then with it again.
+    const auto& demo = backend.season().leagues().front();
+    json shirt = {{"forma", "07"}, {"motivo", "00"}, {"simbolo", "00"}, {"sponsor", ""}, {"sponsor_id", 0},
+                  {"colori", {"#ED1C23", "#FFFFFF", "#000000"}}, {"badge", json::array()}, {"ver", 0}};
+    auto userShirt = [&] {
+        for (const auto& team : teamsOf(demo.id, demo.token))
+            if (team->id() == demo.userTeamId) return team->maglia_sponsor();
+        return std::string("(no team)");
+    };
+    ASSERT_TRUE(data(send(backend, "POST", "/v4_legaSquadra/maglia", {{"meta", shirt}})).is_object());
+    EXPECT_EQ(userShirt(), "");
+    shirt["sponsor"] = sponsor->risorse().front()->id().substr(std::to_string(sponsor->id()).size() + 1);
+    shirt["sponsor_id"] = sponsor->id();
+    ASSERT_TRUE(data(send(backend, "POST", "/v4_legaSquadra/maglia", {{"meta", shirt}})).is_object());
+    EXPECT_NE(userShirt(), "");
+    // A sponsor the back-end does not have puts no sponsored shirt on.
+    shirt["sponsor_id"] = sponsor->id() + 100;
+    ASSERT_TRUE(data(send(backend, "POST", "/v4_legaSquadra/maglia", {{"meta", shirt}})).is_object());
+    EXPECT_EQ(userShirt(), "");
 }
 
 // The league-location search finds Italian towns by what is typed, with their

@@ -5,7 +5,6 @@
 // popup's celebration is shot the same way by its screen test.)
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,40 +17,6 @@ namespace motion_tour {
 
 // The phone's pixels a point in the program's shots.
 constexpr double shotScale = 3;
-
-// Where each shown view of a class lies on screen, from the dump: the frames
-// of its ancestors added up (the lines nest two spaces a level), less the
-// content offset of each scrolled list named in `scrolled` by its identifier.
-std::vector<ui::Rect> shownRectsOf(const Screen& screen, const std::string& className,
-                                   const std::map<std::string, ui::Point>& scrolled = {}) {
-    std::vector<ui::Rect> found;
-    std::vector<ui::Point> origins;
-    std::vector<bool> hidden;
-    std::istringstream lines(screen.text);
-    for (std::string line; std::getline(lines, line);) {
-        const auto start = line.find_first_not_of(' ');
-        const auto open = line.find(" (");
-        if (start == std::string::npos || open == std::string::npos || line.rfind("screen: ", 0) == 0) continue;
-        ui::Rect frame;
-        if (std::sscanf(line.c_str() + open, " (%lf %lf; %lf %lf)", &frame.origin.x, &frame.origin.y, &frame.size.width,
-                        &frame.size.height) != 4)
-            continue;
-        const std::size_t depth = start / 2;
-        origins.resize(depth + 1);
-        hidden.resize(depth + 1);
-        const ui::Point parent = depth > 0 ? origins[depth - 1] : ui::Point{0, 0};
-        const bool parentHidden = depth > 0 && hidden[depth - 1];
-        origins[depth] = {parent.x + frame.minX(), parent.y + frame.minY()};
-        for (const auto& [identifier, offset] : scrolled)
-            if (line.find("#" + identifier + " ") != std::string::npos)
-                origins[depth] = {origins[depth].x - offset.x, origins[depth].y - offset.y};
-        hidden[depth] = parentHidden || line.find("[hidden]") != std::string::npos ||
-                        line.find("[transparent]") != std::string::npos;
-        const std::string name = line.substr(start, line.find_first_of(" ", start) - start);
-        if (name == className && !hidden[depth]) found.push_back({origins[depth], frame.size});
-    }
-    return found;
-}
 
 // The pixels where two shots differ, and how many of them lie outside every box.
 struct Difference {

@@ -274,6 +274,13 @@ std::vector<std::string> Screen::texts() const {
     return out;
 }
 
+std::vector<std::string> Screen::textsOf(const std::string& identifier) const {
+    std::vector<std::string> out;
+    for (const auto& line : linesWith("#" + identifier + " "))
+        for (auto& text : Screen{line}.texts()) out.push_back(std::move(text));
+    return out;
+}
+
 std::vector<std::string> Screen::identifiers(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const auto& line : shownLines()) {
@@ -312,6 +319,38 @@ TourTest::~TourTest() {
     }
     program_.reset();
     if (backend_) backend_->stop();
+}
+
+std::vector<ui::Rect> shownRectsOf(const Screen& screen, const std::string& piece,
+                                   const std::map<std::string, ui::Point>& scrolled) {
+    std::vector<ui::Rect> found;
+    std::vector<ui::Point> origins;
+    std::vector<bool> hidden;
+    std::istringstream lines(screen.text);
+    for (std::string line; std::getline(lines, line);) {
+        const auto start = line.find_first_not_of(' ');
+        const auto open = line.find(" (");
+        if (start == std::string::npos || open == std::string::npos || line.rfind("screen: ", 0) == 0) continue;
+        ui::Rect frame;
+        if (std::sscanf(line.c_str() + open, " (%lf %lf; %lf %lf)", &frame.origin.x, &frame.origin.y, &frame.size.width,
+                        &frame.size.height) != 4)
+            continue;
+        const std::size_t depth = start / 2;
+        origins.resize(depth + 1);
+        hidden.resize(depth + 1);
+        const ui::Point parent = depth > 0 ? origins[depth - 1] : ui::Point{0, 0};
+        const bool parentHidden = depth > 0 && hidden[depth - 1];
+        origins[depth] = {parent.x + frame.minX(), parent.y + frame.minY()};
+        for (const auto& [identifier, offset] : scrolled)
+            if (line.find("#" + identifier + " ") != std::string::npos)
+                origins[depth] = {origins[depth].x - offset.x, origins[depth].y - offset.y};
+        hidden[depth] = parentHidden || line.find("[hidden]") != std::string::npos ||
+                        line.find("[transparent]") != std::string::npos;
+        const std::string name = line.substr(start, line.find_first_of(" ", start) - start);
+        const bool named = piece.starts_with("#") ? line.find(piece + " ") != std::string::npos : name == piece;
+        if (named && !hidden[depth]) found.push_back({origins[depth], frame.size});
+    }
+    return found;
 }
 
 Program& TourTest::start(const std::vector<std::string>& extraArgs, bool permissionBitsBind) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include <sys/types.h>
 
 #include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Geometry.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
 
@@ -90,6 +92,8 @@ struct Screen {
     std::vector<std::string> linesWith(const std::string& piece) const;
     // The texts in quotes of the shown lines, in order.
     std::vector<std::string> texts() const;
+    // The texts of the shown lines carrying the identifier ("X.y", without "#"), in order.
+    std::vector<std::string> textsOf(const std::string& identifier) const;
     // The identifiers (without "#") of the shown lines starting with the prefix.
     std::vector<std::string> identifiers(const std::string& prefix = "") const;
     // An error toast or an "error: " reply.
@@ -97,6 +101,13 @@ struct Screen {
     // The lines that are not inside a hidden view.
     std::vector<std::string> shownLines() const;
 };
+
+// Where each shown view lies on screen, from the dump: the frames of its
+// ancestors added up (the lines nest two spaces a level), less the content
+// offset of each scrolled list named in `scrolled` by its identifier. The
+// piece is a view's class ("AnimationView") or its identifier ("#X.y").
+std::vector<ui::Rect> shownRectsOf(const Screen& screen, const std::string& piece,
+                                   const std::map<std::string, ui::Point>& scrolled = {});
 
 // Starts a back-end with a state file in a temporary folder, writes the
 // program's configuration for it and runs the program on one data folder.

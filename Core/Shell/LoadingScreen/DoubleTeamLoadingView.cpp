@@ -13,42 +13,53 @@
 
 namespace drovo {
 
-namespace {
-
-// A ring or box of the card: 1 point of the light "iceBlueTwo" around it.
-template <class Container>
-std::shared_ptr<Container> addBordered(ui::View& parent, const std::string& identifier, ui::Rect frame) {
-    auto container = std::make_shared<Container>(frame);
-    container->accessibilityIdentifier = identifier;
-    container->layer().borderWidth = 1;
-    container->layer().borderColor = assetColor("iceBlueTwo");
-    parent.addSubview(container);
-    return container;
-}
-
-} // namespace
-
 DoubleTeamLoadingView::DoubleTeamLoadingView() : ui::View(ui::Rect{}) {
     using namespace loading_views;
     accessibilityIdentifier = "DoubleTeamLoadingView";
-    competitionLabel = addLabel(*this, "DoubleTeamLoadingView.competition", {16, 20, 328, 24});
-    dayLabel = addLabel(*this, "DoubleTeamLoadingView.day", {16, 48, 328, 20});
-    homeShirtImageView = addImage(*this, "DoubleTeamLoadingView.homeShirt", {16, 90, 140, 150});
-    auto homeRing = addBordered<RoundedView>(*this, "DoubleTeamLoadingView.homeLogoContainer", {16, 250, 40, 40});
-    homeLogoContainer = homeRing;
-    homeLogoImageView = addImage(*homeRing, "DoubleTeamLoadingView.homeLogo", {0, 0, 40, 40});
-    homeNameLabel = addLabel(*this, "DoubleTeamLoadingView.homeName", {16, 300, 150, 24});
-    homeCoachLabel = addLabel(*this, "DoubleTeamLoadingView.homeCoach", {16, 326, 150, 20});
-    homeGoalsLabel = addLabel(*this, "DoubleTeamLoadingView.homeGoals", {130, 200, 40, 40});
-    awayShirtImageView = addImage(*this, "DoubleTeamLoadingView.awayShirt", {204, 90, 140, 150});
-    auto awayRing = addBordered<RoundedView>(*this, "DoubleTeamLoadingView.awayLogoContainer", {304, 250, 40, 40});
-    awayLogoContainer = awayRing;
-    awayLogoImageView = addImage(*awayRing, "DoubleTeamLoadingView.awayLogo", {0, 0, 40, 40});
-    awayNameLabel = addLabel(*this, "DoubleTeamLoadingView.awayName", {194, 300, 150, 24});
-    awayCoachLabel = addLabel(*this, "DoubleTeamLoadingView.awayCoach", {194, 326, 150, 20});
-    awayGoalsLabel = addLabel(*this, "DoubleTeamLoadingView.awayGoals", {190, 200, 40, 40});
-    vsContainer = addBordered<ui::View>(*this, "DoubleTeamLoadingView.vs", {160, 150, 40, 40});
-    sponsorImageView = addImage(*this, "DoubleTeamLoadingView.sponsor", {80, 380, 200, 80});
+    auto content = makeCard(*this);
+    content_ = content;
+    sponsorImageView = addImage(*content, "DoubleTeamLoadingView.sponsor", {52, 16, 240, 40});
+    competitionLabel = addText(*content, "DoubleTeamLoadingView.competition", {16, 72, 312, 24}, LatoFace::bold, 18, darkInk());
+    dayLabel = addText(*content, "DoubleTeamLoadingView.day", {16, 98, 312, 20}, LatoFace::semiBold, 13, greyInk());
+    // Each side: its shirt, its logo in a ring below it, its name and coaches.
+    struct Side {
+        const char* name;
+        double x;
+        std::weak_ptr<pictoran::DownloadableImageView>* shirt;
+        std::weak_ptr<RoundedView>* ring;
+        std::weak_ptr<pictoran::DownloadableImageView>* logo;
+        std::weak_ptr<ui::Label>* team;
+        std::weak_ptr<ui::Label>* coach;
+    };
+    const Side sides[] = {
+        {"home", 8, &homeShirtImageView, &homeLogoContainer, &homeLogoImageView, &homeNameLabel, &homeCoachLabel},
+        {"away", 196, &awayShirtImageView, &awayLogoContainer, &awayLogoImageView, &awayNameLabel, &awayCoachLabel},
+    };
+    for (const auto& side : sides) {
+        const std::string prefix = std::string("DoubleTeamLoadingView.") + side.name;
+        *side.shirt = addImage(*content, prefix + "Shirt", {side.x + 14, 136, 112, 112});
+        auto ring = addBordered<RoundedView>(*content, prefix + "LogoContainer", {side.x + 50, 256, 40, 40});
+        ring->setClipsToBounds(true);
+        *side.ring = ring;
+        *side.logo = addImage(*ring, prefix + "Logo", {0, 0, 40, 40});
+        *side.team = addText(*content, prefix + "Name", {side.x, 304, 140, 22}, LatoFace::bold, 15, darkInk());
+        *side.coach = addText(*content, prefix + "Coach", {side.x, 328, 140, 18}, LatoFace::medium, 13, greyInk());
+    }
+    auto versus = addBordered<ui::View>(*content, "DoubleTeamLoadingView.vs", {152, 156, 40, 40});
+    versus->layer().cornerRadius = 8;
+    addText(*versus, "DoubleTeamLoadingView.vsText", {0, 10, 40, 20}, LatoFace::bold, 14, greyInk())->setText("VS");
+    vsContainer = versus;
+    // The score of a played match under the "vs" box, its goals either side of a dash.
+    homeGoalsLabel = addText(*content, "DoubleTeamLoadingView.homeGoals", {138, 208, 28, 32}, LatoFace::black, 26, darkInk());
+    auto dash = addText(*content, "DoubleTeamLoadingView.scoreDash", {166, 208, 12, 32}, LatoFace::black, 26, darkInk());
+    dash->setText("-");
+    dash->setHidden(true);
+    scoreDash_ = dash;
+    awayGoalsLabel = addText(*content, "DoubleTeamLoadingView.awayGoals", {178, 208, 28, 32}, LatoFace::black, 26, darkInk());
+}
+
+void DoubleTeamLoadingView::layoutSubviews() {
+    if (auto content = content_.lock()) loading_views::centre(*this, *content);
 }
 
 namespace {
@@ -99,6 +110,7 @@ std::shared_ptr<DoubleTeamLoadingView> DoubleTeamLoadingView::make(const RLM_Spo
             l->setHidden(!showsScore);
             if (showsScore) l->setText(std::to_string(goals));
         }
+    if (auto dash = view->scoreDash_.lock()) dash->setHidden(!showsScore);
     fetch(view->sponsorImageView, sponsor.img());
     return view;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The loading card of the user's match of the next or the previous matchday:
 // the competition, both sides (ghost sides shown as such), the score of a
-// played previous match, and the sponsor's picture. The two logo rings and the
+// played previous match, and the sponsor's picture, on a white card. The two logo rings and the
 // "vs" box carry a 1-point "iceBlueTwo" border in its light form, whatever the
 // device's appearance.
 #include <memory>
@@ -52,6 +52,14 @@ public:
     std::weak_ptr<pictoran::DownloadableImageView> awayLogoImageView;
     std::weak_ptr<RoundedView> awayLogoContainer;
     std::weak_ptr<pictoran::DownloadableImageView> sponsorImageView;
+
+    void layoutSubviews() override;
+
+private:
+    // What the card shows, kept in its middle.
+    std::weak_ptr<ui::View> content_;
+    // Between the goals, shown with them.
+    std::weak_ptr<ui::Label> scoreDash_;
 };
 
 } // namespace drovo

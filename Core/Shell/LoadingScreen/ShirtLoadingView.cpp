@@ -3,17 +3,29 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Shell/LoadingScreen/LoadingViewParts.hpp"
+#include "Core/View/Components/RoundedView.hpp"
 
 namespace drovo {
 
 ShirtLoadingView::ShirtLoadingView() : ui::View(ui::Rect{}) {
     using namespace loading_views;
     accessibilityIdentifier = "ShirtLoadingView";
-    teamNameLabel = addLabel(*this, "ShirtLoadingView.teamName", {16, 300, 328, 28});
-    managerNameLabel = addLabel(*this, "ShirtLoadingView.managerName", {16, 332, 328, 20});
-    logoImageView = addImage(*this, "ShirtLoadingView.logo", {16, 40, 64, 64});
-    shirtImageView = addImage(*this, "ShirtLoadingView.shirt", {100, 100, 160, 180});
-    sponsorImageView = addImage(*this, "ShirtLoadingView.sponsor", {80, 380, 200, 80});
+    auto content = makeCard(*this);
+    content_ = content;
+    sponsorImageView = addImage(*content, "ShirtLoadingView.sponsor", {52, 16, 240, 40});
+    shirtImageView = addImage(*content, "ShirtLoadingView.shirt", {92, 76, 160, 160});
+    // The logo as a badge on the shirt's corner, in its light "iceBlueTwo" ring.
+    auto ring = addBordered<RoundedView>(*content, "ShirtLoadingView.logoContainer", {232, 196, 60, 60});
+    ring->setBackgroundColor(ui::Color::white());
+    ring->setClipsToBounds(true);
+    logoContainer = ring;
+    logoImageView = addImage(*ring, "ShirtLoadingView.logo", {4, 4, 52, 52});
+    teamNameLabel = addText(*content, "ShirtLoadingView.teamName", {16, 272, 312, 30}, LatoFace::bold, 22, darkInk());
+    managerNameLabel = addText(*content, "ShirtLoadingView.managerName", {16, 306, 312, 20}, LatoFace::medium, 15, greyInk());
+}
+
+void ShirtLoadingView::layoutSubviews() {
+    if (auto content = content_.lock()) loading_views::centre(*this, *content);
 }
 
 std::shared_ptr<ShirtLoadingView> ShirtLoadingView::make(const RLM_Sponsor& sponsor, const RLM_Fantasquadre& team) {

@@ -11,14 +11,17 @@
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace drovo {
 
@@ -70,13 +73,18 @@ void LastDayRankingLoadingView::setUp() {
                                isVersusAll);
         });
     if (table) registerCellNib<LastDayRankingLoadingViewTableCell>(*table);
-    if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) {
+    // The device's idiom: the card is made before it is in a window, so its
+    // own traits would always read as a phone's.
+    auto window = ui::Application::shared().keyWindow();
+    if (window && window->windowTraits().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) {
         if (auto constraint = shirtBottomConstraint.lock())
             constraint->setConstant(ui::Application::shared().deviceOrientation() == ui::DeviceOrientation::portrait ? -70 : -50);
     }
     if (!table) return;
     std::weak_ptr<ui::LayoutConstraint> height = tableViewHeightConstraint;
+    // A table not laid out yet has no size to follow.
     disposeBag.insert(ui::reactive::contentSize(table).subscribe([height](const ui::Size& size) {
+        if (size.height <= 0) return;
         if (auto constraint = height.lock()) constraint->setConstant(size.height);
     }));
 }
@@ -115,27 +123,51 @@ std::shared_ptr<LastDayRankingLoadingView> LastDayRankingLoadingView::make(const
 
 void LastDayRankingLoadingView::registerLayout() {
     auto& registry = ui::LayoutBuilderRegistry::shared();
+    // A white card: the sponsor's picture on top, the competition's name, its
+    // three rows, and the user's shirt at the foot.
     registry.registerNibFor<LastDayRankingLoadingView>(typeName, [](LastDayRankingLoadingView& owner) {
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 342, 420});
         root->setBackgroundColor(ui::Color::white());
-        auto competition = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 16, 310, 24});
+        root->layer().cornerRadius = 16;
+        root->setClipsToBounds(true);
+        auto sponsor = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
+        sponsor->accessibilityIdentifier = "LastDayRankingLoadingView.sponsor";
+        sponsor->contentMode = ui::ContentMode::scaleAspectFit;
+        auto competition = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
         competition->accessibilityIdentifier = "LastDayRankingLoadingView.competition";
-        competition->font = latoFont(LatoFace::bold, 17);
-        auto shirt = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{121, 52, 100, 100});
-        shirt->accessibilityIdentifier = "LastDayRankingLoadingView.shirt";
-        auto shirtBottom = shirt->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -20);
-        shirtBottom->setActive(true);
-        auto table = std::make_shared<ui::TableView>(ui::Rect{16, 164, 310, 180}, ui::TableViewStyle::plain);
+        competition->font = latoFont(LatoFace::bold, 18);
+        competition->textColor = ui::Color::hex(0x1B1E24);
+        competition->textAlignment = ui::TextAlignment::center;
+        competition->numberOfLines = 2;
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 310, 160}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "LastDayRankingLoadingView.table";
         table->rowHeight = 44;
+        table->isScrollEnabled = false;
         auto tableHeader = ui::LayoutBuilderRegistry::shared().instantiateNib("LastDayLoadingViewTableHeader");
         table->setTableHeaderView(tableHeader ? tableHeader : std::make_shared<ui::View>());
-        auto height = table->heightAnchor().constraintEqualToConstant(180);
-        height->setActive(true);
-        auto sponsor = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{96, 356, 150, 48});
-        sponsor->accessibilityIdentifier = "LastDayRankingLoadingView.sponsor";
-        for (ui::ViewPtr v : {ui::ViewPtr(competition), ui::ViewPtr(shirt), ui::ViewPtr(table), ui::ViewPtr(sponsor)})
+        auto shirt = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
+        shirt->accessibilityIdentifier = "LastDayRankingLoadingView.shirt";
+        shirt->contentMode = ui::ContentMode::scaleAspectFit;
+        for (ui::ViewPtr v : {ui::ViewPtr(sponsor), ui::ViewPtr(competition), ui::ViewPtr(table), ui::ViewPtr(shirt)}) {
+            v->translatesAutoresizingMaskIntoConstraints = false;
             root->addSubview(v);
+        }
+        auto height = table->heightAnchor().constraintEqualToConstant(160);
+        // The shirt's distance from the foot, which a tablet moves up.
+        auto shirtBottom = shirt->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -20);
+        layout::activate({
+            layout::edgesTo(*sponsor, *root, {20, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
+            layout::sizeOf(*sponsor, 240, 40),
+            competition->topAnchor().constraintEqualTo(sponsor->bottomAnchor(), 16),
+            layout::edgesTo(*competition, *root, {0, 16, 0, 16}, layout::edges::sides),
+            table->topAnchor().constraintEqualTo(competition->bottomAnchor(), 12),
+            layout::edgesTo(*table, *root, {0, 16, 0, 16}, layout::edges::sides),
+            height,
+            layout::edgesTo(*shirt, *root, {}, layout::edges::centerX),
+            layout::sizeOf(*shirt, 128, 128),
+            shirtBottom,
+            shirt->topAnchor().constraint(table->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        });
         owner.competitionLabel = competition;
         owner.shirtImageView = shirt;
         owner.shirtBottomConstraint = shirtBottom;
@@ -144,29 +176,48 @@ void LastDayRankingLoadingView::registerLayout() {
         owner.sponsorImageView = sponsor;
         return root;
     });
+    // The columns' titles over the rows, in the rows' places.
     registry.registerNib("LastDayLoadingViewTableHeader", [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 310, 28});
-        const std::pair<const char*, ui::Rect> titles[] = {{"Pos", {0, 4, 40, 20}}, {"Squadra", {48, 4, 180, 20}}, {"Punti", {240, 4, 70, 20}}};
-        for (const auto& [text, frame] : titles) {
-            auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
-            label->setText(text);
+        struct Title {
+            const char* text;
+            ui::Rect frame;
+            unsigned mask;
+            ui::TextAlignment alignment;
+        };
+        const Title titles[] = {{"Pos", {8, 4, 40, 20}, ui::autoresizingNone, ui::TextAlignment::left},
+                                {"Squadra", {52, 4, 186, 20}, ui::flexibleWidth, ui::TextAlignment::left},
+                                {"Punti", {238, 4, 64, 20}, ui::flexibleLeftMargin, ui::TextAlignment::right}};
+        for (const auto& title : titles) {
+            auto label = std::make_shared<ui::Label>(ui::fromNib, title.frame);
+            label->setText(title.text);
             label->font = latoFont(LatoFace::semiBold, 12);
+            label->textColor = ui::Color::hex(0x6B7280);
+            label->textAlignment = title.alignment;
+            label->autoresizingMask = title.mask;
             header->addSubview(label);
         }
         return header;
     });
     registry.registerNib(LastDayRankingLoadingViewTableCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<LastDayRankingLoadingViewTableCell>(ui::fromNib, ui::Rect{0, 0, 310, 44});
+        cell->selectionStyle = ui::TableViewCellSelectionStyle::none;
         cell->contentView()->setFrame(cell->bounds());
         auto container = std::make_shared<ui::View>(ui::fromNib, cell->bounds());
-        auto position = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 12, 40, 20});
+        container->autoresizingMask = ui::flexibleSize;
+        auto position = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{8, 12, 40, 20});
         position->accessibilityIdentifier = "LastDayRankingLoadingViewTableCell.position";
-        auto team = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{48, 12, 180, 20});
+        position->font = latoFont(LatoFace::bold, 15);
+        auto team = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{52, 12, 186, 20});
         team->accessibilityIdentifier = "LastDayRankingLoadingViewTableCell.team";
-        team->font = latoFont(LatoFace::medium, 14);
-        auto points = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{240, 12, 70, 20});
+        team->font = latoFont(LatoFace::medium, 15);
+        team->autoresizingMask = ui::flexibleWidth;
+        auto points = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{238, 12, 64, 20});
         points->accessibilityIdentifier = "LastDayRankingLoadingViewTableCell.points";
+        points->font = latoFont(LatoFace::semiBold, 15);
+        points->textColor = ui::Color(85 / 255.0, 85 / 255.0, 85 / 255.0);
         points->textAlignment = ui::TextAlignment::right;
+        points->autoresizingMask = ui::flexibleLeftMargin;
         container->addSubview(position);
         container->addSubview(team);
         container->addSubview(points);

@@ -24,6 +24,7 @@
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/Tracking/TrackingController.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "SampleBackend/StaticData.hpp"
 
 namespace drovo::test {
 namespace {
@@ -48,7 +49,17 @@ LoadingCardSponsor loadingCardSponsor(std::int64_t sponsorId = 4, std::string im
     return data;
 }
 
-class LoadingCardTest : public StartupTest {
+// Start-up with the analytics events the loading screen sent at hand.
+class LoadingTest : public StartupTest {
+protected:
+    bool sentEvent(const std::string& name) const {
+        for (const auto& event : analytics->events())
+            if (event.name == name) return true;
+        return false;
+    }
+};
+
+class LoadingCardTest : public LoadingTest {
 protected:
     void store(const LoadingCardSponsor& data) {
         storeDemoLogin();
@@ -88,11 +99,6 @@ protected:
         testWindow->makeKeyAndVisible();
         dispatch::TestMode::runUntilIdle();
         return screen;
-    }
-    bool sentEvent(const std::string& name) const {
-        for (const auto& event : analytics->events())
-            if (event.name == name) return true;
-        return false;
     }
     void TearDown() override {
         if (testWindow) testWindow->setRootViewController(nullptr);
@@ -238,6 +244,7 @@ protected:
             match->id_squadra_a = 70;
             match->id_squadra_b = 71;
             match->riposo_b = day == 12 && c.restingDay12;
+            if (day == 12) match->risultato = "2-1";
             round->incontri.append(match);
             calendar->calendario_incontri.append(round);
         }
@@ -297,13 +304,23 @@ TEST_F(LoadingCardRulesTest, TheSponsorsCardFollowsTheCompetitionAndTheMatchdays
         if (*c.day) {
             EXPECT_EQ(card.text("DoubleTeamLoadingView.day"), c.day);
             EXPECT_EQ(card.text("DoubleTeamLoadingView.awayName"), "Rivali");
+            // The played previous match tells its score, goals and dash; the next one none.
+            const bool scored = std::string(c.day) == DoubleTeamLoadingView::previousDayText;
+            for (const char* part : {"DoubleTeamLoadingView.homeGoals", "DoubleTeamLoadingView.scoreDash",
+                                     "DoubleTeamLoadingView.awayGoals"}) {
+                auto shown = card.find(part);
+                ASSERT_TRUE(shown) << part;
+                EXPECT_EQ(shown->isHidden(), !scored) << part;
+            }
+            if (scored) EXPECT_EQ(card.text("DoubleTeamLoadingView.homeGoals") + "-" + card.text("DoubleTeamLoadingView.awayGoals"),
+                                  "2-1");
         }
         testWindow->setRootViewController(nullptr);
         dispatch::TestMode::runUntilIdle();
     }
 }
 
-class LoadingFlowTest : public StartupTest {};
+class LoadingFlowTest : public LoadingTest {};
 
 TEST_F(LoadingFlowTest, AUserWhoHasNotAnsweredTheTrackingQuestionIsAskedBeforeTheTabBar) {
     storeDemoLogin();
@@ -323,6 +340,40 @@ TEST_F(LoadingFlowTest, AUserWhoHasNotAnsweredTheTrackingQuestionIsAskedBeforeTh
     EXPECT_FALSE(presented());
     EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController()))
         << "the answer given, the decision goes on";
+}
+
+// The demo's own records, as the sample back-end serves them and the first
+// start stores them: the user's team wears the league sponsor, so the next
+// loading shows the sponsor's card, on its colours, with the championship's
+// next match of the user's team.
+TEST_F(LoadingFlowTest, TheDemosRecordsGiveTheSponsorsCardOfTheNextMatch) {
+    storeDemoLogin();
+    tracking->setStatus(services::TrackingAuthorizationStatus::authorized);
+    launch();
+    loadToEnd();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController()));
+    const auto choice = LoadingScreenController::chooseSponsor();
+    ASSERT_TRUE(choice.sponsor) << "the demo user's team wears the sponsor";
+    EXPECT_EQ(choice.sponsor->id(), sample::demoSponsorId);
+    auto splash = LoadingScreenController::instantiate();
+    ASSERT_TRUE(splash);
+    splash->shouldLoadInitialData = false;
+    rootStack()->pushViewController(splash, false);
+    settle();
+    UIDriver card(splash->view());
+    EXPECT_TRUE(card.find("DoubleTeamLoadingView"));
+    EXPECT_FALSE(card.find("WizardLoadingView"));
+    EXPECT_EQ(card.text("DoubleTeamLoadingView.day"), DoubleTeamLoadingView::nextDayText);
+    const auto* league = backend.season().league(7);
+    ASSERT_TRUE(league);
+    const auto* team = league->team(league->userTeamId);
+    ASSERT_TRUE(team);
+    EXPECT_TRUE(card.text("DoubleTeamLoadingView.homeName") == team->name || card.text("DoubleTeamLoadingView.awayName") == team->name);
+    EXPECT_EQ(splash->view()->backgroundColor(), colorFromHex(choice.sponsor->colore_back()));
+    EXPECT_TRUE(sentEvent("event_sponsor_progress"));
+    loadToEnd();
+    advance(2);
+    settle();
 }
 
 TEST_F(LoadingFlowTest, AReloadPostsTheDashboardsReloadOnceAndFadesAway) {
