@@ -357,6 +357,9 @@ Program& TourTest::start(const std::vector<std::string>& extraArgs, bool permiss
     if (program_ && program_->running()) {
         EXPECT_TRUE(program_->quit()) << program_->transcript();
     }
+    lastArgs_ = extraArgs;
+    lastPermissionBitsBind_ = permissionBitsBind;
+    lastOnRealClock_ = false;
     std::vector<std::string> args{"--data-dir", data_.string(), "--config", config_.string(), "--virtual-clock",
                                   "--tracking", "authorized"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
@@ -369,6 +372,9 @@ Program& TourTest::startOnRealClock(const std::vector<std::string>& extraArgs) {
     if (program_ && program_->running()) {
         EXPECT_TRUE(program_->quit()) << program_->transcript();
     }
+    lastArgs_ = extraArgs;
+    lastPermissionBitsBind_ = false;
+    lastOnRealClock_ = true;
     std::vector<std::string> args{"--data-dir", data_.string(), "--config", config_.string(), "--tracking", "authorized"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     program_ = std::make_unique<Program>(args, tmp_.path() / ("errors-" + std::to_string(++runs_) + ".txt"), false);
@@ -377,7 +383,9 @@ Program& TourTest::startOnRealClock(const std::vector<std::string>& extraArgs) {
 
 Program& TourTest::restart() {
     EXPECT_TRUE(program_ && program_->quit()) << (program_ ? program_->transcript() : std::string());
-    return start();
+    // Copied: a start records its own arguments.
+    const auto args = lastArgs_;
+    return lastOnRealClock_ ? startOnRealClock(args) : start(args, lastPermissionBitsBind_);
 }
 
 Screen TourTest::run(const std::string& line) {

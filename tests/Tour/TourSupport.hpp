@@ -130,7 +130,8 @@ protected:
     // The same on the real clock: each wait and held press lasts as long as it says.
     Program& startOnRealClock(const std::vector<std::string>& extraArgs = {});
     Program& program() { return *program_; }
-    // Ends the running program cleanly and starts it again on the same data.
+    // Ends the running program cleanly and starts it again on the same data,
+    // the way it was last started (its arguments and clock).
     Program& restart();
 
     // From the onboarding on a fresh data folder: logs the demo user in and
@@ -155,6 +156,9 @@ private:
     std::unique_ptr<sample::SampleBackend> backend_;
     std::unique_ptr<Program> program_;
     int runs_ = 0;
+    // How the last start began the program, so a restart begins it the same way.
+    std::vector<std::string> lastArgs_;
+    bool lastPermissionBitsBind_ = false, lastOnRealClock_ = false;
 };
 
 } // namespace drovo::tour
