@@ -42,7 +42,7 @@ json leagueLogoMeta(const Call& call) {
     auto saved = call.backend.state().get(json::json_pointer("/leagues/" + leagueKey(call) + "/logoMeta"));
     if (saved.is_object()) return saved;
     return {{"forma", "02"},  {"motivo", "01"}, {"simbolo", "01"}, {"sponsor", ""}, {"sponsor_id", -1},
-            {"colori", {"#1E3A8A", "#FFFFFF", "#FAD13C"}}, {"badge", json::array()}, {"versione", 0}};
+            {"colori", {"#1E3A8A", "#FFFFFF", "#FAD13C"}}, {"badge", json::array()}, {"ver", 0}};
 }
 
 json leagueProfileJson(const Call& call) {
