@@ -276,12 +276,15 @@ std::string crest(std::uint32_t colour, std::uint32_t second, const std::string&
         shieldPath(cr, s);
         source(cr, second);
         cairo_fill_preserve(cr);
+        // The clip takes the shield's path, so the half alone is filled; the
+        // outline draws the shield again.
         cairo_save(cr);
-        cairo_clip_preserve(cr);
+        cairo_clip(cr);
         source(cr, colour);
         cairo_rectangle(cr, 0, 0, s / 2, s);
         cairo_fill(cr);
         cairo_restore(cr);
+        shieldPath(cr, s);
         source(cr, 0x000000, 0.3);
         cairo_set_line_width(cr, s / 32);
         cairo_stroke(cr);

@@ -747,6 +747,17 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
         ASSERT_TRUE(decoded.isSuccess()) << address;
         EXPECT_EQ(decoded.value().width, 64) << address;
     }
+    // A club's crest is halved in its two colours.
+    {
+        const sample::Club* club = backend.season().club(3);
+        ASSERT_TRUE(club);
+        ASSERT_NE(club->colour, club->secondColour);
+        auto crest = ui::ImageCodec::decode(fnd::dataFromString(send(backend, "GET", "/img/club/3.png").body));
+        ASSERT_TRUE(crest.isSuccess());
+        const auto* left = crest.value().at(16, 19);
+        const auto* right = crest.value().at(48, 19);
+        EXPECT_FALSE(left[0] == right[0] && left[1] == right[1] && left[2] == right[2]) << "one colour a half";
+    }
     // Two teams' shirts differ: they are drawn in the teams' own colours.
     EXPECT_NE(send(backend, "GET", "/img/shirt/maglia-70.png").body, send(backend, "GET", "/img/shirt/maglia-71.png").body);
     // The hall of fame names a team's logo under the static resources: the same team logo, not a stand-in.
