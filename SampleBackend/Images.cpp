@@ -188,23 +188,36 @@ void shirtPath(cairo_t* cr, double s) {
     cairo_close_path(cr);
 }
 
-void drawShirt(cairo_t* cr, double s, std::uint32_t colour, std::uint32_t second) {
-    shirtPath(cr, s);
+// A shape (`path` makes it) filled in `colour`, what `inside` adds filled in
+// `second` within the shape only (the clip takes the shape's path, so only
+// those parts are filled), then the shape's outline in black at `ink`.
+template <class Path, class Inside>
+void filledInTwoColours(cairo_t* cr, Path path, std::uint32_t colour, std::uint32_t second, Inside inside, double ink,
+                        double lineWidth) {
+    path();
     source(cr, colour);
     cairo_fill_preserve(cr);
-    // Two stripes of the second colour, inside the shirt (the clip takes the
-    // shirt's path, so the stripes alone are filled).
     cairo_save(cr);
     cairo_clip(cr);
     source(cr, second);
-    cairo_rectangle(cr, 0.34 * s, 0, 0.1 * s, s);
-    cairo_rectangle(cr, 0.56 * s, 0, 0.1 * s, s);
+    inside();
     cairo_fill(cr);
     cairo_restore(cr);
-    shirtPath(cr, s);
-    source(cr, 0x000000, 0.35);
-    cairo_set_line_width(cr, s / 40);
+    path();
+    source(cr, 0x000000, ink);
+    cairo_set_line_width(cr, lineWidth);
     cairo_stroke(cr);
+}
+
+void drawShirt(cairo_t* cr, double s, std::uint32_t colour, std::uint32_t second) {
+    // Two stripes of the second colour.
+    filledInTwoColours(
+        cr, [&] { shirtPath(cr, s); }, colour, second,
+        [&] {
+            cairo_rectangle(cr, 0.34 * s, 0, 0.1 * s, s);
+            cairo_rectangle(cr, 0.56 * s, 0, 0.1 * s, s);
+        },
+        0.35, s / 40);
 }
 
 std::string shirt(std::uint32_t colour, std::uint32_t second) {
@@ -273,21 +286,8 @@ void shieldPath(cairo_t* cr, double s) {
 // A club's crest: a shield halved in its colours, its code across.
 std::string crest(std::uint32_t colour, std::uint32_t second, const std::string& code) {
     return drawnPng(64, 64, [&](cairo_t* cr, double s, double) {
-        shieldPath(cr, s);
-        source(cr, second);
-        cairo_fill_preserve(cr);
-        // The clip takes the shield's path, so the half alone is filled; the
-        // outline draws the shield again.
-        cairo_save(cr);
-        cairo_clip(cr);
-        source(cr, colour);
-        cairo_rectangle(cr, 0, 0, s / 2, s);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        shieldPath(cr, s);
-        source(cr, 0x000000, 0.3);
-        cairo_set_line_width(cr, s / 32);
-        cairo_stroke(cr);
+        filledInTwoColours(
+            cr, [&] { shieldPath(cr, s); }, second, colour, [&] { cairo_rectangle(cr, 0, 0, s / 2, s); }, 0.3, s / 32);
         // The code on a band across the middle, so it reads on both halves.
         source(cr, 0x1b1e24, 0.75);
         cairo_rectangle(cr, 0.1 * s, 0.4 * s, 0.8 * s, 0.2 * s);

@@ -93,13 +93,7 @@ TEST_P(LoadingScreenTour, AStoredLoginLoadsOnTheSponsorsCardOfTheCurrentCompetit
     // Switched to the battle royale, the next start shows its ranking.
     const auto& royale = league.competitions.back();
     ASSERT_EQ(royale.type, 3) << "the scenario's battle royale";
-    run("tap Calendario");
-    run("wait 2");
-    run("tap CalendarController.competitionButton");
-    run("wait 1");
-    run("tap " + royale.name);
-    run("wait 3");
-    for (int i = 0; i < 3 && run("dump").name() != "MainTabBarController"; ++i) run("back");
+    switchCompetition(royale.name);
 
     card = launch();
     ASSERT_FALSE(card.linesWith("#LastDayRankingLoadingView.table").empty()) << card.text;

@@ -106,13 +106,7 @@ TEST_F(ShootOutTour, ACupTieLevelOnGoalsShowsItsShootOut) {
     ASSERT_TRUE(shootOut) << "the demo user's first cup tie is not level on goals";
     const std::string score = std::to_string(shootOut->homeScore) + " - " + std::to_string(shootOut->awayScore) + " d.c.r.";
     login();
-    run("tap Calendario");
-    run("wait 2");
-    run("tap CalendarController.competitionButton");
-    run("wait 1");
-    run("tap " + cup.name);
-    run("wait 3");
-    for (int i = 0; i < 3 && run("dump").name() != "MainTabBarController"; ++i) run("back");
+    switchCompetition(cup.name);
     waitFor(score, 10);
     run("tap " + score);
     const auto detail = run("wait 3");
@@ -170,13 +164,7 @@ TEST_F(BattleRoyaleTour, ATeamsRowOpensItsMatchesOfTheDay) {
     const auto& royale = league.competitions.back();
     ASSERT_EQ(royale.type, 3);
     login();
-    run("tap Calendario");
-    run("wait 2");
-    run("tap CalendarController.competitionButton");
-    run("wait 1");
-    run("tap " + royale.name);
-    run("wait 3");
-    for (int i = 0; i < 3 && run("dump").name() != "MainTabBarController"; ++i) run("back");
+    switchCompetition(royale.name);
     // The calendar opens on the current day, its matches still to play; the
     // played days above tell each team's wins, draws and losses.
     auto calendar = waitFor(royale.name, 10);

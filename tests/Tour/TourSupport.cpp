@@ -402,6 +402,16 @@ Screen TourTest::runExpectingError(const std::string& line) {
     return screen;
 }
 
+void TourTest::switchCompetition(const std::string& name) {
+    run("tap Calendario");
+    run("wait 2");
+    run("tap CalendarController.competitionButton");
+    run("wait 1");
+    run("tap " + name);
+    run("wait 3");
+    for (int i = 0; i < 3 && run("dump").name() != "MainTabBarController"; ++i) run("back");
+}
+
 Screen TourTest::waitFor(const std::string& text, int seconds) {
     Screen screen = run("dump");
     for (int waited = 0; waited < seconds && !screen.shows(text); ++waited) screen = run("wait 1");

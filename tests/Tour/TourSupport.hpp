@@ -145,6 +145,9 @@ protected:
     Screen waitFor(const std::string& text, int seconds = 30);
     // Opens the side menu and taps the entry with that text; answers its screen.
     Screen openFromSideMenu(const std::string& entry);
+    // Makes the competition of that name current through the calendar's
+    // competition switch and goes back to the tab bar (on the calendar).
+    void switchCompetition(const std::string& name);
     // The console's `shot` into the test's folder under that name, read back
     // (empty, with a failure, when it cannot be taken or read).
     ui::Bitmap shot(const std::string& name);
