@@ -197,10 +197,12 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
                     {"tmstp", marketDate(base - 90 * day)},
                     {"vers", "1"}};
         kindFields(market, s.kind);
-        // February's tokens leave out the players quoted up to 20 and three chosen ones.
+        // February's tokens leave out the players quoted up to 20 and three chosen ones: the
+        // first club's third goalkeeper, last defender and first forward.
         if (s.number == 111) {
+            constexpr int first = Season::firstPlayerId;
             market["elply"] = true;
-            market["plys"] = {{"lply", 2}, {"value", 20}, {"plyrs", {2603, 2611, 2620}}};
+            market["plys"] = {{"lply", 2}, {"value", 20}, {"plyrs", {first + 2, first + 10, first + 19}}};
         }
         // The live auction's bidders: the league's teams, the first one calling the players.
         if (s.kind == MarketKind::liveAuction && !league.teams.empty()) {

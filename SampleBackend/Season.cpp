@@ -191,9 +191,7 @@ void Season::makeClubs() {
 void Season::makePlayers(std::uint32_t seed) {
     using namespace season_detail;
     Dice dice(seed);
-    // Numbered so that the player the start-up check probes for complete
-    // statistics (2610) is one of them: without it every start downloads them again.
-    int id = 2601;
+    int id = firstPlayerId;
     for (const auto& club : clubs_) {
         int number = 1;
         for (const auto& [role, count] : squadShape) {

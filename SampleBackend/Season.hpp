@@ -154,6 +154,12 @@ public:
     static constexpr int days = 38;
     static constexpr int currentDay = 20;
     static constexpr int demoUserId = 3;
+    // The players are numbered from here, club by club, each squad goalkeepers
+    // first, then defenders, midfielders and forwards. The application's
+    // start-up check takes its statistics as complete while player 2610 has
+    // votes: numbered from 2607 he is the first club's first defender, who
+    // plays nearly every match.
+    static constexpr int firstPlayerId = 2607;
     // From a matchday's first kick-off to the end of its live window: the later
     // matches start a quarter of an hour after, and each runs 45 + 15 + 45 minutes.
     static constexpr int liveMinutes = 135;

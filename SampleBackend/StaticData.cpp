@@ -291,8 +291,11 @@ std::string playerStatisticsFile(const Season& season, bool velandra) {
 std::optional<std::string> fixedStaticReply(const Season& season, const std::string& base, const std::string& path) {
     using namespace static_data_detail;
     if (path == "check.json") return check(base).dump();
+    // The players and their pictures moved to other numbers once (they count from
+    // Season::firstPlayerId): the second stamps tell a data folder of before to
+    // download them again.
     if (path == "mini.json")
-        return nlohmann::json::array({"players-1", "images-1", "check-1", "timer-1", std::to_string(Season::seasonId),
+        return nlohmann::json::array({"players-2", "images-2", "check-1", "timer-1", std::to_string(Season::seasonId),
                                       std::to_string(Season::days), "videos-1", ""})
             .dump();
     if (path == "data/campionati.json")

@@ -120,8 +120,8 @@ StampDecisions StampDecisions::make(const RLM_Update& current, const RLM_Update*
     // never filled: both are downloaded again.
     bool playersIncomplete = true;
     if (handle) {
-        auto listed = RLM_Calciatori::activePlayers(false, realm);
-        playersIncomplete = listed.empty() || listed.front()->e() == 0;
+        auto first = RLM_Calciatori::firstActivePlayer(false, realm);
+        playersIncomplete = !first || first->e() == 0;
     }
     d.downloadPlayers = playersStampChanged || playersIncomplete;
     d.downloadClassicStatistics = playersStampChanged || statisticsAreMissing<RLM_CalciatoriStatisticheClassic>(handle);

@@ -325,7 +325,8 @@ void NetworkPipeline::replaceStoredObjects(const std::vector<std::shared_ptr<odb
         RealmManager::logWriteCost("Replaced by " + std::to_string(objects.size()) + " " +
                                        objects.front()->objectSchema().name(),
                                    before);
-    pauseAfterStoredObjects();
+    // A list that came again unchanged committed nothing: no transaction to let others past.
+    if (odb::WriteCounting::thisThread().transactions != before.transactions) pauseAfterStoredObjects();
 }
 
 std::optional<double> NetworkPipeline::parseTimestamp(const std::string& value) {

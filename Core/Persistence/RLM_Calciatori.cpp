@@ -107,14 +107,40 @@ std::string RLM_Calciatori::ageText() const {
     return birth ? drovo::ageText(*birth) : std::string();
 }
 
+namespace {
+
+std::optional<odb::TypedResults<RLM_Calciatori>> listedPlayers(std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return std::nullopt;
+    auto listed = realm->objects<RLM_Calciatori>().filter("ced == 0");
+    if (listed.isFailure()) return std::nullopt;
+    return std::move(listed).value();
+}
+
+std::optional<odb::TypedResults<RLM_Calciatori>> listedPlayers(bool velandra, std::optional<odb::Database> realm) {
+    auto listed = listedPlayers(std::move(realm));
+    if (!listed) return std::nullopt;
+    auto sorted = listed->sorted({{"r_f", false}, {velandra ? "ca_ma" : "ca_f", false}, {"n", true}});
+    if (sorted.isFailure()) return std::nullopt;
+    return std::move(sorted).value();
+}
+
+} // namespace
+
 std::vector<std::shared_ptr<RLM_Calciatori>> RLM_Calciatori::activePlayers(bool velandra,
                                                                            std::optional<odb::Database> realm) {
-    if (!realm) realm = RealmManager::shared().realm();
-    if (!realm) return {};
-    auto listed = realm->objects<RLM_Calciatori>().filter("ced == 0");
-    if (listed.isFailure()) return {};
-    auto sorted = listed.value().sorted({{"r_f", false}, {velandra ? "ca_ma" : "ca_f", false}, {"n", true}});
-    return sorted.isSuccess() ? sorted.value().toVector() : std::vector<std::shared_ptr<RLM_Calciatori>>{};
+    auto listed = listedPlayers(velandra, std::move(realm));
+    return listed ? listed->toVector() : std::vector<std::shared_ptr<RLM_Calciatori>>{};
+}
+
+std::shared_ptr<RLM_Calciatori> RLM_Calciatori::firstActivePlayer(bool velandra, std::optional<odb::Database> realm) {
+    auto listed = listedPlayers(velandra, std::move(realm));
+    return listed ? listed->first() : nullptr;
+}
+
+bool RLM_Calciatori::hasActivePlayers(std::optional<odb::Database> realm) {
+    auto listed = listedPlayers(std::move(realm));
+    return listed && !listed->empty();
 }
 
 std::vector<std::shared_ptr<RLM_Calciatori>> RLM_Calciatori::players(const std::vector<std::int64_t>& ids,

@@ -82,6 +82,11 @@ public:
     // Listed players (ced 0) by r_f descending, quotation of the mode descending, then name.
     static std::vector<std::shared_ptr<RLM_Calciatori>> activePlayers(bool velandra,
                                                                       std::optional<odb::Database> realm = std::nullopt);
+    // The first of them, without reading the others; none when no player is listed.
+    static std::shared_ptr<RLM_Calciatori> firstActivePlayer(bool velandra,
+                                                             std::optional<odb::Database> realm = std::nullopt);
+    // Whether any player is listed (no sorting: cheaper than asking for the first).
+    static bool hasActivePlayers(std::optional<odb::Database> realm = std::nullopt);
     static std::vector<std::shared_ptr<RLM_Calciatori>> players(const std::vector<std::int64_t>& ids,
                                                                 std::optional<odb::Database> realm = std::nullopt);
     static std::set<std::int64_t> notAvailablePlayerIds(bool allTeams, std::optional<odb::Database> realm = std::nullopt);

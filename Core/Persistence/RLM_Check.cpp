@@ -74,7 +74,7 @@ bool RLM_Check::storedDataIsComplete() {
     if (!realm) return false;
     // Players that are all delisted leave the players list empty: that is
     // incomplete data too, so the players are downloaded again.
-    if (RLM_Calciatori::activePlayers(false, realm).empty()) return false;
+    if (!RLM_Calciatori::hasActivePlayers(realm)) return false;
     auto firstPlayer = realm->objects<RLM_Calciatori>().first();
     if (!firstPlayer || firstPlayer->e() < 1) return false;
     auto statistics = realm->object<RLM_CalciatoriStatisticheClassic>(odb::PropertyValue(std::int64_t{2610}));

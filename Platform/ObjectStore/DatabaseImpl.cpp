@@ -1268,7 +1268,55 @@ std::optional<std::string> odbKeyText(const PropertyValue& key) {
     if (key.isInteger()) return "i" + std::to_string(*key.asInteger());
     return std::nullopt;
 }
+
+bool sameContent(const Object& stored, const Object& fresh);
+
+// An owned link's or list's value, compared by what the objects hold.
+bool sameOwned(const PropertyValue& stored, const PropertyValue& fresh) {
+    if (stored.isNull() || fresh.isNull()) return stored.isNull() && fresh.isNull();
+    if (stored.isObject()) {
+        auto a = stored.asObject(), b = fresh.asObject();
+        return a && b && sameContent(*a, *b);
+    }
+    const auto *a = stored.asList(), *b = fresh.asList();
+    if (!a || !b || a->size() != b->size()) return false;
+    for (std::size_t i = 0; i < a->size(); ++i)
+        if (!sameOwned((*a)[i], (*b)[i])) return false;
+    return true;
+}
+
+// Whether a stored object holds what an unmanaged one of its class does: plain
+// values and lists equal, owned objects equal in turn, other links naming the
+// same object (an unmanaged target never is: it would be written anew).
+bool sameContent(const Object& stored, const Object& fresh) {
+    if (stored.objectSchema().name() != fresh.objectSchema().name()) return false;
+    const auto& props = stored.objectSchema().properties();
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        if (props[i].type == PropertyType::inverse) continue;
+        const auto a = stored.get(i), b = fresh.get(i);
+        if (props[i].owned ? !sameOwned(a, b) : !(a == b)) return false;
+    }
+    return true;
+}
 } // namespace
+
+std::optional<std::vector<std::int64_t>> DatabaseImpl::rowsHoldingExactly(const ObjectSchema& schema,
+                                                                           const std::vector<ObjectPtr>& objects) {
+    std::vector<std::int64_t> rows;
+    {
+        auto st = prepare("SELECT _id FROM " + quoted(schema.name()) + " ORDER BY _id");
+        while (st.step()) rows.push_back(st.columnInt(0));
+        if (st.failed() || rows.size() != objects.size()) return std::nullopt;
+    }
+    // An object listed twice is written once: the class would end shorter.
+    std::set<const Object*> distinct;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& fresh = objects[i];
+        if (!fresh || fresh->isManaged() || fresh->isFrozen() || !distinct.insert(fresh.get()).second) return std::nullopt;
+        if (!sameContent(*objectAt(schema, rows[i]), *fresh)) return std::nullopt;
+    }
+    return rows;
+}
 
 bool DatabaseImpl::isLinkedTo(const ObjectSchema& target) const {
     for (const auto& [name, s] : schemas)
@@ -1287,7 +1335,18 @@ fnd::VoidResult DatabaseImpl::replaceObjects(const ObjectSchema& schema, const s
     // must come in their stored order and before every new one. Otherwise,
     // and for classes without a key, with owned objects or with links from
     // other classes (which a removal clears), all of them are removed first.
-    bool keepRows = pk && !ownsObjects(schema) && !isLinkedTo(schema);
+    const bool linkedTo = isLinkedTo(schema);
+    bool keepRows = pk && !ownsObjects(schema) && !linkedTo;
+    // Where rows cannot be kept one by one, a list that comes again exactly as
+    // stored (with what its objects own) writes nothing and tells no one; the
+    // new objects stand for the stored ones, as an addition would leave them.
+    if (!keepRows && !linkedTo && !objects.empty()) {
+        if (auto rows = rowsHoldingExactly(schema, objects)) {
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                ObjectAccess::bindManaged(*objects[i], shared_from_this(), (*rows)[i]);
+            return fnd::Unit{};
+        }
+    }
     std::unordered_map<std::string, std::int64_t> storedRows;
     if (keepRows) {
         auto st = prepare("SELECT _id, " + quoted(schema.properties()[*pk].name) + " FROM " + quoted(schema.name()));

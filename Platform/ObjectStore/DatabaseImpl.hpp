@@ -249,6 +249,10 @@ public:
     fnd::VoidResult replaceObjects(const ObjectSchema& schema, const std::vector<ObjectPtr>& objects);
     // Some class links to this one (a link or a list of its objects).
     bool isLinkedTo(const ObjectSchema& target) const;
+    // The rows of the class's stored objects when they are these, in row
+    // order, holding the same values (what they own compared by content).
+    std::optional<std::vector<std::int64_t>> rowsHoldingExactly(const ObjectSchema& schema,
+                                                                const std::vector<ObjectPtr>& objects);
 
 private:
     // Writes an object with the context's memo of what is written already; binds nothing.

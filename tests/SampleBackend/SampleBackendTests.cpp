@@ -260,6 +260,8 @@ TEST_F(SampleBackendTest, RoutesEveryMarketsPathTheApplicationBuilds) {
 TEST_F(SampleBackendTest, RefusesBadRequestsWithTheEnvelopesErrorAndChangesNothing) {
     SampleBackend backend;
     const json saved = {{"nome_squadra", "Nuovo Nome"}};
+    // One player of the team's own roster: a line-up of him alone is short of starters, not of the roster.
+    const std::string rostered = std::to_string(backend.season().league(7)->team(70)->roster.front());
     struct Case {
         const char* what;
         std::string method, target;
@@ -276,12 +278,12 @@ TEST_F(SampleBackendTest, RefusesBadRequestsWithTheEnvelopesErrorAndChangesNothi
         {"an empty body", "POST", "/v1_legaComunicazioni/inserisci", nullptr, headers(), "RQ02"},
         {"a body that is not an object", "POST", "/v1_legaComunicazioni/inserisci", "testo", headers(), "RQ01"},
         {"a field of another type", "POST", "/v1_legaFormazioni/salva",
-         changed(lineupBody({}, {}, {}), "titolari", "2626"), headers(), "RQ02"},
+         changed(lineupBody({}, {}, {}), "titolari", rostered), headers(), "RQ02"},
         {"a wrong password", "POST", "/v1_utente/login", {{"username", "demo"}, {"password", "nope"}}, headers("", ""), "UT01"},
         {"another league's team", "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=90", nullptr, headers(), "SQ01"},
         {"a line-up with a player outside the roster", "PUT", "/v1_legaFormazioni/salva",
          lineupBody({}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}, {}), headers(), "FO05"},
-        {"a line-up without eleven starters", "PUT", "/v1_legaFormazioni/salva", lineupBody({}, {"2626"}, {}), headers(), "FO04"},
+        {"a line-up without eleven starters", "PUT", "/v1_legaFormazioni/salva", lineupBody({}, {rostered}, {}), headers(), "FO04"},
         {"another team's line-up without the administrator's path", "PUT", "/v1_legaFormazioni/salva",
          changed(lineupBody({}, {}, {}), "id_squadra", 71), headers(), "FO01"},
         {"reading an unknown message", "POST", "/v1_messaggi/Leggi", {{"key", "nope"}}, headers(), "MS01"},
@@ -739,7 +741,8 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
     const auto teams = data(send(backend, "GET", "/v1_lega/squadre"));
     const std::vector<std::string> addresses = {"/img/shirt/" + teams[0]["m"].get<std::string>(),
                                                 "/img/logo/" + teams[0]["l"].get<std::string>(),
-                                                "/img/player/2601.png", "/img/club/3.png", "/img/league/league-7.png"};
+                                                "/img/player/" + std::to_string(backend.season().players().front().id) + ".png",
+                                                "/img/club/3.png", "/img/league/league-7.png"};
     for (const auto& address : addresses) {
         const auto reply = send(backend, "GET", address);
         ASSERT_EQ(reply.status, 200) << address;
@@ -974,6 +977,12 @@ TEST_F(SampleBackendTest, KeptFilesStayTheSeasonsAndClockedOnesFollowTheClock) {
     // Each game mode has its own file, with its own quotations: the first file is not served for the other.
     const auto velandra = send(backend, "GET", "/data/statistiche-velandra.json");
     ASSERT_TRUE(velandra.parsed.is_array());
+    // The application tells stored statistics complete by player 2610's votes: he is one who plays.
+    for (const json* file : {&statistics.parsed, &velandra.parsed}) {
+        const auto probed = std::find_if(file->begin(), file->end(), [](const json& r) { return r["id"] == 2610; });
+        ASSERT_NE(probed, file->end());
+        EXPECT_GE((*probed)["v"].size(), static_cast<std::size_t>(sample::Season::currentDay / 2));
+    }
     const auto& first = season.players()[0];
     const int lastDay = statistics.parsed[0]["g"].back().get<int>(), playedDays = sample::Season::currentDay - 1;
     EXPECT_EQ(statistics.parsed[0]["q"].back(), first.initialQuotation + (first.quotation - first.initialQuotation) * lastDay / playedDays);

@@ -108,7 +108,7 @@ TEST_F(StartupEndToEnd, BackEndDownStillLandsAndTheWatchdogStaysSilent) {
 }
 
 TEST_F(StartupEndToEnd, AStepHeldPastTwentySecondsIsReportedAndTheLoadingGoesOn) {
-    auto slow = Route(200, {}, R"(["players-1","images-1","check-1","timer-1","2024","38","videos-1",""])",
+    auto slow = Route(200, {}, R"(["players-2","images-2","check-1","timer-1","2024","38","videos-1",""])",
                       "application/json");
     slow.delaySeconds = 1.5;
     backend.server().route("/mini.json", slow);

@@ -349,6 +349,27 @@ TEST_F(PlayerHelpersTest, ListedPlayersInTheVelandraModeAreGroupedByTheClassicRo
         << "r_f descending, then ca_ma descending, then n";
     EXPECT_EQ(ids(RLM_Calciatori::activePlayers(false)), (std::vector<std::int64_t>{2, 3, 4, 6, 5, 8, 1}))
         << "r_f descending, then ca_f descending, then n";
+    // The first one alone is the head of the same order, in either mode.
+    for (bool velandra : {true, false}) {
+        auto first = RLM_Calciatori::firstActivePlayer(velandra);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->id(), RLM_Calciatori::activePlayers(velandra).front()->id());
+    }
+    EXPECT_TRUE(RLM_Calciatori::hasActivePlayers());
+}
+
+TEST_F(PlayerHelpersTest, NoListedPlayerHasNoFirst) {
+    EXPECT_FALSE(RLM_Calciatori::hasActivePlayers());
+    EXPECT_FALSE(RLM_Calciatori::firstActivePlayer(false));
+    // Only withdrawn players: none listed either.
+    RealmManager::shared().saveObject(player(7, "Withdrawn", "D", "Dc", 99, 99, 1));
+    RealmManager::shared().saveObject(player(9, "Gone too", "A", "Pc", 5, 5, 1));
+    EXPECT_FALSE(RLM_Calciatori::hasActivePlayers());
+    EXPECT_FALSE(RLM_Calciatori::firstActivePlayer(true));
+    RealmManager::shared().saveObject(player(8, "Midfielder", "C", "M", 5, 1));
+    EXPECT_TRUE(RLM_Calciatori::hasActivePlayers());
+    ASSERT_TRUE(RLM_Calciatori::firstActivePlayer(true));
+    EXPECT_EQ(RLM_Calciatori::firstActivePlayer(true)->id(), 8);
 }
 
 TEST_F(PlayerHelpersTest, PlayersHeldByTheTeamsThatCountForTheUser) {

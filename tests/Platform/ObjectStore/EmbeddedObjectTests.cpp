@@ -2,6 +2,10 @@
 // with it or when its value is replaced, on a real database file.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Platform/ObjectStore/ObjectStore.hpp"
 #include "support/TempDir.hpp"
 
@@ -142,6 +146,73 @@ TEST_F(EmbeddedObjectTest, AnotherOwnersObjectIsCopiedNotShared) {
     }).isSuccess());
     ASSERT_TRUE(db.write([&] { (void)db.remove(db.object<EmbeddedBoard>(odb::PropertyValue("c"))); }).isSuccess());
     EXPECT_EQ(db.object<EmbeddedBoard>(odb::PropertyValue("d"))->cards()[0]->title(), "twice");
+}
+
+TEST_F(EmbeddedObjectTest, ReplacingOwnersWithWhatIsStoredWritesNothingAndAnyDifferenceIsWritten) {
+    // Two boards, the first with two cards and a caption; each case changes the new list.
+    const auto boards = [] {
+        auto a = embeddedBoard("a", {embeddedCard("one", "n1"), embeddedCard("two", "n2")});
+        auto caption = std::make_shared<EmbeddedNote>();
+        caption->text = "c";
+        a->caption = caption;
+        return std::vector<std::shared_ptr<EmbeddedBoard>>{a, embeddedBoard("b", {embeddedCard("three", "n3")})};
+    };
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::shared_ptr<EmbeddedBoard>>&)> change;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"the same list", [](auto&) {}, false},
+        {"a note of a card", [](auto& l) { l[0]->cards()[1]->note()->text = "other"; }, true},
+        {"a card less", [](auto& l) { l[0]->cards.set({l[0]->cards()[0]}); }, true},
+        {"a card more", [](auto& l) { l[1]->cards.set({l[1]->cards()[0], embeddedCard("four", "n4")}); }, true},
+        {"the caption gone", [](auto& l) { l[0]->caption = std::shared_ptr<EmbeddedNote>(); }, true},
+        {"a caption given", [](auto& l) { l[1]->caption = std::make_shared<EmbeddedNote>(); }, true},
+        {"a card's string map", [](auto& l) { l[1]->cards()[0]->extras = {{"k", "v"}}; }, true},
+        {"the boards in another order", [](auto& l) { std::swap(l[0], l[1]); }, true},
+        {"a board listed twice", [](auto& l) { l.push_back(l[0]); }, true},
+    };
+    const auto describe = [](const odb::Database& db) {
+        std::string out;
+        for (const auto& b : db.objects<EmbeddedBoard>()) {
+            out += b->id() + "(" + (b->caption() ? b->caption()->text() : "-") + ")";
+            for (const auto& c : b->cards()) out += " " + c->title() + ":" + c->note()->text() + ":" + std::to_string(c->extras().size());
+            out += ";";
+        }
+        return out;
+    };
+    int file = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        odb::Configuration config;
+        config.path = dir.path() / ("replace" + std::to_string(++file) + ".db");
+        config.schemaVersion = 1;
+        config.classes = {&EmbeddedNote::schema(), &EmbeddedCard::schema(), &EmbeddedBoard::schema()};
+        auto db = odb::Database::open(config).value();
+        const auto first = boards();
+        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.replaceAll(EmbeddedBoard::className, {first.begin(), first.end()})); }).isSuccess());
+        auto held = db.object<EmbeddedBoard>(odb::PropertyValue("a"));
+        ASSERT_TRUE(held);
+
+        auto list = boards();
+        c.change(list);
+        // What a fresh file given the new list holds: the replaced file must read the same.
+        odb::Configuration freshConfig = config;
+        freshConfig.path = dir.path() / ("fresh" + std::to_string(file) + ".db");
+        auto fresh = odb::Database::open(freshConfig).value();
+        ASSERT_TRUE(fresh.write([&] { ASSERT_TRUE(fresh.replaceAll(EmbeddedBoard::className, {list.begin(), list.end()})); }).isSuccess());
+        list = boards();
+        c.change(list);
+
+        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.replaceAll(EmbeddedBoard::className, {list.begin(), list.end()})); }).isSuccess());
+        EXPECT_EQ(db.lastCommitStatistics().pages > 0, c.written) << db.lastCommitStatistics().pages << " pages";
+        EXPECT_EQ(describe(db), describe(fresh));
+        EXPECT_EQ(count(db, EmbeddedCard::className), count(fresh, EmbeddedCard::className)) << "no orphans";
+        EXPECT_EQ(count(db, EmbeddedNote::className), count(fresh, EmbeddedNote::className));
+        EXPECT_EQ(held->isInvalidated(), c.written) << "a board held from before is the stored one while nothing changed";
+        for (const auto& board : list) EXPECT_TRUE(board->isManaged()) << "the new objects stand for what is stored";
+    }
 }
 
 TEST_F(EmbeddedObjectTest, AStringMapKeepsEveryPairInTheFile) {
