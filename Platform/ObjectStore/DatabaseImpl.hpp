@@ -251,6 +251,9 @@ public:
     bool isLinkedTo(const ObjectSchema& target) const;
 
 private:
+    // Inserts the list rows the context gathered: whole statements only, or all
+    // of them; those of one list (its ClassWrites entry) only, or of every list.
+    fnd::VoidResult flushListRows(AddContext& context, bool all, const void* onlyList = nullptr);
     // Writes an object with the context's memo of what is written already; binds nothing.
     fnd::Result<std::int64_t> addWithin(Object& object, AddContext& context);
     // Links written before their target had a row.
