@@ -13,6 +13,7 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include "Platform/ObjectStore/CacheWrites.hpp"
 #include "Platform/ObjectStore/FaultInjection.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
 #include "Platform/ObjectStore/ResetChangedClasses.hpp"
@@ -727,6 +728,11 @@ fnd::VoidResult DatabaseImpl::beginWrite() {
     if (inWrite) return makeError(ErrorCode::alreadyInWriteTransaction, "A write transaction is already open");
     writeStartPages = pagesWritten();
     writeStartBytes = bytesWrittenOnThisThread();
+    // A commit waits for the disk unless it only keeps a cache (CacheWrites).
+    if (const bool full = !CacheWrites::active(); full != syncsFully) {
+        if (auto r = exec(full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"); !r) return r;
+        syncsFully = full;
+    }
     if (auto r = exec("BEGIN IMMEDIATE"); !r) return r;
     inWrite = true;
     ++writeSerial;

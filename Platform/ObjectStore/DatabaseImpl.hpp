@@ -150,6 +150,8 @@ public:
     // What the last committed transaction wrote, and the readings it started from.
     WriteStatistics lastCommit;
     std::int64_t pageSize = 4096;
+    // PRAGMA synchronous: FULL (set at opening) unless the last transaction was a cache write.
+    bool syncsFully = true;
     bool countsBytes = false;  // opened through the counting file layer
     std::int64_t writeStartPages = 0;
     std::uint64_t writeStartBytes = 0;
