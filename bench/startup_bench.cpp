@@ -35,6 +35,7 @@
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/OutsideWork.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/ObjectStore/WriteStatistics.hpp"
@@ -130,6 +131,24 @@ struct StartupBenchWrites {
     }
 };
 
+// Drives the virtual clock until `done` holds (30 s of real time at most).
+// While a request is under way on the client's thread, the test thread only
+// waits for its reply (the virtual clock keeps pace with it, a tenth of a
+// second per turn); with nothing under way the clock moves on at once, so
+// the timers of the launch (the 3-second minimum, the half second before
+// the next screen) cost no real time.
+template <class Done>
+void startupBenchRunUntil(const Done& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        dispatch::TestMode::runUntilIdle();
+        if (done()) break;
+        const bool waiting = dispatch::OutsideWork::count() > 0;
+        dispatch::TestMode::advance(0.1);
+        if (waiting) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
 bool startupBenchLanded() {
     auto window = ui::Application::shared().keyWindow();
     auto root = window ? std::dynamic_pointer_cast<drovo::MainNavigationController>(window->rootViewController()) : nullptr;
@@ -163,12 +182,7 @@ void BM_LaunchToLanding(benchmark::State& state) {
                                      drovo::LoadingScreenController::instantiate());
                              },
                              {}});
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!startupBenchLanded() && std::chrono::steady_clock::now() < deadline) {
-            dispatch::TestMode::runUntilIdle();
-            dispatch::TestMode::advance(0.1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        startupBenchRunUntil(startupBenchLanded);
         if (!startupBenchLanded()) state.SkipWithError("did not land on the tab bar");
         state.PauseTiming();
         writes.add(before);
@@ -192,12 +206,7 @@ bool startupBenchSync() {
         done = true;
         succeeded = result.isSuccess();
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done && std::chrono::steady_clock::now() < deadline) {
-        dispatch::TestMode::runUntilIdle();
-        dispatch::TestMode::advance(0.1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    startupBenchRunUntil([&] { return done; });
     dispatch::TestMode::runUntilIdle();
     // Past the updater's throttle, so the next check asks the server again.
     dispatch::TestMode::advance(30);

@@ -15,6 +15,7 @@
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Platform/Http/Client.hpp"
 #include "Platform/Http/URLEncoding.hpp"
+#include "Platform/ObjectStore/CacheWrites.hpp"
 #include "Platform/ObjectStore/Object.hpp"
 #include "Platform/ObjectStore/WriteStatistics.hpp"
 #include "Platform/Services/CrashReporting.hpp"
@@ -355,6 +356,8 @@ std::optional<fnd::Error> NetworkPipeline::storeBody(const http::URLRequest& req
     auto realm = RealmManager::shared().realm();
     if (!realm) return std::nullopt;
     const auto before = odb::WriteCounting::thisThread();
+    // A stored reply only saves a download: it need not wait for the disk.
+    odb::CacheWrites cacheWrite;
     auto began = realm->beginWrite();
     if (began.isFailure()) return began.error();
     auto added = RealmManager::save(*realm, record);

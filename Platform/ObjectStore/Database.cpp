@@ -1,8 +1,19 @@
 #include "Platform/ObjectStore/Database.hpp"
 
+#include "Platform/ObjectStore/CacheWrites.hpp"
 #include "Platform/ObjectStore/DatabaseImpl.hpp"
 
 namespace odb {
+
+namespace {
+thread_local bool odbCacheWrites = false;
+} // namespace
+
+CacheWrites::CacheWrites() : outer_(!odbCacheWrites) { odbCacheWrites = true; }
+CacheWrites::~CacheWrites() {
+    if (outer_) odbCacheWrites = false;
+}
+bool CacheWrites::active() { return odbCacheWrites; }
 
 using detail::ResultsState;
 

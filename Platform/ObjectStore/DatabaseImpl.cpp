@@ -13,6 +13,7 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include "Platform/ObjectStore/CacheWrites.hpp"
 #include "Platform/ObjectStore/FaultInjection.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
 #include "Platform/ObjectStore/ResetChangedClasses.hpp"
@@ -184,6 +185,11 @@ std::map<std::string, std::shared_ptr<DatabaseImpl>>& threadCache() {
 // one statement of exactly that many rows, so a list costs one step or a few,
 // not one per element (statements are prepared per row count on first use).
 constexpr std::size_t odbListRowsPerInsert = 64;
+// Rows gathered across the objects of one bulk add go 64 to a statement, the
+// rest in falling powers of two: seven statements per list table at most,
+// whatever the lengths of the lists.
+constexpr std::size_t odbListSpanSizes = 7;
+static_assert(std::size_t{1} << (odbListSpanSizes - 1) == odbListRowsPerInsert);
 
 struct DatabaseImpl::ClassWrites {
     sqlite3_stmt* insert = nullptr;
@@ -195,6 +201,8 @@ struct DatabaseImpl::ClassWrites {
         sqlite3_stmt* read = nullptr;  // the stored values in order
         // rows[n] inserts n rows.
         std::array<sqlite3_stmt*, odbListRowsPerInsert + 1> rows{};
+        // spans[k] inserts 2^k rows of any owners (rows gathered across objects).
+        std::array<sqlite3_stmt*, odbListSpanSizes> spans{};
     };
     std::vector<ListWrites> lists;  // by property index
 };
@@ -225,6 +233,12 @@ std::string odbListInsertText(const std::string& table, std::size_t count) {
         if (i) sql += ", ";
         sql += "(?1, ?2 + " + std::to_string(i) + ", ?" + std::to_string(i + 3) + ")";
     }
+    return sql;
+}
+// INSERT of `count` rows, each with its own owner, position and value.
+std::string odbListSpanInsertText(const std::string& table, std::size_t count) {
+    std::string sql = "INSERT OR FAIL INTO " + table + " (owner, pos, value) VALUES ";
+    for (std::size_t i = 0; i < count; ++i) sql += i ? ", (?, ?, ?)" : "(?, ?, ?)";
     return sql;
 }
 } // namespace
@@ -316,7 +330,7 @@ fnd::VoidResult createStorage(DatabaseImpl& d, const ObjectSchema& s, const Prop
     case PropertyType::valueSet:
         return d.exec("CREATE TABLE IF NOT EXISTS " + listTable(cls, p.name) +
                       " (owner INTEGER NOT NULL, pos INTEGER NOT NULL, value " + sqlType(p.elementType) +
-                      ", PRIMARY KEY (owner, pos))");
+                      ", PRIMARY KEY (owner, pos)) WITHOUT ROWID");
     case PropertyType::inverse:
         return fnd::Unit{};
     default:
@@ -714,6 +728,11 @@ fnd::VoidResult DatabaseImpl::beginWrite() {
     if (inWrite) return makeError(ErrorCode::alreadyInWriteTransaction, "A write transaction is already open");
     writeStartPages = pagesWritten();
     writeStartBytes = bytesWrittenOnThisThread();
+    // A commit waits for the disk unless it only keeps a cache (CacheWrites).
+    if (const bool full = !CacheWrites::active(); full != syncsFully) {
+        if (auto r = exec(full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"); !r) return r;
+        syncsFully = full;
+    }
     if (auto r = exec("BEGIN IMMEDIATE"); !r) return r;
     inWrite = true;
     ++writeSerial;
@@ -1012,7 +1031,52 @@ struct DatabaseImpl::AddContext {
     std::vector<Fixup> fixups;
     std::vector<ObjectPtr> added;  // bound to their rows when everything is written
     std::vector<std::int64_t> addedRows;
+    // A bulk add gathers the value-list rows of the rows it inserts and writes
+    // them many owners to a statement (flushListRows).
+    bool gathersListRows = false;
+    struct PendingRow {
+        std::int64_t owner;
+        std::int64_t pos;
+        const PropertyValue* value;  // in its object's list, alive until the add returns
+    };
+    struct PendingList {
+        std::string table;
+        PropertyType elementType = PropertyType::integer;
+        std::string what;  // class.property, for a failure
+        std::vector<PendingRow> rows;
+    };
+    std::map<const ClassWrites::ListWrites*, PendingList> pendingLists;
 };
+
+fnd::VoidResult DatabaseImpl::flushListRows(AddContext& context, bool all, const void* onlyList) {
+    for (auto& [writesKey, pending] : context.pendingLists) {
+        if (onlyList && writesKey != onlyList) continue;
+        auto& writes = *const_cast<ClassWrites::ListWrites*>(writesKey);
+        auto& rows = pending.rows;
+        std::size_t done = 0;
+        while (done < rows.size()) {
+            const std::size_t left = rows.size() - done;
+            if (left < odbListRowsPerInsert && !all) break;
+            std::size_t span = odbListSpanSizes - 1;
+            while ((std::size_t{1} << span) > left) --span;
+            const std::size_t count = std::size_t{1} << span;
+            if (!writes.spans[span]) writes.spans[span] = prepare(odbListSpanInsertText(pending.table, count)).raw();
+            Statement st(db, writes.spans[span]);
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto& r = rows[done + i];
+                const int first = static_cast<int>(3 * i) + 1;
+                st.bindInt(first, r.owner);
+                st.bindInt(first + 1, r.pos);
+                st.bind(first + 2, *r.value, pending.elementType);
+            }
+            st.step();
+            if (st.failed()) return sqliteError("Writing " + pending.what);
+            done += count;
+        }
+        rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(done));
+    }
+    return fnd::Unit{};
+}
 
 fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const PropertyValue& value, const std::string& targetClass,
                                                                    AddContext& context, bool owned) {
@@ -1051,6 +1115,9 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
     static const PropertyValue::List none;
     const PropertyValue::List& list = items ? *items : none;
     if (wrote) *wrote = true;
+    // A stored list is read or cleared below: rows gathered for it go in first.
+    if (!fresh && context.gathersListRows)
+        if (auto r = flushListRows(context, true, &writes); !r) return r;
 
     // Object lists: the targets' rows first (adding the unmanaged ones), then the list's own rows.
     std::vector<std::int64_t> targets;
@@ -1108,6 +1175,19 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
         if (!writes.rows[count]) writes.rows[count] = prepare(odbListInsertText(table, count)).raw();
         return Statement(db, writes.rows[count]);
     };
+    if (p.type != PropertyType::objectList && fresh && context.gathersListRows) {
+        // A new row's values wait for a statement shared with the next rows.
+        auto& pending = context.pendingLists[&writes];
+        if (pending.what.empty()) {
+            pending.table = table;
+            pending.elementType = p.elementType;
+            pending.what = schema.name() + "." + p.name;
+        }
+        for (std::size_t i = 0; i < list.size(); ++i)
+            pending.rows.push_back({row, static_cast<std::int64_t>(i), &list[i]});
+        if (pending.rows.size() < odbListRowsPerInsert) return fnd::Unit{};
+        return flushListRows(context, false, &writes);
+    }
     if (p.type != PropertyType::objectList) {
         // Plain values: several rows per statement.
         std::size_t done = 0;
@@ -1253,10 +1333,12 @@ fnd::VoidResult DatabaseImpl::addObjects(const std::vector<ObjectPtr>& objects, 
     // as it would be had the earlier one been added (and made managed) alone.
     AddContext context;
     context.policy = policy;
+    context.gathersListRows = true;
     for (const auto& object : objects) {
         if (!object) return makeError(ErrorCode::wrongObject, "No object to add");
         if (auto r = addWithin(*object, context); !r) return r.error();
     }
+    if (auto r = flushListRows(context, true); !r) return r;
     bindAdded(context);
     return fnd::Unit{};
 }
@@ -1491,6 +1573,9 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
                 if (p.type != PropertyType::inverse) names.insert(p.name);
         }
     }
+    // Removed rows take their list rows with them: none may still be waiting.
+    if (!replacedOwned.empty() && context.gathersListRows)
+        if (auto r = flushListRows(context, true); !r) return r.error();
     if (auto r = removeOwned(replacedOwned); !r) return r.error();
     context.added.push_back(std::const_pointer_cast<Object>(object.shared_from_this()));
     context.addedRows.push_back(row);

@@ -150,6 +150,8 @@ public:
     // What the last committed transaction wrote, and the readings it started from.
     WriteStatistics lastCommit;
     std::int64_t pageSize = 4096;
+    // PRAGMA synchronous: FULL (set at opening) unless the last transaction was a cache write.
+    bool syncsFully = true;
     bool countsBytes = false;  // opened through the counting file layer
     std::int64_t writeStartPages = 0;
     std::uint64_t writeStartBytes = 0;
@@ -255,6 +257,9 @@ public:
                                                                 const std::vector<ObjectPtr>& objects);
 
 private:
+    // Inserts the list rows the context gathered: whole statements only, or all
+    // of them; those of one list (its ClassWrites entry) only, or of every list.
+    fnd::VoidResult flushListRows(AddContext& context, bool all, const void* onlyList = nullptr);
     // Writes an object with the context's memo of what is written already; binds nothing.
     fnd::Result<std::int64_t> addWithin(Object& object, AddContext& context);
     // Links written before their target had a row.

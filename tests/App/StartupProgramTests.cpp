@@ -1,6 +1,7 @@
 // The drovo program on the sample back-end, driven through its console with
 // commands piped in, on the virtual clock.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cmath>
@@ -186,6 +187,14 @@ TEST_F(StartupProgram, ADamagedDatabaseIsMovedAsideAndALoginWorksAgain) {
         fs::copy(loggedIn, data, fs::copy_options::recursive);
         const auto file = storedDatabase(data);
         ASSERT_FALSE(file.empty());
+        {
+            // The program may leave its last writes in the write-ahead log (every page, even
+            // the first): they go into the file first, so what is damaged is the data itself.
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
         damage.apply(file);
 
         auto again = runDrovo(args(), login);

@@ -198,3 +198,66 @@ TEST_F(BulkWriteTest, ObjectsAreAddedInOrderAndTheFirstFailureStops) {
     ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector{twice, twice})); }));
     EXPECT_EQ(db.objects<Tag>().size(), 1u);
 }
+
+TEST_F(BulkWriteTest, ListRowsOfManyRecordsShareStatementsAndEachRecordKeepsOnlyItsOwn) {
+    // Lengths that make the gathered rows cross every statement size, record by record.
+    std::vector<std::shared_ptr<BulkScores>> records;
+    std::size_t total = 0;
+    for (std::int64_t id = 1; id <= 41; ++id) {
+        const auto n = static_cast<std::size_t>((id * 7) % 23);
+        total += n;
+        records.push_back(bulkRecord(id, n));
+    }
+    // A stored record among them (its lists replaced in place), and a key listed twice: the later one stands.
+    auto db = open();
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(bulkRecord(20, 50))); }));
+    auto again = bulkRecord(7, 3);
+    again->counts.set({-1, -2, -3});
+    records.push_back(again);
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(records)); }));
+
+    for (std::int64_t id = 1; id <= 41; ++id) {
+        SCOPED_TRACE(id);
+        const auto n = static_cast<std::size_t>((id * 7) % 23);
+        auto stored = db.object<BulkScores>(id);
+        ASSERT_TRUE(stored);
+        if (id == 7) {
+            EXPECT_EQ(stored->counts(), (std::vector<std::int64_t>{-1, -2, -3}));
+            EXPECT_EQ(listRows("counts", id), "3|0|2");
+            continue;
+        }
+        EXPECT_EQ(stored->counts(), bulkCounts(n, id));
+        EXPECT_EQ(stored->marks(), bulkMarks(n));
+        EXPECT_EQ(stored->notes(), bulkNotes(n));
+        EXPECT_EQ(listRows("marks", id), n ? std::to_string(n) + "|0|" + std::to_string(n - 1) : "0|-|-");
+    }
+    const auto seven = static_cast<std::size_t>((7 * 7) % 23);
+    EXPECT_EQ(query("SELECT count(*) FROM \"BulkScores.counts\""), std::to_string(total - seven + 3));
+    EXPECT_EQ(query("SELECT count(*) FROM \"BulkScores.counts\" WHERE owner NOT IN (SELECT _id FROM BulkScores)"), "0");
+}
+
+TEST_F(BulkWriteTest, ListTablesOfOlderFilesWithRowIdentifiersTakeBulkWritesToo) {
+    { auto db = open(); }
+    {
+        // The list table as files made before held it: rows with their own identifiers.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "DROP TABLE \"BulkScores.counts\"; CREATE TABLE \"BulkScores.counts\" (owner INTEGER NOT "
+                               "NULL, pos INTEGER NOT NULL, value INTEGER, PRIMARY KEY (owner, pos))",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    EXPECT_EQ(query("SELECT sql LIKE '%WITHOUT ROWID%' FROM sqlite_master WHERE name = 'BulkScores.counts'"), "0");
+    EXPECT_EQ(query("SELECT sql LIKE '%WITHOUT ROWID%' FROM sqlite_master WHERE name = 'BulkScores.marks'"), "1");
+    auto db = open();
+    std::vector<std::shared_ptr<BulkScores>> records{bulkRecord(1, 70), bulkRecord(2, 5)};
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(records)); }));
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector{bulkRecord(1, 4), bulkRecord(3, 65)})); }));
+    EXPECT_EQ(db.object<BulkScores>(1)->counts(), bulkCounts(4, 1));
+    EXPECT_EQ(db.object<BulkScores>(2)->counts(), bulkCounts(5, 2));
+    EXPECT_EQ(db.object<BulkScores>(3)->counts(), bulkCounts(65, 3));
+    EXPECT_EQ(listRows("counts", 1), "4|0|3");
+    EXPECT_EQ(query("SELECT count(*) FROM \"BulkScores.counts\""), "74");
+}

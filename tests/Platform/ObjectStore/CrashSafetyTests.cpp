@@ -3,11 +3,43 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <optional>
+#include <thread>
+
 #include "Fixtures.hpp"
+#include "Platform/ObjectStore/CacheWrites.hpp"
 
 using namespace odbtest;
 
 namespace {
+
+// Runs `writer` in a child process and kills it once it calls `ready` (it
+// goes on with its work meanwhile); a writer that ends before is a failure.
+void killWriterWhenReady(const std::function<void(const std::function<void()>& ready)>& writer) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        bool told = false;
+        writer([&] {
+            char c = 'x';
+            told = write(pipeFds[1], &c, 1) == 1;
+        });
+        if (!told) _exit(1);
+        for (;;) pause();
+    }
+    close(pipeFds[1]);
+    char c = 0;
+    ASSERT_EQ(read(pipeFds[0], &c, 1), 1) << "the writer ended before it was killed";
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeFds[0]);
+    EXPECT_TRUE(WIFSIGNALED(status));
+}
 
 // A writer process killed half-way through a transaction of new rows (and,
 // with `replacing`, of new values for the committed ones); its file opened
@@ -23,12 +55,7 @@ void killWriterMidway(bool counted, bool replacing) {
         }));
     }).join();
 
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
+    killWriterWhenReady([&](const std::function<void()>& ready) {
         odb::WriteCounting::countBytes(counted);
         auto db = odb::Database::open(configAt(file)).value();
         (void)db.beginWrite();
@@ -41,21 +68,9 @@ void killWriterMidway(bool counted, bool replacing) {
             auto l = makeLeague(i, "uncommitted");
             l->managers.set({1, 2, 3});
             (void)db.add(l);
-            if (i == 1000) {
-                char c = 'x';
-                (void)!write(pipeFds[1], &c, 1);  // half-way: tell the parent to kill us
-            }
+            if (i == 1000) ready();  // half-way: the parent kills us
         }
-        for (;;) pause();
-    }
-    close(pipeFds[1]);
-    char c = 0;
-    ASSERT_EQ(read(pipeFds[0], &c, 1), 1);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeFds[0]);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    });
 
     std::thread([&] {
         auto r = odb::Database::open(configAt(file));
@@ -76,3 +91,42 @@ TEST(CrashSafetyTest, KilledWriterLeavesLastCommittedState) { killWriterMidway(f
 
 // The same through the counting file layer, and while a list replaces the stored one.
 TEST(CrashSafetyTest, KilledCountedWriterReplacingAListLeavesLastCommittedState) { killWriterMidway(true, true); }
+
+// Cache writes commit without waiting for the disk: a process killed right after them
+// (and in the middle of a later cache write) loses none of what they committed, and
+// the ordinary writes between them keep theirs.
+TEST(CrashSafetyTest, CacheWritesCommittedBeforeAKillAreKept) {
+    drovo::test::TempDir dir;
+    auto file = dir.path() / "cache.db";
+    killWriterWhenReady([&](const std::function<void()>& ready) {
+        auto db = odb::Database::open(configAt(file)).value();
+        for (int i = 1; i <= 6; ++i) {
+            const bool cache = i % 2 == 1;
+            std::optional<odb::CacheWrites> scope;
+            if (cache) scope.emplace();
+            {
+                odb::CacheWrites nested;  // an inner scope ends without ending the outer one
+            }
+            if (odb::CacheWrites::active() != cache) _exit(3);
+            if (!db.write([&] { db.add(makeLeague(i, cache ? "cache" : "data")); })) _exit(4);
+        }
+        odb::CacheWrites scope;
+        (void)db.beginWrite();
+        (void)db.add(makeLeague(7, "uncommitted"));
+        ready();
+    });
+
+    EXPECT_FALSE(odb::CacheWrites::active());
+    std::thread([&] {
+        auto r = odb::Database::open(configAt(file));
+        ASSERT_TRUE(r.isSuccess()) << r.error().localizedDescription();
+        auto& db = r.value();
+        EXPECT_EQ(db.objects<League>().size(), 6u);
+        for (int i = 1; i <= 6; ++i) {
+            auto league = db.object<League>(i);
+            ASSERT_TRUE(league) << i;
+            EXPECT_EQ(league->nome(), i % 2 == 1 ? "cache" : "data");
+        }
+        EXPECT_FALSE(db.object<League>(7));
+    }).join();
+}
