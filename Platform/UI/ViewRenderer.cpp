@@ -452,7 +452,7 @@ void drawButton(const Pen& pen, Button& button, Rect b) {
                    look);
 }
 
-void drawTextField(const Pen& pen, const TextField& field, Rect b) {
+void drawTextField(const Pen& pen, TextField& field, Rect b) {
     const Rect all{0, 0, b.width(), b.height()};
     if (field.borderStyle == BorderStyle::roundedRect || field.borderStyle == BorderStyle::line ||
         field.borderStyle == BorderStyle::bezel) {
@@ -497,7 +497,7 @@ void drawTextField(const Pen& pen, const TextField& field, Rect b) {
     if (text.empty()) {
         text = field.placeholder().value_or("");
         // In the colour the program gave the placeholder (system grey unless told).
-        look.color = const_cast<TextField&>(field).placeholderLabel()->textColor;
+        look.color = field.placeholderLabel()->textColor;
         applyAttributes(look, field.attributedPlaceholder());
     } else if (field.isSecureTextEntry) {
         std::string dots;
