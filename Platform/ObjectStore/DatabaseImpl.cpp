@@ -49,7 +49,7 @@ const char* sqlType(PropertyType t) {
     case PropertyType::flag: case PropertyType::integer: case PropertyType::link: return "INTEGER";
     case PropertyType::real: case PropertyType::date: return "REAL";
     case PropertyType::text: return "TEXT";
-    case PropertyType::bytes: return "BLOB";
+    case PropertyType::bytes: case PropertyType::valueList: case PropertyType::valueSet: return "BLOB";  // lists: packed
     default: return "";
     }
 }
@@ -81,6 +81,7 @@ std::string sqlLiteral(const PropertyValue& v, PropertyType t) {
             }
         return out + "'";
     }
+    case PropertyType::valueList: case PropertyType::valueSet: return "X''";  // packed: the empty list
     default: return "NULL";
     }
 }
@@ -141,6 +142,7 @@ std::string schemaText(const ObjectSchema& s) {
         appendJsonString(out, p.originProperty);
         // Written only when set, so the stored texts of classes without owned objects stay as they were.
         if (p.owned) out += ",\"owned\":true";
+        if (p.packed) out += ",\"packed\":true";
         out += ",\"primaryKey\":";
         appendJsonBool(out, p.primaryKey);
         out += ",\"type\":";
@@ -166,6 +168,7 @@ std::unique_ptr<ObjectSchema> schemaFromText(const std::string& name, const std:
         p.elementType = typeFromString(e.value("elementType", "integer"));
         p.originProperty = e.value("originProperty", "");
         p.owned = e.value("owned", false);
+        p.packed = e.value("packed", false);
         props.push_back(std::move(p));
     }
     return std::make_unique<ObjectSchema>(name, std::move(props));
@@ -318,6 +321,7 @@ namespace {
 
 fnd::VoidResult createStorage(DatabaseImpl& d, const ObjectSchema& s, const Property& p) {
     const std::string& cls = s.name();
+    if (!p.hasListTable()) return fnd::Unit{};
     switch (p.type) {
     case PropertyType::objectList:
         if (auto r = d.exec("CREATE TABLE IF NOT EXISTS " + listTable(cls, p.name) +
@@ -505,9 +509,7 @@ std::optional<std::string> missingStoredTable(DatabaseImpl& d, const std::set<st
         auto s = schemaFromText(name, *st.column(1, PropertyType::text).asString());
         if (!s) continue; // answered as unreadable by the schema step
         for (const auto& p : s->properties())
-            if ((p.type == PropertyType::objectList || p.type == PropertyType::valueList ||
-                 p.type == PropertyType::valueSet) &&
-                !tables.count(name + "." + p.name))
+            if (p.hasListTable() && !tables.count(name + "." + p.name))
                 return name + "." + p.name;
     }
     return std::nullopt;
@@ -832,9 +834,7 @@ bool DatabaseImpl::ownsObjects(const ObjectSchema& schema) {
 
 bool DatabaseImpl::writesOneRow(const ObjectSchema& schema) {
     for (const auto& p : schema.properties())
-        if (p.type == PropertyType::link || p.type == PropertyType::objectList || p.type == PropertyType::valueList ||
-            p.type == PropertyType::valueSet)
-            return false;
+        if (p.type == PropertyType::link || p.hasListTable()) return false;
     return true;
 }
 
@@ -1558,7 +1558,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
     for (auto& [p, target] : pendingLinks) context.fixups.push_back({&schema, row, p, -1, target});
     for (std::size_t i = 0; i < props.size(); ++i) {
         const Property& p = props[i];
-        if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet) {
+        if (p.hasListTable()) {
             bool wrote = true;
             if (auto r = writeListRows(schema, row, p, values[i], context, !existing, compare ? &wrote : nullptr); !r)
                 return r.error();
@@ -1625,7 +1625,7 @@ fnd::VoidResult DatabaseImpl::removeRow(const ObjectSchema& schema, std::int64_t
     if (!rowExists(schema, row)) return fnd::Unit{};
     const auto owned = ownedRows(schema, row);
     for (const auto& p : schema.properties())
-        if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet) {
+        if (p.hasListTable()) {
             auto st = prepare("DELETE FROM " + listTable(schema.name(), p.name) + " WHERE owner = ?");
             st.bindInt(1, row);
             st.step();
@@ -1658,7 +1658,7 @@ fnd::VoidResult DatabaseImpl::removeAll(const ObjectSchema& schema) {
             owned.insert(owned.end(), more.begin(), more.end());
         }
     for (const auto& p : schema.properties())
-        if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet)
+        if (p.hasListTable())
             if (auto r = exec("DELETE FROM " + listTable(schema.name(), p.name)); !r) return r;
     if (auto r = detachReferences(schema, " IS NOT NULL", 0); !r) return r;
     if (auto r = exec("DELETE FROM " + quoted(schema.name())); !r) return r;

@@ -24,7 +24,8 @@
 
 namespace odb {
 
-enum FieldFlags : unsigned { noFlags = 0, primaryKey = 1, indexed = 2 };
+// `packed`: value lists and sets only (Property::packed).
+enum FieldFlags : unsigned { noFlags = 0, primaryKey = 1, indexed = 2, packed = 4 };
 
 namespace detail {
 
@@ -94,6 +95,7 @@ protected:
         if (!owner_->isPrototype()) return;
         p.primaryKey = (flags & primaryKey) != 0;
         p.indexed = (flags & indexed) != 0;
+        p.packed = (flags & packed) != 0;
         owner_->declareProperty(std::move(p));
     }
     Object* owner_;
@@ -253,8 +255,8 @@ public:
 template <typename T>
 class ValueList : public detail::ListAccess<T, T> {
 public:
-    ValueList(Object* owner, const char* name) : detail::ListAccess<T, T>(owner) {
-        if (owner->isPrototype()) this->declare(Property::values(name, detail::PlainTraits<T>::type), noFlags);
+    ValueList(Object* owner, const char* name, unsigned flags = noFlags) : detail::ListAccess<T, T>(owner) {
+        if (owner->isPrototype()) this->declare(Property::values(name, detail::PlainTraits<T>::type), flags);
     }
 };
 
@@ -262,8 +264,8 @@ public:
 template <typename T>
 class ValueSet : public detail::ListAccess<T, T> {
 public:
-    ValueSet(Object* owner, const char* name) : detail::ListAccess<T, T>(owner) {
-        if (owner->isPrototype()) this->declare(Property::set(name, detail::PlainTraits<T>::type), noFlags);
+    ValueSet(Object* owner, const char* name, unsigned flags = noFlags) : detail::ListAccess<T, T>(owner) {
+        if (owner->isPrototype()) this->declare(Property::set(name, detail::PlainTraits<T>::type), flags);
     }
     bool contains(const T& value) const {
         for (const auto& v : this->get()) if (v == value) return true;

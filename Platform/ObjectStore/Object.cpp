@@ -4,6 +4,7 @@
 
 #include "Platform/ObjectStore/DatabaseImpl.hpp"
 #include "Platform/ObjectStore/Model.hpp"
+#include "Platform/ObjectStore/PackedValues.hpp"
 
 namespace odb {
 
@@ -26,6 +27,7 @@ PropertyValue valueOf(PropertyType type, const Cell& c) {
         auto* b = reinterpret_cast<const std::uint8_t*>(c.data);
         return Bytes(b, b + c.size);
     }
+    case PropertyType::valueList: case PropertyType::valueSet: return detail::unpackValues(c.data, c.size);  // packed
     default: return {};
     }
 }

@@ -46,6 +46,8 @@ std::string ObjectSchema::validate() const {
             return "class " + name_ + ": only links and lists can own their objects (" + p.name + ")";
         if ((p.type == PropertyType::valueList || p.type == PropertyType::valueSet) && !isPlain(p.elementType))
             return "class " + name_ + ": property " + p.name + " must hold plain values";
+        if (p.packed && ((p.type != PropertyType::valueList && p.type != PropertyType::valueSet) || p.primaryKey || p.indexed))
+            return "class " + name_ + ": only value lists and sets can be packed, never as a key or index (" + p.name + ")";
     }
     if (keys > 1) return "class " + name_ + " has more than one primary key";
     return {};

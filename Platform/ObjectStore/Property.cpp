@@ -102,7 +102,7 @@ bool Property::sameShape(const Property& o) const {
     if (type != o.type) return false;
     switch (type) {
     case PropertyType::link: case PropertyType::objectList: return objectClass == o.objectClass;
-    case PropertyType::valueList: case PropertyType::valueSet: return elementType == o.elementType;
+    case PropertyType::valueList: case PropertyType::valueSet: return elementType == o.elementType && packed == o.packed;
     case PropertyType::inverse: return true;
     default: return optional == o.optional;
     }

@@ -37,6 +37,10 @@ struct OBJECTSTORE_EXPORT Property {
     // written as new rows when another object's targets are given (a copy),
     // and removed with this object or when its value is replaced.
     bool owned = false;
+    // valueList, valueSet: the elements are kept in one column of the object's
+    // own row (a blob, see PackedValues.hpp) instead of a table of rows, one
+    // per element. For long lists of numbers read and written whole.
+    bool packed = false;
     PropertyValue defaultValue;      // plain types; null means the type's zero value
 
     // Field-table helpers: Property::text("username"), Property::integer("id").asPrimaryKey().
@@ -57,13 +61,18 @@ struct OBJECTSTORE_EXPORT Property {
     Property& asIndexed() { indexed = true; return *this; }
     Property& withDefault(PropertyValue v) { defaultValue = std::move(v); return *this; }
     Property& asOwned() { owned = true; return *this; }
+    Property& asPacked() { packed = true; return *this; }
 
     // The value a new object has: the declared default, or the type's zero
     // value (false, 0, 0.0, "", 2001-01-01, no bytes), none for optionals and links,
     // an empty list for lists and sets.
     PropertyValue initialValue() const;
 
-    bool isColumn() const { return isPlain(type) || type == PropertyType::link; }
+    bool isColumn() const { return isPlain(type) || type == PropertyType::link || packed; }
+    // Kept in a table of its own, one row per element (lists that are not packed).
+    bool hasListTable() const {
+        return !packed && (type == PropertyType::objectList || type == PropertyType::valueList || type == PropertyType::valueSet);
+    }
     // Same stored shape (what decides whether a migration keeps the column).
     bool sameShape(const Property& other) const;
 };

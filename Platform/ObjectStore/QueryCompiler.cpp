@@ -151,7 +151,7 @@ struct Parser {
         const Property* first = schema.property(path.substr(0, dot));
         if (!first) return fail("Unknown property '" + path.substr(0, dot) + "' of class " + schema.name());
         if (dot == std::string::npos) {
-            if (!first->isColumn()) return fail("Property '" + path + "' cannot be compared");
+            if (!first->isColumn() || first->packed) return fail("Property '" + path + "' cannot be compared");
             column = "t0." + quoted(first->name);
             property = first;
             return true;
@@ -161,7 +161,7 @@ struct Parser {
         if (rest.find('.') != std::string::npos) return fail("Key path '" + path + "' goes through more than one link");
         const ObjectSchema* target = db.schemaFor(first->objectClass);
         const Property* second = target ? target->property(rest) : nullptr;
-        if (!second || !second->isColumn()) return fail("Unknown property '" + rest + "' of class " + first->objectClass);
+        if (!second || !second->isColumn() || second->packed) return fail("Unknown property '" + rest + "' of class " + first->objectClass);
         auto it = joins.find(first->name);
         if (it == joins.end()) {
             std::string alias = "j" + std::to_string(joins.size() + 1);

@@ -21,7 +21,10 @@ std::size_t shapeFor(std::size_t n) {
     return RowBlock::chunkRows;
 }
 
-bool isText(PropertyType t) { return t == PropertyType::text || t == PropertyType::bytes; }
+// Texts, bytes and packed lists: cells that point into the chunk's buffers.
+bool isText(PropertyType t) {
+    return t == PropertyType::text || t == PropertyType::bytes || t == PropertyType::valueList || t == PropertyType::valueSet;
+}
 
 // One column of the current row into a cell; texts are appended to `text`
 // and their offset kept in the cell until the buffer is final.
@@ -37,7 +40,9 @@ void fill(sqlite3_stmt* st, int col, PropertyType type, Cell& cell, std::vector<
         cell.state = Cell::value;
         return;
     }
-    case PropertyType::bytes: {
+    case PropertyType::bytes:
+    case PropertyType::valueList:  // packed
+    case PropertyType::valueSet: {
         if (sqlite3_column_type(st, col) == SQLITE_NULL) break;
         auto* b = static_cast<const char*>(sqlite3_column_blob(st, col));
         auto n = static_cast<std::size_t>(sqlite3_column_bytes(st, col));

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include "Platform/ObjectStore/DatabaseImpl.hpp"
+#include "Platform/ObjectStore/PackedValues.hpp"
 
 namespace odb::detail {
 
@@ -19,7 +20,8 @@ void Statement::bindNull(int index) { sqlite3_bind_null(stmt_, index); }
 
 void Statement::bind(int index, const PropertyValue& v, PropertyType type) {
     if (!stmt_) return;
-    if (v.isNull()) return bindNull(index);
+    // A packed list's column is never null: no list is an empty one.
+    if (v.isNull() && type != PropertyType::valueList && type != PropertyType::valueSet) return bindNull(index);
     switch (type) {
     case PropertyType::flag:
         return bindInt(index, v.asBool().value_or(v.asInteger().value_or(0) != 0) ? 1 : 0);
@@ -44,6 +46,15 @@ void Statement::bind(int index, const PropertyValue& v, PropertyType type) {
             return;
         }
         return bindNull(index);
+    case PropertyType::valueList:
+    case PropertyType::valueSet: {  // a packed list's column
+        thread_local std::string packed;
+        static const PropertyValue::List none;
+        packValues(v.asList() ? *v.asList() : none, packed);
+        sqlite3_bind_blob(stmt_, index, packed.empty() ? "" : packed.data(), static_cast<int>(packed.size()),
+                          SQLITE_TRANSIENT);
+        return;
+    }
     default:
         return bindNull(index);
     }
@@ -79,6 +90,8 @@ PropertyValue Statement::column(int col, PropertyType type) const {
         auto n = static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col));
         return Bytes(b, b + n);
     }
+    case PropertyType::valueList: case PropertyType::valueSet:
+        return unpackValues(sqlite3_column_blob(stmt_, col), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)));
     default: return {};
     }
 }
