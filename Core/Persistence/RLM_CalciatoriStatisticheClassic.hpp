@@ -1,36 +1,17 @@
 #pragma once
-// A player's season figures matchday by matchday (parallel lists, one element per matchday).
-// The lists are packed: 500 players of 16 lists each, read and written whole.
+// A player's season figures of the classic game mode.
 #include <memory>
 
 #include "CoreExport.hpp"
-#include "Platform/Foundation/Value.hpp"
-#include "Platform/ObjectStore/Model.hpp"
+#include "Core/Persistence/RLM_CalciatoriStatistiche.hpp"
 
 namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
-class CORE_EXPORT RLM_CalciatoriStatisticheClassic : public odb::Model<RLM_CalciatoriStatisticheClassic> {
+class CORE_EXPORT RLM_CalciatoriStatisticheClassic : public RLM_CalciatoriStatistiche<RLM_CalciatoriStatisticheClassic> {
 public:
     static constexpr const char* className = "RLM_CalciatoriStatisticheClassic";
-    odb::Int id{this, "id", 0, odb::primaryKey};
-    odb::ValueList<std::int64_t> p{this, "p", odb::packed};
-    odb::ValueList<std::int64_t> g{this, "g", odb::packed};
-    odb::ValueList<std::int64_t> q{this, "q", odb::packed};
-    odb::ValueList<double> v{this, "v", odb::packed};
-    odb::ValueList<double> f{this, "f", odb::packed};
-    odb::ValueList<double> b{this, "b", odb::packed};
-    odb::ValueList<double> m{this, "m", odb::packed};
-    odb::ValueList<std::int64_t> amm{this, "amm", odb::packed};
-    odb::ValueList<std::int64_t> esp{this, "esp", odb::packed};
-    odb::ValueList<std::int64_t> gols{this, "gols", odb::packed};
-    odb::ValueList<std::int64_t> golf{this, "golf", odb::packed};
-    odb::ValueList<std::int64_t> rigp{this, "rigp", odb::packed};
-    odb::ValueList<std::int64_t> rigs{this, "rigs", odb::packed};
-    odb::ValueList<std::int64_t> rigf{this, "rigf", odb::packed};
-    odb::ValueList<std::int64_t> ass{this, "ass", odb::packed};
-    odb::ValueList<std::int64_t> assi{this, "assi", odb::packed};
 
     static std::shared_ptr<RLM_CalciatoriStatisticheClassic> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
