@@ -146,12 +146,15 @@ std::optional<ServerDates> TimerManager::serverDates() const {
 }
 
 MatchdayPhase TimerManager::matchdayPhase() const {
-    MatchdayPhase phase;
     auto dates = serverDates();
-    if (!dates) return phase;
-    phase.deployEnded = dates->deployEndDate - dates->deviceDate <= 0;
-    phase.deployClosed = dates->deployEndDateWithClosing - dates->deviceDate <= 0;
-    phase.liveEnded = dates->liveEndDate && *dates->liveEndDate - dates->deviceDate <= 0;
+    return dates ? matchdayPhase(*dates) : MatchdayPhase{};
+}
+
+MatchdayPhase TimerManager::matchdayPhase(const ServerDates& dates) {
+    MatchdayPhase phase;
+    phase.deployEnded = dates.deployEndDate - dates.deviceDate <= 0;
+    phase.deployClosed = dates.deployEndDateWithClosing - dates.deviceDate <= 0;
+    phase.liveEnded = dates.liveEndDate && *dates.liveEndDate - dates.deviceDate <= 0;
     return phase;
 }
 
