@@ -11,20 +11,29 @@
 
 namespace drovo {
 
-std::string dateString(const fnd::Date& date, const std::string& pattern, const fnd::TimeZone& timeZone) {
-    // Building a formatter costs far more than using one (a list writes a date
-    // per row): each thread keeps the few it used last.
+namespace {
+// Building a formatter costs far more than using one (a list writes a date per
+// row, the home converts the date of every article): each thread keeps the few
+// it used last. The reference is valid until the thread's next lookup.
+const fnd::DateFormatter& keptDateFormatter(const std::string& pattern, const fnd::TimeZone& timeZone,
+                                            const fnd::Locale& locale) {
     struct Kept {
         std::string pattern;
         fnd::TimeZone timeZone;
+        fnd::Locale locale;
         fnd::DateFormatter formatter;
     };
     thread_local std::vector<Kept> kept;
     for (const auto& entry : kept)
-        if (entry.pattern == pattern && entry.timeZone == timeZone) return entry.formatter.string(date);
+        if (entry.pattern == pattern && entry.timeZone == timeZone && entry.locale == locale) return entry.formatter;
     if (kept.size() >= 8) kept.erase(kept.begin());
-    kept.push_back(Kept{pattern, timeZone, fnd::DateFormatter(pattern, timeZone, fnd::Locale::posix())});
-    return kept.back().formatter.string(date);
+    kept.push_back(Kept{pattern, timeZone, locale, fnd::DateFormatter(pattern, timeZone, locale)});
+    return kept.back().formatter;
+}
+} // namespace
+
+std::string dateString(const fnd::Date& date, const std::string& pattern, const fnd::TimeZone& timeZone) {
+    return keptDateFormatter(pattern, timeZone, fnd::Locale::posix()).string(date);
 }
 
 std::string toUTCString(const fnd::Date& date, DateFormat format) {
@@ -34,22 +43,22 @@ std::string toUTCString(const fnd::Date& date, DateFormat format) {
 
 std::optional<fnd::Date> toDate(const std::string& text, const std::string& pattern) {
     auto utc = fnd::TimeZone::named("UTC");
-    fnd::DateFormatter formatter(pattern, utc ? *utc : fnd::TimeZone::current(), fnd::Locale::posix());
-    return formatter.date(text);
+    return toDate(text, pattern, utc ? *utc : fnd::TimeZone::current());
+}
+
+std::optional<fnd::Date> toDate(const std::string& text, const std::string& pattern, const fnd::TimeZone& timeZone) {
+    return keptDateFormatter(pattern, timeZone, fnd::Locale::posix()).date(text);
 }
 
 std::optional<std::string> convertDate(const std::string& text, const std::string& fromFormat,
                                        const std::string& toFormat, const fnd::TimeZone& toTimeZone,
                                        const std::optional<fnd::TimeZone>& fromTimeZone) {
     if (text.empty()) return std::nullopt;
-    fnd::DateFormatter formatter(fromFormat, fromTimeZone ? *fromTimeZone : fnd::TimeZone::current(),
-                                 fnd::Locale::posix());
-    auto date = formatter.date(text);
+    auto date = keptDateFormatter(fromFormat, fromTimeZone ? *fromTimeZone : fnd::TimeZone::current(),
+                                  fnd::Locale::posix())
+                    .date(text);
     if (!date) return std::nullopt;
-    formatter.setDateFormat(toFormat);
-    formatter.setLocale(fnd::Locale::current());
-    formatter.setTimeZone(toTimeZone);
-    return formatter.string(*date);
+    return keptDateFormatter(toFormat, toTimeZone, fnd::Locale::current()).string(*date);
 }
 
 std::string ageText(const fnd::Date& date) {

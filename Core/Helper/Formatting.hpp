@@ -1,7 +1,7 @@
 #pragma once
 // Shared formatting helpers: dates to text and back with fixed locale and
-// time-zone rules, the digits of a text, a colour as a web colour. Each call
-// builds its own formatter, so every helper is safe on any thread.
+// time-zone rules, the digits of a text, a colour as a web colour. Each thread
+// keeps the few date formatters it used last, so every helper is safe on any thread.
 #include <optional>
 #include <string>
 
@@ -19,6 +19,9 @@ CORE_EXPORT std::string dateString(const fnd::Date& date, const std::string& pat
 CORE_EXPORT std::string toUTCString(const fnd::Date& date, DateFormat format);
 // The text read with the pattern in UTC, locale "en_US_POSIX"; none when it does not match.
 CORE_EXPORT std::optional<fnd::Date> toDate(const std::string& text, const std::string& pattern);
+// The same in the given zone.
+CORE_EXPORT std::optional<fnd::Date> toDate(const std::string& text, const std::string& pattern,
+                                            const fnd::TimeZone& timeZone);
 // Reads the text with the first pattern (in `fromTimeZone`, the device's zone
 // when none, locale "en_US_POSIX") and writes it with the second in
 // `toTimeZone` and the device's locale; none for an empty or unmatched text.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Helper/Formatting.hpp"
 #include "Core/Network/Services/TimerService.hpp"
 
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
@@ -9,8 +10,6 @@
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
-#include "Platform/Foundation/DateFormatter.hpp"
-#include "Platform/Foundation/Locale.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 
@@ -125,8 +124,7 @@ fnd::Date timerDeadlineWithClosing(fnd::Date serverDate, const RLM_Timer& timer,
 }
 
 std::optional<fnd::Date> timerLiveEnd(const RLM_Timer& timer) {
-    fnd::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
-    return formatter.date(timer.data_fine_turno());
+    return toDate(timer.data_fine_turno(), "yyyy-MM-dd'T'HH:mm:ss", fnd::TimeZone::utc());
 }
 
 } // namespace
@@ -148,12 +146,15 @@ std::optional<ServerDates> TimerManager::serverDates() const {
 }
 
 MatchdayPhase TimerManager::matchdayPhase() const {
-    MatchdayPhase phase;
     auto dates = serverDates();
-    if (!dates) return phase;
-    phase.deployEnded = dates->deployEndDate - dates->deviceDate <= 0;
-    phase.deployClosed = dates->deployEndDateWithClosing - dates->deviceDate <= 0;
-    phase.liveEnded = dates->liveEndDate && *dates->liveEndDate - dates->deviceDate <= 0;
+    return dates ? matchdayPhase(*dates) : MatchdayPhase{};
+}
+
+MatchdayPhase TimerManager::matchdayPhase(const ServerDates& dates) {
+    MatchdayPhase phase;
+    phase.deployEnded = dates.deployEndDate - dates.deviceDate <= 0;
+    phase.deployClosed = dates.deployEndDateWithClosing - dates.deviceDate <= 0;
+    phase.liveEnded = dates.liveEndDate && *dates.liveEndDate - dates.deviceDate <= 0;
     return phase;
 }
 

@@ -65,6 +65,8 @@ public:
 
     // All false without server dates. A deadline equal to now has passed.
     MatchdayPhase matchdayPhase() const;
+    // The same from dates already read.
+    static MatchdayPhase matchdayPhase(const ServerDates& dates);
     // The live phase's end is known and not after the server's now.
     bool isLiveEnded() const;
 

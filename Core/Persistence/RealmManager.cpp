@@ -1,6 +1,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 
 #include <atomic>
+#include <filesystem>
 
 #include "Platform/Foundation/NotificationCenter.hpp"
 
@@ -154,6 +155,26 @@ void migrate(odb::Migration& migration, std::uint64_t oldSchemaVersion) {
 
 void logOpeningFailure(const fnd::Error& error) { Logger::log("Error: " + error.localizedDescription()); }
 
+// Nearly every read opens the thread's handle, so the configuration is asked
+// for hundreds of times a launch: the Documents folder is made (and the data
+// folder made private) once per data folder on each thread, not at every
+// opening. A folder removed since is made again.
+std::filesystem::path realmManagerDocumentsDirectory() {
+    struct Kept {
+        std::filesystem::path dataFolder;
+        std::filesystem::path documents;
+    };
+    thread_local Kept kept;
+    const auto& files = fnd::FileManager::defaultManager();
+    auto dataFolder = files.dataFolder();
+    bool isDirectory = false;
+    if (!kept.documents.empty() && kept.dataFolder.native() == dataFolder.native() &&
+        files.fileExists(kept.documents, &isDirectory) && isDirectory)
+        return kept.documents;
+    kept = Kept{std::move(dataFolder), files.documentsDirectory()};
+    return kept.documents;
+}
+
 } // namespace
 
 RealmManager::RealmManager() : schemaVersion_(currentSchemaVersion), migrationBlock_(migrate) {}
@@ -172,10 +193,11 @@ RealmManager& RealmManager::shared() {
 
 odb::Configuration RealmManager::configuration() const {
     odb::Configuration configuration;
-    configuration.path = fnd::FileManager::defaultManager().documentsDirectory() / fileName;
+    configuration.path = realmManagerDocumentsDirectory() / fileName;
     configuration.schemaVersion = schemaVersion_;
     configuration.migration = migrationBlock_;
-    configuration.classes = storedClasses();
+    static const std::vector<const odb::ObjectSchema*> classes = storedClasses();
+    configuration.classes = classes;
     return configuration;
 }
 

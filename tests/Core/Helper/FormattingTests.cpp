@@ -83,6 +83,35 @@ TEST_F(FormattingTest, ConvertDateReadsPosixAndWritesInTheDeviceLanguage) {
     EXPECT_EQ(convertDate("05 Mar 2024", "dd MMM yyyy", "dd MMMM", rome, fnd::TimeZone::utc()), "05 March");
 }
 
+// The formatters kept between calls follow the device: the same patterns read
+// in the zone and written in the language current at each call, and more
+// patterns than the thread keeps leave the answers as they were.
+TEST_F(FormattingTest, ConvertDateFollowsTheDeviceBetweenCalls) {
+    auto rome = *fnd::TimeZone::named("Europe/Rome");
+    const std::string from = "yyyy-MM-dd'T'HH:mm:ss";
+    struct Case {
+        const char* zone;
+        const char* language;
+        const char* text;
+    } cases[] = {{"UTC", "it_IT", "06 marzo 00:30"},
+                 {"Asia/Tokyo", "it_IT", "05 marzo 15:30"},
+                 {"Asia/Tokyo", "en_US", "05 March 15:30"},
+                 {"UTC", "en_US", "06 March 00:30"},
+                 {"UTC", "it_IT", "06 marzo 00:30"}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.zone) + " " + c.language);
+            fnd::TimeZone::setCurrent(fnd::TimeZone::named(c.zone));
+            fnd::Locale::setCurrent(fnd::Locale(c.language));
+            EXPECT_EQ(convertDate("2024-03-05T23:30:00", from, "dd MMMM HH:mm", rome), c.text);
+            // Other patterns in between push the first ones out of the thread's few.
+            for (int i = 0; i < 10; ++i)
+                EXPECT_EQ(convertDate("2024-03-05", "yyyy-MM-dd", "yyyy" + std::string(i % 3, ' ') + "|" + std::to_string(i), rome,
+                                      fnd::TimeZone::utc()),
+                          "2024" + std::string(i % 3, ' ') + "|" + std::to_string(i));
+        }
+}
+
 TEST(InfoPlist, TextValuesOnlyAndKeysOfTheFile) {
     auto previous = *fnd::Bundle::main();
     auto loaded = fnd::Bundle::fromJSON(R"({"BASE_HOST":"https://api.example.it/","SENDBIRD_APP_ID":"APP-1",

@@ -11,6 +11,7 @@
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/ShellTest.hpp"
@@ -148,6 +149,33 @@ TEST_F(TimerManagerTest, PhaseFlagsCountADeadlineEqualToNowAsPassed) {
     EXPECT_EQ(clock.matchdayPhase(), (MatchdayPhase{true, true, false}));
     EXPECT_FALSE(clock.isLiveEnded());
     EXPECT_FALSE(clock.serverDates()->liveEndDate);
+}
+
+// The live state reads the stored timer and options once: its flags are the
+// phase's and its countdown the deadline's, closing margin included, before the
+// closing, between it and the deadline and after the live end.
+TEST_F(TimerManagerTest, TheLiveStateIsThePhaseWithTheDeadlineCountdown) {
+    auto& clock = TimerManager::shared();
+    // The deadline at 14:00, closing 45 minutes before it; the matchday ends at 15:00.
+    anchor(makeTimer(2024, 7, 2 * 3'600'000, "2024-10-01T15:00:00"));
+    closingMargin(45);
+    struct Case {
+        double after;  // seconds since the last case
+        bool live, waiting, ended;
+        int minute;  // of the countdown to 13:15 (-2h 45m at 16:00)
+    } cases[] = {{0, false, false, false, 15}, {5'400, false, true, false, -15}, {1'800, true, true, false, -45},
+                 {7'200, true, true, true, -45}};
+    for (const auto& c : cases) {
+        dispatch::TestMode::advance(c.after);
+        auto live = LiveInfo::current();
+        ASSERT_TRUE(live);
+        SCOPED_TRACE(live->timerInfo.description);
+        EXPECT_EQ(live->isLive, c.live);
+        EXPECT_EQ(live->isWaitingForLive, c.waiting);
+        EXPECT_EQ(live->liveEnded, c.ended);
+        EXPECT_EQ(live->timerInfo.minute, c.minute);
+        EXPECT_EQ(live->timerInfo, *clock.deadlineTimer());
+    }
 }
 
 TEST_F(TimerManagerTest, TheLatestTimerIsTheHighestSeasonWhateverTheOrderStored) {

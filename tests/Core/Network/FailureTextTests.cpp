@@ -125,8 +125,44 @@ TEST_F(FailureTextTest, AReplyWithAnAbsurdlyLongTextIsRefusedAsUnreadable) {
         EXPECT_EQ(result->error().code(), 4864);
         EXPECT_EQ(errorToastText(result->error()), "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.");
     }
-    EXPECT_EQ(longestJsonText(R"({"a":"\"quoted\"","bb":1})"), 10u);
-    EXPECT_EQ(longestJsonText("[1, 2, 3]"), 0u);
+}
+
+// The length of the longest text as written: an escaped quote belongs to its
+// text, a quote after an even run of backslashes closes it, and a text never
+// closed runs to the end.
+TEST(LongestJsonText, MeasuresEachTextAsWritten) {
+    struct Case {
+        std::string text;
+        std::size_t longest;
+    } cases[] = {
+        {"", 0},
+        {"[1, 2, 3]", 0},
+        {R"({"a":"\"quoted\"","bb":1})", 10},
+        {R"(["\"","x"])", 2},            // an escaped quote right after the opening one
+        {R"(["\\","abc"])", 3},        // an escaped backslash, then the quote closes
+        {R"(["\\\"x","ab"])", 5},      // a backslash pair, an escaped quote, x
+        {R"(["ab\\\\","abcd"])", 6},   // two escaped backslashes, then the quote closes
+        {R"([1,"")", 0},               // an empty text
+        {R"([1,")", 0},                // a text opened at the very end
+        {R"([1,"abcdef)", 6},          // never closed: to the end
+        {R"(["ab\"cdef)", 8},          // an escaped quote, never closed
+        {R"({"k":"v"} "tail)", 4},
+        {"\"" + std::string(70000, 'n') + "\"", 70000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(longestJsonText(c.text), c.longest);
+    }
+    // Quotes and backslashes at every place in a stretch of the reply: an escaped
+    // quote inside a text, then an escaped backslash right before the closing quote.
+    for (std::size_t before = 0; before < 20; ++before)
+        for (std::size_t inside = 0; inside < 20; ++inside) {
+            const std::string escapedQuote = std::string(inside, 'a') + "\\\"b";
+            const std::string escapedBackslash = std::string(inside, 'c') + "\\\\";
+            const std::string text = std::string(before, ' ') + "[\"" + escapedQuote + "\",\"" + escapedBackslash + "\"]";
+            SCOPED_TRACE(text);
+            EXPECT_EQ(longestJsonText(text), inside + 3);
+        }
 }
 
 } // namespace

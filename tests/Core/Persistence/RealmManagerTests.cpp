@@ -389,3 +389,36 @@ TEST_F(RealmManagerTest, AReadOnlyDatabaseRefusesWritesAndIsToldOnce) {
     fnd::NotificationCenter::defaultCenter().removeObserver(token);
     resetDatabaseReadOnlyNotice();
 }
+
+// The configuration follows the data folder at every opening, and a Documents
+// folder removed while the program runs is made again, on the same thread as
+// on a fresh one.
+TEST_F(RealmManagerTest, OpeningFollowsTheDataFolderAndMakesItsFolderAgain) {
+    auto& manager = RealmManager::shared();
+    const auto first = databaseFile();
+    const auto documents = first.parent_path();
+    const auto second = dir.path() / "second";
+    onOwnThread([&] {
+        EXPECT_EQ(manager.configuration().path, first);
+        ASSERT_TRUE(manager.realm());
+        ASSERT_TRUE(std::filesystem::is_regular_file(first));
+
+        std::filesystem::remove_all(documents);
+        EXPECT_EQ(manager.configuration().path, first);
+        EXPECT_TRUE(std::filesystem::is_directory(documents));
+        ASSERT_TRUE(manager.realm());
+
+        ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(second));
+        EXPECT_EQ(manager.configuration().path, second / "Documents" / RealmManager::fileName);
+        ASSERT_TRUE(manager.realm());
+        EXPECT_TRUE(std::filesystem::is_regular_file(second / "Documents" / RealmManager::fileName));
+
+        ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(dir.path()));
+        EXPECT_EQ(manager.configuration().path, first);
+    });
+    std::filesystem::remove_all(documents);
+    onOwnThread([&] {
+        EXPECT_EQ(manager.configuration().path, first);
+        EXPECT_TRUE(std::filesystem::is_directory(documents));
+    });
+}

@@ -5,10 +5,15 @@
 namespace drovo {
 
 std::optional<LiveInfo> LiveInfo::current() {
+    // The phase and the countdown from one read of the stored timer and options
+    // (the countdown runs to the deadline less the closing margin, as deadlineTimer's).
     const auto& clock = TimerManager::shared();
-    auto timer = clock.deadlineTimer();
+    auto dates = clock.serverDates();
+    if (!dates) return std::nullopt;
+    auto timer = clock.timerDate(dates->deployEndDateWithClosing, TimerManager::deadlineFullScaleHours,
+                                 TimerManager::deadlineWarningHours);
     if (!timer) return std::nullopt;
-    return make(clock.matchdayPhase(), std::move(*timer));
+    return make(TimerManager::matchdayPhase(*dates), std::move(*timer));
 }
 
 } // namespace drovo
