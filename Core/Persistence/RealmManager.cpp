@@ -1,6 +1,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 
 #include <atomic>
+#include <filesystem>
 
 #include "Platform/Foundation/NotificationCenter.hpp"
 
@@ -170,9 +171,33 @@ RealmManager& RealmManager::shared() {
     return *slot->get();
 }
 
+namespace {
+
+// The database file of the current data folder. documentsDirectory() makes
+// both folders and sets the data folder's mode on every call; a handle is
+// asked for hundreds of times a launch, so each thread keeps the path while
+// the data folder stays the same and its Documents folder is still there.
+std::filesystem::path realmManagerFilePath() {
+    struct Kept {
+        std::filesystem::path folder;
+        std::filesystem::path file;
+    };
+    thread_local Kept kept;
+    auto& files = fnd::FileManager::defaultManager();
+    auto folder = files.dataFolder();
+    bool isFolder = false;
+    if (kept.file.empty() || folder != kept.folder || !files.fileExists(kept.file.parent_path(), &isFolder) || !isFolder) {
+        kept.file = files.documentsDirectory() / RealmManager::fileName;
+        kept.folder = std::move(folder);
+    }
+    return kept.file;
+}
+
+} // namespace
+
 odb::Configuration RealmManager::configuration() const {
     odb::Configuration configuration;
-    configuration.path = fnd::FileManager::defaultManager().documentsDirectory() / fileName;
+    configuration.path = realmManagerFilePath();
     configuration.schemaVersion = schemaVersion_;
     configuration.migration = migrationBlock_;
     configuration.classes = storedClasses();
