@@ -1,6 +1,8 @@
 #include "Core/Manager/TimerManager.hpp"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "Core/Network/Services/TimerService.hpp"
 
@@ -125,8 +127,20 @@ fnd::Date timerDeadlineWithClosing(fnd::Date serverDate, const RLM_Timer& timer,
 }
 
 std::optional<fnd::Date> timerLiveEnd(const RLM_Timer& timer) {
-    fnd::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
-    return formatter.date(timer.data_fine_turno());
+    // Asked every second by the clock's readers, while the text changes once a
+    // matchday: the last reading is kept per thread (a formatter is costly to make).
+    struct Kept {
+        std::optional<std::string> text;
+        std::optional<fnd::Date> date;
+    };
+    thread_local Kept kept;
+    auto text = timer.data_fine_turno();
+    if (kept.text != text) {
+        fnd::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
+        kept.date = formatter.date(text);
+        kept.text = std::move(text);
+    }
+    return kept.date;
 }
 
 } // namespace
