@@ -81,7 +81,7 @@ rx::Observable<rx::Void> allSettled(std::vector<rx::Observable<rx::Void>> steps)
 template <class Service>
 rx::Observable<rx::Void> requestStep(Service service) {
     return rx::Observable<rx::Void>::deferred([service] {
-        return service.requestObservable(processingQueue(), completionQueue()).take(1).mapToVoid();
+        return service.storeObservable(processingQueue(), completionQueue()).take(1);
     });
 }
 

@@ -61,7 +61,7 @@ void refreshChangedCompetitions(const fnd::Result<std::shared_ptr<RLM_Lega>>& pr
             CompetitionDetailService detail(id, token);
             if (detail.state() < state) {
                 group->enter();
-                detail.request(work, main, [group, failed](fnd::Result<CompetitionDetailService::ResponseModel> result) {
+                detail.requestStoring(work, main, [group, failed](fnd::VoidResult result) {
                     if (failed && result.isFailure()) *failed = true;
                     group->leave();
                 });
@@ -70,7 +70,7 @@ void refreshChangedCompetitions(const fnd::Result<std::shared_ptr<RLM_Lega>>& pr
                 CompetitionBattleRoyaleService days(id, token);
                 if (days.state() < state) {
                     group->enter();
-                    days.request(work, main, [group, failed](fnd::Result<CompetitionBattleRoyaleService::ResponseModel> result) {
+                    days.requestStoring(work, main, [group, failed](fnd::VoidResult result) {
                         if (failed && result.isFailure()) *failed = true;
                         group->leave();
                     });

@@ -1,6 +1,8 @@
 #include "Core/Manager/TimerManager.hpp"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Network/Services/TimerService.hpp"
@@ -124,7 +126,19 @@ fnd::Date timerDeadlineWithClosing(fnd::Date serverDate, const RLM_Timer& timer,
 }
 
 std::optional<fnd::Date> timerLiveEnd(const RLM_Timer& timer) {
-    return toDate(timer.data_fine_turno(), "yyyy-MM-dd'T'HH:mm:ss", fnd::TimeZone::utc());
+    // Asked every second by the clock's readers, while the text changes once a
+    // matchday: the last reading is kept per thread.
+    struct Kept {
+        std::optional<std::string> text;
+        std::optional<fnd::Date> date;
+    };
+    thread_local Kept kept;
+    auto text = timer.data_fine_turno();
+    if (kept.text != text) {
+        kept.date = toDate(text, "yyyy-MM-dd'T'HH:mm:ss", fnd::TimeZone::utc());
+        kept.text = std::move(text);
+    }
+    return kept.date;
 }
 
 } // namespace

@@ -292,36 +292,32 @@ void NetworkPipeline::reportFailure(const fnd::Error& error, const http::URLRequ
     Logger::logError(error, failureReport(error, request, data));
 }
 
-void NetworkPipeline::saveStoredObject(const std::shared_ptr<odb::Object>& object) {
+void NetworkPipeline::saveStoredObject(const std::shared_ptr<odb::Object>& object, StoredObjects who) {
     const auto before = odb::WriteCounting::thisThread();
-    auto copy = object->detached();
-    if (auto realm = RealmManager::shared().realm()) {
-        RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, copy); });
+    const auto stored = RealmReplace::objectsToStore({object}, who);
+    if (auto realm = RealmManager::shared().realm(); realm && !stored.empty()) {
+        RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, stored.front()); });
     }
     if (RealmManager::logsWriteCosts()) RealmManager::logWriteCost("Stored " + object->objectSchema().name(), before);
     pauseAfterStoredObjects();
 }
 
-void NetworkPipeline::saveStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects) {
+void NetworkPipeline::saveStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects, StoredObjects who) {
     const auto before = odb::WriteCounting::thisThread();
-    std::vector<odb::ObjectPtr> copies;
-    copies.reserve(objects.size());
-    for (const auto& object : objects) {
-        if (object) copies.push_back(object->detached());
-    }
+    const auto stored = RealmReplace::objectsToStore(objects, who);
     if (auto realm = RealmManager::shared().realm()) {
-        RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::saveAll(db, copies); });
+        RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::saveAll(db, stored); });
     }
-    if (RealmManager::logsWriteCosts() && !copies.empty())
-        RealmManager::logWriteCost("Stored " + std::to_string(copies.size()) + " " + copies.front()->objectSchema().name(),
+    if (RealmManager::logsWriteCosts() && !stored.empty())
+        RealmManager::logWriteCost("Stored " + std::to_string(stored.size()) + " " + stored.front()->objectSchema().name(),
                                    before);
     pauseAfterStoredObjects();
 }
 
-void NetworkPipeline::replaceStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects) {
+void NetworkPipeline::replaceStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects, StoredObjects who) {
     if (objects.empty()) return;
     const auto before = odb::WriteCounting::thisThread();
-    RealmReplace::replaceStored(objects);
+    RealmReplace::replaceStored(objects, who);
     if (RealmManager::logsWriteCosts() && objects.front())
         RealmManager::logWriteCost("Replaced by " + std::to_string(objects.size()) + " " +
                                        objects.front()->objectSchema().name(),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Core/Network/NetworkFormData.hpp"
+#include "Core/Persistence/StoredObjects.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Data.hpp"
@@ -64,8 +65,9 @@ public:
     virtual bool isUpdated() const = 0;
     // The kept response says nothing changed: keeps its substitute instead.
     virtual void substitute(const http::URLRequest& request) = 0;
-    // The store step of a new reply.
-    virtual void store() const = 0;
+    // The store step of a new reply (a call whose caller takes only the
+    // outcome lets go of the stored objects here, on the storing thread).
+    virtual void store() = 0;
     // A failed reply's body read as the service's error body: `none` without one; else
     // the error it gives, or its decoding error (`undecodable`), in `out`.
     virtual ErrorBody errorFromBody(const fnd::Error& error, const fnd::Data& body,
@@ -165,12 +167,16 @@ public:
     static void reportFailure(const fnd::Error& error, const http::URLRequest& request,
                               const std::optional<fnd::Data>& data);
 
-    // ---- stored objects of a reply (detached copies, one transaction, then a 500 µs pause)
-    static void saveStoredObject(const std::shared_ptr<odb::Object>& object);
-    static void saveStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects);
+    // ---- stored objects of a reply (one transaction, then a 500 µs pause): detached
+    // copies, unless the store takes the objects (RealmReplace::objectsToStore)
+    static void saveStoredObject(const std::shared_ptr<odb::Object>& object,
+                                 StoredObjects who = StoredObjects::callerKeeps);
+    static void saveStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects,
+                                  StoredObjects who = StoredObjects::callerKeeps);
     // The stored objects of the list's class replaced by the list, removal and
     // additions in one transaction (RealmReplace); an empty list stores nothing.
-    static void replaceStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects);
+    static void replaceStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects,
+                                     StoredObjects who = StoredObjects::callerKeeps);
 
     // ---- response cache
     // A "timestamp" header value: a whole decimal number text, finite, above 0, below 2^63.

@@ -89,15 +89,17 @@ public:
     static constexpr bool replacesStoredObjects = false;
     // The store step of a new reply, run before its delivery. A service whose
     // writes must share one transaction (a stamp with its data) states its own.
-    void storeResponse(const Response& response) const {
+    void storeResponse(const Response& response) const { storeObjects(response, StoredObjects::callerKeeps); }
+    // The default store step, told who keeps the objects afterwards.
+    void storeObjects(const Response& response, StoredObjects who) const {
         const Derived& s = self();
         if constexpr (Derived::replacesStoredObjects) {
-            NetworkPipeline::replaceStoredObjects(s.realmObjects(response));
+            NetworkPipeline::replaceStoredObjects(s.realmObjects(response), who);
         } else if (auto object = s.realmObject(response)) {
-            NetworkPipeline::saveStoredObject(object);
+            NetworkPipeline::saveStoredObject(object, who);
         } else {
             auto objects = s.realmObjects(response);
-            if (!objects.empty()) NetworkPipeline::saveStoredObjects(objects);
+            if (!objects.empty()) NetworkPipeline::saveStoredObjects(objects, who);
         }
     }
     // The payload of a reply body (and of a stored body), with the service's
@@ -130,6 +132,13 @@ public:
         NetworkPipeline::start(makeCall(std::move(completion)), makeURLRequest(), queue, completionQueue);
     }
 
+    // The request entry for a caller that wants only the outcome: the reply is
+    // handled as by request(), and the completion gets success or the error.
+    // Nobody else sees the reply's objects, so a service with the default
+    // store step has them written as they are instead of as copies.
+    void requestStoring(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
+                        std::function<void(fnd::VoidResult)> completion) const;
+
     // Value form: one element or one error event per subscription, never completed.
     rx::Observable<Response> requestObservable(dispatch::QueuePtr queue, dispatch::QueuePtr completionQueue) const {
         Derived service = self();
@@ -141,6 +150,19 @@ public:
                 });
                 return rx::Disposable::empty();
             });
+    }
+
+    // Store form (requestStoring): one element or one error event per
+    // subscription, never completed.
+    rx::Observable<rx::Void> storeObservable(dispatch::QueuePtr queue, dispatch::QueuePtr completionQueue) const {
+        Derived service = self();
+        return rx::Observable<rx::Void>::create([service, queue, completionQueue](const rx::Observer<rx::Void>& observer) {
+            service.requestStoring(queue, completionQueue, [observer](fnd::VoidResult result) {
+                if (result.isSuccess()) observer.onNext(rx::Void{});
+                else observer.onError(result.error());
+            });
+            return rx::Disposable::empty();
+        });
     }
 
     // Result form: one element per subscription, never an error, never completed.
@@ -172,8 +194,12 @@ template <class Derived, class Response>
 class NetworkServiceCall final : public NetworkCall {
 public:
     using Completion = std::function<void(fnd::Result<Response>)>;
+    using OutcomeCompletion = std::function<void(fnd::VoidResult)>;
     NetworkServiceCall(const Derived& service, Completion completion)
         : service_(service), completion_(std::move(completion)) {}
+    // A caller that takes the outcome alone: the store step may keep the objects.
+    NetworkServiceCall(const Derived& service, OutcomeCompletion outcome)
+        : service_(service), outcome_(std::move(outcome)) {}
 
     std::optional<fnd::Error> decodeReply(const fnd::Data& body) override {
         auto decoded = decodeBody(body);
@@ -198,7 +224,17 @@ public:
         if (decoded.isFailure()) return;
         result_.emplace(std::move(decoded));
     }
-    void store() const override { service_.storeResponse(result_->value()); }
+    void store() override {
+        if constexpr (usesDefaultStoreStep) {
+            if (outcome_) {
+                service_.storeObjects(result_->value(), StoredObjects::storeTakes);
+                // The objects now belong to this thread's database handle: let go of them here.
+                result_.reset();
+                return;
+            }
+        }
+        service_.storeResponse(result_->value());
+    }
     ErrorBody errorFromBody(const fnd::Error& error, const fnd::Data& body,
                             std::optional<fnd::Error>& out) const override {
         using Body = typename Derived::ErrorResponseType;
@@ -227,7 +263,14 @@ public:
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-    void complete() override { completion_(std::move(*result_)); }
+    void complete() override {
+        if (outcome_) {
+            // No result left: the reply was stored.
+            outcome_(!result_ || result_->isSuccess() ? fnd::VoidResult(fnd::Unit{}) : fnd::VoidResult(result_->error()));
+            return;
+        }
+        completion_(std::move(*result_));
+    }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
@@ -238,14 +281,27 @@ private:
     }
     fnd::Result<Response> decodeBody(const fnd::Data& bytes) const { return service_.decodeResponse(textOf(bytes)); }
 
+    // A service that states no store step of its own (its writes are the objects and nothing else).
+    static constexpr bool usesDefaultStoreStep =
+        std::is_same_v<decltype(&Derived::storeResponse), decltype(&NetworkService<Derived, Response>::storeResponse)>;
+
     Derived service_;
     Completion completion_;
+    OutcomeCompletion outcome_;
     std::optional<fnd::Result<Response>> result_;
 };
 
 template <class Derived, NetworkResponseProtocol Response>
 std::shared_ptr<NetworkCall> NetworkService<Derived, Response>::makeCall(Completion completion) const {
     return std::make_shared<NetworkServiceCall<Derived, Response>>(self(), std::move(completion));
+}
+
+template <class Derived, NetworkResponseProtocol Response>
+void NetworkService<Derived, Response>::requestStoring(const dispatch::QueuePtr& queue,
+                                                       const dispatch::QueuePtr& completionQueue,
+                                                       std::function<void(fnd::VoidResult)> completion) const {
+    NetworkPipeline::start(std::make_shared<NetworkServiceCall<Derived, Response>>(self(), std::move(completion)),
+                           makeURLRequest(), queue, completionQueue);
 }
 
 } // namespace drovo

@@ -1,59 +1,42 @@
 #include "Core/Network/ReplyTextLimit.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "Platform/Foundation/JsonError.hpp"
 
 namespace drovo {
 
 std::size_t longestJsonText(std::string_view text) {
-    // Every reply is measured before it is decoded, and the long ones are mostly
-    // numbers and short keys: only quotes and backslashes change the state, so
-    // those are found sixteen bytes at a time where the machine can, and the
-    // rest is skipped.
-    const char* const data = text.data();
-    const std::size_t size = text.size();
-    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    // Every reply is scanned before it is decoded: quotes are found with
+    // memchr rather than byte by byte. A quote inside a text closes it unless
+    // an odd run of backslashes (within the text) stands right before it.
     std::size_t longest = 0;
-    bool inText = false;
-    std::size_t start = 0;
-    std::size_t escapedAt = none;  // the place of the character a backslash escapes
-    auto special = [&](std::size_t at) {
-        const char c = data[at];
-        if (!inText) {
-            if (c == '"') {
-                inText = true;
-                start = at + 1;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin;
+    while (at < end) {
+        const auto* open = static_cast<const char*>(std::memchr(at, '"', static_cast<std::size_t>(end - at)));
+        if (!open) break;
+        const char* const start = open + 1;
+        const char* close = start;
+        for (;;) {
+            close = static_cast<const char*>(std::memchr(close, '"', static_cast<std::size_t>(end - close)));
+            if (!close) {
+                // A text never closed runs to the end.
+                return std::max(longest, static_cast<std::size_t>(end - start));
             }
-        } else if (at == escapedAt) {
-            escapedAt = none;
-        } else if (c == '\\') {
-            escapedAt = at + 1;
-        } else {
-            inText = false;
-            longest = std::max(longest, at - start);
+            std::size_t backslashes = 0;
+            while (close - backslashes > start && close[-1 - static_cast<std::ptrdiff_t>(backslashes)] == '\\')
+                ++backslashes;
+            if (backslashes % 2 == 0) break;
+            ++close;
         }
-    };
-    std::size_t at = 0;
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    for (; at + 16 <= size; at += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash))));
-        for (; mask != 0; mask &= mask - 1) special(at + static_cast<std::size_t>(__builtin_ctz(mask)));
+        longest = std::max(longest, static_cast<std::size_t>(close - start));
+        at = close + 1;
     }
-#endif
-    for (; at < size; ++at)
-        if (data[at] == '"' || data[at] == '\\') special(at);
-    // A text never closed runs to the end.
-    if (inText) longest = std::max(longest, size - start);
     return longest;
 }
 

@@ -47,9 +47,12 @@ std::size_t MainBaseController::competitionCount() { return RLM_Competizioni::or
 
 void MainBaseController::reloadCompetition() {
     auto stored = RLM_CompetizioniDettaglio::find(0);
-    currentCompetitionDetail = stored ? stored->detachedCopy() : nullptr;
+    // The copy (the detail with its whole calendar) is made for a tab on
+    // screen or coming on: the header reads the stored detail itself, and a
+    // view loaded on its way to appearing would copy it twice over.
+    currentCompetitionDetail = stored && isVisible() ? stored->detachedCopy() : nullptr;
     if (auto label = competitionLabel.lock())
-        label->setText(currentCompetitionDetail                        ? currentCompetitionDetail->nome()
+        label->setText(stored                                          ? stored->nome()
                        : LeagueInfo::shared().leagueDataLoadFailed() ? localizedString("competition_not_loaded")
                                                                      : localizedString("competition_not_available"));
     if (auto chevron = competitionChevronImageView.lock()) chevron->setHidden(competitionCount() < 2);

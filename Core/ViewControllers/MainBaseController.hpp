@@ -25,7 +25,9 @@ public:
 
     std::weak_ptr<ui::Label> competitionLabel;
     std::weak_ptr<ui::ImageView> competitionChevronImageView;
-    // An unmanaged copy of the current competition's stored detail.
+    // An unmanaged copy of the current competition's stored detail, made when
+    // the competition is read while the tab is on screen or appearing (a
+    // hidden tab holds none until it is shown).
     std::shared_ptr<RLM_CompetizioniDettaglio> currentCompetitionDetail;
     // The current competition's calendar, kept by the subclasses.
     std::shared_ptr<RLM_Calendario> currentCalendar;

@@ -149,6 +149,11 @@ TEST_F(TimerManagerTest, PhaseFlagsCountADeadlineEqualToNowAsPassed) {
     EXPECT_EQ(clock.matchdayPhase(), (MatchdayPhase{true, true, false}));
     EXPECT_FALSE(clock.isLiveEnded());
     EXPECT_FALSE(clock.serverDates()->liveEndDate);
+    // A readable one again is read: the end of the live phase follows the stored text.
+    anchor(makeTimer(2024, 7, 0, "2024-10-01T12:00:05"));
+    ASSERT_TRUE(clock.serverDates()->liveEndDate);
+    EXPECT_EQ(*clock.serverDates()->liveEndDate, timerNoon.addingTimeInterval(5));
+    EXPECT_FALSE(clock.isLiveEnded());
 }
 
 // The live state reads the stored timer and options once: its flags are the

@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Network/ReplyTextLimit.hpp"
@@ -125,6 +128,21 @@ TEST_F(FailureTextTest, AReplyWithAnAbsurdlyLongTextIsRefusedAsUnreadable) {
         EXPECT_EQ(result->error().code(), 4864);
         EXPECT_EQ(errorToastText(result->error()), "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.");
     }
+    EXPECT_EQ(longestJsonText(R"({"a":"\"quoted\"","bb":1})"), 10u);
+    EXPECT_EQ(longestJsonText("[1, 2, 3]"), 0u);
+    // Escapes: a quote after an odd run of backslashes stays inside the text.
+    const std::vector<std::pair<std::string, std::size_t>> texts{
+        {R"(["a\\"])", 3u},  // "a\\" is a, then two backslashes: closed
+        {R"(["a\\\"b"])", 6u},  // three backslashes then a quote: escaped, the text goes on
+        {R"(["abc)", 3u},  // never closed: to the end
+        {R"(["abc\"])", 6u},  // its closing quote escaped: to the end
+        {R"(["", "\\", "xy"])", 2u},  // empty, two backslashes, two letters
+        {"[\"\\\\\"]", 2u},  // backslashes right after the opening quote belong to the text
+        {"[1]\"", 0u},  // a quote as the last byte
+        {"", 0u},
+        {R"({"k":"v", "longer key": "\u00e9\"x"})", 10u},
+    };
+    for (const auto& [text, longest] : texts) EXPECT_EQ(longestJsonText(text), longest) << text;
 }
 
 // The length of the longest text as written: an escaped quote belongs to its

@@ -2,6 +2,7 @@
 // error rules of their own, against a loopback server and a real database.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@
 #include "support/LiveFileJson.hpp"
 #include "support/NewsArticleJson.hpp"
 #include "support/ServerConfiguration.hpp"
+#include "support/StoredDescription.hpp"
 #include "support/VideoCategoryJson.hpp"
 
 namespace drovo::test {
@@ -78,8 +80,42 @@ public:
             ADD_FAILURE() << "no result";
             return {};
         }
-        if (result->isSuccess()) return {true, {}, 0, {}};
+        if (result->isSuccess()) {
+            // The caller reads what it was handed, on its own thread: copies went to the store.
+            for (const auto& object : service.realmObjects(result->value()))
+                if (object) EXPECT_FALSE(object->isManaged()) << "a delivered object was bound to the store";
+            return {true, {}, 0, {}};
+        }
         const auto& error = result->error();
+        return {false, error.domain(), error.code(), error.userInfo()};
+    }
+
+    // The same through the store form, which hands the caller no objects.
+    template <class Service>
+    Outcome storeOutcome(const Service& service) {
+        std::vector<fnd::VoidResult> results;
+        auto completionQueue = dispatch::Queue::main();
+        bool onCompletionQueue = true;
+        auto subscription = service.storeObservable(dispatch::Queue::global(dispatch::QoS::utility), completionQueue)
+                                .subscribe(
+                                    [&](const rx::Void&) {
+                                        onCompletionQueue = onCompletionQueue && completionQueue->isCurrent();
+                                        results.emplace_back(fnd::Unit{});
+                                    },
+                                    [&](const fnd::Error& error) {
+                                        onCompletionQueue = onCompletionQueue && completionQueue->isCurrent();
+                                        results.emplace_back(error);
+                                    });
+        if (!pumpUntil([&] { return !results.empty(); })) {
+            ADD_FAILURE() << "no outcome";
+            return {};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        dispatch::TestMode::runUntilIdle();
+        EXPECT_EQ(results.size(), 1u);
+        EXPECT_TRUE(onCompletionQueue);
+        if (results.front().isSuccess()) return {true, {}, 0, {}};
+        const auto& error = results.front().error();
         return {false, error.domain(), error.code(), error.userInfo()};
     }
 
@@ -132,6 +168,11 @@ std::function<Outcome(ListHooksTest&)> runner(Service service) {
     return [service](ListHooksTest& test) { return test.outcome(service); };
 }
 
+template <class Service>
+std::function<Outcome(ListHooksTest&)> storer(Service service) {
+    return [service](ListHooksTest& test) { return test.storeOutcome(service); };
+}
+
 // One list-replacing service: where it is served, how it is run, and three
 // replies (a first list, a different second list, an empty list).
 struct ListCase {
@@ -139,6 +180,7 @@ struct ListCase {
     std::string className;
     std::string route;
     std::function<Outcome(ListHooksTest&)> run;
+    std::function<Outcome(ListHooksTest&)> store;
     std::string firstBody;
     std::vector<odb::PropertyValue> firstKeys;
     std::string secondBody;
@@ -157,29 +199,29 @@ protected:
         sections.endpoint = "home";
         using P = odb::PropertyValue;
         return {
-            {"players", RLM_Calciatori::className, "/v1_calciatori/lista", runner(PlayersService{}),
+            {"players", RLM_Calciatori::className, "/v1_calciatori/lista", runner(PlayersService{}), storer(PlayersService{}),
              inEnvelope(listOf({player(1), player(2), player(3)})), {P(1), P(2), P(3)},
              inEnvelope(listOf({player(9), player(2)})), {P(9), P(2)}, inEnvelope("[]"), false},
-            {"video categories", VideoCategoryObject::className, "/video/categories", runner(VideoCategoriesService{}),
+            {"video categories", VideoCategoryObject::className, "/video/categories", runner(VideoCategoriesService{}), storer(VideoCategoriesService{}),
              inEnvelope("[" + videoCategoryJson(4) + "," + videoCategoryJson(5) + "]"), {P(4), P(5)}, inEnvelope("[" + videoCategoryJson(6) + "]"),
              {P(6)}, inEnvelope("[]"), false},
-            {"clubs", RLM_Squadre::className, "/clubs/24/list-24.json", runner(clubs),
+            {"clubs", RLM_Squadre::className, "/clubs/24/list-24.json", runner(clubs), storer(clubs),
              listOf({clubRecord(7, "JUV"), clubRecord(3, "INT"), clubRecord(5, "MIL")}), {P(7), P(3), P(5)},
              listOf({clubRecord(8, "ROM"), clubRecord(1, "LAZ")}), {P(8), P(1)}, "[]"},
-            {"section sponsors", SectionsSponsorObject::className, "/sections/home", runner(sections),
+            {"section sponsors", SectionsSponsorObject::className, "/sections/home", runner(sections), storer(sections),
              R"([{"sectionId":"home","desc":"Home"},{"sectionId":"live"}])", {P("home"), P("live")},
              R"([{"sectionId":"rank"}])", {P("rank")}, "[]"},
             {"classic statistics", RLM_CalciatoriStatisticheClassic::className, "/data/classic",
-             runner(PlayersStatsClassicService{}), listOf({statisticsRecord(2610), statisticsRecord(7)}), {P(2610), P(7)},
+             runner(PlayersStatsClassicService{}), storer(PlayersStatsClassicService{}), listOf({statisticsRecord(2610), statisticsRecord(7)}), {P(2610), P(7)},
              listOf({statisticsRecord(11)}), {P(11)}, "[]"},
             {"velandra statistics", RLM_CalciatoriStatisticheVelandra::className, "/data/velandra",
-             runner(PlayersStatsVelandraService{}), listOf({statisticsRecord(2610), statisticsRecord(8)}), {P(2610), P(8)},
+             runner(PlayersStatsVelandraService{}), storer(PlayersStatsVelandraService{}), listOf({statisticsRecord(2610), statisticsRecord(8)}), {P(2610), P(8)},
              listOf({statisticsRecord(12)}), {P(12)}, "[]"},
-            {"sponsors", RLM_Sponsor::className, "/data/sponsors", runner(SponsorService{}),
+            {"sponsors", RLM_Sponsor::className, "/data/sponsors", runner(SponsorService{}), storer(SponsorService{}),
              listOf({sponsor(1), sponsor(2)}), {P(1), P(2)}, listOf({sponsor(3)}), {P(3)}, "[]"},
-            {"championships", RLM_Campionati::className, "/data/championships", runner(ChampionshipsService{}),
+            {"championships", RLM_Campionati::className, "/data/championships", runner(ChampionshipsService{}), storer(ChampionshipsService{}),
              listOf({championship(1), championship(2)}), {P(1), P(2)}, listOf({championship(4)}), {P(4)}, "[]"},
-            {"provinces", RLM_Province::className, "/data/provinces", runner(CitiesService{}),
+            {"provinces", RLM_Province::className, "/data/provinces", runner(CitiesService{}), storer(CitiesService{}),
              R"([{"Key":"MI","Value":"Milano"},{"Key":"TO","Value":"Torino"}])", {P("MI"), P("TO")},
              R"([{"Key":"RM","Value":"Roma"}])", {P("RM")}, "[]"},
         };
@@ -201,6 +243,48 @@ TEST_F(ListReplacement, ANewListReplacesTheStoredOneWhole) {
         ASSERT_TRUE(second.success) << second.domain;
         // Nothing of the first list is left, and the second is kept in the order received.
         EXPECT_EQ(storedKeys(c.className), keysOf(c.secondKeys));
+    }
+}
+
+// The store form writes the decoded objects themselves rather than copies:
+// what it leaves, and what it answers, are those of the request form.
+TEST_F(ListReplacement, TheStoreFormLeavesWhatTheRequestFormLeaves) {
+    auto storedList = [](const std::string& className) {
+        auto realm = RealmManager::shared().realm();
+        return realm ? describeStored(*realm, className) : std::vector<std::string>{};
+    };
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.name);
+        struct Step {
+            Outcome outcome;
+            std::vector<std::string> stored;
+        };
+        auto steps = [&](const std::function<Outcome(ListHooksTest&)>& form, const std::filesystem::path& folder) {
+            EXPECT_TRUE(fnd::FileManager::defaultManager().setDataFolder(folder));
+            std::vector<Step> out;
+            for (const auto* body : {&c.firstBody, &c.secondBody, &c.emptyBody}) {
+                serve(c, *body);
+                auto outcome = form(*this);
+                out.push_back({outcome, storedList(c.className)});
+            }
+            server.route(c.route, Route(500, {}, "boom"));
+            auto failed = form(*this);
+            out.push_back({failed, storedList(c.className)});
+            return out;
+        };
+        const auto requested = steps(c.run, dir.path() / (c.name + " requested"));
+        const auto stored = steps(c.store, dir.path() / (c.name + " stored"));
+        ASSERT_EQ(requested.size(), stored.size());
+        for (std::size_t i = 0; i < requested.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(stored[i].outcome.success, requested[i].outcome.success);
+            EXPECT_EQ(stored[i].outcome.domain, requested[i].outcome.domain);
+            EXPECT_EQ(stored[i].outcome.code, requested[i].outcome.code);
+            EXPECT_EQ(stored[i].stored, requested[i].stored);
+        }
+        EXPECT_TRUE(stored.front().outcome.success);
+        EXPECT_FALSE(stored.front().stored.empty());
+        EXPECT_FALSE(stored.back().outcome.success);
     }
 }
 

@@ -210,6 +210,30 @@ TEST_F(RealmManagerTest, ClassesReshapedAtTheSameVersionLoseOnlyWhatTheServerSen
     });
 }
 
+// The file's path follows the data folder, and a Documents folder removed
+// meanwhile is made again, on every thread.
+TEST_F(RealmManagerTest, TheFileFollowsTheDataFolderAndItsFoldersAreMadeAgain) {
+    auto& manager = RealmManager::shared();
+    ASSERT_TRUE(manager.realm());
+    const auto first = databaseFile();
+    EXPECT_EQ(manager.configuration().path, first);
+
+    drovo::test::TempDir other;
+    ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(other.path()));
+    EXPECT_EQ(manager.configuration().path, other.path() / "Documents" / RealmManager::fileName);
+    ASSERT_TRUE(manager.realm());
+    EXPECT_TRUE(std::filesystem::is_regular_file(other.path() / "Documents" / RealmManager::fileName));
+
+    // Back to the first folder, its Documents folder gone: made again, on this thread and another.
+    ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(dir.path()));
+    std::filesystem::remove_all(first.parent_path());
+    onOwnThread([&] { EXPECT_EQ(manager.configuration().path, first); });
+    EXPECT_TRUE(std::filesystem::is_directory(first.parent_path()));
+    std::filesystem::remove_all(first.parent_path());
+    EXPECT_EQ(manager.configuration().path, first);
+    EXPECT_TRUE(std::filesystem::is_directory(first.parent_path())) << "the folder was not made again";
+}
+
 TEST_F(RealmManagerTest, UnopenableFileGivesNoHandleOneLineAndALaterCallTriesAgain) {
     (void)RealmManager::shared();
     crash->clear();

@@ -729,6 +729,54 @@ TEST_F(MainTabBarTest, TheHeaderFollowsTheCurrentCompetitionAndTheChevronTheirCo
     EXPECT_EQ(presented(), nullptr);
 }
 
+TEST_F(MainTabBarTest, ATabCopiesItsCompetitionOnlyOnScreenAndItsHeaderReadsTheStoredOne) {
+    for (auto [id, name] : {std::pair<std::int64_t, const char*>{91, "Campionato 9"}, {92, "Royale"}}) {
+        auto detail = std::make_shared<RLM_CompetizioniDettaglio>();
+        detail->id = id;
+        detail->id_lega = 9;
+        detail->nome = name;
+        RealmManager::shared().saveObject(detail);
+    }
+    show();
+    auto ranking = std::dynamic_pointer_cast<RankingController>(tabs->viewControllers()[MainTabBarController::rankingTab]);
+    ASSERT_TRUE(ranking);
+    auto rankingHeader = [&] {
+        auto label = ranking->competitionLabel.lock();
+        return label && label->text() ? *label->text() : std::string("(none)");
+    };
+    // Loaded while hidden: the header names the competition, no copy is made.
+    ranking->loadViewIfNeeded();
+    EXPECT_EQ(rankingHeader(), "Campionato 9");
+    EXPECT_FALSE(ranking->currentCompetitionDetail) << "a hidden tab copied the detail";
+
+    // Shown: an unmanaged copy of the current competition.
+    ASSERT_TRUE(tabs->selectTab(MainTabBarController::rankingTab));
+    settle();
+    ASSERT_TRUE(ranking->currentCompetitionDetail);
+    EXPECT_FALSE(ranking->currentCompetitionDetail->isManaged());
+    EXPECT_EQ(ranking->currentCompetitionDetail->id(), 91);
+
+    // A switch on screen takes the new competition into header and copy at once.
+    LeagueInfo::shared().switchCompetition(*RLM_Competizioni::find(9, 92));
+    settle();
+    EXPECT_EQ(rankingHeader(), "Royale");
+    ASSERT_TRUE(ranking->currentCompetitionDetail);
+    EXPECT_EQ(ranking->currentCompetitionDetail->nome(), "Royale");
+    EXPECT_FALSE(ranking->currentCompetitionDetail->isManaged());
+
+    // Hidden again, a switch renames its header and leaves it no copy until it shows.
+    ASSERT_TRUE(tabs->selectTab(MainTabBarController::calendarTab));
+    settle();
+    LeagueInfo::shared().switchCompetition(*RLM_Competizioni::find(9, 91));
+    settle();
+    EXPECT_EQ(rankingHeader(), "Campionato 9");
+    EXPECT_FALSE(ranking->currentCompetitionDetail);
+    ASSERT_TRUE(tabs->selectTab(MainTabBarController::rankingTab));
+    settle();
+    ASSERT_TRUE(ranking->currentCompetitionDetail);
+    EXPECT_EQ(ranking->currentCompetitionDetail->id(), 91);
+}
+
 TEST_F(MainTabBarTest, InvalidatingAHiddenTabForgetsItsCompetitionUntilShown) {
     show();
     auto ranking = std::dynamic_pointer_cast<RankingController>(tabs->viewControllers()[MainTabBarController::rankingTab]);
