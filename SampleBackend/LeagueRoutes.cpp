@@ -176,9 +176,12 @@ bool containsText(const std::string& text, const std::string& part) {
 // Whether a public league meets the showcase's filter (the fields it sets).
 bool matchesFilter(const json& league, const json& filter) {
     if (!filter.is_object()) return true;
-    if (filter.contains("nome") && filter["nome"].is_string() && !containsText(league["n"], filter["nome"])) return false;
-    if (filter.contains("descrizione") && filter["descrizione"].is_string() &&
-        !containsText(league["d"], filter["descrizione"]))
+    // The search text comes as both the name and the description: a league
+    // whose name or description holds it is found.
+    const bool byName = filter.contains("nome") && filter["nome"].is_string();
+    const bool byDescription = filter.contains("descrizione") && filter["descrizione"].is_string();
+    if ((byName || byDescription) && !(byName && containsText(league["n"], filter["nome"])) &&
+        !(byDescription && containsText(league["d"], filter["descrizione"])))
         return false;
     if (filter.contains("comune") && filter["comune"].is_string() && !containsText(league["c"], filter["comune"])) return false;
     if (filter.contains("tipoGioco") && filter["tipoGioco"].is_number_integer() && filter["tipoGioco"] != league["tG"])
