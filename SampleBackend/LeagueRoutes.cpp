@@ -122,6 +122,8 @@ std::string inviteCode(std::int64_t id) {
 
 // The answer to an accepted entry: the league entered and the user's profile after it.
 json joined(const Call& call, const League& league, bool invite) {
+    // A seat the user had not taken yet (a league of the "no-league" scenario) is taken now.
+    if (!call.backend.isMember(league)) call.backend.join(league);
     auto out = userProfileJson(call);
     out["meta"] = {{"nome_lega", league.name}, {"id_lega", league.id}, {"id_squadra", league.userTeamId},
                    {"invito", invite}};

@@ -306,7 +306,8 @@ std::string SampleBackend::documentKey(int leagueId) const {
 }
 
 bool SampleBackend::isMember(const League& league) const {
-    return !league.open ||
+    // In the "no-league" scenario the user has yet to enter one.
+    return (!league.open && scenario() != "no-league") ||
            state_.get(nlohmann::json::json_pointer("/joined/" + std::to_string(league.id)), false) == true;
 }
 
@@ -537,6 +538,9 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
     if (route.access == Access::league) {
         call.league = leagueByToken(request.header("lega_token"));
         if (!call.league || !isMember(*call.league)) return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
+        // An account waiting for its confirmation has no seat in any league.
+        if (accounts::byKey(state_, call.account).value("confermato", false) != true)
+            return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
     }
     // A read is asked with GET (or POST, with a body); a change with POST, PUT,
     // PATCH or DELETE, never GET: a read never changes anything, whatever it carries.
