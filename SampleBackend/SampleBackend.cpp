@@ -207,7 +207,14 @@ SampleBackend::SampleBackend(Options options)
       // program's clock), to the minute, so every reply of the run agrees on it.
       season_(scenarios::seasonFor(options_.scenario, options_.seed,
                                    (sample_backend_detail::nowMilliseconds() + std::int64_t{options_.kickOffIn} * 60 * 1000) / 60000 * 60000)),
-      state_(options_.stateFile) {
+      state_(options_.stateFile),
+      // The port of the last run on the same state, where it is free: a
+      // program's data folder from then still knows the address.
+      server_([this] {
+          const auto kept = state_.get(nlohmann::json::json_pointer("/port"), 0);
+          return kept.is_number_integer() && kept > 0 && kept < 65536 ? kept.get<int>() : 0;
+      }()) {
+    if (options_.stateFile) state_.changeAside([&](nlohmann::json& doc) { doc["port"] = server_.port(); });
     addAccountRoutes(routes_);
     addLeagueRoutes(routes_);
     addLineupRoutes(routes_);

@@ -306,8 +306,10 @@ TEST_F(SampleBackendTest, RefusesBadRequestsWithTheEnvelopesErrorAndChangesNothi
 TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
     const auto stateFile = dir.path() / "demo" / "state.json";
     std::vector<std::string> starters, bench;
+    std::string address;
     {
         SampleBackend backend(SampleBackend::Options{stateFile});
+        address = backend.base();
         auto view = data(send(backend, "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=70&giornata_lega=20"));
         for (const auto& id : view["formazione"]["titolari"]) starters.push_back(id);
         for (const auto& id : view["formazione"]["panchinari"]) bench.push_back(id);
@@ -330,6 +332,14 @@ TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
         EXPECT_EQ(joined["meta"]["id_lega"], 7);
     }
     SampleBackend restarted(SampleBackend::Options{stateFile});
+    // On the same port, free again: a data folder from the last run still knows the address.
+    EXPECT_EQ(restarted.base(), address);
+    {
+        // While it is taken, another run on the same state serves on another one.
+        SampleBackend beside(SampleBackend::Options{stateFile});
+        EXPECT_NE(beside.base(), address);
+        EXPECT_EQ(send(beside, "GET", "/check.json").status, 200);
+    }
     auto view = data(send(restarted, "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=70&giornata_lega=20"));
     EXPECT_EQ(view["formazione"]["titolari"], json(starters));
     EXPECT_EQ(view["formazione"]["panchinari"], json(bench));
