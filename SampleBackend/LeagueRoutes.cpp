@@ -36,14 +36,8 @@ json currentCoaches(const Call& call, const FantasyTeam& team) {
     return coaches;
 }
 
-// The league logo the editor starts from: the last saved, else the league's
-// blue and white.
-json leagueLogoMeta(const Call& call) {
-    auto saved = call.backend.state().get(json::json_pointer("/leagues/" + leagueKey(call) + "/logoMeta"));
-    if (saved.is_object()) return saved;
-    return {{"forma", "02"},  {"motivo", "01"}, {"simbolo", "01"}, {"sponsor", ""}, {"sponsor_id", -1},
-            {"colori", {"#1E3A8A", "#FFFFFF", "#FAD13C"}}, {"badge", json::array()}, {"ver", 0}};
-}
+// The league logo the editor starts from, and the one drawn.
+json leagueLogoMeta(const Call& call) { return leagueLogoDescription(call.backend.state(), call.league->id); }
 
 json leagueProfileJson(const Call& call) {
     const auto& league = *call.league;
@@ -94,7 +88,9 @@ json leagueProfileJson(const Call& call) {
               {"anno_fondazione", "2010"},
               {"alias", league.alias},
               {"presidente", SampleBackend::demoUsername},
-              {"logo", "league-" + leagueKey(call) + ".png"},
+              {"logo", designVersioned("league-" + leagueKey(call) + ".png",
+                                       json::array({leagueLogoMeta(call),
+                                                    call.backend.state().get(json::json_pointer("/leagues/" + leagueKey(call) + "/logoUploads"), 0)}))},
               {"logo_meta", leagueLogoMeta(call)},
               {"parola_ordine", passphrase["parola_ordine"]},
               {"parola", passphrase["parola"]},

@@ -586,7 +586,7 @@ void SampleBackend::keepUploadedPicture(const std::string& path, std::string png
 }
 
 std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest& request) {
-    if (auto png = imageFor(season_, path, images_)) return test::Route(200, {}, std::move(*png), "image/png");
+    if (auto png = imageFor(season_, state_, path, images_)) return test::Route(200, {}, std::move(*png), "image/png");
     // The page a tap on the league's sponsor opens.
     if (path == "sponsor/acme.html")
         return test::Route(200, {},
