@@ -1,5 +1,7 @@
 #include "Core/View/Components/FormIconTextField.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -117,7 +119,10 @@ void FormIconTextField::applyIcon() {
     if (!icon) return;
     icon->setHidden(iconImage_ == nullptr);
     icon->image = iconImage_;
-    if (auto container = iconContainer.lock()) container->setHidden(icon->isHidden());
+    if (auto container = iconContainer.lock()) {
+        container->setHidden(icon->isHidden());
+        if (auto row = container->superview()) row->setNeedsLayout();
+    }
 }
 
 void FormIconTextField::setStatus(Status status) {
@@ -137,7 +142,10 @@ void FormIconTextField::applyStatus() {
         spinner->setHidden(!loading);
         spinner->setAlpha(loading ? 1 : 0);
     }
-    if (container) container->setHidden(status_ == Status::none || loading);
+    if (container) {
+        container->setHidden(status_ == Status::none || loading);
+        if (auto row = container->superview()) row->setNeedsLayout();
+    }
     if (mark) {
         mark->setAlpha(0);
         mark->image = status_ == Status::success ? ui::Image::named("Form.Success.Icon")
@@ -159,9 +167,42 @@ bool FormIconTextField::resignFirstResponder() {
     return !field || field->resignFirstResponder();
 }
 
+namespace {
+
+// The layout file's row: icon, text and status side by side at whatever width
+// the control has. A hidden holder gives its room to the text, and the text
+// never runs under the status mark or the spinner; laid out from the bounds
+// each pass, so no width the control passes through on its way to its form's
+// leaves the text too wide (as a flexible width would).
+class FormIconTextFieldRow : public ui::View {
+public:
+    FormIconTextFieldRow() : ui::View(ui::fromNib) {}
+    void layoutSubviews() override {
+        ui::View::layoutSubviews();
+        const auto& views = subviews();
+        if (views.size() < 4) return;
+        const auto& icon = views[0];
+        const auto& field = views[1];
+        const auto& status = views[2];
+        const auto& spinner = views[3];
+        const double w = bounds().width(), h = bounds().height(), side = 44;
+        // Without a holder the text keeps a margin from the box's border.
+        const double margin = 12;
+        const double start = icon->isHidden() ? margin : side;
+        const double end = std::max(start, status->isHidden() && spinner->isHidden() ? w - margin : w - side);
+        icon->setFrame({0, 0, side, h});
+        status->setFrame({w - side, 0, side, h});
+        field->setFrame({start, 0, std::max(0.0, end - start), h});
+        spinner->setFrame({w - 32, (h - 20) / 2, 20, 20});
+    }
+};
+
+} // namespace
+
 void FormIconTextField::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<FormIconTextField>("FormIconTextField", [](FormIconTextField& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 44});
+        auto root = std::make_shared<FormIconTextFieldRow>();
+        root->setFrame({0, 0, 320, 44});
         auto iconBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 44, 44});
         auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{12, 12, 20, 20});
         iconBox->addSubview(icon);
@@ -172,11 +213,6 @@ void FormIconTextField::registerLayout() {
         statusBox->addSubview(mark);
         auto spinner = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium);
         spinner->setFrame({288, 12, 20, 20});
-        // The text takes the width the field is given; the status keeps to its trailing end.
-        field->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
-        iconBox->autoresizingMask = ui::flexibleHeight;
-        statusBox->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleHeight;
-        spinner->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleTopMargin | ui::flexibleBottomMargin;
         for (ui::ViewPtr v : {ui::ViewPtr(iconBox), ui::ViewPtr(field), ui::ViewPtr(statusBox), ui::ViewPtr(spinner)}) root->addSubview(v);
         owner.iconContainer = iconBox;
         owner.iconImageView = icon;

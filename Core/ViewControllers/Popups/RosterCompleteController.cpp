@@ -77,6 +77,11 @@ void RosterCompleteController::viewDidLoad() {
     setUpCollectionView();
 }
 
+namespace {
+// The card's room below its grid.
+constexpr double rosterCompleteCardFoot = 24;
+} // namespace
+
 void RosterCompleteController::setUpCollectionView() {
     auto collection = collectionView.lock();
     if (!collection) return;
@@ -85,17 +90,19 @@ void RosterCompleteController::setUpCollectionView() {
     registerSupplementaryNib<RosterCompleteConstraintsView>(*collection, collectionViewLayout_->rightSupplementaryIdentifier);
     collection->setCollectionViewLayout(collectionViewLayout_, false);
     std::weak_ptr<ui::LayoutConstraint> weakHeight = collectionViewHeightContraint;
+    std::weak_ptr<ui::LayoutConstraint> weakCardHeight = cardHeightConstraint;
     std::weak_ptr<ui::CollectionView> weakCollection = collection;
     ui::reactive::contentSize(collection)
         .filter([](const ui::Size& size) { return size.height > 0; })
         .map([](const ui::Size& size) { return size.height; })
         .distinctUntilChanged()
-        .subscribe([weakHeight, weakCollection](const double& height) {
+        .subscribe([weakHeight, weakCardHeight, weakCollection](const double& height) {
             if (auto constraint = weakHeight.lock()) constraint->setConstant(height);
             // No solver: the grid takes the height the constraint gives it.
             if (auto grid = weakCollection.lock()) {
                 ui::Rect frame = grid->frame();
                 grid->setFrame({frame.origin, {frame.width(), height}});
+                if (auto card = weakCardHeight.lock()) card->setConstant(frame.minY() + height + rosterCompleteCardFoot);
             }
         })
         .disposed(disposeBag);
@@ -175,6 +182,8 @@ void RosterCompleteController::registerLayout() {
         for (ui::ViewPtr v : {ui::ViewPtr(close), ui::ViewPtr(icon), ui::ViewPtr(sentence), ui::ViewPtr(limits), ui::ViewPtr(grid)})
             card->addSubview(v);
         placeCentred(*root, card);
+        for (const auto& c : card->constraints())
+            if (c->firstAttribute() == ui::LayoutAttribute::height && !c->secondItem()) owner.cardHeightConstraint = c;
         auto tap = std::make_shared<ui::TapGestureRecognizer>([dismissAction](ui::GestureRecognizer&) { dismissAction(); });
         root->addGestureRecognizer(tap);
         owner.closeButton = close;

@@ -41,6 +41,8 @@ public:
     std::weak_ptr<ui::Button> closeButton;
     std::weak_ptr<ui::CollectionView> collectionView;
     std::weak_ptr<ui::LayoutConstraint> collectionViewHeightContraint;
+    // The card's height: it ends 24 points below the grid, whatever the grid holds.
+    std::weak_ptr<ui::LayoutConstraint> cardHeightConstraint;
     std::weak_ptr<ui::Label> rosterLimitsLabel;
     std::weak_ptr<ui::ImageView> completeIcon;
     std::weak_ptr<ui::Label> completeLabel;

@@ -274,6 +274,17 @@ TEST_F(FormFields, IconFieldShowsItsStatusOnceAndStylesItsPlaceholder) {
     EXPECT_FALSE(container->isHidden());
     EXPECT_EQ(mark->image->name(), "Form.Success.Icon");
     EXPECT_EQ(mark->alpha(), 1);
+    // The text ends where the mark's holder begins, at any width the field
+    // passes through (a narrow one first, then the screen's).
+    const auto text = icon->textField.lock();
+    for (double width : {120.0, 390.0}) {
+        icon->setFrame({0, 0, width, 44});
+        icon->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(container->frame().maxX(), width);
+        EXPECT_LE(text->frame().maxX(), container->frame().minX()) << "at " << width;
+    }
+    EXPECT_DOUBLE_EQ(text->frame().minX(), 12) << "without an icon its room goes to the text, but a margin";
+    EXPECT_DOUBLE_EQ(text->frame().maxX(), 390 - 44);
     int layouts = icon->layouts;
     icon->setStatus(FormIconTextField::Status::success); // the same status: nothing runs
     EXPECT_EQ(icon->layouts, layouts);

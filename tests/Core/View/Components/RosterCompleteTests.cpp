@@ -259,6 +259,11 @@ TEST_F(RosterComplete, TheClassicGridInsetsBadgesCountsAndSeparators) {
     // The grid is as high as its content.
     EXPECT_GT(grid->contentSize().height, 0);
     EXPECT_EQ(card->collectionViewHeightContraint.lock()->constant(), grid->contentSize().height);
+    // And the card ends 24 points below it: no blank band under the counts.
+    card->view()->layoutIfNeeded();
+    auto box = test::UIDriver(card->view()).find("RosterComplete.card");
+    ASSERT_TRUE(box);
+    EXPECT_DOUBLE_EQ(box->bounds().height(), grid->frame().maxY() + 24);
 }
 
 TEST_F(RosterComplete, VelandraGridIsInset24OnBothSides) {
