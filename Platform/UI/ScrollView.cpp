@@ -14,12 +14,18 @@ namespace {
 // The scroll view's own pan: it begins only over content that can scroll.
 class ScrollViewPanRecognizer : public PanGestureRecognizer {
 protected:
+    // Only along an axis the content can move: a sideways drag over a list
+    // that scrolls up and down is left to what lies under or around it (the
+    // pages it is on, its row's actions).
     bool canBegin() override {
         auto owner = std::dynamic_pointer_cast<ScrollView>(view());
         if (!owner || !owner->isScrollEnabled) return false;
         Size content = owner->contentSize(), size = owner->bounds().size;
-        return content.height > size.height || content.width > size.width || owner->alwaysBounceVertical ||
-               owner->alwaysBounceHorizontal;
+        const bool vertical = content.height > size.height || owner->alwaysBounceVertical;
+        const bool horizontal = content.width > size.width || owner->alwaysBounceHorizontal;
+        const Point moved = translation();
+        if (moved.x == 0 && moved.y == 0) return vertical || horizontal;
+        return std::abs(moved.x) > std::abs(moved.y) ? horizontal : vertical;
     }
 };
 } // namespace

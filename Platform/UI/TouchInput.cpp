@@ -10,6 +10,7 @@
 #include "Platform/UI/PanTouch.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TableViewSwipeActions.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/TouchTracking.hpp"
@@ -79,9 +80,13 @@ void TouchInput::move(Point point) {
     if (!pan_ && !drag_ && std::hypot(translation.x, translation.y) < slop) return;
     const double now = dispatch::Clock::uptime();
     const double elapsed = now - lastTime_;
-    if (elapsed > 1e-6) velocity_ = {(point.x - last_.x) / elapsed, (point.y - last_.y) / elapsed};
+    // A move to where the finger already is (the lift's own) keeps the speed
+    // it had, unless it was held there a while: a flick lifted at its end is
+    // still a flick.
+    if (point != last_ && elapsed > 1e-6) velocity_ = {(point.x - last_.x) / elapsed, (point.y - last_.y) / elapsed};
+    else if (point == last_ && elapsed > heldStillSeconds) velocity_ = {};
+    if (point != last_ || elapsed > heldStillSeconds) lastTime_ = now;
     last_ = point;
-    lastTime_ = now;
     if (drag_ || (!pan_ && liftItem())) {
         hover(point);
         return;
@@ -130,8 +135,12 @@ void TouchInput::release() {
         return;
     }
     if (pan_) {
-        // A swipe recognised takes the touch from the pans.
-        if (swipe()) pan_->cancel();
+        // A swipe recognised takes the touch from the pans, unless a row's
+        // sideways pan has it (its actions, not the screen's swipe).
+        const auto participants = pan_->participants();
+        const bool rowPan = std::any_of(participants.begin(), participants.end(),
+                                        [this](const auto& g) { return isRowActionsPan(*g) && pan_->isRecognizing(*g); });
+        if (!rowPan && swipe()) pan_->cancel();
         else pan_->release(velocity_);
         pan_.reset();
         return;
@@ -139,8 +148,25 @@ void TouchInput::release() {
     auto hit = window_->hitTest(start_);
     ScreenActions(window_).tapAt(start_);
     // A tap on a text field or text view puts the caret there, as the
-    // touch screen does (a field's own tap only sends its control events).
-    if (hit && hit->window() && hit->canBecomeFirstResponder() && !hit->isFirstResponder()) hit->becomeFirstResponder();
+    // touch screen does (a field's own tap only sends its control events);
+    // so does a tap on what the field shows inside it (its placeholder's label).
+    for (auto v = hit; v && v->window(); v = v->superview()) {
+        if (v->canBecomeFirstResponder()) {
+            if (!v->isFirstResponder()) v->becomeFirstResponder();
+            break;
+        }
+        // A control inside (a field's button) keeps the tap to itself.
+        if (std::dynamic_pointer_cast<Control>(v)) break;
+    }
+}
+
+bool TouchInput::pinch(Point point, double scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) return false;
+    for (auto v = window_->hitTest(point); v; v = v->superview())
+        for (const auto& recognizer : std::vector(v->gestureRecognizers()))
+            if (auto pinching = std::dynamic_pointer_cast<PinchGestureRecognizer>(recognizer))
+                if (pinching->pinch(window_->convert(point, v.get()), scale)) return true;
+    return false;
 }
 
 // A quick stroke mostly along one axis is a swipe: the swipe recognisers of

@@ -1244,7 +1244,7 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* range = dynamic_cast<RangeSlider*>(&view)) drawRangeSlider(pen, *range, b);
     else if (auto* map = dynamic_cast<MapView*>(&view)) drawMap(pen, *map, b);
     else if (auto* chart = dynamic_cast<ChartView*>(&view)) drawChart(pen, *chart, b);
-    else if (auto* picker = dynamic_cast<DatePicker*>(&view)) drawDatePicker(pen, *picker, b);
+    else if (auto* picker = dynamic_cast<DatePicker*>(&view); picker && !picker->showsWheels()) drawDatePicker(pen, *picker, b);
     else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
     else if (auto* tab = dynamic_cast<TabBarButton*>(&view)) drawTabBarButton(pen, *tab, b);
     else if (auto* navigation = dynamic_cast<NavigationBar*>(&view)) drawNavigationBar(pen, *navigation, b);
