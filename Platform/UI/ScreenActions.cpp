@@ -33,6 +33,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/ToolbarItems.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/Window.hpp"
@@ -105,8 +106,9 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
                 if (screenActionsRecognise(*q, *v, hasRecognizer)) return ActionResult::success();
             if (!control->tap()) return ActionResult::failure("\"" + target + "\" cannot be tapped now");
             // As under a finger, a tap on a field begins its editing (a picker
-            // in place of its keyboard shows).
-            if (p == v && p->window() && p->canBecomeFirstResponder() && !p->isFirstResponder()) p->becomeFirstResponder();
+            // in place of its keyboard shows); a form's field control hands
+            // that on to the text field it holds.
+            if (p == v && p->window() && !p->isFirstResponder()) p->becomeFirstResponder();
             return ActionResult::success();
         }
         // As under a finger too, a tap recogniser of a view inside a row (a
@@ -332,6 +334,15 @@ ActionResult ScreenActions::tap(const std::string& target) const {
 ActionResult ScreenActions::tapAt(Point point) const {
     auto hit = root_ ? root_->hitTest(point) : nullptr;
     if (!hit) return ActionResult::failure("nothing to tap at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
+    // A toolbar's items are drawn, not views: the one under the finger.
+    if (auto toolbar = std::dynamic_pointer_cast<Toolbar>(hit)) {
+        const Point local = root_->convert(point, toolbar.get());
+        for (const auto& place : toolbarItemPlaces(*toolbar))
+            if (place.frame.contains(local)) {
+                if (toolbar->items[place.index]->tap()) return ActionResult::success();
+                return ActionResult::failure("a disabled item of the bar");
+            }
+    }
     bool cancelled = false;
     bool recognised = false;
     for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
