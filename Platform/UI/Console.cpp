@@ -199,6 +199,8 @@ ActionResult consoleTouchPoint(const ScreenActions& actions, const Window& windo
         }
     }
     auto view = actions.find(name);
+    // "IDENTIFIER@TEXT": that view of the row showing TEXT (a row's reorder control).
+    if (!view && !handle) view = actions.findInRow(name);
     if (!view) view = actions.findByText(name);
     if (!view || !view->isEffectivelyVisible()) return ActionResult::failure("no \"" + target + "\" on screen");
     const Rect b = view->bounds();

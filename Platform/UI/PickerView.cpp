@@ -86,6 +86,9 @@ void PickerView::layoutSubviews() {
                 auto row = std::make_shared<PickerRow>();
                 row->textAlignment = TextAlignment::center;
                 row->font = Font::system(20);
+                // Narrow columns (a date's five wheels) shrink a long month rather than cut it.
+                row->adjustsFontSizeToFitWidth = true;
+                row->minimumScaleFactor = 0.6;
                 row->setUserInteractionEnabled(true);
                 row->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weak, r, c](GestureRecognizer&) {
                     if (auto self = std::static_pointer_cast<PickerView>(weak.lock())) self->pick(r, c);

@@ -187,7 +187,11 @@ bool revealTrailingActions(TableView& table, IndexPath row) {
         button->setTitle(action->title);
         button->setTitleColor(Color::white());
         button->titleLabel()->font = font;
-        if (action->image) button->setImage(action->image);
+        // A picture sized from a named one without its pixels shows the named one's.
+        ImagePtr image = action->image;
+        if (image && !image->bitmap() && !image->name().empty())
+            if (auto named = Image::named(image->name()); named && named->bitmap()) image = named;
+        if (image) button->setImage(image);
         button->setBackgroundColor(action->backgroundColor.value_or(action->style == ContextualActionStyle::destructive
                                                                         ? Color(1, 0.23, 0.19)
                                                                         : Color::grey(0.56)));

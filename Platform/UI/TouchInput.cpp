@@ -7,6 +7,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DropInteraction.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/LayoutDirection.hpp"
 #include "Platform/UI/PanTouch.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -137,10 +138,12 @@ void TouchInput::release() {
     if (pan_) {
         // A swipe recognised takes the touch from the pans, unless a row's
         // sideways pan has it (its actions, not the screen's swipe).
+        // The same for the back gesture from the edge.
         const auto participants = pan_->participants();
-        const bool rowPan = std::any_of(participants.begin(), participants.end(),
-                                        [this](const auto& g) { return isRowActionsPan(*g) && pan_->isRecognizing(*g); });
-        if (!rowPan && swipe()) pan_->cancel();
+        const bool kept = std::any_of(participants.begin(), participants.end(), [this](const auto& g) {
+            return (isRowActionsPan(*g) || std::dynamic_pointer_cast<ScreenEdgePanGestureRecognizer>(g)) && pan_->isRecognizing(*g);
+        });
+        if (!kept && swipe()) pan_->cancel();
         else pan_->release(velocity_);
         pan_.reset();
         return;
@@ -179,7 +182,13 @@ bool TouchInput::swipe() {
     const bool horizontal = std::abs(moved.x) >= std::abs(moved.y);
     const double distance = horizontal ? std::abs(moved.x) : std::abs(moved.y);
     const double speed = horizontal ? std::abs(velocity_.x) : std::abs(velocity_.y);
-    if (distance < slop * 2 || speed < swipeSpeed) return false;
+    // From the screen's leading edge inwards, a drag at any speed is the
+    // edge's swipe (the side menu's), as the platform's edge gestures are.
+    const Rect screen = window_->bounds();
+    const bool rightToLeft = effectiveUserInterfaceLayoutDirection(*window_) == UserInterfaceLayoutDirection::rightToLeft;
+    const bool fromEdge = horizontal && (rightToLeft ? start_.x >= screen.maxX() - ScreenEdgePanGestureRecognizer::edgeWidth && moved.x < 0
+                                                     : start_.x <= screen.minX() + ScreenEdgePanGestureRecognizer::edgeWidth && moved.x > 0);
+    if (distance < slop * 2 || (speed < swipeSpeed && !fromEdge)) return false;
     const unsigned direction = horizontal ? (moved.x > 0 ? swipeRight : swipeLeft) : (moved.y > 0 ? swipeDown : swipeUp);
     for (auto v = window_->hitTest(start_); v; v = v->superview()) {
         if (auto* scroll = dynamic_cast<ScrollView*>(v.get()); scroll && scroll->isScrollEnabled) {

@@ -124,6 +124,26 @@ TEST_F(TouchEditing, TheBackGestureStartsOnlyAtTheLeadingEdgeAndPagesTakeSideway
     EXPECT_EQ(nav->topViewController(), first);
 }
 
+// The side menu's right swipe: from the left edge a drag at any speed is one;
+// elsewhere only a flick.
+TEST_F(TouchEditing, ADragFromTheLeftEdgeIsTheEdgesSwipeAtAnySpeed) {
+    auto root = std::make_shared<ui::ViewController>();
+    window->setRootViewController(root);
+    int swiped = 0;
+    auto swipe = std::make_shared<ui::SwipeGestureRecognizer>([&](ui::GestureRecognizer&) { ++swiped; });
+    swipe->direction = ui::swipeRight;
+    root->view()->addGestureRecognizer(swipe);
+    window->layoutIfNeeded();
+    touch->stroke({150, 400}, {350, 400}, {});
+    EXPECT_EQ(swiped, 0) << "a slow drag in the middle is no swipe";
+    touch->stroke({4, 400}, {200, 400}, {});
+    EXPECT_EQ(swiped, 1);
+    touch->stroke({150, 400}, {350, 400}, {1500, 0});
+    EXPECT_EQ(swiped, 2) << "a flick is one anywhere";
+    touch->stroke({4, 400}, {4, 200}, {});
+    EXPECT_EQ(swiped, 2) << "up the edge is not sideways";
+}
+
 // -- Input views --
 
 struct Cities : ui::PickerViewDataSource, ui::PickerViewDelegate {
