@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Window.hpp"

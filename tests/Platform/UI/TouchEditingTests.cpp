@@ -22,6 +22,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/ToolbarItems.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/Window.hpp"
@@ -175,6 +176,7 @@ TEST_F(TouchEditing, AFieldsPickerShowsInTheKeyboardsPlaceAndATapOnARowPicksIt) 
     picker->delegate = cities;
     field->inputView = picker;
     auto bar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, 0, 44});
+    bar->items.push_back(std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr));
     bar->items.push_back(std::make_shared<ui::BarButtonItem>("Fine", ui::BarButtonItem::Style::done, [&](ui::BarButtonItem&) {
         field->resignFirstResponder();
     }));
@@ -244,6 +246,15 @@ TEST_F(TouchEditing, AFieldsPickerShowsInTheKeyboardsPlaceAndATapOnARowPicksIt) 
     settle();
     EXPECT_FALSE(ui::InputViews::shownPanel());
     EXPECT_EQ(ui::ScreenActions(window).findByText("Roma"), nullptr) << "no row is left on screen";
+
+    // A finger on the bar's "Fine", where it is drawn, closes it too.
+    tapAt(middle(*field));
+    settle();
+    const auto places = ui::toolbarItemPlaces(*bar);
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_GT(places[0].frame.minX(), 300) << "alone on the bar, the item stands at its end";
+    tapAt(bar->convertToWindow({places[0].frame.midX(), places[0].frame.midY()}));
+    EXPECT_FALSE(field->isFirstResponder());
 }
 
 TEST_F(TouchEditing, ATapOnAFieldsPlaceholderLabelFocusesTheField) {
@@ -458,6 +469,20 @@ TEST_F(ListTest, ALeftSwipeOnARowRevealsItsActionsAndATapRunsOne) {
     EXPECT_FALSE(ui::rowShowingSwipeActions(*table));
     EXPECT_THAT(rows->followed, ElementsAre("Coppa Demo"));
     sub.dispose();
+}
+
+// A drag on a list shorter than its room still moves it (and comes back):
+// what listens to its scrolling hears it, as a search bar that gives up the keyboard.
+TEST_F(ListTest, AShortListBouncesUnderAFingerAndItsScrollIsHeard) {
+    auto search = std::make_shared<ui::TextField>(ui::Rect{20, 40, 350, 44});
+    root->view()->addSubview(search);
+    ASSERT_TRUE(search->becomeFirstResponder());
+    const auto token = table->observeContentOffset([&](ui::Point) { search->resignFirstResponder(); });
+    const auto row = middle(*table->cellForRow({0, 0}));
+    touch->stroke(row, {row.x, row.y + 120}, {});
+    EXPECT_FALSE(search->isFirstResponder()) << "the list moved under the finger";
+    EXPECT_EQ(table->contentOffset().y, -table->adjustedContentInset().top) << "and came back";
+    table->removeContentOffsetObserver(token);
 }
 
 // -- The crop --
