@@ -18,6 +18,8 @@ namespace {
 
 // A wheel notch moves the content by this many points.
 constexpr double wheelStep = 40;
+// How much one notch of the wheel zooms while pinching.
+constexpr double pinchStep = 1.1;
 
 int pointsWide() { return std::max(1, static_cast<int>(std::lround(ui::Screen::main().bounds().size.width))); }
 int pointsHigh() { return std::max(1, static_cast<int>(std::lround(ui::Screen::main().bounds().size.height))); }
@@ -145,8 +147,11 @@ bool DesktopWindow::handle(const SDL_Event& event) {
         if (auto touch = input()) {
             double notches = event.wheel.preciseY != 0 ? event.wheel.preciseY : event.wheel.y;
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            const auto point = at(event.wheel.mouseX, event.wheel.mouseY);
+            // With Ctrl (or the command key) held, the wheel pinches: away from the person zooms in.
+            if ((SDL_GetModState() & (KMOD_CTRL | KMOD_GUI)) && touch->pinch(point, std::pow(pinchStep, notches))) return true;
             // Away from the person shows what is above: the content moves down.
-            touch->scroll(at(event.wheel.mouseX, event.wheel.mouseY), -notches * wheelStep);
+            touch->scroll(point, -notches * wheelStep);
         }
         return true;
     case SDL_TEXTINPUT:

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -51,10 +52,16 @@ std::filesystem::path activityFreeName(const std::filesystem::path& folder, cons
 
 // The sheet: the first item at the top, one row an activity beneath it,
 // cancel at the bottom, from the safe area's top down.
-class ShareSheetView : public View {
+class ShareSheetView : public View, public GestureRecognizerDelegate {
 public:
     using View::View;
     std::string className() const override { return "ShareSheet"; }
+    // Its tap recogniser hears only touches outside the rows: those close the sheet.
+    bool gestureRecognizerShouldReceiveTouch(GestureRecognizer&, Point p) override {
+        for (const auto& sub : subviews())
+            if (!sub->isHidden() && sub->frame().contains(p)) return false;
+        return true;
+    }
     void layoutSubviews() override {
         const Rect b = bounds();
         const EdgeInsets safe = safeAreaInsets();
@@ -222,6 +229,11 @@ void ActivityViewController::loadView() {
         if (auto self = weak.lock()) self->complete(std::nullopt, false);
     });
     sheet->addSubview(cancel);
+    auto outside = std::make_shared<TapGestureRecognizer>([weak](GestureRecognizer&) {
+        if (auto self = weak.lock()) self->complete(std::nullopt, false);
+    });
+    outside->delegate = std::shared_ptr<GestureRecognizerDelegate>(sheet, sheet.get());
+    sheet->addGestureRecognizer(outside);
     setView(sheet);
 }
 

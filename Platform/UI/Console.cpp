@@ -110,6 +110,7 @@ const ConsoleCommand consoleCommands[] = {
                          "(yyyy-MM-dd HH:mm, the device's time zone, as the dump shows it); on a web page, into the "
                          "field of that name, placeholder or label"},
     {"clear TARGET", "empty a text field or a search bar with its clear button"},
+    {"return TARGET", "press the keyboard's return key in the text field, search bar or text view being edited"},
     {"scroll TARGET POINTS", "scroll a list or scroll view down by POINTS (negative: up)"},
     {"scroll TARGET X Y", "scroll TARGET with a finger to show X points further right and Y further down (the finger moves the other way; a negative Y at the top pulls to refresh)"},
     {"swipe TARGET DIRECTION", "flick a finger across TARGET: left, right, up or down (a pager turns a page)"},
@@ -198,6 +199,8 @@ ActionResult consoleTouchPoint(const ScreenActions& actions, const Window& windo
         }
     }
     auto view = actions.find(name);
+    // "IDENTIFIER@TEXT": that view of the row showing TEXT (a row's reorder control).
+    if (!view && !handle) view = actions.findInRow(name);
     if (!view) view = actions.findByText(name);
     if (!view || !view->isEffectivelyVisible()) return ActionResult::failure("no \"" + target + "\" on screen");
     const Rect b = view->bounds();
@@ -389,6 +392,9 @@ Console::Reply Console::execute(const std::string& rawLine) {
     } else if (command == "clear") {
         if (rest.empty()) return consoleError("clear needs an identifier");
         result = actions.clear(rest);
+    } else if (command == "return") {
+        if (rest.empty()) return consoleError("return needs an identifier");
+        result = actions.pressReturn(rest);
     } else if (command == "scroll") {
         const auto [identifier, amount] = consoleSplit(rest);
         char* end = nullptr;

@@ -1,5 +1,8 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 
+#include <cmath>
+
+#include "Platform/UI/LayoutDirection.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -10,6 +13,7 @@ bool GestureRecognizer::touchDown(Point p) {
         v->isAnimatingWithoutInteraction())
         return false;
     if (state_ != State::possible) state_ = State::possible; // a new touch starts a new recognition
+    if (!acceptsTouchAt(p)) return false;
     if (auto d = delegate.lock(); d && !d->gestureRecognizerShouldReceiveTouch(*this, p)) return false;
     location_ = p;
     touching_ = true;
@@ -18,6 +22,9 @@ bool GestureRecognizer::touchDown(Point p) {
 
 bool GestureRecognizer::waitsForFailure(GestureRecognizer& waiting, GestureRecognizer& other) {
     if (&waiting == &other) return false;
+    // A touch at the screen's edge goes to the edge's gesture (going back)
+    // before the pans under it: they wait until it fails.
+    if (dynamic_cast<ScreenEdgePanGestureRecognizer*>(&other) && !dynamic_cast<ScreenEdgePanGestureRecognizer*>(&waiting)) return true;
     if (waiting.shouldRequireFailureOf(other) || other.shouldBeRequiredToFailBy(waiting)) return true;
     if (auto d = waiting.delegate.lock(); d && d->shouldRequireFailureOf(waiting, other)) return true;
     if (auto d = other.delegate.lock(); d && d->shouldBeRequiredToFailBy(other, waiting)) return true;
@@ -107,6 +114,32 @@ void PanGestureRecognizer::release(Point velocity) {
     velocity_ = velocity;
     if (state() == State::began || state() == State::changed) setState(State::ended);
     else fail();
+}
+
+bool ScreenEdgePanGestureRecognizer::acceptsTouchAt(Point p) const {
+    auto v = view();
+    if (!v) return false;
+    const Rect b = v->bounds();
+    if (effectiveUserInterfaceLayoutDirection(*v) == UserInterfaceLayoutDirection::rightToLeft) return p.x >= b.maxX() - edgeWidth;
+    return p.x <= b.minX() + edgeWidth;
+}
+
+bool PinchGestureRecognizer::pinch(Point at, double scale) {
+    if (!touchDown(at)) return false;
+    scale_ = 1;
+    if (!begin()) return false;
+    scale_ = scale;
+    setState(State::changed);
+    touching_ = false;
+    setState(State::ended);
+    return true;
+}
+
+bool ScreenEdgePanGestureRecognizer::canBegin() {
+    auto v = view();
+    const Point t = translation();
+    if (!v || std::abs(t.x) <= std::abs(t.y)) return false;
+    return effectiveUserInterfaceLayoutDirection(*v) == UserInterfaceLayoutDirection::rightToLeft ? t.x < 0 : t.x > 0;
 }
 
 bool SwipeGestureRecognizer::swipe(unsigned swipeDirection, Point at) {

@@ -63,6 +63,9 @@ public:
     static bool canRecognizeSimultaneously(GestureRecognizer& a, GestureRecognizer& b);
 
 protected:
+    // Whether a touch landing at `p` (in the view's coordinates) can start
+    // this gesture at all, before the delegate is asked.
+    virtual bool acceptsTouchAt(Point p) const { (void)p; return true; }
     // Whether the gesture can start at all (before the delegate is asked).
     virtual bool canBegin() { return true; }
     // Asks shouldBegin; moves to began (or failed) and calls the actions.
@@ -115,10 +118,36 @@ private:
     Point velocity_;
 };
 
-// The edge pan of a navigation stack's interactive pop.
+// The edge pan of a navigation stack's interactive pop: it takes only a touch
+// that lands within `edgeWidth` of its view's leading edge (the left one, the
+// right one in a right-to-left layout), so a sideways drag elsewhere is left
+// to the pans under it (a pager, a list row).
 class UI_EXPORT ScreenEdgePanGestureRecognizer : public PanGestureRecognizer {
 public:
     using PanGestureRecognizer::PanGestureRecognizer;
+    static constexpr double edgeWidth = 20;
+
+protected:
+    bool acceptsTouchAt(Point p) const override;
+    // Only a drag away from the edge, more sideways than up or down.
+    bool canBegin() override;
+};
+
+// Two fingers moving apart or together; here the window's wheel turned with
+// a modifier held, one step at a time.
+class UI_EXPORT PinchGestureRecognizer : public GestureRecognizer {
+public:
+    using GestureRecognizer::GestureRecognizer;
+    // The scale from where the fingers landed (1: as they were).
+    double scale() const { return scale_; }
+    void setScale(double s) { scale_ = s; }
+    // A whole pinch at `at` (in the view's coordinates) to `scale`: began,
+    // changed and ended, each heard by the actions. False when the gesture
+    // cannot take the touch or does not begin.
+    bool pinch(Point at, double scale);
+
+private:
+    double scale_ = 1;
 };
 
 enum SwipeDirection : unsigned { swipeRight = 1, swipeLeft = 2, swipeUp = 4, swipeDown = 8 };

@@ -281,14 +281,23 @@ void GraphicsContext::drawImage(const Image& image, Rect rect, const Color& tint
 }
 
 namespace {
-// Drawn for the system font, and wherever a font's family is not installed.
+// The system font: a face made for interfaces.
+constexpr const char* systemFaceFamily = "Inter";
+// Wherever a font's family is not installed, and for the characters a face lacks.
 constexpr const char* fallbackFaceFamily = "DejaVu Sans";
+
+struct ResolvedFace {
+    cairo_font_face_t* face = nullptr;
+    std::string name;
+    // The characters the face draws; null: take it as drawing all of them.
+    FcCharSet* charset = nullptr;
+};
 
 // One cairo face per family and weight, resolved once: fontconfig matching is
 // far slower than drawing a line. Reachable only from here, released at exit.
 struct FaceCache {
     std::mutex mutex;
-    std::map<std::pair<std::string, int>, std::pair<cairo_font_face_t*, std::string>> faces;
+    std::map<std::pair<std::string, int>, ResolvedFace> faces;
 };
 FaceCache& faceCache() {
     static FaceCache* cache = new FaceCache;
@@ -303,7 +312,10 @@ void releaseFontCachesAtExit() {
             {
                 auto& cache = faceCache();
                 std::lock_guard lock(cache.mutex);
-                for (auto& [key, face] : cache.faces) cairo_font_face_destroy(face.first);
+                for (auto& [key, face] : cache.faces) {
+                    if (face.face) cairo_font_face_destroy(face.face);
+                    if (face.charset) FcCharSetDestroy(face.charset);
+                }
                 cache.faces.clear();
             }
             cairo_debug_reset_static_data();
@@ -317,7 +329,7 @@ void releaseFontCachesAtExit() {
 // A registered face name is its family and style ("Lato-Bold"); the weight
 // the font was registered with picks the face.
 std::string fontconfigFamily(const Font& font) {
-    if (font.isSystem()) return {};
+    if (font.isSystem()) return systemFaceFamily;
     const auto dash = font.name().rfind('-');
     return dash == std::string::npos || dash == 0 ? font.name() : font.name().substr(0, dash);
 }
@@ -337,13 +349,10 @@ int fontconfigWeight(FontWeight weight) {
     return FC_WEIGHT_REGULAR;
 }
 
-// The face and its name ("Lato Semibold"); null when fontconfig finds none at all.
-std::pair<cairo_font_face_t*, std::string> cachedFace(const Font& font) {
-    releaseFontCachesAtExit();
-    const auto family = fontconfigFamily(font);
-    const int weight = fontconfigWeight(font.weight());
-    auto& cache = faceCache();
-    std::lock_guard lock(cache.mutex);
+// The face of a family and weight and its name ("Lato Semibold"), DejaVu Sans
+// when the family is not installed; no face when fontconfig finds none at all.
+// The cache's lock is held.
+const ResolvedFace& lockedFace(FaceCache& cache, const std::string& family, int weight) {
     auto key = std::make_pair(family, weight);
     if (auto it = cache.faces.find(key); it != cache.faces.end()) return it->second;
     FcPattern* pattern = FcPatternCreate();
@@ -356,26 +365,43 @@ std::pair<cairo_font_face_t*, std::string> cachedFace(const Font& font) {
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
-    std::pair<cairo_font_face_t*, std::string> face{nullptr, {}};
+    ResolvedFace face;
     if (match) {
         FcChar8* name = nullptr;
         if (FcPatternGetString(match, FC_FULLNAME, 0, &name) == FcResultMatch && name)
-            face.second = reinterpret_cast<const char*>(name);
+            face.name = reinterpret_cast<const char*>(name);
         else if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
-            face.second = reinterpret_cast<const char*>(name);
-        face.first = cairo_ft_font_face_create_for_pattern(match);
+            face.name = reinterpret_cast<const char*>(name);
+        FcCharSet* charset = nullptr;
+        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && charset) face.charset = FcCharSetCopy(charset);
+        face.face = cairo_ft_font_face_create_for_pattern(match);
         FcPatternDestroy(match);
-        if (cairo_font_face_status(face.first) != CAIRO_STATUS_SUCCESS) {
-            cairo_font_face_destroy(face.first);
-            face = {nullptr, {}};
+        if (cairo_font_face_status(face.face) != CAIRO_STATUS_SUCCESS) {
+            cairo_font_face_destroy(face.face);
+            if (face.charset) FcCharSetDestroy(face.charset);
+            face = {};
         }
     }
-    cache.faces.emplace(key, face);
-    return face;
+    return cache.faces.emplace(key, std::move(face)).first->second;
 }
 
-void selectFont(cairo_t* cr, const Font& font) {
-    if (auto face = cachedFace(font).first) {
+// The font's own face and the one drawing what it lacks.
+struct FacePair {
+    ResolvedFace primary, fallback;
+};
+
+FacePair cachedFaces(const Font& font) {
+    releaseFontCachesAtExit();
+    const int weight = fontconfigWeight(font.weight());
+    auto& cache = faceCache();
+    std::lock_guard lock(cache.mutex);
+    FacePair pair{lockedFace(cache, fontconfigFamily(font), weight), {}};
+    pair.fallback = lockedFace(cache, fallbackFaceFamily, weight);
+    return pair;
+}
+
+void setFace(cairo_t* cr, cairo_font_face_t* face, const Font& font) {
+    if (face) {
         cairo_set_font_face(cr, face);
     } else {
         bool bold = font.weight() >= FontWeight::semibold;
@@ -383,18 +409,56 @@ void selectFont(cairo_t* cr, const Font& font) {
     }
     cairo_set_font_size(cr, font.pointSize());
 }
+
+// The text cut into runs, each drawn by the font's face or, for characters it
+// lacks, by the fallback face: `run(text, face)` in order. The font's face
+// sets the size and extents of the line.
+template <typename Run>
+void forEachFaceRun(cairo_t* cr, const std::string& text, const Font& font, Run run) {
+    const auto faces = cachedFaces(font);
+    const bool canFallBack = faces.primary.charset && faces.fallback.face && faces.fallback.face != faces.primary.face;
+    setFace(cr, faces.primary.face, font);
+    if (!canFallBack) {
+        run(text, false);
+        return;
+    }
+    std::size_t start = 0, i = 0;
+    bool startFallback = false;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        const std::size_t end = std::min(text.size(), i + length);
+        FcChar32 code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = i + 1; k < end; ++k) code = (code << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
+        // Spaces and controls stay with the run they are in.
+        const bool fallback = code > 0x20 && !FcCharSetHasChar(faces.primary.charset, code);
+        if (i > start && fallback != startFallback && code > 0x20) {
+            setFace(cr, startFallback ? faces.fallback.face : faces.primary.face, font);
+            run(text.substr(start, i - start), startFallback);
+            start = i;
+        }
+        if (i == start) startFallback = fallback;
+        i = end;
+    }
+    if (start < text.size()) {
+        setFace(cr, startFallback ? faces.fallback.face : faces.primary.face, font);
+        run(text.substr(start), startFallback);
+    }
+    setFace(cr, faces.primary.face, font);
+}
 } // namespace
 
-std::string GraphicsContext::resolvedFace(const Font& font) { return cachedFace(font).second; }
+std::string GraphicsContext::resolvedFace(const Font& font) { return cachedFaces(font).primary.name; }
 
 void GraphicsContext::drawText(const std::string& text, Point origin, const Font& font, const Color& color) {
     cairo_t* cr = state_->cr;
-    selectFont(cr, font);
+    setFace(cr, cachedFaces(font).primary.face, font);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     setSource(cr, color.light(), state_->alpha);
     cairo_move_to(cr, origin.x, origin.y + fe.ascent);
-    cairo_show_text(cr, text.c_str());
+    // Each run goes on from where the one before it ended.
+    forEachFaceRun(cr, text, font, [cr](const std::string& run, bool) { cairo_show_text(cr, run.c_str()); });
     cairo_new_path(cr);
 }
 
@@ -441,12 +505,15 @@ Size GraphicsContext::measureText(const std::string& text, const Font& font) {
     };
     thread_local Measurer measurer;
     cairo_t* cr = measurer.cr;
-    selectFont(cr, font);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, text.c_str(), &te);
+    double width = 0;
+    forEachFaceRun(cr, text, font, [cr, &width](const std::string& run, bool) {
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, run.c_str(), &te);
+        width += te.x_advance;
+    });
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    return {te.x_advance, fe.height};
+    return {width, fe.height};
 }
 
 Bitmap GraphicsContext::makeBitmap() const {

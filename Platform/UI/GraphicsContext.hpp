@@ -4,8 +4,8 @@
 // the context's scale. makeImage() gives the picture drawn so far. Drawing is
 // deterministic for the same calls. Text uses the installed face of the font's
 // family and weight, found through fontconfig ("Lato-Bold" is the Lato family's
-// bold face), with DejaVu Sans for the system font and for families that are
-// not installed.
+// bold face), Inter for the system font, DejaVu Sans for families that are
+// not installed and for the characters a face lacks.
 #include <functional>
 #include <memory>
 #include <string>

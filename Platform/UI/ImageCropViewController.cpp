@@ -6,6 +6,7 @@
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Font.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -68,6 +69,29 @@ void ImageCropViewController::viewDidLoad() {
     });
     bar_->addSubview(cancel);
     bar_->addSubview(choose);
+    // A finger moves the picture under the circle; a pinch zooms it.
+    auto moved = std::make_shared<Point>();
+    root->addGestureRecognizer(std::make_shared<PanGestureRecognizer>([weak, moved](GestureRecognizer& g) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto& pan = static_cast<PanGestureRecognizer&>(g);
+        if (pan.state() == GestureRecognizer::State::began) *moved = {};
+        if (pan.state() != GestureRecognizer::State::began && pan.state() != GestureRecognizer::State::changed &&
+            pan.state() != GestureRecognizer::State::ended)
+            return;
+        const Point t = pan.translation();
+        self->move(t.x - moved->x, t.y - moved->y);
+        *moved = t;
+    }));
+    auto startZoom = std::make_shared<double>(1);
+    root->addGestureRecognizer(std::make_shared<PinchGestureRecognizer>([weak, startZoom](GestureRecognizer& g) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto& pinch = static_cast<PinchGestureRecognizer&>(g);
+        if (pinch.state() == GestureRecognizer::State::began) *startZoom = self->zoomScale();
+        else if (pinch.state() == GestureRecognizer::State::changed || pinch.state() == GestureRecognizer::State::ended)
+            self->zoom(*startZoom * pinch.scale());
+    }));
 }
 
 void ImageCropViewController::viewWillAppear(bool animated) {

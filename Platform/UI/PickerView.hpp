@@ -2,7 +2,11 @@
 // A value picker with components and rows, asking its weak data source and
 // delegate as the platform does. A person's pick is also reported on
 // itemSelected, whoever the delegate is (titles may come from a binding, see
-// PickerItemTitles.hpp).
+// PickerItemTitles.hpp). It shows wheels: a column a component, each row a
+// view with its title ("PickerRow", dumped and drawn like a label) standing
+// above and below the selected one, which sits in the grey band across the
+// middle. A tap on a row picks it; a finger dragged up or down a column turns
+// its wheel and picks the row it stops at.
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,8 +58,19 @@ public:
 
     std::vector<std::string> visibleTexts() const override;
 
+    static constexpr double rowHeight = 32;
+    // The rows' views, in order of component then row (made at layout).
+    const std::vector<std::shared_ptr<View>>& rowViews() const { return rows_; }
+    void layoutSubviews() override;
+
 private:
+    void turnWheel(GestureRecognizer& pan);
     mutable std::vector<int> selected_;
+    std::vector<std::shared_ptr<View>> rows_;
+    std::shared_ptr<View> band_;
+    std::shared_ptr<GestureRecognizer> wheelPan_;
+    int turning_ = -1;
+    double turnedBy_ = 0;
     rx::PublishRelay<PickerSelection> itemSelected_;
 };
 

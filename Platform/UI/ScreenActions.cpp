@@ -13,6 +13,7 @@
 #include "Platform/UI/ContextMenu.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/InputViews.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Button.hpp"
@@ -32,6 +33,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/ToolbarItems.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/Window.hpp"
@@ -102,8 +104,12 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
             // chooser), takes the tap before the control, innermost first.
             for (auto q = v; q; q = q == p ? nullptr : q->superview())
                 if (screenActionsRecognise(*q, *v, hasRecognizer)) return ActionResult::success();
-            if (control->tap()) return ActionResult::success();
-            return ActionResult::failure("\"" + target + "\" cannot be tapped now");
+            if (!control->tap()) return ActionResult::failure("\"" + target + "\" cannot be tapped now");
+            // As under a finger, a tap on a field begins its editing (a picker
+            // in place of its keyboard shows); a form's field control hands
+            // that on to the text field it holds.
+            if (p == v && p->window() && !p->isFirstResponder()) p->becomeFirstResponder();
+            return ActionResult::success();
         }
         // As under a finger too, a tap recogniser of a view inside a row (a
         // title that opens a menu) takes the tap before the row's selection.
@@ -232,6 +238,13 @@ ActionResult ScreenActions::tap(const std::string& target) const {
         if (shown->choose(target)) return ActionResult::success();
         return ActionResult::failure("no entry \"" + target + "\" in the open menu");
     }
+    // A picker in the keyboard's place takes a tap on one of its rows, or its bar's item, first.
+    if (auto panel = InputViews::shownPanel(); panel && panel->isDescendant(root_.get()) && panel != root_) {
+        ScreenActions inPanel(panel);
+        if (auto row = inPanel.find(target) ? inPanel.find(target) : inPanel.findByText(target);
+            row && !std::dynamic_pointer_cast<Toolbar>(row))
+            return screenActionsTapView(row, target);
+    }
     auto v = find(target);
     // A finger reaches only what is shown: of views sharing an identifier
     // (rows of one kind), the first shown one.
@@ -321,6 +334,15 @@ ActionResult ScreenActions::tap(const std::string& target) const {
 ActionResult ScreenActions::tapAt(Point point) const {
     auto hit = root_ ? root_->hitTest(point) : nullptr;
     if (!hit) return ActionResult::failure("nothing to tap at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
+    // A toolbar's items are drawn, not views: the one under the finger.
+    if (auto toolbar = std::dynamic_pointer_cast<Toolbar>(hit)) {
+        const Point local = root_->convert(point, toolbar.get());
+        for (const auto& place : toolbarItemPlaces(*toolbar))
+            if (place.frame.contains(local)) {
+                if (toolbar->items[place.index]->tap()) return ActionResult::success();
+                return ActionResult::failure("a disabled item of the bar");
+            }
+    }
     bool cancelled = false;
     bool recognised = false;
     for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
@@ -424,6 +446,8 @@ ActionResult ScreenActions::press(const std::string& target, double seconds, con
 
 ActionResult ScreenActions::type(const std::string& identifier, const std::string& text) const {
     auto v = find(identifier);
+    if (auto field = std::dynamic_pointer_cast<TextField>(v); field && field->inputView)
+        return ActionResult::failure("text field \"" + identifier + "\" takes no typing: tap it and pick from what it shows");
     if (auto field = std::dynamic_pointer_cast<TextField>(v)) {
         // A delegate may write the typed text itself and refuse the change.
         const auto before = field->optionalText();
@@ -460,11 +484,22 @@ ActionResult ScreenActions::clear(const std::string& identifier) const {
 }
 
 ActionResult ScreenActions::pressReturn(const std::string& identifier) const {
-    auto field = std::dynamic_pointer_cast<TextField>(find(identifier));
-    if (!field || !field->isFirstResponder())
-        return ActionResult::failure("no text field \"" + identifier + "\" being edited");
-    field->pressReturn();
-    return ActionResult::success();
+    auto v = find(identifier);
+    std::shared_ptr<TextField> field = std::dynamic_pointer_cast<TextField>(v);
+    if (auto searchBar = std::dynamic_pointer_cast<SearchBar>(v)) field = searchBar->searchTextField();
+    if (field) {
+        if (!field->isFirstResponder()) return ActionResult::failure("text field \"" + identifier + "\" is not being edited");
+        // A field whose keyboard is a picker has no return key.
+        if (field->inputView) return ActionResult::failure("text field \"" + identifier + "\" shows a picker, not a keyboard");
+        field->pressReturn();
+        return ActionResult::success();
+    }
+    if (auto textView = std::dynamic_pointer_cast<TextView>(v)) {
+        if (!textView->isFirstResponder()) return ActionResult::failure("text view \"" + identifier + "\" is not being edited");
+        if (textView->type("\n")) return ActionResult::success();
+        return ActionResult::failure("text view \"" + identifier + "\" refused a new line");
+    }
+    return ActionResult::failure("no text field \"" + identifier + "\" on screen");
 }
 
 ActionResult ScreenActions::scroll(const std::string& identifier, double points) const {

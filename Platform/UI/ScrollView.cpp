@@ -6,6 +6,7 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/ViewController.hpp"
 
 namespace ui {
@@ -14,12 +15,28 @@ namespace {
 // The scroll view's own pan: it begins only over content that can scroll.
 class ScrollViewPanRecognizer : public PanGestureRecognizer {
 protected:
+    // Only along an axis the content can move: a sideways drag over a list
+    // that scrolls up and down is left to what lies under or around it (the
+    // pages it is on, its row's actions).
     bool canBegin() override {
         auto owner = std::dynamic_pointer_cast<ScrollView>(view());
         if (!owner || !owner->isScrollEnabled) return false;
         Size content = owner->contentSize(), size = owner->bounds().size;
-        return content.height > size.height || content.width > size.width || owner->alwaysBounceVertical ||
-               owner->alwaysBounceHorizontal;
+        // A list bounces up and down however short it is, as the platform's do,
+        // unless it lies in a page that scrolls up and down itself (a form's
+        // list sized to its rows): that one takes the drag.
+        bool vertical = content.height > size.height || owner->alwaysBounceVertical;
+        if (!vertical && owner->bounces && dynamic_cast<const TableView*>(owner.get())) {
+            vertical = true;
+            for (auto up = owner->superview(); up && vertical; up = up->superview())
+                if (auto outer = std::dynamic_pointer_cast<ScrollView>(up);
+                    outer && outer->isScrollEnabled && outer->contentSize().height > outer->bounds().height())
+                    vertical = false;
+        }
+        const bool horizontal = content.width > size.width || owner->alwaysBounceHorizontal;
+        const Point moved = translation();
+        if (moved.x == 0 && moved.y == 0) return vertical || horizontal;
+        return std::abs(moved.x) > std::abs(moved.y) ? horizontal : vertical;
     }
 };
 } // namespace

@@ -1,5 +1,7 @@
 #include "Platform/UI/TabSwipeController.hpp"
 
+#include <cmath>
+
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/ContainerFill.hpp"
 #include "Platform/UI/View.hpp"
@@ -25,6 +27,19 @@ std::shared_ptr<TabSwipeController> TabSwipeController::create(std::vector<std::
         int index = self->bar_->selectedSegmentIndex();
         // A tab whose page cannot be shown leaves the strip where it was.
         if (index < 0 || !self->moveTo(static_cast<std::size_t>(index))) self->bar_->setSelectedSegmentIndex(static_cast<int>(self->current_));
+    });
+    // A finger's drag over the pages: once they come to rest on another page, it is the current one
+    // (one that cannot be shown sends them back).
+    c->pages_->observeContentOffset([weak](Point offset) {
+        auto self = weak.lock();
+        if (!self || self->pages_->isDragging() || !self->shown_) return;
+        const double width = self->pages_->bounds().width();
+        if (width <= 0) return;
+        const double page = std::round(offset.x / width);
+        if (std::abs(offset.x - page * width) > 0.5 || page < 0 || page >= static_cast<double>(self->items_.size())) return;
+        const auto index = static_cast<std::size_t>(page);
+        if (index == self->current_) return;
+        if (!self->moveTo(index)) self->pages_->setContentOffset({width * static_cast<double>(self->current_), 0});
     });
     return c;
 }

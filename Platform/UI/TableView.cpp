@@ -5,6 +5,7 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
+#include "Platform/UI/TableViewSwipeActions.hpp"
 
 namespace ui {
 
@@ -83,6 +84,7 @@ int TableView::numberOfRows(int section) {
 
 void TableView::recycle(const IndexPath& p, const std::shared_ptr<TableViewCell>& cell) {
     if (auto d = delegate()) d->didEndDisplayingCell(*this, *cell, p);
+    resetRowActions(*cell);
     cell->removeFromSuperview();
     cells_.put(cell->reuseIdentifier(), cell);
 }
@@ -390,6 +392,7 @@ void TableView::updateVisibleCells() {
     // Rows measured anew move the rows after them: place again (a few rounds
     // at most, as each round only measures rows not measured before).
     for (int round = 0; round < 4 && placeVisible(); ++round) computeGeometry();
+    updateRowEditingControls(*this);
     updatingVisible_ = false;
 }
 
@@ -553,6 +556,8 @@ void TableView::setFrame(Rect frame) {
 
 void TableView::didScroll() {
     ScrollView::didScroll();
+    // A row showing its actions slides back as the list moves.
+    if (isDragging()) hideSwipeActions(*this);
     if (!needsReload_) updateVisibleCells();
     didScroll_.accept(contentOffset());
 }
@@ -633,6 +638,8 @@ bool TableView::tapRow(IndexPath p) {
     ensureLoaded();
     auto self = std::static_pointer_cast<TableView>(shared_from_this());
     if (!isUserInteractionEnabled() || !isEffectivelyVisible()) return false;
+    // A tap while a row shows its actions only slides it back.
+    if (hideSwipeActions(*this)) return true;
     if (editing_ ? !allowsSelectionDuringEditing : !allowsSelection) return false;
     if (p.section < 0 || p.section >= static_cast<int>(counts_.size()) || p.item < 0 ||
         p.item >= counts_[static_cast<std::size_t>(p.section)])
@@ -670,7 +677,10 @@ std::any TableView::modelAnyAt(IndexPath p) const {
 
 void TableView::setEditing(bool editing, bool animated) {
     editing_ = editing;
+    if (visible_.empty()) return;
+    hideSwipeActions(*this);
     for (auto& [p, c] : visible_) c->setEditing(editing, animated);
+    updateRowEditingControls(*this);
 }
 
 bool TableView::commitDelete(IndexPath p) {

@@ -17,6 +17,7 @@
 
 namespace ui {
 
+class GestureRecognizer;
 class TableView;
 class View;
 
@@ -48,6 +49,29 @@ public:
     // None: the row offers nothing.
     virtual std::optional<SwipeActionsConfiguration> trailingSwipeActionsConfiguration(TableView&, IndexPath) = 0;
 };
+
+// -- On screen (a person's touches) --
+// The row's actions as buttons at its trailing edge ("TableViewSwipeActions"),
+// the row slid aside by their width, as a left swipe or drag on it leaves
+// them; a tap on one runs it and slides the row back. One row at a time
+// shows them; a scroll, a reload, a tap elsewhere on the list or a right
+// drag on the row slides it back. False when the row offers none.
+UI_EXPORT bool revealTrailingActions(TableView& table, IndexPath row);
+// False when no row showed its actions.
+UI_EXPORT bool hideSwipeActions(TableView& table);
+UI_EXPORT std::optional<IndexPath> rowShowingSwipeActions(TableView& table);
+
+// A list in editing mode draws a reorder control ("TableView.reorder", three
+// grey lines) at the trailing edge of each row its data source can move; a
+// finger dragged on it takes the row where it is let go
+// (TableView::interactiveMove). The table calls this as it places its rows.
+UI_EXPORT void updateRowEditingControls(TableView& table);
+// The row pan that recognises a sideways drag over a row offering actions
+// (given to a table whose delegate offers some): the touch keeps its stroke
+// from the swipe recognisers around it.
+UI_EXPORT bool isRowActionsPan(const GestureRecognizer& recognizer);
+// A recycled row comes back unslid.
+UI_EXPORT void resetRowActions(View& cell);
 
 // -- A person (tests) --
 // A swipe of the row from its trailing edge: the actions it offers (none for

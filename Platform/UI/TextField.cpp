@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/InputViews.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/Pasteboard.hpp"
 
@@ -128,7 +129,9 @@ bool TextField::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;
     auto self = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textFieldShouldBeginEditing(*this)) return false;
+    InputViews::Handover handover;
     if (!View::becomeFirstResponder()) return false;
+    InputViews::responderBegan(*this, inputView, inputAccessoryView);
     if (clearsOnBeginEditing) setText("");
     if (rightView && rightViewMode != TextFieldViewMode::always) setNeedsLayout();
     sendActions(editingDidBegin);
@@ -141,6 +144,7 @@ bool TextField::resignFirstResponder() {
     auto self = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textFieldShouldEndEditing(*this)) return false;
     View::resignFirstResponder();
+    InputViews::responderEnded(*this);
     shownEditMenu_.clear();
     if (rightView && rightViewMode != TextFieldViewMode::always) setNeedsLayout();
     sendActions(editingDidEnd);
@@ -149,7 +153,8 @@ bool TextField::resignFirstResponder() {
 }
 
 bool TextField::replace(TextRange range, const std::string& replacement) {
-    if (!isTouchable()) return false;
+    // A picker in the keyboard's place: no keys to type with.
+    if (!isTouchable() || inputView) return false;
     if (!isFirstResponder() && !becomeFirstResponder()) return false;
     if (range.location > text_.size()) range.location = text_.size();
     if (range.location + range.length > text_.size()) range.length = text_.size() - range.location;

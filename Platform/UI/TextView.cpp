@@ -1,5 +1,7 @@
 #include "Platform/UI/TextView.hpp"
 
+#include "Platform/UI/InputViews.hpp"
+
 namespace ui {
 
 bool TextView::becomeFirstResponder() {
@@ -7,7 +9,9 @@ bool TextView::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;
     auto self = shared_from_this();
     if (auto d = textDelegate.lock(); d && !d->textViewShouldBeginEditing(*this)) return false;
+    InputViews::Handover handover;
     if (!View::becomeFirstResponder()) return false;
+    InputViews::responderBegan(*this, inputView, inputAccessoryView);
     if (auto d = textDelegate.lock()) d->textViewDidBeginEditing(*this);
     return true;
 }
@@ -17,6 +21,7 @@ bool TextView::resignFirstResponder() {
     auto self = shared_from_this();
     if (auto d = textDelegate.lock(); d && !d->textViewShouldEndEditing(*this)) return false;
     View::resignFirstResponder();
+    InputViews::responderEnded(*this);
     if (auto d = textDelegate.lock()) d->textViewDidEndEditing(*this);
     return true;
 }

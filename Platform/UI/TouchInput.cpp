@@ -7,9 +7,11 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DropInteraction.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/LayoutDirection.hpp"
 #include "Platform/UI/PanTouch.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TableViewSwipeActions.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/TouchTracking.hpp"
@@ -79,9 +81,13 @@ void TouchInput::move(Point point) {
     if (!pan_ && !drag_ && std::hypot(translation.x, translation.y) < slop) return;
     const double now = dispatch::Clock::uptime();
     const double elapsed = now - lastTime_;
-    if (elapsed > 1e-6) velocity_ = {(point.x - last_.x) / elapsed, (point.y - last_.y) / elapsed};
+    // A move to where the finger already is (the lift's own) keeps the speed
+    // it had, unless it was held there a while: a flick lifted at its end is
+    // still a flick.
+    if (point != last_ && elapsed > 1e-6) velocity_ = {(point.x - last_.x) / elapsed, (point.y - last_.y) / elapsed};
+    else if (point == last_ && elapsed > heldStillSeconds) velocity_ = {};
+    if (point != last_ || elapsed > heldStillSeconds) lastTime_ = now;
     last_ = point;
-    lastTime_ = now;
     if (drag_ || (!pan_ && liftItem())) {
         hover(point);
         return;
@@ -130,8 +136,14 @@ void TouchInput::release() {
         return;
     }
     if (pan_) {
-        // A swipe recognised takes the touch from the pans.
-        if (swipe()) pan_->cancel();
+        // A swipe recognised takes the touch from the pans, unless a row's
+        // sideways pan has it (its actions, not the screen's swipe).
+        // The same for the back gesture from the edge.
+        const auto participants = pan_->participants();
+        const bool kept = std::any_of(participants.begin(), participants.end(), [this](const auto& g) {
+            return (isRowActionsPan(*g) || std::dynamic_pointer_cast<ScreenEdgePanGestureRecognizer>(g)) && pan_->isRecognizing(*g);
+        });
+        if (!kept && swipe()) pan_->cancel();
         else pan_->release(velocity_);
         pan_.reset();
         return;
@@ -139,8 +151,25 @@ void TouchInput::release() {
     auto hit = window_->hitTest(start_);
     ScreenActions(window_).tapAt(start_);
     // A tap on a text field or text view puts the caret there, as the
-    // touch screen does (a field's own tap only sends its control events).
-    if (hit && hit->window() && hit->canBecomeFirstResponder() && !hit->isFirstResponder()) hit->becomeFirstResponder();
+    // touch screen does (a field's own tap only sends its control events);
+    // so does a tap on what the field shows inside it (its placeholder's label).
+    for (auto v = hit; v && v->window(); v = v->superview()) {
+        if (v->canBecomeFirstResponder()) {
+            if (!v->isFirstResponder()) v->becomeFirstResponder();
+            break;
+        }
+        // A control inside (a field's button) keeps the tap to itself.
+        if (std::dynamic_pointer_cast<Control>(v)) break;
+    }
+}
+
+bool TouchInput::pinch(Point point, double scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) return false;
+    for (auto v = window_->hitTest(point); v; v = v->superview())
+        for (const auto& recognizer : std::vector(v->gestureRecognizers()))
+            if (auto pinching = std::dynamic_pointer_cast<PinchGestureRecognizer>(recognizer))
+                if (pinching->pinch(window_->convert(point, v.get()), scale)) return true;
+    return false;
 }
 
 // A quick stroke mostly along one axis is a swipe: the swipe recognisers of
@@ -153,7 +182,13 @@ bool TouchInput::swipe() {
     const bool horizontal = std::abs(moved.x) >= std::abs(moved.y);
     const double distance = horizontal ? std::abs(moved.x) : std::abs(moved.y);
     const double speed = horizontal ? std::abs(velocity_.x) : std::abs(velocity_.y);
-    if (distance < slop * 2 || speed < swipeSpeed) return false;
+    // From the screen's leading edge inwards, a drag at any speed is the
+    // edge's swipe (the side menu's), as the platform's edge gestures are.
+    const Rect screen = window_->bounds();
+    const bool rightToLeft = effectiveUserInterfaceLayoutDirection(*window_) == UserInterfaceLayoutDirection::rightToLeft;
+    const bool fromEdge = horizontal && (rightToLeft ? start_.x >= screen.maxX() - ScreenEdgePanGestureRecognizer::edgeWidth && moved.x < 0
+                                                     : start_.x <= screen.minX() + ScreenEdgePanGestureRecognizer::edgeWidth && moved.x > 0);
+    if (distance < slop * 2 || (speed < swipeSpeed && !fromEdge)) return false;
     const unsigned direction = horizontal ? (moved.x > 0 ? swipeRight : swipeLeft) : (moved.y > 0 ? swipeDown : swipeUp);
     for (auto v = window_->hitTest(start_); v; v = v->superview()) {
         if (auto* scroll = dynamic_cast<ScrollView*>(v.get()); scroll && scroll->isScrollEnabled) {

@@ -28,6 +28,8 @@ class UI_EXPORT TouchInput {
 public:
     // How far the finger moves before a tap becomes a drag, in points.
     static constexpr double slop = 8;
+    // A finger still this long has lost its speed.
+    static constexpr double heldStillSeconds = 0.1;
 
     explicit TouchInput(std::shared_ptr<Window> window);
     ~TouchInput();
@@ -48,6 +50,10 @@ public:
     // many points down (negative: up), kept inside its content. False when
     // nothing there scrolls.
     bool scroll(Point point, double points);
+    // Two fingers pinching at the point to `scale` (the window's wheel with a
+    // modifier): the pinch recognisers under it, innermost first; false when
+    // none takes it.
+    bool pinch(Point point, double scale);
 
     // Into the first responder (a text field or text view); false without one.
     bool typeText(const std::string& text);

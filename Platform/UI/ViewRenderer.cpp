@@ -11,6 +11,8 @@
 #include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/ToolbarItems.hpp"
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/PresentedValues.hpp"
@@ -620,6 +622,33 @@ void drawSegments(const Pen& pen, const SegmentedControl& control, Rect b) {
             }
         }
         drawTextIn(pen, control.title(i).value_or(""), cell.insetBy({0, 4, 0, 4}), look);
+    }
+}
+
+// A toolbar (a keyboard's bar): its tint or a light grey, a hairline on top,
+// its items' titles in their tint.
+void drawToolbar(const Pen& pen, const Toolbar& bar, Rect b) {
+    const Rect all{0, 0, b.width(), b.height()};
+    if (bar.barTintColor) pen.fillColor(*bar.barTintColor);
+    else if (!bar.backgroundColor()) pen.fillColor(Color(RGBA{0.97, 0.97, 0.97, 1}));
+    if (bar.barTintColor || !bar.backgroundColor()) {
+        pen.g.beginPath();
+        pen.g.addRect(all);
+        pen.g.fillPath();
+    }
+    pen.fillColor(Color(RGBA{0, 0, 0, 0.2}));
+    pen.g.beginPath();
+    pen.g.addRect({0, 0, b.width(), 0.5});
+    pen.g.fillPath();
+    for (const auto& place : toolbarItemPlaces(bar)) {
+        const auto& item = *bar.items[place.index];
+        const Rect box{place.frame.minX() - b.minX(), place.frame.minY() - b.minY(), place.frame.width(), place.frame.height()};
+        Color ink = item.tintColor.value_or(bar.tintColor());
+        if (!item.isEnabled) ink = Color(RGBA{0.6, 0.6, 0.6, 1});
+        if (item.title && !item.title->empty())
+            drawTextIn(pen, *item.title, box, TextLook{toolbarItemFont(item), ink, TextAlignment::center, 1, false, 0});
+        else if (item.image)
+            drawImageOrPlaceholder(pen, item.image, {box.midX() - 12, box.midY() - 12, 24, 24}, ink);
     }
 }
 
@@ -1244,7 +1273,8 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* range = dynamic_cast<RangeSlider*>(&view)) drawRangeSlider(pen, *range, b);
     else if (auto* map = dynamic_cast<MapView*>(&view)) drawMap(pen, *map, b);
     else if (auto* chart = dynamic_cast<ChartView*>(&view)) drawChart(pen, *chart, b);
-    else if (auto* picker = dynamic_cast<DatePicker*>(&view)) drawDatePicker(pen, *picker, b);
+    else if (auto* picker = dynamic_cast<DatePicker*>(&view); picker && !picker->showsWheels()) drawDatePicker(pen, *picker, b);
+    else if (auto* toolbar = dynamic_cast<Toolbar*>(&view)) drawToolbar(pen, *toolbar, b);
     else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
     else if (auto* tab = dynamic_cast<TabBarButton*>(&view)) drawTabBarButton(pen, *tab, b);
     else if (auto* navigation = dynamic_cast<NavigationBar*>(&view)) drawNavigationBar(pen, *navigation, b);

@@ -110,6 +110,23 @@ TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsTheDashboard) {
     EXPECT_EQ(tabs->selectedIndex(), 1u) << ui::dumpViewTree(*window());
     pointer.click(*tabButtons[0]);
     EXPECT_EQ(tabs->selectedIndex(), 0u) << ui::dumpViewTree(*window());
+    const auto menuShown = [&] {
+        auto menu = driver().find("SideMenu.root");
+        return menu && menu->isEffectivelyVisible();
+    };
+    // A drag from the screen's left edge to the right opens the side menu, however slow; Escape closes it.
+    pointer.drag({4, size.height / 2}, {240, size.height / 2});
+    EXPECT_TRUE(pump([&] {
+        settle();
+        advance(0.25);
+        return menuShown();
+    })) << ui::dumpViewTree(*window());
+    pointer.key(SDLK_ESCAPE);
+    EXPECT_TRUE(pump([&] {
+        settle();
+        advance(0.25);
+        return !menuShown();
+    })) << ui::dumpViewTree(*window());
     clickOn("MainTabBar.sideMenu");
     EXPECT_TRUE(pump([&] {
         settle();

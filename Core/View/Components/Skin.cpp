@@ -17,7 +17,8 @@ void applyStyle(ui::TabSwipeController& container, const Skin& skin, bool equalW
     // where the container does and follows it where it is shown narrower.
     const double each = useScreenWidth ? 0 : width / count;
     for (int segment = 0; segment < count; ++segment) bar->setWidth(each, static_cast<std::size_t>(segment));
-    container.pagesScrollView()->isScrollEnabled = false;
+    // The strip fits the width and stays put; the pages still swipe.
+    container.toolbarScrollView()->isScrollEnabled = false;
 }
 
 } // namespace drovo

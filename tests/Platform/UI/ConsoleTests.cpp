@@ -152,6 +152,34 @@ TEST_F(ConsoleTest, TypingTheDelegateWritesItselfCountsAndTheKeyboardBarEndsTheE
     EXPECT_FALSE(c.execute("tap Fatto").ok) << "the bar left with the keyboard";
 }
 
+// A login's return key: from the name to the password, then it logs in.
+TEST_F(ConsoleTest, ReturnPressesTheKeyboardsReturnKeyInTheFieldBeingEdited) {
+    auto password = std::make_shared<ui::TextField>();
+    password->setFrame({16, 600, 300, 40});
+    password->accessibilityIdentifier = "Form.password";
+    password->isSecureTextEntry = true;
+    screen->view()->addSubview(password);
+    auto name = std::dynamic_pointer_cast<ui::TextField>(ui::ScreenActions(window).find("Form.name"));
+    ASSERT_TRUE(name);
+    name->addAction(ui::editingDidEndOnExit, [&](ui::Control&) { password->becomeFirstResponder(); });
+    int logins = 0;
+    password->addAction(ui::editingDidEndOnExit, [&](ui::Control&) { ++logins; });
+
+    auto c = console();
+    auto refused = c.execute("return Form.name");
+    EXPECT_FALSE(refused.ok) << "not being edited";
+    EXPECT_NE(refused.text.find("not being edited"), std::string::npos) << refused.text;
+    EXPECT_FALSE(c.execute("return Form.next").ok) << "a button has no return key";
+    EXPECT_FALSE(c.execute("return").ok);
+    ASSERT_TRUE(c.execute("type Form.name demo").ok);
+    ASSERT_TRUE(c.execute("return Form.name").ok);
+    EXPECT_TRUE(password->isFirstResponder()) << "the name's return goes on to the password";
+    ASSERT_TRUE(c.execute("type Form.password demo1234").ok);
+    ASSERT_TRUE(c.execute("return Form.password").ok);
+    EXPECT_EQ(logins, 1);
+    EXPECT_FALSE(password->isFirstResponder()) << "the field its listener heard resigns";
+}
+
 TEST_F(ConsoleTest, ADatePickerTakesTheTypedDateInTheDevicesZoneAsAPersonPicksIt) {
     fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
     auto picker = std::make_shared<ui::DatePicker>(ui::Rect{16, 650, 200, 40});
@@ -298,7 +326,7 @@ TEST_F(ConsoleTest, HelpListsEveryCommandOnItsOwnLineAndHowToNameATarget) {
     auto reply = c.execute("help");
     ASSERT_TRUE(reply.ok) << reply.text;
     EXPECT_NE(reply.text.find("after \"#\""), std::string::npos) << reply.text;
-    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ",
+    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  return TARGET ", "  scroll TARGET POINTS ",
                              "  scroll TARGET X Y ", "  swipe TARGET DIRECTION ", "  drag FROM TO ", "  back ",
                              "  wait SECONDS ", "  shot FILE ", "  looks ", "  help ", "  quit "})
         EXPECT_NE(reply.text.find(std::string("\n") + line), std::string::npos) << line << "\n" << reply.text;

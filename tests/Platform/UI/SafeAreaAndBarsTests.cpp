@@ -430,7 +430,7 @@ TEST_F(BarsTest, ATitleCentredWhileItFitsThereMovesIntoTheRoomBetweenTheItemsRat
     };
     const ui::Rect shortTitle = titleFrame("Rosa");
     EXPECT_DOUBLE_EQ(shortTitle.midX(), phone.bounds.width() / 2);
-    const std::string longTitle = "Modifica mercato lega";
+    const std::string longTitle = "Modifica mercato della lega";
     const ui::Rect moved = titleFrame(longTitle);
     EXPECT_GE(moved.width(), ui::GraphicsContext::measureText(longTitle, ui::Font::system(17, ui::FontWeight::semibold)).width);
     EXPECT_GT(moved.width(), shortTitle.width());

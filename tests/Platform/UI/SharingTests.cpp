@@ -200,6 +200,17 @@ TEST_F(Sharing, TheDrawnSheetsRowsCopySaveRunTheApplicationsActivityAndCancel) {
     present({image});
     touch("ActivityView.cancel");
     EXPECT_FALSE(root->presentedViewController());
+    // A click beside the rows (below the last one) closes it as cancel does; one on the item's preview does not.
+    present({std::string("Classifica")});
+    const auto preview = ui::ScreenActions(window).find("ActivityView.preview");
+    ASSERT_TRUE(preview);
+    const auto onPreview = preview->convertToWindow({preview->bounds().midX(), preview->bounds().midY()});
+    finger.press(onPreview);
+    finger.lift(onPreview);
+    EXPECT_TRUE(root->presentedViewController()) << "the item's preview is part of the sheet";
+    finger.press({195, 800});
+    finger.lift({195, 800});
+    EXPECT_FALSE(root->presentedViewController()) << "a click outside the rows closes it";
 
     // Saving where no folder can be made: the error reaches the handler.
     present({std::string("x")});
@@ -213,6 +224,7 @@ TEST_F(Sharing, TheDrawnSheetsRowsCopySaveRunTheApplicationsActivityAndCancel) {
                          std::string(ui::ActivityViewController::copyToPasteboard) + " done",
                          std::string(ui::ActivityViewController::saveToFiles) + " done",
                          "com.drovo.imageToApp done",
+                         "none not done",
                          "none not done",
                          std::string(ui::ActivityViewController::saveToFiles) + " not done error",
                      }));

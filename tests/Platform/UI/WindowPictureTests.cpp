@@ -460,8 +460,9 @@ TEST(ViewRendererTest, FontsResolveToTheirInstalledFacesOrTheFallback) {
         const char* face;
     };
     const Case cases[] = {
-        {ui::Font::system(17), "DejaVu Sans"},
-        {ui::Font::system(17, ui::FontWeight::bold), "DejaVu Sans Bold"},
+        {ui::Font::system(17), "Inter Regular"},
+        {ui::Font::system(17, ui::FontWeight::bold), "Inter Bold"},
+        {ui::Font::system(15, ui::FontWeight::semibold), "Inter Semi Bold"},
         {ui::Font("Lato-Bold", 14, ui::FontWeight::bold), "Lato Bold"},
         {ui::Font("Lato-Medium", 14, ui::FontWeight::medium), "Lato Medium"},
         {ui::Font("Lato-SemiBold", 14, ui::FontWeight::semibold), "Lato Semibold"},
@@ -469,6 +470,20 @@ TEST(ViewRendererTest, FontsResolveToTheirInstalledFacesOrTheFallback) {
         {ui::Font("Nowhere-Bold", 14, ui::FontWeight::bold), "DejaVu Sans Bold"},
     };
     for (const auto& c : cases) EXPECT_EQ(ui::GraphicsContext::resolvedFace(c.font), c.face) << c.font.description();
+}
+
+// The system font draws what Inter has with Inter and only the characters it
+// lacks (a chess king, a smiling face) with DejaVu Sans, in one line.
+TEST(ViewRendererTest, CharactersTheSystemFaceLacksComeFromTheFallbackFace) {
+    const ui::Font system = ui::Font::system(17);
+    const ui::Font dejaVu("DejaVu Sans", 17);
+    const auto width = [](const std::string& text, const ui::Font& font) { return ui::GraphicsContext::measureText(text, font).width; };
+    EXPECT_NE(width("Schiera la formazione", system), width("Schiera la formazione", dejaVu));
+    for (const char* lacking : {"\u2654", "\u263a"}) {
+        EXPECT_DOUBLE_EQ(width(lacking, system), width(lacking, dejaVu)) << lacking;
+        const std::string mixed = std::string("Re") + lacking + "bianco";
+        EXPECT_NEAR(width(mixed, system), width("Re", system) + width(lacking, dejaVu) + width("bianco", system), 0.01) << lacking;
+    }
 }
 
 // A label laid out at its own size (a bar's title, a stack's row) shows its

@@ -74,6 +74,9 @@ std::shared_ptr<ui::CollectionView> leaguesShowcaseFilterSection(ui::StackView& 
     list->accessibilityIdentifier = "LeaguesShowcaseFilter." + name;
     column->addArrangedSubview(createLeagueEdgeToEdge(list, 56));
     form.addArrangedSubview(column);
+    // As wide as the form even while hidden (the places list showing), so its
+    // chips keep their least width rather than shrinking to the title's.
+    layout::activate({column->widthAnchor().constraintEqualTo(form.widthAnchor())});
     section = column;
     return list;
 }

@@ -65,7 +65,8 @@ TEST_F(TabSwipeSkinTest, EachPresetPutsItsLookOnTheStrip) {
         ASSERT_TRUE(bar.normalFont && bar.selectedFont) << i;
         EXPECT_EQ(bar.normalFont->pointSize(), c.fontSize) << i;
         EXPECT_EQ(*bar.selectedFont, *bar.normalFont) << i;
-        EXPECT_FALSE(strip->pagesScrollView()->isScrollEnabled) << "equal widths switch swiping off";
+        EXPECT_FALSE(strip->toolbarScrollView()->isScrollEnabled) << "equal widths keep the strip still";
+        EXPECT_TRUE(strip->pagesScrollView()->isScrollEnabled) << "the pages still swipe";
         // Named colours are the light style's, so dark mode shows the same strip.
         EXPECT_FALSE(c.skin.backgroundColor.isDynamic()) << i;
         EXPECT_FALSE(c.skin.normalColor.isDynamic()) << i;

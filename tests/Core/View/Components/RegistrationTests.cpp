@@ -102,7 +102,7 @@ public:
     }
 };
 
-TEST_F(Registration, SkinStylesTheStripAndEqualWidthsStopSwiping) {
+TEST_F(Registration, SkinStylesTheStripAndEqualWidthsKeepTheStripStill) {
     auto tabs = std::make_shared<EmptyTabs>();
     auto container = ui::TabSwipeController::create({"Rosa", "Calendario", "Crediti"}, tabs);
     Skin skin{ui::Color::white(), 48, ui::Color::red(), ui::Font::system(13, ui::FontWeight::bold), ui::Color::black(), ui::Color::red()};
@@ -114,11 +114,12 @@ TEST_F(Registration, SkinStylesTheStripAndEqualWidthsStopSwiping) {
     EXPECT_EQ(bar->normalColor, ui::Color::black());
     EXPECT_EQ(bar->selectedFont, ui::Font::system(13, ui::FontWeight::bold));
     EXPECT_EQ(bar->widthForSegment(0), 0);
-    EXPECT_TRUE(container->pagesScrollView()->isScrollEnabled);
+    EXPECT_TRUE(container->toolbarScrollView()->isScrollEnabled);
 
     applyStyle(*container, skin, true, false, 3, 300);
     EXPECT_EQ(bar->widthForSegment(2), 100);
-    EXPECT_FALSE(container->pagesScrollView()->isScrollEnabled);
+    EXPECT_FALSE(container->toolbarScrollView()->isScrollEnabled);
+    EXPECT_TRUE(container->pagesScrollView()->isScrollEnabled) << "the pages still swipe";
     // The screen's width: equal shares of the strip, at whatever width the
     // container is shown (a tablet's column is narrower than the screen).
     auto halves = ui::TabSwipeController::create({"Rosa", "Calendario"}, tabs);
@@ -127,12 +128,12 @@ TEST_F(Registration, SkinStylesTheStripAndEqualWidthsStopSwiping) {
     halves->view()->setFrame({0, 0, 500, 400});
     halves->view()->layoutIfNeeded();
     EXPECT_EQ(halves->segmentedControl()->frame().width(), 500);
-    EXPECT_FALSE(halves->pagesScrollView()->isScrollEnabled);
+    EXPECT_FALSE(halves->toolbarScrollView()->isScrollEnabled);
 
     auto other = ui::TabSwipeController::create({"A"}, tabs);
-    applyStyle(*other, skin, true, false, 0, 300); // no segments to size, swiping still off
+    applyStyle(*other, skin, true, false, 0, 300); // no segments to size, the strip still kept still
     EXPECT_EQ(other->segmentedControl()->widthForSegment(0), 0);
-    EXPECT_FALSE(other->pagesScrollView()->isScrollEnabled);
+    EXPECT_FALSE(other->toolbarScrollView()->isScrollEnabled);
 }
 
 TEST_F(Registration, TogglingAMemberTwiceRestoresTheSetAndPublishesTwice) {

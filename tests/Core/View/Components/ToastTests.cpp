@@ -161,7 +161,7 @@ TEST_F(Toasts, ALongMessageShowsWhole) {
     const auto wrapped = label->textSizeFitting(label->frame().width());
     EXPECT_GE(label->frame().height(), wrapped.height) << "every wrapped line has its place";
     EXPECT_GT(wrapped.height, 2 * label->effectiveFont().pointSize()) << "a message of several lines";
-    EXPECT_EQ(box->frame().height(), label->frame().height() + 32);
+    EXPECT_NEAR(box->frame().height(), label->frame().height() + 32, 1e-9);
 }
 
 TEST_F(Toasts, EachKindHasItsLookAndOnlyTheMarketKindsAnIcon) {
