@@ -114,6 +114,8 @@ void InvitesController::loadView() {
     auto field = makeLeagueFormField("Invites.email", "invite_mail_placeholder", {});
     field->textColor = leagueFormInk();
     auto send = makeLeagueMainButton("Invites.send", localizedString("invite_send"));
+    // Its title keeps clear of the rounded edges.
+    send->contentEdgeInsets = {0, 14, 0, 14};
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "Invites.table";
     table->setBackgroundColor(ui::Color::white());

@@ -1,8 +1,10 @@
 #include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -69,6 +71,13 @@ void SponsorWarningController::registerLayout() {
             proceed->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
             proceed->accessibilityIdentifier = "SponsorWarning.proceed";
             proceed->setTitle("Personalizza la maglia", ui::controlStateNormal);
+            // The application's primary button: blue, a white title.
+            proceed->setBackgroundColor(assetColor("primary"));
+            proceed->setTitleColor(assetColor("onPrimary"));
+            proceed->titleLabel()->font = latoFont(LatoFace::bold, 16);
+            proceed->layer().cornerRadius = 26;
+            title->font = latoFont(LatoFace::bold, 22);
+            body->font = latoFont(LatoFace::medium, 16);
             proceed->addAction(ui::touchUpInside, [weak](ui::Control&) {
                 if (auto screen = std::static_pointer_cast<SponsorWarningController>(weak.lock()))
                     screen->proceedButtonTapped();

@@ -14,6 +14,9 @@
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "LeagueScreenTestSupport.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Window.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -159,6 +162,15 @@ TEST_F(InvitesScreenTest, AnEmptyListShowsTheNoDataLabel) {
 TEST_F(InvitesScreenTest, SendingAnAddressEmptiesTheFieldAndReloadsTheList) {
     showInvites(R"([{"id":9,"id_user":0,"id_lega":12,"email":"old@x.it","accettato":false,"codice":"K1"}])");
     EXPECT_TRUE(driver().find("Invites.noData")->isHidden());
+    // The button's title keeps clear of its rounded edges.
+    {
+        auto send = driver().find<ui::Button>("Invites.send");
+        ASSERT_TRUE(send);
+        send->window() ? send->window()->layoutIfNeeded() : send->layoutIfNeeded();
+        const auto title = send->titleLabel();
+        EXPECT_GE(title->frame().minX(), 12);
+        EXPECT_LE(title->frame().maxX(), send->bounds().width() - 12);
+    }
     server.route("/v2_lega/invita",
                  Route(200, {}, R"({"success":true,"update":true,"data":{"id":5,"codice":"C0DE","email":"a@b.it"}})",
                        "application/json"));

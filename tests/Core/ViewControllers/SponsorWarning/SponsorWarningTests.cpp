@@ -13,6 +13,8 @@
 #include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -105,6 +107,12 @@ TEST_F(SponsorWarningTest, ProceedOpensTheEditorForTheStoredTeamOnThePresentersS
     store(team(9, "Sporting Lisbona Nord", "", "plain-9.png", ""));
     auto warning = present(team(9, "name when presented", "", "plain-9.png", ""));
 
+    // The only way on is a button a person sees: a filled one, its title in another colour.
+    auto proceed = UIDriver(warning).find<ui::Button>("SponsorWarning.proceed");
+    ASSERT_TRUE(proceed && proceed->backgroundColor() && proceed->titleColor(ui::controlStateNormal));
+    EXPECT_NE(*proceed->backgroundColor(), ui::Color::white());
+    EXPECT_NE(*proceed->titleColor(ui::controlStateNormal), *proceed->backgroundColor());
+    EXPECT_EQ(proceed->titleLabel()->text(), "Personalizza la maglia");
     ASSERT_TRUE(UIDriver(warning).tap("SponsorWarning.proceed"));
     dispatch::TestMode::advance(1);
     EXPECT_FALSE(presenter->presentedViewController());
