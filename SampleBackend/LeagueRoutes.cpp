@@ -45,10 +45,11 @@ json leagueLogoMeta(const Call& call) {
             {"colori", {"#1E3A8A", "#FFFFFF", "#FAD13C"}}, {"badge", json::array()}, {"ver", 0}};
 }
 
-json leagueProfileJson(const Call& call) {
+json profileJson(const Call& call) {
     const auto& league = *call.league;
     json competitions = json::array();
-    for (const auto& c : league.competitions) {
+    for (const auto& original : league.competitions) {
+        const auto c = calculatedCompetition(call, original);
         auto summary = competitionSummaryJson(league, c);
         // Each team's extra points ("b") and penalty points ("pen", the
         // penalties' sizes) from the competition's register.
@@ -201,6 +202,12 @@ bool matchesFilter(const json& league, const json& filter) {
 }
 
 } // namespace league_routes_detail
+
+json leagueProfileJson(const Call& call) { return league_routes_detail::profileJson(call); }
+
+Competition calculatedCompetition(const Call& call, const Competition& competition) {
+    return calculatedCompetition(call.backend.season(), call.backend.state(), *call.league, competition);
+}
 
 void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     using namespace league_routes_detail;

@@ -277,6 +277,10 @@ nlohmann::json fixture(const Call& call, const std::string& name);
 const FantasyTeam& teamNamed(const Call& call, const std::string& key);
 // The league's competition of an identifier the request names, else a refusal.
 const Competition& competitionNamed(const Call& call, const std::string& key);
+// The league's profile ("lega"): its competitions with their standings as calculated.
+nlohmann::json leagueProfileJson(const Call& call);
+// The competition as the administrator has calculated it so far (see calculatedCompetition).
+Competition calculatedCompetition(const Call& call, const Competition& competition);
 
 // The envelope's pieces the routes share.
 nlohmann::json envelope(nlohmann::json data, std::int64_t state, bool update = true);
