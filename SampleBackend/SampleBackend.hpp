@@ -224,6 +224,7 @@ private:
     std::optional<test::Route> answerMain(const std::string& path, const MainRoute& route,
                                           const test::RecordedRequest& request);
     std::optional<test::Route> answerStatic(const std::string& path, const test::RecordedRequest& request);
+    test::Route answerMessaging(const std::string& path, const test::RecordedRequest& request);
     bool laySampleReplies(const std::filesystem::path& folder);
     std::string adsAndQuizConfiguration() const;
     // The markets' changes of "closed-auction" and "promises" (none for another scenario).
