@@ -51,12 +51,11 @@ HttpMessaging::HttpMessaging(std::string baseURL)
 HttpMessaging::~HttpMessaging() = default;
 
 void HttpMessaging::call(const std::string& method, const std::string& topic, Completion completion) {
-    auto done = [completion = std::move(completion)](std::optional<fnd::Error> error) {
-        if (completion) completion(std::move(error));
-    };
     auto url = fnd::URL::fromString(base_ + "v1/topics/" + httpMessagingEncoded(topic));
     if (topic.empty() || !url) {
-        queue_->async([done] { done(httpMessagingError(400, "Argomento delle notifiche non valido.")); });
+        queue_->async([completion = std::move(completion)] {
+            if (completion) completion(httpMessagingError(400, "Argomento delle notifiche non valido."));
+        });
         return;
     }
     http::URLRequest request(*url);
@@ -64,14 +63,37 @@ void HttpMessaging::call(const std::string& method, const std::string& topic, Co
     request.setTimeoutInterval(20);
     request.setValue("application/json", "Content-Type");
     request.setHTTPBody(http::toBytes(nlohmann::json{{"installation", installation_}}.dump()));
-    auto task = session_->dataTask(request, [done](std::optional<http::Bytes>, std::optional<http::HTTPURLResponse> response,
-                                                   std::optional<fnd::Error> error) {
-        if (error) return done(error);
-        const int status = response ? response->statusCode() : 0;
-        if (status < 200 || status >= 300) return done(httpMessagingError(status, "Il servizio delle notifiche ha rifiutato la richiesta."));
-        done(std::nullopt);
+    std::weak_ptr<HttpMessaging> weak = weak_from_this();
+    queue_->async([weak, request = std::move(request), completion = std::move(completion)]() mutable {
+        auto self = weak.lock();
+        if (!self) return;
+        self->waiting_.push_back([weak, request = std::move(request), completion = std::move(completion)] {
+            auto client = weak.lock();
+            if (!client) return;
+            auto task = client->session_->dataTask(request, [weak, completion](std::optional<http::Bytes>,
+                                                                               std::optional<http::HTTPURLResponse> response,
+                                                                               std::optional<fnd::Error> error) {
+                const int status = response ? response->statusCode() : 0;
+                if (!error && (status < 200 || status >= 300))
+                    error = httpMessagingError(status, "Il servizio delle notifiche ha rifiutato la richiesta.");
+                if (completion) completion(std::move(error));
+                if (auto again = weak.lock()) {
+                    again->underWay_ = false;
+                    again->startNext();
+                }
+            });
+            task->resume();
+        });
+        self->startNext();
     });
-    task->resume();
+}
+
+void HttpMessaging::startNext() {
+    if (underWay_ || waiting_.empty()) return;
+    underWay_ = true;
+    auto next = std::move(waiting_.front());
+    waiting_.pop_front();
+    next();
 }
 
 void HttpMessaging::subscribe(const std::string& topic, Completion completion) { call("POST", topic, std::move(completion)); }

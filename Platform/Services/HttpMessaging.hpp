@@ -3,8 +3,12 @@
 // service ("MESSAGING_URL", the sample back-end's): a topic subscription is
 // a small request to that address over the HTTP client, for this run's
 // installation (an identifier of its own; no registration token, as none is
-// handed to anyone). Completions come on the client's own serial queue; the
-// device token is kept as handed over. Safe from any thread.
+// handed to anyone). The requests go one after the other, so a burst of
+// subscriptions (at login) holds no more than one of the program's
+// connections. Completions come on the client's own serial queue; the device
+// token is kept as handed over. Safe from any thread.
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,7 +23,7 @@ class URLSession;
 
 namespace services {
 
-class SERVICES_EXPORT HttpMessaging : public Messaging {
+class SERVICES_EXPORT HttpMessaging : public Messaging, public std::enable_shared_from_this<HttpMessaging> {
 public:
     // The configuration key of the service's address.
     static constexpr const char* configurationKey = "MESSAGING_URL";
@@ -41,12 +45,17 @@ public:
 private:
     explicit HttpMessaging(std::string baseURL);
     void call(const std::string& method, const std::string& topic, Completion completion);
+    // On the queue: starts the next request waiting, when none is under way.
+    void startNext();
 
     std::string base_, installation_;
     std::shared_ptr<dispatch::Queue> queue_;
     std::shared_ptr<http::URLSession> session_;
     mutable std::mutex mutex_;
     std::optional<DeviceToken> deviceToken_;
+    // Touched only on the queue.
+    std::deque<std::function<void()>> waiting_;
+    bool underWay_ = false;
 };
 
 } // namespace services

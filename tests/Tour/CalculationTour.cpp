@@ -4,7 +4,8 @@
 // included; the current matchday's match shows no grade yet; a matchday whose
 // matches are not over is refused, a cancelled one is no longer counted; and
 // once the current matchday is over and calculated, the standings and the
-// home count it, after a restart too.
+// home count it, after a restart too; and the cup over since its final says
+// that the competition is over, not the season.
 #include "TourSupport.hpp"
 
 #include <algorithm>
@@ -220,6 +221,13 @@ TEST_F(CalculationTour, TheCurrentMatchdayCalculatedOnceOverCountsInTheStandings
     EXPECT_FALSE(home.shows("Giornata da calcolare")) << home.text;
     run("tap Classifica");
     EXPECT_EQ(gamesOfDemoFC(run("wait 2")), std::to_string(sample::Season::currentDay));
+
+    // The cup, over since its final, says so on the home: the competition is over, not the season.
+    switchCompetition("Coppa Demo");
+    run("tap Home");
+    const auto cup = run("wait 3");
+    EXPECT_TRUE(cup.shows("La competizione è finita: grazie per aver giocato!")) << cup.text;
+    EXPECT_FALSE(cup.shows("La stagione è finita: grazie per aver giocato!")) << cup.text;
 }
 
 } // namespace drovo::tour
