@@ -47,6 +47,7 @@
 #include "Platform/ObjectStore/WriteStatistics.hpp"
 #include "Platform/Services/WebPageHTTPLoader.hpp"
 #include "Platform/Services/Chat/HttpChatClient.hpp"
+#include "Platform/Services/HttpMessaging.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
 #include "Platform/Services/Chat/ChatAudioDevices.hpp"
 #include "Platform/Services/LogFile.hpp"
@@ -78,8 +79,8 @@ bool preparePrivateFolder(const std::filesystem::path& folder, std::string& erro
 
 // Vendor services never leave the device: what crash reporting, analytics,
 // messaging, links, ads, consent, notifications and chat would carry goes to
-// Logs/drovo.log in the data folder (chat goes to the configured chat service
-// when there is one); the tracking question is the console's.
+// Logs/drovo.log in the data folder (chat and topic subscriptions go to the
+// configured services when there are some); the tracking question is the console's.
 void installServiceStandIns(const drovo::app::Options& options) {
     auto file = services::LogFile::open(services::LogFile::defaultPath());
     if (file.isFailure()) {
@@ -90,6 +91,10 @@ void installServiceStandIns(const drovo::app::Options& options) {
     // A configured chat service (the sample back-end's) takes the chat.
     if (auto chat = fnd::Bundle::main()->infoString(services::HttpChatClient::configurationKey); chat && !chat->empty())
         services::ChatClient::setShared(services::HttpChatClient::make(*chat));
+    // A configured messaging service (the sample back-end's) takes the topic subscriptions.
+    if (auto messaging = fnd::Bundle::main()->infoString(services::HttpMessaging::configurationKey);
+        messaging && !messaging->empty())
+        services::Messaging::setShared(services::HttpMessaging::make(*messaging));
     if (options.verbose) {
         services::CrashReporting::setShared(
             std::make_shared<drovo::app::EchoingCrashReporting>(services::CrashReporting::shared()));

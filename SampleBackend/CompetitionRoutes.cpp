@@ -17,25 +17,6 @@ namespace competition_routes_detail {
 
 std::string key(const Call& call) { return std::to_string(call.league->id); }
 
-json leagueWithCompetitions(const Call& call) {
-    json competitions = json::array();
-    const auto disabled = call.backend.state().get(json::json_pointer("/disabledCompetitions/" + key(call)), json::array());
-    for (const auto& c : call.league->competitions) {
-        auto summary = competitionSummaryJson(*call.league, c);
-        if (std::find(disabled.begin(), disabled.end(), c.id) != disabled.end()) summary["eliminata"] = true;
-        competitions.push_back(summary);
-    }
-    return {{"id", call.league->id}, {"nome", call.league->name}, {"anno_fondazione", "2010"},
-            {"alias", call.league->alias}, {"presidente", SampleBackend::demoUsername},
-            {"logo", "league-" + key(call) + ".png"},
-            {"parola_ordine", leaguePassphrase(call.backend.state(), *call.league)["parola_ordine"]},
-            {"parola", leaguePassphrase(call.backend.state(), *call.league)["parola"]},
-            {"tipo", call.league->velandra ? 2 : 1},
-            {"completamento", setupChecklist(*call.league)},
-            {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 0}, {"nome", SampleBackend::demoUsername}}})},
-            {"competizioni", competitions}};
-}
-
 // A competition's register. An entry's value is its "bonus" less its
 // "malus", so the register keeps a penalty as its size (3 for a penalty of 3
 // points, which the request carries as -3). Entries kept by earlier versions
@@ -75,7 +56,7 @@ void addShootOuts(const Call& call, const Competition& competition, json& detail
 void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
     using namespace competition_routes_detail;
     routes["v2_legaCompetizioni/completa"] = {Access::league, [](Call& call) {
-        const auto& competition = competitionNamed(call, "id");
+        const auto competition = calculatedCompetition(call, competitionNamed(call, "id"));
         auto detail = competitionDetailJson(call.backend.season(), *call.league, competition);
         if (call.backend.scenario() == scenarios::shootOut) addShootOuts(call, competition, detail);
         return detail;
@@ -96,7 +77,7 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
                     break;
                 }
         });
-        return json{{"lega", leagueWithCompetitions(call)}};
+        return leagueProfileJson(call);
     }, true, {"id"}};
     routes["v1_legaCompetizioni/elimina"] = {Access::league, [](Call& call) {
         const auto& c = competitionNamed(call, "id");
@@ -105,11 +86,11 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
             if (!list.is_array()) list = json::array();
             if (std::find(list.begin(), list.end(), c.id) == list.end()) list.push_back(c.id);
         });
-        return json{{"lega", leagueWithCompetitions(call)}};
+        return leagueProfileJson(call);
     }, true, {"id"}};
     routes["v1_legaCalcolo/resetta"] = {Access::league, [](Call& call) {
         competitionNamed(call, "id_competizione");
-        return json{{"lega", leagueWithCompetitions(call)}};
+        return leagueProfileJson(call);
     }, true, {"id_competizione"}};
     routes["v1_legaCompetizioni/ordina"] = {Access::league, [](Call& call) {
         const auto order = call.text("ordine");
@@ -140,13 +121,10 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
     }, true, {"id_squadra", "id_competizione", "malus", "bonus", "motivo"}};
     routes["v1_legaCalcolo/giornate"] = {Access::league, [](Call& call) {
         const auto& c = competitionNamed(call, "id_competizione");
-        const auto calculated = call.backend.state().get(
-            json::json_pointer("/calculated/" + key(call) + "/" + std::to_string(c.id)), json::array());
         json out = json::array();
         for (std::size_t i = 0; i < c.roundDays.size(); ++i) {
             const int day = c.roundDays[i];
-            const bool done = Season::stateOf(day) == DayState::played ||
-                              std::find(calculated.begin(), calculated.end(), static_cast<int>(i + 1)) != calculated.end();
+            const bool done = roundCalculated(call.backend.state(), *call.league, c, static_cast<int>(i + 1));
             out.push_back({{"g", static_cast<int>(i + 1)}, {"ga", day}, {"c", done}});
             if (call.backend.scenario() == scenarios::postponedMatch)
                 if (auto postponed = scenarios::postponedMatchesJson(call.backend.season(), call.backend.base(), day); !postponed.empty())
@@ -174,16 +152,23 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
             if (!round || *round < 1 || *round > static_cast<std::int64_t>(c.roundDays.size()))
                 throw Refusal{"CA01", "Giornata non valida"};
             const int day = c.roundDays[static_cast<std::size_t>(*round - 1)];
-            if (calculate && Season::stateOf(day) == DayState::future)
-                throw Refusal{"CA02", "La giornata non è ancora stata giocata"};
+            // A matchday is calculated once its matches are over, with the grades they gave.
+            const auto dayState = Season::stateOf(day);
+            if (calculate && (dayState == DayState::future || (dayState == DayState::current && call.now() < call.backend.season().dayEnd(day))))
+                throw Refusal{"CA02", "Le partite della giornata non sono ancora finite: potrai calcolarla al termine"};
+            if (!calculate && !roundCalculated(call.backend.state(), *call.league, c, static_cast<int>(*round)))
+                throw Refusal{"CA03", "La giornata non è calcolata"};
             call.backend.state().change([&](json& doc) {
-                auto& list = doc["calculated"][key(call)][std::to_string(c.id)];
-                if (!list.is_array()) list = json::array();
-                auto at = std::find(list.begin(), list.end(), *round);
-                if (calculate && at == list.end()) list.push_back(*round);
-                if (!calculate && at != list.end()) list.erase(at);
+                auto& calculated = doc["calculated"][key(call)][std::to_string(c.id)];
+                auto& cancelled = doc["cancelled"][key(call)][std::to_string(c.id)];
+                for (auto* list : {&calculated, &cancelled})
+                    if (!list->is_array()) *list = json::array();
+                auto& add = calculate ? calculated : cancelled;
+                auto& drop = calculate ? cancelled : calculated;
+                if (std::find(add.begin(), add.end(), *round) == add.end()) add.push_back(*round);
+                if (auto at = std::find(drop.begin(), drop.end(), *round); at != drop.end()) drop.erase(at);
             });
-            return json{{"lega", leagueWithCompetitions(call)}};
+            return leagueProfileJson(call);
         }, true, {"id_competizione", "giornata_lega"}};
     }
 

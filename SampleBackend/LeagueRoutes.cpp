@@ -39,10 +39,11 @@ json currentCoaches(const Call& call, const FantasyTeam& team) {
 // The league logo the editor starts from, and the one drawn.
 json leagueLogoMeta(const Call& call) { return leagueLogoDescription(call.backend.state(), call.league->id); }
 
-json leagueProfileJson(const Call& call) {
+json profileJson(const Call& call) {
     const auto& league = *call.league;
     json competitions = json::array();
-    for (const auto& c : league.competitions) {
+    for (const auto& original : league.competitions) {
+        const auto c = calculatedCompetition(call, original);
         auto summary = competitionSummaryJson(league, c);
         // Each team's extra points ("b") and penalty points ("pen", the
         // penalties' sizes) from the competition's register.
@@ -202,6 +203,12 @@ bool matchesFilter(const json& league, const json& filter) {
 }
 
 } // namespace league_routes_detail
+
+json leagueProfileJson(const Call& call) { return league_routes_detail::profileJson(call); }
+
+Competition calculatedCompetition(const Call& call, const Competition& competition) {
+    return calculatedCompetition(call.backend.season(), call.backend.state(), *call.league, competition);
+}
 
 void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     using namespace league_routes_detail;

@@ -109,34 +109,60 @@ json saveLineup(Call& call, bool admin) {
     return {{"ids", ids}};
 }
 
-json matchPlayer(const Season& season, int id, int day, const char* status) {
+// A grade the match detail reads as "did not play" (the player has no grade, or none yet).
+constexpr double noGrade = 56;
+
+// Event counts by position: 1 booking, 2 sending-off, 3 goal, 4 goal
+// conceded, 5 penalty saved, 8 own goal, 14 assist.
+json eventCounts(const Grade& g) {
+    json out = json::array();
+    for (int k = 0; k < 16; ++k) out.push_back(0);
+    out[0] = g.yellow, out[1] = g.red, out[2] = g.goals, out[3] = g.conceded, out[4] = g.penaltiesSaved;
+    out[7] = g.ownGoals, out[13] = g.assists;
+    return out;
+}
+
+// A line-up player with his grade once the day's grades are known: "U" when
+// he was replaced, "E" when he came on for a starter.
+json matchPlayer(const Season& season, int id, int day, bool known, const char* status) {
     const Player* p = season.player(id);
     if (!p) return nullptr;
     const Grade* g = p->gradeOf(day);
-    // The current matchday's votes come in live, from the live files; the match keeps none until it is over.
-    const bool played = g && g->minutes > 0 && Season::stateOf(day) == DayState::played;
+    const bool played = known && g && g->minutes > 0;
     return {{"id", p->id},
             {"n", p->name},
             {"id_s", p->clubId},
             {"r", p->classicRole},
-            {"vt", played ? g->vote : 0.0},
+            {"vt", played ? g->vote : noGrade},
             {"fv", played ? g->fantasyVote() : 0.0},
             {"s", status},
-            {"b", json::array({played ? g->yellow : 0, played ? g->red : 0, played ? g->goals : 0,
-                               played ? g->conceded : 0, 0, 0, 0, 0, 0, played ? g->ownGoals : 0, 0, 0, 0, 0, 0,
-                               played ? g->assists : 0})}};
+            {"b", played ? eventCounts(*g) : eventCounts(Grade{})}};
 }
 
-json matchTeam(const Call& call, const Competition& competition, int teamId, int day, double points) {
-    (void)competition;
-    const auto lineup = lineupFor(call.backend.season(), call.backend.state(), *call.league, teamId, day);
+// The day's grades are known once its matches are over.
+bool gradesKnown(const Call& call, int day) {
+    const auto state = Season::stateOf(day);
+    return state == DayState::played || (state == DayState::current && call.now() >= call.backend.season().dayEnd(day));
+}
+
+json matchTeam(const Call& call, int teamId, int day) {
+    const auto& season = call.backend.season();
+    const auto lineup = lineupFor(season, call.backend.state(), *call.league, teamId, day);
+    const bool known = gradesKnown(call, day);
+    const auto fielded = known ? season.fielded(lineup) : Fielded{};
+    auto statusOf = [&](int id) {
+        for (const auto& [out, in] : fielded.substitutions) {
+            if (id == out) return "U";
+            if (id == in) return "E";
+        }
+        return "";
+    };
     json players = json::array();
-    for (int id : lineup.starters)
-        if (auto p = matchPlayer(call.backend.season(), id, day, ""); !p.is_null()) players.push_back(p);
-    for (int id : lineup.bench)
-        if (auto p = matchPlayer(call.backend.season(), id, day, ""); !p.is_null()) players.push_back(p);
-    return {{"id", teamId}, {"m", lineup.module}, {"t", std::round(points * 10) / 10}, {"az", 0},
-            {"ap", json::array()}, {"pl", players}, {"dt", isoDate(call.backend.season().dayStart(day))},
+    for (const auto* list : {&lineup.starters, &lineup.bench})
+        for (int id : *list)
+            if (auto p = matchPlayer(season, id, day, known, statusOf(id)); !p.is_null()) players.push_back(p);
+    return {{"id", teamId}, {"m", lineup.module}, {"t", std::round(fielded.points * 10) / 10}, {"az", 0},
+            {"ap", json::array()}, {"pl", players}, {"dt", isoDate(season.dayStart(day))},
             {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
 }
 
@@ -231,25 +257,23 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
         json out = json::array();
         const auto& competition = competitionNamed(call, "id_comp");
         for (std::size_t i = 0; i < competition.roundDays.size(); ++i)
-            if (Season::stateOf(competition.roundDays[i]) != DayState::played) out.push_back(static_cast<int>(i + 1));
+            if (!roundCalculated(call.backend.state(), *call.league, competition, static_cast<int>(i + 1)))
+                out.push_back(static_cast<int>(i + 1));
         return out;
     }, false, {"id_comp"}};
     routes["v2_legaFormazioni/formazioniLive"] = {Access::league, [](Call& call) {
-        const auto& competition = competitionNamed(call, "id_comp");
+        const auto competition = calculatedCompetition(call, competitionNamed(call, "id_comp"));
         const int day = roundDay(competition, call.number("giornata"));
         json formations = json::array();
+        const bool calculated = roundCalculated(call.backend.state(), *call.league, competition, roundOf(competition, day));
         for (const auto& m : competition.matches) {
             if (m.day != day) continue;
-            const bool played = Season::stateOf(day) == DayState::played;
-            const double a = played ? m.pointsA : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamA, day));
-            const double b = played ? m.pointsB : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamB, day));
             json formation{{"id", std::to_string(m.id)},
                            {"op", 0},
-                           {"r", played ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
+                           {"r", calculated ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
                            {"rsr", ""},
-                           {"sq", json::array({matchTeam(call, competition, m.teamA, day, a),
-                                               matchTeam(call, competition, m.teamB, day, b)})},
-                           {"c", played}};
+                           {"sq", json::array({matchTeam(call, m.teamA, day), matchTeam(call, m.teamB, day)})},
+                           {"c", calculated}};
             if (call.backend.scenario() == scenarios::shootOut) addShootOut(call, competition, m, formation);
             formations.push_back(formation);
         }

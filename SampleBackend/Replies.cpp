@@ -45,6 +45,35 @@ const Match* nextMatchOf(const Season& season, int clubId, int day) {
     return nullptr;
 }
 
+// A player's place in his club's probable line-up (1 to 11 the usual 4-3-3,
+// above 11 the others) and his chance, in percent, of playing on the day:
+// how often he played in the club's last ten played matchdays before it,
+// kept off the certain ends.
+std::pair<int, int> probablePlace(const Season& season, const Player& p, int day) {
+    constexpr std::pair<const char*, int> shape[] = {{"P", 1}, {"D", 4}, {"C", 3}, {"A", 3}};
+    // The club's squad comes role by role, each role's first players the ones who start.
+    int first = 0, reserves = 0, index = 0;
+    for (const auto& [role, count] : shape) {
+        int place = 0, squad = 0;
+        for (const auto& other : season.players()) {
+            if (other.clubId != p.clubId || other.classicRole != role) continue;
+            ++squad;
+            if (other.id < p.id) ++place;
+        }
+        if (p.classicRole == role) {
+            index = place < count ? first + place + 1 : 12 + reserves + place - count;
+            break;
+        }
+        first += count;
+        reserves += std::max(0, squad - count);
+    }
+    int considered = 0, played = 0;
+    for (int d = std::min(day, Season::currentDay) - 1; d >= 1 && considered < 10; --d, ++considered)
+        if (const Grade* g = p.gradeOf(d); g && g->minutes > 0) ++played;
+    const int chance = static_cast<int>(std::lround((played + 0.5) / (considered + 1) * 100));
+    return {index, chance};
+}
+
 } // namespace replies_detail
 
 std::string utcDate(std::int64_t epochMilliseconds, const char* format) {
@@ -75,6 +104,52 @@ Lineup lineupFor(const Season& season, const State& state, const League& league,
         return lineup;
     }
     return season.lineupOf(league, teamId, day);
+}
+
+namespace replies_detail {
+
+bool roundListed(const State& state, const char* list, const League& league, const Competition& competition, int round) {
+    const auto rounds = state.get(nlohmann::json::json_pointer("/" + std::string(list) + "/" + std::to_string(league.id) + "/" +
+                                                               std::to_string(competition.id)),
+                                  nlohmann::json::array());
+    return rounds.is_array() && std::find(rounds.begin(), rounds.end(), nlohmann::json(round)) != rounds.end();
+}
+
+} // namespace replies_detail
+
+bool roundCalculated(const State& state, const League& league, const Competition& competition, int round) {
+    using namespace replies_detail;
+    if (round < 1 || round > static_cast<int>(competition.roundDays.size())) return false;
+    if (roundListed(state, "cancelled", league, competition, round)) return false;
+    return Season::stateOf(competition.roundDays[static_cast<std::size_t>(round - 1)]) == DayState::played ||
+           roundListed(state, "calculated", league, competition, round);
+}
+
+Competition calculatedCompetition(const Season& season, const State& state, const League& league,
+                                  const Competition& competition) {
+    Competition out = competition;
+    std::vector<bool> calculated;
+    for (std::size_t i = 0; i < out.roundDays.size(); ++i)
+        calculated.push_back(roundCalculated(state, league, competition, static_cast<int>(i + 1)));
+    for (auto& m : out.matches) {
+        const auto at = std::find(out.roundDays.begin(), out.roundDays.end(), m.day);
+        m.played = at != out.roundDays.end() && calculated[static_cast<std::size_t>(at - out.roundDays.begin())];
+        m.pointsA = m.played ? season.pointsOf(lineupFor(season, state, league, m.teamA, m.day)) : 0;
+        m.pointsB = m.played ? season.pointsOf(lineupFor(season, state, league, m.teamB, m.day)) : 0;
+        m.goalsA = m.played ? Season::goalsOf(m.pointsA) : 0;
+        m.goalsB = m.played ? Season::goalsOf(m.pointsB) : 0;
+    }
+    if (out.type == 2) {
+        // The cup's final is its last round's only match; the home side takes a level score.
+        out.winner = 0;
+        if (!out.roundDays.empty() && calculated.back()) {
+            int finals = 0;
+            for (const auto& m : out.matches)
+                if (m.day == out.roundDays.back()) ++finals, out.winner = m.pointsA >= m.pointsB ? m.teamA : m.teamB;
+            if (finals != 1) out.winner = 0;
+        }
+    }
+    return out;
 }
 
 nlohmann::json setupChecklist(const League& league) {
@@ -222,7 +297,7 @@ nlohmann::json playerJson(const Season& season, const Player& p) {
             {"ced", 0},
             {"g_c", 0},
             {"img", std::to_string(p.id)},
-            {"d_n", p.birthDate + " 00:00:00"},
+            {"d_n", p.birthDate + "T00:00:00"},
             {"naz", p.nationality},
             {"alt", std::to_string(p.height)},
             {"peso", std::to_string(p.weight)},
@@ -234,7 +309,7 @@ nlohmann::json playerJson(const Season& season, const Player& p) {
             {"mfv", p.averageFantasyVote()},
             {"mfvA", p.averageFantasyVote()},
             {"mfvI", p.averageFantasyVote()},
-            {"e", p.age()},
+            {"e", season.ageOf(p)},
             {"v", "1"},
             {"xev_f", p.quotation * 10},
             {"xev_ma", p.quotationVelandra * 10},
@@ -249,13 +324,12 @@ nlohmann::json formationPlayerJson(const Season& season, const Player& p, int da
     const Match* next = nextMatchOf(season, p.clubId, day);
     const Club* home = next ? season.club(next->home) : nullptr;
     const Club* away = next ? season.club(next->away) : nullptr;
-    // The club's usual starters are the first of each role in its squad.
-    const int index = p.shirtNumber <= 11 ? p.shirtNumber : 12 + p.shirtNumber % 10;
+    const auto [index, chance] = probablePlace(season, p, day);
     return {{"id", p.id},
             {"n", p.name},
             {"r", velandra ? p.velandraRoles : p.classicRole},
             {"i", index},
-            {"it", index <= 11 ? 80 : 20},
+            {"it", chance},
             {"s", club ? club->name : ""},
             {"id_s", p.clubId},
             {"st", 1},
@@ -299,9 +373,11 @@ nlohmann::json competitionDetailJson(const Season& season, const League& league,
     for (std::size_t round = 0; round < c.roundDays.size(); ++round) {
         const int day = c.roundDays[round];
         nlohmann::json matches = nlohmann::json::array();
+        bool calculated = false;
         for (const auto& m : c.matches) {
             if (m.day != day) continue;
             const bool played = m.played;
+            calculated = calculated || played;
             const int pcaA = !played ? 0 : m.goalsA > m.goalsB ? 3 : m.goalsA == m.goalsB ? 1 : 0;
             const int pcaB = !played ? 0 : m.goalsB > m.goalsA ? 3 : m.goalsA == m.goalsB ? 1 : 0;
             matches.push_back({{"id", m.id},
@@ -322,7 +398,7 @@ nlohmann::json competitionDetailJson(const Season& season, const League& league,
         days.push_back({{"id", std::to_string(c.id) + "_" + std::to_string(round + 1)},
                         {"gl", static_cast<int>(round + 1)},
                         {"ga", day},
-                        {"cal", Season::stateOf(day) == DayState::played},
+                        {"cal", calculated},
                         {"inc", matches}});
     }
     (void)season;

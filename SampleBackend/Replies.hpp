@@ -32,6 +32,15 @@ std::string teamSponsoredShirtName(const FantasyTeam& team, const nlohmann::json
 std::string teamWornShirtName(const Season& season, const State& state, const League& league, const FantasyTeam& team);
 // A league matchday's line-up: the one saved in the state, else the season's.
 Lineup lineupFor(const Season& season, const State& state, const League& league, int teamId, int day);
+// Whether a round (from 1) of the competition is calculated: the demo's
+// history calculated every played matchday; since then the administrator
+// calculates and cancels rounds (the state's "calculated" and "cancelled").
+bool roundCalculated(const State& state, const League& league, const Competition& competition, int round);
+// The competition as calculated: the matches of calculated rounds played and
+// scored with the line-ups the teams fielded, the others not played; a cup
+// has its winner once its final is calculated.
+Competition calculatedCompetition(const Season& season, const State& state, const League& league,
+                                  const Competition& competition);
 
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team);
 nlohmann::json playerJson(const Season& season, const Player& player);
@@ -41,7 +50,7 @@ nlohmann::json formationPlayerJson(const Season& season, const Player& player, i
 // round robin, 7 a knock-out, 10 a battle royale) and its description.
 int competitionFormat(const Competition& competition);
 const char* competitionDescription(const Competition& competition);
-// The competition's detail with its whole calendar.
+// The competition's detail with its whole calendar (of the competition as calculated).
 nlohmann::json competitionDetailJson(const Season& season, const League& league, const Competition& competition);
 // The competition's record in the league profile.
 // A league's set-up checklist: a league of the season is set up; one the

@@ -97,6 +97,9 @@ std::map<std::string, std::string> parseQuery(const std::string& query) {
 
 namespace sample_backend_detail {
 
+// Where the messaging service's topics are, below the back-end's address.
+constexpr const char* messagingTopics = "messaging/v1/topics/";
+
 std::int64_t nowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -445,7 +448,8 @@ std::string sampleSiblingAppsConfiguration(const std::string& base) {
 std::string SampleBackend::configurationJson() const {
     return "{\n  \"API_KEY\": \"" + std::string(apiKey) + "\",\n  \"BASE_HOST\": \"" + base() +
            "/\",\n  \"CHECK_URL\": \"" + base() + "/check.json\",\n  \"MINI_CHECK_URL\": \"" + base() +
-           "/mini.json\",\n  \"CHAT_URL\": \"" + base() + "/chat/\",\n" + sampleSiblingAppsConfiguration(base()) + ",\n" +
+           "/mini.json\",\n  \"CHAT_URL\": \"" + base() + "/chat/\",\n  \"MESSAGING_URL\": \"" + base() +
+           "/messaging/\",\n" + sampleSiblingAppsConfiguration(base()) + ",\n" +
            adsAndQuizConfiguration() + "}\n";
 }
 
@@ -507,6 +511,7 @@ std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& re
     if (!path.empty() && path.front() == '/') path.erase(0, 1);
     waitWhileHeld(path);
     if (isChatPath(path)) return answerChat(*this, path, request);
+    if (path.rfind(sample_backend_detail::messagingTopics, 0) == 0) return answerMessaging(path, request);
     if (auto it = routes_.find(path); it != routes_.end()) return answerMain(path, it->second, request);
     // The markets host: "host_microservices" followed by "market/".
     const std::string markets = "ms/market/";
@@ -583,6 +588,37 @@ void SampleBackend::keepUploadedPicture(const std::string& path, std::string png
     std::lock_guard lock(images_.mutex);
     if (png.empty()) images_.uploaded.erase(path);
     else images_.uploaded[path] = std::move(png);
+}
+
+// The messaging service's topic subscriptions: POST subscribes an
+// installation to the topic of the address, DELETE unsubscribes it; the
+// state keeps each installation's topics under "messaging".
+test::Route SampleBackend::answerMessaging(const std::string& path, const test::RecordedRequest& request) {
+    using namespace sample_backend_detail;
+    const auto topic = percentDecoded(path.substr(std::string(messagingTopics).size()));
+    // A topic name as push services take them: letters, digits and "-_.~%", at most 900.
+    const bool topicReads = !topic.empty() && topic.size() <= 900 &&
+                            topic.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~%") ==
+                                std::string::npos;
+    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+    const auto installation = body.is_object() ? body.value("installation", std::string()) : std::string();
+    const bool installationReads = !installation.empty() && installation.size() <= 64 &&
+                                   installation.find_first_not_of("ABCDEFabcdef0123456789-") == std::string::npos;
+    if (!topicReads || !installationReads)
+        return jsonRoute({{"error", {{"message", "Argomento o installazione non validi"}}}}, 400);
+    if (request.method != "POST" && request.method != "DELETE") {
+        test::Route refused(405, {{"Allow", "POST, DELETE"}}, "Metodo non ammesso", "text/plain; charset=utf-8");
+        return refused;
+    }
+    const bool subscribe = request.method == "POST";
+    state_.change([&](nlohmann::json& doc) {
+        auto& topics = doc["messaging"][installation];
+        if (!topics.is_array()) topics = nlohmann::json::array();
+        const auto at = std::find(topics.begin(), topics.end(), nlohmann::json(topic));
+        if (subscribe && at == topics.end()) topics.push_back(topic);
+        if (!subscribe && at != topics.end()) topics.erase(at);
+    });
+    return jsonRoute({{"topic", topic}, {"subscribed", subscribe}});
 }
 
 std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest& request) {

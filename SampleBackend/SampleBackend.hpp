@@ -224,6 +224,7 @@ private:
     std::optional<test::Route> answerMain(const std::string& path, const MainRoute& route,
                                           const test::RecordedRequest& request);
     std::optional<test::Route> answerStatic(const std::string& path, const test::RecordedRequest& request);
+    test::Route answerMessaging(const std::string& path, const test::RecordedRequest& request);
     bool laySampleReplies(const std::filesystem::path& folder);
     std::string adsAndQuizConfiguration() const;
     // The markets' changes of "closed-auction" and "promises" (none for another scenario).
@@ -277,6 +278,10 @@ nlohmann::json fixture(const Call& call, const std::string& name);
 const FantasyTeam& teamNamed(const Call& call, const std::string& key);
 // The league's competition of an identifier the request names, else a refusal.
 const Competition& competitionNamed(const Call& call, const std::string& key);
+// The league's profile ("lega"): its competitions with their standings as calculated.
+nlohmann::json leagueProfileJson(const Call& call);
+// The competition as the administrator has calculated it so far (see calculatedCompetition).
+Competition calculatedCompetition(const Call& call, const Competition& competition);
 
 // The envelope's pieces the routes share.
 nlohmann::json envelope(nlohmann::json data, std::int64_t state, bool update = true);

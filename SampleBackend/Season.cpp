@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace drovo::sample {
@@ -100,10 +101,19 @@ constexpr std::array<const char*, 3> secondCoaches{{"chiara", "giorgio", "elena"
 
 } // namespace season_detail
 
+double Grade::bonus() const {
+    if (minutes == 0) return 0;
+    return 3.0 * goals + 1.0 * assists + 3.0 * penaltiesSaved;
+}
+
+double Grade::malus() const {
+    if (minutes == 0) return 0;
+    return 0.5 * yellow + 1.0 * red + 2.0 * ownGoals + 1.0 * conceded;
+}
+
 double Grade::fantasyVote() const {
     if (minutes == 0) return 0;
-    return vote + 3.0 * goals + 1.0 * assists - 0.5 * yellow - 1.0 * red - 2.0 * ownGoals - 1.0 * conceded +
-           3.0 * penaltiesSaved;
+    return vote + bonus() - malus();
 }
 
 const Grade* Player::gradeOf(int day) const {
@@ -112,12 +122,15 @@ const Grade* Player::gradeOf(int day) const {
     return nullptr;
 }
 
-int Player::age() const {
+int Player::ageAt(std::int64_t epochMilliseconds) const {
     int year = 0, month = 0, day = 0;
     if (std::sscanf(birthDate.c_str(), "%4d-%2d-%2d", &year, &month, &day) != 3 || year <= 0) return 0;
-    constexpr int seasonStartMonth = 7, seasonStartDay = 1;
-    int years = Season::seasonId - year;
-    if (month > seasonStartMonth || (month == seasonStartMonth && day > seasonStartDay)) --years;
+    const std::time_t seconds = static_cast<std::time_t>(epochMilliseconds / 1000);
+    std::tm now{};
+    gmtime_r(&seconds, &now);
+    const int nowMonth = now.tm_mon + 1;
+    int years = now.tm_year + 1900 - year;
+    if (month > nowMonth || (month == nowMonth && day > now.tm_mday)) --years;
     return std::max(0, years);
 }
 
@@ -192,6 +205,10 @@ void Season::makePlayers(std::uint32_t seed) {
     using namespace season_detail;
     Dice dice(seed);
     int id = firstPlayerId;
+    const std::time_t today = static_cast<std::time_t>(anchor_ / 1000);
+    std::tm parts{};
+    gmtime_r(&today, &parts);
+    const int anchorYear = parts.tm_year + 1900;
     for (const auto& club : clubs_) {
         int number = 1;
         for (const auto& [role, count] : squadShape) {
@@ -213,10 +230,13 @@ void Season::makePlayers(std::uint32_t seed) {
                 p.initialQuotationVelandra = p.initialQuotation + dice.below(4);
                 p.quotationVelandra = std::max(1, p.initialQuotationVelandra + dice.below(7) - 3);
                 p.shirtNumber = number++;
-                p.birthDate = std::to_string(1990 + dice.below(14)) + "-0" + std::to_string(1 + dice.below(9)) + "-1" +
-                              std::to_string(dice.below(10));
+                // From 34 to 20 years before the demo's today (its current matchday), so the
+                // youngest are under 21 on every screen that counts a player's years to now.
+                p.birthDate = std::to_string(anchorYear - 34 + dice.below(14)) + "-0" + std::to_string(1 + dice.below(9)) +
+                              "-1" + std::to_string(dice.below(10));
                 p.nationality = nations[static_cast<std::size_t>(dice.below(nations.size()))];
-                p.foot = dice.chance(75) ? "Destro" : "Sinistro";
+                // The raw values the application reads ("destro", "sinistro").
+                p.foot = dice.chance(75) ? "destro" : "sinistro";
                 p.height = 170 + dice.below(25);
                 p.weight = 65 + dice.below(22);
                 playerIndex_[p.id] = players_.size();
@@ -233,7 +253,8 @@ void Season::makeCalendar(std::uint32_t seed) {
     const int n = static_cast<int>(clubs_.size());
     std::vector<int> order(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = clubs_[static_cast<std::size_t>(i)].id;
-    int matchId = 5001;
+    constexpr int firstMatchId = 5001;
+    int matchId = firstMatchId;
     for (int day = 1; day <= days; ++day) {
         const int round = (day - 1) % (n - 1);
         std::vector<int> spin = order;
@@ -307,6 +328,22 @@ void Season::makeCalendar(std::uint32_t seed) {
                 std::stable_sort(grades[i].events.begin(), grades[i].events.end());
                 starters[i]->grades.push_back(grades[i]);
             }
+        }
+    }
+    // Home and away alternate by round (a club moves round by round along its
+    // side of the circle), the second half the other way round, so each club
+    // plays about half of its matches at home. Turned only now, with each
+    // club keeping its goals, so the grades drawn above stay the season's.
+    for (auto& m : matches_) {
+        const int round = (m.day - 1) % (n - 1);
+        std::vector<int> spin = order;
+        std::rotate(spin.begin() + 1, spin.begin() + 1 + round, spin.end());
+        const int i = (m.id - firstMatchId) % (n / 2);
+        const int a = spin[static_cast<std::size_t>(i)];
+        const bool aAtHome = (round % 2 == 1) == (m.day > n - 1);
+        if ((m.home == a) != aAtHome) {
+            std::swap(m.home, m.away);
+            std::swap(m.homeGoals, m.awayGoals);
         }
     }
 }
@@ -411,14 +448,16 @@ Lineup Season::lineupOf(const League& league, int teamId, int day) const {
     return lineup;
 }
 
-double Season::pointsOf(const Lineup& lineup) const {
-    double total = 0;
+double Season::pointsOf(const Lineup& lineup) const { return fielded(lineup).points; }
+
+Fielded Season::fielded(const Lineup& lineup) const {
+    Fielded out;
     std::vector<int> bench = lineup.bench;
     for (int id : lineup.starters) {
         const Player* p = player(id);
         const Grade* g = p ? p->gradeOf(lineup.day) : nullptr;
         if (g && g->minutes > 0) {
-            total += g->fantasyVote();
+            out.points += g->fantasyVote();
             continue;
         }
         // The first bench player of the same role who played comes on.
@@ -426,13 +465,20 @@ double Season::pointsOf(const Lineup& lineup) const {
             const Player* b = player(*it);
             const Grade* bg = b ? b->gradeOf(lineup.day) : nullptr;
             if (b && p && b->classicRole == p->classicRole && bg && bg->minutes > 0) {
-                total += bg->fantasyVote();
+                out.points += bg->fantasyVote();
+                out.substitutions.emplace_back(id, *it);
                 bench.erase(it);
                 break;
             }
         }
     }
-    return total;
+    return out;
+}
+
+int Season::ageOf(const Player& p) const { return p.ageAt(anchor_); }
+
+std::int64_t Season::dayEnd(int day) const {
+    return dayStart(day) + static_cast<std::int64_t>(liveMinutes) * 60 * 1000;
 }
 
 namespace season_detail {

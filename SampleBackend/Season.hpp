@@ -29,6 +29,12 @@ struct Grade {
     // (minute, live event code) in the order they happen: 1 yellow card,
     // 2 red card, 3 goal, 4 goal conceded, 14 substituted, 22 assist.
     std::vector<std::pair<int, int>> events;
+    // What the events add to the vote and take from it, as the league's
+    // bonus and malus options score them (goal 3, assist 1, penalty saved 3;
+    // booking 0.5, sending-off 1, own goal 2, goal conceded 1): the fantasy
+    // vote is the vote plus the bonus less the malus.
+    double bonus() const;
+    double malus() const;
     double fantasyVote() const;
 };
 
@@ -50,9 +56,9 @@ struct Player {
     double averageVote() const;
     double averageFantasyVote() const;
     int played() const;
-    // Whole years from the birth date to the season's first day (1 July of
-    // its first year); 0 when the birth date does not read.
-    int age() const;
+    // Whole years from the birth date to the moment (epoch milliseconds, UTC);
+    // 0 when the birth date does not read.
+    int ageAt(std::int64_t epochMilliseconds) const;
 };
 
 enum class DayState { played, current, future };
@@ -107,6 +113,14 @@ struct Lineup {
     std::string module;
     std::vector<int> starters;
     std::vector<int> bench;
+};
+
+// Who scored for a line-up on a played day: each starter who did not play
+// gives his place to the first bench player of his role who did.
+struct Fielded {
+    // (starter out, bench player in), in the order of the starters.
+    std::vector<std::pair<int, int>> substitutions;
+    double points = 0;
 };
 
 struct Competition {
@@ -187,6 +201,12 @@ public:
     Lineup lineupOf(const League& league, int teamId, int day) const;
     // The team's fantasy points on a played day with that line-up.
     double pointsOf(const Lineup& lineup) const;
+    // The same with the substitutions that made them.
+    Fielded fielded(const Lineup& lineup) const;
+    // A player's age on the current matchday (the demo's today).
+    int ageOf(const Player& player) const;
+    // Epoch milliseconds when the matchday's last match is over.
+    std::int64_t dayEnd(int day) const;
     // Adds a battle royale to each league, from three matchdays before the
     // current one to three after it (the "battle-royale" scenario).
     void addBattleRoyale();

@@ -14,7 +14,7 @@ namespace statistics_routes_detail {
 
 struct Tally {
     int played = 0, yellow = 0, red = 0, own = 0, goals = 0, conceded = 0, saved = 0, assists = 0;
-    double votes = 0;
+    double votes = 0, bonus = 0, malus = 0;
 };
 
 // Home and away figures of a player over the played matchdays.
@@ -28,6 +28,7 @@ std::pair<Tally, Tally> tallies(const Season& season, const Player& p) {
         Tally& t = atHome ? home : away;
         t.played++, t.yellow += g.yellow, t.red += g.red, t.own += g.ownGoals, t.goals += g.goals;
         t.conceded += g.conceded, t.saved += g.penaltiesSaved, t.assists += g.assists, t.votes += g.vote;
+        t.bonus += g.bonus(), t.malus += g.malus();
     }
     return {home, away};
 }
@@ -74,8 +75,8 @@ void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
                            {"rs_c", 0}, {"rs_f", 0}, {"rf_c", 0}, {"rf_f", 0}, {"ass_c", h.assists},
                            {"ass_f", a.assists}, {"asss_c", 0}, {"asss_f", 0}, {"assg_c", 0}, {"assg_f", 0},
                            {"tit_c", h.played}, {"tit_f", a.played}, {"pan_c", 0}, {"pan_f", 0}, {"tri_c", 0},
-                           {"tri_f", 0}, {"b_c", h.goals * 3 + h.assists}, {"b_f", a.goals * 3 + a.assists},
-                           {"m_c", h.yellow + h.red * 2}, {"m_f", a.yellow + a.red * 2}, {"gdv_c", 0},
+                           // Malus points go out negative: the application adds them to the grades.
+                           {"tri_f", 0}, {"b_c", h.bonus}, {"b_f", a.bonus}, {"m_c", -h.malus}, {"m_f", -a.malus}, {"gdv_c", 0},
                            {"gdv_f", 0}, {"gdp_c", 0}, {"gdp_f", 0}});
         }
         return out;
@@ -99,8 +100,8 @@ void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
                 const Club* club = season.club(p->clubId);
                 total += p->averageFantasyVote();
                 players.push_back({{"r", p->classicRole}, {"nome", p->name}, {"voto", p->averageVote()},
-                                   {"fv", p->averageFantasyVote()}, {"tot_B", (h.goals + a.goals) * 3 + h.assists + a.assists},
-                                   {"tot_M", h.yellow + a.yellow}, {"sq", club ? club->code : ""}, {"id_c", p->id},
+                                   {"fv", p->averageFantasyVote()}, {"tot_B", h.bonus + a.bonus},
+                                   {"tot_M", h.malus + a.malus}, {"sq", club ? club->code : ""}, {"id_c", p->id},
                                    {"seq", eventCounts(h, a)}});
             }
         }
@@ -109,24 +110,29 @@ void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_statistiche/confronto"] = {Access::league, [](Call& call) {
         const auto& first = teamNamed(call, "id_squadra_a");
         const auto& second = teamNamed(call, "id_squadra_b");
-        const auto& competition = competitionNamed(call, "id_competizione");
-        json out = json::array();
-        for (const auto& m : competition.matches) {
-            if (!m.played) continue;
-            for (int side : {m.teamA, m.teamB}) {
-                if (side != first.id) continue;
-                const bool isA = m.teamA == first.id;
-                const int opponent = isA ? m.teamB : m.teamA;
-                if (opponent != second.id) continue;
-                const auto sign = [&](int goals, int against) { return goals > against ? "V" : goals == against ? "N" : "P"; };
-                out.push_back({{"giornata", m.round}, {"calcolata", true},
-                               {"sq_a", {{"id", first.id}, {"punti", isA ? m.goalsA : m.goalsB},
-                                         {"somma_punti", isA ? m.pointsA : m.pointsB},
-                                         {"segno", isA ? sign(m.goalsA, m.goalsB) : sign(m.goalsB, m.goalsA)}}},
-                               {"sq_b", {{"id", second.id}, {"punti", isA ? m.goalsB : m.goalsA},
-                                         {"somma_punti", isA ? m.pointsB : m.pointsA},
-                                         {"segno", isA ? sign(m.goalsB, m.goalsA) : sign(m.goalsA, m.goalsB)}}}});
+        const auto competition = calculatedCompetition(call, competitionNamed(call, "id_competizione"));
+        // Every round of the competition, in order: each team's own match of
+        // the day, its competition points and its fantasy points; a round not
+        // calculated, or one a team does not play, has no outcome.
+        auto figures = [&](int team, int round) {
+            json out{{"id", team}, {"punti", 0}, {"somma_punti", 0}, {"segno", "-"}};
+            for (const auto& m : competition.matches) {
+                if (m.round != round || !m.played || (m.teamA != team && m.teamB != team)) continue;
+                const bool isA = m.teamA == team;
+                const int goals = isA ? m.goalsA : m.goalsB, against = isA ? m.goalsB : m.goalsA;
+                out["punti"] = goals > against ? 3 : goals == against ? 1 : 0;
+                out["somma_punti"] = std::round((isA ? m.pointsA : m.pointsB) * 10) / 10;
+                out["segno"] = goals > against ? "V" : goals == against ? "N" : "P";
             }
+            return out;
+        };
+        json out = json::array();
+        for (std::size_t i = 0; i < competition.roundDays.size(); ++i) {
+            const int round = static_cast<int>(i + 1);
+            out.push_back({{"giornata", round},
+                           {"calcolata", roundCalculated(call.backend.state(), *call.league, competition, round)},
+                           {"sq_a", figures(first.id, round)},
+                           {"sq_b", figures(second.id, round)}});
         }
         return out;
     }, false, {"id_squadra_a", "id_squadra_b", "id_competizione"}};

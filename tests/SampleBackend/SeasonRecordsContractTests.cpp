@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <set>
 
@@ -21,6 +22,7 @@
 #include "Core/Scenes/Markets/List/MarketsListService.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItemService.hpp"
+#include "Core/Scenes/Players/FootType.hpp"
 #include "Core/Scenes/SetLineup/SaveFormationService.hpp"
 #include "Core/Scenes/SetLineup/ViewFormationService.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
@@ -35,11 +37,14 @@ using namespace contract;
 using nlohmann::json;
 using sample::SampleBackend;
 
-// Whole years from a "YYYY-MM-DD..." birth date to 1 July 2024, the season's first day.
-int ageAtSeasonStart(const std::string& birth) {
+// Whole years from a "YYYY-MM-DD..." birth date to a moment (epoch milliseconds).
+int ageAt(const std::string& birth, std::int64_t at) {
     int y = 0, m = 0, d = 0;
     if (std::sscanf(birth.c_str(), "%d-%d-%d", &y, &m, &d) != 3) return -1;
-    return 2024 - y - (m > 7 || (m == 7 && d > 1) ? 1 : 0);
+    const std::time_t seconds = static_cast<std::time_t>(at / 1000);
+    std::tm now{};
+    gmtime_r(&seconds, &now);
+    return now.tm_year + 1900 - y - (m > now.tm_mon + 1 || (m == now.tm_mon + 1 && d > now.tm_mday) ? 1 : 0);
 }
 
 template <class Service>
@@ -50,22 +55,27 @@ typename Service::ResponseModel decoded(SampleBackend& backend, const Service& s
     return reply.isSuccess() ? reply.value() : typename Service::ResponseModel{};
 }
 
-TEST(SeasonRecordsContract, EachPlayersAgeIsTheYearsFromHisBirthToTheSeason) {
+// The card counts a player's years to today: the list's age ("e") is the
+// same count, to the demo's today (the current matchday); the birth date
+// reads as the server's date-time and the foot as a foot the card names.
+TEST(SeasonRecordsContract, EachPlayersAgeIsTheYearsFromHisBirthToTheDemosToday) {
     SampleBackend backend;
     const auto players = decoded(backend, PlayersService{});
     ASSERT_TRUE(players.data);
     ASSERT_EQ(players.data->size(), backend.season().players().size());
-    int under = 0, born1995 = 0;
+    const auto today = backend.season().dayStart(sample::Season::currentDay);
+    int under = 0, grown = 0;
     for (const auto& p : *players.data) {
-        const int age = ageAtSeasonStart(p->d_n());
+        const int age = ageAt(p->d_n(), today);
         EXPECT_EQ(p->e(), age) << p->n() << " born " << p->d_n();
-        if (p->d_n().rfind("1995-", 0) == 0) {
-            ++born1995;
-            EXPECT_GE(p->e(), 21) << p->n() << ": born in 1995, no under-21";
-        }
+        EXPECT_EQ(p->d_n().size(), 19u) << p->d_n();
+        EXPECT_EQ(p->d_n().substr(10), "T00:00:00") << p->d_n();
+        EXPECT_FALSE(p->ageText().empty()) << p->n() << " born " << p->d_n();
+        EXPECT_TRUE(footTypeFromRaw(p->pie())) << p->n() << "'s foot \"" << p->pie() << "\"";
+        grown += p->e() >= 28;
         under += p->e() < 21;
     }
-    EXPECT_GT(born1995, 0);
+    EXPECT_GT(grown, 0);
     EXPECT_GT(under, 0) << "the youngest are under 21";
     EXPECT_LT(under, static_cast<int>(players.data->size()) / 4) << "only the youngest";
 }

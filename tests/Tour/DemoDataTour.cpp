@@ -49,23 +49,23 @@ TEST_F(DemoDataTour, TheStandardHubListsTheMarketsTopFreeAgentsAndOnlyTheYoungAr
 
     // The free agents: a badge "U21" only where a player is 21 or younger at the season.
     auto agents = openTab("Acquista");
-    int born1995 = 0, youngShown = 0;
-    for (int step = 0; step < 12 && !born1995; ++step) {
+    int grown = 0, youngShown = 0;
+    for (int step = 0; step < 12 && !grown; ++step) {
         for (int id : book().freeAgents()) {
             if (!agents.shows(nameOf(id))) continue;
-            if (player(id).birthDate.rfind("1995-", 0) == 0 && !born1995) born1995 = id;
+            if (backend().season().ageOf(player(id)) >= 28 && !grown) grown = id;
         }
-        if (!born1995) {
+        if (!grown) {
             run("scroll MarketsPlayStandardPurchaseController.tableView 600");
             agents = run("wait 1");
         }
     }
-    ASSERT_NE(born1995, 0) << "a player born in 1995 among the free agents\n" << agents.text;
+    ASSERT_NE(grown, 0) << "a player of 28 or more among the free agents\n" << agents.text;
     for (int id : book().freeAgents())
-        if (agents.shows(nameOf(id)) && player(id).age() <= 21) ++youngShown;
+        if (agents.shows(nameOf(id)) && backend().season().ageOf(player(id)) <= 21) ++youngShown;
     const auto badges = agents.linesWith("\"U21\"").size();
     EXPECT_LE(badges, static_cast<std::size_t>(youngShown))
-        << nameOf(born1995) << " (born " << player(born1995).birthDate << ") and the others of his age show no U21\n"
+        << nameOf(grown) << " (born " << player(grown).birthDate << ") and the others of his age show no U21\n"
         << agents.text;
 }
 

@@ -446,4 +446,32 @@ TEST_F(LeagueTour, TheRulesAndDivisionsPagesShowTheLeaguesOwnTextFromTheSite) {
         EXPECT_TRUE(divisions.shows(team.name + " " + team.owner)) << team.name << "\n" << divisions.text;
 }
 
+// The bell on the opponent's side of the live match: a tap subscribes the
+// device to the opponent's players, a second tap unsubscribes it, and
+// neither answers an error.
+TEST_F(LiveTour, TheOpponentsBellSubscribesToHisPlayersAndASecondTapLetsThemGo) {
+    login();
+    run("tap Vai al live");
+    auto match = run("wait 3");
+    ASSERT_EQ(match.name(), "MatchDetailTabBarController") << match.text;
+    ASSERT_FALSE(match.linesWith("#MatchDetailDoubleTeamHeaderCell.awayBell ").empty()) << match.text;
+    const std::string prefix = "ios_brinpush_vs_" + std::to_string(sample::Season::seasonId) + "_" +
+                               std::to_string(sample::Season::currentDay) + "_";
+    auto opponentTopics = [&] {
+        int count = 0;
+        const auto installations = backend().state().get(nlohmann::json::json_pointer("/messaging"), nlohmann::json::object());
+        for (const auto& [installation, topics] : installations.items())
+            for (const auto& topic : topics) count += topic.is_string() && topic.get<std::string>().rfind(prefix, 0) == 0;
+        return count;
+    };
+    run("tap MatchDetailDoubleTeamHeaderCell.awayBell");
+    auto on = run("wait 3");
+    EXPECT_FALSE(on.shows("Impossibile aggiornare le notifiche, riprova")) << on.text;
+    EXPECT_GE(opponentTopics(), 11) << backend().state().snapshot().dump();
+    run("tap MatchDetailDoubleTeamHeaderCell.awayBell");
+    auto off = run("wait 3");
+    EXPECT_FALSE(off.shows("Impossibile aggiornare le notifiche, riprova")) << off.text;
+    EXPECT_EQ(opponentTopics(), 0) << backend().state().snapshot().dump();
+}
+
 } // namespace drovo::tour

@@ -1,7 +1,9 @@
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderView.hpp"
 
 #include <algorithm>
+#include <utility>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedLabel.hpp"
@@ -111,6 +113,15 @@ PlayerDetailHeaderView::PlayerDetailHeaderView(ui::Rect frame) : GradientView(fr
     footLabel = label("foot", {104, 180, 80, 20});
     heightLabel = label("height", {192, 180, 80, 20});
     quotationLabel = label("quotation", {280, 180, 80, 20});
+    // Each detail's caption under it: a bare "N.D. 177 22" does not say which is which.
+    std::vector<std::shared_ptr<ui::View>> captions;
+    for (const auto& [name, x] : {std::pair{"age", 16.0}, {"foot", 104.0}, {"height", 192.0}, {"quotation", 280.0}}) {
+        auto caption = label(std::string(name) + "Caption", {x, 200, 84, 16});
+        caption->setText(localizedString(std::string("player_detail.") + name + "_caption"));
+        caption->font = latoFont(LatoFace::medium, 11);
+        caption->textColor = ui::Color(1, 1, 1, 0.8);
+        captions.push_back(caption);
+    }
     rolesView = std::make_shared<PlayerDetailRolesView>(ui::Rect{132, 136, 60, 64});
     rolesView->accessibilityIdentifier = "PlayerDetail.roles";
     addSubview(rolesView);
@@ -119,6 +130,7 @@ PlayerDetailHeaderView::PlayerDetailHeaderView(ui::Rect frame) : GradientView(fr
     // gradient while the header is open, so they are drawn whole there.
     for (auto& view : std::vector<std::shared_ptr<ui::View>>{ageLabel, footLabel, heightLabel, quotationLabel})
         hidingAnimationViews.push_back(view);
+    hidingAnimationViews.insert(hidingAnimationViews.end(), captions.begin(), captions.end());
     hidingAnimationViews.push_back(teamLabel);
     hidingAnimationViews.push_back(rolesView);
     // Collapsed, the header is a bar: nothing of it draws over the card below.

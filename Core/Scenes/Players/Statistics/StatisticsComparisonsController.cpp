@@ -181,6 +181,9 @@ void StatisticsComparisonsController::loadView() {
         auto stack = std::make_shared<ui::StackView>();
         stack->setFrame({180, y, 190, 24});
         stack->accessibilityIdentifier = std::string(typeName) + "." + name;
+        // Five equal slots, the latest result first: filled by the first alone, four would not show.
+        stack->distribution = ui::StackView::Distribution::fillEqually;
+        stack->spacing = 4;
         for (int i = 0; i < 5; ++i) stack->addArrangedSubview(std::make_shared<ui::View>(ui::Rect{0, 0, 30, 24}));
         return stack;
     };
