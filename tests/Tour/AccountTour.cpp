@@ -72,6 +72,8 @@ TEST_F(AccountTour, TheResetMailsLinkSetsTheNextLoginsPassword) {
     ASSERT_EQ(outbox.size(), 1u) << outbox.dump();
     const auto link = outbox[0].value("link", "");
     ASSERT_NE(link.find("reimposta-password"), std::string::npos) << link;
+    run("tap ConfirmationMail.close");
+    run("wait 1");
     run("open " + link);
     screen = run("wait 2");
     ASSERT_EQ(screen.name(), "ChangePasswordController") << screen.text;
@@ -94,8 +96,9 @@ TEST_F(AccountTour, TheResetMailsLinkSetsTheNextLoginsPassword) {
         run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
         run("type Login.password.field " + password);
         run("tap Login.login");
-        screen = run("wait 4");
+        screen = run("wait 1");
         EXPECT_EQ(screen.shows("Username o password non corretti"), !opens) << screen.text;
+        if (opens) screen = run("wait 3");
         EXPECT_EQ(screen.name() == "MainTabBarController", opens) << screen.text;
         EXPECT_TRUE(program().quit()) << program().transcript();
         std::filesystem::remove_all(dataFolder());
