@@ -116,8 +116,10 @@ void awaitTurn(const Call& call, const std::string& key) {
     const auto now = call.backend.ownClock();
     const auto wait = std::max(call.backend.accountTries().waitFor(key, now),
                                call.backend.clientTries().waitFor(call.request.remoteAddress, now));
-    if (wait > 0)
-        throw Refusal{"UT40", "Troppi tentativi: riprova tra " + std::to_string((wait + 999) / 1000) + " secondi"};
+    if (wait <= 0) return;
+    const auto seconds = (wait + 999) / 1000;
+    throw Refusal{"UT40", "Troppi tentativi: riprova tra " +
+                              (seconds == 1 ? std::string("un secondo") : std::to_string(seconds) + " secondi")};
 }
 
 void triedWrong(const Call& call, const std::string& key) {
@@ -184,8 +186,16 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
             throw Refusal{"UT01", "Username o password non corretti"};
         }
         call.backend.accountTries().succeeded(tries);
-        if (!account.value("confermato", false))
+        if (!account.value("confermato", false)) {
+            // An account of an older state waits without a code: its mail goes now.
+            if (account.value("codice", std::string()).empty()) {
+                auto waiting = account;
+                waiting["codice"] = newConfirmationCode();
+                accounts::edit(call.backend.state(), waiting.value("key", 0), [&](json& a) { a["codice"] = waiting["codice"]; });
+                sendConfirmationMail(call, waiting);
+            }
             throw Refusal{"UT02", "Conferma il tuo account con il codice che ti abbiamo inviato"};
+        }
         signIn(call, account);
         return userProfileJson(call);
     }, false, {"username", "password"}};

@@ -14,12 +14,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "SampleBackend/SampleBackend.hpp"
+#include "support/TempDir.hpp"
 
 namespace drovo::test {
 namespace {
@@ -134,6 +136,32 @@ TEST_F(AccessGuard, NoCodeRouteLetsInWithoutThePassword) {
         << "a used code opens nothing";
     EXPECT_EQ(errorId(call("POST", "/v2_utente/aggiornaemail", {{"email", "altro@example.org"}, {"code", addressCode}}, demo)), "");
     EXPECT_EQ(backend->state().get(json::json_pointer("/accounts/0")).value("email", ""), "altro@example.org");
+}
+
+// An account of an older state that waits without a code of its own is
+// confirmed by none until its login mails it one.
+TEST(AccessGuardOlderState, AWaitingAccountWithoutACodeGetsOneByMail) {
+    TempDir dir;
+    const auto file = dir.path() / "state.json";
+    std::ofstream(file) << json{{"accounts", json::array({{{"key", 2}, {"username", "vecchio"}, {"email", "vecchio@example.org"},
+                                                           {"password", "password1"}, {"confermato", false}}})}}.dump();
+    SampleBackend::Options options;
+    options.stateFile = file;
+    SampleBackend backend(options);
+    httplib::Client client("127.0.0.1", backend.server().port());
+    const httplib::Headers with{{"app_key", SampleBackend::apiKey}};
+    auto post = [&](const std::string& path, const json& body) {
+        auto reply = client.Post(path, with, body.dump(), "application/json");
+        const auto parsed = reply ? json::parse(reply->body, nullptr, false) : json();
+        return parsed.is_object() && !parsed.value("success", false) ? parsed["error_msgs"][0].value("id", "?") : std::string();
+    };
+    EXPECT_EQ(post("/v1_utente/confermaregistrazione", {{"username", "vecchio"}, {"codice", "123456"}}), "UT31");
+    EXPECT_EQ(post("/v1_utente/login", {{"username", "vecchio"}, {"password", "password1"}}), "UT02");
+    const auto outbox = backend.state().get(json::json_pointer("/outbox"), json::array());
+    ASSERT_EQ(outbox.size(), 1u);
+    EXPECT_EQ(outbox[0].value("to", ""), "vecchio@example.org");
+    EXPECT_EQ(post("/v1_utente/confermaregistrazione", {{"username", "vecchio"}, {"codice", outbox[0].value("code", "")}}), "");
+    EXPECT_EQ(post("/v1_utente/login", {{"username", "vecchio"}, {"password", "password1"}}), "");
 }
 
 TEST_F(AccessGuard, MailedCodesAreEachRequestsOwnAndExpire) {
