@@ -296,8 +296,9 @@ TEST(SampleBackendConnections, AClientIsServedWhileManyConnectionsSendNothing) {
     EXPECT_EQ(closed, idle.size());
 }
 
-// Slow senders (a body a byte at a time, headers never finished) from
-// other clients hold no worker the probe needs, and each is cut off once its
+// Slow senders (a body a byte at a time, headers never finished), from the
+// probe's own address too (on a shared machine every local client is
+// 127.0.0.1), hold no worker the probe needs, and each is cut off once its
 // request's time is up however often it sends a byte.
 TEST(SampleBackendConnections, SlowSendersLeaveAProbeAnsweredWithinASecond) {
     SampleBackend backend;
@@ -307,7 +308,7 @@ TEST(SampleBackendConnections, SlowSendersLeaveAProbeAnsweredWithinASecond) {
     const auto token = backend.openSession(SampleBackend::demoUsername)->userToken;
     std::vector<int> slow, halfOpen;
     for (int i = 0; i < 130; ++i) {
-        const int fd = connectFrom("127.0.0.2", port);
+        const int fd = connectFrom("127.0.0.1", port);
         ASSERT_GE(fd, 0);
         const std::string start = "POST /v1_utente/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
                                   "Content-Length: 1000\r\n\r\n{";
@@ -315,7 +316,7 @@ TEST(SampleBackendConnections, SlowSendersLeaveAProbeAnsweredWithinASecond) {
         slow.push_back(fd);
     }
     for (int i = 0; i < 300; ++i) {
-        const int fd = connectFrom("127.0.0.3", port);
+        const int fd = connectFrom(i % 2 ? "127.0.0.1" : "127.0.0.2", port);
         ASSERT_GE(fd, 0);
         const std::string start = "GET /v1_utente/profilo HTTP/1.1\r\nHost: 127.0.0.1\r\n";
         ASSERT_EQ(::send(fd, start.data(), start.size(), MSG_NOSIGNAL), static_cast<ssize_t>(start.size()));
@@ -337,10 +338,11 @@ TEST(SampleBackendConnections, SlowSendersLeaveAProbeAnsweredWithinASecond) {
             ::poll(&none, 0, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
         }
     }
-    // The first of them to be served were cut off, bytes or not.
+    // Each was cut off once its two seconds were up, bytes or not.
     std::size_t ended = 0;
     for (int fd : slow) ended += endedByServer(fd, 0) ? 1 : 0;
-    EXPECT_GE(ended, 32u);
+    for (int fd : halfOpen) ended += endedByServer(fd, 0) ? 1 : 0;
+    EXPECT_EQ(ended, slow.size() + halfOpen.size());
     for (int fd : slow) ::close(fd);
     for (int fd : halfOpen) ::close(fd);
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <deque>
@@ -19,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #if defined(__has_feature)
@@ -74,15 +76,31 @@ class ConnectionStream : public httplib::Stream {
 public:
     ConnectionStream(int sock, int readMs, int writeMs, int budgetMs = 0, std::size_t bytesPerSecond = 0)
         : sock_(sock), readMs_(readMs), writeMs_(writeMs), budgetMs_(budgetMs), bytesPerSecond_(bytesPerSecond) {}
-    // A new request begins: its budget starts now.
-    void begin() {
+    // A new request begins: its budget starts now. `arrived` holds what of
+    // it (and of any request after it) was read off the socket already.
+    void begin(std::string arrived) {
         start_ = std::chrono::steady_clock::now();
-        received_ = 0;
+        received_ = arrived.size();
+        arrived_ = std::move(arrived);
+        taken_ = 0;
+    }
+    // What was read off the socket beyond the requests served (a next one's start).
+    std::string leftover() {
+        auto rest = arrived_.substr(taken_);
+        arrived_.clear();
+        taken_ = 0;
+        return rest;
     }
     std::size_t received() const { return received_; }
     bool is_readable() const override { return ready(POLLIN, readMs_); }
     bool is_writable() const override { return ready(POLLOUT, writeMs_); }
     ssize_t read(char* ptr, size_t size) override {
+        if (taken_ < arrived_.size()) {
+            const auto n = std::min(size, arrived_.size() - taken_);
+            std::copy_n(arrived_.data() + taken_, n, ptr);
+            taken_ += n;
+            return static_cast<ssize_t>(n);
+        }
         int wait = readMs_;
         if (budgetMs_ > 0) {
             const auto allowed = std::chrono::milliseconds(
@@ -125,30 +143,103 @@ private:
     std::size_t bytesPerSecond_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::size_t received_ = 0;
+    std::string arrived_;
+    std::size_t taken_ = 0;
 };
+
+// How far a request read into memory has arrived: not whole yet; whole (its
+// header and its body, if any); for a worker to read the rest (a large or
+// chunked body, a client waiting for "100 Continue", a header past the
+// limit, which the worker answers); or the connection ended.
+enum class Arrival { partial, whole, toWorker, ended };
+
+bool loopbackHeaderIs(const std::string& line, std::size_t colon, const char* name) {
+    const std::size_t size = std::char_traits<char>::length(name);
+    if (colon != size) return false;
+    for (std::size_t i = 0; i < size; ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) != name[i]) return false;
+    return true;
+}
+
+// The bodies read into memory before a worker takes the request: small ones.
+constexpr std::size_t gatheredBodyBytes = 64 * 1024;
+constexpr std::size_t gatheredHeaderBytes = 16 * 1024;
+
+Arrival arrivalOf(const std::string& arrived) {
+    const auto end = arrived.find("\r\n\r\n");
+    if (end == std::string::npos) return arrived.size() > gatheredHeaderBytes ? Arrival::toWorker : Arrival::partial;
+    std::optional<std::string> length;
+    for (std::size_t at = arrived.find("\r\n") + 2; at < end;) {
+        auto next = arrived.find("\r\n", at);
+        const auto line = arrived.substr(at, next - at);
+        at = next + 2;
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        if (loopbackHeaderIs(line, colon, "transfer-encoding") || loopbackHeaderIs(line, colon, "expect"))
+            return Arrival::toWorker;
+        if (!loopbackHeaderIs(line, colon, "content-length")) continue;
+        auto value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(" \t"));
+        value.erase(value.find_last_not_of(" \t") + 1);
+        length = value;
+    }
+    if (!length) return Arrival::whole;
+    // A length that is no plain number is answered by the worker at once.
+    if (length->empty() || length->size() > 9 ||
+        !std::all_of(length->begin(), length->end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Arrival::toWorker;
+    const auto bytes = std::stoul(*length);
+    if (bytes > gatheredBodyBytes) return Arrival::toWorker;
+    return arrived.size() >= end + 4 + bytes ? Arrival::whole : Arrival::partial;
+}
+
+// Reads what the connection has sent so far, without waiting.
+Arrival gather(int sock, std::string& arrived) {
+    char chunk[16 * 1024];
+    for (;;) {
+        const auto n = ::recv(sock, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n > 0) {
+            arrived.append(chunk, static_cast<std::size_t>(n));
+            if (arrived.size() > gatheredHeaderBytes + gatheredBodyBytes) break;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        // Closed (or failed): a whole request sent before is still answered.
+        return arrived.empty() || arrivalOf(arrived) != Arrival::whole ? Arrival::ended : Arrival::whole;
+    }
+    return arrivalOf(arrived);
+}
 
 class ParkingServer;
 
 // The workers, and one thread that holds the connections with nothing to
 // read: a connection is handed to a worker only once its request arrives, and
 // closed when none comes in time. Connections that send nothing hold no
-// worker, and cannot keep the others' requests waiting.
+// worker, and cannot keep the others' requests waiting. On a guarded server
+// the thread also reads each request into memory until it is whole, so a
+// sender that trickles it holds no worker either.
 class ConnectionPool : public httplib::TaskQueue {
 public:
     ConnectionPool(ParkingServer& server, std::size_t workers);
     ~ConnectionPool() override;
     void enqueue(std::function<void()> fn) override { workers_.enqueue(std::move(fn)); }
     void shutdown() override;
-    // Waits for the connection's next request; closes it after `idleMs` without one.
-    void park(int sock, int idleMs);
+    // Waits for the connection's next request; closes it after `idleMs` without
+    // one. With `arrived`, its request is arriving: `idleMs` is its time to end.
+    void park(int sock, int idleMs, std::string arrived = {});
     // Wakes the watcher (a request ended: the memory may be given back soon).
     void wake() { (void)!::write(wake_[1], "x", 1); }
+    // Closes the client's connection that has waited longest for its request
+    // (idle, or sending it); false when the client has none waiting.
+    bool closeOldestOf(const std::string& client);
 
 private:
     void watch();
     struct Parked {
         int sock;
         std::chrono::steady_clock::time_point until;
+        std::string arrived;
     };
     ParkingServer& server_;
     httplib::ThreadPool workers_;
@@ -175,53 +266,62 @@ public:
     std::atomic<bool> releaseWhenIdle{false};
     std::atomic<ConnectionPool*> pool{nullptr};
 
-    // Serves the requests the connection has sent, then parks it for the next
-    // one. The connection holds its client's turn until then.
-    void serve(int sock, bool fresh) {
+    bool guarded() const { return requestBudgetMs > 0; }
+
+    // Serves the requests the connection has sent (`arrived`: what of them
+    // was read already), then parks it for the next one. The connection holds
+    // its client's turn until then.
+    void serve(int sock, bool fresh, std::string arrived = {}) {
         ++serving_;
         ConnectionStream stream(sock, static_cast<int>(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
                                 static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000), requestBudgetMs,
                                 requestBytesPerSecond);
         std::size_t served = servedOn(sock, fresh);
-        bool parked = false;
+        enum class After { close, park, parkArriving } after = After::close;
         while (svr_sock_ != INVALID_SOCKET) {
             bool closed = false;
             const bool last = served + 1 >= keep_alive_max_count_;
             loopbackCloseAfterReply = false;
-            stream.begin();
+            stream.begin(std::move(arrived));
             const bool ok = process_request(stream, last, closed, nullptr);
             noteReceived(stream.received());
+            arrived = stream.leftover();
             if (!ok || closed || last || loopbackCloseAfterReply) break;
             servedOn(sock, false, ++served);
-            // A client that goes on at once stays with this worker; one that
+            // A client that goes on at once stays with this worker (on a
+            // guarded server once its next request is here whole); one that
             // pauses waits off the workers.
             pollfd fd{sock, POLLIN, 0};
-            if (::poll(&fd, 1, 50) > 0) continue;
-            if (auto* p = pool.load()) {
-                parked = true;
+            if (arrived.empty() && ::poll(&fd, 1, 50) <= 0) {
+                after = pool.load() ? After::park : After::close;
                 break;
             }
+            if (!guarded()) continue;
+            const auto arrival = gather(sock, arrived);
+            if (arrival == Arrival::ended) break;
+            if (arrival != Arrival::partial) continue;
+            after = pool.load() ? After::parkArriving : After::close;
             break;
         }
         const int next = endTurn(sock);
-        if (parked) {
-            if (auto* p = pool.load()) p->park(sock, static_cast<int>(keep_alive_timeout_sec_ * 1000));
-            else closeConnection(sock);
-        } else {
-            closeConnection(sock);
-        }
+        auto* p = pool.load();
+        if (after == After::park && p) p->park(sock, static_cast<int>(keep_alive_timeout_sec_ * 1000));
+        else if (after == After::parkArriving && p) p->park(sock, requestBudgetMs, std::move(arrived));
+        else closeConnection(sock);
         if (next >= 0) {
-            if (auto* p = pool.load()) p->enqueue([this, next] { serve(next, false); });
+            auto waiting = takeWaiting(next);
+            if (p) p->enqueue([this, next, waiting = std::move(waiting)]() mutable { serve(next, false, std::move(waiting)); });
             else closeConnection(next);
         }
         lastServed_ = std::chrono::steady_clock::now().time_since_epoch().count();
         --serving_;
-        if (auto* p = pool.load(); p && receivedSinceRelease_ > 0) p->wake();
+        if (p && receivedSinceRelease_ > 0) p->wake();
     }
 
     // Takes the connection's client turn to be served; false when its client
-    // already has its share (the connection then waits for one of them to end).
-    bool takeTurn(int sock) {
+    // already has its share (the connection, with what arrived of its request,
+    // then waits for one of them to end).
+    bool takeTurn(int sock, std::string& arrived) {
         std::lock_guard lock(clientsMutex_);
         const auto found = connections_.find(sock);
         if (found == connections_.end()) return true;
@@ -231,6 +331,7 @@ public:
             return true;
         }
         client.waiting.push_back(sock);
+        found->second.arrived = std::move(arrived);
         return false;
     }
 
@@ -273,6 +374,12 @@ public:
         return true;
     }
     bool memoryPending() const { return releaseWhenIdle && receivedSinceRelease_ >= releaseAfterBytes; }
+    // The client address of a connection ("" for none).
+    std::string clientOf(int sock) {
+        std::lock_guard lock(clientsMutex_);
+        const auto found = connections_.find(sock);
+        return found == connections_.end() ? std::string() : found->second.client;
+    }
 
 private:
     static constexpr std::size_t releaseAfterBytes = 1024 * 1024;
@@ -282,14 +389,28 @@ private:
         servedOn(sock, true);
         pollfd fd{sock, POLLIN, 0};
         auto* p = pool.load();
-        if (::poll(&fd, 1, 0) > 0 || !p) {
-            if (takeTurn(sock)) serve(sock, true);
-        } else {
-            p->park(sock, firstRequestMs);
+        const bool ready = ::poll(&fd, 1, 0) > 0;
+        if (!p || (ready && !guarded())) {
+            std::string none;
+            if (takeTurn(sock, none)) serve(sock, true);
+            return true;
         }
+        if (!ready) {
+            p->park(sock, firstRequestMs);
+            return true;
+        }
+        std::string arrived;
+        const auto arrival = gather(sock, arrived);
+        if (arrival == Arrival::ended) closeConnection(sock);
+        else if (arrival == Arrival::partial) p->park(sock, requestBudgetMs, std::move(arrived));
+        else if (takeTurn(sock, arrived)) serve(sock, true, std::move(arrived));
         return true;
     }
-    // Counts the new connection for its client; closes it when the client has too many open.
+    // Counts the new connection for its client. A client with too many open
+    // loses the one that has waited longest for its request (so the many
+    // idle or trickling connections of one sender cannot shut out a new,
+    // prompt one of the same address); with none waiting just now, the new
+    // one is let in up to twice the bound, and closed past it.
     bool admit(int sock) {
         sockaddr_in addr{};
         socklen_t len = sizeof addr;
@@ -298,15 +419,22 @@ private:
         if (::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len) == 0 &&
             inet_ntop(AF_INET, &addr.sin_addr, text, sizeof text))
             address = text;
+        bool over = false;
+        {
+            std::lock_guard lock(clientsMutex_);
+            over = openPerClient != 0 && clients_[address].open >= openPerClient;
+        }
+        if (over) {
+            if (auto* p = pool.load()) p->closeOldestOf(address);
+        }
         {
             std::lock_guard lock(clientsMutex_);
             auto& client = clients_[address];
-            if (openPerClient == 0 || client.open < openPerClient) {
+            if (openPerClient == 0 || client.open < 2 * openPerClient) {
                 ++client.open;
-                connections_[sock] = {address};
+                connections_[sock] = {address, {}};
                 return true;
             }
-            if (client.open == 0 && client.served == 0) clients_.erase(address);
         }
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
@@ -326,6 +454,12 @@ private:
         }
         if (client.served > 0) --client.served;
         return -1;
+    }
+    // What arrived of a waiting connection's request.
+    std::string takeWaiting(int sock) {
+        std::lock_guard lock(clientsMutex_);
+        const auto found = connections_.find(sock);
+        return found == connections_.end() ? std::string() : std::move(found->second.arrived);
     }
     void noteReceived(std::size_t bytes) {
         if (bytes >= 64 * 1024) receivedSinceRelease_ += bytes;
@@ -351,6 +485,8 @@ private:
     };
     struct Connection {
         std::string client;
+        // What arrived of its request while it waits for its client's turn.
+        std::string arrived;
     };
     std::mutex clientsMutex_;
     std::map<std::string, Client> clients_;
@@ -383,16 +519,33 @@ void ConnectionPool::shutdown() {
     server_.closeWaiting();
 }
 
-void ConnectionPool::park(int sock, int idleMs) {
+void ConnectionPool::park(int sock, int idleMs, std::string arrived) {
     {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
-            parked_.push_back({sock, std::chrono::steady_clock::now() + std::chrono::milliseconds(idleMs)});
+            parked_.push_back({sock, std::chrono::steady_clock::now() + std::chrono::milliseconds(idleMs), std::move(arrived)});
             wake();
             return;
         }
     }
     server_.closeConnection(sock);
+}
+
+bool ConnectionPool::closeOldestOf(const std::string& client) {
+    int oldest = -1;
+    {
+        std::lock_guard lock(mutex_);
+        // Parked in the order they began to wait.
+        for (auto it = parked_.begin(); it != parked_.end(); ++it)
+            if (server_.clientOf(it->sock) == client) {
+                oldest = it->sock;
+                parked_.erase(it);
+                break;
+            }
+    }
+    if (oldest < 0) return false;
+    server_.closeConnection(oldest);
+    return true;
 }
 
 void ConnectionPool::watch() {
@@ -418,7 +571,8 @@ void ConnectionPool::watch() {
         char drain[64];
         while (::read(wake_[0], drain, sizeof drain) > 0) {
         }
-        std::vector<int> ready, expired;
+        std::vector<Parked> ready;
+        std::vector<int> expired;
         {
             std::lock_guard lock(mutex_);
             const auto now = std::chrono::steady_clock::now();
@@ -426,15 +580,35 @@ void ConnectionPool::watch() {
                 const int sock = fds[i].fd;
                 auto it = std::find_if(parked_.begin(), parked_.end(), [&](const Parked& p) { return p.sock == sock; });
                 if (it == parked_.end()) continue;
-                if (fds[i].revents != 0) ready.push_back(sock);
+                if (fds[i].revents != 0) ready.push_back(std::move(*it));
                 else if (it->until <= now) expired.push_back(sock);
                 else continue;
                 parked_.erase(it);
             }
         }
-        // A connection whose client has its share waits, unpolled, for its turn.
-        for (int sock : ready)
-            if (server_.takeTurn(sock)) workers_.enqueue([this, sock] { server_.serve(sock, false); });
+        for (auto& p : ready) {
+            if (server_.guarded()) {
+                const bool began = p.arrived.empty();
+                const auto arrival = gather(p.sock, p.arrived);
+                if (arrival == Arrival::ended) {
+                    server_.closeConnection(p.sock);
+                    continue;
+                }
+                if (arrival == Arrival::partial) {
+                    // Its request has its time to arrive whole from its first byte.
+                    const auto until = began ? std::chrono::steady_clock::now() + std::chrono::milliseconds(server_.requestBudgetMs)
+                                             : p.until;
+                    std::lock_guard lock(mutex_);
+                    parked_.push_back({p.sock, until, std::move(p.arrived)});
+                    continue;
+                }
+            }
+            // A connection whose client has its share waits, unpolled, for its turn.
+            if (server_.takeTurn(p.sock, p.arrived))
+                workers_.enqueue([this, sock = p.sock, arrived = std::move(p.arrived)]() mutable {
+                    server_.serve(sock, false, std::move(arrived));
+                });
+        }
         for (int sock : expired) server_.closeConnection(sock);
         if (server_.memoryToRelease()) releaseFreeMemory();
     }
