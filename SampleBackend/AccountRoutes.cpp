@@ -1,6 +1,7 @@
 // The user's account: login, profile and its changes, registration checks.
 #include "SampleBackend/SampleBackend.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <random>
@@ -14,8 +15,10 @@ using nlohmann::json;
 
 namespace account_routes_detail {
 
-// The code every confirmation and password reset of the demo takes.
-constexpr const char* confirmationCode = "123456";
+// How long a mailed password-reset or new-address code holds.
+constexpr std::int64_t mailedCodeLifetimeMs = 60 * 60 * 1000;
+// The mails the outbox keeps, the latest ones.
+constexpr std::size_t outboxLimit = 100;
 
 // The request's signed-in account (a route of Access::user never runs without one).
 json signedInAccount(const Call& call) {
@@ -68,30 +71,71 @@ std::string newConfirmationCode() {
     return code;
 }
 
-// The link of the confirmation e-mail: a long dynamic link whose deep link is
-// the application's "attiva-registrazione" with its parameters as URL-safe
-// Base64 JSON.
-std::string confirmationLink(const std::string& username, const std::string& code) {
-    auto parameters = base64(json{{"username", username}, {"code", code}}.dump());
+// The link of a mail: a long dynamic link whose deep link is the
+// application's action ("attiva-registrazione", "reimposta-password",
+// "cambio-email") with its parameters as URL-safe Base64 JSON.
+std::string mailLink(const std::string& action, const json& fields) {
+    auto parameters = base64(fields.dump());
     for (auto& c : parameters) {
         if (c == '+') c = '-';
         else if (c == '/') c = '_';
     }
     while (!parameters.empty() && parameters.back() == '=') parameters.pop_back();
-    return "https://drovo.page.link/?link=" +
-           linkPartEncoded("https://www.drovo.it/attiva-registrazione?" + parameters);
+    return "https://drovo.page.link/?link=" + linkPartEncoded("https://www.drovo.it/" + action + "?" + parameters);
 }
 
-// The demo sends no e-mail: the message is kept in the back-end's outbox (and
-// written to its log) for whoever runs it to follow.
-void sendConfirmationMail(const Call& call, const json& account) {
-    const auto link = confirmationLink(account.value("username", ""), account.value("codice", ""));
+// The demo sends no e-mail: the message, with its code, is kept in the
+// back-end's outbox (its latest ones) and written to its log, for whoever
+// runs it to follow.
+void sendMail(const Call& call, const std::string& to, const std::string& username, const std::string& subject,
+              const std::string& code, const std::string& link) {
     call.backend.state().change([&](json& doc) {
-        doc["outbox"].push_back({{"to", account.value("email", "")}, {"username", account.value("username", "")},
-                                 {"subject", "Conferma il tuo account"}, {"link", link}});
+        auto& outbox = doc["outbox"];
+        outbox.push_back({{"to", to}, {"username", username}, {"subject", subject}, {"code", code}, {"link", link}});
+        if (outbox.size() > outboxLimit) outbox.erase(outbox.begin(), outbox.end() - outboxLimit);
     });
-    std::fprintf(stderr, "drovo-sample-backend: confirmation e-mail to %s: %s\n", account.value("email", "").c_str(),
-                 link.c_str());
+    std::fprintf(stderr, "drovo-sample-backend: e-mail \"%s\" to %s, code %s: %s\n", subject.c_str(), to.c_str(),
+                 code.c_str(), link.c_str());
+}
+
+void sendConfirmationMail(const Call& call, const json& account) {
+    const auto username = account.value("username", ""), code = account.value("codice", "");
+    sendMail(call, account.value("email", ""), username, "Conferma il tuo account", code,
+             mailLink("attiva-registrazione", {{"username", username}, {"code", code}}));
+}
+
+// Wrong passwords and codes are slowed per account (by its key, else by the
+// name asked, so an unknown one fares the same) and per client address: while
+// either must wait, the try is refused before the secret is looked at.
+std::string triesKey(const char* secret, const json& account, const std::string& asked) {
+    return std::string(secret) + ":" +
+           (account.is_object() ? std::to_string(account.value("key", 0)) : "?" + asked);
+}
+
+void awaitTurn(const Call& call, const std::string& key) {
+    const auto now = call.backend.ownClock();
+    const auto wait = std::max(call.backend.accountTries().waitFor(key, now),
+                               call.backend.clientTries().waitFor(call.request.remoteAddress, now));
+    if (wait <= 0) return;
+    const auto seconds = (wait + 999) / 1000;
+    throw Refusal{"UT40", "Troppi tentativi: riprova tra " +
+                              (seconds == 1 ? std::string("un secondo") : std::to_string(seconds) + " secondi")};
+}
+
+void triedWrong(const Call& call, const std::string& key) {
+    const auto now = call.backend.ownClock();
+    call.backend.accountTries().failed(key, now);
+    call.backend.clientTries().failed(call.request.remoteAddress, now);
+}
+
+// A mailed code of the account ("resetCode", "emailCode": its text and until
+// when it holds): whether `given` is it, still in time.
+bool mailedCodeMatches(const Call& call, const json& account, const char* field, const std::string& given) {
+    if (!account.is_object() || !account.contains(field) || !account[field].is_object()) return false;
+    const auto& held = account[field];
+    const auto code = held.value("code", std::string());
+    return !code.empty() && held.value("until", std::int64_t{0}) > call.backend.ownClock() &&
+           accounts::sameText(code, given);
 }
 
 } // namespace account_routes_detail
@@ -135,10 +179,23 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
     using namespace account_routes_detail;
     routes["v1_utente/login"] = {Access::open, [](Call& call) {
         const auto account = accountNamed(call, call.text("username"));
-        if (!account.is_object() || !accounts::passwordMatches(account, call.text("password")))
+        const auto tries = triesKey("password", account, call.text("username"));
+        awaitTurn(call, tries);
+        if (!account.is_object() || !accounts::passwordMatches(account, call.text("password"))) {
+            triedWrong(call, tries);
             throw Refusal{"UT01", "Username o password non corretti"};
-        if (!account.value("confermato", false))
+        }
+        call.backend.accountTries().succeeded(tries);
+        if (!account.value("confermato", false)) {
+            // An account of an older state waits without a code: its mail goes now.
+            if (account.value("codice", std::string()).empty()) {
+                auto waiting = account;
+                waiting["codice"] = newConfirmationCode();
+                accounts::edit(call.backend.state(), waiting.value("key", 0), [&](json& a) { a["codice"] = waiting["codice"]; });
+                sendConfirmationMail(call, waiting);
+            }
             throw Refusal{"UT02", "Conferma il tuo account con il codice che ti abbiamo inviato"};
+        }
         signIn(call, account);
         return userProfileJson(call);
     }, false, {"username", "password"}};
@@ -169,28 +226,49 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
         if (holder.is_object() && holder.value("key", 0) != call.account) throw Refusal{"UT35", "Username già in uso"};
         const auto other = accountNamed(call, email);
         if (other.is_object() && other.value("key", 0) != call.account) throw Refusal{"UT36", "Email già in uso"};
+        const bool newAddress = email != mine.value("email", "");
+        const auto code = newAddress ? newConfirmationCode() : std::string();
         accounts::edit(call.backend.state(), call.account, [&](json& a) {
             a["username"] = username;
-            if (email != mine.value("email", "")) a["pendingEmail"] = email;
+            if (!newAddress) return;
+            a["pendingEmail"] = email;
+            a["emailCode"] = {{"code", code}, {"until", call.backend.ownClock() + mailedCodeLifetimeMs}};
         });
+        // The code goes to the new address: only its holder confirms it.
+        if (newAddress)
+            sendMail(call, email, username, "Conferma il tuo nuovo indirizzo", code,
+                     mailLink("cambio-email", {{"email", email}, {"code", code}}));
         return userProfileJson(call);
     }, true, {"username", "email"}};
     routes["v2_utente/aggiornaemail"] = {Access::user, [](Call& call) {
-        const auto pending = signedInAccount(call).value("pendingEmail", "");
-        if (call.text("code") != confirmationCode || pending.empty() || pending != call.text("email"))
+        const auto account = signedInAccount(call);
+        const auto pending = account.value("pendingEmail", "");
+        const auto tries = triesKey("code", account, "");
+        awaitTurn(call, tries);
+        if (!mailedCodeMatches(call, account, "emailCode", call.text("code")) || pending.empty() ||
+            pending != call.text("email")) {
+            triedWrong(call, tries);
             throw Refusal{"UT13", "Codice non valido"};
+        }
+        call.backend.accountTries().succeeded(tries);
         const auto other = accountNamed(call, pending);
         if (other.is_object() && other.value("key", 0) != call.account) throw Refusal{"UT36", "Email già in uso"};
         accounts::edit(call.backend.state(), call.account, [&](json& a) {
             a["email"] = pending;
             a.erase("pendingEmail");
+            a.erase("emailCode");
         });
         return json(true);
     }, true, {"email", "code"}};
     routes["v1_utente/modificaPassword"] = {Access::user, [](Call& call) {
         const auto account = signedInAccount(call);
-        if (!accounts::passwordMatches(account, call.text("password")))
+        const auto tries = triesKey("password", account, "");
+        awaitTurn(call, tries);
+        if (!accounts::passwordMatches(account, call.text("password"))) {
+            triedWrong(call, tries);
             throw Refusal{"UT14", "La password attuale non è corretta"};
+        }
+        call.backend.accountTries().succeeded(tries);
         const auto chosen = call.text("nuova_password");
         if (chosen.size() < 8) throw Refusal{"UT15", "La nuova password è troppo corta"};
         const auto changed = accounts::withPassword(account, chosen);
@@ -236,10 +314,16 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
     }, true, {"username", "email", "password"}};
     routes["v1_utente/confermaregistrazione"] = {Access::open, [](Call& call) {
         const auto account = accountNamed(call, call.text("username"));
-        // An account of an older state holds no code of its own: the demo's.
-        const auto expected = account.is_object() ? account.value("codice", std::string(confirmationCode)) : "";
-        if (!account.is_object() || call.text("codice") != expected)
+        const auto tries = triesKey("code", account, call.text("username"));
+        awaitTurn(call, tries);
+        // Only a waiting account holds a code: a confirmed one, or one of an
+        // older state without one, is confirmed by none.
+        const auto expected = account.is_object() ? account.value("codice", std::string()) : std::string();
+        if (expected.empty() || account.value("confermato", false) || !accounts::sameText(call.text("codice"), expected)) {
+            triedWrong(call, tries);
             throw Refusal{"UT31", "Codice di conferma non valido"};
+        }
+        call.backend.accountTries().succeeded(tries);
         accounts::edit(call.backend.state(), account.value("key", 0), [](json& a) {
             a["confermato"] = true;
             a.erase("codice");
@@ -249,30 +333,62 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
     }, true, {"username", "codice"}};
     // The mail goes again to the signed-in account while it waits; its text is the address.
     routes["v1_utente/reinviaemailregistrazione"] = {Access::user, [](Call& call) {
-        const auto account = signedInAccount(call);
-        if (!account.value("confermato", false)) sendConfirmationMail(call, account);
+        auto account = signedInAccount(call);
+        if (!account.value("confermato", false)) {
+            // An account of an older state waits without a code: it is given one now.
+            if (account.value("codice", std::string()).empty()) {
+                account["codice"] = newConfirmationCode();
+                accounts::edit(call.backend.state(), call.account, [&](json& a) { a["codice"] = account["codice"]; });
+            }
+            sendConfirmationMail(call, account);
+        }
         return json(account.value("email", ""));
     }};
     routes["v1_utente/recuperapassword"] = {Access::open, [](Call& call) {
         const auto who = call.text("username_or_email");
         if (who.empty()) throw Refusal{"RQ02", "Dato mancante: username_or_email"};
+        // The same answer whether an account is named or not, and never its
+        // address: the text asked for. Only an account's own address gets the mail.
         const auto account = accountNamed(call, who);
-        if (!account.is_object()) throw Refusal{"UT37", "Nessun utente con questo username o email"};
-        return json(account.value("email", ""));
+        if (account.is_object()) {
+            const auto code = newConfirmationCode();
+            accounts::edit(call.backend.state(), account.value("key", 0), [&](json& a) {
+                a["resetCode"] = {{"code", code}, {"until", call.backend.ownClock() + mailedCodeLifetimeMs}};
+            });
+            const auto username = account.value("username", "");
+            sendMail(call, account.value("email", ""), username, "Reimposta la password", code,
+                     mailLink("reimposta-password", {{"username", username}, {"code", code}}));
+        }
+        return json(who);
     }};
     // Asked with GET, as the application sends it.
     routes["v1_utente/resettaPassword"] = {Access::open, [](Call& call) {
-        if (call.text("codice") != confirmationCode) throw Refusal{"UT32", "Codice non valido"};
-        if (call.text("password").size() < 8) throw Refusal{"UT15", "La nuova password è troppo corta"};
         const auto account = accountNamed(call, call.text("username"));
-        if (!account.is_object()) throw Refusal{"UT37", "Nessun utente con questo username o email"};
+        const auto tries = triesKey("code", account, call.text("username"));
+        awaitTurn(call, tries);
+        // An unknown name is refused as a wrong code is: nothing tells which.
+        if (!mailedCodeMatches(call, account, "resetCode", call.text("codice"))) {
+            triedWrong(call, tries);
+            throw Refusal{"UT32", "Codice non valido"};
+        }
+        if (call.text("password").size() < 8) throw Refusal{"UT15", "La nuova password è troppo corta"};
+        call.backend.accountTries().succeeded(tries);
         const auto changed = accounts::withPassword(account, call.text("password"));
-        accounts::edit(call.backend.state(), account.value("key", 0), [&](json& a) {
+        const int key = account.value("key", 0);
+        accounts::edit(call.backend.state(), key, [&](json& a) {
             a["salt"] = changed["salt"];
             a["hash"] = changed["hash"];
+            a.erase("resetCode");
         });
+        // Whoever held a session of the old password holds none of the new.
+        accounts::closeAll(call.backend.state(), key);
         return json(true);
     }, false, {"username", "password", "codice"}};
+    // Ends the request's own session: its tokens open nothing after.
+    routes["v1_utente/logout"] = {Access::user, [](Call& call) {
+        accounts::close(call.backend.state(), call.request.header("user_token"));
+        return json(true);
+    }, true};
 }
 
 } // namespace drovo::sample

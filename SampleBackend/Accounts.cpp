@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -20,8 +21,32 @@ constexpr const char* demoEmail = "demo@example.org";
 // Stretching enough to make a stolen state file slow to guess from, little
 // enough for the tests' many logins.
 constexpr int hashRounds = 20000;
-// The sessions kept: older ones end as new ones begin.
-constexpr std::size_t sessionLimit = 200;
+// The sessions an account keeps (its older ones end as new ones begin), and
+// all accounts together: past that, the account holding the most loses its
+// oldest, so many logins of one account never end another's session.
+constexpr std::size_t accountSessionLimit = 20;
+constexpr std::size_t sessionLimit = 2000;
+
+// Drops the oldest sessions of the account over its own limit, then of the
+// accounts holding the most while all together are over the limit.
+void trimSessions(json& sessions, int key) {
+    std::map<int, std::size_t> held;
+    for (const auto& s : sessions) ++held[s.value("account", 0)];
+    auto dropOldestOf = [&](int account) {
+        for (auto it = sessions.begin(); it != sessions.end(); ++it)
+            if (it->value("account", 0) == account) {
+                sessions.erase(it);
+                --held[account];
+                return;
+            }
+    };
+    while (held[key] > accountSessionLimit) dropOldestOf(key);
+    while (sessions.size() > sessionLimit) {
+        const auto most = std::max_element(held.begin(), held.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        dropOldestOf(most->first);
+    }
+}
 
 std::string hex(const unsigned char* bytes, std::size_t size) {
     static const char digits[] = "0123456789abcdef";
@@ -177,9 +202,37 @@ Session open(State& state, int key) {
         auto& sessions = doc["sessions"];
         if (!sessions.is_array()) sessions = json::array();
         sessions.push_back({{"user", digest(session.userToken)}, {"chat", digest(session.chatToken)}, {"account", key}});
-        if (sessions.size() > sessionLimit) sessions.erase(sessions.begin(), sessions.end() - sessionLimit);
+        trimSessions(sessions, key);
     });
     return session;
+}
+
+bool close(State& state, const std::string& userToken) {
+    if (userToken.empty()) return false;
+    const auto wanted = accounts_detail::digest(userToken);
+    bool closed = false;
+    state.changeAside([&](json& doc) {
+        auto& sessions = doc["sessions"];
+        if (!sessions.is_array()) return;
+        for (auto it = sessions.begin(); it != sessions.end(); ++it)
+            if (it->is_object() && sameText(it->value("user", ""), wanted)) {
+                sessions.erase(it);
+                closed = true;
+                return;
+            }
+    });
+    return closed;
+}
+
+void closeAll(State& state, int key) {
+    state.changeAside([&](json& doc) {
+        auto& sessions = doc["sessions"];
+        if (!sessions.is_array()) return;
+        json kept = json::array();
+        for (auto& s : sessions)
+            if (!s.is_object() || s.value("account", 0) != key) kept.push_back(std::move(s));
+        sessions = std::move(kept);
+    });
 }
 
 int accountOfUserToken(const State& state, const std::string& token) {

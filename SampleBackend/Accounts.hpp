@@ -10,7 +10,8 @@
 //
 // A session is one record under "/sessions": the digests of its user token
 // and of its chat token, and the account's key. The tokens themselves are
-// random, handed to the client once, and never kept.
+// random, handed to the client once, and never kept. Each account keeps its
+// own latest sessions: one account's many logins end only its own older ones.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -48,6 +49,10 @@ struct Session {
 };
 // A new session of the account of the key.
 Session open(State& state, int key);
+// Ends the session of the user token (a logout); false when none was live.
+bool close(State& state, const std::string& userToken);
+// Ends every session of the account (its password was reset).
+void closeAll(State& state, int key);
 // The chat token that goes with a session's user token.
 std::string chatTokenOf(const std::string& userToken);
 // The account key of a live session's user token, or of its chat token; 0 for none.

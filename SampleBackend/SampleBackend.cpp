@@ -240,8 +240,12 @@ SampleBackend::SampleBackend(Options options)
     }
     // What the tests read of the requests received, kept within bounds; and
     // no body larger than the largest upload (a chat file) is taken in.
-    server_.limitRecording(4096, 64 * 1024);
+    server_.limitRecording(4096, 16 * 1024);
     server_.limitRequestBodies(8 * 1024 * 1024);
+    // Slow senders and one client's many connections cannot hold the workers
+    // from the others, and the memory of large bodies goes back once idle.
+    server_.guardClients({});
+    server_.releaseMemoryWhenIdle();
     server_.setFallback([this](const test::RecordedRequest& request) { return answer(request); });
 }
 

@@ -34,6 +34,7 @@
 #include "SampleBackend/Season.hpp"
 #include "SampleBackend/SiteForms.hpp"
 #include "SampleBackend/State.hpp"
+#include "SampleBackend/Throttle.hpp"
 #include "support/LoopbackServer.hpp"
 
 namespace drovo::sample {
@@ -115,6 +116,10 @@ public:
         // The tours and the look check's walks pick one here to reach the
         // screens the default season never gets to.
         std::string scenario = {};
+        // The back-end's own clock (epoch milliseconds), by which failed tries
+        // are slowed and mailed codes expire; none: wall time. A test gives its
+        // virtual time here.
+        std::function<std::int64_t()> clock = {};
     };
 
     // A scenario the back-end can serve, with what it shows.
@@ -147,6 +152,12 @@ public:
     const std::filesystem::path& fixtures() const { return options_.fixtures; }
     // Epoch milliseconds now.
     static std::int64_t now();
+    // Epoch milliseconds on the back-end's own clock (Options::clock), never
+    // on the asking program's: what slows guesses cannot be moved by a request.
+    std::int64_t ownClock() const { return options_.clock ? options_.clock() : now(); }
+    // The failed tries of passwords and codes, per account and per client address.
+    Throttle& accountTries() { return accountTries_; }
+    Throttle& clientTries() { return clientTries_; }
     State& state() { return state_; }
     // Serves the PNG at `path` (under "img/") in place of the drawn picture,
     // while the back-end runs; an empty one gives the drawn picture back.
@@ -264,6 +275,10 @@ private:
     // A deque: the leagues stay where they are while others are added.
     std::deque<League> created_;
     SiteForms siteForms_;
+    // A few wrong tries are free; an account's then wait, and a client's
+    // (which may try many accounts) after a few more.
+    Throttle accountTries_{{5, 1000, 60 * 1000, 15 * 60 * 1000, 10000}};
+    Throttle clientTries_{{20, 1000, 60 * 1000, 15 * 60 * 1000, 10000}};
     test::LoopbackServer server_;
 };
 

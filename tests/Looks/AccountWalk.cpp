@@ -61,8 +61,9 @@ protected:
         ASSERT_TRUE(go("Login.recover", 1));
         check("recover-password");
         run("type RecoverPassword.text.field nessuno@example.org");
-        if (go("RecoverPassword.recover", 3)) check("recover-password-unknown");
-        run("wait 4");
+        // Sent alike whether an account uses the address or not; closed, the form again.
+        if (go("RecoverPassword.recover", 3)) check("recover-password-sent");
+        go("ConfirmationMail.close", 2);
         if (go("Username", 1)) check("recover-password-username");
     }
 };

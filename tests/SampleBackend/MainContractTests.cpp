@@ -205,6 +205,28 @@ std::vector<Row> mainRows() {
         return check(b, ResetPasswordService(ResetPasswordRequest{"demo", "nuovapassword", "000000"}),
                      refused("Codice non valido"), Host::main, signedOut());
     });
+    add("password reset with the mailed code", [](SampleBackend& b) {
+        check(b, RecoverPasswordService("demo@example.org"), accepted(), Host::main, signedOut());
+        const auto outbox = b.state().get(json::json_pointer("/outbox"), json::array());
+        if (outbox.empty()) return std::string("no mail sent");
+        const auto code = outbox.back().value("code", "");
+        // Back to the documented password: the rows after it log in with it.
+        return check(b, ResetPasswordService(ResetPasswordRequest{"demo", SampleBackend::demoPassword, code}), accepted(),
+                     Host::main, signedOut());
+    });
+    // No service of the application asks it: the back-end's own way to end a session.
+    add("logout", [](SampleBackend& b) {
+        const auto token = b.openSession("demo")->userToken;
+        httplib::Client client("127.0.0.1", b.server().port());
+        const httplib::Headers with{{"app_key", SampleBackend::apiKey}, {"user_token", token}};
+        auto out = client.Post("/v1_utente/logout", with, "", "application/json");
+        if (!out || json::parse(out->body, nullptr, false).value("success", false) != true)
+            return "refused: " + (out ? out->body : std::string("no reply"));
+        auto after = client.Get("/v1_utente/profilo", with);
+        if (!after || json::parse(after->body, nullptr, false).value("success", true))
+            return std::string("the session outlives its logout");
+        return std::string();
+    });
 
     // The league and its teams.
     add("timer", [](SampleBackend& b) { return check(b, TimerService{}, accepted(), Host::main, signedOut()); });

@@ -4,12 +4,14 @@
 // route answers only its own methods.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -44,6 +46,30 @@ json login(SampleBackend& backend, const std::string& username, const std::strin
 std::string errorId(const json& envelope) {
     if (!envelope.is_object() || envelope.value("success", true) || envelope["error_msgs"].empty()) return "";
     return envelope["error_msgs"][0].value("id", "");
+}
+
+// A connection to the back-end from one of the loopback's addresses (another client than 127.0.0.1).
+int connectFrom(const char* from, int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the server answered or closed the connection (within `ms`).
+bool endedByServer(int fd, int ms) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, ms) > 0;
 }
 
 // The resident set of this process, in bytes.
@@ -268,6 +294,99 @@ TEST(SampleBackendConnections, AClientIsServedWhileManyConnectionsSendNothing) {
         ::close(fd);
     }
     EXPECT_EQ(closed, idle.size());
+}
+
+// Slow senders (a body a byte at a time, headers never finished), from the
+// probe's own address too (on a shared machine every local client is
+// 127.0.0.1), hold no worker the probe needs, and each is cut off once its
+// request's time is up however often it sends a byte.
+TEST(SampleBackendConnections, SlowSendersLeaveAProbeAnsweredWithinASecond) {
+    SampleBackend backend;
+    // A short request time, so the test sees the cut-off soon.
+    backend.server().guardClients({5, 2, 128 * 1024, 32, 256});
+    const int port = backend.server().port();
+    const auto token = backend.openSession(SampleBackend::demoUsername)->userToken;
+    std::vector<int> slow, halfOpen;
+    for (int i = 0; i < 130; ++i) {
+        const int fd = connectFrom("127.0.0.1", port);
+        ASSERT_GE(fd, 0);
+        const std::string start = "POST /v1_utente/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                                  "Content-Length: 1000\r\n\r\n{";
+        ASSERT_EQ(::send(fd, start.data(), start.size(), MSG_NOSIGNAL), static_cast<ssize_t>(start.size()));
+        slow.push_back(fd);
+    }
+    for (int i = 0; i < 300; ++i) {
+        const int fd = connectFrom(i % 2 ? "127.0.0.1" : "127.0.0.2", port);
+        ASSERT_GE(fd, 0);
+        const std::string start = "GET /v1_utente/profilo HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        ASSERT_EQ(::send(fd, start.data(), start.size(), MSG_NOSIGNAL), static_cast<ssize_t>(start.size()));
+        halfOpen.push_back(fd);
+    }
+    httplib::Client probe("127.0.0.1", port);
+    probe.set_connection_timeout(1);
+    probe.set_read_timeout(1);
+    // Three seconds of a byte every half second from each slow sender, a probe between.
+    for (int round = 0; round < 6; ++round) {
+        for (int fd : slow) (void)!::send(fd, " ", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const auto asked = std::chrono::steady_clock::now();
+        auto reply = probe.Get("/v1_lega/squadre", mainHeaders(token));
+        ASSERT_TRUE(reply) << "probe " << round << " not answered within a second";
+        EXPECT_EQ(reply->status, 200);
+        const auto left = std::chrono::milliseconds(500) - (std::chrono::steady_clock::now() - asked);
+        if (left.count() > 0) {
+            pollfd none{-1, 0, 0};
+            ::poll(&none, 0, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+        }
+    }
+    // Each was cut off once its two seconds were up, bytes or not.
+    std::size_t ended = 0;
+    for (int fd : slow) ended += endedByServer(fd, 0) ? 1 : 0;
+    for (int fd : halfOpen) ended += endedByServer(fd, 0) ? 1 : 0;
+    EXPECT_EQ(ended, slow.size() + halfOpen.size());
+    for (int fd : slow) ::close(fd);
+    for (int fd : halfOpen) ::close(fd);
+}
+
+TEST(SampleBackendRequests, ABodyLengthThatIsNoNumberIsAnsweredAtOnce) {
+    SampleBackend backend;
+    for (const char* length : {"-5", "5x", "99999999999999999999999", "5, 5"}) {
+        const int fd = connectFrom("127.0.0.1", backend.server().port());
+        ASSERT_GE(fd, 0);
+        const std::string request = std::string("POST /v1_utente/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: ") +
+                                    length + "\r\n\r\n";
+        ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+        // Well before a read would give up on the body.
+        ASSERT_TRUE(endedByServer(fd, 1000)) << length;
+        char reply[64] = {};
+        ASSERT_GT(::recv(fd, reply, sizeof reply - 1, 0), 0) << length;
+        EXPECT_EQ(std::string(reply).rfind("HTTP/1.1 400", 0), 0u) << length << ": " << reply;
+        ::close(fd);
+    }
+}
+
+// Five hundred megabytes of bodies (no session: each refused once read) leave
+// the memory near where it was once the server is idle.
+TEST(SampleBackendRequests, TheMemoryOfLargeBodiesGoesBackWhenIdle) {
+    SampleBackend backend;
+    httplib::Client client("127.0.0.1", backend.server().port());
+    client.set_keep_alive(true);
+    const std::string body(5 * 1024 * 1024, 'x');
+    ASSERT_TRUE(client.Get("/v1_utente/profilo", mainHeaders("")));
+    const auto start = residentBytes();
+    for (int i = 0; i < 100; ++i) {
+        auto reply = client.Post("/v1_lega/squadre", mainHeaders(""), body, "application/json");
+        ASSERT_TRUE(reply) << i;
+        EXPECT_EQ(reply->status, 200) << i;
+    }
+    // Idle: the server gives the memory back soon after; looked at for at most ten seconds.
+    auto resident = residentBytes();
+    for (int i = 0; i < 100 && resident > start + 100 * 1024 * 1024; ++i) {
+        pollfd none{-1, 0, 0};
+        ::poll(&none, 0, 100);
+        resident = residentBytes();
+    }
+    EXPECT_LT(resident, start + 100 * 1024 * 1024)
+        << "from " << start / 1024 / 1024 << " MB to " << resident / 1024 / 1024 << " MB";
 }
 
 TEST(SampleBackendMethods, ARouteAnswersOnlyItsOwnMethods) {

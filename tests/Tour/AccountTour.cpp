@@ -1,6 +1,7 @@
 // The account's ways back in, as a person at the console meets them: asking
-// to recover a password names the address the message went to, and an
-// address nobody uses is refused with the server's reason, in Italian.
+// to recover a password names the address typed, whether an account uses it
+// or not (nothing tells who has an account), and only an account's own
+// address gets the mail.
 #include "TourSupport.hpp"
 
 #include <fstream>
@@ -46,24 +47,62 @@ protected:
 
 using account_tour::AccountTour;
 
-TEST_F(AccountTour, RecoveringAPasswordNamesTheAddressOrTheServersReason) {
-    struct Case {
-        const char* typed;
-        const char* shown;
-        bool refused;
-    };
-    const Case cases[] = {
-        {"demo@example.org", "Ti abbiamo inviato un'e-mail per reimpostare la password all'indirizzo demo@example.org",
-         false},
-        {"nessuno@example.org", "Nessun utente con questo username o email", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const Screen screen = recover(c.typed);
-        EXPECT_TRUE(screen.shows(c.shown)) << screen.text;
-        EXPECT_EQ(screen.name() == "ConfirmationMailController", !c.refused) << screen.text;
+TEST_F(AccountTour, RecoveringAPasswordAnswersAlikeForAnAddressWithOrWithoutAnAccount) {
+    for (const char* typed : {"demo@example.org", "nessuno@example.org"}) {
+        SCOPED_TRACE(typed);
+        const Screen screen = recover(typed);
+        EXPECT_TRUE(screen.shows(std::string("Ti abbiamo inviato un'e-mail per reimpostare la password all'indirizzo ") + typed))
+            << screen.text;
+        EXPECT_EQ(screen.name(), "ConfirmationMailController") << screen.text;
         for (const char* technical : {"NSCocoaErrorDomain", "HttpResponseValidation", "Error Domain"})
             EXPECT_EQ(screen.text.find(technical), std::string::npos) << screen.text;
+    }
+    // Only the account's own address got the mail.
+    const auto outbox = backend().state().get(nlohmann::json::json_pointer("/outbox"), nlohmann::json::array());
+    ASSERT_EQ(outbox.size(), 1u) << outbox.dump();
+    EXPECT_EQ(outbox[0].value("to", ""), "demo@example.org");
+}
+
+// The code of a password reset is the mail's own: a person reads the mail in
+// the back-end's log and opens its link, which sets the new password the
+// next login takes; the old one then opens nothing.
+TEST_F(AccountTour, TheResetMailsLinkSetsTheNextLoginsPassword) {
+    Screen screen = recover("demo@example.org");
+    ASSERT_EQ(screen.name(), "ConfirmationMailController") << screen.text;
+    const auto outbox = backend().state().get(nlohmann::json::json_pointer("/outbox"), nlohmann::json::array());
+    ASSERT_EQ(outbox.size(), 1u) << outbox.dump();
+    const auto link = outbox[0].value("link", "");
+    ASSERT_NE(link.find("reimposta-password"), std::string::npos) << link;
+    run("tap ConfirmationMail.close");
+    run("wait 1");
+    run("open " + link);
+    screen = run("wait 2");
+    ASSERT_EQ(screen.name(), "ChangePasswordController") << screen.text;
+    run("type ChangePassword.new.field nuova12345");
+    run("type ChangePassword.repeat.field nuova12345");
+    run("tap ChangePassword.proceed");
+    screen = run("wait 3");
+    EXPECT_NE(screen.name(), "ChangePasswordController") << "the screen goes once the password is set\n" << screen.text;
+    EXPECT_FALSE(screen.showsError()) << screen.text;
+
+    EXPECT_TRUE(program().quit()) << program().transcript();
+    std::filesystem::remove_all(dataFolder());
+    for (const auto& [password, opens] : {std::pair{std::string(sample::SampleBackend::demoPassword), false},
+                                          std::pair{std::string("nuova12345"), true}}) {
+        SCOPED_TRACE(password);
+        start();
+        run("wait 4");
+        run("tap OnBoardingChoice.login");
+        run("wait 1");
+        run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+        run("type Login.password.field " + password);
+        run("tap Login.login");
+        screen = run("wait 1");
+        EXPECT_EQ(screen.shows("Username o password non corretti"), !opens) << screen.text;
+        if (opens) screen = run("wait 3");
+        EXPECT_EQ(screen.name() == "MainTabBarController", opens) << screen.text;
+        EXPECT_TRUE(program().quit()) << program().transcript();
+        std::filesystem::remove_all(dataFolder());
     }
 }
 

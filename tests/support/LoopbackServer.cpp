@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -10,17 +11,41 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define DROVO_LOOPBACK_ASAN 1
+#endif
+#endif
 
 namespace drovo::test {
 namespace {
+
+// Set by the check of a request's header fields when the connection must
+// close after its answer (its body, unread, cannot be told from a next request).
+thread_local bool loopbackCloseAfterReply = false;
+
+// Gives the freed memory of large bodies back to the system.
+void releaseFreeMemory() {
+#ifdef DROVO_LOOPBACK_ASAN
+    // The sanitizer's allocator keeps freed blocks in its quarantine.
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
+#endif
+}
 
 // The server library listens with a queue of five. A burst of connections (a
 // benchmark's or a test's fifty requests at once) would overflow it, and the
@@ -43,14 +68,52 @@ void widenListenQueue(int port) {
 
 // A connection as a stream for the server library's request handling: each
 // read and write waits at most its time-out for the socket.
+//
+// With a budget, a request must arrive whole in time: `budgetMs` plus a
+// second for every `bytesPerSecond` received, so a sender that trickles its
+// header or body is cut off however often it sends a byte.
 class ConnectionStream : public httplib::Stream {
 public:
-    ConnectionStream(int sock, int readMs, int writeMs) : sock_(sock), readMs_(readMs), writeMs_(writeMs) {}
+    ConnectionStream(int sock, int readMs, int writeMs, int budgetMs = 0, std::size_t bytesPerSecond = 0)
+        : sock_(sock), readMs_(readMs), writeMs_(writeMs), budgetMs_(budgetMs), bytesPerSecond_(bytesPerSecond) {}
+    // A new request begins: its budget starts now. `arrived` holds what of
+    // it (and of any request after it) was read off the socket already.
+    void begin(std::string arrived) {
+        start_ = std::chrono::steady_clock::now();
+        received_ = arrived.size();
+        arrived_ = std::move(arrived);
+        taken_ = 0;
+    }
+    // What was read off the socket beyond the requests served (a next one's start).
+    std::string leftover() {
+        auto rest = arrived_.substr(taken_);
+        arrived_.clear();
+        taken_ = 0;
+        return rest;
+    }
+    std::size_t received() const { return received_; }
     bool is_readable() const override { return ready(POLLIN, readMs_); }
     bool is_writable() const override { return ready(POLLOUT, writeMs_); }
     ssize_t read(char* ptr, size_t size) override {
-        if (!is_readable()) return -1;
-        return ::recv(sock_, ptr, size, 0);
+        if (taken_ < arrived_.size()) {
+            const auto n = std::min(size, arrived_.size() - taken_);
+            std::copy_n(arrived_.data() + taken_, n, ptr);
+            taken_ += n;
+            return static_cast<ssize_t>(n);
+        }
+        int wait = readMs_;
+        if (budgetMs_ > 0) {
+            const auto allowed = std::chrono::milliseconds(
+                budgetMs_ + (bytesPerSecond_ ? static_cast<std::int64_t>(received_ * 1000 / bytesPerSecond_) : 0));
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                start_ + allowed - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return -1;
+            wait = static_cast<int>(std::min<std::int64_t>(wait, left.count()));
+        }
+        if (!ready(POLLIN, wait)) return -1;
+        const auto n = ::recv(sock_, ptr, size, 0);
+        if (n > 0) received_ += static_cast<std::size_t>(n);
+        return n;
     }
     ssize_t write(const char* ptr, size_t size) override {
         if (!is_writable()) return -1;
@@ -76,29 +139,107 @@ private:
         if (inet_ntop(AF_INET, &addr.sin_addr, text, sizeof text)) ip = text;
         port = ntohs(addr.sin_port);
     }
-    int sock_, readMs_, writeMs_;
+    int sock_, readMs_, writeMs_, budgetMs_;
+    std::size_t bytesPerSecond_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::size_t received_ = 0;
+    std::string arrived_;
+    std::size_t taken_ = 0;
 };
+
+// How far a request read into memory has arrived: not whole yet; whole (its
+// header and its body, if any); for a worker to read the rest (a large or
+// chunked body, a client waiting for "100 Continue", a header past the
+// limit, which the worker answers); or the connection ended.
+enum class Arrival { partial, whole, toWorker, ended };
+
+bool loopbackHeaderIs(const std::string& line, std::size_t colon, const char* name) {
+    const std::size_t size = std::char_traits<char>::length(name);
+    if (colon != size) return false;
+    for (std::size_t i = 0; i < size; ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) != name[i]) return false;
+    return true;
+}
+
+// The bodies read into memory before a worker takes the request: small ones.
+constexpr std::size_t gatheredBodyBytes = 64 * 1024;
+constexpr std::size_t gatheredHeaderBytes = 16 * 1024;
+
+Arrival arrivalOf(const std::string& arrived) {
+    const auto end = arrived.find("\r\n\r\n");
+    if (end == std::string::npos) return arrived.size() > gatheredHeaderBytes ? Arrival::toWorker : Arrival::partial;
+    std::optional<std::string> length;
+    for (std::size_t at = arrived.find("\r\n") + 2; at < end;) {
+        auto next = arrived.find("\r\n", at);
+        const auto line = arrived.substr(at, next - at);
+        at = next + 2;
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        if (loopbackHeaderIs(line, colon, "transfer-encoding") || loopbackHeaderIs(line, colon, "expect"))
+            return Arrival::toWorker;
+        if (!loopbackHeaderIs(line, colon, "content-length")) continue;
+        auto value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(" \t"));
+        value.erase(value.find_last_not_of(" \t") + 1);
+        length = value;
+    }
+    if (!length) return Arrival::whole;
+    // A length that is no plain number is answered by the worker at once.
+    if (length->empty() || length->size() > 9 ||
+        !std::all_of(length->begin(), length->end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Arrival::toWorker;
+    const auto bytes = std::stoul(*length);
+    if (bytes > gatheredBodyBytes) return Arrival::toWorker;
+    return arrived.size() >= end + 4 + bytes ? Arrival::whole : Arrival::partial;
+}
+
+// Reads what the connection has sent so far, without waiting.
+Arrival gather(int sock, std::string& arrived) {
+    char chunk[16 * 1024];
+    for (;;) {
+        const auto n = ::recv(sock, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n > 0) {
+            arrived.append(chunk, static_cast<std::size_t>(n));
+            if (arrived.size() > gatheredHeaderBytes + gatheredBodyBytes) break;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        // Closed (or failed): a whole request sent before is still answered.
+        return arrived.empty() || arrivalOf(arrived) != Arrival::whole ? Arrival::ended : Arrival::whole;
+    }
+    return arrivalOf(arrived);
+}
 
 class ParkingServer;
 
 // The workers, and one thread that holds the connections with nothing to
 // read: a connection is handed to a worker only once its request arrives, and
 // closed when none comes in time. Connections that send nothing hold no
-// worker, and cannot keep the others' requests waiting.
+// worker, and cannot keep the others' requests waiting. On a guarded server
+// the thread also reads each request into memory until it is whole, so a
+// sender that trickles it holds no worker either.
 class ConnectionPool : public httplib::TaskQueue {
 public:
     ConnectionPool(ParkingServer& server, std::size_t workers);
     ~ConnectionPool() override;
     void enqueue(std::function<void()> fn) override { workers_.enqueue(std::move(fn)); }
     void shutdown() override;
-    // Waits for the connection's next request; closes it after `idleMs` without one.
-    void park(int sock, int idleMs);
+    // Waits for the connection's next request; closes it after `idleMs` without
+    // one. With `arrived`, its request is arriving: `idleMs` is its time to end.
+    void park(int sock, int idleMs, std::string arrived = {});
+    // Wakes the watcher (a request ended: the memory may be given back soon).
+    void wake() { (void)!::write(wake_[1], "x", 1); }
+    // Closes the client's connection that has waited longest for its request
+    // (idle, or sending it); false when the client has none waiting.
+    bool closeOldestOf(const std::string& client);
 
 private:
     void watch();
     struct Parked {
         int sock;
         std::chrono::steady_clock::time_point until;
+        std::string arrived;
     };
     ParkingServer& server_;
     httplib::ThreadPool workers_;
@@ -114,44 +255,214 @@ public:
     // A connection's wait for its first request, and for the next one on a
     // kept-alive connection.
     int firstRequestMs = 3000;
+    // A request's time to arrive whole (0: no limit but each read's), and the
+    // slowest rate of its bytes that earns more time.
+    int requestBudgetMs = 0;
+    std::size_t requestBytesPerSecond = 0;
+    // Connections of one client address served at once (the others wait
+    // their turn off the workers) and open at once (more are closed); 0: any.
+    std::size_t servedPerClient = 0, openPerClient = 0;
+    // Gives freed memory back once idle after large requests.
+    std::atomic<bool> releaseWhenIdle{false};
     std::atomic<ConnectionPool*> pool{nullptr};
 
-    // Serves the requests the connection has sent, then parks it for the next one.
-    void serve(int sock, bool fresh) {
+    bool guarded() const { return requestBudgetMs > 0; }
+
+    // Serves the requests the connection has sent (`arrived`: what of them
+    // was read already), then parks it for the next one. The connection holds
+    // its client's turn until then.
+    void serve(int sock, bool fresh, std::string arrived = {}) {
+        ++serving_;
         ConnectionStream stream(sock, static_cast<int>(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
-                                static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
+                                static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000), requestBudgetMs,
+                                requestBytesPerSecond);
         std::size_t served = servedOn(sock, fresh);
+        enum class After { close, park, parkArriving } after = After::close;
         while (svr_sock_ != INVALID_SOCKET) {
             bool closed = false;
             const bool last = served + 1 >= keep_alive_max_count_;
-            if (!process_request(stream, last, closed, nullptr) || closed || last) break;
+            loopbackCloseAfterReply = false;
+            stream.begin(std::move(arrived));
+            const bool ok = process_request(stream, last, closed, nullptr);
+            noteReceived(stream.received());
+            arrived = stream.leftover();
+            if (!ok || closed || last || loopbackCloseAfterReply) break;
             servedOn(sock, false, ++served);
-            // A client that goes on at once stays with this worker; one that
+            // A client that goes on at once stays with this worker (on a
+            // guarded server once its next request is here whole); one that
             // pauses waits off the workers.
             pollfd fd{sock, POLLIN, 0};
-            if (::poll(&fd, 1, 50) > 0) continue;
-            if (auto* p = pool.load()) {
-                p->park(sock, static_cast<int>(keep_alive_timeout_sec_ * 1000));
-                return;
+            if (arrived.empty() && ::poll(&fd, 1, 50) <= 0) {
+                after = pool.load() ? After::park : After::close;
+                break;
             }
+            if (!guarded()) continue;
+            const auto arrival = gather(sock, arrived);
+            if (arrival == Arrival::ended) break;
+            if (arrival != Arrival::partial) continue;
+            after = pool.load() ? After::parkArriving : After::close;
             break;
+        }
+        const int next = endTurn(sock);
+        auto* p = pool.load();
+        if (after == After::park && p) p->park(sock, static_cast<int>(keep_alive_timeout_sec_ * 1000));
+        else if (after == After::parkArriving && p) p->park(sock, requestBudgetMs, std::move(arrived));
+        else closeConnection(sock);
+        if (next >= 0) {
+            auto waiting = takeWaiting(next);
+            if (p) p->enqueue([this, next, waiting = std::move(waiting)]() mutable { serve(next, false, std::move(waiting)); });
+            else closeConnection(next);
+        }
+        lastServed_ = std::chrono::steady_clock::now().time_since_epoch().count();
+        --serving_;
+        if (p && receivedSinceRelease_ > 0) p->wake();
+    }
+
+    // Takes the connection's client turn to be served; false when its client
+    // already has its share (the connection, with what arrived of its request,
+    // then waits for one of them to end).
+    bool takeTurn(int sock, std::string& arrived) {
+        std::lock_guard lock(clientsMutex_);
+        const auto found = connections_.find(sock);
+        if (found == connections_.end()) return true;
+        auto& client = clients_[found->second.client];
+        if (servedPerClient == 0 || client.served < servedPerClient) {
+            ++client.served;
+            return true;
+        }
+        client.waiting.push_back(sock);
+        found->second.arrived = std::move(arrived);
+        return false;
+    }
+
+    void closeConnection(int sock) {
+        {
+            std::lock_guard lock(clientsMutex_);
+            if (const auto found = connections_.find(sock); found != connections_.end()) {
+                const auto client = clients_.find(found->second.client);
+                if (client != clients_.end() && --client->second.open == 0 && client->second.served == 0)
+                    clients_.erase(client);
+                connections_.erase(found);
+            }
         }
         forget(sock);
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
     }
 
+    // The connections waiting for their client's turn, closed when the server stops.
+    void closeWaiting() {
+        std::vector<int> waiting;
+        {
+            std::lock_guard lock(clientsMutex_);
+            for (auto& [address, client] : clients_) {
+                waiting.insert(waiting.end(), client.waiting.begin(), client.waiting.end());
+                client.waiting.clear();
+            }
+        }
+        for (int sock : waiting) closeConnection(sock);
+    }
+
+    // Whether the memory should be given back now: large requests were read
+    // since the last time, none is being served, and none ended just now.
+    bool memoryToRelease() {
+        if (!releaseWhenIdle || receivedSinceRelease_ < releaseAfterBytes || serving_ > 0) return false;
+        const auto idle = std::chrono::steady_clock::now().time_since_epoch().count() - lastServed_.load();
+        if (idle < std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::milliseconds(200)).count())
+            return false;
+        receivedSinceRelease_ = 0;
+        return true;
+    }
+    bool memoryPending() const { return releaseWhenIdle && receivedSinceRelease_ >= releaseAfterBytes; }
+    // The client address of a connection ("" for none).
+    std::string clientOf(int sock) {
+        std::lock_guard lock(clientsMutex_);
+        const auto found = connections_.find(sock);
+        return found == connections_.end() ? std::string() : found->second.client;
+    }
+
 private:
+    static constexpr std::size_t releaseAfterBytes = 1024 * 1024;
+
     bool process_and_close_socket(int sock) override {
+        if (!admit(sock)) return true;
+        servedOn(sock, true);
         pollfd fd{sock, POLLIN, 0};
         auto* p = pool.load();
-        if (::poll(&fd, 1, 0) > 0 || !p) {
-            serve(sock, true);
-        } else {
-            servedOn(sock, true);
-            p->park(sock, firstRequestMs);
+        const bool ready = ::poll(&fd, 1, 0) > 0;
+        if (!p || (ready && !guarded())) {
+            std::string none;
+            if (takeTurn(sock, none)) serve(sock, true);
+            return true;
         }
+        if (!ready) {
+            p->park(sock, firstRequestMs);
+            return true;
+        }
+        std::string arrived;
+        const auto arrival = gather(sock, arrived);
+        if (arrival == Arrival::ended) closeConnection(sock);
+        else if (arrival == Arrival::partial) p->park(sock, requestBudgetMs, std::move(arrived));
+        else if (takeTurn(sock, arrived)) serve(sock, true, std::move(arrived));
         return true;
+    }
+    // Counts the new connection for its client. A client with too many open
+    // loses the one that has waited longest for its request (so the many
+    // idle or trickling connections of one sender cannot shut out a new,
+    // prompt one of the same address); with none waiting just now, the new
+    // one is let in up to twice the bound, and closed past it.
+    bool admit(int sock) {
+        sockaddr_in addr{};
+        socklen_t len = sizeof addr;
+        std::string address = "?";
+        char text[INET_ADDRSTRLEN] = {};
+        if (::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len) == 0 &&
+            inet_ntop(AF_INET, &addr.sin_addr, text, sizeof text))
+            address = text;
+        bool over = false;
+        {
+            std::lock_guard lock(clientsMutex_);
+            over = openPerClient != 0 && clients_[address].open >= openPerClient;
+        }
+        if (over) {
+            if (auto* p = pool.load()) p->closeOldestOf(address);
+        }
+        {
+            std::lock_guard lock(clientsMutex_);
+            auto& client = clients_[address];
+            if (openPerClient == 0 || client.open < 2 * openPerClient) {
+                ++client.open;
+                connections_[sock] = {address, {}};
+                return true;
+            }
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return false;
+    }
+    // Gives the client's turn back; answers the client's connection waiting
+    // for it, which now holds it (-1: none).
+    int endTurn(int sock) {
+        std::lock_guard lock(clientsMutex_);
+        const auto found = connections_.find(sock);
+        if (found == connections_.end()) return -1;
+        auto& client = clients_[found->second.client];
+        if (!client.waiting.empty()) {
+            const int next = client.waiting.front();
+            client.waiting.pop_front();
+            return next;
+        }
+        if (client.served > 0) --client.served;
+        return -1;
+    }
+    // What arrived of a waiting connection's request.
+    std::string takeWaiting(int sock) {
+        std::lock_guard lock(clientsMutex_);
+        const auto found = connections_.find(sock);
+        return found == connections_.end() ? std::string() : std::move(found->second.arrived);
+    }
+    void noteReceived(std::size_t bytes) {
+        if (bytes >= 64 * 1024) receivedSinceRelease_ += bytes;
     }
     // The requests served on a connection so far (for the keep-alive count).
     std::size_t servedOn(int sock, bool fresh, std::optional<std::size_t> now = std::nullopt) {
@@ -167,6 +478,22 @@ private:
     }
     std::mutex countsMutex_;
     std::map<int, std::size_t> counts_;
+
+    struct Client {
+        std::size_t open = 0, served = 0;
+        std::deque<int> waiting;
+    };
+    struct Connection {
+        std::string client;
+        // What arrived of its request while it waits for its client's turn.
+        std::string arrived;
+    };
+    std::mutex clientsMutex_;
+    std::map<std::string, Client> clients_;
+    std::map<int, Connection> connections_;
+    std::atomic<int> serving_{0};
+    std::atomic<std::size_t> receivedSinceRelease_{0};
+    std::atomic<std::int64_t> lastServed_{0};
 };
 
 ConnectionPool::ConnectionPool(ParkingServer& server, std::size_t workers) : server_(server), workers_(workers) {
@@ -186,35 +513,51 @@ void ConnectionPool::shutdown() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    (void)!::write(wake_[1], "x", 1);
+    wake();
     if (watcher_.joinable()) watcher_.join();
     workers_.shutdown();
+    server_.closeWaiting();
 }
 
-void ConnectionPool::park(int sock, int idleMs) {
+void ConnectionPool::park(int sock, int idleMs, std::string arrived) {
     {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
-            parked_.push_back({sock, std::chrono::steady_clock::now() + std::chrono::milliseconds(idleMs)});
-            (void)!::write(wake_[1], "x", 1);
+            parked_.push_back({sock, std::chrono::steady_clock::now() + std::chrono::milliseconds(idleMs), std::move(arrived)});
+            wake();
             return;
         }
     }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
+    server_.closeConnection(sock);
+}
+
+bool ConnectionPool::closeOldestOf(const std::string& client) {
+    int oldest = -1;
+    {
+        std::lock_guard lock(mutex_);
+        // Parked in the order they began to wait.
+        for (auto it = parked_.begin(); it != parked_.end(); ++it)
+            if (server_.clientOf(it->sock) == client) {
+                oldest = it->sock;
+                parked_.erase(it);
+                break;
+            }
+    }
+    if (oldest < 0) return false;
+    server_.closeConnection(oldest);
+    return true;
 }
 
 void ConnectionPool::watch() {
     for (;;) {
         std::vector<pollfd> fds{{wake_[0], POLLIN, 0}};
         auto next = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        // Large requests served: look again soon, to give their memory back once idle.
+        if (server_.memoryPending()) next = std::min(next, std::chrono::steady_clock::now() + std::chrono::milliseconds(100));
         {
             std::lock_guard lock(mutex_);
             if (stopping_) {
-                for (const auto& p : parked_) {
-                    ::shutdown(p.sock, SHUT_RDWR);
-                    ::close(p.sock);
-                }
+                for (const auto& p : parked_) server_.closeConnection(p.sock);
                 parked_.clear();
                 return;
             }
@@ -228,7 +571,8 @@ void ConnectionPool::watch() {
         char drain[64];
         while (::read(wake_[0], drain, sizeof drain) > 0) {
         }
-        std::vector<int> ready, expired;
+        std::vector<Parked> ready;
+        std::vector<int> expired;
         {
             std::lock_guard lock(mutex_);
             const auto now = std::chrono::steady_clock::now();
@@ -236,17 +580,37 @@ void ConnectionPool::watch() {
                 const int sock = fds[i].fd;
                 auto it = std::find_if(parked_.begin(), parked_.end(), [&](const Parked& p) { return p.sock == sock; });
                 if (it == parked_.end()) continue;
-                if (fds[i].revents != 0) ready.push_back(sock);
+                if (fds[i].revents != 0) ready.push_back(std::move(*it));
                 else if (it->until <= now) expired.push_back(sock);
                 else continue;
                 parked_.erase(it);
             }
         }
-        for (int sock : ready) workers_.enqueue([this, sock] { server_.serve(sock, false); });
-        for (int sock : expired) {
-            ::shutdown(sock, SHUT_RDWR);
-            ::close(sock);
+        for (auto& p : ready) {
+            if (server_.guarded()) {
+                const bool began = p.arrived.empty();
+                const auto arrival = gather(p.sock, p.arrived);
+                if (arrival == Arrival::ended) {
+                    server_.closeConnection(p.sock);
+                    continue;
+                }
+                if (arrival == Arrival::partial) {
+                    // Its request has its time to arrive whole from its first byte.
+                    const auto until = began ? std::chrono::steady_clock::now() + std::chrono::milliseconds(server_.requestBudgetMs)
+                                             : p.until;
+                    std::lock_guard lock(mutex_);
+                    parked_.push_back({p.sock, until, std::move(p.arrived)});
+                    continue;
+                }
+            }
+            // A connection whose client has its share waits, unpolled, for its turn.
+            if (server_.takeTurn(p.sock, p.arrived))
+                workers_.enqueue([this, sock = p.sock, arrived = std::move(p.arrived)]() mutable {
+                    server_.serve(sock, false, std::move(arrived));
+                });
         }
+        for (int sock : expired) server_.closeConnection(sock);
+        if (server_.memoryToRelease()) releaseFreeMemory();
     }
 }
 
@@ -301,6 +665,7 @@ struct LoopbackServer::Impl {
             record.headers.emplace_back(k, v);
         }
         record.body = req.body;
+        record.remoteAddress = req.remote_addr;
         for (const auto& [name, part] : req.files) record.form.push_back({part.name, part.filename, part.content_type, part.content});
         Route route;
         route.status = 404;
@@ -312,7 +677,7 @@ struct LoopbackServer::Impl {
             if (recordLimit > 0) {
                 // Cut copies: a copy cut down would keep the whole body's room.
                 RecordedRequest kept{record.method, record.path, record.query, record.headers,
-                                     record.body.substr(0, recordBodyLimit), {}};
+                                     record.body.substr(0, recordBodyLimit), {}, record.remoteAddress};
                 for (const auto& part : record.form)
                     kept.form.push_back({part.name, part.filename, part.contentType, part.content.substr(0, recordBodyLimit)});
                 recorded.push_back(std::move(kept));
@@ -377,6 +742,22 @@ LoopbackServer::LoopbackServer(int preferredPort) : impl_(std::make_unique<Impl>
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
+    // A body's length that is no plain number (a negative one) would be waited
+    // for until the read gives up: answered at once, and the connection closed.
+    impl->server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        const auto lengths = req.headers.equal_range("Content-Length");
+        for (auto it = lengths.first; it != lengths.second; ++it) {
+            const auto& value = it->second;
+            const bool plain = !value.empty() && value.size() <= 18 &&
+                               std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (plain && (lengths.first == it || value == lengths.first->second)) continue;
+            res.status = 400;
+            res.set_content("Bad Request", "text/plain");
+            loopbackCloseAfterReply = true;
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     if (preferredPort > 0 && preferredPort < 65536 && impl->server.bind_to_port("127.0.0.1", preferredPort))
         impl->port = preferredPort;
     else
@@ -438,6 +819,22 @@ void LoopbackServer::limitRecording(std::size_t requests, std::size_t bodyBytes)
 }
 
 void LoopbackServer::limitRequestBodies(std::size_t bytes) { impl_->server.set_payload_max_length(bytes); }
+
+void LoopbackServer::guardClients(const ClientGuard& guard) {
+    auto& server = impl_->server;
+    server.set_read_timeout(guard.readSeconds, 0);
+    server.requestBudgetMs = guard.requestSeconds * 1000;
+    server.requestBytesPerSecond = guard.bytesPerSecond;
+    server.servedPerClient = guard.servedPerClient;
+    server.openPerClient = guard.openPerClient;
+}
+
+void LoopbackServer::releaseMemoryWhenIdle() {
+    // Large blocks from the system's own pages, given back when freed rather
+    // than kept in the heap (a fixed threshold: the library would raise it).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    impl_->server.releaseWhenIdle = true;
+}
 
 } // namespace drovo::test
 

@@ -28,6 +28,8 @@ struct RecordedRequest {
         std::string name, filename, contentType, content;
     };
     std::vector<FormPart> form;
+    // The sender's address ("127.0.0.1").
+    std::string remoteAddress;
 
     // Case-insensitive lookup.
     bool hasHeader(const std::string& name) const;
@@ -86,6 +88,23 @@ public:
     void limitRecording(std::size_t requests, std::size_t bodyBytes);
     // Refuses bodies over `bytes` (413) before reading them whole.
     void limitRequestBodies(std::size_t bytes);
+    // For a server that slow or hostile clients reach: each read waits at most
+    // `readSeconds`; a request must arrive whole within `requestSeconds`, plus
+    // a second for every `bytesPerSecond` of it received; a client address is
+    // served on at most `servedPerClient` connections at once (its others wait
+    // their turn, holding no worker) and keeps at most `openPerClient` open
+    // (more are closed at once).
+    struct ClientGuard {
+        int readSeconds = 5;
+        int requestSeconds = 10;
+        std::size_t bytesPerSecond = 128 * 1024;
+        std::size_t servedPerClient = 32;
+        std::size_t openPerClient = 256;
+    };
+    void guardClients(const ClientGuard& guard);
+    // Gives freed memory back to the system once idle after large requests
+    // (a server that runs long and takes large bodies).
+    void releaseMemoryWhenIdle();
 
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
