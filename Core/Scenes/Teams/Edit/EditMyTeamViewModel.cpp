@@ -100,10 +100,13 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
     // UTF-8 (kept as replacement marks), holds control characters or shows
     // nothing at all is refused, with the reason.
     template <class Service>
-    void sendName(Service service, bool State::*flag, std::function<void(const std::string&)> store, std::string text) {
+    void sendName(Service service, bool State::*flag, std::function<void(const std::string&)> store, std::string text,
+                  const char* refusedKey) {
         if (this->*flag) return;
         if (const auto fault = typedTextFault(text, TypedTextKind::name); fault != TypedTextFault::none)
-            return LegacyToastView::show(typedTextFaultText(fault), true, true);
+            return LegacyToastView::show(fault == TypedTextFault::notText ? localizedString(refusedKey)
+                                                                          : typedTextFaultText(fault),
+                                         true, true);
         this->*flag = true;
         ActivityIndicatorView::shared()->show(false);
         std::weak_ptr<State> weak = shared_from_this();
@@ -133,7 +136,7 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
                      if (auto self = weak.lock())
                          self->writeTeam([&](RLM_Fantasquadre& stored) { return stored.nome.set(text); });
                  },
-                 *latestNameText);
+                 *latestNameText, "create_league.team_name_not_valid");
     }
 
     void saveCoachName() {
@@ -153,7 +156,7 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
                          return touched;
                      });
                  },
-                 *latestCoachText);
+                 *latestCoachText, "create_league.coach_name_not_valid");
     }
 
     void secondCoachDone(const fnd::Result<rx::Void>& result) {
