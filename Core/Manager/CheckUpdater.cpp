@@ -199,8 +199,10 @@ void CheckUpdater::check(std::function<void(fnd::Result<bool>)> completion) {
         std::lock_guard lock(mutex_);
         ++inFlight_;
     }
+    auto ended = std::make_shared<bool>(false);
     auto subscription = checkForUpdates().take(1).subscribe(
-        [this, done](const std::shared_ptr<RLM_Update>&) {
+        [this, done, ended](const std::shared_ptr<RLM_Update>&) {
+            *ended = true;
             bool incomplete = false;
             {
                 std::lock_guard lock(mutex_);
@@ -209,9 +211,15 @@ void CheckUpdater::check(std::function<void(fnd::Result<bool>)> completion) {
             checkFinished(incomplete);
             if (*done) (*done)(true);
         },
-        [this, done](const fnd::Error& error) {
+        [this, done, ended](const fnd::Error& error) {
+            *ended = true;
             checkFinished(true);
             if (*done) (*done)(error);
+        },
+        // A stream that ends with nothing is a synchronisation that did not
+        // answer: it must not hold the next one back.
+        [this, ended] {
+            if (!*ended) checkFinished(true);
         });
     std::lock_guard lock(mutex_);
     bag_.insert(subscription);
