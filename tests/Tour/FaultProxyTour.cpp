@@ -584,6 +584,32 @@ TEST_P(EveryStartupReplySpoiledOnce, EveryPlaceRecoversWithin20SecondsOfASoundNe
     for (const auto& place : gated) expectRecovered(place);
 }
 
+// A launch under a network that spoils every reply, long enough for the
+// check's own retries to be spent: once the network is sound, the first tab
+// shown asks again, and the places that need the check's addresses (the
+// rules, the divisions, the markets, the competitions) and its lists are
+// back within 20 virtual seconds, without a relaunch.
+TEST_F(FaultProxyTour, AfterALaunchUnderEveryFaultTheGatedPlacesFollowTheFirstGoodReply) {
+    login();
+    ASSERT_TRUE(program().quit()) << program().transcript();
+    proxy().setShare(1);
+    start();
+    attempt("wait 45");
+    proxy().setShare(0);
+    backToTheTabBar();
+    attempt("tap Home");
+    attempt("wait 8");
+    const fault_proxy_tour::Place gated[] = {
+        {"Regolamento", false, "WebViewController", {"Bonus e malus"}},
+        {"Divisioni", false, "WebViewController", {"Divisione A"}},
+        {"Mercati", false, "MarketsListContainerController", {"Mercato di settembre"}},
+        {"Competizioni", false, "CompetitionsController", {"Campionato Demo"}},
+        {"Lista giocatori", false, "PlayersListController", {}},
+    };
+    for (const auto& place : gated) expectRecovered(place);
+    for (const auto& place : fault_proxy_tour::FaultProxyTour::places()) expectRecovered(place);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FaultProxy, EveryStartupReplySpoiledOnce,
     ::testing::Values(StartupFaults{"CutDropped", {Fault::cutBody, Fault::dropConnection}},
