@@ -103,6 +103,11 @@ void appDelegateObserveReadOnlyDatabase() {
         databaseReadOnlyNotification, dispatch::Queue::main(),
         [](const fnd::Notification&) { LegacyToastView::show(localizedString("database_read_only"), true, true); });
     (void)token;
+    // A full disk likewise, again now and then while it stays full.
+    static const auto full = fnd::NotificationCenter::defaultCenter().addObserver(
+        databaseFullNotification, dispatch::Queue::main(),
+        [](const fnd::Notification&) { LegacyToastView::show(localizedString("database_full"), true, true); });
+    (void)full;
 }
 
 bool appDelegateMatchDayInside(const RLM_Competizioni& competition, std::int64_t day) {
@@ -128,6 +133,8 @@ bool AppDelegate::didFinishLaunching(ui::Application& application, const fnd::Va
     // Once the window shows: the stored data was set aside, hence the login asked again.
     if (takeDatabaseMovedAsideNotice())
         dispatch::Queue::main()->async([] { LegacyToastView::show(localizedString("database_moved_aside"), true, true); });
+    else if (takeStoredLoginDroppedNotice())
+        dispatch::Queue::main()->async([] { LegacyToastView::show(localizedString("stored_login_dropped"), true, true); });
     UserSessionManager::shared().restoreSession();
     AdvertisingManager::shared()->start();
     services::UserNotificationCenter::shared()->setDelegate(
@@ -521,7 +528,7 @@ void AppDelegate::applicationWillEnterForeground(ui::Application&) {
     shouldRefreshData = true;
     // A start-up check that never answered is asked for again at once: the
     // screens that need its addresses and players wait for it.
-    if (CheckUpdater::shared().lastCheckFailed()) CheckUpdater::shared().check({});
+    CheckUpdater::shared().retryIfFailed();
 }
 
 void AppDelegate::applicationDidBecomeActive(ui::Application& application) {

@@ -31,6 +31,11 @@ void registerStartupResources() {
               "Non è possibile salvare i dati su questo dispositivo: la memoria è di sola lettura. Le modifiche fatte ora non verranno conservate."},
              {"database_moved_aside",
               "I dati salvati non erano leggibili: sono stati messi da parte. Accedi di nuovo."},
+             {"database_full",
+              "La memoria del dispositivo è piena: i dati non possono essere salvati. Libera dello spazio e riprova."},
+             {"database_read_only_login",
+              "L'accesso non può essere salvato: la memoria di questo dispositivo è di sola lettura. Rendila scrivibile e riprova."},
+             {"stored_login_dropped", "I dati del tuo accesso salvati non erano leggibili: accedi di nuovo."},
              {"announcement_push_cant_find_league", "Non trovi più la lega di questa notifica."},
          })
         if (!texts.find(key)) texts.setText(key, text);

@@ -195,14 +195,31 @@ rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::checkForUpdates() {
 
 void CheckUpdater::check(std::function<void(fnd::Result<bool>)> completion) {
     auto done = std::make_shared<std::function<void(fnd::Result<bool>)>>(std::move(completion));
+    {
+        std::lock_guard lock(mutex_);
+        ++inFlight_;
+    }
+    auto ended = std::make_shared<bool>(false);
     auto subscription = checkForUpdates().take(1).subscribe(
-        [this, done](const std::shared_ptr<RLM_Update>&) {
-            checkFinished(false);
+        [this, done, ended](const std::shared_ptr<RLM_Update>&) {
+            *ended = true;
+            bool incomplete = false;
+            {
+                std::lock_guard lock(mutex_);
+                incomplete = std::exchange(lastSyncIncomplete_, false);
+            }
+            checkFinished(incomplete);
             if (*done) (*done)(true);
         },
-        [this, done](const fnd::Error& error) {
+        [this, done, ended](const fnd::Error& error) {
+            *ended = true;
             checkFinished(true);
             if (*done) (*done)(error);
+        },
+        // A stream that ends with nothing is a synchronisation that did not
+        // answer: it must not hold the next one back.
+        [this, ended] {
+            if (!*ended) checkFinished(true);
         });
     std::lock_guard lock(mutex_);
     bag_.insert(subscription);
@@ -211,6 +228,15 @@ void CheckUpdater::check(std::function<void(fnd::Result<bool>)> completion) {
 bool CheckUpdater::lastCheckFailed() const {
     std::lock_guard lock(mutex_);
     return lastCheckFailed_;
+}
+
+void CheckUpdater::retryIfFailed() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!lastCheckFailed_ || inFlight_ > 0) return;
+    }
+    Logger::log("Asking again for the check that did not load");
+    check({});
 }
 
 double CheckUpdater::retryDelay(int attempt) {
@@ -223,6 +249,7 @@ void CheckUpdater::checkFinished(bool failed) {
     int attempt = 0;
     {
         std::lock_guard lock(mutex_);
+        if (inFlight_ > 0) --inFlight_;
         lastCheckFailed_ = failed;
         if (!failed) {
             retries_ = 0;
@@ -274,7 +301,7 @@ rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::synchronise(std::share
         });
     }
 
-    return checkStep.take(1).flatMap([current, previous, steps, checkFailed](bool) {
+    return checkStep.take(1).flatMap([this, current, previous, steps, checkFailed](bool) {
         auto decisions = StampDecisions::make(*current, previous.get());
         if (decisions.clearPlayerImages) {
             if (steps.cleanImageCache) steps.cleanImageCache();
@@ -314,7 +341,20 @@ rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::synchronise(std::share
         if (steps.clubs) refresh.push_back(settled(steps.clubs(current->seasonIdValue()), alwaysAsked));
 
         return allSettled(std::move(refresh))
-            .map([current, previous, playersFailed, timerFailed, videoCategoriesFailed, checkFailed](const rx::Void&) {
+            .map([this, current, previous, playersFailed, timerFailed, videoCategoriesFailed, checkFailed,
+                  alwaysAsked](const rx::Void&) {
+                std::string undone;
+                for (const auto& [name, failed] : {std::pair{"players", playersFailed.get()},
+                                                   std::pair{"timer", timerFailed.get()},
+                                                   std::pair{"video categories", videoCategoriesFailed.get()},
+                                                   std::pair{"check", checkFailed.get()},
+                                                   std::pair{"clubs or section sponsors", alwaysAsked.get()}})
+                    if (failed->load()) undone += (undone.empty() ? "" : ", ") + std::string(name);
+                if (!undone.empty()) {
+                    Logger::log("Check incomplete: " + undone);
+                    std::lock_guard lock(mutex_);
+                    lastSyncIncomplete_ = true;
+                }
                 if (auto realm = RealmManager::shared().realm()) {
                     auto copy = current->detachedCopy();
                     // Without previous stamps the empty text stands for "never received".

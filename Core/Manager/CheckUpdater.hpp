@@ -93,8 +93,15 @@ public:
     // tried again on its own, after 2, 4, 8 and 8 seconds, until one succeeds
     // or the four tries are spent.
     void check(std::function<void(fnd::Result<bool>)> completion);
-    // True while the last synchronisation failed and no later one succeeded.
+    // True while the last synchronisation failed, or left a download undone
+    // (a step or a data set of the check that failed: what it brings is "not
+    // loaded", not "none"), and no later one succeeded. Such a synchronisation
+    // is tried again as a failed one is.
     bool lastCheckFailed() const;
+    // After such a synchronisation: asks again now (a tab shown, the return to
+    // the foreground, a list opened); nothing when the last one was whole or
+    // one is on its way.
+    void retryIfFailed();
     // Delay before each automatic retry of a failed synchronisation, in seconds.
     static double retryDelay(int attempt);
     static constexpr int retryLimit = 4;
@@ -135,6 +142,10 @@ private:
     mutable std::mutex mutex_;
     Steps steps_;
     bool lastCheckFailed_ = false;
+    // A step of the synchronisation now ending failed (set as it ends, read by check()).
+    bool lastSyncIncomplete_ = false;
+    // Synchronisations started by check() and not ended yet.
+    int inFlight_ = 0;
     bool retryQueued_ = false;
     int retries_ = 0;
     // Queued retries hold it weakly: an updater that is gone retries nothing.

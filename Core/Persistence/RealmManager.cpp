@@ -1,11 +1,14 @@
 #include "Core/Persistence/RealmManager.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
@@ -153,7 +156,27 @@ void migrate(odb::Migration& migration, std::uint64_t oldSchemaVersion) {
     });
 }
 
-void logOpeningFailure(const fnd::Error& error) { Logger::log("Error: " + error.localizedDescription()); }
+std::atomic<int> realmManagerLastRefusal{static_cast<int>(StorageRefusal::none)};
+// Uptime of the last "disk full" notice; a full disk is told again a while later.
+std::atomic<double> realmManagerFullToldAt{-1e9};
+constexpr double realmManagerFullNoticeInterval = 60;
+
+// Notes why the storage refused (read-only, full) for the screens that ask.
+void realmManagerNoteRefusal(const fnd::Error& error) {
+    if (isDatabaseReadOnlyError(error)) realmManagerLastRefusal = static_cast<int>(StorageRefusal::readOnly);
+    else if (isDatabaseFullError(error)) {
+        realmManagerLastRefusal = static_cast<int>(StorageRefusal::full);
+        const double now = dispatch::Clock::uptime();
+        double told = realmManagerFullToldAt.load();
+        if (now - told >= realmManagerFullNoticeInterval && realmManagerFullToldAt.compare_exchange_strong(told, now))
+            fnd::NotificationCenter::defaultCenter().post(fnd::Notification{databaseFullNotification, {}});
+    }
+}
+
+void logOpeningFailure(const fnd::Error& error) {
+    Logger::log("Error: " + error.localizedDescription());
+    realmManagerNoteRefusal(error);
+}
 
 // Nearly every read opens the thread's handle, so the configuration is asked
 // for hundreds of times a launch: the Documents folder is made (and the data
@@ -207,9 +230,21 @@ std::optional<odb::Database> RealmManager::realmRebuildingDamaged() const { retu
 
 namespace {
 std::atomic<bool> realmManagerMovedAsideUntold{false};
+std::atomic<bool> realmManagerLoginDroppedUntold{false};
+
+// A stored login that cannot be read as one (its table lost a column, or a
+// value is of another type) would read as a login of user 0 and stand in the
+// way of every new one: it is dropped, and the person asked to log in again.
+void realmManagerDropMistypedLogin(odb::Database& realm) {
+    if (!realm.holdsMistypedValues(RLM_Login::className)) return;
+    Logger::log("The stored login holds values of the wrong type: dropped");
+    realmManagerLoginDroppedUntold = true;
+    RealmManager::writeTransaction(realm, [](odb::Database& db) { return db.removeAll(RLM_Login::className); });
+}
 } // namespace
 
 bool takeDatabaseMovedAsideNotice() { return realmManagerMovedAsideUntold.exchange(false); }
+bool takeStoredLoginDroppedNotice() { return realmManagerLoginDroppedUntold.exchange(false); }
 
 std::optional<odb::Database> RealmManager::open(bool rebuildingDamaged) const {
     std::optional<odb::MovedAside> aside;
@@ -235,8 +270,11 @@ std::optional<odb::Database> RealmManager::open(bool rebuildingDamaged) const {
             for (const auto& name : reset) names += (names.empty() ? "" : ", ") + name;
             Logger::log("Stored classes changed shape, emptied: " + names);
             deleteAll(RLM_Update::className, opened.value());
+            if (std::find(reset.begin(), reset.end(), RLM_Login::className) != reset.end())
+                realmManagerLoginDroppedUntold = true;
         }
     }
+    if (rebuildingDamaged && opened.isSuccess()) realmManagerDropMistypedLogin(opened.value());
     if (opened.isFailure()) {
         logOpeningFailure(opened.error());
         return std::nullopt;
@@ -292,9 +330,29 @@ bool isDatabaseReadOnlyError(const fnd::Error& error) {
 
 void resetDatabaseReadOnlyNotice() { realmManagerReadOnlyTold = false; }
 
+bool isDatabaseFullError(const fnd::Error& error) {
+    // The storage engine's words for a write that found no room left.
+    return error.domain() == odb::errorDomain &&
+           error.localizedDescription().find("database or disk is full") != std::string::npos;
+}
+
+std::string storageRefusalText(StorageRefusal refusal) {
+    switch (refusal) {
+    case StorageRefusal::readOnly: return localizedString("database_read_only_login");
+    case StorageRefusal::full: return localizedString("database_full");
+    case StorageRefusal::none: break;
+    }
+    return {};
+}
+
+StorageRefusal takeLastStorageRefusal() {
+    return static_cast<StorageRefusal>(realmManagerLastRefusal.exchange(static_cast<int>(StorageRefusal::none)));
+}
+
 void RealmManager::logError(const fnd::Error& error) {
     Logger::log(errorDescription(error));
     Logger::recordError(error);
+    realmManagerNoteRefusal(error);
     if (isDatabaseReadOnlyError(error) && !realmManagerReadOnlyTold.exchange(true))
         fnd::NotificationCenter::defaultCenter().post(fnd::Notification{databaseReadOnlyNotification, {}});
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
@@ -40,6 +41,8 @@ void MainBaseController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     // A tab opened after the league's data failed to come asks for it again.
     LeagueInfo::shared().retryLeagueDataLoad();
+    // So does a tab opened after the start-up check left a download undone.
+    CheckUpdater::shared().retryIfFailed();
     reloadCompetition();
 }
 

@@ -33,7 +33,6 @@ void passVirtualTime(double seconds, double step) {
     using clock = std::chrono::steady_clock;
     auto& lanes = detail::Lanes::shared();
     const double end = lanes.uptime() + std::max(seconds, 0.0);
-    // Work from another thread that arrives unannounced still gets a moment.
     constexpr double glance = 0.002;
     // How long the clock waits on real time at once while work is under way.
     constexpr double pace = 0.05;
@@ -48,7 +47,11 @@ void passVirtualTime(double seconds, double step) {
             move = next ? std::clamp(*next - lanes.uptime(), std::min(step, left), left) : left;
         }
         TestMode::advance(move);
-        runUntilQuiet(glance, glance);
+        // Work from another thread that arrives unannounced gets a moment only
+        // while something is under way there: an idle stretch (a day of
+        // one-second ticks) costs its work, not a real pause per step.
+        if (OutsideWork::count() > 0) runUntilQuiet(glance, glance);
+        else TestMode::runUntilIdle();
     }
 }
 

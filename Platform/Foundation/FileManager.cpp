@@ -171,7 +171,8 @@ VoidResult FileManager::writeAtomically(const fs::path& path, std::string_view b
             Error refused = fileError(writeCode(err), path, "The file could not be written", err);
             refused.userInfo()[Error::localizedDescriptionKey] =
                 Value("The file could not be written \u201c" + path.string() + "\u201d: the folder \u201c" +
-                      parent.string() + "\u201d takes no new files");
+                      parent.string() + "\u201d belongs to the system, which makes its entries itself: no file can be " +
+                      "written there; choose a file in a folder of your own");
             return refused;
         }
         return fileError(writeCode(err), path, "The file could not be written", err);

@@ -128,4 +128,9 @@ ObjectPtr Database::object(const std::string& className, const PropertyValue& ke
     return impl_->objectAt(*s, *row);
 }
 
+bool Database::holdsMistypedValues(const std::string& className) const {
+    auto* s = impl_->schemaFor(className);
+    return s && impl_->holdsMistypedValues(*s);
+}
+
 } // namespace odb

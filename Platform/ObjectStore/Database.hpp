@@ -108,6 +108,12 @@ public:
         return std::dynamic_pointer_cast<T>(object(T::className, key));
     }
 
+    // True when a stored object of the class holds a value of another type
+    // than its property's (a text in a number, a number too large for an
+    // integer, bytes in a text), as a file changed by a tool may: such a value
+    // reads as its type's default. False for an unknown class.
+    bool holdsMistypedValues(const std::string& className) const;
+
     const std::shared_ptr<detail::DatabaseImpl>& impl() const { return impl_; }
     explicit Database(std::shared_ptr<detail::DatabaseImpl> impl) : impl_(std::move(impl)) {}
 

@@ -423,13 +423,19 @@ fnd::VoidResult applySchema(DatabaseImpl& d, std::uint64_t storedVersion, bool f
         d.oldSchemas.emplace(name, std::move(s));
     }
     // Same version: only new classes may appear; changed ones need a migration.
-    if (!fresh && !migrating) {
+    // A class whose table no longer has its stored schema's columns cannot be
+    // migrated at any version: it counts as changed.
+    if (!fresh) {
         for (const auto* s : config.classes) {
             auto it = stored.find(s->name());
-            if (it == stored.end() || it->second == schemaText(*s)) continue;
+            if (it == stored.end()) continue;
+            const bool misshapen = d.misshapenClasses.count(s->name()) > 0;
+            if (!misshapen && (migrating || it->second == schemaText(*s))) continue;
             if (!tResetChangedClasses)
                 return makeError(ErrorCode::schemaMismatch,
-                                 "Class " + s->name() + " changed without a new schema version; a migration is required");
+                                 misshapen ? "The table of class " + s->name() + " lost or changed columns"
+                                           : "Class " + s->name() +
+                                                 " changed without a new schema version; a migration is required");
             // Emptied here; the loop below creates it again in its new shape.
             if (auto r = dropClass(d, *d.oldSchemas.at(s->name())); !r) return r;
             d.oldSchemas.erase(s->name());
@@ -513,6 +519,31 @@ std::optional<std::string> missingStoredTable(DatabaseImpl& d, const std::set<st
                 return name + "." + p.name;
     }
     return std::nullopt;
+}
+
+// The stored classes whose table's columns are not those their stored schema
+// makes (a column dropped, renamed or added by hand or by a tool): such a
+// file opens, but every read of the class fails.
+std::set<std::string, std::less<>> misshapenStoredTables(DatabaseImpl& d, const std::set<std::string>& tables) {
+    std::map<std::string, std::set<std::string>> columns;
+    {
+        auto st = d.prepare("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                            "WHERE m.type = 'table'");
+        while (st.step()) columns[*st.column(0, PropertyType::text).asString()].insert(*st.column(1, PropertyType::text).asString());
+    }
+    std::set<std::string, std::less<>> out;
+    auto st = d.prepare("SELECT name, schema FROM _odb_classes");
+    while (st.step()) {
+        const std::string name = *st.column(0, PropertyType::text).asString();
+        if (!tables.count(name)) continue; // answered as a lost table
+        auto s = schemaFromText(name, *st.column(1, PropertyType::text).asString());
+        if (!s) continue; // answered as unreadable by the schema step
+        std::set<std::string> expected{"_id"};
+        for (const auto& p : s->properties())
+            if (p.isColumn()) expected.insert(p.name);
+        if (columns[name] != expected) out.insert(name);
+    }
+    return out;
 }
 
 std::optional<std::uint64_t> storedVersion(DatabaseImpl& d) {
@@ -654,8 +685,10 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
                                                          std::to_string(configuration.schemaVersion));
         if (auto missing = missingStoredTable(*impl, tableNames))
             return makeError(ErrorCode::corruptFile, "The database file has lost the table " + *missing);
+        impl->misshapenClasses = misshapenStoredTables(*impl, tableNames);
     }
-    bool current = hasMeta && storedVersion(*impl) == configuration.schemaVersion && schemaIsCurrent(*impl);
+    bool current = hasMeta && storedVersion(*impl) == configuration.schemaVersion && schemaIsCurrent(*impl) &&
+                   impl->misshapenClasses.empty();
     if (!current || fresh) {
         if (auto r = odbUseWal(*impl); !r) return r.error();
     }
@@ -1641,6 +1674,26 @@ fnd::VoidResult DatabaseImpl::removeRow(const ObjectSchema& schema, std::int64_t
     pending.modified.erase({schema.name(), row});
     pending.deleted.insert({schema.name(), row});
     return removeOwned(owned);
+}
+
+bool DatabaseImpl::holdsMistypedValues(const ObjectSchema& schema) {
+    std::string test;
+    for (const auto& p : schema.properties()) {
+        if (!p.isColumn()) continue;
+        const char* types = "";
+        switch (p.type) {
+        case PropertyType::flag: case PropertyType::integer: case PropertyType::link: types = "'integer'"; break;
+        case PropertyType::real: case PropertyType::date: types = "'real', 'integer'"; break;
+        case PropertyType::text: types = "'text'"; break;
+        default: types = "'blob'"; break;
+        }
+        const bool nullable = p.optional || p.type == PropertyType::link;
+        test += std::string(test.empty() ? "" : " OR ") + "typeof(" + quoted(p.name) + ") NOT IN (" + types +
+                (nullable ? ", 'null')" : ")");
+    }
+    if (test.empty()) return false;
+    auto st = prepare("SELECT 1 FROM " + quoted(schema.name()) + " WHERE " + test + " LIMIT 1");
+    return st.step();
 }
 
 fnd::VoidResult DatabaseImpl::removeAll(const ObjectSchema& schema) {

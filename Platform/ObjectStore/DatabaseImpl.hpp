@@ -162,6 +162,10 @@ public:
     // While the opening migrates, a failed step is answered and rolled back
     // alone: it does not fail the migration.
     bool migrating = false;
+    // Stored classes whose table lost, gained or renamed a column behind the
+    // program's back (its stored schema still says otherwise): every read of
+    // them would fail, so opening treats them as changed.
+    std::set<std::string, std::less<>> misshapenClasses;
 
     // One object-level write (an add, a removal, setting a property): its
     // statements run inside a savepoint, all or none. A failure rolls them back
@@ -230,6 +234,7 @@ public:
     fnd::Result<std::int64_t> addObject(Object& object, UpdatePolicy policy);
     fnd::VoidResult removeRow(const ObjectSchema& schema, std::int64_t row);
     fnd::VoidResult removeAll(const ObjectSchema& schema);
+    bool holdsMistypedValues(const ObjectSchema& schema);
     std::optional<std::int64_t> rowForPrimaryKey(const ObjectSchema& schema, const PropertyValue& key);
 
     // Turns a value into the stored form of a link: the target's row (adding it when unmanaged).

@@ -1,5 +1,7 @@
 #include "Platform/UI/ViewDump.hpp"
 
+#include <cstdint>
+
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationBar.hpp"
@@ -16,9 +18,60 @@ void dump(const View& v, int depth, const DumpOptions& options, std::string& out
 
 void dumpIndent(int depth, std::string& out) { out.append(static_cast<std::size_t>(depth) * 2, ' '); }
 
+// The length of the UTF-8 sequence that starts at `at`, or 0 when the bytes
+// there are no well-formed sequence (overlong, a surrogate, past U+10FFFF, cut).
+std::size_t dumpSequenceLength(const std::string& text, std::size_t at, std::uint32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    if (lead < 0x80) length = 1, code = lead;
+    else if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1Fu;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0Fu;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07u;
+    else return 0;
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3Fu);
+    }
+    if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) || (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
+        return 0;
+    return length;
+}
+
+// A text in quotes, on one line whatever it holds: quotes and backslashes
+// escaped, control characters and line separators written as \n, \t or
+// \u00XX, and bytes that are no UTF-8 as \xNN.
 void dumpQuoted(const std::string& text, std::string& out) {
+    static const char hex[] = "0123456789abcdef";
     out += " \"";
-    out += text;
+    for (std::size_t at = 0; at < text.size();) {
+        std::uint32_t code = 0;
+        const auto length = dumpSequenceLength(text, at, code);
+        if (length == 0) {
+            const auto bad = static_cast<unsigned char>(text[at++]);
+            out += "\\x";
+            out += hex[bad >> 4];
+            out += hex[bad & 0xF];
+            continue;
+        }
+        if (code == '"' || code == '\\') {
+            out += '\\';
+            out += static_cast<char>(code);
+        } else if (code == '\n') {
+            out += "\\n";
+        } else if (code == '\r') {
+            out += "\\r";
+        } else if (code == '\t') {
+            out += "\\t";
+        } else if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += hex[(code >> shift) & 0xF];
+        } else {
+            out.append(text, at, length);
+        }
+        at += length;
+    }
     out += '"';
 }
 

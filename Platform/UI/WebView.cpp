@@ -22,6 +22,10 @@ void NavigationDelegate::decidePolicyForNavigationAction(WebView&, const Navigat
     handler(NavigationActionPolicy::allow);
 }
 
+void NavigationDelegate::decidePolicyForNavigationResponse(WebView&, const WebResponse&, PolicyHandler handler) {
+    handler(NavigationActionPolicy::allow);
+}
+
 void NavigationDelegate::didReceiveAuthenticationChallenge(WebView&, const AuthenticationChallenge&,
                                                            ChallengeHandler handler) {
     handler(AuthChallengeDisposition::performDefaultHandling, std::nullopt);
@@ -208,9 +212,26 @@ void WebView::fetch(const std::shared_ptr<Navigation>& navigation) {
             return;
         }
         if (self->fetching_ != navigation) return;
-        self->fetching_ = nullptr;
-        self->cancelFetch_ = nullptr;
-        self->show(navigation, std::move(*response));
+        auto delegate = self->navigationDelegate.lock();
+        if (!delegate) {
+            self->fetching_ = nullptr;
+            self->cancelFetch_ = nullptr;
+            self->show(navigation, std::move(*response));
+            return;
+        }
+        auto reply = std::make_shared<WebResponse>(std::move(*response));
+        delegate->decidePolicyForNavigationResponse(
+            *self, *reply, [weak, navigation, failProvisionally, reply](NavigationActionPolicy policy) {
+                auto self = std::static_pointer_cast<WebView>(weak.lock());
+                if (!self || self->fetching_ != navigation) return;
+                if (policy == NavigationActionPolicy::cancel) {
+                    failProvisionally(fnd::Error(webKitErrorDomain, frameLoadInterruptedByPolicyChange));
+                    return;
+                }
+                self->fetching_ = nullptr;
+                self->cancelFetch_ = nullptr;
+                self->show(navigation, std::move(*reply));
+            });
     });
     if (fetching_ == navigation) cancelFetch_ = std::move(cancel);
 }

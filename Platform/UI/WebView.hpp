@@ -140,6 +140,10 @@ struct WebResponse {
     std::optional<fnd::URL> url;
 };
 
+// The web kit's error domain, and its code of a load that a policy decision stopped.
+inline constexpr const char* webKitErrorDomain = "WebKitErrorDomain";
+inline constexpr long frameLoadInterruptedByPolicyChange = 102;
+
 // How web views fetch in the program. The toolkit does not link the HTTP
 // client: the application installs a loader made over it.
 class UI_EXPORT WebPageLoader {
@@ -163,6 +167,11 @@ public:
     virtual ~NavigationDelegate();
     // Call the handler once (now or later). Default: allow.
     virtual void decidePolicyForNavigationAction(WebView& webView, const NavigationAction& action, PolicyHandler handler);
+    // Whether the reply of a navigation is shown, once it has come: call the
+    // handler once. Cancelled, the navigation fails provisionally with the
+    // frame-load-interrupted error (102 of the web kit's domain) and the view
+    // keeps what it showed. Default: allow.
+    virtual void decidePolicyForNavigationResponse(WebView& webView, const WebResponse& response, PolicyHandler handler);
     virtual void didStartProvisionalNavigation(WebView& webView, const Navigation& navigation) {
         (void)webView;
         (void)navigation;

@@ -15,6 +15,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <linux/capability.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,8 +37,10 @@ struct ProgramRun {
 
 // Runs drovo with the arguments, feeds it the input and collects what it
 // prints until it exits (killed after the bound).
+// With `permissionBitsBind`, a program started by root lacks root's right to
+// pass over permission bits, as a user's program does.
 ProgramRun runDrovo(const std::vector<std::string>& args, const std::string& input,
-                    std::chrono::seconds bound = std::chrono::seconds(120)) {
+                    std::chrono::seconds bound = std::chrono::seconds(120), bool permissionBitsBind = false) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return {};
     pid_t pid = fork();
@@ -46,6 +51,8 @@ ProgramRun runDrovo(const std::vector<std::string>& args, const std::string& inp
         dup2(devnull, 2);
         close(in[1]);
         close(out[0]);
+        if (permissionBitsBind)
+            for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
         std::vector<std::string> copy = args;
         std::string binary = DROVO_BINARY;
         std::vector<char*> argv{binary.data()};
@@ -209,6 +216,132 @@ TEST_F(StartupProgram, ADamagedDatabaseIsMovedAsideAndALoginWorksAgain) {
         EXPECT_GE(aside, 1u) << "the damaged file is kept beside the new one";
         EXPECT_TRUE(fs::is_regular_file(file));
     }
+}
+
+// The login as a person types it, from the onboarding, then a look at the screen.
+std::string loginScript() {
+    return std::string("wait 4\ntap OnBoardingChoice.login\nwait 1\n") + "type Login.username.field " +
+           sample::SampleBackend::demoUsername + "\n" + "type Login.password.field " + sample::SampleBackend::demoPassword +
+           "\n" + "tap Login.login\nwait 3\ndump\nquit\n";
+}
+
+// Runs SQL on a database file the program left, its last writes first moved
+// from the write-ahead log into the file.
+void runSqlOn(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::string said = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << sql << ": " << said;
+}
+
+constexpr const char* storedLoginDropped = "I dati del tuo accesso salvati non erano leggibili: accedi di nuovo.";
+constexpr const char* generalError = "Si è verificato un errore, riprova";
+
+// A stored login the program cannot read as one (a column lost or renamed,
+// values of another type) is no login: the person is told, logs in again,
+// and the next launch keeps the new session.
+TEST_F(StartupProgram, AStoredLoginOfTheWrongShapeIsDroppedAndTheLoginWorksAgain) {
+    namespace fs = std::filesystem;
+    auto first = runDrovo(args(), loginScript());
+    ASSERT_TRUE(exitedCleanly(first)) << first.output;
+    ASSERT_NE(first.output.find("screen: MainTabBarController"), std::string::npos) << first.output;
+    const auto loggedIn = tmp.path() / "logged-in";
+    fs::copy(data, loggedIn, fs::copy_options::recursive);
+
+    struct State {
+        const char* name;
+        const char* sql;
+    } states[] = {
+        {"a column dropped", "ALTER TABLE RLM_Login DROP COLUMN sendbirdToken"},
+        {"a column renamed", "ALTER TABLE RLM_Login RENAME COLUMN usertoken TO user_token"},
+        {"a text identifier", "UPDATE RLM_Login SET id = 'abc'"},
+        {"a number too large", "UPDATE RLM_Login SET id_lega = 1e400"},
+        {"bytes for tokens", "UPDATE RLM_Login SET usertoken = X'00FF10', legatoken = X'FFFE'"},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.name);
+        fs::remove_all(data);
+        fs::copy(loggedIn, data, fs::copy_options::recursive);
+        const auto file = storedDatabase(data);
+        ASSERT_FALSE(file.empty());
+        runSqlOn(file, state.sql);
+
+        auto again = runDrovo(args(), loginScript());
+        ASSERT_TRUE(exitedCleanly(again)) << again.output;
+        const auto onboarding = again.output.find("screen: OnBoardingChoiceController");
+        EXPECT_NE(onboarding, std::string::npos) << "the login is asked for again\n" << again.output;
+        EXPECT_NE(again.output.find(storedLoginDropped), std::string::npos) << "and the person told why\n" << again.output;
+        EXPECT_NE(again.output.find("screen: MainTabBarController"), std::string::npos) << "the login works\n" << again.output;
+        EXPECT_EQ(again.output.find(generalError), std::string::npos) << again.output;
+
+        auto later = runDrovo(args(), "wait 5\ndump\nquit\n");
+        ASSERT_TRUE(exitedCleanly(later)) << later.output;
+        EXPECT_NE(later.output.find("screen: MainTabBarController"), std::string::npos) << "the session stays\n" << later.output;
+        EXPECT_EQ(later.output.find(storedLoginDropped), std::string::npos) << "told once\n" << later.output;
+    }
+}
+
+// A database file that can only be read: the program still opens, the person
+// reaches the login and, when it cannot be kept, is told why and what to do.
+TEST_F(StartupProgram, AReadOnlyDatabaseTellsWhyTheLoginCannotBeKept) {
+    namespace fs = std::filesystem;
+    auto first = runDrovo(args(), "wait 4\nquit\n");
+    ASSERT_TRUE(exitedCleanly(first)) << first.output;
+    const auto file = storedDatabase(data);
+    ASSERT_FALSE(file.empty());
+    runSqlOn(file, "SELECT 1");
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        const fs::path path = file.string() + companion;
+        if (fs::exists(path)) ::chmod(path.c_str(), 0400);
+    }
+
+    auto run = runDrovo(args(), loginScript(), std::chrono::seconds(120), true);
+    ASSERT_TRUE(exitedCleanly(run)) << run.output;
+    EXPECT_NE(run.output.find("screen: OnBoardingChoiceController"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("L'accesso non può essere salvato: la memoria di questo dispositivo è di sola lettura. "
+                              "Rendila scrivibile e riprova."),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find(generalError), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::is_regular_file(file)) << "the file stays where it is";
+}
+
+// A disk with 64 KB left: the person reaches the login and is told that the
+// memory is full and what to do, never a generic error.
+TEST_F(StartupProgram, AFullDiskTellsThePersonToFreeSpace) {
+    namespace fs = std::filesystem;
+    fs::create_directories(data);
+    if (::mount("tmpfs", data.c_str(), "tmpfs", 0, "size=48m,mode=0700") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here (root's right to mount)";
+    struct Unmount {
+        fs::path where;
+        ~Unmount() { ::umount2(where.c_str(), MNT_DETACH); }
+    } unmount{data};
+    auto first = runDrovo(args(), "wait 4\nquit\n");
+    ASSERT_TRUE(exitedCleanly(first)) << first.output;
+    {
+        // Everything but 64 KB taken.
+        std::ofstream filler(data / "filler", std::ios::binary);
+        const std::string block(1 << 16, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {}
+    }
+    const auto size = fs::file_size(data / "filler");
+    ASSERT_GT(size, std::uintmax_t{1} << 16);
+    fs::resize_file(data / "filler", size - (std::uintmax_t{1} << 16));
+
+    auto run = runDrovo(args(), loginScript());
+    ASSERT_TRUE(exitedCleanly(run)) << run.output;
+    EXPECT_NE(run.output.find("screen: OnBoardingChoiceController"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("La memoria del dispositivo è piena: i dati non possono essere salvati. Libera dello "
+                              "spazio e riprova."),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find(generalError), std::string::npos) << run.output;
 }
 
 // With --verbose, every list the launch's check stores logs its transactions, pages and bytes.

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <list>
 #include <mutex>
+#include <set>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -390,6 +391,11 @@ struct FaultProxy::Impl {
     std::map<std::string, std::uint64_t> counts;
     // Faults asked for one path's next replies, before any share.
     std::map<std::string, std::pair<Fault, int>> planned;
+    // The faults of spoilFirstOfEach, the next one's place, and the method
+    // and path pairs already spoiled since.
+    std::vector<Fault> firstFaults;
+    std::size_t nextFirst = 0;
+    std::set<std::string> spoiledFirsts;
     std::vector<Served> served;
     // The connections being handled, with whether each is over.
     struct Connection {
@@ -435,6 +441,8 @@ struct FaultProxy::Impl {
             now = options;
             count = counts[method + " " + path]++;
             fault = FaultProxy::choose(now, method, path, count);
+            if (!firstFaults.empty() && spoiledFirsts.insert(method + " " + path).second)
+                fault = firstFaults[nextFirst++ % firstFaults.size()];
             if (auto found = planned.find(path); found != planned.end()) {
                 fault = found->second.first;
                 if (--found->second.second <= 0) planned.erase(found);
@@ -571,6 +579,13 @@ void FaultProxy::spoilNext(const std::string& path, Fault fault, int replies) {
     std::lock_guard lock(impl_->mutex);
     if (replies > 0) impl_->planned[path] = {fault, replies};
     else impl_->planned.erase(path);
+}
+
+void FaultProxy::spoilFirstOfEach(std::vector<Fault> faults) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->firstFaults = std::move(faults);
+    impl_->nextFirst = 0;
+    impl_->spoiledFirsts.clear();
 }
 
 void FaultProxy::setShare(double share) {

@@ -79,6 +79,10 @@ public:
     void setShare(double share);
     // Spoils the next `replies` replies to the path ("/v1_lega/profilo"), whatever the share.
     void spoilNext(const std::string& path, Fault fault, int replies = 1);
+    // From the next request on, the first reply of each method and path is
+    // spoiled, with the faults in turn (none: it stops); a path asked before
+    // the call counts as new.
+    void spoilFirstOfEach(std::vector<Fault> faults);
 
     // The fault of the request that is the `count`-th (from 0) of its method
     // and path: the proxy's choice, and the same for the same arguments.

@@ -529,6 +529,94 @@ TEST_P(OneBadReplyAtTheFirstSync, EveryFeatureRecoversWithoutARelaunch) {
     EXPECT_EQ(proxy().faultLog(), std::string("GET ") + spoiled.path + ": " + faultName(spoiled.fault) + "\n");
 }
 
+// Every reply of a launch with a stored login spoiled once, each path's first
+// (the check and its data sets, the players list, both statistics, the server
+// clock, the video categories, the clubs, the league's refresh, what the tabs
+// ask), each fault in turn: with the network sound again, every place is back
+// within 20 virtual seconds, without a relaunch.
+struct StartupFaults {
+    const char* name;
+    std::vector<Fault> faults;
+};
+
+class EveryStartupReplySpoiledOnce : public fault_proxy_tour::FaultProxyTour,
+                                     public ::testing::WithParamInterface<StartupFaults> {};
+
+TEST_P(EveryStartupReplySpoiledOnce, EveryPlaceRecoversWithin20SecondsOfASoundNetwork) {
+    // A first launch (the check and everything it downloads) and the login
+    // with its first sync, every path's first reply spoiled.
+    proxy().spoilFirstOfEach(GetParam().faults);
+    start();
+    attempt("wait 6");
+    Screen screen = attempt("dump");
+    for (int tries = 0; tries < 6 && screen.name() != "MainTabBarController"; ++tries) {
+        if (screen.name() == "OnBoardingChoiceController") {
+            attempt("tap OnBoardingChoice.login");
+            attempt("wait 1");
+        }
+        if (attempt("dump").name() == "LoginController") {
+            attempt("clear Login.username.field");
+            attempt("clear Login.password.field");
+            attempt(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+            attempt(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+            attempt("tap Login.login");
+        } else {
+            attempt("back");
+        }
+        screen = attempt("wait 4");
+    }
+    ASSERT_EQ(screen.name(), "MainTabBarController") << program().transcript() << "\nfaults:\n" << proxy().faultLog();
+    // From now on the network is sound.
+    proxy().spoilFirstOfEach({});
+    const auto spoiled = proxy().faultLog();
+    for (const char* path : {"/v1_calciatori/lista", "/data/video-categories.json", "/mini.json", "/check.json",
+                             "/v1_lega/profilo", "/v1_lega/squadre"})
+        EXPECT_NE(spoiled.find(std::string(" ") + path + ": "), std::string::npos) << path << " was not spoiled\n" << spoiled;
+    attempt("wait 20");
+    for (const auto& place : fault_proxy_tour::FaultProxyTour::places()) expectRecovered(place);
+    // And the places gated by the check's addresses and the players list.
+    const fault_proxy_tour::Place gated[] = {
+        {"Svincolati", false, "PlayersListController", {}},
+        {"Regolamento", false, "WebViewController", {"Bonus e malus"}},
+        {"Divisioni", false, "WebViewController", {"Divisione A"}},
+        {"Competizioni", false, "CompetitionsController", {"Campionato Demo"}},
+    };
+    for (const auto& place : gated) expectRecovered(place);
+}
+
+// A launch under a network that spoils every reply, long enough for the
+// check's own retries to be spent: once the network is sound, the first tab
+// shown asks again, and the places that need the check's addresses (the
+// rules, the divisions, the markets, the competitions) and its lists are
+// back within 20 virtual seconds, without a relaunch.
+TEST_F(FaultProxyTour, AfterALaunchUnderEveryFaultTheGatedPlacesFollowTheFirstGoodReply) {
+    login();
+    ASSERT_TRUE(program().quit()) << program().transcript();
+    proxy().setShare(1);
+    start();
+    attempt("wait 45");
+    proxy().setShare(0);
+    backToTheTabBar();
+    attempt("tap Home");
+    attempt("wait 8");
+    const fault_proxy_tour::Place gated[] = {
+        {"Regolamento", false, "WebViewController", {"Bonus e malus"}},
+        {"Divisioni", false, "WebViewController", {"Divisione A"}},
+        {"Mercati", false, "MarketsListContainerController", {"Mercato di settembre"}},
+        {"Competizioni", false, "CompetitionsController", {"Campionato Demo"}},
+        {"Lista giocatori", false, "PlayersListController", {}},
+    };
+    for (const auto& place : gated) expectRecovered(place);
+    for (const auto& place : fault_proxy_tour::FaultProxyTour::places()) expectRecovered(place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FaultProxy, EveryStartupReplySpoiledOnce,
+    ::testing::Values(StartupFaults{"CutDropped", {Fault::cutBody, Fault::dropConnection}},
+                      StartupFaults{"ErrorPagesAndWrongShapes",
+                                    {Fault::serverErrorPage, Fault::wrongShape, Fault::hugeNumber, Fault::randomBytes}}),
+    [](const ::testing::TestParamInfo<StartupFaults>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     FaultProxy, OneBadReplyAtTheFirstSync,
     ::testing::Values(FirstSyncFault{"LeagueProfile", "/v1_lega/profilo", Fault::cutBody},

@@ -49,14 +49,29 @@ TEST_F(TextInputTour, ANameThatIsNoUtf8TextIsRefusedAndAnyRealCharacterIsKept) {
     for (const auto& name : names) {
         SCOPED_TRACE(name.field);
         const auto coaches = storedTeam("/coaches");
-        for (const char* typed : {"Ab\xff\xfe cd", "Ab \xc3 cd", "\xf0\x9f\x98"}) {
+        const struct {
+            const char* typed;
+            const char* says;
+        } refusals[] = {
+            {"Ab\xff\xfe cd", name.refused},
+            {"Ab \xc3 cd", name.refused},
+            {"\xf0\x9f\x98", name.refused},
+            // Control characters, and a name that shows nothing.
+            {"Demo\x01\x1b[31mFC", "Il testo contiene caratteri di controllo, che non si possono salvare: toglili e riprova."},
+            {"\xe2\x80\x8b\xe2\x80\x8c\xe2\x80\x8d\xef\xbb\xbf", "Il nome non può essere fatto solo di spazi o di caratteri invisibili."},
+        };
+        for (const auto& refusal : refusals) {
+            SCOPED_TRACE(::testing::PrintToString(std::string(refusal.typed)));
             run(std::string("clear ") + name.field);
-            run(std::string("type ") + name.field + " " + typed);
+            run(std::string("type ") + name.field + " " + refusal.typed);
             run(std::string("tap ") + name.save);
             const Screen screen = run("wait 2");
-            EXPECT_TRUE(screen.shows(name.refused)) << screen.text;
+            EXPECT_TRUE(screen.shows(refusal.says)) << screen.text;
             EXPECT_EQ(storedTeam("/name"), team);
             EXPECT_EQ(storedTeam("/coaches"), coaches);
+            // The dump keeps one view a line whatever the field holds.
+            for (const auto& line : screen.linesWith("#" + std::string(name.field) + " "))
+                EXPECT_EQ(line.find_first_of("\x01\x1b"), std::string::npos) << line;
             run("wait 4");
         }
     }
@@ -87,6 +102,20 @@ TEST_F(TextInputTour, AChatMessageLongerThanTheServiceKeepsIsRefusedBeforeItIsSh
     EXPECT_TRUE(screen.shows("Il messaggio è troppo lungo: accorcialo e invialo di nuovo.")) << screen.text;
     EXPECT_EQ(shownOutside(screen, tooLong, "ChannelChat.text"), 0u) << screen.text;
     EXPECT_TRUE(screen.shows(tooLong)) << "the refused text is back in the field\n" << screen.text;
+
+    // Bytes that are no text and control characters are refused too, and
+    // nothing is sent (text with control characters goes back to the field).
+    for (const char* typed : {"Ciao \xff\xfe a tutti", "Ciao\x07\x1b[2J a tutti"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(typed)));
+        run(std::string("type ChannelChat.text ") + typed);
+        run("tap ChannelChat.send");
+        screen = run("wait 1");
+        EXPECT_TRUE(screen.shows("Il testo contiene caratteri non validi: scrivilo di nuovo.") ||
+                    screen.shows("Il testo contiene caratteri di controllo, che non si possono salvare: toglili e riprova."))
+            << screen.text;
+        EXPECT_EQ(shownOutside(screen, "a tutti", "ChannelChat.text"), 0u) << screen.text;
+        run("wait 3");
+    }
 
     // Opened again, the chat shows what was sent and nothing that was not.
     run("back");

@@ -147,6 +147,25 @@ void WebViewController::decidePolicyForNavigationAction(ui::WebView& webView, co
     webView.load(ui::WebRequest(url, http::CachePolicy::useProtocolCachePolicy, 60));
 }
 
+bool WebViewController::isPage(const ui::WebResponse& response) {
+    std::string type = response.mimeType.substr(0, response.mimeType.find(';'));
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    while (!type.empty() && type.back() == ' ') type.pop_back();
+    const bool html = type == "text/html" || type == "application/xhtml+xml";
+    return response.statusCode >= 200 && response.statusCode < 300 && html;
+}
+
+void WebViewController::decidePolicyForNavigationResponse(ui::WebView&, const ui::WebResponse& response,
+                                                          PolicyHandler handler) {
+    if (isPage(response)) {
+        handler(ui::NavigationActionPolicy::allow);
+        return;
+    }
+    // The cancelled load then fails with the interrupted code, which tells nothing more.
+    LegacyToastView::show(WebViewViewModel::loadFailureText, true, true);
+    handler(ui::NavigationActionPolicy::cancel);
+}
+
 void WebViewController::didReceiveAuthenticationChallenge(ui::WebView&, const ui::AuthenticationChallenge& challenge,
                                                           ChallengeHandler handler) {
     if (challenge.method != ui::AuthenticationMethod::serverTrust) {

@@ -5,6 +5,7 @@
 
 #include "Core/Helper/ApplicationKeys.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
@@ -52,6 +53,8 @@ bool WebViewViewModel::isOnWebsite(const fnd::URL& url) {
 void WebViewViewModel::load(const std::optional<fnd::URL>& url) {
     if (!url) {
         LegacyToastView::show(loadFailureText, true, true);
+        // No address yet is the start-up check that has not answered: asked again now.
+        CheckUpdater::shared().retryIfFailed();
         return;
     }
     ui::WebRequest request(*url, http::CachePolicy::useProtocolCachePolicy, 60);

@@ -246,16 +246,23 @@ TEST_F(StartupSyncTest, FailedDataSetIsAskedForAtTheNextCheck) {
     ASSERT_TRUE(synchronise(updater).isSuccess()) << "a failed data set does not fail the check";
     EXPECT_EQ(RLM_Check::stored()->resource("campionati")->version(), 2);
     EXPECT_EQ(RLM_Check::stored()->resource("province")->version(), 1);
+    EXPECT_TRUE(updater.lastCheckFailed()) << "the provinces did not load";
 
-    // The next check names the same versions; only the failed set is asked for again.
+    // The retry, 2 seconds on, names the same versions; only the failed set is asked for again.
     server.route("/data/province.json", Route(200, {}, province, "application/json"));
     stamps("chk3");
-    dispatch::TestMode::advance(20);
-    ASSERT_TRUE(synchronise(updater).isSuccess());
+    dispatch::TestMode::advance(2.1);
+    ASSERT_TRUE(pumpUntil([&] {
+        dispatch::TestMode::runUntilIdle();
+        return !updater.lastCheckFailed();
+    }));
     EXPECT_EQ(requestsTo("/data/province.json"), 3u);
     EXPECT_EQ(requestsTo("/data/campionati.json"), 2u);
     EXPECT_EQ(requestsTo("/data/sponsor.json"), 2u);
     EXPECT_EQ(RLM_Check::stored()->resource("province")->version(), 2);
+    dispatch::TestMode::advance(60);
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(requestsTo("/data/province.json"), 3u) << "no retry once whole";
 }
 
 // A data set that fails with a new check keeps the previous check stamp, so
@@ -290,10 +297,15 @@ TEST_P(FailedDataSetTest, IsAskedForAgainAtTheNextStartWithTheSameStamps) {
     EXPECT_EQ(RLM_Check::stored()->resource(c.code)->version(), 1);
     EXPECT_EQ(RLM_Update::stored()->check(), "chk1") << "the previous check stamp is kept";
 
-    // The same server stamps: the check again, and the failed set with it.
+    // The same server stamps, by the retry that comes on its own 2 seconds
+    // on: the check again, and the failed set with it.
+    EXPECT_TRUE(updater.lastCheckFailed());
     server.route(route, Route(200, {}, c.secondReply, "application/json"));
-    dispatch::TestMode::advance(20);
-    ASSERT_TRUE(synchronise(updater).isSuccess());
+    dispatch::TestMode::advance(2.1);
+    ASSERT_TRUE(pumpUntil([&] {
+        dispatch::TestMode::runUntilIdle();
+        return !updater.lastCheckFailed();
+    }));
     EXPECT_EQ(requestsTo("/check.json"), 3u);
     for (const char* code : {"campionati", "province", "sponsor"})
         EXPECT_EQ(requestsTo(std::string("/data/") + code + ".json"), code == c.code ? 3u : 2u) << code;
@@ -523,6 +535,17 @@ protected:
         baseline = server.requestCount();
         return synchronise(updater);
     }
+    // A synchronisation that left a list undone is tried again on its own, 2
+    // seconds on: true once that retry made it whole.
+    bool retried(CheckUpdater& updater) {
+        EXPECT_TRUE(updater.lastCheckFailed()) << "the list did not load";
+        baseline = server.requestCount();
+        dispatch::TestMode::advance(2.1);
+        return pumpUntil([&] {
+            dispatch::TestMode::runUntilIdle();
+            return !updater.lastCheckFailed();
+        });
+    }
     std::size_t requestsTo(const std::string& path) const {
         auto all = server.requests();
         return static_cast<std::size_t>(std::count_if(all.begin() + static_cast<long>(baseline), all.end(),
@@ -600,7 +623,7 @@ TEST_F(StartupDataSetsTest, NoStoredCategoryAsksForThemWithAnUnchangedStamp) {
 }
 
 // A list whose stamp changed but whose download failed: the stored list stays,
-// the stamp stored is the previous one, and the next synchronisation asks again.
+// the stamp stored is the previous one, and the retry asks again.
 struct FailureCase {
     std::string list;
     std::function<void(ServerStamps&)> change;
@@ -627,9 +650,10 @@ TEST_P(FailedListTest, KeepsTheListAndIsAskedForAgain) {
     ASSERT_TRUE(RLM_Update::stored());
     EXPECT_EQ(f.stamp(*RLM_Update::stored()), before);
 
-    // The same stamps again: the failed list is asked for and stored now, with its new stamp.
+    // The same stamps again, by the retry that comes on its own: the failed
+    // list is asked for and stored now, with its new stamp.
     serve(c, c.secondBody);
-    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    ASSERT_TRUE(retried(updater));
     EXPECT_EQ(requestsTo(c.route), 1u);
     EXPECT_EQ(storedKeys(c.className), c.secondKeys);
     EXPECT_NE(f.stamp(*RLM_Update::stored()), before);
@@ -667,14 +691,44 @@ TEST_F(StartupDataSetsTest, AFailedTimerIsAskedForAgainAlthoughAFreshOneCameEarl
     EXPECT_EQ(RLM_Update::stored()->timer(), "tim1");
 
     server.route("/v1_lega/timer", Route(200, {}, timerReply(2024, 8, 1727866800000), "application/json"));
-    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    ASSERT_TRUE(retried(updater));
     EXPECT_EQ(requestsTo("/v1_lega/timer"), 1u);
     EXPECT_EQ(TimerManager::shared().currentDay(), 8);
     EXPECT_EQ(RLM_Update::stored()->timer(), "tim2");
 }
 
-// Lists asked for every time: a failure keeps the stored list and the next
-// synchronisation asks for it again anyway.
+// A screen that finds the players missing (a tab shown, a list opened, the
+// return to the foreground) asks again at once: one synchronisation however
+// many ask while it is on its way, and none once everything loaded.
+TEST_F(StartupDataSetsTest, AListThatDidNotLoadIsAskedAgainAtOnceWhenAScreenAsks) {
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    auto c = list("players");
+    Stamps changed;
+    changed.calciatori = "p2";
+    stamps(changed);
+    server.route(c.route, Route(500, {}, "boom"));
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    EXPECT_TRUE(updater.lastCheckFailed());
+
+    serve(c, c.secondBody);
+    baseline = server.requestCount();
+    updater.retryIfFailed();
+    updater.retryIfFailed();
+    ASSERT_TRUE(pumpUntil([&] {
+        dispatch::TestMode::runUntilIdle();
+        return !updater.lastCheckFailed();
+    }));
+    EXPECT_EQ(requestsTo(c.route), 1u) << "one synchronisation for both";
+    EXPECT_EQ(storedKeys(c.className), c.secondKeys);
+
+    const auto before = server.requestCount();
+    updater.retryIfFailed();
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(server.requestCount(), before) << "nothing to ask once whole";
+}
+
+// Lists asked for every time: a failure keeps the stored list and the retry
+// asks for it again.
 TEST_F(StartupDataSetsTest, AFailedAlwaysAskedListKeepsTheStoredOne) {
     ASSERT_TRUE(synchronise(updater).isSuccess());
     for (const auto& name : {"section sponsors", "clubs"}) {
@@ -684,7 +738,7 @@ TEST_F(StartupDataSetsTest, AFailedAlwaysAskedListKeepsTheStoredOne) {
         ASSERT_TRUE(synchroniseLater(updater).isSuccess());
         EXPECT_EQ(storedKeys(c.className), c.firstKeys);
         serve(c, c.secondBody);
-        ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+        ASSERT_TRUE(retried(updater));
         EXPECT_EQ(requestsTo(c.route), 1u);
         EXPECT_EQ(storedKeys(c.className), c.secondKeys);
     }

@@ -221,3 +221,101 @@ TEST(RebuildDamagedTest, AHandleThisThreadHeldOnTheDamagedFileIsNotReused) {
 }
 
 } // namespace
+
+namespace {
+
+void execOn(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::string said = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << sql << ": " << said;
+}
+
+} // namespace
+
+// A table that lost, renamed or gained a column behind the program's back
+// (its stored schema still says otherwise) fails every read of its class: the
+// opening refuses it as a changed class, and the resetting opening empties and
+// remakes that class alone.
+TEST(RebuildDamagedTest, ATableWhoseColumnsChangedBehindTheProgramIsAChangedClass) {
+    for (const char* sql : {"ALTER TABLE \"Admin\" DROP COLUMN \"tipo\"",
+                            "ALTER TABLE \"Admin\" RENAME COLUMN \"nome\" TO \"name\"",
+                            "ALTER TABLE \"Admin\" ADD COLUMN \"extra\" TEXT"}) {
+        SCOPED_TRACE(sql);
+        drovo::test::TempDir dir;
+        const auto file = dir.path() / "shape.db";
+        std::thread([&] {
+            auto db = odb::Database::open(configAt(file)).value();
+            ASSERT_TRUE(db.write([&] {
+                ASSERT_TRUE(db.add(makeAdmin(3, "demo")));
+                ASSERT_TRUE(db.add(makeLeague(7, "Lega Demo")));
+            }));
+        }).join();
+        execOn(file, sql);
+        std::thread([&] {
+            auto refused = odb::Database::open(configAt(file));
+            ASSERT_TRUE(refused.isFailure());
+            EXPECT_EQ(refused.error().code(), static_cast<long>(odb::ErrorCode::schemaMismatch));
+            EXPECT_NE(refused.error().localizedDescription().find("Admin"), std::string::npos);
+        }).join();
+        std::thread([&] {
+            std::vector<std::string> reset;
+            auto opened = odb::openResettingChangedClasses(configAt(file), &reset);
+            ASSERT_TRUE(opened.isSuccess()) << opened.error().localizedDescription();
+            EXPECT_EQ(reset, std::vector<std::string>{"Admin"});
+            auto db = opened.value();
+            EXPECT_EQ(db.objects<Admin>().size(), 0u);
+            EXPECT_EQ(db.objects<League>().size(), 1u) << "the other classes keep their records";
+            ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(makeAdmin(4, "again"))); }));
+        }).join();
+        std::thread([&] {
+            auto db = odb::Database::open(configAt(file));
+            ASSERT_TRUE(db.isSuccess()) << "the remade table is sound";
+            auto admin = db.value().object<Admin>(4);
+            ASSERT_TRUE(admin);
+            EXPECT_EQ(admin->nome(), "again");
+        }).join();
+    }
+}
+
+// Values of another type than their property's (a text in a number, a number
+// past an integer's range, bytes in a text) read as defaults: the store says
+// when a class holds one.
+TEST(RebuildDamagedTest, ValuesOfAnotherTypeAreFound) {
+    struct Case {
+        const char* sql;
+        bool mistyped;
+    } cases[] = {
+        {"SELECT 1", false},
+        {"UPDATE \"Admin\" SET \"tipo\" = 'abc'", true},
+        {"UPDATE \"Admin\" SET \"tipo\" = 1e400", true},
+        {"UPDATE \"Admin\" SET \"nome\" = X'00FF'", true},
+        {"UPDATE \"Admin\" SET \"tipo\" = 2, \"nome\" = 'altro'", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        drovo::test::TempDir dir;
+        const auto file = dir.path() / "types.db";
+        std::thread([&] {
+            auto db = odb::Database::open(configAt(file)).value();
+            ASSERT_TRUE(db.write([&] {
+                ASSERT_TRUE(db.add(makeAdmin(3, "demo")));
+                auto league = makeLeague(7, "Lega Demo");
+                league->alias = std::string("ld");
+                league->score = 1.5;
+                ASSERT_TRUE(db.add(league));
+            }));
+        }).join();
+        execOn(file, c.sql);
+        std::thread([&] {
+            auto db = odb::Database::open(configAt(file)).value();
+            EXPECT_EQ(db.holdsMistypedValues(Admin::className), c.mistyped);
+            EXPECT_FALSE(db.holdsMistypedValues(League::className)) << "optional, real and list columns of their types";
+            EXPECT_FALSE(db.holdsMistypedValues("Unknown"));
+        }).join();
+    }
+}

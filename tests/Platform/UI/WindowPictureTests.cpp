@@ -255,8 +255,8 @@ TEST_F(WindowPictureTest, ABadPathAnswersOneErrorLineAndLeavesNoFile) {
         {(folder.path() / "sub").string(), "is a folder"},
         {"/proc/drovo-shot.png", "could not be written"},
         // The kernel's own entries: the reason is the folder, not a missing file.
-        {"/proc/version", "the folder \u201c/proc\u201d takes no new files"},
-        {"/proc/drovo-shot.png", "the folder \u201c/proc\u201d takes no new files"},
+        {"/proc/version", "the folder \u201c/proc\u201d belongs to the system"},
+        {"/proc/drovo-shot.png", "the folder \u201c/proc\u201d belongs to the system"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Chat/Conversation/ChannelChatViewModel.hpp"
 
+#include "Core/Helper/TypedText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -245,6 +246,16 @@ void ChannelChatViewModel::sendMessage(const std::string& text) {
     }
     // A refused text is not lost: it goes back to the field, with the service's reason.
     std::weak_ptr<Impl> weak = impl_;
+    // Bytes that are no text would be kept as replacement marks, control
+    // characters shown raw: refused before anything is sent.
+    if (const auto fault = typedTextFault(text, TypedTextKind::message); fault != TypedTextFault::none) {
+        impl_->secondaryError(fnd::Error(typedTextFaultText(fault), -1));
+        if (fault == TypedTextFault::controlCharacters)
+            dispatch::Queue::main()->async([weak, text] {
+                if (auto again = weak.lock()) again->refusedTextRelay.accept(text);
+            });
+        return;
+    }
     if (text.size() > maxMessageBytes) {
         // The chat service keeps no longer text: refused before it is shown as sent.
         impl_->secondaryError(fnd::Error(localizedString("chat.message_too_long"), -1));

@@ -6,6 +6,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Network/Services/TimerService.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
@@ -169,7 +170,12 @@ struct LoginViewModel::State : std::enable_shared_from_this<State> {
 
     void synchronise(const std::shared_ptr<RLM_Utenti>& user) {
         // The stored login also drops the players' custom roles.
-        if (!UserSessionManager::shared().startSession(*user)) return fail(loginFormError("general.error"));
+        // A login the storage refused (full, read-only) says so, and what to do.
+        takeLastStorageRefusal();
+        if (!UserSessionManager::shared().startSession(*user)) {
+            const auto refused = storageRefusalText(takeLastStorageRefusal());
+            return fail(refused.empty() ? loginFormError("general.error") : fnd::Error(refused, 0));
+        }
         FirebaseMessagingManager::shared().enableAllTopics();
         TimerService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
                                [](const fnd::Result<TimerService::ResponseModel>&) {});

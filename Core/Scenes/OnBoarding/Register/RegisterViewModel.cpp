@@ -5,6 +5,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/StringMatches.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Network/Services/TimerService.hpp"
 #include "Core/Persistence/RLM_Province.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
@@ -344,8 +345,10 @@ struct RegisterViewModel::State : std::enable_shared_from_this<State> {
     }
 
     void completeSignup(const RLM_Utenti& user) {
+        takeLastStorageRefusal();
         if (!UserSessionManager::shared().startSession(user)) {
-            errors.onNext(fnd::Error(localizedString("general.error"), 0));
+            const auto refused = storageRefusalText(takeLastStorageRefusal());
+            errors.onNext(fnd::Error(refused.empty() ? localizedString("general.error") : refused, 0));
             return;
         }
         TimerService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),

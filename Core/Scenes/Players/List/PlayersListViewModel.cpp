@@ -74,9 +74,15 @@ PlayersListViewModel::PlayersListViewModel(PlayersListType type, std::shared_ptr
     auto first = std::make_shared<const PlayersListData>(s.useCases->getPlayers->execute(type));
     s.isSourceEmpty = playersListSourceEmpty(type, *first);
     rx::BehaviorRelay<std::shared_ptr<const PlayersListData>> data(first);
-    if (s.isSourceEmpty && type == PlayersListType::all) {
+    // The released players come from the same download: with no player stored
+    // at all, both lists wait for it.
+    auto storedPlayers = [] {
+        auto realm = RealmManager::shared().realm();
+        return realm ? realm->objects(RLM_Calciatori::className).size() : std::size_t{0};
+    };
+    if (s.isSourceEmpty && (type == PlayersListType::all || storedPlayers() == 0)) {
         // Opening the list asks again for the check that brings the players.
-        if (CheckUpdater::shared().lastCheckFailed()) CheckUpdater::shared().check({});
+        CheckUpdater::shared().retryIfFailed();
         if (auto realm = RealmManager::shared().realm()) {
             auto getPlayers = s.useCases->getPlayers;
             odb::RxChanges::objects(*realm, RLM_Calciatori::className)

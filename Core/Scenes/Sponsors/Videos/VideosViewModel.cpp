@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
@@ -13,6 +14,7 @@
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
+#include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
 
@@ -105,10 +107,31 @@ VideosViewModel::VideosViewModel(std::shared_ptr<VideoFeedService> service) : st
         })
         .disposed(state_->bag);
 
+    // Categories stored later (the start-up check's download failed, and a
+    // retry brought them) come on the tab as they arrive, with the feed of the
+    // selected one.
+    if (auto realm = RealmManager::shared().realm())
+        odb::RxChanges::objects<VideoCategoryObject>(*realm)
+            .skip(1)
+            .subscribe([weak, requestFeed](const auto&) {
+                auto state = weak.lock();
+                if (!state) return;
+                auto realm = RealmManager::shared().realm();
+                if (!realm) return;
+                auto chips = makeCategoryCells(videosStoredCategories(*realm), state->selected.value());
+                state->lastHidden = chips.size() < 2;
+                state->categories.onNext(chips);
+                state->hidden.onNext(*state->lastHidden);
+                requestFeed();
+            })
+            .disposed(state_->bag);
+
     state_->ready = true;
     state_->refresh.asObservable()
         .subscribe([weak, requestFeed](const rx::Void&) {
             if (auto state = weak.lock()) state->stop.onNext(rx::Void{});
+            // A pull also asks again for the categories that did not load.
+            CheckUpdater::shared().retryIfFailed();
             requestFeed();
         })
         .disposed(state_->bag);

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
 
+#include "Core/Helper/TypedText.hpp"
 #include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -95,13 +96,17 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
         LegacyToastView::show(errorToastText(error), true, true);
     }
 
-    // Any character is allowed in a name here, but a text that is no UTF-8 at
-    // all would be stored and shown as replacement marks: it is refused.
+    // Any visible character is allowed in a name here, but a text that is no
+    // UTF-8 (kept as replacement marks), holds control characters or shows
+    // nothing at all is refused, with the reason.
     template <class Service>
     void sendName(Service service, bool State::*flag, std::function<void(const std::string&)> store, std::string text,
                   const char* refusedKey) {
         if (this->*flag) return;
-        if (!fnd::PercentEncoding::isValidUtf8(text)) return LegacyToastView::show(localizedString(refusedKey), true, true);
+        if (const auto fault = typedTextFault(text, TypedTextKind::name); fault != TypedTextFault::none)
+            return LegacyToastView::show(fault == TypedTextFault::notText ? localizedString(refusedKey)
+                                                                          : typedTextFaultText(fault),
+                                         true, true);
         this->*flag = true;
         ActivityIndicatorView::shared()->show(false);
         std::weak_ptr<State> weak = shared_from_this();

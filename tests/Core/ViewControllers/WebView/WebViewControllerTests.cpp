@@ -25,6 +25,10 @@
 #include "support/ui/WebViewDriver.hpp"
 #include "tests/Core/Manager/AppServicesFixture.hpp"
 #include "support/ServerConfiguration.hpp"
+#include "support/LoopbackServer.hpp"
+#include "Platform/Dispatch/RunUntilQuiet.hpp"
+#include "Platform/Services/WebPageHTTPLoader.hpp"
+#include "Platform/UI/WebPage.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -257,3 +261,46 @@ TEST_F(WebPageTest, TheKitsTermsLinkOpensAnUntitledWebPageOfItsAddress) {
     ASSERT_TRUE(page->viewModel()->urlRequest);
     EXPECT_EQ(page->viewModel()->urlRequest->url.absoluteString(), "https://www.drovo.test/termini");
 }
+
+namespace {
+
+// A page of the site through the program's own loader, from a server on
+// loopback: only a success of an HTML type is shown; an error page, a reply
+// of data or of plain text leaves the screen without a page and says why.
+TEST_F(WebPageTest, OnlyAReplyThatIsAPageIsShown) {
+    drovo::test::LoopbackServer site;
+    site.route("/page", drovo::test::Route(200, {}, "<html><body><p>Regolamento della lega</p></body></html>",
+                                           "text/html; charset=utf-8"));
+    site.route("/json", drovo::test::Route(200, {}, "{\"success\":true,\"data\":{\"id\":1e400", "application/json"));
+    site.route("/error", drovo::test::Route(500, {}, "<html><body>Internal Server Error</body></html>", "text/html"));
+    site.route("/text", drovo::test::Route(200, {}, std::string(4096, 'x'), "text/plain"));
+    site.route("/missing", drovo::test::Route(404, {}, "<html><body>Not Found</body></html>", "text/html"));
+    ui::WebPageLoader::install(std::make_shared<services::WebPageHTTPLoader>());
+    struct Case {
+        const char* path;
+        bool shown;
+    } cases[] = {{"/page", true}, {"/json", false}, {"/error", false}, {"/text", false}, {"/missing", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        LegacyToastView::hide(false);
+        auto model = std::make_shared<WebViewViewModel>(std::string("Regolamento"), std::nullopt);
+        model->load(fnd::URL::fromString(site.url(c.path)));
+        auto screen = showPushed(model);
+        for (int i = 0; i < 50 && screen->webView()->isLoading(); ++i) dispatch::runUntilQuiet(0.05, 2);
+        auto page = screen->webView()->page();
+        if (c.shown) {
+            ASSERT_TRUE(page);
+            const auto texts = page->texts(ui::Rect{0, 0, 10000, 10000});
+            EXPECT_NE(std::find(texts.begin(), texts.end(), "Regolamento della lega"), texts.end())
+                << ::testing::PrintToString(texts);
+            EXPECT_EQ(legacyText(), "");
+        } else {
+            EXPECT_FALSE(page) << "the reply was shown as a page";
+            EXPECT_EQ(legacyText(), WebViewViewModel::loadFailureText);
+        }
+        EXPECT_TRUE(screen->progressBar()->isHidden());
+    }
+    ui::WebPageLoader::install(nullptr);
+}
+
+} // namespace

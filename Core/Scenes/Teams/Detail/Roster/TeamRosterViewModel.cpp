@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
@@ -110,8 +111,17 @@ TeamRosterViewModel::TeamRosterViewModel(std::int64_t teamId) : state_(std::make
     }
     auto empty = state_->emptyViewVisible;
     const bool visible = state_->visible;
-    state_->disposeBag.insert(state_->players.subscribe(
-        [empty, visible](const TeamRosterRows& rows) { empty.accept(emptyState(rows, visible)); }));
+    // A team that owns players none of which is stored: the players did not
+    // load (yet), which is not an empty roster; the check is asked again.
+    const bool ownsPlayers = state_->team && !state_->team->playerIds().empty();
+    state_->disposeBag.insert(state_->players.subscribe([empty, visible, ownsPlayers](const TeamRosterRows& rows) {
+        auto state = emptyState(rows, visible);
+        if (visible && rows.empty() && ownsPlayers) {
+            CheckUpdater::shared().retryIfFailed();
+            state.second = localizedString("players_list.load_failed");
+        }
+        empty.accept(state);
+    }));
     std::weak_ptr<State> weak = state_;
     auto* self = this;
     state_->disposeBag.insert(state_->selectedPlayer.asObservable().subscribe([weak, self](const std::int64_t& playerId) {

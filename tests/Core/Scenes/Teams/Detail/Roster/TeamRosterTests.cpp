@@ -2,6 +2,7 @@
 // hidden rosters, the live rows and the tap that opens a player.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
 #include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
@@ -154,6 +155,29 @@ TEST_F(TeamRosterTest, ThePageShowsRowsOrTheEmptyTextAndOpensAPlayer) {
     EXPECT_TRUE(emptyPage->tableView.lock()->isHidden());
     EXPECT_FALSE(emptyPage->emptyTableView.lock()->isHidden());
     EXPECT_EQ(labelText(emptyPage->emptyTableView.lock()->label), "La rosa di questa squadra è vuota");
+}
+
+// A team that owns players none of which is stored: its players did not load
+// (a failed start-up check), which the page says instead of an empty roster;
+// once they are stored the rows come.
+TEST_F(TeamRosterTest, PlayersNotLoadedAreNotAnEmptyRosterAndComeWhenStored) {
+    auto team = makeTeam(7, "Team 7");
+    team->calciatori = "1;2";
+    team->costi = "3;4";
+    save(team);
+    auto model = std::make_shared<TeamRosterViewModel>(7);
+    auto page = std::make_shared<TeamRosterController>(model);
+    show(page);
+    EXPECT_FALSE(page->emptyTableView.lock()->isHidden());
+    const auto said = labelText(page->emptyTableView.lock()->label);
+    EXPECT_NE(said, "La rosa di questa squadra è vuota");
+    EXPECT_EQ(said, localizedString("players_list.load_failed"));
+
+    RealmManager::shared().saveObject(makePlayer(1, "Uno", "P"));
+    RealmManager::shared().saveObject(makePlayer(2, "Due", "A"));
+    settle();
+    EXPECT_EQ(page->tableView.lock()->numberOfRows(0), 2);
+    EXPECT_TRUE(page->emptyTableView.lock()->isHidden());
 }
 
 } // namespace

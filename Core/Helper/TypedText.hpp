@@ -1,0 +1,28 @@
+#pragma once
+// Texts a person typed into a name or a message, checked before they are kept:
+// what is stored and shown later must be text that reads as typed.
+#include <string>
+#include <string_view>
+
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+enum class TypedTextFault {
+    none,
+    // Bytes that are no UTF-8: they would be kept as replacement marks.
+    notText,
+    // Control characters (a message may still hold line breaks and tabs).
+    controlCharacters,
+    // A name of nothing but spaces and invisible characters (zero-width,
+    // joiners, direction marks): it reads as no name.
+    onlyInvisible,
+};
+
+enum class TypedTextKind { name, message };
+
+CORE_EXPORT TypedTextFault typedTextFault(std::string_view text, TypedTextKind kind);
+// The Italian sentence that tells the person why the text was not kept.
+CORE_EXPORT std::string typedTextFaultText(TypedTextFault fault);
+
+} // namespace drovo

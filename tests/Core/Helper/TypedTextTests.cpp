@@ -1,0 +1,55 @@
+// Typed names and messages: bytes that are no UTF-8, control characters and
+// names that show nothing are told apart from text that reads as typed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Core/Helper/TypedText.hpp"
+
+using drovo::TypedTextFault;
+using drovo::TypedTextKind;
+using drovo::typedTextFault;
+
+TEST(TypedText, TellsTheFaultOfANameOrAMessage) {
+    struct Case {
+        std::string text;
+        TypedTextFault name, message;
+    } cases[] = {
+        {"Demo FC", TypedTextFault::none, TypedTextFault::none},
+        {"Atl\xc3\xa9tico \xe2\x9a\xbd \xf0\x9f\x8f\x86", TypedTextFault::none, TypedTextFault::none},
+        {"", TypedTextFault::none, TypedTextFault::none},
+        // No UTF-8: a stray byte, a cut sequence, an overlong one, a surrogate, past U+10FFFF.
+        {"Demo \xff FC", TypedTextFault::notText, TypedTextFault::notText},
+        {"Demo \xc3", TypedTextFault::notText, TypedTextFault::notText},
+        {"\xc0\xaf", TypedTextFault::notText, TypedTextFault::notText},
+        {"\xed\xa0\x80", TypedTextFault::notText, TypedTextFault::notText},
+        {"\xf4\x90\x80\x80", TypedTextFault::notText, TypedTextFault::notText},
+        // Control characters; a message keeps its line breaks and tabs.
+        {std::string("Demo\x01" "FC"), TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
+        {"Demo\x1b[31mFC", TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
+        {"Demo\x7f", TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
+        {"Demo\xc2\x85" "FC", TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
+        {"riga uno\nriga due\tfine", TypedTextFault::controlCharacters, TypedTextFault::none},
+        {std::string("a\0b", 3), TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
+        // Nothing that shows: spaces, zero-width characters, joiners, marks, fillers.
+        {"   ", TypedTextFault::onlyInvisible, TypedTextFault::none},
+        {"\xe2\x80\x8b\xe2\x80\x8c\xe2\x80\x8d", TypedTextFault::onlyInvisible, TypedTextFault::none},
+        {"\xef\xbb\xbf\xe2\x81\xa0\xc2\xa0\xe3\x80\x80", TypedTextFault::onlyInvisible, TypedTextFault::none},
+        {"\xe2\x80\x8e\xe2\x80\x8f\xe3\x85\xa4", TypedTextFault::onlyInvisible, TypedTextFault::none},
+        {"\xe2\x80\x8b" "A\xe2\x80\x8b", TypedTextFault::none, TypedTextFault::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        EXPECT_EQ(typedTextFault(c.text, TypedTextKind::name), c.name);
+        EXPECT_EQ(typedTextFault(c.text, TypedTextKind::message), c.message);
+    }
+    // Each fault has its own sentence; none has none.
+    EXPECT_TRUE(drovo::typedTextFaultText(TypedTextFault::none).empty());
+    const auto notText = drovo::typedTextFaultText(TypedTextFault::notText);
+    const auto control = drovo::typedTextFaultText(TypedTextFault::controlCharacters);
+    const auto invisible = drovo::typedTextFaultText(TypedTextFault::onlyInvisible);
+    EXPECT_FALSE(notText.empty());
+    EXPECT_NE(notText, control);
+    EXPECT_NE(control, invisible);
+    EXPECT_NE(invisible.find("invisibili"), std::string::npos) << invisible;
+}
