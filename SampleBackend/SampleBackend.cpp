@@ -426,7 +426,10 @@ std::string sampleSiblingAppsConfiguration(const std::string& base) {
                                   {"RALVEDO_APP_STORE_IDENTIFIER", "1100000004"},
                                   {"DROVO_URL_SCHEME", "drovo"},
                                   {"BRINDAVELLO_URL_SCHEME", "brindavello"},
-                                  {"TRAVIMONT_URL_SCHEME", "travimont"}};
+                                  {"TRAVIMONT_URL_SCHEME", "travimont"},
+                                  // The merchandise web shop's host, whose trophy page the
+                                  // home's end-of-competition card opens outside the program.
+                                  {"MERCHANDISE_STORE_HOST", "negozio.drovo.example"}};
     std::string out;
     for (const auto& [key, value] : settings.items())
         out += (out.empty() ? "  " : ",\n  ") + nlohmann::json(key).dump() + ": " + value.dump();
