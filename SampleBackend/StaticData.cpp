@@ -46,6 +46,8 @@ nlohmann::json check(const std::string& base) {
         entry("sito_web", base + "/sito/"),
         entry("fb_supporto_drovo", base + "/assistenza"),
         entry("wa_supporto_drovo", base + "/assistenza/whatsapp"),
+        // The program's own identifier in the application store (the forced update's link).
+        entry("drovo_appstore_identifier", "1100000001"),
     });
     nlohmann::json resources = nlohmann::json::array({
         entry("campionati", base + "/data/campionati.json", 1),
