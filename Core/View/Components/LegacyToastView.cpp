@@ -64,7 +64,7 @@ void placeLegacyToast(LegacyToastView& toast, ui::View& parent) {
     // of the width and 32 of the height for the icon and the margins).
     double height = legacyToastHeight;
     if (auto label = toast.descriptionLabel.lock(); label && width > 88) {
-        const double needed = label->sizeThatFits({width - 88, 10000}).height;
+        const double needed = label->textSizeFitting(width - 88).height;
         height = std::max(height, std::ceil(needed) + 32);
     }
     toast.setFrame({x, y, width, height});

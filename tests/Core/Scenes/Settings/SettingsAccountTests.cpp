@@ -80,7 +80,7 @@ TEST_F(AccountDataScreenTest, AStoredShortUsernameIsNoErrorAndTheMailCanStillBeS
     // The confirmation is read whole: its band holds every line of it.
     auto label = LegacyToastView::currentToast() ? LegacyToastView::currentToast()->descriptionLabel.lock() : nullptr;
     ASSERT_TRUE(label);
-    const auto needed = label->sizeThatFits({label->bounds().width(), 10000}).height;
+    const auto needed = label->textSizeFitting(label->bounds().width()).height;
     EXPECT_GE(label->bounds().height() + 0.5, needed) << "the toast's text is cut";
     // Typing the short name again is no change; a new short one is refused.
     retype("SettingsAccount.username", "mari");
