@@ -71,10 +71,13 @@ void placeLegacyToast(LegacyToastView& toast, ui::View& parent) {
 }
 
 // Animates the parent's layout to the current constants.
+// A toast on its way out fades as it slides: gone from sight at once, as a person
+// sees it, though it stays in the tree until the slide ends.
 void animateLegacyToastLayout(const std::shared_ptr<LegacyToastView>& toast, double duration,
-                              std::function<void(bool)> completion) {
+                              std::function<void(bool)> completion, double alpha = 1) {
     auto parent = legacyToastState().currentParentView.lock();
-    ui::View::animate(duration, [toast, parent] {
+    ui::View::animate(duration, [toast, parent, alpha] {
+        toast->setAlpha(alpha);
         if (!parent) return;
         placeLegacyToast(*toast, *parent);
         parent->layoutIfNeeded();
@@ -169,9 +172,12 @@ void LegacyToastView::hide(bool animated) {
     if (!toast) return;
     if (auto top = legacyToastState().topConstraint.lock()) top->setConstant(-200);
     std::weak_ptr<LegacyToastView> weakToast = toast;
-    animateLegacyToastLayout(toast, animated ? slideDuration : 0, [weakToast](bool) {
-        if (auto t = weakToast.lock()) finish(t);
-    });
+    animateLegacyToastLayout(
+        toast, animated ? slideDuration : 0,
+        [weakToast](bool) {
+            if (auto t = weakToast.lock()) finish(t);
+        },
+        0);
 }
 
 void LegacyToastView::hideWithSender(const std::optional<fnd::Value>& userInfo) {
