@@ -104,8 +104,8 @@ json userProfileJson(const Call& call) {
     json leagues = json::array();
     int position = 1;
     std::vector<const League*> mine;
-    // In the "no-league" scenario the user has yet to enter one.
-    if (call.backend.scenario() != "no-league") {
+    // An account waiting for its confirmation has no seat yet.
+    if (signedInAccount(call).value("confermato", false)) {
         for (const auto& league : call.backend.season().leagues())
             if (call.backend.isMember(league)) mine.push_back(&league);
         for (const League* league : call.backend.createdLeagues()) mine.push_back(league);

@@ -1,5 +1,8 @@
 #include "SampleBackend/Images.hpp"
 
+#include "SampleBackend/Replies.hpp"
+#include "SampleBackend/State.hpp"
+
 #include <cmath>
 #include <fstream>
 
@@ -66,11 +69,14 @@ std::optional<int> numberIn(const std::string& name) {
     return std::stoi(digits);
 }
 
-const FantasyTeam* teamOf(const Season& season, const std::string& name) {
+const FantasyTeam* teamOf(const Season& season, const std::string& name, const League** in = nullptr) {
     auto id = numberIn(name);
     if (!id) return nullptr;
     for (const auto& league : season.leagues())
-        if (const auto* team = league.team(*id)) return team;
+        if (const auto* team = league.team(*id)) {
+            if (in) *in = &league;
+            return team;
+        }
     return nullptr;
 }
 
@@ -443,21 +449,383 @@ std::string categoryIcon(int category) {
     });
 }
 
-std::string drawnFor(const Season& season, const std::string& kind, const std::string& name) {
+// -- A saved design drawn: the shirt or the logo its description names --
+//
+// The same reading of a description as the editors' previews: a shirt's
+// template number picks its pattern, its first colour fills the body, the
+// second the trims and the third the pattern; its badge codes sew patches
+// ("01", "03", "04") and stars ("05" to "07"). A logo's shape, pattern and
+// symbol numbers pick them, in its first, second and third colour. Drawn in
+// a unit square.
+
+// "#RRGGBB" (or "RRGGBB") from a description's "colori"; the fallback where missing or malformed.
+std::uint32_t designColour(const nlohmann::json& meta, std::size_t index, std::uint32_t fallback) {
+    const auto colours = meta.is_object() ? meta.value("colori", nlohmann::json::array()) : nlohmann::json::array();
+    if (!colours.is_array() || index >= colours.size() || !colours[index].is_string()) return fallback;
+    std::string hex = colours[index].get<std::string>();
+    if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
+    if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return fallback;
+    return parseColour(hex, fallback);
+}
+
+// "07" as 7; 0 for a missing or non-numeric field.
+int designNumber(const nlohmann::json& meta, const char* key) {
+    const auto text = meta.is_object() ? meta.value(key, std::string()) : std::string();
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(text);
+}
+
+void designRect(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+}
+
+void designPolygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+    cairo_new_path(cr);
+    bool first = true;
+    for (auto [x, y] : points) {
+        if (first) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+
+// A regular polygon, or a star when `inner` is below 1, centred on (cx, cy).
+void designRegular(cairo_t* cr, double cx, double cy, double radius, int corners, double inner, double turn) {
+    const int steps = inner < 1 ? corners * 2 : corners;
+    cairo_new_path(cr);
+    for (int i = 0; i < steps; ++i) {
+        const double r = (inner < 1 && i % 2) ? radius * inner : radius;
+        const double a = turn - std::numbers::pi / 2 + 2 * std::numbers::pi * i / steps;
+        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+// Template 1 is plain; the others cycle through eight kinds of pattern, each
+// kind denser or wider with the number.
+void designShirtPattern(cairo_t* cr, int number) {
+    if (number <= 1) return;
+    const int kind = (number - 2) % 8, step = (number - 2) / 8;
+    switch (kind) {
+    case 0: {
+        const int count = 3 + step;
+        const double w = 1.0 / (2 * count + 1);
+        for (int i = 0; i < count; ++i) designRect(cr, (2 * i + 1) * w, 0, w, 1);
+        break;
+    }
+    case 1: {
+        const int count = 2 + step;
+        const double h = 0.84 / (2 * count + 1);
+        for (int i = 0; i < count; ++i) designRect(cr, 0, 0.1 + (2 * i + 1) * h, 1, h);
+        break;
+    }
+    case 2: {
+        const int form = step % 3, variant = step / 3;
+        if (form == 0 && variant == 0) designRect(cr, 0, 0, 0.5, 1);
+        else if (form == 0 && variant == 1) designRect(cr, 0.5, 0, 0.5, 1);
+        else if (form == 0) {
+            designRect(cr, 0, 0, 0.36, 1);
+            designRect(cr, 0.64, 0, 0.36, 1);
+        } else if (form == 1) designRect(cr, 0, 0.1 + 0.04 * step, 1, 1);
+        else {
+            const double split = 0.52 - 0.08 * variant;
+            const bool mirrored = variant % 2 == 1;
+            designRect(cr, mirrored ? 0.5 : 0, 0, 0.5, split);
+            designRect(cr, mirrored ? 0 : 0.5, split, 0.5, 1 - split);
+        }
+        break;
+    }
+    case 3: {
+        const double width = 0.08 + 0.02 * step;
+        cairo_save(cr);
+        cairo_translate(cr, 0.5, 0.5);
+        cairo_rotate(cr, (step % 2 ? -1 : 1) * std::numbers::pi / 4);
+        designRect(cr, -1, -width / 2, 2, width);
+        cairo_restore(cr);
+        break;
+    }
+    case 4: {
+        const double y = 0.2 + 0.05 * (step % 5), t = 0.08 + 0.04 * (step / 5);
+        designPolygon(cr, {{0, y}, {0.5, y + 0.2}, {1, y}, {1, y + t}, {0.5, y + 0.2 + t}, {0, y + t}});
+        cairo_fill(cr);
+        break;
+    }
+    case 5: {
+        const double w = 0.12 + 0.03 * step;
+        designRect(cr, 0.5 - w / 2, 0, w, 1);
+        break;
+    }
+    case 6: {
+        const int count = 8 + 2 * step;
+        const double gap = 1.0 / count;
+        for (int i = 0; i < count; ++i) designRect(cr, (i + 0.5) * gap - 0.004, 0, 0.008, 1);
+        break;
+    }
+    default: {
+        const int cells = 3 + step;
+        const double s = 1.0 / cells;
+        for (int y = 0; y < cells; ++y)
+            for (int x = 0; x < cells; ++x)
+                if ((x + y) % 2 == 0) designRect(cr, x * s, y * s, s, s);
+        break;
+    }
+    }
+}
+
+// A sewn patch: a small shield in its colour.
+void designPatch(cairo_t* cr, double cx, double cy, double r, std::uint32_t colour) {
+    designPolygon(cr, {{cx - r, cy - r}, {cx + r, cy - r}, {cx + r, cy + 0.3 * r}, {cx, cy + 1.2 * r}, {cx - r, cy + 0.3 * r}});
+    source(cr, colour);
+    cairo_fill_preserve(cr);
+    source(cr, 0x000000, 0.35);
+    cairo_set_line_width(cr, r * 0.15);
+    cairo_stroke(cr);
+}
+
+std::string shirtDesign(const nlohmann::json& meta, const std::string& brand) {
+    const auto first = designColour(meta, 0, 0xffffff), second = designColour(meta, 1, 0xffffff),
+               third = designColour(meta, 2, 0xffffff);
+    const int number = designNumber(meta, "forma");
+    return drawnPng(128, 128, [&](cairo_t* cr, double s, double) {
+        cairo_scale(cr, s, s);
+        shirtPath(cr, 1);
+        source(cr, first);
+        cairo_fill(cr);
+        cairo_save(cr);
+        shirtPath(cr, 1);
+        cairo_clip(cr);
+        source(cr, third);
+        designShirtPattern(cr, number);
+        // The collar and the cuffs.
+        source(cr, second);
+        cairo_set_line_width(cr, 0.035);
+        cairo_move_to(cr, 0.36, 0.10);
+        cairo_curve_to(cr, 0.42, 0.18, 0.58, 0.18, 0.64, 0.10);
+        cairo_move_to(cr, 0.955, 0.385);
+        cairo_line_to(cr, 0.84, 0.465);
+        cairo_move_to(cr, 0.045, 0.385);
+        cairo_line_to(cr, 0.16, 0.465);
+        cairo_stroke(cr);
+        // The shading of the cloth.
+        cairo_pattern_t* sides = cairo_pattern_create_linear(0.03, 0, 0.97, 0);
+        cairo_pattern_add_color_stop_rgba(sides, 0, 0, 0, 0, 0.18);
+        cairo_pattern_add_color_stop_rgba(sides, 0.3, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(sides, 0.7, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(sides, 1, 0, 0, 0, 0.18);
+        cairo_set_source(cr, sides);
+        cairo_paint(cr);
+        cairo_pattern_destroy(sides);
+        cairo_restore(cr);
+        shirtPath(cr, 1);
+        source(cr, 0x000000, 0.35);
+        cairo_set_line_width(cr, 1.0 / 40);
+        cairo_stroke(cr);
+        // The league's patch on the sleeve.
+        source(cr, 0xffffff);
+        designRect(cr, 0.835, 0.25, 0.05, 0.065);
+        if (!brand.empty()) sponsorBand(cr, 1, brand);
+        const auto badges = meta.is_object() ? meta.value("badge", nlohmann::json::array()) : nlohmann::json::array();
+        for (const auto& badge : badges.is_array() ? badges : nlohmann::json::array()) {
+            const std::string code = badge.is_string() ? badge.get<std::string>() : "";
+            if (code == "01") designPatch(cr, 0.12, 0.33, 0.035, 0xf2c740);
+            else if (code == "03") designPatch(cr, 0.64, 0.30, 0.05, 0x296bdb);
+            else if (code == "04") designPatch(cr, 0.88, 0.33, 0.035, 0x33b366);
+            else if (code == "05" || code == "06" || code == "07") {
+                const int stars = code[1] - '4';
+                source(cr, 0xedbd33);
+                for (int i = 0; i < stars; ++i) {
+                    designRegular(cr, 0.64 + (i - (stars - 1) / 2.0) * 0.018 * 2.4, 0.215, 0.018, 5, 0.45, 0);
+                    cairo_fill(cr);
+                }
+            }
+        }
+    });
+}
+
+void designLogoShape(cairo_t* cr, int shape) {
+    cairo_new_path(cr);
+    switch (shape) {
+    case 1: cairo_arc(cr, 0.5, 0.5, 0.44, 0, 2 * std::numbers::pi); break;
+    case 2: {
+        const double x = 0.08, y = 0.08, w = 0.84, r = 0.18;
+        cairo_arc(cr, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
+        cairo_arc(cr, x + w - r, y + w - r, r, 0, std::numbers::pi / 2);
+        cairo_arc(cr, x + r, y + w - r, r, std::numbers::pi / 2, std::numbers::pi);
+        cairo_arc(cr, x + r, y + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
+        cairo_close_path(cr);
+        break;
+    }
+    case 3:
+        cairo_move_to(cr, 0.1, 0.08);
+        cairo_line_to(cr, 0.9, 0.08);
+        cairo_line_to(cr, 0.9, 0.5);
+        cairo_curve_to(cr, 0.89, 0.71, 0.75, 0.86, 0.5, 0.95);
+        cairo_curve_to(cr, 0.25, 0.86, 0.11, 0.71, 0.1, 0.5);
+        cairo_close_path(cr);
+        break;
+    case 4: designRegular(cr, 0.5, 0.5, 0.45, 6, 1, std::numbers::pi / 6); break;
+    case 5: designRegular(cr, 0.5, 0.5, 0.46, 4, 1, 0); break;
+    case 6: designRegular(cr, 0.5, 0.5, 0.45, 8, 1, std::numbers::pi / 8); break;
+    case 7: designRegular(cr, 0.5, 0.53, 0.45, 5, 1, 0); break;
+    case 8: cairo_rectangle(cr, 0.1, 0.1, 0.8, 0.8); break;
+    case 9:
+        cairo_move_to(cr, 0.12, 0.12);
+        cairo_curve_to(cr, 0.37, 0.05, 0.63, 0.05, 0.88, 0.12);
+        cairo_line_to(cr, 0.88, 0.45);
+        cairo_curve_to(cr, 0.87, 0.68, 0.74, 0.85, 0.5, 0.95);
+        cairo_curve_to(cr, 0.26, 0.85, 0.13, 0.68, 0.12, 0.45);
+        cairo_close_path(cr);
+        break;
+    case 10:
+        cairo_save(cr);
+        cairo_translate(cr, 0.5, 0.5);
+        cairo_scale(cr, 0.34, 0.46);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+        cairo_restore(cr);
+        break;
+    case 11: designPolygon(cr, {{0.08, 0.1}, {0.92, 0.1}, {0.92, 0.35}, {0.5, 0.95}, {0.08, 0.35}}); break;
+    default: designRegular(cr, 0.5, 0.5, 0.47, 12, 0.86, 0); break;
+    }
+}
+
+void designLogoPattern(cairo_t* cr, int pattern) {
+    switch (pattern) {
+    case 0: break;
+    case 1: designRect(cr, 0, 0, 0.5, 1); break;
+    case 2: designRect(cr, 0, 0, 1, 0.5); break;
+    case 3: designPolygon(cr, {{0, 0}, {1, 0}, {0, 1}}); cairo_fill(cr); break;
+    case 4:
+        for (int i = 0; i < 4; ++i) designRect(cr, (2 * i + 1) / 9.0, 0, 1 / 9.0, 1);
+        break;
+    case 5:
+        designRect(cr, 0.4, 0, 0.2, 1);
+        designRect(cr, 0, 0.4, 1, 0.2);
+        break;
+    default:
+        cairo_new_path(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_arc(cr, 0.5, 0.5, 0.36, 0, 2 * std::numbers::pi);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0.5, 0.5, 0.26, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        break;
+    }
+}
+
+// Six kinds of symbol, seven of each.
+void designLogoSymbol(cairo_t* cr, int symbol) {
+    if (symbol < 1) return;
+    const int kind = (symbol - 1) % 6, step = (symbol - 1) / 6;
+    switch (kind) {
+    case 0: designRegular(cr, 0.5, 0.5, 0.22, 5 + step, 0.45, 0); cairo_fill(cr); break;
+    case 1: designRegular(cr, 0.5, 0.5, 0.2, 3 + step, 1, 0); cairo_fill(cr); break;
+    case 2: {
+        const double inner = 0.2 * (0.35 + 0.07 * step);
+        cairo_new_path(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_arc(cr, 0.5, 0.5, 0.2, 0, 2 * std::numbers::pi);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0.5, 0.5, inner, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        break;
+    }
+    case 3:
+        cairo_save(cr);
+        cairo_translate(cr, 0.5, 0.5);
+        cairo_rotate(cr, step * std::numbers::pi / 12);
+        designRect(cr, -0.2, -0.05, 0.4, 0.1);
+        designRect(cr, -0.05, -0.2, 0.1, 0.4);
+        cairo_restore(cr);
+        break;
+    case 4:
+        // A crescent: the disc less a disc beside it.
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0.5, 0.5, 0.2, 0, 2 * std::numbers::pi);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, 0, 0, 1, 1);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0.56 + 0.02 * step, 0.46, 0.2, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        break;
+    default: {
+        const int count = 1 + step % 3;
+        const double t = 0.05 + 0.02 * (step / 3);
+        for (int i = 0; i < count; ++i) {
+            const double y = 0.62 - i * 0.13;
+            designPolygon(cr, {{0.3, y}, {0.5, y - 0.14}, {0.7, y}, {0.7, y + t}, {0.5, y - 0.14 + t}, {0.3, y + t}});
+            cairo_fill(cr);
+        }
+        break;
+    }
+    }
+}
+
+std::string logoDesign(const nlohmann::json& meta) {
+    const auto first = designColour(meta, 0, 0xffffff), second = designColour(meta, 1, 0xf0f0f0),
+               third = designColour(meta, 2, 0x000000);
+    const int shape = designNumber(meta, "forma");
+    const int pattern = designNumber(meta, "motivo"), symbol = designNumber(meta, "simbolo");
+    return drawnPng(128, 128, [&](cairo_t* cr, double s, double) {
+        cairo_scale(cr, s, s);
+        const int drawn = shape >= 1 && shape <= 12 ? shape : 1;
+        designLogoShape(cr, drawn);
+        source(cr, first);
+        cairo_fill(cr);
+        cairo_save(cr);
+        designLogoShape(cr, drawn);
+        cairo_clip(cr);
+        source(cr, second);
+        designLogoPattern(cr, pattern);
+        source(cr, third);
+        designLogoSymbol(cr, symbol);
+        cairo_pattern_t* light = cairo_pattern_create_linear(0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.18);
+        cairo_pattern_add_color_stop_rgba(light, 0.45, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(light, 1, 0, 0, 0, 0.22);
+        cairo_set_source(cr, light);
+        cairo_paint(cr);
+        cairo_pattern_destroy(light);
+        cairo_restore(cr);
+        designLogoShape(cr, drawn);
+        source(cr, 0x000000, 0.35);
+        cairo_set_line_width(cr, 0.02);
+        cairo_stroke(cr);
+    });
+}
+
+// What a team's shirt or logo, or a league's logo, is drawn from: the
+// design it wears; null for a picture of no team or league.
+nlohmann::json designOf(const Season& season, const State& state, const std::string& kind, const std::string& name) {
+    const League* league = nullptr;
+    if (kind == "shirt" || kind == "logo") {
+        const auto* team = teamOf(season, name, &league);
+        if (!team) return nullptr;
+        return kind == "shirt" ? teamShirtDescription(season, state, *league, *team) : teamLogoDescription(state, *team);
+    }
+    if (kind == "league") {
+        const auto id = numberIn(name);
+        if (!id || !season.league(*id)) return nullptr;
+        return leagueLogoDescription(state, *id);
+    }
+    return nullptr;
+}
+
+std::string drawnFor(const Season& season, const std::string& kind, const std::string& name, const nlohmann::json& design) {
     const std::uint32_t grey = 0x9ca3af, white = 0xffffff;
     if (kind == "shirt") {
-        const auto* team = teamOf(season, name);
-        const auto colour = team ? parseColour(team->shirtColour, grey) : grey;
-        const auto second = team ? parseColour(team->shirtSecondColour, white) : white;
         const auto brand = brandOnShirt(name);
-        return brand.empty() ? shirt(colour, second) : sponsoredShirt(colour, second, brand);
+        if (design.is_object()) return shirtDesign(design, brand);
+        return brand.empty() ? shirt(grey, white) : sponsoredShirt(grey, white, brand);
     }
-    if (kind == "logo") {
-        const auto* team = teamOf(season, name);
-        return team ? teamLogo(parseColour(team->shirtColour, grey), parseColour(team->shirtSecondColour, white),
-                               initialsOf(team->name))
-                    : teamLogo(grey, white, "?");
-    }
+    if (kind == "logo") return design.is_object() ? logoDesign(design) : teamLogo(grey, white, "?");
     if (kind == "club") {
         const auto id = numberIn(name);
         const auto* club = id ? season.club(*id) : nullptr;
@@ -471,7 +839,7 @@ std::string drawnFor(const Season& season, const std::string& kind, const std::s
         return club ? portrait(parseColour(club->colour, grey), parseColour(club->secondColour, white), initialsOf(player->name))
                     : portrait(grey, white, "");
     }
-    if (kind == "league") return leagueBadge("LEGA");
+    if (kind == "league") return design.is_object() ? logoDesign(design) : leagueBadge("LEGA");
     if (kind == "category") return categoryIcon(numberIn(name).value_or(0));
     if (kind == "video") {
         const auto id = numberIn(name);
@@ -560,7 +928,7 @@ std::string encodePng(const Canvas& canvas) {
     return out;
 }
 
-std::optional<std::string> imageFor(const Season& season, const std::string& path, ImageCache& cache) {
+std::optional<std::string> imageFor(const Season& season, const State& state, const std::string& path, ImageCache& cache) {
     using namespace images_detail;
     if (path.rfind("img/", 0) != 0) return std::nullopt;
     const auto slash = path.find('/', 4);
@@ -573,16 +941,16 @@ std::optional<std::string> imageFor(const Season& season, const std::string& pat
     }
     // The hall of fame and the podium ask for a team's logo under the static resources' base.
     if (kind == "res" && name.rfind("logo-", 0) == 0) kind = "logo";
-    // Kept by what the picture shows, so a team that changes its colours gets a new one.
+    // Kept by what the picture shows, so a team that saves a new design gets a new one.
+    const auto design = designOf(season, state, kind, name);
     std::string key = kind + "/" + name;
-    if (kind == "shirt" || kind == "logo")
-        if (const auto* team = teamOf(season, name)) key += "#" + team->shirtColour + team->shirtSecondColour + team->name;
+    if (design.is_object()) key += "#" + design.dump();
     {
         std::lock_guard lock(cache.mutex);
         if (auto it = cache.pictures.find(key); it != cache.pictures.end()) return it->second;
     }
     // Drawn outside the lock; two first asks may both draw the same picture.
-    auto png = drawnFor(season, kind, name);
+    auto png = drawnFor(season, kind, name, design);
     std::lock_guard lock(cache.mutex);
     return cache.pictures.emplace(key, std::move(png)).first->second;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures the season's data names, drawn on their first request as
-// PNGs and kept: shirts and logos of the fantasy teams (their colours and
-// initials), the clubs' crests, the players' pictures (a silhouette in their
+// PNGs and kept: shirts and logos of the fantasy teams and the leagues'
+// logos (the designs they wear: template, shape, pattern, symbol, colours,
+// patches and sponsor), the clubs' crests, the players' pictures (a silhouette in their
 // club's colours with their initials), news and video thumbnails, sponsor
 // banners, and a plain tile for anything else under "img/".
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "SampleBackend/Season.hpp"
 
 namespace drovo::sample {
+
+class State;
 
 // RGBA pixels, row by row.
 struct Canvas {
@@ -42,7 +45,9 @@ struct ImageCache {
 // the folder cannot be made or a file written.
 bool writeDemoPhotos(const std::filesystem::path& folder);
 
-// The picture at a path under "img/" (its query aside), none for other paths.
-std::optional<std::string> imageFor(const Season& season, const std::string& path, ImageCache& cache);
+// The picture at a path under "img/" (its query aside), none for other paths;
+// the teams' shirts and logos and the leagues' logos as the state's saved
+// designs describe them.
+std::optional<std::string> imageFor(const Season& season, const State& state, const std::string& path, ImageCache& cache);
 
 } // namespace drovo::sample

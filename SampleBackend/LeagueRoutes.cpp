@@ -36,14 +36,8 @@ json currentCoaches(const Call& call, const FantasyTeam& team) {
     return coaches;
 }
 
-// The league logo the editor starts from: the last saved, else the league's
-// blue and white.
-json leagueLogoMeta(const Call& call) {
-    auto saved = call.backend.state().get(json::json_pointer("/leagues/" + leagueKey(call) + "/logoMeta"));
-    if (saved.is_object()) return saved;
-    return {{"forma", "02"},  {"motivo", "01"}, {"simbolo", "01"}, {"sponsor", ""}, {"sponsor_id", -1},
-            {"colori", {"#1E3A8A", "#FFFFFF", "#FAD13C"}}, {"badge", json::array()}, {"ver", 0}};
-}
+// The league logo the editor starts from, and the one drawn.
+json leagueLogoMeta(const Call& call) { return leagueLogoDescription(call.backend.state(), call.league->id); }
 
 json leagueProfileJson(const Call& call) {
     const auto& league = *call.league;
@@ -94,7 +88,9 @@ json leagueProfileJson(const Call& call) {
               {"anno_fondazione", "2010"},
               {"alias", league.alias},
               {"presidente", SampleBackend::demoUsername},
-              {"logo", "league-" + leagueKey(call) + ".png"},
+              {"logo", designVersioned("league-" + leagueKey(call) + ".png",
+                                       json::array({leagueLogoMeta(call),
+                                                    call.backend.state().get(json::json_pointer("/leagues/" + leagueKey(call) + "/logoUploads"), 0)}))},
               {"logo_meta", leagueLogoMeta(call)},
               {"parola_ordine", passphrase["parola_ordine"]},
               {"parola", passphrase["parola"]},
@@ -122,6 +118,8 @@ std::string inviteCode(std::int64_t id) {
 
 // The answer to an accepted entry: the league entered and the user's profile after it.
 json joined(const Call& call, const League& league, bool invite) {
+    // A seat the user had not taken yet (a league of the "no-league" scenario) is taken now.
+    if (!call.backend.isMember(league)) call.backend.join(league);
     auto out = userProfileJson(call);
     out["meta"] = {{"nome_lega", league.name}, {"id_lega", league.id}, {"id_squadra", league.userTeamId},
                    {"invito", invite}};
@@ -176,9 +174,12 @@ bool containsText(const std::string& text, const std::string& part) {
 // Whether a public league meets the showcase's filter (the fields it sets).
 bool matchesFilter(const json& league, const json& filter) {
     if (!filter.is_object()) return true;
-    if (filter.contains("nome") && filter["nome"].is_string() && !containsText(league["n"], filter["nome"])) return false;
-    if (filter.contains("descrizione") && filter["descrizione"].is_string() &&
-        !containsText(league["d"], filter["descrizione"]))
+    // The search text comes as both the name and the description: a league
+    // whose name or description holds it is found.
+    const bool byName = filter.contains("nome") && filter["nome"].is_string();
+    const bool byDescription = filter.contains("descrizione") && filter["descrizione"].is_string();
+    if ((byName || byDescription) && !(byName && containsText(league["n"], filter["nome"])) &&
+        !(byDescription && containsText(league["d"], filter["descrizione"])))
         return false;
     if (filter.contains("comune") && filter["comune"].is_string() && !containsText(league["c"], filter["comune"])) return false;
     if (filter.contains("tipoGioco") && filter["tipoGioco"].is_number_integer() && filter["tipoGioco"] != league["tG"])

@@ -47,9 +47,11 @@ json maximumPerRole(bool velandra) { return velandra ? json::array({4, 26}) : js
 
 } // namespace markets_kinds_detail
 
-void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<int>& players) {
+void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<int>& players,
+                         const std::vector<int>& leaving) {
     using namespace markets_kinds_detail;
-    const auto roster = book.roster(teamId);
+    auto roster = book.roster(teamId);
+    std::erase_if(roster, [&](int id) { return std::find(leaving.begin(), leaving.end(), id) != leaving.end(); });
     if (roster.size() + players.size() > static_cast<std::size_t>(rosterMaximum))
         throw MarketRefusal{409, "MK24", "La rosa supererebbe i " + std::to_string(rosterMaximum) + " calciatori"};
     const bool velandra = book.league().velandra;

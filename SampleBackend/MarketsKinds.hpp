@@ -25,8 +25,10 @@ int roleGroup(const MarketBook& book, int playerId);
 // cost), best first, the groups in their order.
 nlohmann::json topPlayersByRole(const MarketBook& book, std::size_t perRole = 3);
 // Refused (409) when the players would take the team's roster over its
-// maximum ("MK24") or one role group over its own ("MK27").
-void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<int>& players);
+// maximum ("MK24") or one role group over its own ("MK27"), the players
+// `leaving` it (promised releases) counted out first.
+void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<int>& players,
+                         const std::vector<int>& leaving = {});
 // The eight roster keys of an item record ("rstln", "cply", "msltc", ...).
 nlohmann::json rosterKeys(const MarketBook& book, int teamId);
 // The team's roster in a market: "rstln", "trstl", "plyrs" with each

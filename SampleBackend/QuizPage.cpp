@@ -37,9 +37,11 @@ const bridge = (name, message) => {
   if (handler) handler.postMessage({message: message || {}});
 };
 let user = null;
+let token = '';
 let payloads = 0;
 function fromClientSetPayload(jwt, userText, appKey, policies, showDialog) {
   payloads++;
+  token = jwt || '';
   try { user = userText ? JSON.parse(userText) : null; } catch (e) { user = null; }
   const name = (user && (user.username || user.first_name)) || 'giocatore';
   document.getElementById('hello').textContent = 'Ciao ' + name + '!';
@@ -94,13 +96,19 @@ std::string quizPageMarkup(const QuizService::Quiz& quiz, const std::string& cta
     page += "const QUESTIONS = " + scriptSafe(questions.dump()) + ";\n";
     page += "const POLICY = " + scriptSafe(nlohmann::json(policy.dump()).dump()) + ";\n";
     page += "const CTA = " + scriptSafe(nlohmann::json(cta.empty() ? std::string("Gioca il quiz") : cta).dump()) + ";\n";
-    page += "const LEADERBOARD = " + nlohmann::json(std::string("/") + QuizService::webFolder + "/leaderboards").dump() + ";\n";
+    page += "const LEADERBOARD = " +
+            nlohmann::json(std::string("/") + QuizService::webFolder + "/leaderboards?quiz=" + std::to_string(quiz.id)).dump() + ";\n";
+    page += "const QUIZ = " + std::to_string(quiz.id) + ";\n";
+    page += "const ANSWERS = " + nlohmann::json(std::string("/") + QuizService::apiFolder + "/api/answers").dump() + ";\n";
     page += R"JS(
 const stage = document.getElementById('stage');
 // The quiz can be left at any step, before its end too: the library closes its screen.
 document.getElementById('leave').addEventListener('click', () => bridge('closeHandler'));
 let step = 0;
 let right = 0;
+// Each answer goes to the service, which keeps the user's points; the
+// leaderboard opens once all of them are in.
+const sent = [];
 function firstPayload(policies) {
   bridge('authenticatedHandler');
   if (!policies) bridge('contestPoliciesHandler', {policies: POLICY});
@@ -130,6 +138,8 @@ function answer(i) {
   const q = QUESTIONS[step];
   if (i === q.right) right++;
   bridge('quizMessageHandler', {question: step + 1, answer: q.answers[i], correct: i === q.right});
+  sent.push(fetch(ANSWERS, {method: 'POST', headers: {'Authorization': 'Bearer ' + token, 'Content-Type': 'application/json'},
+                            body: JSON.stringify({quiz: QUIZ, question: step, answer: i})}).catch(() => null));
   step++;
   if (step < QUESTIONS.length) showQuestion(); else finish();
 }
@@ -139,7 +149,10 @@ function finish() {
   stage.appendChild(make('p', 'step', 'Risposte giuste: ' + right + ' su ' + QUESTIONS.length));
   bridge('endQuizMessageHandler', {score: right});
   const board = make('div', 'primary', 'Classifica');
-  board.addEventListener('click', () => { bridge('CTAClickedHandler'); location.href = LEADERBOARD; });
+  board.addEventListener('click', () => {
+    bridge('CTAClickedHandler');
+    Promise.all(sent).then(() => { location.href = LEADERBOARD; });
+  });
   stage.appendChild(board);
   const close = make('div', 'secondary', 'Chiudi');
   close.addEventListener('click', () => bridge('closeHandler'));
@@ -155,23 +168,30 @@ window.addEventListener('load', () => {
     return page;
 }
 
-std::string quizLeaderboardMarkup() {
+std::string quizLeaderboardMarkup(std::int64_t quiz) {
     std::string page = std::string("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Classifica</title><style>") + quizPageStyle +
                        "</style></head><body><div class=\"band\"><h1>Classifica</h1><p class=\"hello\" id=\"hello\">Caricamento</p>" +
                        "<div id=\"rows\"></div></div><script>" + quizPageBridge;
+    page += "const BOARD = " +
+            nlohmann::json(std::string("/") + QuizService::apiFolder + "/api/leaderboard?quiz=" + std::to_string(quiz)).dump() + ";\n";
     page += R"JS(
-const rows = [['Marta R.', 4], ['Luca B.', 3], ['Giorgio P.', 2]];
+// The service's table of the quiz, the user's row marked.
 function firstPayload() {
-  const me = (user && (user.username || user.first_name)) || 'Tu';
   const list = document.getElementById('rows');
-  list.innerHTML = '';
-  rows.concat([[me, 0]]).forEach(([name, points], i) => {
-    list.appendChild(make('div', name === me ? 'row me' : 'row', (i + 1) + '. ' + name + ' - ' + points + ' punti'));
-  });
-  const close = make('div', 'secondary', 'Chiudi');
-  close.addEventListener('click', () => bridge('closeHandler'));
-  list.appendChild(close);
-  reportHeight();
+  const show = (rows) => {
+    list.innerHTML = '';
+    rows.forEach((row, i) => {
+      list.appendChild(make('div', row.me ? 'row me' : 'row', (i + 1) + '. ' + row.name + ' - ' + row.points + ' punti'));
+    });
+    const close = make('div', 'secondary', 'Chiudi');
+    close.addEventListener('click', () => bridge('closeHandler'));
+    list.appendChild(close);
+    reportHeight();
+  };
+  fetch(BOARD, {headers: {'Authorization': 'Bearer ' + token}})
+    .then((reply) => (reply.ok ? reply.json() : Promise.reject(reply.status)))
+    .then(show)
+    .catch(() => { list.innerHTML = ''; list.appendChild(make('p', 'step', 'Classifica non disponibile')); show([]); });
 }
 </script></body></html>)JS";
     return page;
@@ -179,10 +199,41 @@ function firstPayload() {
 
 } // namespace quiz_page_detail
 
+std::optional<bool> quizAnswerIsRight(int question, int answer) {
+    const auto& questions = quiz_page_detail::quizPageQuestions();
+    if (question < 0 || static_cast<std::size_t>(question) >= questions.size()) return std::nullopt;
+    const auto& q = questions[static_cast<std::size_t>(question)];
+    if (answer < 0 || static_cast<std::size_t>(answer) >= q.answers.size()) return std::nullopt;
+    return answer == q.right;
+}
+
+nlohmann::json quizLeaderboard(const std::string& name, int points) {
+    // The other players of the evening, best first; the user after those
+    // with as many points.
+    std::vector<std::pair<std::string, int>> others{{"Marta R.", 4}, {"Luca B.", 3}, {"Giorgio P.", 2}};
+    nlohmann::json rows = nlohmann::json::array();
+    bool placed = false;
+    for (const auto& [other, score] : others) {
+        if (!placed && points > score) {
+            rows.push_back({{"name", name}, {"points", points}, {"me", true}});
+            placed = true;
+        }
+        rows.push_back({{"name", other}, {"points", score}, {"me", false}});
+    }
+    if (!placed) rows.push_back({{"name", name}, {"points", points}, {"me", true}});
+    return rows;
+}
+
 std::optional<test::Route> answerQuizPage(const test::RecordedRequest& request, const std::string& path) {
     using namespace quiz_page_detail;
     const std::string web = QuizService::webFolder;
-    if (path == web + "/leaderboards") return test::Route(200, {}, quizLeaderboardMarkup(), "text/html; charset=utf-8");
+    if (path == web + "/leaderboards") {
+        const auto quiz = parseQuery(request.query)["quiz"];
+        const std::int64_t id = quiz.empty() || quiz.find_first_not_of("0123456789") != std::string::npos || quiz.size() > 12
+                                    ? QuizService::nextQuiz(clockOf(request)).id
+                                    : std::stoll(quiz);
+        return test::Route(200, {}, quizLeaderboardMarkup(id), "text/html; charset=utf-8");
+    }
     if (path == web || path == web + "/" || path.rfind(web + "/quiz/", 0) == 0) {
         const auto quiz = QuizService::nextQuiz(clockOf(request));
         return test::Route(200, {}, quizPageMarkup(quiz, parseQuery(request.query)["cta"]), "text/html; charset=utf-8");

@@ -137,7 +137,59 @@ std::optional<nlohmann::json> QuizService::userOfAuthorization(const std::string
     return user;
 }
 
-std::optional<test::Route> answerQuiz(SampleBackend&, const test::RecordedRequest& request, const std::string& path) {
+namespace quiz_routes_detail {
+
+// Where a user's answers to a quiz are kept: by the quiz and the user the token names.
+nlohmann::json::json_pointer quizAnswersAt(std::int64_t quiz, const nlohmann::json& user) {
+    return nlohmann::json::json_pointer("/quiz/" + std::to_string(quiz) + "/" + user.value("external_id", std::string("0")));
+}
+
+std::optional<std::int64_t> quizNumber(const nlohmann::json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    return value.get<std::int64_t>();
+}
+
+// An answer of the signed-in user: checked here, kept once per question.
+test::Route quizAnswered(SampleBackend& backend, const test::RecordedRequest& request, const nlohmann::json& user) {
+    if (request.method != "POST") return quizJsonRoute({{"message", "Method not allowed"}}, 405);
+    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+    const auto quiz = body.is_object() ? quizNumber(body.value("quiz", nlohmann::json())) : std::nullopt;
+    const auto question = body.is_object() ? quizNumber(body.value("question", nlohmann::json())) : std::nullopt;
+    const auto answer = body.is_object() ? quizNumber(body.value("answer", nlohmann::json())) : std::nullopt;
+    const auto right = question && answer && *question < 100 && *answer < 100
+                           ? quizAnswerIsRight(static_cast<int>(*question), static_cast<int>(*answer))
+                           : std::nullopt;
+    // Only the quiz that is on now takes answers.
+    if (!quiz || *quiz != QuizService::nextQuiz(clockOf(request)).id || !right)
+        return quizJsonRoute({{"message", "Invalid answer"}}, 422);
+    bool first = false;
+    backend.state().change([&](nlohmann::json& doc) {
+        auto& answers = doc[quizAnswersAt(*quiz, user)];
+        if (!answers.is_object()) answers = nlohmann::json::object();
+        const auto key = std::to_string(*question);
+        first = !answers.contains(key);
+        if (first) answers[key] = *right;
+    });
+    if (!first) return quizJsonRoute({{"message", "Question already answered"}}, 409);
+    return quizJsonRoute({{"correct", *right}});
+}
+
+// The quiz's table, the user's points counted from the answers kept.
+test::Route quizTable(SampleBackend& backend, const test::RecordedRequest& request, const nlohmann::json& user) {
+    const auto asked = parseQuery(request.query)["quiz"];
+    if (asked.empty() || asked.size() > 12 || asked.find_first_not_of("0123456789") != std::string::npos)
+        return quizJsonRoute({{"message", "Unknown quiz"}}, 404);
+    const auto answers = backend.state().get(quizAnswersAt(std::stoll(asked), user), nlohmann::json::object());
+    int points = 0;
+    for (const auto& [question, right] : answers.items())
+        if (right == true) ++points;
+    const std::string name = user.value("username", std::string("Tu"));
+    return quizJsonRoute(quizLeaderboard(name.empty() ? "Tu" : name, points));
+}
+
+} // namespace quiz_routes_detail
+
+std::optional<test::Route> answerQuiz(SampleBackend& backend, const test::RecordedRequest& request, const std::string& path) {
     using namespace quiz_routes_detail;
     const std::string content = std::string(QuizService::contentFolder) + "/live/";
     if (path == content + "quiz.json" || path == content + "test_quiz.json")
@@ -149,6 +201,12 @@ std::optional<test::Route> answerQuiz(SampleBackend&, const test::RecordedReques
         auto user = QuizService::userOfAuthorization(request.header("Authorization"));
         if (!user) return quizJsonRoute({{"message", "Invalid token"}}, 401);
         return quizJsonRoute(*user);
+    }
+    const std::string api = std::string(QuizService::apiFolder) + "/api/";
+    if (path == api + "answers" || path == api + "leaderboard") {
+        auto user = QuizService::userOfAuthorization(request.header("Authorization"));
+        if (!user) return quizJsonRoute({{"message", "Invalid token"}}, 401);
+        return path == api + "answers" ? quizAnswered(backend, request, *user) : quizTable(backend, request, *user);
     }
     return std::nullopt;
 }

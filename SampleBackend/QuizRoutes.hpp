@@ -1,7 +1,8 @@
 #pragma once
 // The live quiz of the demo, as the quiz service would serve it: its content
 // host ("quiz-cdn/": the schedule feeds and the served part of the token
-// signing key) and its API ("quiz-api/": the login). One quiz an evening at
+// signing key) and its API ("quiz-api/": the login, the answers of the
+// signed-in user, which it checks and keeps, and the quiz's leaderboard). One quiz an evening at
 // 19:30 UTC for ten minutes; the feed names the next one (the one running
 // until it ends) on the program's clock. The login accepts a token signed
 // with HMAC-SHA256 under the two key parts together and answers the user

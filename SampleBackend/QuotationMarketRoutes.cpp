@@ -124,7 +124,8 @@ void addQuotationMarketRoutes(MarketRoutes& routes) {
         });
         return json(true);
     }};
-    addMovementLists(routes, "playerquotation", kind, "closed", [](const json&) { return true; });
+    // Purchases only: a release is listed with the releases.
+    addMovementLists(routes, "playerquotation", kind, "closed", [](const json& m) { return !isRelease(m); });
     addMovementLists(routes, "playerquotation", kind, "freeagency", isRelease);
 }
 

@@ -1,5 +1,7 @@
 #include "SampleBackend/Replies.hpp"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -110,6 +112,28 @@ nlohmann::json teamLogoMeta(const FantasyTeam& team) {
             {"badge", nlohmann::json::array()}, {"ver", 0}};
 }
 
+nlohmann::json teamLogoDescription(const State& state, const FantasyTeam& team) {
+    const auto saved = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id) + "/logoMeta"));
+    return saved.is_object() ? saved : teamLogoMeta(team);
+}
+
+nlohmann::json leagueLogoDescription(const State& state, int leagueId) {
+    const auto saved = state.get(nlohmann::json::json_pointer("/leagues/" + std::to_string(leagueId) + "/logoMeta"));
+    if (saved.is_object()) return saved;
+    // The league's blue and white, with a gold symbol.
+    return {{"forma", "02"},  {"motivo", "01"}, {"simbolo", "01"}, {"sponsor", ""}, {"sponsor_id", -1},
+            {"colori", {"#1E3A8A", "#FFFFFF", "#FAD13C"}}, {"badge", nlohmann::json::array()}, {"ver", 0}};
+}
+
+std::string designVersioned(const std::string& name, const nlohmann::json& what) {
+    // FNV-1a of the description: the same design keeps its address.
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : what.dump()) hash = (hash ^ c) * 16777619u;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", hash);
+    return name + "?v=" + hex;
+}
+
 nlohmann::json teamShirtDescription(const Season& season, const State& state, const League& league,
                                     const FantasyTeam& team) {
     const auto saved = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id) + "/shirtMeta"));
@@ -129,14 +153,17 @@ std::string teamSponsoredShirtName(const FantasyTeam& team, const nlohmann::json
 }
 
 std::string teamWornShirtName(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
-    const auto sponsored = teamSponsoredShirtName(team, teamShirtDescription(season, state, league, team));
-    return sponsored.empty() ? teamShirtName(team) : sponsored;
+    const auto description = teamShirtDescription(season, state, league, team);
+    const auto sponsored = teamSponsoredShirtName(team, description);
+    return designVersioned(sponsored.empty() ? teamShirtName(team) : sponsored, description);
 }
 
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
     using namespace replies_detail;
     const auto edits = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id)), nlohmann::json::object());
     const auto shirtMeta = teamShirtDescription(season, state, league, team);
+    const auto logoMeta = teamLogoDescription(state, team);
+    const auto sponsoredShirt = teamSponsoredShirtName(team, shirtMeta);
     nlohmann::json coaches = nlohmann::json::array();
     for (const auto& c : team.coaches) coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.name}});
     if (edits.contains("coaches")) coaches = edits["coaches"];
@@ -155,15 +182,17 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
             {"idu", team.userId},
             {"n", edits.value("name", team.name)},
             {"nu", team.owner},
-            {"l", teamLogoName(team)},
-            {"m", teamShirtName(team)},
+            // The pictures are drawn from the descriptions (a logo from a
+            // photo once one is sent), their addresses changing with them.
+            {"l", designVersioned(teamLogoName(team), nlohmann::json::array({logoMeta, edits.value("logoUploads", 0)}))},
+            {"m", designVersioned(teamShirtName(team), shirtMeta)},
             // The sponsored shirt follows the description: saved without the
             // sponsor, the team wears the plain one again.
-            {"ms", teamSponsoredShirtName(team, shirtMeta)},
+            {"ms", sponsoredShirt.empty() ? sponsoredShirt : designVersioned(sponsoredShirt, shirtMeta)},
             // The descriptions the shirt and logo editors start from: the
             // last saved, else the team's own colours.
             {"mm", shirtMeta},
-            {"lm", edits.contains("logoMeta") && edits["logoMeta"].is_object() ? edits["logoMeta"] : teamLogoMeta(team)},
+            {"lm", logoMeta},
             {"cal", joined(holdings.roster, ';')},
             {"cs", joined(holdings.costs, ';')},
             {"c", complete},

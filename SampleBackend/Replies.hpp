@@ -19,6 +19,13 @@ std::string teamShirtName(const FantasyTeam& team);
 // own colours, with the league sponsor for the demo user's seeded teams.
 nlohmann::json teamShirtDescription(const Season& season, const State& state, const League& league,
                                     const FantasyTeam& team);
+// The logo description the team wears ("lm"): the one last composed, else its own colours.
+nlohmann::json teamLogoDescription(const State& state, const FantasyTeam& team);
+// The league's logo description: the one last composed, else the league's blue and white.
+nlohmann::json leagueLogoDescription(const State& state, int leagueId);
+// A picture's name with the version of what it shows ("logo-70.png?v=1a2b3c4d"):
+// a new design is a new address, so no picture kept from before stands for it.
+std::string designVersioned(const std::string& name, const nlohmann::json& what);
 // "maglia-70-acme.png" when the description wears the league sponsor, else "".
 std::string teamSponsoredShirtName(const FantasyTeam& team, const nlohmann::json& shirtMeta);
 // The shirt the team shows: the sponsored one when it has it, else the plain one.

@@ -38,7 +38,7 @@ json page(MarketCall& call, bool releases, const char* owner) {
     const std::string key = owner ? (std::string(owner) == "team" ? "tid" : "pid") : "";
     const auto id = owner ? call.segmentNumber(1) : 0;
     return movementsPage(call, movements, [&](const json& m) {
-        return (!releases || isRelease(m)) && (key.empty() || m.value(key, std::int64_t{0}) == id);
+        return releases == isRelease(m) && (key.empty() || m.value(key, std::int64_t{0}) == id);
     });
 }
 

@@ -207,7 +207,14 @@ SampleBackend::SampleBackend(Options options)
       // program's clock), to the minute, so every reply of the run agrees on it.
       season_(scenarios::seasonFor(options_.scenario, options_.seed,
                                    (sample_backend_detail::nowMilliseconds() + std::int64_t{options_.kickOffIn} * 60 * 1000) / 60000 * 60000)),
-      state_(options_.stateFile) {
+      state_(options_.stateFile),
+      // The port of the last run on the same state, where it is free: a
+      // program's data folder from then still knows the address.
+      server_([this] {
+          const auto kept = state_.get(nlohmann::json::json_pointer("/port"), 0);
+          return kept.is_number_integer() && kept > 0 && kept < 65536 ? kept.get<int>() : 0;
+      }()) {
+    if (options_.stateFile) state_.changeAside([&](nlohmann::json& doc) { doc["port"] = server_.port(); });
     addAccountRoutes(routes_);
     addLeagueRoutes(routes_);
     addLineupRoutes(routes_);
@@ -306,7 +313,8 @@ std::string SampleBackend::documentKey(int leagueId) const {
 }
 
 bool SampleBackend::isMember(const League& league) const {
-    return !league.open ||
+    // In the "no-league" scenario the user has yet to enter one.
+    return (!league.open && scenario() != "no-league") ||
            state_.get(nlohmann::json::json_pointer("/joined/" + std::to_string(league.id)), false) == true;
 }
 
@@ -546,6 +554,9 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
     if (route.access == Access::league) {
         call.league = leagueByToken(request.header("lega_token"));
         if (!call.league || !isMember(*call.league)) return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
+        // An account waiting for its confirmation has no seat in any league.
+        if (accounts::byKey(state_, call.account).value("confermato", false) != true)
+            return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
     }
     // A read is asked with GET (or POST, with a body); a change with POST, PUT,
     // PATCH or DELETE, never GET: a read never changes anything, whatever it carries.
@@ -584,7 +595,7 @@ void SampleBackend::keepUploadedPicture(const std::string& path, std::string png
 }
 
 std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest& request) {
-    if (auto png = imageFor(season_, path, images_)) return test::Route(200, {}, std::move(*png), "image/png");
+    if (auto png = imageFor(season_, state_, path, images_)) return test::Route(200, {}, std::move(*png), "image/png");
     // The page a tap on the league's sponsor opens.
     if (path == "sponsor/acme.html")
         return test::Route(200, {},

@@ -174,7 +174,7 @@ public:
     nlohmann::json adHits() const;
 
     // Whether the demo user is in the league: always, but for an open league
-    // not joined yet.
+    // (or, in the "no-league" scenario, any league) not joined yet.
     bool isMember(const League& league) const;
     // Takes the open league's seat for the demo user; false when already taken.
     bool join(const League& league);

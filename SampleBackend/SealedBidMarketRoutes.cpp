@@ -96,17 +96,10 @@ json& envelopes(json& data) {
     return data["envelopes"];
 }
 
-// The credits a team still has for envelopes: its credits less its envelopes in rounds not yet closed.
-int available(const MarketBook& book, const json& data, int teamId, int exceptPlayer = 0) {
-    int committed = 0;
-    if (data.contains("envelopes"))
-        for (const auto& e : data["envelopes"])
-            if (!e.value("closed", false) && e["tid"].get<int>() == teamId && e["pid"].get<int>() != exceptPlayer)
-                committed += e["cost"].get<int>();
-    return book.credits(teamId) - committed;
-}
-
-// Opens the round's envelopes: the best one on each player buys him.
+// Opens the round's envelopes: on each player the best envelope whose team
+// can take him as its roster and credits then stand buys him (the earlier
+// one on a tie); a team that cannot is passed over. Every envelope keeps why
+// it did not win ("result"); with no taker the player stays unassigned.
 void closeRound(MarketBook& book, const std::string& marketId, json& data, const std::string& roundId, std::int64_t end) {
     std::map<int, std::vector<json*>> byPlayer;
     for (auto& e : envelopes(data))
@@ -116,59 +109,45 @@ void closeRound(MarketBook& book, const std::string& marketId, json& data, const
             if ((*a)["cost"] != (*b)["cost"]) return (*a)["cost"].get<int>() > (*b)["cost"].get<int>();
             return (*a)["at"].get<std::int64_t>() < (*b)["at"].get<std::int64_t>();
         });
-        for (auto* e : list) (*e)["closed"] = true;
-        json& best = *list.front();
-        const int winner = best["tid"].get<int>();
-        int status = 1;
-        try {
-            if (best.contains("pidf") && best["pidf"].get<int>() != 0)
-                book.release(winner, best["pidf"].get<int>(), best.value("cpidf", 0));
-            book.buy(winner, player, best["cost"].get<int>());
-        } catch (const MarketRefusal&) {
-            // Taken meanwhile, or the winner can no longer pay.
-            status = 2;
+        json* taker = nullptr;
+        for (auto* e : list) {
+            (*e)["closed"] = true;
+            (*e)["won"] = false;
+            if (taker) {
+                (*e)["result"] = "Offerta superata";
+                continue;
+            }
+            const int team = (*e)["tid"].get<int>();
+            const int cost = (*e)["cost"].get<int>();
+            const int promised = e->value("pidf", 0);
+            const int refund = e->value("cpidf", 0);
+            if (const auto refusal = refusalToTake(book, team, player, cost, promised, refund)) {
+                (*e)["result"] = *refusal;
+                continue;
+            }
+            if (promised) book.release(team, promised, refund);
+            book.buy(team, player, cost);
+            (*e)["won"] = true;
+            (*e)["result"] = "Aggiudicata";
+            taker = e;
         }
-        best["won"] = status == 1;
+        const json& shown = taker ? *taker : *list.front();
         book.record(marketId,
-                    {{"id", best["id"]},
+                    {{"id", shown["id"]},
                      {"kind", "envelope"},
                      {"type", "purchase"},
                      {"rndid", roundId},
                      {"pid", player},
-                     {"tid", winner},
-                     {"cost", best["cost"]},
+                     {"tid", shown["tid"]},
+                     {"cost", shown["cost"]},
                      {"eDate", movementDate(end)},
-                     {"status", status},
+                     {"status", taker ? 1 : 2},
                      {"del", false}},
                     end);
     }
 }
 
-bool advanceAll(MarketBook& book, std::int64_t now) {
-    bool changed = false;
-    for (const auto& m : book.markets()) {
-        if (m.value("mType", 0) != static_cast<int>(kind)) continue;
-        const auto id = m["id"].get<std::string>();
-        const auto data = static_cast<const MarketBook&>(book).data(id);
-        if (!data.contains("envelopes")) continue;
-        const auto market = withDefaults(m, marketDefaults());
-        const auto rounds = roundsOf(market, book.league());
-        std::vector<std::string> due;
-        for (const auto& e : data["envelopes"]) {
-            if (e.value("closed", false)) continue;
-            const auto* round = roundNamed(rounds, e["rndid"].get<std::string>());
-            const auto end = round ? round->end : e.value("rend", std::int64_t{0});
-            if (end <= now && std::find(due.begin(), due.end(), e["rndid"].get<std::string>()) == due.end())
-                due.push_back(e["rndid"].get<std::string>());
-        }
-        for (const auto& roundId : due) {
-            const auto* round = roundNamed(rounds, roundId);
-            closeRound(book, id, book.data(id), roundId, round ? round->end : now);
-            changed = true;
-        }
-    }
-    return changed;
-}
+bool advanceAll(MarketBook& book, std::int64_t now) { return advanceTimedMarkets(book, now); }
 
 json marketOf(const MarketBook& book, const MarketCall& call) {
     const auto& m = book.marketOfKind(call.segment(1), kind);
@@ -242,8 +221,6 @@ json offer(MarketCall& call) {
             pidf = promise->first;
             cpidf = releaseValue(book, market, call.teamId, pidf);
         }
-        const int budget = available(book, data, call.teamId, player->first) + (market.value("pfree", 1) == 3 ? cpidf : 0);
-        if (player->second > budget) throw MarketRefusal{409, "AB011", "Crediti insufficienti"};
         json* mine = nullptr;
         bool rivalThere = false;
         const int rival = rivalTeam(book.league(), call.teamId);
@@ -252,6 +229,9 @@ json offer(MarketCall& call) {
             if (e["tid"].get<int>() == call.teamId) mine = &e;
             if (e["tid"].get<int>() == rival) rivalThere = true;
         }
+        // Room for him and credits with every other envelope and leading auction won too.
+        requireRoomForBid(book, call.teamId, player->first, player->second, mine ? (*mine)["id"].get<std::string>() : "",
+                          pidf, market.value("pfree", 1) == 3 ? cpidf : 0);
         if (!mine) {
             list.push_back({{"id", "e-" + std::to_string(book.nextNumber())},
                             {"rndid", round->id},
@@ -268,7 +248,7 @@ json offer(MarketCall& call) {
         // The other side wants the player too: one credit over the least it may offer.
         if (!rivalThere && rival) {
             const int bid = std::max(minimum, book.quotationOf(player->first)) + 1;
-            if (bid <= available(book, data, rival, player->first))
+            if (hasRoomForBid(book, rival, player->first, bid))
                 list.push_back({{"id", "e-" + std::to_string(book.nextNumber())},
                                 {"rndid", round->id},
                                 {"rend", round->end},
@@ -294,7 +274,23 @@ void addSubjectRoutes(MarketRoutes& routes, const std::string& list, const std::
 
 } // namespace sealed_bid_market_routes_detail
 
-bool advanceSealedBids(MarketBook& book, std::int64_t now) { return sealed_bid_market_routes_detail::advanceAll(book, now); }
+std::optional<TimedStep> nextSealedBidStep(const MarketBook& book, const json& m, std::int64_t now) {
+    using namespace sealed_bid_market_routes_detail;
+    const auto id = m["id"].get<std::string>();
+    const auto data = book.data(id);
+    if (!data.contains("envelopes")) return std::nullopt;
+    const auto rounds = roundsOf(withDefaults(m, marketDefaults()), book.league());
+    std::optional<TimedStep> first;
+    for (const auto& e : data["envelopes"]) {
+        if (e.value("closed", false)) continue;
+        const auto roundId = e["rndid"].get<std::string>();
+        const auto* round = roundNamed(rounds, roundId);
+        const auto end = round ? round->end : e.value("rend", std::int64_t{0});
+        if (end > now || (first && end >= first->at)) continue;
+        first = TimedStep{end, [id, roundId, end](MarketBook& b) { closeRound(b, id, b.data(id), roundId, end); }};
+    }
+    return first;
+}
 
 void addSealedBidMarketRoutes(MarketRoutes& routes) {
     using namespace sealed_bid_market_routes_detail;
@@ -302,7 +298,7 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
         const auto book = settled(call, advanceAll);
         auto market = marketOf(book, call);
         market["rnds"] = roundsJson(roundsOf(market, book.league()), book.league(), call.now());
-        json item = itemRosterKeys(book, call.teamId, available(book, book.data(call.segment(1)), call.teamId));
+        json item = itemRosterKeys(book, call.teamId, creditsToBid(book, call.teamId));
         item["mkt"] = market;
         return item;
     }};
@@ -412,7 +408,7 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
     routes["GET v1/sealedbid/action/roster/*/*"] = {[](MarketCall& call) {
         const auto book = settled(call, advanceAll);
         const auto market = marketOf(book, call);
-        return rosterReply(market, book, call.teamId, available(book, book.data(call.segment(1)), call.teamId), {});
+        return rosterReply(market, book, call.teamId, creditsToBid(book, call.teamId), {});
     }};
 
     routes["POST v1/sealedbid/purchases/freeagency/*/*"] = {[](MarketCall& call) {

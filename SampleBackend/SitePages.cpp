@@ -110,6 +110,28 @@ std::string competitionsBody(const SampleBackend& backend, const Season& season,
     return body;
 }
 
+std::string termsPage() {
+    return page("Condizioni d'uso", "Fantacalcio",
+                "<h2>Il servizio</h2><p>L'app permette di creare e giocare leghe private di fantacalcio sulla Serie A. "
+                "Questa è la versione dimostrativa: i dati della stagione sono di prova e nessun pagamento è richiesto.</p>"
+                "<h2>L'account</h2><ul><li>Un account è personale: username e password non vanno condivisi.</li>"
+                "<li>L'account si attiva con il link dell'e-mail di conferma.</li>"
+                "<li>Chi gioca rispetta gli altri partecipanti nella chat e nei nomi di squadre e leghe.</li></ul>"
+                "<h2>Le leghe</h2><p>Gli amministratori di una lega ne decidono il regolamento, i mercati e i calcoli; "
+                "le leghe aperte accettano chiunque finché hanno posti liberi.</p>"
+                "<h2>Modifiche</h2><p>Le condizioni possono cambiare: l'app mostra sempre quelle in vigore.</p>");
+}
+
+std::string privacyPage() {
+    return page("Privacy Policy", "Fantacalcio",
+                "<h2>Quali dati</h2><ul><li>Username, e-mail e password (conservata solo come impronta cifrata).</li>"
+                "<li>Squadra del cuore, provincia e anno di nascita, se li indichi.</li>"
+                "<li>Le leghe, le squadre e le formazioni che crei.</li></ul>"
+                "<h2>Perché</h2><p>Per farti giocare e, solo con il tuo consenso, per inviarti comunicazioni commerciali.</p>"
+                "<h2>I tuoi diritti</h2><p>Puoi modificare i tuoi dati e il consenso dalle impostazioni dell'app, "
+                "e chiedere la cancellazione dell'account all'assistenza.</p>");
+}
+
 std::string loginPage() {
     return page("Accedi", "Fantacalcio",
                 "<p>Per vedere le pagine della lega accedi con il tuo account.</p>" +
@@ -180,6 +202,8 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
         auto article = articlePage(backend, path);
         return article ? html(std::move(*article)) : html(page("Pagina non trovata", "", "<p>Questo articolo non esiste.</p>"), 404);
     }
+    if (path == SitePages::termsPath) return html(termsPage());
+    if (path == SitePages::privacyPath) return html(privacyPage());
     if (path == "video/player") {
         auto video = videoPage(backend, request.query);
         return video ? html(std::move(*video)) : html(page("Pagina non trovata", "", "<p>Questo video non esiste.</p>"), 404);

@@ -4,7 +4,7 @@
 // with plain HTML and a stylesheet made from the season's data. A request
 // without the demo's session (or for a league it does not know) gets the
 // site's login page instead. The pages with a form post it to the paths
-// SiteForms names.
+// SiteForms names. The conditions of use and the privacy policy are public.
 #include <optional>
 #include <string>
 
@@ -13,6 +13,12 @@
 namespace drovo::sample {
 
 class SampleBackend;
+
+// The public pages' paths, without the leading "/".
+struct SitePages {
+    static constexpr const char* termsPath = "sito/condizioni";
+    static constexpr const char* privacyPath = "sito/privacy";
+};
 
 // The text with HTML's special characters written as entities.
 std::string siteEscaped(const std::string& text);

@@ -93,102 +93,135 @@ int ceilingOf(const json& auction, int teamId) {
     return auction.contains("abid") && auction["abid"].contains(key) ? auction["abid"][key].get<int>() : 0;
 }
 
-// The credits a team can still bid: its credits less its leading bids in the market's running auctions.
-int available(const MarketBook& book, const json& data, int teamId, const std::string& except = "") {
-    int committed = 0;
-    if (data.contains("auctions"))
-        for (const auto& a : data["auctions"]) {
-            if (a.value("closed", false) || a.value("id", std::string()) == except) continue;
-            const auto& last = a["bids"].back();
-            if (last["tid"].get<int>() == teamId) committed += last["cost"].get<int>();
-        }
-    return book.credits(teamId) - committed;
+// The release the team promised with its bids on the auction: {id, cost}, none when it promised none.
+std::optional<std::pair<int, int>> promiseOf(const json& auction, int teamId) {
+    const auto key = std::to_string(teamId);
+    if (!auction.contains("pidf") || !auction["pidf"].contains(key)) return std::nullopt;
+    const auto& promise = auction["pidf"][key];
+    return std::pair<int, int>{promise["id"].get<int>(), promise["cost"].get<int>()};
 }
 
-void close(MarketBook& book, const std::string& marketId, const json& market, json& auction, std::int64_t end) {
-    const auto& last = auction["bids"].back();
-    const int winner = last["tid"].get<int>();
-    const int cost = last["cost"].get<int>();
+// The end: the player goes to the best bid whose team can take him as its
+// roster and credits stand (a team that cannot is passed over, its reason
+// kept); with none the auction closes unassigned, its reason sent as "tdel".
+void close(MarketBook& book, const std::string& marketId, json& auction, std::int64_t end) {
     const int player = auction["pid"].get<int>();
     auction["closed"] = true;
     auction["end"] = end;
     auction["del"] = false;
     auction["tdel"] = -1;
-    const auto promiseKey = std::to_string(winner);
-    try {
-        if (auction.contains("pidf") && auction["pidf"].contains(promiseKey)) {
-            const auto& promise = auction["pidf"][promiseKey];
-            const int released = promise["id"].get<int>();
-            const auto roster = book.roster(winner);
-            if (std::find(roster.begin(), roster.end(), released) == roster.end()) {
-                auction["del"] = true;
-                auction["tdel"] = 7;
-            } else {
-                book.release(winner, released, promise["cost"].get<int>());
-            }
+    if (!auction.contains("refused")) auction["refused"] = json::object();
+    const auto& bids = auction["bids"];
+    const int leader = bids.back()["tid"].get<int>();
+    int winner = 0, cost = 0;
+    bool promiseGone = false;
+    std::set<int> tried;
+    for (auto it = bids.rbegin(); it != bids.rend() && !winner; ++it) {
+        const int team = (*it)["tid"].get<int>();
+        if (!tried.insert(team).second) continue;
+        const int price = (*it)["cost"].get<int>();
+        const auto promise = promiseOf(auction, team);
+        const auto refusal = refusalToTake(book, team, player, price, promise ? promise->first : 0, promise ? promise->second : 0);
+        if (refusal) {
+            auction["refused"][std::to_string(team)] = *refusal;
+            if (team == leader && promise && *refusal == "Il calciatore promesso non è più in rosa") promiseGone = true;
+            continue;
         }
-        if (!auction["del"].get<bool>()) book.buy(winner, player, cost);
-    } catch (const MarketRefusal&) {
-        // Taken meanwhile, or the winner can no longer pay: the auction is void.
-        auction["del"] = true;
-        auction["tdel"] = 5;
+        if (promise) book.release(team, promise->first, promise->second);
+        book.buy(team, player, price);
+        winner = team;
+        cost = price;
     }
-    (void)market;
+    if (!winner) {
+        auction["del"] = true;
+        auction["tdel"] = promiseGone ? 7 : -1;
+    }
+    // An auction closed unassigned is no movement of the lists (they would read it as an
+    // administrator's cancellation); the leader's outcomes on the hub show it with its reason.
     book.record(marketId,
                 {{"id", auction["id"]},
-                 {"kind", "auction"},
+                 {"kind", winner ? "auction" : "unassigned-auction"},
                  {"type", "purchase"},
                  {"pid", player},
-                 {"tid", winner},
-                 {"cost", cost},
+                 {"tid", winner ? winner : leader},
+                 {"cost", winner ? cost : bids.back()["cost"].get<int>()},
                  {"eDate", movementDate(end)},
                  {"del", auction["del"]},
                  {"tdel", auction["tdel"]}},
                 end);
 }
 
-// The bids the clock has brought since the last request, then the end.
-bool advanceAuction(MarketBook& book, const std::string& marketId, const json& market, json& data, json& auction,
-                    std::int64_t now) {
-    if (auction.value("closed", false)) return false;
+// The auction's next step due by `now`: the automatic answer of the team it
+// has just beaten, else its end. An answer the team could not honour (the
+// player at the raised price with all it has at stake would break its roster
+// rules or pass its credits) stops its automatic bid instead, with the reason.
+struct AuctionStep {
+    std::int64_t at = 0;
+    enum { answer, stop, end } what = end;
+    int team = 0, cost = 0;
+    std::string reason;
+};
+
+std::optional<AuctionStep> dueStep(const MarketBook& book, const json& market, const json& auction, std::int64_t now) {
+    if (auction.value("closed", false)) return std::nullopt;
     const int user = book.league().userTeamId;
     const int rival = rivalTeam(book.league(), user);
-    bool changed = false;
-    for (int guard = 0; guard < 2000; ++guard) {
-        const auto end = endOf(auction, market);
-        const auto last = auction["bids"].back();
-        const int leader = last["tid"].get<int>();
-        const int cost = last["cost"].get<int>();
-        const int challenger = leader == user ? rival : user;
-        const bool answers = ceilingOf(auction, challenger) > cost &&
-                             available(book, data, challenger, auction["id"].get<std::string>()) >= cost + 1;
-        // The user's automatic bid answers at once; the other side after a while.
-        const auto at = last["at"].get<std::int64_t>() + (challenger == user ? 0 : answerDelay);
-        if (answers && at < end) {
-            if (at > now) break;
-            auction["bids"].push_back({{"tid", challenger}, {"cost", cost + 1}, {"at", at}});
-            changed = true;
-            continue;
+    const auto end = endOf(auction, market);
+    const auto& last = auction["bids"].back();
+    const int leader = last["tid"].get<int>();
+    const int cost = last["cost"].get<int>();
+    const int challenger = leader == user ? rival : user;
+    // The user's automatic bid answers at once; the other side after a while.
+    const auto at = last["at"].get<std::int64_t>() + (challenger == user ? 0 : answerDelay);
+    if (challenger && at < end && ceilingOf(auction, challenger) > cost) {
+        if (at > now) return std::nullopt;
+        const auto promise = promiseOf(auction, challenger);
+        try {
+            requireRoomForBid(book, challenger, auction["pid"].get<int>(), cost + 1, auction["id"].get<std::string>(),
+                              promise ? promise->first : 0);
+            return AuctionStep{at, AuctionStep::answer, challenger, cost + 1, {}};
+        } catch (const MarketRefusal& refusal) {
+            return AuctionStep{at, AuctionStep::stop, challenger, cost + 1, refusal.message};
         }
-        if (now >= end) {
-            close(book, marketId, market, auction, end);
-            changed = true;
-        }
-        break;
     }
-    return changed;
+    if (now >= end) return AuctionStep{end, AuctionStep::end, 0, 0, {}};
+    return std::nullopt;
 }
 
-// The other side's own auction: opened on the most valued free agent the first time the market is seen running.
-bool seed(MarketBook& book, const std::string& marketId, json& data, std::int64_t now) {
+void takeStep(MarketBook& book, const std::string& marketId, json& auction, const AuctionStep& step) {
+    switch (step.what) {
+    case AuctionStep::answer: auction["bids"].push_back({{"tid", step.team}, {"cost", step.cost}, {"at", step.at}}); break;
+    case AuctionStep::stop:
+        auction["abid"].erase(std::to_string(step.team));
+        auction["refused"][std::to_string(step.team)] = step.reason;
+        break;
+    case AuctionStep::end: close(book, marketId, auction, step.at); break;
+    }
+}
+
+// The user's own automatic bid may answer the other side at once, at the instant of its bid.
+void answerAtOnce(MarketBook& book, const std::string& marketId, const json& market, json& auction, std::int64_t now) {
+    for (int guard = 0; guard < 2000; ++guard) {
+        const auto step = dueStep(book, market, auction, now);
+        if (!step || step->what == AuctionStep::end || step->at != now) return;
+        takeStep(book, marketId, auction, *step);
+    }
+}
+
+// The other side's own auction: opened on the most valued free agent it has
+// room for, the first time the market is seen running.
+bool seed(MarketBook& book, json& data, std::int64_t now) {
     if (data.value("seeded", false)) return false;
     const int rival = rivalTeam(book.league(), book.league().userTeamId);
     int best = 0;
-    for (int id : book.freeAgents())
-        if (!marketRoles(book, id).empty() && (!best || book.quotationOf(id) > book.quotationOf(best))) best = id;
+    if (rival)
+        for (int id : freeAgentsInNoAction(book))
+            if (!marketRoles(book, id).empty() && (!best || book.quotationOf(id) > book.quotationOf(best)) &&
+                hasRoomForBid(book, rival, id, std::max(1, book.quotationOf(id) / 2)))
+                best = id;
     data["seeded"] = true;
     if (!data.contains("auctions")) data["auctions"] = json::array();
-    if (best && rival) {
+    if (best) {
         const int opening = std::max(1, book.quotationOf(best) / 2);
         data["auctions"].push_back({{"id", "a-" + std::to_string(book.nextNumber())},
                                     {"pid", best},
@@ -198,25 +231,10 @@ bool seed(MarketBook& book, const std::string& marketId, json& data, std::int64_
                                     {"abid", {{std::to_string(rival), opening + 10}}},
                                     {"closed", false}});
     }
-    (void)marketId;
     return true;
 }
 
-bool advanceAll(MarketBook& book, std::int64_t now) {
-    bool changed = false;
-    for (const auto& m : book.markets()) {
-        if (m.value("mType", 0) != static_cast<int>(kind)) continue;
-        const auto id = m["id"].get<std::string>();
-        if (MarketBook::phaseOf(m, now) == "scheduled") continue;
-        const auto market = withDefaults(m, marketDefaults());
-        auto& live = book.data(id);
-        if (MarketBook::phaseOf(m, now) == "current" && seed(book, id, live, now)) changed = true;
-        if (!live.contains("auctions")) continue;
-        for (auto& auction : live["auctions"])
-            if (advanceAuction(book, id, market, live, auction, now)) changed = true;
-    }
-    return changed;
-}
+bool advanceAll(MarketBook& book, std::int64_t now) { return advanceTimedMarkets(book, now); }
 
 // The market of the path (division, identifier) with the kind's defaults.
 json marketOf(const MarketBook& book, const MarketCall& call, std::size_t at = 0) {
@@ -319,8 +337,32 @@ void addMovementRoutes(MarketRoutes& routes, const std::string& list, const std:
 
 } // namespace smart_auction_market_routes_detail
 
-bool advanceSmartAuctions(MarketBook& book, std::int64_t now) {
-    return smart_auction_market_routes_detail::advanceAll(book, now);
+std::optional<TimedStep> nextSmartAuctionStep(const MarketBook& book, const json& m, std::int64_t now) {
+    using namespace smart_auction_market_routes_detail;
+    if (MarketBook::phaseOf(m, now) == "scheduled") return std::nullopt;
+    const auto id = m["id"].get<std::string>();
+    const auto market = withDefaults(m, marketDefaults());
+    const auto data = book.data(id);
+    if (!data.contains("auctions")) return std::nullopt;
+    std::optional<TimedStep> first;
+    for (const auto& auction : data["auctions"]) {
+        const auto step = dueStep(book, market, auction, now);
+        if (!step || (first && step->at >= first->at)) continue;
+        first = TimedStep{step->at, [id, auctionId = auction["id"].get<std::string>(), step = *step](MarketBook& b) {
+                              if (auto* a = auctionOf(b.data(id), auctionId)) takeStep(b, id, *a, step);
+                          }};
+    }
+    return first;
+}
+
+bool seedSmartAuctions(MarketBook& book, std::int64_t now) {
+    using namespace smart_auction_market_routes_detail;
+    bool changed = false;
+    for (const auto& m : book.markets())
+        if (m.value("mType", 0) == static_cast<int>(kind) && MarketBook::phaseOf(m, now) == "current" &&
+            seed(book, book.data(m["id"].get<std::string>()), now))
+            changed = true;
+    return changed;
 }
 
 void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
@@ -333,12 +375,13 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
         json won = json::array();
         const auto moves = book.movements(call.segment(1));
         for (auto it = moves.rbegin(); it != moves.rend() && won.size() < 5; ++it)
-            if (it->value("kind", std::string()) == "auction" && it->value("tid", 0) == call.teamId) {
+            if (const auto what = it->value("kind", std::string());
+                (what == "auction" || what == "unassigned-auction") && it->value("tid", 0) == call.teamId) {
                 auto outcome = closedJson(*it);
                 outcome["eDate"] = it->value("eDate", std::string()).substr(0, 12);
                 won.push_back(outcome);
             }
-        json item = itemRosterKeys(book, call.teamId, available(book, data, call.teamId));
+        json item = itemRosterKeys(book, call.teamId, creditsToBid(book, call.teamId));
         item["mkt"] = market;
         item["auct"] = won;
         return item;
@@ -400,9 +443,10 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
         const auto market = marketOf(book, call);
         const auto role = static_cast<int>(call.segmentNumber(2));
         const auto now = call.now();
+        // Its end is the one of an auction opened in it now: the timeout after the opening bid.
         for (const auto& round : roundsOf(market, book.league()))
             if (round.end > now && std::find(round.roles.begin(), round.roles.end(), role) != round.roles.end())
-                return json{{"id", round.id}, {"eDate", marketDate(round.end)}};
+                return json{{"id", round.id}, {"eDate", marketDate(std::min(now + timeoutOf(market), marketEnd(market)))}};
         throw MarketRefusal{409, "AB032", "Nessuna tornata aperta per questo ruolo"};
     }};
 
@@ -435,8 +479,9 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
             const int minimum = minimumOpening(market, book, player->first);
             if (player->second < minimum)
                 throw MarketRefusal{400, "AB010", "L'offerta è sotto il minimo di " + std::to_string(minimum) + " crediti"};
-            const int budget = available(book, data, call.teamId);
-            if (player->second > budget) throw MarketRefusal{409, "AB011", "Crediti insufficienti"};
+            const auto promise = playerAndCost(call.body, "plyrf");
+            requireRoomForBid(book, call.teamId, player->first, player->second, "", promise ? promise->first : 0);
+            const int budget = creditsToBid(book, call.teamId);
             json auction{{"id", "a-" + std::to_string(book.nextNumber())},
                          {"pid", player->first},
                          {"rndid", roundId},
@@ -476,13 +521,16 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
             if (player->second <= current)
                 throw MarketRefusal{400, "AB010",
                                     "L'offerta è sotto il minimo di " + std::to_string(current + 1) + " crediti"};
-            const int budget = available(book, data, call.teamId, auctionId);
-            if (player->second > budget) throw MarketRefusal{409, "AB011", "Crediti insufficienti"};
+            const auto promise = playerAndCost(call.body, "plyrf");
+            const auto kept = promiseOf(*auction, call.teamId);
+            requireRoomForBid(book, call.teamId, player->first, player->second, auctionId,
+                              promise ? promise->first : kept ? kept->first : 0);
+            const int budget = creditsToBid(book, call.teamId, auctionId);
             takeCeiling(market, call, *auction, player->second, budget);
             takePromise(book, market, call, *auction);
             (*auction)["bids"].push_back({{"tid", call.teamId}, {"cost", player->second}, {"at", now}});
             // The user's own ceiling may answer the other side at once (same instant, nothing due yet).
-            advanceAuction(book, id, market, data, *auction, now);
+            answerAtOnce(book, id, market, *auction, now);
             reply = detailJson(*auction, market, call.teamId);
         });
         return reply;
@@ -497,7 +545,7 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
             for (const auto& a : data["auctions"])
                 if (!a.value("closed", false) && a["bids"].back()["tid"].get<int>() == call.teamId)
                     winning.push_back(a["pid"].get<int>());
-        return rosterReply(market, book, call.teamId, available(book, data, call.teamId), winning);
+        return rosterReply(market, book, call.teamId, creditsToBid(book, call.teamId), winning);
     }};
 
     routes["POST v1/smartauction/purchases/freeagency/*/*"] = {[](MarketCall& call) {

@@ -71,7 +71,8 @@ void addStandardMarketRoutes(MarketRoutes& routes) {
         });
         return released;
     }};
-    addMovementLists(routes, "standard", kind, "closed", [](const json&) { return true; });
+    // Purchases only: a release is listed with the releases.
+    addMovementLists(routes, "standard", kind, "closed", [](const json& m) { return !isRelease(m); });
     addMovementLists(routes, "standard", kind, "freeagency", isRelease);
 }
 

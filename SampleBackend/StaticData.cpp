@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SampleBackend/Replies.hpp"
+#include "SampleBackend/SitePages.hpp"
 
 namespace drovo::sample {
 
@@ -46,6 +47,9 @@ nlohmann::json check(const std::string& base) {
         entry("sito_web", base + "/sito/"),
         entry("fb_supporto_drovo", base + "/assistenza"),
         entry("wa_supporto_drovo", base + "/assistenza/whatsapp"),
+        // The conditions of use and the privacy policy: public pages of the site.
+        entry("termini", base + "/" + SitePages::termsPath),
+        entry("privacy", base + "/" + SitePages::privacyPath),
         // The program's own identifier in the application store (the forced update's link).
         entry("drovo_appstore_identifier", "1100000001"),
     });

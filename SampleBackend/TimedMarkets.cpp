@@ -84,11 +84,91 @@ MarketBook settled(const MarketCall& call, const std::function<bool(MarketBook&,
 }
 
 bool advanceTimedMarkets(MarketBook& book, std::int64_t now) {
-    // Not short-circuited: each kind takes its own step.
-    const bool auctions = advanceSmartAuctions(book, now);
-    const bool envelopes = advanceSealedBids(book, now);
+    bool changed = seedSmartAuctions(book, now);
+    // One step at a time, the earliest of all first: the order across kinds is the clock's.
+    for (int guard = 0; guard < 100000; ++guard) {
+        std::optional<TimedStep> first;
+        for (const auto& m : book.markets()) {
+            std::optional<TimedStep> step;
+            const int type = m.value("mType", 0);
+            if (type == static_cast<int>(MarketKind::smartAuction)) step = nextSmartAuctionStep(book, m, now);
+            else if (type == static_cast<int>(MarketKind::sealedBids)) step = nextSealedBidStep(book, m, now);
+            // Strictly earlier only: at one instant the older market keeps its place.
+            if (step && (!first || step->at < first->at)) first = std::move(step);
+        }
+        if (!first) break;
+        first->take(book);
+        changed = true;
+    }
     const bool trades = advanceTrades(book, now);
-    return auctions || envelopes || trades;
+    return changed || trades;
+}
+
+Stakes stakesOf(const MarketBook& book, int teamId, const std::string& except) {
+    Stakes out;
+    const auto key = std::to_string(teamId);
+    for (const auto& m : book.markets()) {
+        const auto data = book.data(m.value("id", std::string()));
+        if (data.contains("auctions") && data["auctions"].is_array())
+            for (const auto& a : data["auctions"]) {
+                if (a.value("closed", false) || a.value("id", std::string()) == except) continue;
+                const auto& last = a["bids"].back();
+                if (last["tid"].get<int>() != teamId) continue;
+                out.coming.push_back(a["pid"].get<int>());
+                out.credits += last["cost"].get<int>();
+                if (a.contains("pidf") && a["pidf"].contains(key)) out.leaving.push_back(a["pidf"][key]["id"].get<int>());
+            }
+        if (data.contains("envelopes") && data["envelopes"].is_array())
+            for (const auto& e : data["envelopes"]) {
+                if (e.value("closed", false) || e["tid"].get<int>() != teamId || e.value("id", std::string()) == except)
+                    continue;
+                out.coming.push_back(e["pid"].get<int>());
+                out.credits += e["cost"].get<int>();
+                if (e.value("pidf", 0) != 0) out.leaving.push_back(e["pidf"].get<int>());
+            }
+    }
+    return out;
+}
+
+int creditsToBid(const MarketBook& book, int teamId, const std::string& except) {
+    return book.credits(teamId) - stakesOf(book, teamId, except).credits;
+}
+
+void requireRoomForBid(const MarketBook& book, int teamId, int playerId, int cost, const std::string& except, int promised,
+                       int refund) {
+    auto stakes = stakesOf(book, teamId, except);
+    if (cost > book.credits(teamId) - stakes.credits + refund)
+        throw MarketRefusal{409, "AB011", "Crediti insufficienti"};
+    stakes.coming.push_back(playerId);
+    if (promised) stakes.leaving.push_back(promised);
+    requireRoomInRoster(book, teamId, stakes.coming, stakes.leaving);
+}
+
+bool hasRoomForBid(const MarketBook& book, int teamId, int playerId, int cost, const std::string& except, int promised,
+                   int refund) {
+    try {
+        requireRoomForBid(book, teamId, playerId, cost, except, promised, refund);
+        return true;
+    } catch (const MarketRefusal&) {
+        return false;
+    }
+}
+
+std::optional<std::string> refusalToTake(const MarketBook& book, int teamId, int playerId, int cost, int promised,
+                                         int refund) {
+    if (book.ownerOf(playerId) != 0) return "Il calciatore non è più svincolato";
+    if (promised) {
+        const auto roster = book.roster(teamId);
+        if (std::find(roster.begin(), roster.end(), promised) == roster.end())
+            return "Il calciatore promesso non è più in rosa";
+    }
+    if (cost > book.credits(teamId) + refund) return "Crediti insufficienti";
+    try {
+        requireRoomInRoster(book, teamId, {playerId}, promised ? std::vector<int>{promised} : std::vector<int>{});
+    } catch (const MarketRefusal& refusal) {
+        return refusal.message;
+    }
+    return std::nullopt;
 }
 
 void settleTimedMarkets(SampleBackend& backend, const League& league, std::int64_t now) {

@@ -5,6 +5,7 @@
 // the last request.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,13 +40,49 @@ nlohmann::json rosterReply(const nlohmann::json& market, const MarketBook& book,
 // reads that find nothing due write nothing). Returns the book as it is then.
 MarketBook settled(const MarketCall& call, const std::function<bool(MarketBook&, std::int64_t)>& advance);
 
-// Each kind's own step up to `now` (auctions ended, rounds' envelopes
-// opened, the other team's answers to proposals); true when it changed something.
-bool advanceSmartAuctions(MarketBook& book, std::int64_t now);
-bool advanceSealedBids(MarketBook& book, std::int64_t now);
+// One step the clock brings to an auction or sealed-bid market: an automatic
+// answer, an auction's end, a round's envelopes opened.
+struct TimedStep {
+    std::int64_t at = 0;
+    std::function<void(MarketBook&)> take;
+};
+// The earliest step of one market of the kind due by `now` (its older
+// records first at one instant); none when nothing is due.
+std::optional<TimedStep> nextSmartAuctionStep(const MarketBook& book, const nlohmann::json& market, std::int64_t now);
+std::optional<TimedStep> nextSealedBidStep(const MarketBook& book, const nlohmann::json& market, std::int64_t now);
+// The other side's own auction, opened the first time a smart auction is seen running.
+bool seedSmartAuctions(MarketBook& book, std::int64_t now);
+// The other team's answers to proposals up to `now`.
 bool advanceTrades(MarketBook& book, std::int64_t now);
-// Every market of the league that moves with the clock, up to `now`.
+// Every market of the league that moves with the clock, up to `now`: the
+// auctions' and rounds' steps one at a time in the order of their instants
+// (at one instant the older market first), so what one settles (a roster
+// place, credits) is what the next finds; true when it changed something.
 bool advanceTimedMarkets(MarketBook& book, std::int64_t now);
+
+// What a team has at stake in the league's auctions and sealed bids, as if it
+// won all of it: the players of the auctions it leads and of its envelopes not
+// yet opened, the releases they promise, and the credits they hold. The record
+// `except` (the auction or envelope a bid replaces) is left out.
+struct Stakes {
+    std::vector<int> coming, leaving;
+    int credits = 0;
+};
+Stakes stakesOf(const MarketBook& book, int teamId, const std::string& except = "");
+// The credits the team can still bid: its credits less what its stakes hold.
+int creditsToBid(const MarketBook& book, int teamId, const std::string& except = "");
+// Refused when the team could not take the player at `cost` with all its
+// stakes won too: over its roster's maxima ("MK24", "MK27") or its credits
+// ("AB011"). `promised` is a release the bid carries (0 for none), `refund`
+// what it gives back towards the cost.
+void requireRoomForBid(const MarketBook& book, int teamId, int playerId, int cost, const std::string& except = "",
+                       int promised = 0, int refund = 0);
+bool hasRoomForBid(const MarketBook& book, int teamId, int playerId, int cost, const std::string& except = "",
+                   int promised = 0, int refund = 0);
+// Whether the team can take the player at `cost` now, its roster and credits as they
+// are (a settlement): none, else the refusal's words.
+std::optional<std::string> refusalToTake(const MarketBook& book, int teamId, int playerId, int cost, int promised = 0,
+                                         int refund = 0);
 // The league's markets brought up to `now` in the state itself, written only
 // when something was due: what a read of the teams (credits, rosters) follows.
 void settleTimedMarkets(SampleBackend& backend, const League& league, std::int64_t now);

@@ -1,7 +1,7 @@
 // drovo-sample-backend: serves the demo season on a free loopback port until
 // SIGINT or SIGTERM, and writes the application's configuration file for it,
 // so drovo --config FILE runs against it. With --state FILE the users'
-// changes last in that file across runs.
+// changes last in that file across runs, and so does the port where it is free.
 // --kick-off-in MINUTES moves the current matchday's first kick-off (30 by
 // default; negative: its matches are under way). --scenario NAME serves one
 // of the scenarios --help lists instead of the default season. --write-photos

@@ -124,8 +124,7 @@ bool AppDelegate::didFinishLaunching(ui::Application& application, const fnd::Va
     appDelegateObserveReadOnlyDatabase();
     // The vendor services need no configuration of their own here: their
     // stand-ins are installed by the program before launch.
-    if (auto realm = RealmManager::shared().realm())
-        if (auto check = realm->objects<RLM_Check>().first()) ConfigurationValues::shared().update(*check);
+    if (auto check = RLM_Check::stored()) ConfigurationValues::shared().update(*check);
     // Once the window shows: the stored data was set aside, hence the login asked again.
     if (takeDatabaseMovedAsideNotice())
         dispatch::Queue::main()->async([] { LegacyToastView::show(localizedString("database_moved_aside"), true, true); });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Core/Helper/InfoPlist.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
@@ -9,6 +10,7 @@
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
 
 namespace drovo {
 
@@ -60,6 +62,11 @@ std::shared_ptr<RLM_Check> RLM_Check::decodeJson(fnd::json::Node json, fnd::json
 std::shared_ptr<RLM_Check> RLM_Check::stored(std::optional<odb::Database> realm) {
     if (!realm) realm = RealmManager::shared().realm();
     if (!realm) return nullptr;
+    // A check another address answered names another back-end's hosts: the
+    // configuration file's address is followed, and its check asked anew.
+    // One stored before its address was kept counts as the configured one's.
+    const auto source = fnd::UserDefaults::standard().string(sourceDefaultsKey);
+    if (source && *source != infoPlistString("CHECK_URL").value_or("")) return nullptr;
     return realm->objects<RLM_Check>().first();
 }
 
@@ -122,7 +129,8 @@ void RLM_Check::storeCheck(const RLM_Check& check, const RLM_Check* previous,
         }
         copy->resources.set(kept);
     }
-    RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, copy); });
+    if (RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, copy); }))
+        fnd::UserDefaults::standard().set(sourceDefaultsKey, fnd::Value(infoPlistString("CHECK_URL").value_or("")));
 }
 
 } // namespace drovo

@@ -36,8 +36,11 @@ public:
     // then cut to this platform's entries. `id` is always 0.
     static std::shared_ptr<RLM_Check> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 
-    // The stored check (the first stored record); none without a handle or a check.
+    // The stored check (the first stored record); none without a handle or a
+    // check, and none when it was downloaded from another check address than
+    // the configuration file's CHECK_URL (kept under `sourceDefaultsKey` when stored).
     static std::shared_ptr<RLM_Check> stored(std::optional<odb::Database> realm = std::nullopt);
+    static constexpr const char* sourceDefaultsKey = "check_source";
     // The first resource entry with this code, or none.
     std::shared_ptr<RLM_Check_Data> resource(const std::string& code) const;
 

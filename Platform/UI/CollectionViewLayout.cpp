@@ -87,6 +87,18 @@ void CollectionViewFlowLayout::prepare() {
         double limit = extent - (vertical ? inset.right : inset.bottom);
         double across = start, lineThickness = 0;
         int items = cv->numberOfItems(s);
+        // A line that holds one item only has it centred across the line, as
+        // the platform's flow layout does (a list of rows narrower than the
+        // list stands in its middle, not at its leading edge).
+        std::size_t lineFirst = all_.size();
+        auto centreLoneItem = [&] {
+            if (all_.size() != lineFirst + 1 || limit >= 1e11) return;
+            auto& f = all_.back().frame;
+            const double room = limit - start - (vertical ? f.width() : f.height());
+            if (room <= 0) return;
+            if (vertical) f.origin.x = start + room / 2;
+            else f.origin.y = start + room / 2;
+        };
         for (int i = 0; i < items; ++i) {
             Size size = flow ? flow->sizeForItem(*cv, {s, i}).value_or(itemSize) : itemSize;
             // A self-sizing item starts at the size it is given and takes what its cell measured once shown.
@@ -95,9 +107,11 @@ void CollectionViewFlowLayout::prepare() {
             double sAcross = vertical ? size.width : size.height;
             double sAlong = vertical ? size.height : size.width;
             if (across > start && across + sAcross > limit) {
+                centreLoneItem();
                 along += lineThickness + lineSpacing;
                 across = start;
                 lineThickness = 0;
+                lineFirst = all_.size();
             }
             CollectionViewLayoutAttributes a{{s, i}, CollectionElementCategory::cell, {}, {}};
             a.frame = vertical ? Rect{across, along, size.width, size.height} : Rect{along, across, size.width, size.height};
@@ -106,6 +120,7 @@ void CollectionViewFlowLayout::prepare() {
             maxAcross = std::max(maxAcross, across - itemSpacing);
             lineThickness = std::max(lineThickness, sAlong);
         }
+        if (items > 0) centreLoneItem();
         along += lineThickness + (vertical ? inset.bottom : inset.right);
         double footerAlong = vertical ? footer.height : footer.width;
         if (footerAlong > 0) {

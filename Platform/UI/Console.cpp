@@ -109,7 +109,7 @@ const ConsoleCommand consoleCommands[] = {
     {"type TARGET TEXT", "type TEXT into a text field or text view; into a date picker, pick the date TEXT "
                          "(yyyy-MM-dd HH:mm, the device's time zone, as the dump shows it); on a web page, into the "
                          "field of that name, placeholder or label"},
-    {"clear TARGET", "empty a text field with its clear button"},
+    {"clear TARGET", "empty a text field or a search bar with its clear button"},
     {"scroll TARGET POINTS", "scroll a list or scroll view down by POINTS (negative: up)"},
     {"scroll TARGET X Y", "scroll TARGET with a finger to show X points further right and Y further down (the finger moves the other way; a negative Y at the top pulls to refresh)"},
     {"swipe TARGET DIRECTION", "flick a finger across TARGET: left, right, up or down (a pager turns a page)"},

@@ -447,7 +447,13 @@ ActionResult ScreenActions::type(const std::string& identifier, const std::strin
 }
 
 ActionResult ScreenActions::clear(const std::string& identifier) const {
-    auto field = std::dynamic_pointer_cast<TextField>(find(identifier));
+    auto v = find(identifier);
+    // A search bar clears through its field's clear button, as it types through it.
+    if (auto searchBar = std::dynamic_pointer_cast<SearchBar>(v)) {
+        if (searchBar->isEffectivelyVisible() && searchBar->clear()) return ActionResult::success();
+        return ActionResult::failure("search bar \"" + identifier + "\" cannot be cleared now");
+    }
+    auto field = std::dynamic_pointer_cast<TextField>(v);
     if (!field) return ActionResult::failure("no text field \"" + identifier + "\" on screen");
     if (!field->clear()) return ActionResult::failure("text field \"" + identifier + "\" cannot be cleared now");
     return ActionResult::success();

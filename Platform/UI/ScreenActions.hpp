@@ -78,7 +78,7 @@ public:
     // picks it as a person does (editor opened, date picked, editor closed).
     ActionResult type(const std::string& identifier, const std::string& text) const;
     ActionResult pressReturn(const std::string& identifier) const;
-    // Empties a text field as its clear button does (its delegate may refuse).
+    // Empties a text field or a search bar as its clear button does (its delegate may refuse).
     ActionResult clear(const std::string& identifier) const;
     // Moves a scroll view's (table's, collection's) content by that many
     // points down (negative: up), kept inside the content.

@@ -89,6 +89,13 @@ bool SearchBar::tapCancelButton() {
     return true;
 }
 
+void SearchBar::clearOnCancel() {
+    if (text().empty()) return;
+    auto self = shared_from_this();
+    setText("");
+    fieldDelegate_->changed();
+}
+
 std::vector<std::string> SearchBar::visibleTexts() const {
     // The field shows its own text in the tree.
     if (showsCancel_) return {std::string("[") + systemText::cancel + "]"};

@@ -80,6 +80,9 @@ public:
     void tapSearchButton() { searchTextField()->pressReturn(); }
     // Nothing when the cancel button is not shown.
     bool tapCancelButton();
+    // Empties the field as a search controller's cancel does: the delegate
+    // and the text stream hear the new, empty text (nothing when it is empty).
+    void clearOnCancel();
 
     // Text after each change a person makes, and when editing ends.
     rx::Observable<std::string> textChanged() const { return textChanged_.asObservable(); }

@@ -15,7 +15,9 @@ public:
     void textDidChange(SearchBar&, const std::string&) override {
         if (auto c = owner.lock()) c->updateResults();
     }
-    void searchBarCancelButtonClicked(SearchBar&) override {
+    // The cancel empties the search, as a text change the bar reports, then ends it.
+    void searchBarCancelButtonClicked(SearchBar& bar) override {
+        bar.clearOnCancel();
         if (auto c = owner.lock()) c->setActive(false);
     }
 };

@@ -87,10 +87,10 @@ class CompetitionsWalk : public PlayWalk {
 protected:
     void walk() {
         ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
-        // The home's competition switch, from the league header (on the
-        // tablet, from the bar above the cards).
-        const bool header = !run("dump").linesWith("#DashboardLegaHeaderView.competitionLabel").empty();
-        if (visit(header ? "DashboardLegaHeaderView.competitionLabel" : "DashboardController.competitionLabel", "switch",
+        // The home's competition switch, from the team header (the phone's
+        // or the tablet's).
+        const bool phoneHeader = !run("dump").linesWith("#DashboardLegaHeaderView.competitionLabel").empty();
+        if (visit(phoneHeader ? "DashboardLegaHeaderView.competitionLabel" : "DashboardHeaderView.competitionLabel", "switch",
                   "CompetitionSwitchController", true, 1))
             backTo("MainTabBarController");
         if (!openFromMenu("Competizioni")) return;

@@ -89,7 +89,7 @@ TEST_F(MarketKinds, StandardPurchaseAndReleaseMoveThePlayerAndTheCreditsAndShowI
     EXPECT_EQ(ok(send("GET", "v1/standard/action/roster/A/m-101"))["budg"], credits - 15 + 7);
 
     const auto closed = ok(send("GET", "v1/standard/purchases/closed/A/m-101?lastId="));
-    EXPECT_EQ(players(closed["oprs"]), (std::vector<int>{a, b, a})) << "newest first";
+    EXPECT_EQ(players(closed["oprs"]), (std::vector<int>{b, a})) << "the purchases, newest first, not the release";
     EXPECT_EQ(closed["oprs"][0]["date"].get<std::string>().size(), 14u);
     EXPECT_EQ(players(ok(send("GET", "v1/standard/purchases/freeagency/A/m-101?lastId="))["oprs"]), std::vector<int>{a});
     EXPECT_EQ(players(ok(send("GET", "v1/standard/purchases/closed/player/A/m-101/" + std::to_string(b) + "?lastId="))["oprs"]),
@@ -156,7 +156,8 @@ TEST_F(MarketKinds, TheAdministratorAssignsAndReleasesForAnyTeam) {
     ok(send("PUT", "v1/admin/action/free/A/" + std::to_string(team), json::array({{{"id", gone}, {"cost", 4}}})));
     EXPECT_FALSE(inRoster(team, gone));
     EXPECT_EQ(ok(send("GET", "v1/admin/action/roster/A/" + std::to_string(team)))["budg"], credits - 5);
-    EXPECT_EQ(players(ok(send("GET", "v1/admin/purchases/closed/A?lastId="))["oprs"]), (std::vector<int>{gone, player}));
+    EXPECT_EQ(players(ok(send("GET", "v1/admin/purchases/closed/A?lastId="))["oprs"]), std::vector<int>{player})
+        << "a release is not a purchase";
     EXPECT_EQ(players(ok(send("GET", "v1/admin/purchases/freeagency/team/A/" + std::to_string(team) + "?lastId="))["oprs"]),
               std::vector<int>{gone});
     EXPECT_EQ(ok(send("GET", "v1/overlaps/A/9?startDate=" + sample::marketDate(backend.marketAnchor()))), true)

@@ -1,7 +1,8 @@
 // The sample back-end's quiz service over the wire: the schedule feed names
 // the evening's quiz on the program's clock until it has ended, then the
 // next evening's; the login answers the user of a token signed with the
-// configured and the served key parts, and refuses every other token.
+// configured and the served key parts, and refuses every other token; the
+// leaderboard counts the right answers the user sent.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -145,6 +146,58 @@ TEST(QuizBackendTest, TheLoginRefusesEveryOtherToken) {
     auto get = client.Get("/quiz-api/api/auth/login", {{"Authorization", "Bearer " + good}});
     ASSERT_TRUE(get);
     EXPECT_EQ(get->status, 405);
+}
+
+// The user's answers, sent by the quiz page with the user's token: each
+// question counts once, right or not, and the leaderboard counts the right
+// ones among the evening's players; an answer without a good token, to
+// another quiz or to a question the quiz lacks is refused.
+TEST(QuizBackendTest, TheLeaderboardCountsTheRightAnswersTheUserSent) {
+    SampleBackend backend;
+    const std::int64_t clock = dayStart + 19 * 60 * minute;
+    const auto quiz = QuizService::nextQuiz(clock).id;
+    const std::string bearer = "Bearer " + token(hs256, {{"sub", "42"}, {"username", "demo"}}, demoKey);
+    httplib::Client client("127.0.0.1", backend.server().port());
+    auto answer = [&](const std::string& authorization, const json& body) {
+        httplib::Headers headers{{"Drovo-Clock", std::to_string(clock)}};
+        if (!authorization.empty()) headers.emplace("Authorization", authorization);
+        auto result = client.Post("/quiz-api/api/answers", headers, body.dump(), "application/json");
+        return result ? result->status : 0;
+    };
+    struct Sent {
+        std::string authorization;
+        json body;
+        int status;
+    } sent[] = {
+        {bearer, {{"quiz", quiz}, {"question", 0}, {"answer", 0}}, 200},       // right
+        {bearer, {{"quiz", quiz}, {"question", 0}, {"answer", 0}}, 409},       // the same question again
+        {bearer, {{"quiz", quiz}, {"question", 1}, {"answer", 0}}, 200},       // wrong
+        {bearer, {{"quiz", quiz}, {"question", 2}, {"answer", 1}}, 200},       // right
+        {bearer, {{"quiz", quiz}, {"question", 9}, {"answer", 0}}, 422},       // no such question
+        {bearer, {{"quiz", quiz}, {"question", 3}, {"answer", 7}}, 422},       // no such answer
+        {bearer, {{"quiz", quiz + 1}, {"question", 3}, {"answer", 1}}, 422},   // another evening's quiz
+        {"", {{"quiz", quiz}, {"question", 3}, {"answer", 1}}, 401},           // no token
+        {"Bearer " + token(hs256, {{"sub", "42"}}, "another key"), {{"quiz", quiz}, {"question", 3}, {"answer", 1}}, 401},
+    };
+    for (const auto& s : sent) EXPECT_EQ(answer(s.authorization, s.body), s.status) << s.body.dump();
+
+    auto board = client.Get("/quiz-api/api/leaderboard?quiz=" + std::to_string(quiz), {{"Authorization", bearer}});
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->status, 200);
+    const auto rows = json::parse(board->body);
+    const json expected = json::array({{{"name", "Marta R."}, {"points", 4}, {"me", false}},
+                                       {{"name", "Luca B."}, {"points", 3}, {"me", false}},
+                                       {{"name", "Giorgio P."}, {"points", 2}, {"me", false}},
+                                       {{"name", "demo"}, {"points", 2}, {"me", true}}});
+    EXPECT_EQ(rows, expected);
+    // Another user has answered nothing.
+    auto other = client.Get("/quiz-api/api/leaderboard?quiz=" + std::to_string(quiz),
+                            {{"Authorization", "Bearer " + token(hs256, {{"sub", "7"}, {"username", "altro"}}, demoKey)}});
+    ASSERT_TRUE(other);
+    EXPECT_EQ(json::parse(other->body).back(), json({{"name", "altro"}, {"points", 0}, {"me", true}}));
+    auto anonymous = client.Get("/quiz-api/api/leaderboard?quiz=" + std::to_string(quiz));
+    ASSERT_TRUE(anonymous);
+    EXPECT_EQ(anonymous->status, 401);
 }
 
 } // namespace

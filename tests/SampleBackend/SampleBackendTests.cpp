@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -309,8 +310,10 @@ TEST_F(SampleBackendTest, RefusesBadRequestsWithTheEnvelopesErrorAndChangesNothi
 TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
     const auto stateFile = dir.path() / "demo" / "state.json";
     std::vector<std::string> starters, bench;
+    std::string address;
     {
         SampleBackend backend(SampleBackend::Options{stateFile});
+        address = backend.base();
         auto view = data(send(backend, "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=70&giornata_lega=20"));
         for (const auto& id : view["formazione"]["titolari"]) starters.push_back(id);
         for (const auto& id : view["formazione"]["panchinari"]) bench.push_back(id);
@@ -333,6 +336,14 @@ TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
         EXPECT_EQ(joined["meta"]["id_lega"], 7);
     }
     SampleBackend restarted(SampleBackend::Options{stateFile});
+    // On the same port, free again: a data folder from the last run still knows the address.
+    EXPECT_EQ(restarted.base(), address);
+    {
+        // While it is taken, another run on the same state serves on another one.
+        SampleBackend beside(SampleBackend::Options{stateFile});
+        EXPECT_NE(beside.base(), address);
+        EXPECT_EQ(send(beside, "GET", "/check.json").status, 200);
+    }
     auto view = data(send(restarted, "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=70&giornata_lega=20"));
     EXPECT_EQ(view["formazione"]["titolari"], json(starters));
     EXPECT_EQ(view["formazione"]["panchinari"], json(bench));
@@ -751,7 +762,8 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
         ASSERT_EQ(reply.status, 200) << address;
         auto decoded = ui::ImageCodec::decode(fnd::dataFromString(reply.body));
         ASSERT_TRUE(decoded.isSuccess()) << address;
-        EXPECT_EQ(decoded.value().width, 64) << address;
+        EXPECT_GE(decoded.value().width, 64) << address;
+        EXPECT_EQ(decoded.value().width, decoded.value().height) << address;
     }
     // A club's crest is halved in its two colours.
     {
@@ -769,6 +781,39 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
     // The hall of fame names a team's logo under the static resources: the same team logo, not a stand-in.
     const std::string logo = teams[0]["l"].get<std::string>();
     EXPECT_EQ(send(backend, "GET", "/img/res/" + logo).body, send(backend, "GET", "/img/logo/" + logo).body);
+
+    // A saved shirt and a composed logo are what the team shows from then on,
+    // under new addresses: a red body, a green square.
+    // The colour at a point of the picture, "RRGGBB" (the drawing's shading aside: near enough to it).
+    const auto colourAt = [&](const std::string& address, double fx, double fy, const std::string& near) {
+        auto picture = ui::ImageCodec::decode(fnd::dataFromString(send(backend, "GET", address).body));
+        if (picture.isFailure()) return std::string("(no picture)");
+        const auto* p = picture.value().at(static_cast<int>(picture.value().width * fx), static_cast<int>(picture.value().height * fy));
+        const auto wanted = std::stoul(near, nullptr, 16);
+        bool close = true;
+        for (int i = 0; i < 3; ++i) close = close && std::abs(int(p[i]) - int((wanted >> (16 - 8 * i)) & 0xff)) <= 12;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X%02X%02X", p[0], p[1], p[2]);
+        return close ? near : std::string(hex);
+    };
+    const json shirt = {{"forma", "02"}, {"motivo", "00"}, {"simbolo", "00"}, {"sponsor", ""}, {"sponsor_id", 0},
+                        {"colori", {"#ED1C23", "#FFFFFF", "#000000"}}, {"badge", json::array()}, {"ver", 0}};
+    ASSERT_TRUE(data(send(backend, "POST", "/v4_legaSquadra/maglia", {{"meta", shirt}})).is_object());
+    const json composed = {{"forma", "08"}, {"motivo", "01"}, {"simbolo", "01"}, {"sponsor", ""}, {"sponsor_id", -1},
+                           {"colori", {"#22B573", "#FFFFFF", "#000000"}}, {"badge", json::array()}, {"ver", 0}};
+    ASSERT_TRUE(send(backend, "POST", "/v3_legaSquadra/logo", {{"meta", composed}}).status == 200);
+    const auto saved = data(send(backend, "GET", "/v1_lega/squadre"))[0];
+    EXPECT_NE(saved["m"], teams[0]["m"]) << "a new design, a new address";
+    EXPECT_NE(saved["l"], teams[0]["l"]);
+    // The body between the stripes, below the chest; the right half of the square.
+    EXPECT_EQ(colourAt("/img/shirt/" + saved["m"].get<std::string>(), 0.36, 0.8, "ED1C23"), "ED1C23");
+    EXPECT_EQ(colourAt("/img/logo/" + saved["l"].get<std::string>(), 0.8, 0.45, "22B573"), "22B573");
+    // A description the drawing cannot read still gives a picture.
+    const json broken = {{"forma", "xx"}, {"colori", {"nero", 7}}};
+    ASSERT_TRUE(data(send(backend, "POST", "/v4_legaSquadra/maglia", {{"meta", broken}})).is_object());
+    EXPECT_EQ(colourAt("/img/shirt/" + data(send(backend, "GET", "/v1_lega/squadre"))[0]["m"].get<std::string>(), 0.36, 0.8,
+                       "FFFFFF"),
+              "FFFFFF");
 }
 
 // Every string of a reply, with the key it is the value of.

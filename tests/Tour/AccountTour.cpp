@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace drovo::tour {
 namespace account_tour {
@@ -179,8 +180,9 @@ TEST_F(AccountTour, APassphraseEntersTheOpenLeagueAndAWrongOneIsRefused) {
 
 namespace drovo::tour {
 
-// The public-league showcase: it lists the demo's public leagues, and signing
-// up to the open league enters it and asks for the new team.
+// The public-league showcase: it lists the demo's public leagues, its search
+// narrows them, and signing up to the open league enters it and asks for the
+// new team.
 TEST_F(AccountTour, TheShowcaseListsThePublicLeaguesAndSigningUpEntersTheOpenOne) {
     login();
     run("tap MainTabBar.sideMenu");
@@ -194,7 +196,36 @@ TEST_F(AccountTour, TheShowcaseListsThePublicLeaguesAndSigningUpEntersTheOpenOne
     Screen list = run("tap LeagueShowcaseTutorial.confirm");
     list = run("wait 1");
     ASSERT_EQ(list.name(), "LeaguesShowcaseListController") << list.text;
-    for (const char* name : {"Lega Aperta", "Lega Aperta del Lunedì"}) EXPECT_TRUE(list.shows(name)) << list.text;
+    const std::vector<std::string> all{"Lega Aperta", "Lega Aperta del Lunedì", "Velandra Milano", "Torneo del Golfo",
+                                       "Fanta Torino"};
+    EXPECT_EQ(list.textsOf("LeaguesShowcaseListCell.title"), all) << list.text;
+    EXPECT_FALSE(list.shows("Nessuna lega trovata")) << list.text;
+
+    // The search finds a league by its name or its description, and says so when it finds none.
+    struct Search {
+        const char* typed;
+        std::vector<std::string> found;
+    };
+    const Search searches[] = {{"Fanta", {"Fanta Torino"}},
+                               {"Golfo", {"Torneo del Golfo"}},
+                               {"buste", {"Fanta Torino"}},
+                               {"colleghi", {"Velandra Milano"}},
+                               {"zzz", {}}};
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.typed);
+        run("clear LeaguesShowcaseListController.searchBar");
+        run(std::string("type LeaguesShowcaseListController.searchBar ") + search.typed);
+        list = run("wait 2");
+        EXPECT_EQ(list.textsOf("LeaguesShowcaseListCell.title"), search.found) << list.text;
+        EXPECT_EQ(list.shows("Nessuna lega trovata"), search.found.empty()) << list.text;
+    }
+    // "Annulla" ends the search: the list, pulled again, holds every league.
+    run("tap Annulla");
+    run("wait 2");
+    run("scroll LeaguesShowcaseList.table 0 -300");
+    list = run("wait 3");
+    EXPECT_EQ(list.textsOf("LeaguesShowcaseListCell.title"), all) << list.text;
+    EXPECT_FALSE(list.shows("Nessuna lega trovata")) << list.text;
 
     run("tap Lega Aperta");
     const Screen detail = run("wait 3");
@@ -203,6 +234,41 @@ TEST_F(AccountTour, TheShowcaseListsThePublicLeaguesAndSigningUpEntersTheOpenOne
     const Screen after = run("wait 4");
     EXPECT_EQ(after.name(), "CreateTeamController") << after.text;
     EXPECT_TRUE(backend().isMember(*backend().season().league(11)));
+}
+
+} // namespace drovo::tour
+
+namespace drovo::tour {
+
+// The settings' conditions of use and privacy policy: each opens the site's
+// page the configuration names, with its text.
+TEST_F(AccountTour, TheConditionsAndThePrivacyPolicyOpenTheirPages) {
+    login();
+    run("tap MainTabBar.sideMenu");
+    run("wait 1");
+    run("scroll SideMenu.table 2000");
+    run("tap Impostazioni");
+    ASSERT_EQ(run("wait 2").name(), "SettingsController");
+    struct Entry {
+        const char* title;
+        const char* path;
+        std::vector<const char*> texts;
+    };
+    const Entry entries[] = {{"Privacy", "/sito/privacy", {"Privacy Policy", "Quali dati", "I tuoi diritti"}},
+                             {"Condizioni d'uso", "/sito/condizioni", {"Condizioni d'uso", "Il servizio", "L'account"}}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.title);
+        run("scroll SettingsList.table 2000");
+        run(std::string("tap ") + entry.title);
+        const Screen page = run("wait 3");
+        EXPECT_FALSE(page.showsError()) << page.text;
+        EXPECT_FALSE(page.linesWith("[page " + backend().base() + entry.path + "]").empty()) << page.text;
+        const auto drawn = page.linesWith("WebPageView");
+        ASSERT_EQ(drawn.size(), 1u) << page.text;
+        for (const char* text : entry.texts) EXPECT_NE(drawn.front().find(text), std::string::npos) << text << "\n" << page.text;
+        run("back");
+        run("wait 1");
+    }
 }
 
 } // namespace drovo::tour

@@ -1,6 +1,7 @@
 // A data folder the program cannot use as it is never locks the user out:
 // the stored data is set aside (kept beside, never deleted), the person is
-// told once, and the login works again on a new database.
+// told once, and the login works again on a new database; one whose back-end
+// moved to another address follows the configuration file there.
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -149,6 +150,43 @@ TEST_F(ReadOnlyDatabaseTour, ItStaysInPlaceTheSessionGoesOnAndThePersonIsTold) {
     EXPECT_FALSE(screen.shows(setAside)) << screen.text;
     EXPECT_TRUE(namesStartingWith(dataFolder() / "Documents", "default.realm.damaged-").empty());
     EXPECT_TRUE(fs::is_regular_file(database));
+}
+
+class MovedBackEndTour : public TourTest {};
+
+// A back-end started again on another port (its old one taken), on the same
+// users' state: the program follows the configuration file's new address, not
+// the one it stored, and the session goes on there.
+TEST_F(MovedBackEndTour, TheProgramFollowsTheConfigurationFilesAddress) {
+    login();
+    run("wait 3");
+    ASSERT_TRUE(program().quit()) << program().transcript();
+    const fs::path state = folder() / "moved-state.json";
+    fs::copy_file(folder() / "backend-state.json", state);
+    sample::SampleBackend::Options options;
+    options.stateFile = state;
+    sample::SampleBackend moved(options);
+    ASSERT_NE(moved.base(), backend().base()) << "the old port is still taken";
+    std::ofstream(configFile(), std::ios::trunc) << moved.configurationJson();
+    // Nothing answers at the old address any more.
+    backend().stop();
+
+    start();
+    Screen screen = run("dump");
+    for (int step = 0; step < 8 && screen.name() != "MainTabBarController"; ++step) screen = run("wait 1");
+    screen = run("wait 3");
+    EXPECT_EQ(screen.name(), "MainTabBarController") << screen.text;
+    EXPECT_TRUE(screen.shows("Demo FC")) << screen.text;
+    EXPECT_FALSE(screen.shows("Impossibile connettersi al server.")) << screen.text;
+    EXPECT_FALSE(screen.showsError()) << screen.text;
+    // The main API's host the stored check named is the new address's too.
+    std::string asked;
+    bool mainApi = false;
+    for (const auto& request : moved.server().requests()) {
+        asked += request.path + " ";
+        mainApi = mainApi || request.path.rfind("/v1_", 0) == 0;
+    }
+    EXPECT_TRUE(mainApi) << asked;
 }
 
 } // namespace

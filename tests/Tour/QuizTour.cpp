@@ -81,8 +81,10 @@ TEST_F(QuizTour, TheQuizIsPlayedFromTheSideMenuToItsEndAndTheHostHearsEachStatus
     // The leaderboard, then the page closes the screen.
     quiz = run("tap Classifica");
     EXPECT_TRUE(heard("CTAClicked"));
+    // The user's row counts the three right answers the service received.
     quiz = waitFor("1. Marta R. - 4 punti");
-    EXPECT_TRUE(quiz.shows("4. " + std::string(sample::SampleBackend::demoUsername) + " - 0 punti")) << quiz.text;
+    EXPECT_TRUE(quiz.shows("3. " + std::string(sample::SampleBackend::demoUsername) + " - 3 punti")) << quiz.text;
+    EXPECT_TRUE(quiz.shows("2. Luca B. - 3 punti")) << quiz.text;
     // The contest's upload policy the quiz page handed over is kept in the defaults.
     std::ifstream defaults(dataFolder() / "Library" / "Preferences" / "UserDefaults.Json");
     const std::string stored((std::istreambuf_iterator<char>(defaults)), {});

@@ -25,6 +25,38 @@ protected:
 class NoLeagueTour : public TourTest {
 protected:
     NoLeagueTour() : TourTest(scenario("no-league")) {}
+
+    // From the onboarding to the screen the login lands on.
+    Screen logIn() {
+        start();
+        run("wait 4");
+        run("tap OnBoardingChoice.login");
+        run("wait 1");
+        run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+        run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+        run("tap Login.login");
+        return run("wait 4");
+    }
+
+    // From the landing screen to the private league's entry.
+    void openEntry() {
+        run("tap JoinLeague.enter");
+        run("wait 2");
+        run("tap JoinChoice.private");
+        run("wait 2");
+    }
+
+    // The open league entered: it asks for the new team, and a restart lands
+    // in the league, its championship on the home.
+    void expectEnteredForGood(Screen screen) {
+        EXPECT_EQ(screen.name(), "CreateTeamController") << screen.text;
+        EXPECT_TRUE(screen.shows("Lega Aperta")) << screen.text;
+        EXPECT_FALSE(screen.showsError()) << screen.text;
+        restart();
+        screen = run("wait 6");
+        EXPECT_EQ(screen.name(), "MainTabBarController") << screen.text;
+        EXPECT_TRUE(screen.shows("Campionato Aperto")) << screen.text;
+    }
 };
 
 class ShootOutTour : public TourTest {
@@ -77,18 +109,28 @@ TEST_F(QuotationMarketsTour, TheCreateMenuOffersTheQuotationKind) {
     EXPECT_FALSE(wizard.showsError()) << wizard.text;
 }
 
-// The demo user in no league yet: a login lands on joining one.
-TEST_F(NoLeagueTour, ALoginLandsOnJoiningALeague) {
-    start();
-    run("wait 4");
-    run("tap OnBoardingChoice.login");
-    run("wait 1");
-    run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
-    run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
-    run("tap Login.login");
-    auto screen = run("wait 4");
+// The demo user in no league yet: a login lands on joining one, and the open
+// league's invite code enters it for good.
+TEST_F(NoLeagueTour, ALoginLandsOnJoiningALeagueAndTheInviteCodeEntersTheOpenOne) {
+    auto screen = logIn();
     EXPECT_EQ(screen.name(), "JoinLeagueController") << screen.text;
     EXPECT_FALSE(screen.showsError()) << screen.text;
+    openEntry();
+    run("type EnterLeagueInvite.code APERTA0011");
+    run("tap EnterLeagueInvite.proceed");
+    expectEnteredForGood(run("wait 4"));
+}
+
+// The open league's name and passphrase enter it for good too.
+TEST_F(NoLeagueTour, ThePassphraseEntersTheOpenLeague) {
+    ASSERT_EQ(logIn().name(), "JoinLeagueController");
+    openEntry();
+    run("tap Parola d'ordine");
+    run("wait 2");
+    run("type EnterLeaguePassphrase.league Lega Aperta");
+    run("type EnterLeaguePassphrase.passphrase fantacalcio");
+    run("tap EnterLeaguePassphrase.proceed");
+    expectEnteredForGood(run("wait 4"));
 }
 
 // The cup's tie level after the match: its calendar row tells the shoot-out's

@@ -1,7 +1,8 @@
 // A new person's first steps, as they are met at the console: signing up
 // opens the way into a league and leaves an account waiting for its
-// confirmation, which the server names as the reason a sign-in is refused
-// until then; a news card of the home tab opens its article.
+// confirmation (a restart does not seat it in a league), which the server
+// names as the reason a sign-in is refused until then; a news card of the
+// home tab opens its article.
 #include "TourSupport.hpp"
 
 #include <string>
@@ -59,6 +60,13 @@ TEST_F(SignUpTour, ANewAccountOpensTheWayIntoALeagueAndWaitsForItsConfirmation) 
     ASSERT_TRUE(stored.is_object()) << backend().state().snapshot().dump();
     EXPECT_EQ(stored.value("email", ""), signup_tour::newMail);
     EXPECT_FALSE(stored.value("confermato", true)) << "a new account waits for its code";
+
+    // Started again, the account still waits: no league's seat before its confirmation.
+    restart();
+    screen = run("wait 6");
+    EXPECT_EQ(screen.name(), "JoinLeagueController") << screen.text;
+    EXPECT_FALSE(screen.linesWith("#JoinLeague.confirmAccount").empty()) << screen.text;
+    for (const char* seat : {"Lega Demo", "Demo FC"}) EXPECT_FALSE(screen.shows(seat)) << seat << "\n" << screen.text;
 
     // On a new data folder's onboarding, the same account is refused until confirmed.
     EXPECT_TRUE(program().quit()) << program().transcript();

@@ -354,7 +354,9 @@ struct LoopbackServer::Impl {
     }
 };
 
-LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
+LoopbackServer::LoopbackServer() : LoopbackServer(0) {}
+
+LoopbackServer::LoopbackServer(int preferredPort) : impl_(std::make_unique<Impl>()) {
     auto* impl = impl_.get();
     impl->server.new_task_queue = [impl] { return new ConnectionPool(impl->server, 128); };
     impl->server.set_keep_alive_max_count(100000);
@@ -369,7 +371,16 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     impl->server.Patch(".*", handler);
     impl->server.Delete(".*", handler);
     impl->server.Options(".*", handler);
-    impl->port = impl->server.bind_to_any_port("127.0.0.1");
+    // Not the library's default: with the port shared (SO_REUSEPORT) a port
+    // another server holds would be taken too, and the two would split its requests.
+    impl->server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
+    if (preferredPort > 0 && preferredPort < 65536 && impl->server.bind_to_port("127.0.0.1", preferredPort))
+        impl->port = preferredPort;
+    else
+        impl->port = impl->server.bind_to_any_port("127.0.0.1");
     if (impl->port <= 0) throw std::runtime_error("loopback server: no free port");
     widenListenQueue(impl->port);
     impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });

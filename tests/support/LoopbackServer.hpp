@@ -59,6 +59,8 @@ struct Route {
 class LoopbackServer {
 public:
     LoopbackServer();
+    // On that port when it is free, else on any free one.
+    explicit LoopbackServer(int preferredPort);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;

@@ -212,7 +212,8 @@ std::shared_ptr<SetLineupShareController> SetLineupShareController::make(std::sh
 SetLineupShareController::~SetLineupShareController() = default;
 
 void SetLineupShareController::loadView() {
-    // Drawn at 320 wide; the buttons follow the sheet's width.
+    // Drawn at 320 wide; the buttons keep 16 from either side at any width the
+    // sheet gives (anchors: a mask would carry a width the sheet passed through).
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 140});
     root->setBackgroundColor(ui::Color::white());
     auto image = saveSheetsView<ui::Button>(typeName, "shareAsImageButton", {16, 16, 288, 48});
@@ -221,10 +222,16 @@ void SetLineupShareController::loadView() {
     text->setTitle(localizedString("set_lineup.share.text"));
     for (const auto& button : {image, text}) {
         button->setTitleColor(assetColor("primary"));
-        button->autoresizingMask = ui::flexibleWidth;
+        button->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(button);
     }
-    root->addSubview(image);
-    root->addSubview(text);
+    layout::activate({
+        layout::edgesTo(*image, *root, {16, 16, 0, 16}, layout::edges::top | layout::edges::sides),
+        image->heightAnchor().constraintEqualToConstant(48),
+        text->topAnchor().constraintEqualTo(image->bottomAnchor(), 12),
+        layout::edgesTo(*text, *root, {0, 16, 0, 16}, layout::edges::sides),
+        text->heightAnchor().constraintEqualToConstant(48),
+    });
     shareAsImageButton = image;
     shareAsTextButton = text;
     setView(std::move(root));

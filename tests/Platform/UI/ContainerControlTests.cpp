@@ -136,12 +136,19 @@ TEST_F(Containers, SearchControllerActivatesWithItsBarAndUpdatesResults) {
     EXPECT_EQ(results->parent(), search);
     EXPECT_FALSE(results->view()->isHidden());
     search->searchBar()->type("o");
+    // The cancel empties the search as a change of its text: whoever follows
+    // the text hears it empty, and the results are updated for it.
+    std::vector<std::string> heard;
+    auto listening = search->searchBar()->textChanged().subscribe([&](const std::string& t) { heard.push_back(t); });
     search->searchBar()->tapCancelButton();
+    listening.dispose();
     EXPECT_FALSE(search->isActive());
     EXPECT_EQ(search->searchBar()->text(), "");
     EXPECT_FALSE(search->searchBar()->isEditing());
     EXPECT_TRUE(results->view()->isHidden());
-    EXPECT_THAT(updater->seen, ElementsAre("active:", "active:r", "active:ro", "inactive:"));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "");
+    EXPECT_THAT(updater->seen, ElementsAre("active:", "active:r", "active:ro", "active:", "inactive:"));
 }
 
 struct Pages : ui::PageViewControllerDataSource, ui::PageViewControllerDelegate {

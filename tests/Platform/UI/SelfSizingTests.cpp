@@ -165,10 +165,10 @@ TEST_F(SelfSizing, FlowItemsWithAnEstimatedSizeTakeTheirFittedSizes) {
     cv->layoutIfNeeded();
     // At their first size (50 x 50) all three share a line; measured, the third no longer
     // fits after 80 + 10 + 100 + 10 and starts the next line under the taller
-    // of the first two.
+    // of the first two, alone there and so in the line's middle.
     EXPECT_EQ(frameOf(*cv, 0), (ui::Rect{0, 0, 80, 30}));
     EXPECT_EQ(frameOf(*cv, 1), (ui::Rect{90, 0, 100, 20}));
-    EXPECT_EQ(frameOf(*cv, 2), (ui::Rect{0, 30, 200, 40}));
+    EXPECT_EQ(frameOf(*cv, 2), (ui::Rect{50, 30, 200, 40}));
     EXPECT_EQ(cv->contentSize().height, 70);
 }
 

@@ -3,7 +3,9 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCell.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/MainSearchController.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -41,9 +43,21 @@ LeaguesShowcaseListController::~LeaguesShowcaseListController() {
 }
 
 void LeaguesShowcaseListController::loadView() {
+    // The table fills the screen; over it, while a search or a filter finds
+    // no league, the message that says so.
+    auto root = layout::rootView();
+    tableView->setFrame(root->bounds());
+    tableView->autoresizingMask = ui::flexibleSize;
     tableView->registerClass<LeaguesShowcaseListCell>(LeaguesShowcaseListCell::typeName);
     tableView->setTableFooterView(std::make_shared<ui::View>(ui::Rect{}));
-    setView(tableView);
+    emptyView = std::make_shared<EmptyTableView>(root->bounds());
+    emptyView->autoresizingMask = ui::flexibleSize;
+    emptyView->accessibilityIdentifier = "LeaguesShowcaseList.emptyView";
+    emptyView->setHidden(true);
+    emptyView->setUserInteractionEnabled(false);
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    setView(std::move(root));
 }
 
 void LeaguesShowcaseListController::viewDidLoad() {
@@ -72,6 +86,13 @@ void LeaguesShowcaseListController::bindOutputs() {
     ui::reactive::items<LeaguesShowcaseListCell, LeaguesShowcaseListCellViewModel>(rows, tableView,
                                                                                  LeaguesShowcaseListCell::typeName, configure)
         .disposed(disposeBag);
+    // Only a page that came back without leagues says nothing was found; the
+    // screen says nothing before the first page.
+    std::weak_ptr<EmptyTableView> empty = emptyView;
+    disposeBag.insert(viewModel->data().asObservable().subscribe([empty](const std::vector<LeaguesShowcaseListSection>& sections) {
+        const bool none = !sections.empty() && sections.front().items.empty();
+        if (auto view = empty.lock()) emptyState(view).onNext({none, localizedString("leagues_showcase.no_results")});
+    }));
     std::weak_ptr<ui::RefreshControl> refresh = refreshControl;
     disposeBag.insert(viewModel->endRefreshing().drive([refresh](const rx::Void&) {
         if (auto control = refresh.lock()) control->endRefreshing();

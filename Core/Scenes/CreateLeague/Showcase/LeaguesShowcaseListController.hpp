@@ -1,7 +1,7 @@
 #pragma once
-// The public-league list screen: a table of leagues (its root view) with pull
-// to refresh and paging at its bottom, the search bar in the navigation bar
-// and the filter button on its right. Built in code only.
+// The public-league list screen: a table of leagues with pull to refresh and
+// paging at its bottom, a message over it when nothing matches, the search
+// bar in the navigation bar and the filter button on its right. Built in code only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@ class TableView;
 
 namespace drovo {
 
+class EmptyTableView;
 class LeaguesShowcaseListViewModel;
 class MainSearchController;
 
@@ -39,6 +40,8 @@ public:
     std::shared_ptr<ui::BarButtonItem> filterBarButtonItem;
     std::shared_ptr<ui::RefreshControl> refreshControl;
     std::shared_ptr<ui::TableView> tableView;
+    // Over the table while no league matches the search and the filter.
+    std::shared_ptr<EmptyTableView> emptyView;
     std::shared_ptr<MainSearchController> searchController;
     std::shared_ptr<LeaguesShowcaseListViewModel> viewModel;
 };

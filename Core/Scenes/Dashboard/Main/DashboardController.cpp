@@ -222,16 +222,16 @@ void DashboardController::loadView() {
     for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(chevron)}) button->addSubview(v);
     for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(chevron), ui::ViewPtr(button), ui::ViewPtr(list)})
         v->translatesAutoresizingMaskIntoConstraints = false;
-    // The competition row along the top of the safe area, the list below it.
-    // On a phone the team header (the first card) carries the competition and
-    // its switch: the row stays out of sight there, so the home shows it once.
-    const bool phone = viewModel->idiom() == ui::UserInterfaceIdiom::phone;
-    button->setHidden(phone);
+    // The competition row of the tab screens along the top of the safe area,
+    // the list below it. The home's team header (the first card: the phone's
+    // and the tablet's alike) carries the competition and its switch, so the
+    // row stays out of sight and the home shows the competition once.
+    button->setHidden(true);
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
         button->topAnchor().constraintEqualTo(safe.topAnchor()),
         layout::edgesTo(*button, *root, {}, layout::edges::sides),
-        button->heightAnchor().constraintEqualToConstant(phone ? 0 : 40),
+        button->heightAnchor().constraintEqualToConstant(0),
         layout::edgesTo(*label, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         label->trailingAnchor().constraintEqualTo(chevron->leadingAnchor(), -8),
         layout::edgesTo(*chevron, *button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),

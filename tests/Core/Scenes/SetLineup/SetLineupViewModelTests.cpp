@@ -499,6 +499,13 @@ TEST_F(ViewModelTest, SecondaryScreensOpenFromTheirInputs) {
     settle();
     auto share = std::dynamic_pointer_cast<SetLineupShareController>(sheetContent());
     ASSERT_TRUE(share);
+    // Both choices keep 16 points from either side of the sheet.
+    share->view()->window() ? share->view()->window()->layoutIfNeeded() : share->view()->layoutIfNeeded();
+    for (const auto& button : {share->shareAsImageButton.lock(), share->shareAsTextButton.lock()}) {
+        ASSERT_TRUE(button);
+        EXPECT_DOUBLE_EQ(button->frame().minX(), 16);
+        EXPECT_DOUBLE_EQ(button->frame().width(), share->view()->bounds().width() - 32);
+    }
     share->viewModel()->shareButtonTapped().accept(false);
     settle();
     EXPECT_TRUE(std::dynamic_pointer_cast<ui::ActivityViewController>(presented()));

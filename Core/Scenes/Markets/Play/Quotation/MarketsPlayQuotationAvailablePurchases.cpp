@@ -292,7 +292,10 @@ void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
     layout::fixSize(*teamLogo, 64, 64);
     teamNameLabel = label("teamNameLabel", 18, ui::FontWeight::semibold);
     coachNameLabel = label("coachNameLabel", 14, ui::FontWeight::regular);
-    purchasesLabel = label("purchasesLabel", 16, ui::FontWeight::medium);
+    // The number reads with its caption above it.
+    auto purchasesCaption = label("purchasesCaptionLabel", 14, ui::FontWeight::regular);
+    purchasesCaption->setText(localizedString("markets_play.rules.available_purchases.title"));
+    purchasesLabel = label("purchasesLabel", 22, ui::FontWeight::semibold);
     closeButton = std::make_shared<ui::Button>();
     closeButton->accessibilityIdentifier = p + "closeButton";
     closeButton->setTitle("Chiudi");
@@ -302,7 +305,7 @@ void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
         if (auto self = weak.lock()) self->dismiss(true);
     });
     layout::fixSize(*closeButton, -1, 44);
-    auto column = layout::stack(true, 8, {teamLogo, teamNameLabel, coachNameLabel, purchasesLabel, closeButton});
+    auto column = layout::stack(true, 8, {teamLogo, teamNameLabel, coachNameLabel, purchasesCaption, purchasesLabel, closeButton});
     column->alignment = ui::StackView::Alignment::center;
     auto card = layout::boxed(column, {24, 24, 16, 24});
     card->setBackgroundColor(assetColor("surface"));

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailCellType.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailHeaderData.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailSection.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailSectionType.hpp"
@@ -204,16 +205,19 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::configure(
         x += badgeWidth + badgeGap;
     }
     winningBidContainer->setBackgroundColor(model.containerColor);
+    // The user's green box cannot carry white letters: the ink that reads on it, as on the raise screen.
+    const auto content = readableInk(model.containerColor, model.contentColor);
+    const auto faded = content.withAlpha(0.7);
     winningBidTitleLabel->setText("Miglior offerta");
-    winningBidTitleLabel->textColor = model.contentColor;
+    winningBidTitleLabel->textColor = content;
     winningBidTeamNameLabel->setText(model.winningTeamName.value_or(""));
-    winningBidTeamNameLabel->textColor = model.contentColor.withAlpha(0.7);
+    winningBidTeamNameLabel->textColor = faded;
     winningBidTeamIcon->image = templateImage("markets_play_team_icon");
-    winningBidTeamIcon->setTintColor(model.contentColor.withAlpha(0.7));
+    winningBidTeamIcon->setTintColor(faded);
     winningBidCreditsLabel->setText(model.winningBid);
-    winningBidCreditsLabel->textColor = model.contentColor;
+    winningBidCreditsLabel->textColor = content;
     winningBidCreditsIcon->image = templateImage("markets_play_credits_icon");
-    winningBidCreditsIcon->setTintColor(model.contentColor);
+    winningBidCreditsIcon->setTintColor(content);
     underView->setHidden(!model.underViewModel);
     if (model.underViewModel) underView->configure(*model.underViewModel);
 }
@@ -239,10 +243,11 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::configure(
     teamNameLabel->setText(model.teamName);
     dateLabel->setText(model.date);
     bidLabel->setText(model.bidValue);
-    bidLabel->textColor = model.bidContentColor;
+    const auto ink = readableInk(model.bidContainerColor, model.bidContentColor);
+    bidLabel->textColor = ink;
     bidContainer->setBackgroundColor(model.bidContainerColor);
     creditsIcon->image = templateImage("markets_play_credits_icon");
-    creditsIcon->setTintColor(model.bidContentColor);
+    creditsIcon->setTintColor(ink);
     userTeamIcon->setHidden(model.isUserTeamIconHidden);
     teamIndicator->setHidden(model.isTeamIndicatorHidden);
 }

@@ -254,6 +254,7 @@ TEST_F(MarketsQuotationScreens, OnlyAnAdministratorOfFixedPurchasesSeesThePerTea
 }
 
 TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchases) {
+    fnd::LocalizationTable::main().addTexts({{"markets_play.rules.available_purchases.title", "Acquisti disponibili"}});
     storeTeam(12, "Rosmarino", "A", {"Gino"});
     storeTeam(13, "Alfa", "A", {"Rosà Bianca"});
     storeTeam(14, "Zeta", "A", {"Piero"});
@@ -290,6 +291,8 @@ TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchas
         navigation->presentedViewController());
     EXPECT_EQ(labelText(popup->purchasesLabel), "3");
     EXPECT_EQ(labelText(popup->teamNameLabel), "Rosmarino");
+    EXPECT_EQ(test::UIDriver(popup).text(std::string(popup->typeName) + ".purchasesCaptionLabel"), "Acquisti disponibili")
+        << "the number reads with its caption";
 
     const auto unknown = MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel::make(DefaultMarketsLeagueRepository(), 99, 4);
     EXPECT_EQ(unknown.teamName, "-");

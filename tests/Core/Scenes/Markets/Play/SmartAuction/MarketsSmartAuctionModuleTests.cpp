@@ -50,6 +50,7 @@
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 
 namespace drovo::test {
 namespace {
@@ -436,6 +437,15 @@ TEST_F(MarketsSmartAuctionModuleTest, TheClosedAuctionDetailListsOffersInServerO
         ASSERT_TRUE(cell);
         EXPECT_EQ(labelText(cell->dateLabel), "01/03/2024 - 10:05:00");
         EXPECT_EQ(labelText(screen->tableHeaderView->playerNameLabel), "Rossi");
+        // The user's green boxes take an ink that reads on them, not the white one.
+        const auto headerInk = screen->tableHeaderView->winningBidCreditsLabel->textColor;
+        const auto bidInk = cell->bidLabel->textColor;
+        EXPECT_EQ(headerInk, readableInk(assetColor(own ? "D" : "primaryContainer"), assetColor(own ? "onPrimary" : "onPrimaryContainer")));
+        EXPECT_EQ(bidInk, readableInk(assetColor(own ? "D" : "primaryContainer"), assetColor(own ? "onPrimary" : "primary")));
+        if (own) {
+            EXPECT_NE(headerInk, assetColor("onPrimary"));
+            EXPECT_NE(bidInk, assetColor("onPrimary"));
+        }
         navigation->dismiss(false);
         settle();
     }
