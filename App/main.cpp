@@ -363,6 +363,9 @@ int main(int argc, char** argv) {
     // to the key window, on the device's screen: the program has no window scenes.
     drovo::AdvertisingSettings::configureOverlayLibrary();
     drovo::VostrelinKeys::configureQuizLibrary();
+    // The phone's own store application takes its links (the forced update's, the
+    // review's): the console prints each as it is handed over.
+    ui::Application::shared().setOpenableSchemes({"itms-apps"});
     sellovrin::host::WindowScene::setSystemSupportsScenes(false);
     sellovrin::host::Screen::setMainBounds(ui::Screen::main().bounds());
     ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },

@@ -49,6 +49,9 @@ public:
 
     void traitCollectionDidChange(const ui::TraitCollection& previous) override;
 
+    // The address whose picture the view shows or waits for; none when it shows no address.
+    const std::optional<fnd::URL>& currentURL() const { return currentURL_; }
+
 private:
     std::optional<fnd::URL> currentURL_;
     std::weak_ptr<ImageDownloader> currentImageFetcher_;

@@ -184,7 +184,8 @@ constexpr double firstMarkerRank = 55;
 
 // One side of a projection: the eleven on the field score their grade and
 // bonus, but for a player marked as not playing, who scores nothing; every
-// other point kind is 0 in the demo.
+// other point kind is 0 in the demo. A player's answered rank is the grade he
+// scores, bonus and malus counted, as the simulator shows it beside the total.
 json projectedTeam(const json& team) {
     if (!team.is_object() || !team.contains("id") || !team["id"].is_number_integer())
         throw Refusal{"SI02", "Simulazione non valida"};
@@ -197,7 +198,8 @@ json projectedTeam(const json& team) {
             throw Refusal{"SI02", "Simulazione non valida"};
         const double rank = p.value("rank", 0.0), bonus = p.value("totBM", 0.0);
         const bool marked = rank >= firstMarkerRank;
-        p = {{"id", p["id"]}, {"rank", rank}, {"totBM", bonus}, {"played", !marked && p.value("played", false)},
+        p = {{"id", p["id"]}, {"rank", marked ? rank : rank + bonus}, {"totBM", bonus},
+             {"played", !marked && p.value("played", false)},
              {"malus", p.value("malus", 0.0)}, {"bm", p.value("bm", json::array())}};
         if (i < 11 && !marked) total += rank + bonus;
     }

@@ -26,6 +26,7 @@ h1 { font-size: 22px; margin: 0 0 6px 0; }
 .secondary { border: 2px solid #FFFFFF; color: #FFFFFF; font-size: 17px; padding: 12px 16px; margin: 12px 0 0 0; text-align: center; }
 .row { font-size: 16px; padding: 10px 0; border-bottom: 1px solid #3B5BB5; }
 .me { color: #FDE68A; font-weight: bold; }
+.leave { color: #C7D2FE; font-size: 15px; padding: 12px 0; margin: 20px 0 0 0; text-align: center; text-decoration: underline; }
 )CSS";
 
 // What both pages do with the library: messages under "message", the
@@ -90,7 +91,8 @@ std::string quizPageMarkup(const QuizService::Quiz& quiz, const std::string& cta
     std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + siteEscaped(quiz.title) +
                        "</title><style>" + quizPageStyle + "</style></head><body><div class=\"band\"><h1>" +
                        siteEscaped(quiz.title) + "</h1><p class=\"hello\" id=\"hello\">Caricamento del quiz</p>" +
-                       "<div id=\"stage\"></div></div><script>" + quizPageBridge;
+                       "<div id=\"stage\"></div><div class=\"leave\" id=\"leave\">Esci dal quiz</div></div><script>" +
+                       quizPageBridge;
     page += "const QUESTIONS = " + scriptSafe(questions.dump()) + ";\n";
     page += "const POLICY = " + scriptSafe(nlohmann::json(policy.dump()).dump()) + ";\n";
     page += "const CTA = " + scriptSafe(nlohmann::json(cta.empty() ? std::string("Gioca il quiz") : cta).dump()) + ";\n";
@@ -100,6 +102,8 @@ std::string quizPageMarkup(const QuizService::Quiz& quiz, const std::string& cta
     page += "const ANSWERS = " + nlohmann::json(std::string("/") + QuizService::apiFolder + "/api/answers").dump() + ";\n";
     page += R"JS(
 const stage = document.getElementById('stage');
+// The quiz can be left at any step, before its end too: the library closes its screen.
+document.getElementById('leave').addEventListener('click', () => bridge('closeHandler'));
 let step = 0;
 let right = 0;
 // Each answer goes to the service, which keeps the user's points; the

@@ -441,7 +441,16 @@ std::string sampleSiblingAppsConfiguration(const std::string& base) {
                                   {"RALVEDO_APP_STORE_IDENTIFIER", "1100000004"},
                                   {"DROVO_URL_SCHEME", "drovo"},
                                   {"BRINDAVELLO_URL_SCHEME", "brindavello"},
-                                  {"TRAVIMONT_URL_SCHEME", "travimont"}};
+                                  {"TRAVIMONT_URL_SCHEME", "travimont"},
+                                  // The merchandise web shop's host, whose trophy page the
+                                  // home's end-of-competition card opens outside the program.
+                                  {"MERCHANDISE_STORE_HOST", "negozio.drovo.example"},
+                                  // The application store's host, of the store-app links and
+                                  // of its web pages (the review's), and the audience
+                                  // measurement's, whose opt-out page the settings open.
+                                  {"APP_STORE_HOST", "apps.drovo.example"},
+                                  {"APP_STORE_WEB_HOST", "apps.drovo.example"},
+                                  {"AUDIENCE_MEASUREMENT_HOST", "misure.drovo.example"}};
     std::string out;
     for (const auto& [key, value] : settings.items())
         out += (out.empty() ? "  " : ",\n  ") + nlohmann::json(key).dump() + ": " + value.dump();

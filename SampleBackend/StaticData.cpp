@@ -50,6 +50,8 @@ nlohmann::json check(const std::string& base) {
         // The conditions of use and the privacy policy: public pages of the site.
         entry("termini", base + "/" + SitePages::termsPath),
         entry("privacy", base + "/" + SitePages::privacyPath),
+        // The program's own identifier in the application store (the forced update's link).
+        entry("drovo_appstore_identifier", "1100000001"),
     });
     nlohmann::json resources = nlohmann::json::array({
         entry("campionati", base + "/data/campionati.json", 1),

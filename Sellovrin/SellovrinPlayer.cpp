@@ -583,7 +583,8 @@ void SellovrinPlayer::fadeOutWithDuration(double duration, std::function<void()>
 
 void SellovrinPlayer::updateFromScene(double) {
     if (status_ != playing) return;
-    if (auto parent = superview()) parent->bringSubviewToFront(shared_from_this());
+    // The overlay stays where it was put, above the screens of its start: a popup or
+    // sheet presented later comes above it, so its buttons stay in sight and take taps.
     auto sprite = portrait_.sprite ? portrait_.sprite : landscape_.sprite;
     if (!sprite || !tazloClipData_) return;
     auto texture = std::dynamic_pointer_cast<SellovrinTexture>(sprite->texture());

@@ -258,7 +258,9 @@ void addPath(GraphicsContext& g, const BezierPath& path) {
         switch (e.kind) {
         case PathElement::Kind::move: g.moveTo(e.point); break;
         case PathElement::Kind::line: g.lineTo(e.point); break;
-        case PathElement::Kind::arc: g.arc(e.point, e.radius, e.startAngle, e.endAngle, e.clockwise); break;
+        // A path's "clockwise" is as seen on the screen, whose points grow downwards (the
+        // bezier path's sense); the context's is the drawing context's own, the other way.
+        case PathElement::Kind::arc: g.arc(e.point, e.radius, e.startAngle, e.endAngle, !e.clockwise); break;
         case PathElement::Kind::close: g.closePath(); break;
         case PathElement::Kind::rect: g.addRect(e.rect); break;
         case PathElement::Kind::roundedRect: g.addRoundedRect(e.rect, e.radius); break;

@@ -79,8 +79,10 @@ void drawTree(GraphicsContext& g, View& view, UserInterfaceStyle style, Point or
 } // namespace
 
 ImagePtr snapshotImage(View& view, double scale) {
+    // Drawn as the screen draws it (layers, shapes, fitted and cut texts, what
+    // views draw of their own), so a shared picture is what a person saw.
     GraphicsContext context(view.bounds().size, scale);
-    drawTree(context, view, view.traitCollection().userInterfaceStyle, {0, 0});
+    drawViewTree(context, view);
     return context.makeImage();
 }
 

@@ -27,7 +27,9 @@ protected:
         go("Home");
         for (const char* entry : {"Calcolo giornate", "Competizioni", "Formazioni", "Penalizzazioni"}) {
             if (!openFromMenu(entry)) continue;
-            run("wait 2");
+            // The penalties tell the failure in a toast over the bar: the list is checked
+            // as it stays, once the toast has gone.
+            run(entry == std::string("Penalizzazioni") ? "wait 6" : "wait 2");
             check(std::string("menu-") + entry);
             if (entry == std::string("Calcolo giornate") && go("CalculationCell.day", 3)) check("calculation-day");
             backToTabs();

@@ -492,6 +492,10 @@ std::vector<Row> mainRows() {
         for (std::size_t i = 0; i < 2; ++i) {
             auto team = result->teams[i];
             team.totalPoints = 0;
+            // A player's answered rank is the grade he scores, his bonus total counted; the
+            // simulator sends the grade and the bonus total apart.
+            for (auto& player : team.players)
+                if (player.rank < 55) player.rank -= player.totBM;
             body.teams.push_back(team);
         }
         const double before = result->teams[0].totalPoints;

@@ -19,6 +19,9 @@
 #include <sstream>
 
 #include "Core/Network/Services/LeagueTeamsService.hpp"
+#include "Core/Scenes/Shared/Shop/ShopService.hpp"
+#include "Core/Scenes/Settings/SettingCreator.hpp"
+#include "Core/Helper/ApplicationKeys.hpp"
 #include "Core/Network/Services/SectionsSponsorService.hpp"
 #include "Core/Network/Services/SponsorService.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
@@ -1100,6 +1103,20 @@ TEST_F(SampleBackendTest, ALeagueJustMadeAnswersForItsTeamAndProfile) {
     ASSERT_EQ(teams.size(), 1u);
     EXPECT_EQ(teams[0]["n"], "Nuovi FC");
     data(send(backend, "GET", "/v1_lega/profilo", nullptr, headers(league)));
+}
+
+TEST_F(SampleBackendTest, TheConfigurationNamesTheHostsThePagesOpenedOutsideNeed) {
+    SampleBackend backend(SampleBackend::Options{dir.path() / "hosts" / "state.json"});
+    const auto written = json::parse(backend.configurationJson(), nullptr, false);
+    ASSERT_TRUE(written.is_object()) << backend.configurationJson();
+    // The forced update's store link, the review's and the opt-out's pages and the
+    // trophy shop: without their hosts each of them would open nothing.
+    for (const char* key : {ApplicationKeys::appStoreHostKey, SettingCreator::storeWebHostKey,
+                            SettingCreator::audienceMeasurementHostKey, ShopService::storeHostKey}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(written.contains(key));
+        EXPECT_FALSE(written[key].get<std::string>().empty());
+    }
 }
 
 } // namespace

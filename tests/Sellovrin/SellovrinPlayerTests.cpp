@@ -2,10 +2,13 @@
 // progress and quartiles, completion, rotation, mute and the tappable areas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "Platform/Audio/AudioDevice.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "Sellovrin/SellovrinPlayer.hpp"
 #include "SellovrinTestSupport.hpp"
 #include "support/Tones.hpp"
@@ -96,6 +99,36 @@ TEST_F(SellovrinOverlay, FortyFramesPlayInBatchesWithQuartilesOnTime) {
     EXPECT_LT(reports->find("start")->at, reports->find("firstQuartile")->at);
     EXPECT_EQ(player->clipStatus(), SellovrinPlayer::stopped);
     EXPECT_FALSE(player->spritePortrait());
+}
+
+TEST_F(SellovrinOverlay, APopupPresentedWhileTheAdPlaysComesAboveItAndTakesItsTaps) {
+    auto root = std::make_shared<ui::ViewController>();
+    window->setRootViewController(root);
+    ASSERT_TRUE(setUp(manifestFor(forty(), std::nullopt)));
+    player->play();
+    dispatch::TestMode::runUntilIdle();
+    dispatch::TestMode::advance(0.2);
+    // A popup (the logout's, say) presented while the ad plays, its button where the ad is.
+    auto popup = std::make_shared<ui::ViewController>();
+    auto button = std::make_shared<ui::Button>(ui::Rect{100, 400, 190, 44});
+    int taps = 0;
+    button->addAction(ui::touchUpInside, [&](ui::Control&) { ++taps; });
+    popup->view()->addSubview(button);
+    root->present(popup, false);
+    for (int i = 0; i < 12; ++i) dispatch::TestMode::advance(1.0 / 60);
+    ASSERT_EQ(player->clipStatus(), SellovrinPlayer::playing) << "the ad still plays";
+    const auto& shown = window->subviews();
+    const auto ad = std::find(shown.begin(), shown.end(), player);
+    // The presented screen's view, or the container that holds it, among the window's.
+    auto holder = popup->view();
+    while (holder && holder->superview() && holder->superview().get() != window.get()) holder = holder->superview();
+    const auto sheet = std::find(shown.begin(), shown.end(), holder);
+    ASSERT_NE(sheet, shown.end());
+    ASSERT_NE(ad, shown.end());
+    EXPECT_LT(ad - shown.begin(), sheet - shown.begin()) << "what is presented later lies above the ad";
+    EXPECT_TRUE(drovo::test::UIDriver(window).tapAt({195, 422}));
+    EXPECT_EQ(taps, 1) << "the popup's button takes the tap";
+    popup->dismiss(false);
 }
 
 TEST_F(SellovrinOverlay, RefusesAManifestWithoutClips) {

@@ -99,5 +99,22 @@ TEST_F(QuizTour, TheQuizIsPlayedFromTheSideMenuToItsEndAndTheHostHearsEachStatus
     EXPECT_TRUE(program().quit());
 }
 
+TEST_F(QuizTour, TheQuizCanBeLeftBeforeItsEnd) {
+    start();
+    login();
+    auto quiz = openFromSideMenu("Vostrelin");
+    ASSERT_EQ(quiz.name(), "MainController") << quiz.text;
+    quiz = waitFor("Ciao " + std::string(sample::SampleBackend::demoUsername) + "!");
+    EXPECT_TRUE(quiz.shows("Esci dal quiz")) << "a way out before playing\n" << quiz.text;
+    quiz = run("tap Gioca il quiz");
+    quiz = run("tap Roma");
+    ASSERT_TRUE(quiz.shows("Domanda 2 di 4")) << quiz.text;
+    run("tap Esci dal quiz");
+    const auto back = run("wait 1");
+    EXPECT_EQ(back.name(), "MainTabBarController") << "the quiz closes mid-way\n" << back.text;
+    EXPECT_FALSE(heard("EndQuiz")) << "left, not finished";
+    EXPECT_TRUE(program().quit());
+}
+
 } // namespace quiz_tour
 } // namespace drovo::tour

@@ -45,11 +45,13 @@ struct SettingsUserAccountViewModel::State : std::enable_shared_from_this<State>
         cancelActive.onNext(user != Status::unchanged || address != Status::unchanged);
     }
 
-    // The rule, then the current value, then the server; an answer counts
+    // The current value, then the rule, then the server; an answer counts
     // only while the field still holds the value it was asked about.
     void checkUsername(const std::optional<std::string>& value) {
+        // The name the server already holds is judged by no rule: an older account's
+        // shorter name (the demo's "demo") must not keep its e-mail from being saved.
+        if (value && *value == currentUser) return userStatus.accept(Status::unchanged);
         if (!isUsernameFormat(value)) return userStatus.accept(Status::error);
-        if (*value == currentUser) return userStatus.accept(Status::unchanged);
         std::weak_ptr<State> weak = shared_from_this();
         const auto asked = *value;
         VerifyUsernameService(VerifyUsernameRequest{asked})
@@ -63,8 +65,8 @@ struct SettingsUserAccountViewModel::State : std::enable_shared_from_this<State>
     }
 
     void checkMail(const std::optional<std::string>& value) {
+        if (value && *value == currentMail) return mailStatus.accept(Status::unchanged);
         if (!isMailFormat(value)) return mailStatus.accept(Status::error);
-        if (*value == currentMail) return mailStatus.accept(Status::unchanged);
         std::weak_ptr<State> weak = shared_from_this();
         const auto asked = *value;
         VerifyEmailService(VerifyEmailRequest{asked})

@@ -1,4 +1,7 @@
 #include "Core/View/Components/LegacyToastView.hpp"
+
+#include <algorithm>
+#include <cmath>
 #include "Core/View/Components/ReadableInk.hpp"
 
 #include <cstdlib>
@@ -57,14 +60,24 @@ void placeLegacyToast(LegacyToastView& toast, ui::View& parent) {
     double safeCenter = bounds.minX() + safe.left + (bounds.width() - safe.left - safe.right) / 2;
     double x = safeCenter + (centerX ? centerX->constant() : 0) - width / 2;
     double y = bounds.minY() + safe.top + (top ? top->constant() : 0);
-    toast.setFrame({x, y, width, legacyToastHeight});
+    // A long message grows the band: its text is never cut (the label keeps 88 points
+    // of the width and 32 of the height for the icon and the margins).
+    double height = legacyToastHeight;
+    if (auto label = toast.descriptionLabel.lock(); label && width > 88) {
+        const double needed = label->textSizeFitting(width - 88).height;
+        height = std::max(height, std::ceil(needed) + 32);
+    }
+    toast.setFrame({x, y, width, height});
 }
 
 // Animates the parent's layout to the current constants.
+// A toast on its way out fades as it slides: gone from sight at once, as a person
+// sees it, though it stays in the tree until the slide ends.
 void animateLegacyToastLayout(const std::shared_ptr<LegacyToastView>& toast, double duration,
-                              std::function<void(bool)> completion) {
+                              std::function<void(bool)> completion, double alpha = 1) {
     auto parent = legacyToastState().currentParentView.lock();
-    ui::View::animate(duration, [toast, parent] {
+    ui::View::animate(duration, [toast, parent, alpha] {
+        toast->setAlpha(alpha);
         if (!parent) return;
         placeLegacyToast(*toast, *parent);
         parent->layoutIfNeeded();
@@ -159,9 +172,12 @@ void LegacyToastView::hide(bool animated) {
     if (!toast) return;
     if (auto top = legacyToastState().topConstraint.lock()) top->setConstant(-200);
     std::weak_ptr<LegacyToastView> weakToast = toast;
-    animateLegacyToastLayout(toast, animated ? slideDuration : 0, [weakToast](bool) {
-        if (auto t = weakToast.lock()) finish(t);
-    });
+    animateLegacyToastLayout(
+        toast, animated ? slideDuration : 0,
+        [weakToast](bool) {
+            if (auto t = weakToast.lock()) finish(t);
+        },
+        0);
 }
 
 void LegacyToastView::hideWithSender(const std::optional<fnd::Value>& userInfo) {
@@ -240,12 +256,12 @@ void LegacyToastView::registerLayout() {
         // The band and its text follow the width the toast is shown at (its parent's).
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, legacyToastLayoutWidth, legacyToastHeight});
         auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 8, legacyToastLayoutWidth - 16, legacyToastHeight - 16});
-        container->autoresizingMask = ui::flexibleWidth;
+        container->autoresizingMask = ui::flexibleSize;
         container->layer().cornerRadius = 8;
         auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 20, 24, 24});
         icon->contentMode = ui::ContentMode::scaleAspectFit;
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 8, legacyToastLayoutWidth - 88, legacyToastHeight - 32});
-        label->autoresizingMask = ui::flexibleWidth;
+        label->autoresizingMask = ui::flexibleSize;
         label->accessibilityIdentifier = "LegacyToastView.description";
         label->font = latoFont(LatoFace::medium, 14);
         label->textColor = ui::Color::white();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Network/Services/LeagueProfileService.hpp"
@@ -17,6 +18,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -104,16 +106,27 @@ PenaltiesExtraPointsViewModel::PenaltiesExtraPointsViewModel() : state_(std::mak
     const auto background = dispatch::Queue::global(dispatch::QoS::utility);
 
     // Each refresh of the league profile (at binding and after each addition) reloads the list.
+    // A refresh that fails still asks for the list: its own answer or failure is what the
+    // person is told about.
     auto reload = s.addedModelRelay.asObservable()
                       .flatMapLatest([background, main](const std::optional<PenaltiesListModel>&) {
-                          return LeagueProfileService().requestObservable(background, main).mapToVoid();
+                          return LeagueProfileService()
+                              .requestObservable(background, main)
+                              .mapToVoid()
+                              .catchAndReturn(rx::Void{});
                       })
                       .startWith(rx::Void{});
     auto competitionIds = s.currentCompetitionId.asObservable().distinctUntilChanged();
+    // A list that cannot be had is said in an error toast; the teams stay, without entries,
+    // and the next reload asks again.
     auto groups = rx::combineLatest(reload, competitionIds)
                       .flatMapLatest([background, main](const std::tuple<rx::Void, std::int64_t>& value) {
                           return PenaltiesListService(PenaltiesListRequest{std::get<1>(value)})
                               .requestObservable(background, main)
+                              .catchError([](const fnd::Error& error) {
+                                  LegacyToastView::show(errorToastText(error), true, true);
+                                  return rx::Observable<PenaltiesListResponse>::just(PenaltiesListResponse{});
+                              })
                               .startWith(PenaltiesListResponse{});
                       })
                       .map(&penaltiesGroups)
@@ -157,7 +170,7 @@ PenaltiesExtraPointsViewModel::PenaltiesExtraPointsViewModel() : state_(std::mak
                          }
                          return penaltiesFiltered(merged, fnd::lowercased(search.value_or("")));
                      })
-                     // A failed request or refresh leaves the table as it was.
+                     // Failures are answered above; nothing else may end the table.
                      .catchErrorJustComplete()
                      .share(1);
 
@@ -246,6 +259,7 @@ void PenaltiesExtraPointsHeaderCell::prepareForReuse() {
 
 void PenaltiesExtraPointsHeaderCell::configure(const PenaltiesSection& model, int section) {
     disposeBag = rx::DisposeBag();
+    section_ = model;
     if (auto container = containerView.lock()) container->setBackgroundColor(penaltiesSectionColor(section));
     if (auto logo = teamImageView.lock()) logo->fetch(pictoran::DownloadableImageViewModel(model->logoUrlString, ""), pictoran::ImageDownloader::shared());
     if (auto label = teamNameLabel.lock()) label->setText(model->name);
@@ -454,6 +468,22 @@ void PenaltiesExtraPointsController::bindOutputs() {
         return out;
     });
     if (table) disposeBag.insert(ui::bindSections(tableSections, table, datasource));
+    // A header that stays on screen while its section is rebuilt (a refresh of the
+    // stored competition makes new sections with new relays but the same identity)
+    // follows the new section: bound to the old one it would look enabled and take
+    // no tap.
+    std::weak_ptr<PenaltiesExtraPointsController> weak =
+        std::static_pointer_cast<PenaltiesExtraPointsController>(shared_from_this());
+    disposeBag.insert(viewModel->sections().subscribe([weak](const std::vector<PenaltiesSection>&) {
+        auto screen = weak.lock();
+        auto list = screen ? screen->tableView.lock() : nullptr;
+        if (!list) return;
+        const auto& shown = screen->datasource->sectionModels();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            auto header = std::dynamic_pointer_cast<PenaltiesExtraPointsHeaderCell>(list->headerView(static_cast<int>(i)));
+            if (header && header->section() != shown[i].model) header->configure(shown[i].model, static_cast<int>(i));
+        }
+    }));
 }
 
 void PenaltiesExtraPointsController::bindInputs() {

@@ -61,9 +61,14 @@ public:
     std::weak_ptr<ui::Button> editButton;
     std::weak_ptr<ui::Button> infoButton;
     rx::DisposeBag disposeBag;
+    // The section the header shows and is bound to.
+    const PenaltiesSection& section() const { return section_; }
     void prepareForReuse() override;
     void configure(const PenaltiesSection& model, int section);
     static void registerLayout();
+
+private:
+    PenaltiesSection section_;
 };
 
 class CORE_EXPORT PenaltiesExtraPointsInfoCell : public BaseXIBTableCell {

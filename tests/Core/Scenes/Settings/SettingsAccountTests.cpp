@@ -3,6 +3,8 @@
 // is possible, the saved change, and the profile pickers' requests.
 #include <gtest/gtest.h>
 
+#include "Core/View/Components/LegacyToastView.hpp"
+
 #include "Core/Persistence/RLM_Province.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Scenes/Settings/SettingsScreenTestSupport.hpp"
@@ -56,13 +58,35 @@ protected:
     std::shared_ptr<SettingsUserAccountController> screen;
 };
 
-TEST_F(AccountDataScreenTest, AStoredShortUsernameIsAnErrorAtOnce) {
+TEST_F(AccountDataScreenTest, AStoredShortUsernameIsNoErrorAndTheMailCanStillBeSaved) {
+    // "mario" has five characters: the rule would refuse it, but the server holds it.
+    server.route(verifyEmailPath, accountFlag(true));
+    server.route(changePath, Route(200, {}, accountProfileAnswer(accountUserJson("mario", "new@example.org", "tok-9")),
+                                   "application/json"));
     open();
-    EXPECT_EQ(userStatus(), Status::error) << "\"mario\" has five characters";
-    EXPECT_EQ(screen->userNameReasonLabel.lock()->text().value_or(""), "Username non valido");
-    EXPECT_EQ(mailStatus(), Status::unchanged);
-    EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(userStatus(), Status::unchanged);
+    EXPECT_EQ(screen->userNameReasonLabel.lock()->text().value_or(""), "");
     EXPECT_TRUE(sent(verifyUsernamePath).empty());
+    retype("SettingsAccount.email", "new@example.org");
+    settleAnswers();
+    EXPECT_EQ(mailStatus(), Status::success);
+    ASSERT_TRUE(saveEnabled()) << "the unchanged name does not block the new e-mail";
+    ASSERT_TRUE(driver().tap("SettingsAccount.save"));
+    ASSERT_TRUE(waitForRequests(changePath, 1));
+    settleAnswers();
+    auto body = fnd::json::parse(sent(changePath)[0].body);
+    ASSERT_TRUE(body.isSuccess());
+    EXPECT_EQ(body.value(), fnd::json::parse(R"({"username":"mario","email":"new@example.org"})").value());
+    // The confirmation is read whole: its band holds every line of it.
+    auto label = LegacyToastView::currentToast() ? LegacyToastView::currentToast()->descriptionLabel.lock() : nullptr;
+    ASSERT_TRUE(label);
+    const auto needed = label->textSizeFitting(label->bounds().width()).height;
+    EXPECT_GE(label->bounds().height() + 0.5, needed) << "the toast's text is cut";
+    // Typing the short name again is no change; a new short one is refused.
+    retype("SettingsAccount.username", "mari");
+    EXPECT_EQ(userStatus(), Status::error);
+    retype("SettingsAccount.username", "mario");
+    EXPECT_EQ(userStatus(), Status::unchanged);
 }
 
 TEST_F(AccountDataScreenTest, LocalRulesDecideWithoutTheServer) {

@@ -34,6 +34,17 @@ ProjectionsInfoPlayerState simulatorEditState(const MatchDetailPlayerData& playe
     return ProjectionsInfoPlayerState::notAvailable(player.fantaGrade);
 }
 
+// A player who has played keeps the bonus and malus of his live events: the
+// server counts his grade and this total, so without it a goal or a card
+// already scored would vanish from the what-if result. A marker (no grade, did
+// not play) carries none.
+double simulatorLiveBonus(const MatchDetailPlayerData& player, const ProjectionsInfoPlayerState& state) {
+    if (!state.isNotAvailable()) return 0;
+    if (player.grade <= 0 || player.grade >= simulatorFirstMarkerGrade) return 0;
+    if (player.fantaGrade >= simulatorFirstMarkerGrade) return 0;
+    return player.fantaGrade - player.grade;
+}
+
 std::vector<ProjectionsInfoPlayer> simulatorEditPlayers(const MatchDetailTeamState& team) {
     std::vector<ProjectionsInfoPlayer> out;
     out.reserve(team.players.size());
@@ -44,7 +55,7 @@ std::vector<ProjectionsInfoPlayer> simulatorEditPlayers(const MatchDetailTeamSta
         edit.id = player.id;
         edit.events = player.events;
         edit.grade = player.grade;
-        edit.totalBonus = 0;
+        edit.totalBonus = simulatorLiveBonus(player, edit.state);
         out.push_back(std::move(edit));
     }
     return out;

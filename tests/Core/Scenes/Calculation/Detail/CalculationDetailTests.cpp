@@ -14,7 +14,12 @@
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeController.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailController.hpp"
 #include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Core/View/Components/FormRoundCheckBox.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -243,13 +248,33 @@ TEST_F(CalculationDetailTest, ACancelledDayWaitsFiveSecondsWithTheRingCountingDo
     int step = 0;
     std::vector<std::pair<double, int>> values;
     auto watch = detail->viewModel->ringPercentage().subscribe([&](const double& value) { values.emplace_back(value, step); });
+    // As drawn, the ring counts down clockwise from the top: with a quarter of the wait left
+    // only the arc from twelve to three o'clock is in the accent colour.
+    auto drawnAt = [&](double degrees) {
+        ui::GraphicsContext context(ring->bounds().size, 3);
+        ui::drawViewTree(context, *ring);
+        auto picture = context.makeImage();
+        const double radians = degrees * 3.141592653589793 / 180, r = ring->bounds().height() / 2 - 1;
+        const double x = ring->bounds().midX() + r * std::cos(radians), y = ring->bounds().midY() + r * std::sin(radians);
+        const auto pixel = picture->bitmap()->pixel(static_cast<int>(x * picture->scale()), static_cast<int>(y * picture->scale()));
+        const auto accent = assetColor("azul").resolved(ui::UserInterfaceStyle::light);
+        return std::abs(pixel.red - accent.red) < 0.1 && std::abs(pixel.green - accent.green) < 0.1 &&
+               std::abs(pixel.blue - accent.blue) < 0.1;
+    };
+    bool quarterSeen = false;
     for (step = 1; step <= 520 && !button(detail)->isEnabled(); ++step) {
         if (step % 50 == 0) detail->viewModel->buttonTapped().accept(rx::Void{}); // ignored while waiting
         dispatch::TestMode::advance(0.01);
         const double shown = ring->ringPercentual();
         EXPECT_NEAR(shown, values.back().first, 1e-9);
         EXPECT_NEAR(ring->progressRingLayer()->strokeEnd, shown == 100 ? 1 : shown / 100, 1e-9);
+        if (!quarterSeen && std::abs(shown - 25) < 1e-6) {
+            quarterSeen = true;
+            EXPECT_TRUE(drawnAt(-45)) << "the quarter still to run, between twelve and three";
+            EXPECT_FALSE(drawnAt(135)) << "the part run out, between six and nine";
+        }
     }
+    EXPECT_TRUE(quarterSeen);
     watch.dispose();
     ASSERT_EQ(values.size(), 101u);
     for (int i = 0; i < 100; ++i) {

@@ -263,6 +263,41 @@ TEST_F(PenaltiesTest, APenaltyIsSentThenTheListReloadsAndAFailureKeepsTheSheet) 
     EXPECT_EQ(requestsTo("/v1_lega/profilo").size(), profiles + 1);
 }
 
+TEST_F(PenaltiesTest, AHeaderThatLooksEnabledOpensItsEntriesAfterTheCompetitionIsStoredAgain) {
+    auto screen = open();
+    ASSERT_DOUBLE_EQ(infoAlpha(screen, 1), 1.0);
+    // The stored competition is written again with the same totals (a profile refresh
+    // does so): its sections are made anew, and the table shows the same ones.
+    auto handle = realm();
+    auto stored = handle.object<RLM_Competizioni>(odb::PropertyValue(std::int64_t{30}));
+    RealmManager::updateFields(handle, [&] { stored->nome = "Serie Alpha"; });
+    const int reloads = table(screen)->reloadCount();
+    dispatch::TestMode::advance(0.1);
+    settle();
+    EXPECT_EQ(table(screen)->reloadCount(), reloads) << "nothing to reload: the same teams, totals and entries";
+
+    // Every button drawn enabled takes its tap.
+    for (int section = 0; section < table(screen)->numberOfSections(); ++section) {
+        auto info = header(screen, section)->infoButton.lock();
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->alpha() == 1.0, info->isUserInteractionEnabled()) << section;
+    }
+    ASSERT_TRUE(UIDriver(header(screen, 1)).tap("PenaltiesExtraPointsHeaderCell.info"));
+    EXPECT_TRUE(waitFor([&] { return table(screen)->numberOfRows(1) == 2; })) << "Rossi United's entries open";
+}
+
+TEST_F(PenaltiesTest, WithTheServerDownTheTeamsStayAndAnErrorIsShown) {
+    server.stop();
+    auto screen = std::make_shared<PenaltiesExtraPointsController>(std::make_shared<PenaltiesExtraPointsViewModel>());
+    navigation->pushViewController(screen, false);
+    ASSERT_TRUE(waitFor([&] { return !toastText().empty(); }));
+    EXPECT_EQ(toastText(), "Impossibile connettersi al server.");
+    ASSERT_TRUE(waitFor([&] { return table(screen)->numberOfSections() == 3; })) << "the stored teams, with their totals";
+    EXPECT_EQ(names(screen), (std::vector<std::string>{"Azzurri", "Rossi United", "Verdi"}));
+    EXPECT_EQ(text(header(screen, 1)->pointsLabel), "1.5");
+    EXPECT_DOUBLE_EQ(infoAlpha(screen, 1), 0.3) << "no entries to open";
+}
+
 TEST(PenaltiesModelTest, EntriesShowTheirSignedValueAndTheirLocalDate) {
     const auto row = [](std::int64_t bonus, std::int64_t malus) {
         return PenaltiesExtraPointsInfoCellViewModel(PenaltiesListModel{1, 30, 12, malus, bonus, "x", 1700000000000});

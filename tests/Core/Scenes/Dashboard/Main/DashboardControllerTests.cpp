@@ -4,6 +4,8 @@
 // header's margins after a turn.
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/Bundle.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -630,6 +632,35 @@ TEST_F(DashboardScreenTest, ASponsorCardOpensItsLinkCountsTheTapAndOnceTappedSta
     settle();
     for (int i = 0; i < list()->numberOfItems(0); ++i)
         EXPECT_FALSE(std::dynamic_pointer_cast<DashboardSponsorCardCell>(list()->cellForItem({0, i}))) << i;
+}
+
+TEST_F(DashboardScreenTest, TheEndedCompetitionsCardOpensTheTrophyShop) {
+    const auto previous = *fnd::Bundle::main();
+    fnd::Bundle::setMain(fnd::Bundle::fromJSON(R"({"MERCHANDISE_STORE_HOST": "negozio.test"})").value());
+    storeLeague(true, true);
+    {
+        // The competition ended on matchday 5; the clock is at 10.
+        auto realm = RealmManager::shared().realm();
+        auto detail = RLM_CompetizioniDettaglio::find(7, realm);
+        RealmManager::updateFields(*realm, [&] { detail->giornata_fine = 5; });
+    }
+    show(ui::UserInterfaceIdiom::phone);
+    const std::string button = localizedString("dashboard.end_game_button");
+    bool found = false;
+    for (int item = 0; !found && item < list()->numberOfItems(0); ++item) {
+        list()->scrollToItem({0, item}, false);
+        list()->layoutIfNeeded();
+        found = UIDriver(screen).findByText(button) != nullptr;
+    }
+    ASSERT_TRUE(found) << "the end-of-competition card";
+    const auto openedBefore = ui::Application::shared().openedURLs().size();
+    ASSERT_TRUE(UIDriver(screen).tap(button));
+    settle();
+    const auto& opened = ui::Application::shared().openedURLs();
+    ASSERT_EQ(opened.size(), openedBefore + 1) << "the tap opens a page, not only an event";
+    EXPECT_EQ(opened.back().absoluteString(), "https://negozio.test/prodotti/coppa");
+    EXPECT_EQ(navigation->topViewController(), screen) << "the home stays where it was";
+    fnd::Bundle::setMain(previous);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
+#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
@@ -396,6 +398,82 @@ TEST_F(WhatIfSimulatorTest, APlayerSwitchedOffIsSentAsNotPlayedAndShownWithoutAG
                             return label && !label->isHidden() && label->text() == std::optional<std::string>("56");
                         }).empty())
         << "the marker is never shown as a grade";
+}
+
+// A server that scores as the back-end does: the eleven on the field count
+// their grade and bonus total, a player marked as not playing nothing, and
+// each player's answered grade is the one he scores.
+std::optional<Route> simulatorScoringServer(const RecordedRequest& request) {
+    if (request.path != "/v2_legaFormazioni/Proiezione") return std::nullopt;
+    auto sent = fnd::json::decode<ProjectionsInfoResult>(request.body);
+    if (!sent.isSuccess()) return Route(400, {}, "{}", "application/json");
+    auto answer = sent.value();
+    for (auto& team : answer.teams) {
+        team.totalPoints = 0;
+        for (std::size_t i = 0; i < team.players.size(); ++i) {
+            auto& player = team.players[i];
+            if (player.rank >= 55) continue;
+            player.rank += player.totBM;
+            if (i < 11) team.totalPoints += player.rank;
+        }
+    }
+    answer.result = "1-0";
+    auto body = fnd::json::encode(answer);
+    if (!body.isSuccess()) return Route(500, {}, "{}", "application/json");
+    return Route(200, {}, projectionEnvelope(body.value()), "application/json");
+}
+
+// Eleven starters of a live match: the first has played with his grade and
+// fantasy grade, the other ten are still to play.
+MatchDetailTeamState simulatorLiveTeam(std::int64_t firstId, double grade, double fantaGrade) {
+    MatchDetailTeamState team;
+    team.formation = "343";
+    for (int i = 0; i < 11; ++i) {
+        MatchDetailPlayerData player;
+        player.id = firstId + i;
+        player.name = "P" + std::to_string(player.id);
+        if (i == 0) {
+            player.state = MatchDetailPlayerState::of(MatchDetailPlayerState::Kind::hasPlayed);
+            player.grade = grade;
+            player.fantaGrade = fantaGrade;
+            player.events = {fantaGrade > grade ? E::assist : E::yellowCard};
+        } else {
+            player.state = MatchDetailPlayerState::hasNotPlayedYet({});
+        }
+        team.players.push_back(std::move(player));
+    }
+    return team;
+}
+
+TEST_F(WhatIfSimulatorTest, PlayersWhoHavePlayedKeepTheirLiveBonusAndMalusInTheResults) {
+    // Orsini has played for a 6 and an assist (7), Nyberg for a 6 and a yellow card (5);
+    // everyone else is still to play and counts 6.
+    storePlayer(300, "C", "Orsini");
+    storePlayer(400, "C", "Nyberg");
+    MatchDetailGetSimulatorRequestUseCase entry(editRepository);
+    entry.execute(model, simulatorLiveTeam(300, 6, 7), simulatorLiveTeam(400, 6, 5));
+    server.setFallback(simulatorScoringServer);
+
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+    settle();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MatchDetailSimulatorEditController>(top()));
+    calculate();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MatchDetailSimulatorResultsController>(top()));
+    EXPECT_EQ(driver().text("MatchDetailSimulatorHeaderView.pointsLabel"), "67 - 65");
+    EXPECT_EQ(simulatorVoteOf(driver(), "Orsini"), "7");
+    auto nyberg = driver().findByText("Nyberg");
+    ASSERT_TRUE(nyberg);
+    for (auto view = nyberg; view; view = view->superview())
+        if (auto vote = UIDriver(view).find<ui::Label>("rightVoteLabel")) {
+            EXPECT_EQ(vote->text(), "5");
+            break;
+        }
+
+    // A second calculation keeps them too.
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+    settle();
+    calculate();
+    EXPECT_EQ(driver().text("MatchDetailSimulatorHeaderView.pointsLabel"), "67 - 65");
 }
 
 // At the phone's size and at the tablet's, as a person sees them: the results

@@ -65,7 +65,9 @@ void MatchSelfieShareController::viewWillLayoutSubviews() {
     BaseViewController::viewWillLayoutSubviews();
     const auto bounds = view()->bounds();
     const auto safe = view()->safeAreaInsets();
-    containerView->setFrame({0, safe.top, bounds.width(), std::max(0.0, bounds.height() - safe.top - safe.bottom)});
+    // From under the bar to the screen's foot: the photo runs under the home
+    // indicator instead of leaving a band of the background there.
+    containerView->setFrame({0, safe.top, bounds.width(), std::max(0.0, bounds.height() - safe.top)});
     photoView->setFrame(containerView->bounds());
     double height = headerImage->frame().height();
     if (const auto& image = headerImage->image; image && image->size().width > 0)

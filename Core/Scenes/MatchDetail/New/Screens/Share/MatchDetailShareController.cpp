@@ -1,5 +1,8 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareController.hpp"
 
+#include <cmath>
+#include <functional>
+
 #include "Core/Helper/AssetColor.hpp"
 
 #include "Core/Helper/InstagramStoriesActivity.hpp"
@@ -26,6 +29,7 @@
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
@@ -342,10 +346,42 @@ void MatchDetailShareController::bindOutputs() {
     disposeBag.insert(ui::bindSections(viewModel->dataSource().asObservable(), collection, state_->dataSource));
 }
 
+namespace {
+
+// How long a shared picture waits for the photos still on their way: one that
+// cannot be had is drawn without.
+constexpr double matchDetailSharePhotosWait = 5;
+
+// The photos of the picture's figures that are still on their way.
+std::vector<fnd::URL> matchDetailSharePendingPhotos(ui::View& root) {
+    std::vector<fnd::URL> out;
+    std::function<void(ui::View&)> walk = [&](ui::View& view) {
+        if (auto photo = dynamic_cast<pictoran::DownloadableImageView*>(&view); photo && !photo->image && photo->currentURL())
+            out.push_back(*photo->currentURL());
+        for (const auto& sub : view.subviews()) walk(*sub);
+    };
+    walk(root);
+    return out;
+}
+
+// The players the picture draws: the pitch's figures or the list's rows.
+int matchDetailShareFigures(ui::View& root) {
+    int out = 0;
+    std::function<void(ui::View&)> walk = [&](ui::View& view) {
+        if (view.isHidden()) return;
+        if (dynamic_cast<MatchDetailFieldPlayerCell*>(&view)) ++out;
+        for (const auto& sub : view.subviews()) walk(*sub);
+    };
+    walk(root);
+    return out;
+}
+
+} // namespace
+
 void MatchDetailShareController::shareScreenShot() {
     auto collection = collectionView.lock();
     auto home = collectionViewContainer.lock();
-    if (!collection || !home) return;
+    if (!collection || !home || sharing_) return;
     FirebaseAnalyticsManager::shared().logEvent(tapEvent);
     collection->layoutIfNeeded();
     const auto content = collection->contentSize();
@@ -354,19 +390,59 @@ void MatchDetailShareController::shareScreenShot() {
     const auto offset = collection->contentOffset();
     collection->removeFromSuperview();
     canvas->addSubview(collection);
-    // No solver: the frame of the pinning (0, 8, 0, 8).
+    // No solver: the frame of the pinning (0, 8, 0, 8). The whole content is laid
+    // out for the picture, every figure of it, whatever the screen showed.
     collection->setFrame({8, 0, content.width, content.height + 30});
     collection->setContentOffset({0, 0});
     canvas->setNeedsLayout();
     canvas->layoutIfNeeded();
-    auto picture = snapshotImage(*canvas);
-    collection->removeFromSuperview();
-    home->addSubview(collection);
-    collection->setFrame(home->bounds());
-    collection->setContentOffset(offset);
-    lastPicture_ = picture;
-    if (!picture) return;
-    present(makeShareActivityController(*this, {ui::ActivityItem(picture)}), true);
+    collection->layoutIfNeeded();
+    // Rows the screen had only estimated take their own heights once laid out:
+    // the picture ends where the content does.
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto measured = collection->contentSize();
+        if (std::abs(measured.height - collection->bounds().height() + 30) < 0.5) break;
+        canvas->setFrame({0, 0, content.width + 16, measured.height + 30});
+        collection->setFrame({8, 0, content.width, measured.height + 30});
+        collection->setContentOffset({0, 0});
+        canvas->layoutIfNeeded();
+        collection->layoutIfNeeded();
+    }
+
+    sharing_ = true;
+    std::weak_ptr<MatchDetailShareController> weak = std::static_pointer_cast<MatchDetailShareController>(shared_from_this());
+    auto done = std::make_shared<bool>(false);
+    auto finish = [weak, canvas, collection, home, offset, done] {
+        if (*done) return;
+        *done = true;
+        const int figures = matchDetailShareFigures(*canvas);
+        auto picture = snapshotImage(*canvas);
+        collection->removeFromSuperview();
+        home->addSubview(collection);
+        collection->setFrame(home->bounds());
+        collection->setContentOffset(offset);
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->sharing_ = false;
+        screen->lastPicture_ = picture;
+        screen->lastPictureFigures_ = figures;
+        if (!picture) return;
+        screen->present(makeShareActivityController(*screen, {ui::ActivityItem(picture)}), true);
+    };
+    // The figures laid out only now fetch their photos: the picture waits for them
+    // (at once when they are in the cache).
+    const auto pending = matchDetailSharePendingPhotos(*canvas);
+    if (pending.empty()) {
+        finish();
+        return;
+    }
+    auto left = std::make_shared<std::size_t>(pending.size());
+    for (const auto& url : pending)
+        pictoran::ImageDownloader::shared()->fetchImage(url, [left, finish](const ui::ImagePtr&, bool) {
+            // The views' own completions, registered first, have set their pictures.
+            if (*left > 0 && --*left == 0) dispatch::Queue::main()->async(finish);
+        });
+    dispatch::Queue::main()->asyncAfter(matchDetailSharePhotosWait, finish);
 }
 
 void MatchDetailShareController::registerLayout() {

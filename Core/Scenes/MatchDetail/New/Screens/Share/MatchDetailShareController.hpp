@@ -76,11 +76,14 @@ public:
     bool showsStartersSponsor() const override { return false; }
 
     const std::vector<MatchDetailSharedSection>& sections() const;
-    // Renders the whole content (8 points each side, 30 in height more) and
-    // presents the share sheet with it; the collection goes back where it was.
+    // Renders the whole content (8 points each side, 30 in height more), once the
+    // photos of its figures are in, and presents the share sheet with it; the
+    // collection goes back where it was. A tap while a picture waits counts once.
     void shareScreenShot();
     // The picture the last share rendered.
     ui::ImagePtr lastPicture() const { return lastPicture_; }
+    // The pitch's figures the last picture drew.
+    int lastPictureFigures() const { return lastPictureFigures_; }
     static void registerLayout();
 
     std::weak_ptr<ui::CollectionView> collectionView;
@@ -94,6 +97,8 @@ private:
     struct State;
     std::shared_ptr<State> state_;
     ui::ImagePtr lastPicture_;
+    int lastPictureFigures_ = 0;
+    bool sharing_ = false;
 };
 
 } // namespace drovo

@@ -160,14 +160,20 @@ TEST(SimulatorEntryTest, TheRequestCarriesBothSidesAndFillsTheEditStore) {
     EXPECT_EQ(side.formationAfterSwitch, "352");
     ASSERT_EQ(side.players.size(), 4u);
     // Still to play or deferred: grade 6 and not played; otherwise the grade as it stands, played,
-    // but for the "did not play" marker (56), which goes as it is and never as played.
-    const std::vector<std::pair<double, bool>> expected{{6, false}, {6, false}, {6.5, true}, {56, false}};
+    // with the bonus and malus of his live events (fantasy grade less grade), but for the "did not
+    // play" marker (56), which goes as it is, never as played and with nothing more.
+    struct Expected {
+        double rank;
+        bool played;
+        double totBM;
+    };
+    const std::vector<Expected> expected{{6, false, 0}, {6, false, 0}, {6.5, true, 3}, {56, false, 0}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(side.players[i].id, first.players[i].id);
-        EXPECT_EQ(side.players[i].rank, expected[i].first);
-        EXPECT_EQ(side.players[i].played, expected[i].second);
-        EXPECT_EQ(side.players[i].totBM, 0);
+        EXPECT_EQ(side.players[i].rank, expected[i].rank);
+        EXPECT_EQ(side.players[i].played, expected[i].played);
+        EXPECT_EQ(side.players[i].totBM, expected[i].totBM);
         EXPECT_EQ(side.players[i].malus, 0);
         EXPECT_EQ(side.players[i].bm, first.players[i].events);
     }
@@ -181,6 +187,7 @@ TEST(SimulatorEntryTest, TheRequestCarriesBothSidesAndFillsTheEditStore) {
     EXPECT_EQ(away.formationAfterSwitch, "");
     ASSERT_EQ(away.players.size(), 1u);
     EXPECT_EQ(away.players[0].rank, 7);
+    EXPECT_EQ(away.players[0].totBM, 3);
 
     ASSERT_EQ(edits->homePlayers().size(), 4u);
     EXPECT_EQ(edits->homePlayers()[0].state, ProjectionsInfoPlayerState::enabled(6.0));
@@ -188,7 +195,8 @@ TEST(SimulatorEntryTest, TheRequestCarriesBothSidesAndFillsTheEditStore) {
     EXPECT_EQ(edits->homePlayers()[2].state, ProjectionsInfoPlayerState::notAvailable(9.5));
     EXPECT_EQ(edits->homePlayers()[2].grade, 6.5);
     EXPECT_EQ(edits->homePlayers()[2].name, "P3");
-    EXPECT_EQ(edits->homePlayers()[2].totalBonus, 0);
+    EXPECT_EQ(edits->homePlayers()[2].totalBonus, 3) << "kept for the simulator's later calculations";
+    EXPECT_EQ(edits->homePlayers()[3].totalBonus, 0);
     ASSERT_EQ(edits->awayPlayers().size(), 1u);
     EXPECT_EQ(edits->awayPlayers()[0].id, 7);
 

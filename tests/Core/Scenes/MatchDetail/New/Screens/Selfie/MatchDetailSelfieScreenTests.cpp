@@ -358,14 +358,15 @@ TEST_F(MatchDetailSelfieScreenTest, APhotoFromTheLibraryOpensTheShareScreenAndAC
     ASSERT_TRUE(share->photoView->image);
     EXPECT_EQ(share->photoView->image->size().width, 8) << "the picked photo";
 
-    // As a person sees it: the shared picture fills what the bar leaves, the
+    // As a person sees it: the shared picture fills what the bar leaves down to the
+    // screen's foot (no band of background under it), the
     // photo cropped to it in its own proportions, the overlay across its top
     // in its own; and the bar's share item shares that picture.
     const auto bounds = share->view()->bounds();
     const auto container = share->containerView->frame();
     EXPECT_DOUBLE_EQ(container.minY(), share->view()->safeAreaInsets().top);
     EXPECT_DOUBLE_EQ(container.width(), bounds.width());
-    EXPECT_DOUBLE_EQ(container.maxY(), bounds.height() - share->view()->safeAreaInsets().bottom);
+    EXPECT_DOUBLE_EQ(container.maxY(), bounds.height());
     EXPECT_EQ(share->photoView->frame(), share->containerView->bounds());
     EXPECT_EQ(share->photoView->contentMode, ui::ContentMode::scaleAspectFill);
     EXPECT_TRUE(share->photoView->clipsToBounds());

@@ -7,6 +7,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareController.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailShareFilterSectionsUseCase.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
@@ -66,6 +67,31 @@ TEST_F(MatchDetailShareTest, ThePitchPictureKeepsTheHeaderAndThePitchOverABlankS
     auto picture = pitch->fieldImageView.lock();
     ASSERT_TRUE(picture && picture->image);
     EXPECT_EQ(picture->image->name(), "match_detail_double_team_field") << "the built-in pitch, no sponsor's picture";
+}
+
+TEST_F(MatchDetailShareTest, ThePitchPictureDrawsAllTwentyTwoFiguresWhereverThePitchWasScrolled) {
+    share(true);
+    auto collection = screen->collectionView.lock();
+    const auto onScreen = [&] {
+        int shown = 0;
+        for (const auto& cell : collection->visibleCells()) shown += dynamic_cast<MatchDetailFieldPlayerCell*>(cell.get()) != nullptr;
+        return shown;
+    };
+    for (const double offset : {0.0, 400.0}) {
+        SCOPED_TRACE(offset);
+        collection->setContentOffset({0, offset});
+        collection->layoutIfNeeded();
+        ASSERT_LT(onScreen(), 22) << "the screen shows only part of the pitch";
+        UIDriver driver(screen->view());
+        ASSERT_TRUE(driver.tap("MatchDetailShareController.share"));
+        settle();
+        ASSERT_TRUE(screen->lastPicture());
+        EXPECT_EQ(screen->lastPictureFigures(), 22) << "both elevens, laid out for the picture";
+        EXPECT_NEAR(screen->lastPicture()->size().height, collection->contentSize().height + 30, 0.5);
+        EXPECT_EQ(collection->contentOffset().y, offset);
+        navigation->dismiss(false);
+        settle();
+    }
 }
 
 TEST_F(MatchDetailShareTest, TheListPictureKeepsTheBenchWithoutButtonsAndTheTapSharesTheWholeContent) {
