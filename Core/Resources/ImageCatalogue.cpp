@@ -142,10 +142,11 @@ void pitchLines(ui::GraphicsContext& c, ui::Rect f, bool whole) {
         c.addEllipse({f.midX() - r, f.midY() - r, 2 * r, 2 * r});
         c.strokePath();
     } else {
-        // Half a pitch: the goal at the foot, the halfway line at the top.
-        area(f.maxY(), false);
+        // Half a pitch: the goal at the top, where a team's goalkeeper line
+        // stands, the halfway line at the foot.
+        area(f.minY(), true);
         c.beginPath();
-        c.arc({f.midX(), f.minY()}, r, 0, std::numbers::pi, false);
+        c.arc({f.midX(), f.maxY()}, r, std::numbers::pi, 2 * std::numbers::pi, false);
         c.strokePath();
     }
 }

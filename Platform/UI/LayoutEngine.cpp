@@ -429,7 +429,7 @@ struct LayoutEngineState {
     bool troubleLogged = false;
     void reportTroubles() {
         auto now = solver.troubles();
-        if (troubleLogged || (now.pivotLimits == 0 && now.failedSolves == 0)) return;
+        if (troubleLogged || !now.any()) return;
         troubleLogged = true;
         std::string names;
         int listed = 0;
@@ -437,8 +437,11 @@ struct LayoutEngineState {
             if (!n.constrained || listed == 6) continue;
             names += (listed++ ? ", " : "") + describe(n.view);
         }
-        fnd::LogSink::write("UI", std::string(now.pivotLimits ? "The layout solve stopped at its pivot limit"
-                                                              : "The layout re-solve could not satisfy every required constraint") +
+        const char* what = now.pivotLimits        ? "The layout solve stopped at its pivot limit"
+                           : now.dualPivotLimits  ? "The layout re-solve stopped at its pivot limit"
+                           : now.unboundedColumns ? "The layout solve dropped a cost that no constraint limits (rounding)"
+                                                  : "The layout re-solve could not satisfy every required constraint";
+        fnd::LogSink::write("UI", std::string(what) +
                                       " in the tree of " + describe(root) + " (" + std::to_string(nodes.size()) + " views: " + names +
                                       (nodes.size() > 6 ? ", ..." : "") + ")");
     }

@@ -15,9 +15,13 @@
 // objective the primal simplex minimises. A required equality that repeats
 // others gets a row of dummies only (its marker in terms of theirs), which
 // records the dependency; no other symbol ever enters such a row, or the
-// dummy could leave 0. Both simplex loops pick their pivots by the smallest
-// symbol number among equals (Bland's rule), so they never cycle and the same
-// calls always give the same tableau.
+// dummy could leave 0. The primal loop takes the steepest cost and falls back
+// on Bland's rule (the smallest symbol) after a run of pivots that leave the
+// objective where it was, which cannot cycle; the dual loop takes the lowest
+// infeasible row and the smallest ratio, ties to the smallest symbol. Both
+// stop at a pivot limit, counted in troubles(), since rounding alone could
+// keep either going. Ties always break the same way, so the same calls give
+// the same tableau.
 //
 // Two rows never share storage: a row is a small vector of cells sorted by
 // symbol, with a 64-bit summary of the symbols it holds so that scanning every
@@ -195,6 +199,9 @@ struct LayoutSolver::Impl {
     std::vector<Cell> scratch;
     std::size_t pivots = 0; // primal pivots made, for the tests' bounds
     LayoutSolver::Troubles troubles;
+    std::size_t pivotLimit = 0; // 0: proportional to the tableau
+
+    std::size_t limitOfPivots() const { return pivotLimit ? pivotLimit : 64 * (rows.size() + kinds.size()) + 1024; }
     bool batching = false;
 
     // While a required constraint is tried through an artificial variable the
@@ -310,7 +317,7 @@ struct LayoutSolver::Impl {
     // A hard limit proportional to the tableau stops a loop that rounding
     // alone could keep going; the solution is then feasible, if not the best.
     void optimise(Row& target) {
-        const std::size_t limit = 64 * (rows.size() + kinds.size()) + 1024;
+        const std::size_t limit = limitOfPivots();
         std::size_t degenerate = 0;
         const std::size_t patience = 16;
         for (std::size_t step = 0; step < limit; ++step) {
@@ -340,6 +347,7 @@ struct LayoutSolver::Impl {
                 // A sum of errors cannot fall without bound: a column no row
                 // limits has a cost that is only rounding. It is zero.
                 target.erase(entering);
+                ++troubles.unboundedColumns;
                 continue;
             }
             const double before = target.constant;
@@ -352,10 +360,19 @@ struct LayoutSolver::Impl {
     }
 
     // False when a row cannot be made feasible (required constraints that
-    // contradict each other); the rest is still pivoted.
+    // contradict each other); the rest is still pivoted. Also false when the
+    // loop reaches its pivot limit, with the rows left infeasible dropped
+    // from the list: the caller then puts the tableau back where it can.
     bool dualOptimise() {
         bool feasible = true;
+        const std::size_t limit = limitOfPivots();
+        std::size_t steps = 0;
         while (!infeasible.empty()) {
+            if (steps == limit) {
+                ++troubles.dualPivotLimits;
+                infeasible.clear();
+                return false;
+            }
             auto lowest = std::min_element(infeasible.begin(), infeasible.end());
             Symbol leaving = *lowest;
             *lowest = infeasible.back();
@@ -379,6 +396,7 @@ struct LayoutSolver::Impl {
                 continue;
             }
             pivot(leaving, entering);
+            ++steps;
         }
         return feasible;
     }
@@ -751,6 +769,7 @@ std::size_t LayoutSolver::variableCount() const { return impl_->variableSymbol.s
 std::size_t LayoutSolver::constraintCount() const { return impl_->constraints.size(); }
 std::size_t LayoutSolver::pivotCount() const { return impl_->pivots; }
 LayoutSolver::Troubles LayoutSolver::troubles() const { return impl_->troubles; }
+void LayoutSolver::setPivotLimit(std::size_t limit) { impl_->pivotLimit = limit; }
 
 void LayoutSolver::reset() { impl_->clear(); }
 

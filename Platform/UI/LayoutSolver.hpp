@@ -54,11 +54,19 @@ public:
     enum class AddResult { added, unsatisfiable, invalid };
     // Solves that ended short, counted over the solver's life: a primal
     // optimisation stopped by its pivot limit (the solution is feasible, not
-    // the best), and a re-solve after an edit that could not make every row
-    // feasible (required rows then contradict the suggested value).
+    // the best); a column of the objective that no row limits, dropped as
+    // rounding (the objective, a sum of weighted errors, cannot fall without
+    // bound, so its cost was only rounding: the solution may then be a little
+    // off the best); a dual re-solve stopped by its pivot limit (the change is
+    // refused and the tableau put back as it was); and a re-solve after an
+    // edit that could not make every row feasible (required rows then
+    // contradict the suggested value, or the dual loop stopped at its limit).
     struct Troubles {
         std::size_t pivotLimits = 0;
+        std::size_t unboundedColumns = 0;
+        std::size_t dualPivotLimits = 0;
         std::size_t failedSolves = 0;
+        bool any() const { return pivotLimits || unboundedColumns || dualPivotLimits || failedSolves; }
     };
 
     static constexpr double required = 1000;
@@ -103,6 +111,10 @@ public:
     // Primal simplex pivots made so far (the work a solve took).
     std::size_t pivotCount() const;
     Troubles troubles() const;
+    // The most pivots one optimisation (primal or dual) may take; 0, the
+    // default, is a limit proportional to the tableau (64 pivots a row and
+    // symbol, and 1,024 more), far above what a layout needs.
+    void setPivotLimit(std::size_t limit);
     // Drops every constraint and edit variable, keeping the variables.
     void reset();
 

@@ -251,13 +251,8 @@ void DFSuggestedFormationController::bindOutputs() {
             if (items[i].originalModule == code) {
                 const ui::IndexPath path{0, static_cast<int>(i)};
                 strip->selectItem(path, true);
-                // In the strip's horizontal centre, as far as the strip scrolls
-                // (a short strip, or one not laid out yet, stays at its start).
-                if (auto a = strip->layoutAttributesForItem(path)) {
-                    const double room = std::max(0.0, strip->contentSize().width - strip->bounds().width());
-                    strip->setContentOffset({std::clamp(a->frame.midX() - strip->bounds().width() / 2, 0.0, room), 0});
-                }
             }
+        self->centreSelectedModule();
     }));
     disposeBag.insert(viewModel_->fieldImageSponsor().subscribe([weak](const std::optional<SectionSponsorItem>& item) {
         auto self = weak.lock();
@@ -267,6 +262,26 @@ void DFSuggestedFormationController::bindOutputs() {
             setGifImage(view, pictoran::DownloadableImageViewModel(url, std::nullopt));
         if (item->analyticsTag) Logger::logEvent(setLineupAnalyticsEventName(*item->analyticsTag));
     }));
+}
+
+void DFSuggestedFormationController::centreSelectedModule() {
+    auto strip = modulesCollectionView.lock();
+    if (!strip) return;
+    const auto selected = strip->indexPathsForSelectedItems();
+    double offset = 0;
+    if (!selected.empty())
+        if (auto a = strip->layoutAttributesForItem(selected.front())) {
+            const double room = std::max(0.0, strip->contentSize().width - strip->bounds().width());
+            offset = std::clamp(a->frame.midX() - strip->bounds().width() / 2, 0.0, room);
+        }
+    if (strip->contentOffset().x != offset) strip->setContentOffset({offset, 0});
+}
+
+// The strip's width may change after the selection was centred (the pass
+// that gives the screen its size): centre it again against the strip as laid out.
+void DFSuggestedFormationController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    centreSelectedModule();
 }
 
 void DFSuggestedFormationController::bindInputs() {

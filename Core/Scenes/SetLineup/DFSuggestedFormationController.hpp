@@ -33,6 +33,7 @@ public:
     void viewDidLoad() override;
     void bindOutputs() override;
     void bindInputs() override;
+    void viewDidLayoutSubviews() override;
 
     std::weak_ptr<ui::View> bottomView;
     std::weak_ptr<ui::CollectionView> modulesCollectionView;
@@ -44,6 +45,9 @@ public:
     std::weak_ptr<pictoran::DownloadableImageView> sponsorFieldImageView;
 
 private:
+    // The selected formation's pill in the strip's horizontal centre, as far as
+    // the strip scrolls (a short strip stays at its start).
+    void centreSelectedModule();
     explicit DFSuggestedFormationController(std::shared_ptr<DFSuggestFormationViewModel> viewModel);
     struct Parts;
     std::shared_ptr<DFSuggestFormationViewModel> viewModel_;

@@ -162,8 +162,14 @@ void DeployFormationComparatorController::loadView() {
     best->textAlignment = ui::TextAlignment::center;
     auto range = std::make_shared<ui::View>(ui::Rect{16, 204, width - 32, 12});
     range->accessibilityIdentifier = prefix + "rangeContainer";
+    // The bar is drawn in the best player's colour on a light track, so that
+    // how far it leans reads against the whole it could fill.
+    range->setBackgroundColor(ui::Color::hex(0xE6E9EF));
     auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 12});
     bar->accessibilityIdentifier = prefix + "rangeBar";
+    bar->setBackgroundColor(ui::Color::hex(0xFF554D));
+    range->layer().cornerRadius = 6;
+    bar->layer().cornerRadius = 6;
     range->addSubview(bar);
     auto alert = std::make_shared<ui::View>(ui::Rect{16, 232, width - 32, 64});
     alert->accessibilityIdentifier = prefix + "alertView";
@@ -243,8 +249,10 @@ void DeployFormationComparatorController::bindOutputs() {
             if (auto v = self->secondPlayerComparatorView.lock()) v->bind(card);
     }));
     disposeBag.insert(vm.bestPlayerColor().subscribe([weak](const ui::Color& colour) {
-        if (auto self = weak.lock())
-            if (auto l = self->bestPlayerNameLabel.lock()) l->textColor = colour;
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto l = self->bestPlayerNameLabel.lock()) l->textColor = colour;
+        if (auto bar = self->rangeBar.lock()) bar->setBackgroundColor(colour);
     }));
     disposeBag.insert(vm.bestPlayerName().subscribe([weak](const std::string& name) {
         auto self = weak.lock();

@@ -152,8 +152,10 @@ void SetLineupSwitchPlayerSelectionController::placeList() {
     if (!list) return;
     const double top = header && !header->isHidden() ? header->frame().maxY() : 0;
     const auto f = list->frame();
-    if (f.minY() != top || f.height() != collectionViewMinimumHeight)
-        list->setFrame({f.minX(), top, f.width(), collectionViewMinimumHeight});
+    // The list runs to the foot of the screen; the content's height (up to two
+    // thirds of the screen) is only its minimum.
+    const double height = std::max(collectionViewMinimumHeight, view()->bounds().height() - top);
+    if (f.minY() != top || f.height() != height) list->setFrame({f.minX(), top, f.width(), height});
     if (auto empty = emptyView.lock()) {
         const auto e = empty->frame();
         empty->setFrame({e.minX(), top, e.width(), e.height()});

@@ -10,6 +10,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -73,6 +74,7 @@ void TrackingReminderController::registerLayout() {
             close->accessibilityIdentifier = "TrackingReminder.close";
             close->accessibilityLabel = "Chiudi";
             close->setImage(ui::Image::named("close"));
+            close->setTintColor(ui::Color::white()); // on the picture's blue
             auto title = std::make_shared<ui::Label>(ui::fromNib);
             title->setText("Puoi cambiare idea quando vuoi");
             title->numberOfLines = 0;
@@ -85,23 +87,26 @@ void TrackingReminderController::registerLayout() {
             auto settings = std::make_shared<ui::Button>(ui::fromNib);
             settings->accessibilityIdentifier = "TrackingReminder.settings";
             settings->setTitle("Vai alle impostazioni", ui::controlStateNormal);
-            for (auto v : std::initializer_list<ui::ViewPtr>{close, title, body, settings}) root->addSubview(v);
+            // The prompt's picture heads the reminder too, under its close button.
+            auto header = std::make_shared<ui::ImageView>(ui::fromNib);
+            header->accessibilityIdentifier = "TrackingReminder.header";
+            header->contentMode = ui::ContentMode::scaleAspectFill;
+            header->setClipsToBounds(true);
+            header->image = ui::Image::named("tracking_header");
+            for (auto v : std::initializer_list<ui::ViewPtr>{header, close, title, body, settings}) root->addSubview(v);
             close->translatesAutoresizingMaskIntoConstraints = false;
             layout::activate({
                 close->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 9),
                 root->trailingAnchor().constraintEqualTo(close->trailingAnchor(), 16),
                 layout::sizeOf(*close, 40, 40),
             });
-            // The texts sit in the upper middle, as in the layout file.
-            auto middle = std::make_shared<ui::View>(ui::fromNib);
-            middle->translatesAutoresizingMaskIntoConstraints = false;
-            root->addSubview(middle);
+            // The texts sit in the upper middle, below the picture, as in the layout file.
+            header->translatesAutoresizingMaskIntoConstraints = false;
             layout::activate({
-                layout::edgesTo(*middle, *root, {}, layout::edges::top | layout::edges::leading),
-                middle->widthAnchor().constraintEqualToConstant(0),
-                middle->heightAnchor().constraint(root->heightAnchor(), 0, ui::LayoutRelation::equal, 0.35),
+                layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
+                header->heightAnchor().constraint(root->heightAnchor(), 0, ui::LayoutRelation::equal, 0.35),
             });
-            placeTrackingScreen(*root, middle, 0, *title, *body, settings);
+            placeTrackingScreen(*root, header, 24, *title, *body, settings);
             owner.closeButton = close;
             owner.settingsButton = settings;
             return root;

@@ -571,6 +571,19 @@ TEST_F(ImageNames, TemplatesAndColouredPicturesResolveAtTheScreensScale) {
             sawRed = p.alpha > 0.9 && p.red > 0.8 && p.green < 0.3;
         }
     EXPECT_TRUE(sawRed);
+    // A team's half pitch has its goal area at the top, where its goalkeeper's
+    // line stands, and the halfway line at the foot: the penalty box's lower
+    // edge crosses x = 110 at y = 127.5, and nothing crosses its mirror.
+    const auto half = ui::Image::named("set_lineup_field")->bitmap();
+    const auto whiteAround = [&](double x, double y) {
+        for (int dy = -3; dy <= 3; ++dy) {
+            const auto p = half->pixel(int(x * 3), int(y * 3) + dy);
+            if (p.red > 0.8 && p.green > 0.8 && p.blue > 0.8) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(whiteAround(110, 127.5));
+    EXPECT_FALSE(whiteAround(110, 400 - 127.5));
 }
 
 } // namespace

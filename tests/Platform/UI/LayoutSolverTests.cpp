@@ -778,3 +778,80 @@ TEST(LayoutSolver, AConstantThatContradictsIsRefusedAndLeavesTheSolution) {
     EXPECT_TRUE(solver.setConstant(atMostId, 5));
     EXPECT_NEAR(solver.value(1), 5, tolerance);
 }
+
+// ---------------------------------------------------------------- short solves
+
+// A chain x0 pinned at `pin` (required), x[i+1] >= x[i] + 10 (required), each
+// x[i] pulled to 0 at priority 1: moving the pin moves every link, one dual
+// pivot each.
+Solver::ConstraintId pinnedChain(Solver& solver, int links, double pin) {
+    addVariables(solver, static_cast<std::size_t>(links));
+    Solver::ConstraintId pinId = 0;
+    EXPECT_EQ(solver.addConstraint(expressionOf(fixed(0, pin)), Relation::equal, Solver::required, &pinId), Result::added);
+    for (int i = 0; i + 1 < links; ++i)
+        addAll(solver, {{{{static_cast<Solver::Variable>(i + 1), 1}, {static_cast<Solver::Variable>(i), -1}}, -10, Relation::greaterThanOrEqual}});
+    for (int i = 0; i < links; ++i) addAll(solver, {fixed(static_cast<Solver::Variable>(i), 0, 1)});
+    return pinId;
+}
+
+// Each way a solve can end short is counted, and what the solver then keeps
+// still holds every required constraint.
+TEST(LayoutSolver, EachShortSolveIsCounted) {
+    {
+        SCOPED_TRACE("the primal loop at its limit");
+        Solver solver;
+        solver.setPivotLimit(1);
+        pinnedChain(solver, 6, 0);
+        // Pulls the other way, stronger: each needs pivots of its own.
+        for (Solver::Variable i = 0; i < 6; ++i) addAll(solver, {fixed(i, 500, 250)});
+        EXPECT_GT(solver.troubles().pivotLimits, 0u);
+        for (Solver::Variable i = 0; i + 1 < 6; ++i) EXPECT_GE(solver.value(i + 1), solver.value(i) + 10 - tolerance) << "link " << i;
+    }
+    {
+        SCOPED_TRACE("the dual loop at its limit: the change is refused");
+        Solver solver;
+        auto pin = pinnedChain(solver, 6, 0);
+        ASSERT_FALSE(solver.troubles().any());
+        const auto before = valuesOf(solver);
+        solver.setPivotLimit(1);
+        // x0 + constant = 0: the pin down to -100, where the pulls to 0 move
+        // the links one by one (to -100, -20, -10, 0, 10, 20).
+        EXPECT_FALSE(solver.setConstant(pin, 100));
+        EXPECT_EQ(solver.troubles().dualPivotLimits, 1u);
+        expectValues(solver, before);
+        solver.setPivotLimit(0);
+        EXPECT_TRUE(solver.setConstant(pin, 100));
+        expectValues(solver, {-100, -20, -10, 0, 10, 20});
+    }
+    {
+        SCOPED_TRACE("an edit whose re-solve stops at the limit");
+        Solver solver;
+        addVariables(solver, 6);
+        for (Solver::Variable i = 0; i + 1 < 6; ++i) addAll(solver, {{{{i + 1, 1}, {i, -1}}, -10, Relation::greaterThanOrEqual}});
+        for (Solver::Variable i = 0; i < 6; ++i) addAll(solver, {fixed(i, 0, 1)});
+        ASSERT_TRUE(solver.addEditVariable(0, 500));
+        solver.setPivotLimit(1);
+        EXPECT_TRUE(solver.suggestValue(0, 100));
+        EXPECT_EQ(solver.troubles().dualPivotLimits, 1u);
+        EXPECT_EQ(solver.troubles().failedSolves, 1u);
+    }
+    {
+        // Weights near 1e9 leave a cost of rounding on a column that no row
+        // limits: it is dropped, and counted.
+        SCOPED_TRACE("a column no row limits");
+        Solver solver;
+        addVariables(solver, 6);
+        addAll(solver, {{{{0, -1.3530591775325977}, {3, 2.8284854563691075}, {4, -0.99398194583751254}}, 465.65098370546252, Relation::lessThanOrEqual, 999},
+                        {{{3, -0.0070210631895687063}, {4, -1.5787362086258776}, {2, 0.80040120361083245}}, 33.012352369730706, Relation::greaterThanOrEqual},
+                        {{{1, -2.0842527582748245}, {4, 1.3380140421263791}, {1, -1.5045135406218655}}, 617.72884271888756, Relation::equal, 999},
+                        {{{4, -1.3029087261785357}}, 335.58318813384153, Relation::lessThanOrEqual, 750},
+                        {{{1, -0.61785356068204611}}, 968.53655219586676, Relation::lessThanOrEqual, 998.9},
+                        {{{5, -1.2938816449348045}, {1, -1.5336008024072216}, {2, 1.3640922768304915}}, 268.86072553341955, Relation::equal, 999},
+                        {{{0, -0.94583751253761283}, {1, 1.8465396188565697}}, 358.73952392905039, Relation::lessThanOrEqual},
+                        {{{5, -0.88064192577733202}}, 152.80431097185669, Relation::equal, 999}});
+        EXPECT_GE(solver.troubles().unboundedColumns, 1u);
+        const auto v = valuesOf(solver);
+        EXPECT_GE(-0.0070210631895687063 * v[3] - 1.5787362086258776 * v[4] + 0.80040120361083245 * v[2] + 33.012352369730706, -tolerance);
+        EXPECT_LE(-0.94583751253761283 * v[0] + 1.8465396188565697 * v[1] + 358.73952392905039, tolerance);
+    }
+}

@@ -156,10 +156,13 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
         constraints.insert(constraints.end(), {
             points->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
             points->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
-            bottomResult->widthAnchor().constraintEqualTo(resultBox->widthAnchor()),
+            // A battle royale's record ("5 V - 2 N - 0 P") is wider than the
+            // result box: the column takes the wider of the two, the names
+            // keep clear of it.
+            bottomResult->widthAnchor().constraint(resultBox->widthAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
             bottomResult->heightAnchor().constraintEqualToConstant(18),
             calculator->centerXAnchor().constraintEqualTo(points->centerXAnchor()),
-            names->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -(12 + calendarResultWidth + 8)),
+            names->trailingAnchor().constraintEqualTo(points->leadingAnchor(), -8),
         });
     }
     ui::LayoutConstraint::activate(constraints);

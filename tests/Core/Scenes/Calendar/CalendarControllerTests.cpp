@@ -174,6 +174,20 @@ TEST_F(CalendarControllerTest, ABattleRoyaleShowsEachTeamOnceAndOpensItsDay) {
     auto names = teamNames(*tv, 0);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Alfa", "Beta", "Gamma"}));
+    // Each row's record ("0 V - 0 N - 0 P") is read whole: its column is as
+    // wide as the text, wider than the result box above it.
+    tv->layoutIfNeeded();
+    for (int row = 0; row < tv->numberOfRows(0); ++row)
+        if (auto cell = std::dynamic_pointer_cast<CalendarSingleTeamCell>(tv->cellForRow({0, row}))) {
+            cell->layoutIfNeeded();
+            auto record = cell->bottomResultLabel.lock();
+            ASSERT_TRUE(record);
+            EXPECT_EQ(labelText(cell->bottomResultLabel), "0 V - 0 N - 0 P");
+            EXPECT_GE(record->frame().width() + 0.5, record->intrinsicContentSize().width) << "row " << row;
+            EXPECT_LE(cell->teamLabel.lock()->convert({cell->teamLabel.lock()->bounds().width(), 0}, cell.get()).x,
+                      record->convert({0, 0}, cell.get()).x)
+                << "the name keeps clear of the record";
+        }
 
     // Team 1's row opens its day: the hidden header, its two matches, the footer.
     int alfa = -1;

@@ -154,6 +154,11 @@ TEST_F(ComparatorTest, TwoPlayersChosenNameTheBetterAndLeanTheBar) {
     EXPECT_EQ(bar(*comparator), 7);
     EXPECT_EQ(best(*comparator), right.name);
     EXPECT_EQ(comparator->bestPlayerNameLabel.lock()->textColor, ui::Color(0x49 / 255.0, 0x9C / 255.0, 0xE3 / 255.0));
+    // The bar is filled in that colour, on a track of another.
+    const auto barView = comparator->rangeBar.lock();
+    ASSERT_TRUE(barView && barView->backgroundColor() && comparator->rangeContainer.lock()->backgroundColor());
+    EXPECT_EQ(*barView->backgroundColor(), ui::Color(0x49 / 255.0, 0x9C / 255.0, 0xE3 / 255.0));
+    EXPECT_NE(*comparator->rangeContainer.lock()->backgroundColor(), *barView->backgroundColor());
     EXPECT_EQ(barLogs(), (std::vector<std::string>{"5", "7"}));
     EXPECT_FALSE(comparator->statsView.lock()->isHidden());
     EXPECT_TRUE(comparator->alertView.lock()->isHidden());

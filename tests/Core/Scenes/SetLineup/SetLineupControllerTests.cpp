@@ -663,6 +663,10 @@ TEST_F(SuggestedFormationTest, TheStripPicksAFormationWhosePitchIsDeployedIntoTh
     EXPECT_EQ(second->contentView()->layer().borderColor, grey);
     EXPECT_EQ(second->moduleLabel.lock()->textColor, grey);
     EXPECT_GT(first->frame().width(), 30) << "the cell is as wide as its text and margins";
+    // A strip of three short pills does not scroll: the selected one stands whole.
+    suggested->view()->layoutIfNeeded();
+    EXPECT_EQ(strip->contentOffset().x, 0);
+    EXPECT_GE(first->frame().minX() - strip->contentOffset().x, 0);
     EXPECT_DOUBLE_EQ(first->frame().height(), 30);
     EXPECT_EQ(suggested->fieldLayout->currentModule, "343");
     int players = 0;

@@ -201,6 +201,9 @@ TEST_F(SetLineupSwitchSelectionTest, AnEmptyListSaysWhyAndKeepsItsHeightToTwoThi
     EXPECT_EQ(list->collectionView.lock()->numberOfItems(0), 11);
     EXPECT_DOUBLE_EQ(list->collectionViewMinimumHeight, std::min(11 * 76.0, twoThirds));
     EXPECT_GE(list->collectionView.lock()->frame().height(), twoThirds);
+    // The list runs to the foot of the screen: no row is cut above a blank band.
+    list->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(list->collectionView.lock()->frame().maxY(), list->view()->bounds().height());
     EXPECT_TRUE(UIDriver(list->view()).find("SetLineupSwitchPlayerSelectionController.emptyView")->isHidden());
     list->dismiss(false);
     settle();

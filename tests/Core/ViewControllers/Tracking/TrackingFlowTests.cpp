@@ -151,6 +151,14 @@ TEST_F(TrackingFlowTest, TheReminderOpensTheSettingsPageAndClosesAfterIt) {
     ASSERT_TRUE(reminder);
     EXPECT_EQ(reminder->modalPresentationStyle, ui::ModalPresentationStyle::fullScreen);
     EXPECT_EQ(reminder->modalTransitionStyle, ui::ModalTransitionStyle::coverVertical);
+    // The picture heads the screen across its width, the texts below it.
+    reminder->view()->layoutIfNeeded();
+    const auto header = UIDriver(reminder).find("TrackingReminder.header");
+    const auto title = UIDriver(reminder).findByText("Puoi cambiare idea quando vuoi");
+    ASSERT_TRUE(header && title);
+    EXPECT_EQ(header->frame().width(), reminder->view()->bounds().width());
+    EXPECT_GT(header->frame().height(), 100);
+    EXPECT_GE(title->convert({0, 0}, reminder->view().get()).y, header->frame().maxY());
     EXPECT_EQ(lastShown(), shownAt);
     EXPECT_TRUE(analytics->events().end() !=
                 std::find_if(analytics->events().begin(), analytics->events().end(), [](const auto& e) {
