@@ -1011,7 +1011,6 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     }
     // What each control adds to the picture: the window drawn again without
     // it, in its box only.
-    std::set<const View*> invisible;
     for (const auto& c : walk.controls) {
         if (!inUse(c) || c.opacity < faintestSeen || blank.count(c.view) || isBarTitle(*c.view)) continue;
         const PixelBox box = pixelsOf(c.shown.meet(walk.screen), picture);
@@ -1054,12 +1053,20 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         });
         if (titled && !dynamic_cast<const TextField*>(c.view)) continue;
         const auto* field = dynamic_cast<const TextField*>(c.view);
-        // A field is made out by its text, its placeholder or its box (a border the platform draws light).
-        const bool fieldSeen = field && (!field->text().empty() || !field->placeholder().value_or("").empty() ||
-                                         field->borderStyle != BorderStyle::none || field->layer().borderWidth > 0);
-        // A disabled control is faded on purpose, but must still be made out;
-        // a switch keeps the platform's look, its knob set apart when off by a light track.
-        // So do a bar's own items, drawn in the bar's look.
+        // A field is made out by its text, its placeholder or its box (a border
+        // the platform draws light); so is a control made of one (a form's field
+        // with its own line under it).
+        const std::function<bool(const View&)> fieldShown = [&](const View& v) {
+            if (v.isHidden() || v.alpha() < 0.01) return false;
+            if (const auto* f = dynamic_cast<const TextField*>(&v))
+                return !f->text().empty() || !f->placeholder().value_or("").empty() || f->borderStyle != BorderStyle::none ||
+                       f->layer().borderWidth > 0;
+            return std::any_of(v.subviews().begin(), v.subviews().end(), [&](const auto& sub) { return fieldShown(*sub); });
+        };
+        const bool fieldSeen = fieldShown(*c.view);
+        // A disabled control is faded on purpose, but must still be made out. A
+        // switch keeps the platform's look (off, a light track sets its knob
+        // apart), and a bar's own items the bar's: they must only show at all.
         const double least = !static_cast<const Control&>(*c.view).isEnabled() ? fadedControlContrast
                              : dynamic_cast<const Switch*>(c.view) || c.inBar   ? 1.0
                                                                                 : minimumTextContrast;
@@ -1072,11 +1079,15 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                 });
             };
             if (!field && (under(walk.pictures) || under(walk.texts) || under(walk.covers))) continue;
+            // A field laid in a box of its own (a search bar's rounded well) is made out by that box.
+            const bool boxed = field && std::any_of(walk.covers.begin(), walk.covers.end(), [&](const Seen& s) {
+                return s.order < c.order && s.layer == c.layer && contains(s.shown, c.shown) &&
+                       s.shown.y1 - s.shown.y0 <= c.shown.y1 - c.shown.y0 + 24 && s.shown.x1 - s.shown.x0 <= c.shown.x1 - c.shown.x0 + 80;
+            });
+            if (boxed) continue;
             faults.push_back({"invisible-control", c.name, "draws nothing over what is behind it " + describe(c.box)});
-            invisible.insert(c.view);
         } else if (added.contrast < least && !fieldSeen) {
             faults.push_back({"invisible-control", c.name, "contrast " + num(added.contrast) + " against what is behind it " + describe(c.box)});
-            invisible.insert(c.view);
         }
     }
     // A text holding a character its face has no glyph for: the missing-glyph box.
