@@ -1,6 +1,7 @@
 #include "Core/View/Layout.hpp"
 
 #include "Platform/UI/Color.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -45,6 +46,20 @@ Constraints edgesAt(ui::View& v, Other&& other, Insets insets, unsigned which) {
     return out;
 }
 
+// Names the helper's constraints by the helper and the line that called it,
+// unless the code named one itself.
+Constraints named(Constraints made, const char* helper, const std::source_location& where) {
+    const std::string name = std::string(helper) + " " + ui::codePlace(where);
+    for (const auto& c : made)
+        if (c && c->identifier.empty()) c->identifier = name;
+    return made;
+}
+
+Constraint named(Constraint made, const char* helper, const std::source_location& where) {
+    if (made && made->identifier.empty()) made->identifier = std::string(helper) + " " + ui::codePlace(where);
+    return made;
+}
+
 } // namespace
 
 std::shared_ptr<ui::View> rootView() { return std::make_shared<ui::View>(ui::Screen::main().bounds()); }
@@ -69,35 +84,36 @@ std::shared_ptr<ui::View> contentHolder(ui::View& view) {
     return holder;
 }
 
-void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
+void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which, std::source_location where) {
     adopt(view, holder);
-    LayoutConstraint::activate(edgesAt(*view, holder, insets, which));
+    LayoutConstraint::activate(named(edgesAt(*view, holder, insets, which), "pin", where));
 }
 
-void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which) {
+void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which, std::source_location where) {
     adopt(view, holder);
-    LayoutConstraint::activate(edgesAt(*view, SafeArea{holder}, insets, which));
+    LayoutConstraint::activate(named(edgesAt(*view, SafeArea{holder}, insets, which), "pinToSafeArea", where));
 }
 
-Constraints edgesTo(ui::View& view, ui::View& other, Insets insets, unsigned which) {
-    return edgesAt(view, other, insets, which);
+Constraints edgesTo(ui::View& view, ui::View& other, Insets insets, unsigned which, std::source_location where) {
+    return named(edgesAt(view, other, insets, which), "edgesTo", where);
 }
 
-Constraints edgesTo(ui::View& view, const ui::LayoutGuide& guide, Insets insets, unsigned which) {
-    return edgesAt(view, guide, insets, which);
+Constraints edgesTo(ui::View& view, const ui::LayoutGuide& guide, Insets insets, unsigned which, std::source_location where) {
+    return named(edgesAt(view, guide, insets, which), "edgesTo", where);
 }
 
-Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets, unsigned which) {
-    return edgesAt(view, SafeArea{other}, insets, which);
+Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets, unsigned which, std::source_location where) {
+    return named(edgesAt(view, SafeArea{other}, insets, which), "safeEdgesTo", where);
 }
 
-Constraints centersOn(ui::View& view, ui::View& other) {
-    return {view.centerXAnchor().constraintEqualTo(other.centerXAnchor()),
-            view.centerYAnchor().constraintEqualTo(other.centerYAnchor())};
+Constraints centersOn(ui::View& view, ui::View& other, std::source_location where) {
+    return named({view.centerXAnchor().constraintEqualTo(other.centerXAnchor()), view.centerYAnchor().constraintEqualTo(other.centerYAnchor())},
+                 "centersOn", where);
 }
 
-Constraints sizeOf(ui::View& view, double width, double height) {
-    return {view.widthAnchor().constraintEqualToConstant(width), view.heightAnchor().constraintEqualToConstant(height)};
+Constraints sizeOf(ui::View& view, double width, double height, std::source_location where) {
+    return named({view.widthAnchor().constraintEqualToConstant(width), view.heightAnchor().constraintEqualToConstant(height)}, "sizeOf",
+                 where);
 }
 
 Constraints join(std::initializer_list<Rules> rules) {
@@ -108,35 +124,35 @@ Constraints join(std::initializer_list<Rules> rules) {
 
 void activate(std::initializer_list<Rules> rules) { LayoutConstraint::activate(join(rules)); }
 
-void pinContent(ui::View& holder, Insets insets) {
+void pinContent(ui::View& holder, Insets insets, std::source_location where) {
     if (holder.subviews().empty()) return;
     const auto content = holder.subviews().back();
     for (const auto& c : content->constraints())
         if (c->secondItem().get() == &holder) return;
-    pin(content, holder, insets);
+    pin(content, holder, insets, edges::all, where);
 }
 
-void centerX(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset) {
+void centerX(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset, std::source_location where) {
     adopt(view, holder);
-    view->centerXAnchor().constraintEqualTo(holder.centerXAnchor(), offset)->setActive(true);
+    named(view->centerXAnchor().constraintEqualTo(holder.centerXAnchor(), offset), "centerX", where)->setActive(true);
 }
 
-void centerY(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset) {
+void centerY(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset, std::source_location where) {
     adopt(view, holder);
-    view->centerYAnchor().constraintEqualTo(holder.centerYAnchor(), offset)->setActive(true);
+    named(view->centerYAnchor().constraintEqualTo(holder.centerYAnchor(), offset), "centerY", where)->setActive(true);
 }
 
-void center(const std::shared_ptr<ui::View>& view, ui::View& holder, ui::Point offset) {
-    centerX(view, holder, offset.x);
-    centerY(view, holder, offset.y);
+void center(const std::shared_ptr<ui::View>& view, ui::View& holder, ui::Point offset, std::source_location where) {
+    centerX(view, holder, offset.x, where);
+    centerY(view, holder, offset.y, where);
 }
 
-void fixSize(ui::View& view, double width, double height) {
+void fixSize(ui::View& view, double width, double height, std::source_location where) {
     view.translatesAutoresizingMaskIntoConstraints = false;
     Constraints sizes;
     if (width >= 0) sizes.push_back(view.widthAnchor().constraintEqualToConstant(width));
     if (height >= 0) sizes.push_back(view.heightAnchor().constraintEqualToConstant(height));
-    LayoutConstraint::activate(sizes);
+    LayoutConstraint::activate(named(std::move(sizes), "fixSize", where));
 }
 
 std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views) {
@@ -148,30 +164,32 @@ std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views&
     return stack;
 }
 
-std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets) {
+std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets, std::source_location where) {
     auto box = std::make_shared<ui::View>();
-    pin(inner, *box, insets);
+    pin(inner, *box, insets, edges::all, where);
     return box;
 }
 
-std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets) {
+std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets, std::source_location where) {
     auto holder = std::make_shared<ui::View>();
     adopt(view, *holder);
-    LayoutConstraint::activate(
+    LayoutConstraint::activate(named(
         {view->topAnchor().constraintEqualTo(holder->topAnchor(), insets.top),
          holder->bottomAnchor().constraintEqualTo(view->bottomAnchor(), insets.bottom),
          view->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), insets.left),
-         holder->trailingAnchor().constraint(view->trailingAnchor(), insets.right, ui::LayoutRelation::greaterThanOrEqual)});
+         holder->trailingAnchor().constraint(view->trailingAnchor(), insets.right, ui::LayoutRelation::greaterThanOrEqual)},
+        "atLeadingEdge", where));
     return holder;
 }
 
-std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height) {
+std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height, std::source_location where) {
     auto holder = std::make_shared<ui::View>();
     adopt(view, *holder);
-    fixSize(*view, width, height);
-    LayoutConstraint::activate({view->topAnchor().constraintEqualTo(holder->topAnchor()),
-                                holder->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
-                                holder->trailingAnchor().constraintEqualTo(view->trailingAnchor())});
+    fixSize(*view, width, height, where);
+    LayoutConstraint::activate(named({view->topAnchor().constraintEqualTo(holder->topAnchor()),
+                                      holder->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
+                                      holder->trailingAnchor().constraintEqualTo(view->trailingAnchor())},
+                                     "atTrailingEdge", where));
     return holder;
 }
 

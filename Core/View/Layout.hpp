@@ -3,9 +3,13 @@
 // so that each follows the screen's size: edges pinned to a holder (or its
 // safe area), a view centred in one, a fixed size, stacks, a view boxed at
 // insets or held at one edge of a row, and self-sizing lists. Each feature
-// lays its screens out with these; its own helpers build on them.
+// lays its screens out with these; its own helpers build on them. Each
+// constraint a helper makes is named by the helper and the line that called it
+// ("pin Core/Scenes/Chat/ChatController.cpp:120"), so a broken one is found
+// at once (the layout pass logs a broken constraint by its identifier).
 #include <initializer_list>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 #include "CoreExport.hpp"
@@ -52,31 +56,32 @@ CORE_EXPORT std::shared_ptr<ui::View> contentHolder(ui::View& view);
 
 // Ties the view's edges to the holder's, the insets inside (adopting it).
 CORE_EXPORT void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {},
-                     unsigned which = edges::all);
+                     unsigned which = edges::all, std::source_location where = std::source_location::current());
 // The same to the holder's safe area.
 CORE_EXPORT void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {},
-                               unsigned which = edges::all);
+                               unsigned which = edges::all, std::source_location where = std::source_location::current());
 // Pins the holder's content (its last subview, which its constructor made)
 // to its edges, once: a view's own anchors only work once it is owned, so
 // its maker or its move into a superview does this, not its constructor.
-CORE_EXPORT void pinContent(ui::View& holder, Insets insets = {});
+CORE_EXPORT void pinContent(ui::View& holder, Insets insets = {}, std::source_location where = std::source_location::current());
 
 // Centres the view on the holder (adopting it), moved by `offset`; on one
 // axis only with centerX or centerY.
-CORE_EXPORT void center(const std::shared_ptr<ui::View>& view, ui::View& holder, ui::Point offset = {});
-CORE_EXPORT void centerX(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0);
-CORE_EXPORT void centerY(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0);
+CORE_EXPORT void center(const std::shared_ptr<ui::View>& view, ui::View& holder, ui::Point offset = {}, std::source_location where = std::source_location::current());
+CORE_EXPORT void centerX(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0, std::source_location where = std::source_location::current());
+CORE_EXPORT void centerY(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0, std::source_location where = std::source_location::current());
 
 // A width and a height the view keeps (a negative one is left free).
-CORE_EXPORT void fixSize(ui::View& view, double width, double height);
+CORE_EXPORT void fixSize(ui::View& view, double width, double height, std::source_location where = std::source_location::current());
 // A stack of the views along the axis (null entries left out).
 CORE_EXPORT std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views);
 // A view holding `inner` at the insets (a text in its coloured box).
-CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets);
+CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets, std::source_location where = std::source_location::current());
 // A row holding the view at its own width from its leading edge (at the inset).
-CORE_EXPORT std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets = {});
+CORE_EXPORT std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets = {}, std::source_location where = std::source_location::current());
 // A row holding the view (of its size) at its trailing edge.
-CORE_EXPORT std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height);
+CORE_EXPORT std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height,
+                                                    std::source_location where = std::source_location::current());
 
 // The same shapes as constraints not yet active, to sit in one list with a
 // screen's other constraints (no view is adopted: both are already placed).
@@ -84,13 +89,14 @@ using Constraint = std::shared_ptr<ui::LayoutConstraint>;
 using Constraints = std::vector<Constraint>;
 // The view's edges at the insets inside the other's (or its safe area's);
 // with edges::centerX or centerY in `which`, also its centre on the other's.
-CORE_EXPORT Constraints edgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all);
-CORE_EXPORT Constraints edgesTo(ui::View& view, const ui::LayoutGuide& guide, Insets insets = {}, unsigned which = edges::all);
-CORE_EXPORT Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all);
+CORE_EXPORT Constraints edgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all, std::source_location where = std::source_location::current());
+CORE_EXPORT Constraints edgesTo(ui::View& view, const ui::LayoutGuide& guide, Insets insets = {}, unsigned which = edges::all,
+                                std::source_location where = std::source_location::current());
+CORE_EXPORT Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all, std::source_location where = std::source_location::current());
 // The view's centre on the other's.
-CORE_EXPORT Constraints centersOn(ui::View& view, ui::View& other);
+CORE_EXPORT Constraints centersOn(ui::View& view, ui::View& other, std::source_location where = std::source_location::current());
 // A width and a height the view keeps.
-CORE_EXPORT Constraints sizeOf(ui::View& view, double width, double height);
+CORE_EXPORT Constraints sizeOf(ui::View& view, double width, double height, std::source_location where = std::source_location::current());
 
 // One entry of a list to activate: a constraint, or a shape's several.
 struct Rules {

@@ -1,14 +1,18 @@
 #include "Platform/UI/GraphicsContext.hpp"
 
+#include "Platform/Foundation/LogSink.hpp"
+
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace ui {
@@ -450,7 +454,57 @@ void forEachFaceRun(cairo_t* cr, const std::string& text, const Font& font, Run 
 
 std::string GraphicsContext::resolvedFace(const Font& font) { return cachedFaces(font).primary.name; }
 
+std::optional<char32_t> GraphicsContext::missingGlyph(const std::string& text, const Font& font, bool breaksLines) {
+    // Printable ASCII is in every face the program draws with: most texts end here.
+    if (std::all_of(text.begin(), text.end(), [&](char c) {
+            return (c >= 0x20 && c < 0x7f) || (breaksLines && (c == '\n' || c == '\r'));
+        }))
+        return std::nullopt;
+    // A character the font's face lacks is drawn with the fallback face: it is
+    // missing only when neither has it.
+    const auto faces = cachedFaces(font);
+    FcCharSet* charset = faces.primary.charset;
+    FcCharSet* fallback = faces.fallback.charset;
+    if (!charset) return std::nullopt; // no face at all: nothing to tell
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : lead >> 3 == 30 ? 4 : 1;
+        char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3f);
+        i += static_cast<std::size_t>(length);
+        if (breaksLines && (c == U'\n' || c == U'\r')) continue;
+        if (!FcCharSetHasChar(charset, c) && !(fallback && FcCharSetHasChar(fallback, c))) return c;
+    }
+    return std::nullopt;
+}
+
+Rect GraphicsContext::clipBounds() const {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(state_->cr, &x0, &y0, &x1, &y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void GraphicsContext::drawText(const std::string& text, Point origin, const Font& font, const Color& color) {
+    // What the face has no glyph for shows as its box: said once a text (the
+    // look check's walks read it, wherever the text was drawn: on a screen or
+    // in a picture made of one).
+    if (const auto missing = missingGlyph(text, font, false)) {
+        static std::mutex mutex;
+        static std::set<std::string> reported;
+        bool first = false;
+        {
+            std::lock_guard lock(mutex);
+            first = reported.insert(text).second;
+        }
+        if (first) {
+            std::string shown;
+            for (char c : text) shown += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*missing));
+            fnd::LogSink::write("UI", std::string("missing glyph ") + code + " in \"" + shown + "\" (" + resolvedFace(font) + ")");
+        }
+    }
     cairo_t* cr = state_->cr;
     setFace(cr, cachedFaces(font).primary.face, font);
     cairo_font_extents_t fe;

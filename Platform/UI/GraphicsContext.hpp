@@ -8,6 +8,7 @@
 // not installed and for the characters a face lacks.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,15 @@ public:
     static std::vector<std::string> wrapText(const std::string& text, const Font& font, double width);
     // The face the font draws with, as fontconfig names it ("Lato Bold").
     static std::string resolvedFace(const Font& font);
+    // The first character (a code point) of `text` that the face the font
+    // draws with has no glyph for: drawText shows it as the missing-glyph box.
+    // Line feeds and carriage returns count, unless `breaksLines` (a text laid
+    // out in lines breaks there). None when the face covers them all.
+    static std::optional<char32_t> missingGlyph(const std::string& text, const Font& font, bool breaksLines);
+
+    // The bounds of what may still be drawn on (the clip and the canvas), in
+    // the current user space.
+    Rect clipBounds() const;
 
     Bitmap makeBitmap() const;
     ImagePtr makeImage() const;

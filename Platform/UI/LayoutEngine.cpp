@@ -63,7 +63,7 @@ const char* attributeName(LayoutAttribute a) {
 
 std::string describe(const View* v) {
     if (!v) return "nil";
-    return v->accessibilityIdentifier.empty() ? v->className() : v->accessibilityIdentifier;
+    return v->accessibilityIdentifier.empty() ? v->className() : std::string(v->accessibilityIdentifier);
 }
 
 std::string number(double v) {

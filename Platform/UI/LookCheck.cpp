@@ -17,16 +17,22 @@
 #include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Control.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/Slider.hpp"
+#include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
@@ -74,10 +80,12 @@ struct Seen {
     const View* view = nullptr;
     Box box, shown;
     std::string name;
+    const View* namer = nullptr; // the view whose identifier names it
     const View* row = nullptr; // the list row or item holding it
     bool inBar = false;
     std::size_t order = 0; // the drawing order
     double opacity = 1;    // its alpha times its ancestors'
+    std::size_t layer = 0; // the window subview holding it, in drawing order
 };
 
 // A translucent fill drawn over what came before it: the texts under it are
@@ -170,7 +178,9 @@ struct Walk {
     std::vector<Seen> covers;
     std::vector<Veil> veils;
     std::vector<Paint> paints;
-    std::size_t drawn = 0;
+    // Each name a fault may carry, with the view whose identifier gives it.
+    std::map<std::string, const View*> namers;
+    std::size_t drawn = 0, layerCount = 0;
 
     bool hidden(const Seen& s) const {
         for (const auto& c : covers) {
@@ -203,7 +213,8 @@ struct Walk {
         pictures.erase(std::remove_if(pictures.begin(), pictures.end(), gone), pictures.end());
     }
 
-    void visit(const View& v, Box clip, const std::string& named, const View* row, bool inBar, double opacity, bool inNegative = false) {
+    void visit(const View& v, Box clip, const std::string& named, const View* namer, const View* row, bool inBar, double opacity,
+               std::size_t layer, bool inNegative = false) {
         if (v.isHidden() || v.alpha() < 0.01) return;
         opacity *= v.alpha();
         // A button draws its title itself while its title label has no frame
@@ -212,12 +223,15 @@ struct Walk {
             (v.frame().width() <= 0 || v.frame().height() <= 0))
             return;
         const Box box = windowBox(v);
-        std::string name = v.accessibilityIdentifier.empty() ? named + ">" + v.className() : v.accessibilityIdentifier;
+        std::string name = v.accessibilityIdentifier.empty() ? named + ">" + v.className() : std::string(v.accessibilityIdentifier);
         if (named.empty() && v.accessibilityIdentifier.empty()) name = v.className();
-        const std::string& pass = v.accessibilityIdentifier.empty() ? named : v.accessibilityIdentifier;
+        const std::string& pass = v.accessibilityIdentifier.empty() ? named : static_cast<const std::string&>(v.accessibilityIdentifier);
+        const View* passNamer = v.accessibilityIdentifier.empty() ? namer : &v;
+        if (passNamer) namers.emplace(name, passNamer);
+        if (v.superview().get() == root) layer = ++layerCount;
         const bool cell = dynamic_cast<const TableViewCell*>(&v) || dynamic_cast<const CollectionViewCell*>(&v);
         const bool bar = dynamic_cast<const NavigationBar*>(&v) || dynamic_cast<const TabBar*>(&v);
-        const Seen seen{&v, box, box.meet(clip), name, row, inBar || bar, drawn++, opacity};
+        const Seen seen{&v, box, box.meet(clip), name, passNamer, row, inBar || bar, drawn++, opacity, layer};
         // Named once, at the outermost view laid so: what it holds is laid from it.
         if (const Size own = v.bounds().size; !inNegative && (own.width < -slack || own.height < -slack)) {
             inNegative = true;
@@ -258,11 +272,11 @@ struct Walk {
         std::vector<std::shared_ptr<View>> subviews = v.subviews();
         std::stable_sort(subviews.begin(), subviews.end(),
                          [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
-        for (const auto& sub : subviews) visit(*sub, inner, pass, cell ? &v : row, inBar || bar, opacity, inNegative);
+        for (const auto& sub : subviews) visit(*sub, inner, pass, passNamer, cell ? &v : row, inBar || bar, opacity, layer, inNegative);
         // A bar's item views show in the bar, whether or not they are its subviews.
         if (bar)
             for (const auto& item : barContentViews(v))
-                if (item && item->superview() == nullptr) visit(*item, inner, pass, row, true, opacity, inNegative);
+                if (item && item->superview() == nullptr) visit(*item, inner, pass, passNamer, row, true, opacity, layer, inNegative);
     }
     // What opaque views drawn after the text cover of it (a floating button
     // over a row passing under it).
@@ -486,6 +500,230 @@ bool showsClearImage(const View& v) {
 }
 
 
+// A view's name as a fault gives it: its identifier, else its nearest
+// identified ancestor's and its class.
+std::string nameOf(const View& v) {
+    if (!v.accessibilityIdentifier.empty()) return v.accessibilityIdentifier;
+    for (auto p = v.superview(); p; p = p->superview())
+        if (!p->accessibilityIdentifier.empty()) return p->accessibilityIdentifier + ">" + v.className();
+    return v.className();
+}
+
+bool hasTapRecognizer(const View& v) {
+    return std::any_of(v.gestureRecognizers().begin(), v.gestureRecognizers().end(), [](const auto& g) {
+        return g->isEnabled && dynamic_cast<const TapGestureRecognizer*>(g.get());
+    });
+}
+
+// A navigation bar's title: a text drawn by the bar, not a control.
+bool isBarTitle(const View& v) {
+    const auto* item = dynamic_cast<const NavigationBarItemView*>(&v);
+    return item && item->kind() == NavigationBarItemView::Kind::title;
+}
+
+// Whether tapping the control does something: actions for a touch or a change
+// of value, or a tap recogniser of its own.
+bool actsOnTap(const Control& control) {
+    return !isBarTitle(control) &&
+           (control.hasActions(touchDown | touchUpInside | primaryActionTriggered | valueChanged | editingDidBegin) ||
+            hasTapRecognizer(control));
+}
+
+// A clear view that acts on a tap, it or what holds it below `until`: a tap
+// area laid over a control on purpose (a field that opens a chooser).
+bool isTapArea(const View& v, const View* until) {
+    if (auto fill = v.backgroundColor(); fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.05) return false;
+    if (!v.visibleTexts().empty() || v.layer().borderWidth > 0) return false;
+    if (auto image = dynamic_cast<const ImageView*>(&v); image && image->image) return false;
+    for (const View* p = &v; p && p != until; p = p->superview().get()) {
+        if (hasTapRecognizer(*p)) return true;
+        if (auto control = dynamic_cast<const Control*>(p); control && control->hasActions(touchUpInside | primaryActionTriggered | touchDown))
+            return true;
+    }
+    return false;
+}
+
+// The pixels of a box of the picture (window points at scale 1), the box
+// given in whole pixels inside it.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+PixelBox pixelsOf(const Box& b, const Bitmap& picture) {
+    return {std::max(0, static_cast<int>(std::floor(b.x0))), std::max(0, static_cast<int>(std::floor(b.y0))),
+            std::min(picture.width, static_cast<int>(std::ceil(b.x1))), std::min(picture.height, static_cast<int>(std::ceil(b.y1)))};
+}
+
+double pixelLuminance(const std::uint8_t* p) { return luminance(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0); }
+
+// What a view adds to the picture in a box: how many pixels differ from the
+// picture drawn without it, and the highest contrast between the two at any
+// pixel (1 where none differs).
+struct Difference {
+    int pixels = 0;
+    double contrast = 1;
+};
+
+// `region` is where `without` was drawn (its top left at the box's), `inside`
+// the part compared; rows `skipFrom` to `skipTo` (window pixels) are left out.
+Difference differenceIn(const Bitmap& picture, const Bitmap& without, const PixelBox& region, const PixelBox& inside,
+                        int skipFrom = 0, int skipTo = 0) {
+    Difference d;
+    for (int y = std::max(inside.y0, region.y0); y < std::min(inside.y1, region.y1); ++y) {
+        if (y >= skipFrom && y < skipTo) continue;
+        for (int x = std::max(inside.x0, region.x0); x < std::min(inside.x1, region.x1); ++x) {
+            const int wx = x - region.x0, wy = y - region.y0;
+            if (wx >= without.width || wy >= without.height) continue;
+            const auto* a = picture.at(x, y);
+            const auto* b = without.at(wx, wy);
+            if (std::abs(a[0] - b[0]) <= 6 && std::abs(a[1] - b[1]) <= 6 && std::abs(a[2] - b[2]) <= 6) continue;
+            ++d.pixels;
+            const double la = pixelLuminance(a), lb = pixelLuminance(b);
+            d.contrast = std::max(d.contrast, (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05));
+        }
+    }
+    return d;
+}
+
+// The font a text view draws its text in, for the kinds that say.
+std::optional<Font> textFont(const View& v) {
+    if (auto label = dynamic_cast<const Label*>(&v)) {
+        if (const auto& text = label->attributedText(); text && !text->runs.empty() && text->runs.front().attributes.font)
+            return text->runs.front().attributes.font;
+        return label->font;
+    }
+    if (auto button = dynamic_cast<const Button*>(&v)) {
+        auto& b = const_cast<Button&>(*button);
+        if (const auto& text = b.attributedTitle(b.state()); text && !text->runs.empty() && text->runs.front().attributes.font)
+            return text->runs.front().attributes.font;
+        // Its title label, when it has made one (asking for it would make one).
+        for (const auto& sub : b.subviews())
+            if (auto label = std::dynamic_pointer_cast<const Label>(sub)) return label->font;
+        return Font::system(15);
+    }
+    return std::nullopt;
+}
+
+std::string codePointName(char32_t c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+// A text as a fault line quotes it: line breaks written out.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+// What a chart draws wrong of its scale: bars all of one height for values
+// that differ, value labels of a line drawn over each other.
+std::optional<std::string> chartScaleFault(const ChartView& chart) {
+    const auto& data = chart.data();
+    if (!data || data->isEmpty() || (chart.kind() != ChartKind::bar && chart.kind() != ChartKind::line)) return std::nullopt;
+    const Size size = chart.bounds().size;
+    const Point origin = chart.bounds().origin;
+    const Rect plot = chart.plotRect();
+    const double top = std::max(plot.minY(), origin.y), bottom = std::min(plot.maxY(), origin.y + size.height);
+    const auto shownX = [&](double x) { return x >= origin.x - slack && x <= origin.x + size.width + slack; };
+    if (chart.kind() == ChartKind::bar) {
+        double lowValue = 1e300, highValue = -1e300, lowHeight = 1e300, highHeight = -1e300;
+        int bars = 0;
+        for (const auto& set : data->dataSets) {
+            if (!set.visible) continue;
+            for (const auto& e : set.entries) {
+                const Point a = chart.pointFor(e.x, std::max(0.0, e.y)), z = chart.pointFor(e.x, std::min(0.0, e.y));
+                if (!shownX(a.x)) continue;
+                const double height = std::max(0.0, std::min(z.y, bottom) - std::max(a.y, top));
+                ++bars;
+                lowValue = std::min(lowValue, e.y);
+                highValue = std::max(highValue, e.y);
+                lowHeight = std::min(lowHeight, height);
+                highHeight = std::max(highHeight, height);
+            }
+        }
+        if (bars >= 2 && highValue - lowValue > 1e-9 && highHeight - lowHeight <= slack)
+            return std::to_string(bars) + " bars all " + num(highHeight) + " high for values " + num(lowValue) + " to " + num(highValue);
+        return std::nullopt;
+    }
+    struct Mark {
+        Box box;
+        std::string text;
+    };
+    std::vector<Mark> marks;
+    for (const auto& set : data->dataSets) {
+        if (!set.visible || !set.drawValuesEnabled) continue;
+        const double r = set.drawCirclesEnabled ? std::min(set.circleRadius, 6.0) : 0;
+        const Font font = set.valueFont.value_or(Font::system(9));
+        const double height = std::ceil(font.pointSize() * 1.3);
+        for (const auto& e : set.entries) {
+            std::string text;
+            if (set.valueFormatter) text = set.valueFormatter(e.y);
+            else {
+                char buffer[32];
+                std::snprintf(buffer, sizeof buffer, "%g", e.y);
+                text = buffer;
+            }
+            if (text.empty()) continue;
+            const Point at = chart.pointFor(e.x, e.y);
+            if (!shownX(at.x)) continue;
+            const double width = GraphicsContext::measureText(text, font).width + 2;
+            marks.push_back({{at.x - width / 2, at.y - r - 2 - height, at.x + width / 2, at.y - r - 2}, text});
+        }
+    }
+    int over = 0;
+    const Mark* first = nullptr;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        for (std::size_t j = i + 1; j < marks.size(); ++j)
+            if (marks[i].box.crosses(marks[j].box)) {
+                ++over;
+                if (!first) first = &marks[i];
+            }
+    if (over == 0) return std::nullopt;
+    return std::to_string(over) + " pairs of its " + std::to_string(marks.size()) + " value labels over each other (" + quoted(first->text) + ")";
+}
+
+// Whether each row of pixels from y0 to y1 (window pixels, within x0..x1) is
+// one colour, the same all down: bare background.
+bool bareBand(const Bitmap& picture, int x0, int x1, int y0, int y1) {
+    x0 = std::max(0, x0);
+    x1 = std::min(picture.width, x1);
+    y0 = std::max(0, y0);
+    y1 = std::min(picture.height, y1);
+    if (x0 >= x1 || y0 >= y1) return false;
+    const auto* first = picture.at(x0, y0);
+    const std::uint8_t ground[3] = {first[0], first[1], first[2]};
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2) {
+            const auto* p = picture.at(x, y);
+            if (std::abs(p[0] - ground[0]) > 6 || std::abs(p[1] - ground[1]) > 6 || std::abs(p[2] - ground[2]) > 6) return false;
+        }
+    return true;
+}
+
+// The least contrast a disabled control, faded on purpose, keeps against what
+// is behind it: still made out.
+constexpr double fadedControlContrast = 1.5;
+
+// The smallest band of bare background that is a fault, in points.
+constexpr double blankBand = 100;
+// Content whose gaps above and below are about alike is set in the middle on
+// purpose (a lone notice), not left under a bare band.
+bool setInTheMiddle(double above, double below) { return std::abs(above - below) <= 0.3 * std::max(above, below); }
+
+// The most a row's card may sit off its middle, in points.
+constexpr double rowInsetsApart = 16;
+
+
 } // namespace looks
 } // namespace
 
@@ -502,7 +740,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     walk.screen = {0, 0, size.width, size.height};
     walk.root = &window;
     // Only clipping ancestors cut what is seen: the screen's edges are checked, not clipped.
-    walk.visit(window, {-1e9, -1e9, 1e9, 1e9}, "", nullptr, false, 1);
+    walk.visit(window, {-1e9, -1e9, 1e9, 1e9}, "", nullptr, nullptr, false, 1, 0);
     walk.dropHidden();
     std::vector<LookFault> faults;
     for (const auto& n : walk.negatives)
@@ -554,9 +792,12 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             if (dynamic_cast<const ImageView*>(a.view)) continue;
             if (a.shown.crosses(b.shown) && !walk.hiddenBetween(a, b, a.shown.meet(b.shown))) faults.push_back({"overlap", a.name + " + " + b.name, describe(a.shown.meet(b.shown))});
         }
+    // The window drawn once at a point a pixel: the texts' backdrops, and what
+    // each control adds to it.
+    Bitmap picture;
     if (!drawn.empty()) {
         CutTextRecord cut;
-        const Bitmap picture = renderWindow(window, size, 1.0);
+        picture = renderWindow(window, size, 1.0);
         // A text the renderer cut, once a view, unless its own settings ask for the cut.
         std::set<const View*> named;
         for (const auto& c : cut.cuts) {
@@ -596,6 +837,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                    return t.row == button.row && t.order < button.order && !t.shown.empty() && contains(button.shown, t.shown);
                });
     };
+    std::set<const View*> blank;
     for (const auto& seen : walk.buttons) {
         if (seen.shown.empty() || walk.dimmed(seen)) continue;
         auto& button = const_cast<Button&>(static_cast<const Button&>(*seen.view));
@@ -605,10 +847,14 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             overPicture(seen) || overText(seen))
             continue;
         faults.push_back({"blank-button", seen.name, describe(seen.box)});
+        blank.insert(seen.view);
     }
     for (const auto& seen : walk.pictures) {
         if (seen.box.empty() || seen.shown.empty()) continue; // nothing of it is drawn
-        if (auto what = placeholderShown(*seen.view)) faults.push_back({"placeholder", seen.name, *what + " " + describe(seen.box)});
+        if (auto what = placeholderShown(*seen.view)) {
+            faults.push_back({"placeholder", seen.name, *what + " " + describe(seen.box)});
+            blank.insert(seen.view); // named once, as a placeholder
+        }
     }
     // A chart or a self-drawn view that shows nothing but its fill; an image
     // view whose image is all clear.
@@ -624,6 +870,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     // What is presented over the screen (a popover, a sheet, a menu's panel)
     // hides what lies beneath where its content is: a text or picture of the
     // screen seen through it there is a fault of the presented view's.
+    std::vector<std::pair<const View*, const Seen*>> cards; // presented cards, with their layer
     for (const Seen& layer : walk.layers) {
         const auto controller = layer.view->owningViewController();
         const bool presented = (controller && controller->presentingViewController()) ||
@@ -650,6 +897,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             parts.push_back(&v);
         };
         collect(*layer.view, 0);
+        for (const View* part : parts) cards.emplace_back(part, &layer);
         std::optional<Point> clear;
         Box clearIn;
         for (const View* part : parts) {
@@ -715,13 +963,240 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                               "content ends at x " + num(end) + " of " + num(size.width)});
         }
     }
+    if (picture.empty() && !walk.controls.empty()) picture = renderWindow(window, size, 1.0);
+    // The controls a person would use now: shown, not behind a dimmed backdrop,
+    // nor on a screen under the one on top (a popup presented over it).
+    std::size_t topLayer = 0;
+    if (const auto top = topScreen(window); top && top->isViewLoaded())
+        for (const auto& l : walk.layers)
+            if (l.view == top->view().get() || isAncestor(l.view, top->view().get())) topLayer = l.layer;
+    const auto inUse = [&](const Seen& s) { return !s.shown.meet(walk.screen).empty() && !walk.dimmed(s) && s.layer >= topLayer; };
+    // A control is tapped at its middle, as a finger would: what takes the
+    // touch there must be the control or what it holds.
+    std::set<const View*> refused;
+    for (const auto& c : walk.controls) {
+        const auto& control = static_cast<const Control&>(*c.view);
+        // A bar's item drawn by the bar, not held in the tree, is hit-tested by the bar.
+        if (!control.isEnabled() || !inUse(c) || c.opacity < faintestSeen || !c.view->window()) continue;
+        const Box at = c.shown.meet(walk.screen);
+        const Point middle{(at.x0 + at.x1) / 2, (at.y0 + at.y1) / 2};
+        const auto hit = window.hitTest(middle);
+        if (!hit || hit.get() == c.view || isAncestor(c.view, hit.get())) continue;
+        if (isAncestor(hit.get(), c.view)) {
+            refused.insert(c.view); // the control itself takes no touch there
+            continue;
+        }
+        // A clear view over the whole screen is a presented container: what
+        // lies under it is out of use, not covered.
+        if (contains(windowBox(*hit), walk.screen)) continue;
+        // A clear tap area laid over it takes the tap for it.
+        const View* common = c.view->superview().get();
+        while (common && !isAncestor(common, hit.get())) common = common->superview().get();
+        if (isTapArea(*hit, common)) continue;
+        faults.push_back({"covered", c.name + " + " + nameOf(*hit), "tapped at " + num(middle.x) + "," + num(middle.y)});
+    }
+    // Drawn as enabled (its own state, at full strength) with an action, yet
+    // a tap on it is refused.
+    for (const auto& c : walk.controls) {
+        const auto& control = static_cast<const Control&>(*c.view);
+        if (!control.isEnabled() || c.opacity < 0.9 || !inUse(c) || !actsOnTap(control) || !c.view->window()) continue;
+        if (control.isTouchable() && !refused.count(c.view)) continue;
+        std::string why = "takes no touch";
+        for (const View* v = c.view; v; v = v->superview().get())
+            if (!v->isUserInteractionEnabled()) {
+                why = v == c.view ? "its interaction is off" : "interaction is off in " + nameOf(*v);
+                break;
+            }
+        faults.push_back({"looks-enabled-but-dead", c.name, why + " " + describe(c.box)});
+    }
+    // What each control adds to the picture: the window drawn again without
+    // it, in its box only.
+    for (const auto& c : walk.controls) {
+        if (!inUse(c) || c.opacity < faintestSeen || blank.count(c.view) || isBarTitle(*c.view)) continue;
+        const PixelBox box = pixelsOf(c.shown.meet(walk.screen), picture);
+        if (box.width() < 3 || box.height() < 3) continue;
+        const Bitmap without = renderWindowRegion(window, {double(box.x0), double(box.y0), double(box.width()), double(box.height())}, c.view);
+        const Difference added = differenceIn(picture, without, box, box);
+        // A slider's handles must stand out from what is behind them, the track
+        // aside: one drawing its track alone is named for that.
+        std::vector<Box> thumbs;
+        int trackFrom = 0, trackTo = 0;
+        const Rect all{0, 0, c.view->bounds().width(), c.view->bounds().height()};
+        if (const auto* slider = dynamic_cast<const Slider*>(c.view)) {
+            const double knob = slider->thumbDiameter(all), x = slider->thumbCentreX(all, slider->value());
+            thumbs.push_back({c.box.x0 + x - knob / 2, c.box.y0 + all.height() / 2 - knob / 2, c.box.x0 + x + knob / 2, c.box.y0 + all.height() / 2 + knob / 2});
+            const Rect track = slider->trackRect(all);
+            trackFrom = static_cast<int>(std::floor(c.box.y0 + track.minY()));
+            trackTo = static_cast<int>(std::ceil(c.box.y0 + track.maxY()));
+        } else if (const auto* range = dynamic_cast<const RangeSlider*>(c.view)) {
+            const double knob = range->handleSize(all), mid = range->lineY(all), line = std::max(1.0, range->lineHeight);
+            for (const double value : {range->selectedMinValue(), range->selectedMaxValue()}) {
+                const double x = range->handleCentreX(all, value);
+                thumbs.push_back({c.box.x0 + x - knob / 2, c.box.y0 + mid - knob / 2, c.box.x0 + x + knob / 2, c.box.y0 + mid + knob / 2});
+            }
+            trackFrom = static_cast<int>(std::floor(c.box.y0 + mid - line / 2));
+            trackTo = static_cast<int>(std::ceil(c.box.y0 + mid + line / 2));
+        }
+        int unseen = 0;
+        for (const Box& thumb : thumbs)
+            if (differenceIn(picture, without, box, pixelsOf(thumb.meet(c.shown), picture), trackFrom, trackTo).contrast < 1.2) ++unseen;
+        if (unseen > 0) {
+            faults.push_back({"empty-slider", c.name, std::to_string(unseen) + " of its " + std::to_string(thumbs.size()) + " handles not drawn " + describe(c.box)});
+            continue;
+        }
+        // A text laid over it, not held in it (a title beside the control in
+        // the tree), is what a person reads it by; its own contrast is checked as a text's.
+        const bool titled = std::any_of(walk.texts.begin(), walk.texts.end(), [&](const Seen& t) {
+            const Box on = t.shown.meet(c.shown);
+            return t.view != c.view && t.layer == c.layer && !isAncestor(c.view, t.view) && !isAncestor(t.view, c.view) && !on.empty() &&
+                   (on.x1 - on.x0) * (on.y1 - on.y0) >= 0.5 * (t.shown.x1 - t.shown.x0) * (t.shown.y1 - t.shown.y0);
+        });
+        if (titled && !dynamic_cast<const TextField*>(c.view)) continue;
+        const auto* field = dynamic_cast<const TextField*>(c.view);
+        // A field is made out by its text, its placeholder or its box (a border
+        // the platform draws light); so is a control made of one (a form's field
+        // with its own line under it).
+        const std::function<bool(const View&)> fieldShown = [&](const View& v) {
+            if (v.isHidden() || v.alpha() < 0.01) return false;
+            if (const auto* f = dynamic_cast<const TextField*>(&v))
+                return !f->text().empty() || !f->placeholder().value_or("").empty() || f->borderStyle != BorderStyle::none ||
+                       f->layer().borderWidth > 0;
+            return std::any_of(v.subviews().begin(), v.subviews().end(), [&](const auto& sub) { return fieldShown(*sub); });
+        };
+        const bool fieldSeen = fieldShown(*c.view);
+        // A disabled control is faded on purpose, but must still be made out. A
+        // switch keeps the platform's look (off, a light track sets its knob
+        // apart), and a bar's own items the bar's: they must only show at all.
+        const double least = !static_cast<const Control&>(*c.view).isEnabled() ? fadedControlContrast
+                             : dynamic_cast<const Switch*>(c.view) || c.inBar   ? 1.0
+                                                                                : minimumTextContrast;
+        if (added.pixels == 0) {
+            // A clear tap area over a picture, a text or a card shows what lies under it.
+            const auto under = [&](const std::vector<Seen>& list) {
+                return std::any_of(list.begin(), list.end(), [&](const Seen& s) {
+                    return s.order < c.order && !isAncestor(c.view, s.view) && !s.shown.meet(c.shown).empty() && !s.shown.empty() &&
+                           !contains(s.shown, walk.screen) && s.layer == c.layer;
+                });
+            };
+            if (!field && (under(walk.pictures) || under(walk.texts) || under(walk.covers))) continue;
+            // A field laid in a box of its own (a search bar's rounded well) is made out by that box.
+            const bool boxed = field && std::any_of(walk.covers.begin(), walk.covers.end(), [&](const Seen& s) {
+                return s.order < c.order && s.layer == c.layer && contains(s.shown, c.shown) &&
+                       s.shown.y1 - s.shown.y0 <= c.shown.y1 - c.shown.y0 + 24 && s.shown.x1 - s.shown.x0 <= c.shown.x1 - c.shown.x0 + 80;
+            });
+            if (boxed) continue;
+            faults.push_back({"invisible-control", c.name, "draws nothing over what is behind it " + describe(c.box)});
+        } else if (added.contrast < least && !fieldSeen) {
+            faults.push_back({"invisible-control", c.name, "contrast " + num(added.contrast) + " against what is behind it " + describe(c.box)});
+        }
+    }
+    // A text holding a character its face has no glyph for: the missing-glyph box.
+    for (const Seen* t : drawn) {
+        const auto font = textFont(*t->view);
+        if (!font) continue;
+        for (const auto& text : t->view->visibleTexts())
+            if (const auto missing = GraphicsContext::missingGlyph(text, *font, true)) {
+                faults.push_back({"missing-glyph", t->name, codePointName(*missing) + " in " + quoted(text) + " (" + GraphicsContext::resolvedFace(*font) + ")"});
+                break;
+            }
+    }
+    // A chart drawn off its scale.
+    for (const auto& d : walk.drawings)
+        if (const auto* chart = dynamic_cast<const ChartView*>(d.view); chart && !d.shown.empty() && !walk.dimmed(d))
+            if (auto fault = chartScaleFault(*chart)) faults.push_back({"chart-scale", d.name, *fault});
+    // Bare background where content should start: under the screen's
+    // navigation bar, at the top of a presented card; a row's card off its middle.
+    const auto firstContentBelow = [&](double from, const View* inside, const Box& within) {
+        double first = 1e9;
+        for (const auto* list : {&walk.texts, &walk.controls, &walk.pictures, &walk.drawings, &walk.rows})
+            for (const auto& s : *list) {
+                if (s.inBar || s.shown.empty() || (inside && !isAncestor(inside, s.view)) || !within.crosses(s.shown)) continue;
+                if (s.shown.y1 <= from + slack) continue;
+                first = std::min(first, std::max(s.shown.y0, from));
+            }
+        return first;
+    };
+    const auto lastContent = [&](const View* inside) {
+        double last = 0;
+        for (const auto* list : {&walk.texts, &walk.controls, &walk.pictures, &walk.drawings, &walk.rows})
+            for (const auto& s : *list)
+                if (!s.inBar && !s.shown.empty() && (!inside || isAncestor(inside, s.view))) last = std::max(last, s.shown.y1);
+        return last;
+    };
+    if (!picture.empty())
+        if (const auto top = topScreen(window); top && top->isViewLoaded()) {
+            const View* screenView = top->view().get();
+            const Seen* bar = nullptr;
+            for (const auto& b : walk.bars)
+                if (dynamic_cast<const NavigationBar*>(b.view) && !b.shown.empty() && b.layer == topLayer && b.shown.y0 < size.height / 3 &&
+                    !walk.dimmed(b) && (!bar || b.shown.y1 > bar->shown.y1))
+                    bar = &b;
+            if (bar) {
+                const Box screenBox = windowBox(*screenView).meet(walk.screen);
+                const double from = bar->shown.y1, first = firstContentBelow(from, screenView, screenBox);
+                double end = screenBox.y1;
+                for (const auto& b : walk.bars)
+                    if (dynamic_cast<const TabBar*>(b.view) && !b.shown.empty() && b.shown.y0 > from) end = std::min(end, b.shown.y0);
+                // Content set in the middle of the screen (a lone notice) is meant so.
+                const bool centred = first < 1e9 && setInTheMiddle(first - from, end - lastContent(screenView));
+                if (first < 1e9 && first - from >= blankBand && !centred &&
+                    bareBand(picture, static_cast<int>(screenBox.x0), static_cast<int>(screenBox.x1), static_cast<int>(std::ceil(from)), static_cast<int>(first)))
+                    faults.push_back({"blank-band", top->className(), num(first - from) + " points of bare background under the navigation bar"});
+            }
+        }
+    for (const auto& [card, layer] : cards) {
+        if (picture.empty()) break;
+        const Box box = windowBox(*card).meet(walk.screen);
+        if (box.empty()) continue;
+        const double first = firstContentBelow(box.y0, card, box);
+        if (first >= 1e9 || first - box.y0 < blankBand) continue;
+        if (setInTheMiddle(first - box.y0, box.y1 - lastContent(card))) continue;
+        if (!bareBand(picture, static_cast<int>(box.x0), static_cast<int>(box.x1), static_cast<int>(std::ceil(box.y0)), static_cast<int>(first))) continue;
+        const auto controller = layer->view->owningViewController();
+        faults.push_back({"blank-band", card->accessibilityIdentifier.empty() && controller ? controller->className() : nameOf(*card),
+                          num(first - box.y0) + " points of bare background at the top of " + describe(box)});
+    }
+    for (const auto& r : walk.rows) {
+        if (!inUse(r) || r.box.empty()) continue;
+        const double width = r.box.x1 - r.box.x0, height = r.box.y1 - r.box.y0;
+        std::vector<const View*> candidates;
+        for (const auto& sub : r.view->subviews()) {
+            candidates.push_back(sub.get());
+            for (const auto& inner : sub->subviews()) candidates.push_back(inner.get());
+        }
+        for (const View* v : candidates) {
+            if (v->isHidden() || v->alpha() < 0.01) continue;
+            const auto fill = v->backgroundColor();
+            const bool drawn = (fill && fill->resolved(v->traitCollection().userInterfaceStyle).alpha > 0.1) || v->layer().borderWidth > 0;
+            if (!drawn) continue;
+            const Box b = windowBox(*v);
+            if (b.x1 - b.x0 < 0.6 * width || b.y1 - b.y0 < 0.5 * height || contains(b, r.box)) continue;
+            // A card holds the row's texts; one beside a picture or a text of the row is a part of it.
+            const bool holdsAll = std::all_of(walk.texts.begin(), walk.texts.end(), [&](const Seen& t) {
+                return t.row != r.view || t.shown.empty() || isAncestor(v, t.view);
+            }) && std::all_of(walk.pictures.begin(), walk.pictures.end(), [&](const Seen& p) {
+                return p.row != r.view || p.shown.empty() || isAncestor(v, p.view);
+            });
+            if (!holdsAll) break;
+            const double left = b.x0 - r.box.x0, right = r.box.x1 - b.x1;
+            if (std::abs(left - right) > rowInsetsApart)
+                faults.push_back({"blank-band", nameOf(*v), "insets " + num(left) + " left and " + num(right) + " right in its row " + describe(r.box)});
+            break;
+        }
+    }
     for (const auto& line : brokenConstraints) faults.push_back({"broken-constraint", "-", line});
+    // Where in the code each view was named, for a person to open.
+    for (auto& f : faults) {
+        if (!f.where.empty()) continue;
+        const auto named = walk.namers.find(f.view.substr(0, f.view.find(" + ")));
+        if (named != walk.namers.end()) f.where = codePlace(named->second->accessibilityIdentifier);
+    }
     return faults;
 }
 
 std::string formatLookFaults(const std::vector<LookFault>& faults) {
     std::string out;
-    for (const auto& f : faults) out += f.kind + " " + f.view + "  (" + f.detail + ")\n";
+    for (const auto& f : faults) out += f.kind + " " + f.view + "  (" + f.detail + (f.where.empty() ? "" : "; named at " + f.where) + ")\n";
     return out;
 }
 

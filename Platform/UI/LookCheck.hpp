@@ -13,7 +13,18 @@
 // content; at a tablet's width, a screen whose texts, controls, pictures and
 // list rows all end within a phone's width;
 // required constraints the layout pass broke (passed in, as the pass logs
-// them).
+// them). And what a person cannot see or use: a control whose middle, tapped
+// as a finger would, lands on another view drawn over it; a control that adds
+// nothing to the picture (the window drawn again without it, in its box only)
+// or adds it at a contrast under the text minimum (a text field with neither
+// text nor placeholder, its box not made out); a control drawn as enabled,
+// with an action, whose tap is refused; a slider whose handles do not stand
+// out; a text holding a character its face has no glyph for; a bar chart whose
+// bars are all of one height for values that differ, a line chart whose value
+// labels lie over each other; a band of bare background of 100 points or more
+// under the navigation bar or at the top of a presented card (content set in
+// the middle aside), a row's card whose left and right insets differ by more
+// than 16 points.
 //
 // A cut text is meant where the view asks for it: a label whose screen set a
 // truncating line-break mode itself (tail, head or middle), or whose
@@ -21,6 +32,7 @@
 // label is such a label. The label's default mode also cuts the tail, but a
 // label left at it asks for nothing: its text is expected to fit.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UIExport.hpp"
@@ -30,9 +42,14 @@ namespace ui {
 class Window;
 
 struct UI_EXPORT LookFault {
+    LookFault() = default;
+    LookFault(std::string kind, std::string view, std::string detail, std::string where = {})
+        : kind(std::move(kind)), view(std::move(view)), detail(std::move(detail)), where(std::move(where)) {}
     // "zero-size", "negative-size", "overlap", "past-row", "under-bar",
     // "off-screen", "cut-text", "low-contrast", "blank-button", "placeholder",
-    // "draws-nothing", "see-through", "phone-width", "broken-constraint".
+    // "draws-nothing", "see-through", "phone-width", "broken-constraint",
+    // "covered", "invisible-control", "looks-enabled-but-dead", "empty-slider",
+    // "missing-glyph", "blank-band", "chart-scale".
     std::string kind;
     // The view's identifier, else its nearest identified ancestor's and its
     // class ("Parent.id>Label"); for an overlap, both views joined by " + ";
@@ -41,6 +58,9 @@ struct UI_EXPORT LookFault {
     std::string view;
     // The measure behind it, for a person reading the report.
     std::string detail;
+    // Where the code set the identifier that names the view
+    // ("Core/Scenes/Chat/ChatController.cpp:120"); empty when unknown.
+    std::string where;
 };
 
 // The widest phone's width: a screen at a wider window whose content ends
@@ -57,7 +77,7 @@ UI_EXPORT double contrastRatio(double r1, double g1, double b1, double r2, doubl
 // layout pass logged for broken required constraints become faults of their own.
 UI_EXPORT std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>& brokenConstraints = {});
 
-// One line a fault: "<kind> <view>  (<detail>)".
+// One line a fault: "<kind> <view>  (<detail>; named at <where>)".
 UI_EXPORT std::string formatLookFaults(const std::vector<LookFault>& faults);
 
 } // namespace ui

@@ -13,6 +13,7 @@
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/DirectionalEdgeInsets.hpp"
 #include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TraitCollection.hpp"
@@ -148,7 +149,8 @@ public:
     bool endEditing(bool force);
 
     // -- Accessibility --
-    std::string accessibilityIdentifier;
+    // Set as a string; it keeps the file and line it was set at (Identifier.hpp).
+    Identifier accessibilityIdentifier;
     std::optional<std::string> accessibilityLabel;
     std::optional<std::string> accessibilityValue;
     std::optional<std::string> accessibilityHint;

@@ -52,6 +52,10 @@ namespace viewrender {
 // The record texts cut are written to, and the view whose content is being drawn.
 thread_local CutTextRecord* cutRecord = nullptr;
 thread_local const View* drawing = nullptr;
+// While a region of a window is drawn (renderWindowRegion): the view left out,
+// and that views wholly outside what can be drawn on are skipped.
+thread_local const View* leftOut = nullptr;
+thread_local bool drawingRegion = false;
 
 // What a view draws with: the interface style its colours resolve in.
 struct Pen {
@@ -1290,8 +1294,26 @@ void drawContent(const Pen& pen, View& view, Rect b) {
 void drawView(GraphicsContext& g, View& view) {
     // What an animation shows of it now (its own values when none runs).
     const PresentedValues shown = presentedValues(view);
-    if (view.isHidden() || shown.alpha <= 0) return;
+    if (view.isHidden() || shown.alpha <= 0 || &view == leftOut) return;
     const Rect b{shown.boundsOrigin, shown.frame.size};
+    // Drawing a region, a view wholly outside it draws nothing there (its
+    // text may stand a little past its box); what it holds may still reach it,
+    // unless it clips.
+    bool outside = false;
+    if (drawingRegion) {
+        const Rect clip = g.clipBounds();
+        constexpr double margin = 8;
+        outside = b.width() + 2 * margin <= 0 || clip.maxX() < -margin || clip.maxY() < -margin ||
+                  clip.minX() > b.width() + margin || clip.minY() > b.height() + margin;
+        if (outside && (view.clipsToBounds() || dynamic_cast<ScrollView*>(&view))) return;
+        // Nor does what it holds inside its own bounds (a list's rows far from it).
+        if (outside && std::all_of(view.subviews().begin(), view.subviews().end(), [&](const auto& sub) {
+                const Rect f = sub->frame();
+                return f.minX() >= b.minX() - margin && f.minY() >= b.minY() - margin && f.maxX() <= b.maxX() + margin &&
+                       f.maxY() <= b.maxY() + margin;
+            }))
+            return;
+    }
     const Layer& layer = view.layer();
     const Pen pen{g, view.traitCollection().userInterfaceStyle};
     const bool group = shown.alpha < 1;
@@ -1320,7 +1342,7 @@ void drawView(GraphicsContext& g, View& view) {
     drawSublayers(pen, layer);
     g.restoreState();
     drawing = &view;
-    drawContent(pen, view, b);
+    if (!outside) drawContent(pen, view, b);
     drawing = nullptr;
     // Siblings stack by their layers' z position, then in order.
     std::vector<std::shared_ptr<View>> subviews = view.subviews();
@@ -1403,6 +1425,25 @@ Bitmap renderWindow(Window& window, Size size, double scale) {
     const Rect f = window.frame();
     context.translate(f.minX() - Screen::main().bounds().minX(), f.minY() - Screen::main().bounds().minY());
     viewrender::drawView(context, window);
+    return context.makeBitmap();
+}
+
+Bitmap renderWindowRegion(Window& window, Rect region, const View* without) {
+    const Size size{std::max(1.0, std::ceil(region.width())), std::max(1.0, std::ceil(region.height()))};
+    GraphicsContext context(size, 1, true);
+    context.setFillColor(Color::black());
+    context.fill({0, 0, size.width, size.height});
+    const Rect f = window.frame();
+    context.translate(f.minX() - Screen::main().bounds().minX() - region.minX(), f.minY() - Screen::main().bounds().minY() - region.minY());
+    // Its texts are drawn again: cuts were reported by the whole picture.
+    auto* const record = viewrender::cutRecord;
+    viewrender::cutRecord = nullptr;
+    viewrender::leftOut = without;
+    viewrender::drawingRegion = true;
+    viewrender::drawView(context, window);
+    viewrender::drawingRegion = false;
+    viewrender::leftOut = nullptr;
+    viewrender::cutRecord = record;
     return context.makeBitmap();
 }
 

@@ -85,5 +85,10 @@ UI_EXPORT void drawViewTree(GraphicsContext& context, View& view);
 UI_EXPORT Bitmap renderWindow(Window& window);
 // The same in a given size and scale (the screen's by default).
 UI_EXPORT Bitmap renderWindow(Window& window, Size size, double scale);
+// A region of the window (in its points, a point a pixel) as renderWindow
+// draws it at scale 1, with `without` and what it holds left out (what is
+// behind a view); views wholly outside the region are not drawn. The window
+// is drawn as it stands: no layout pass runs first.
+UI_EXPORT Bitmap renderWindowRegion(Window& window, Rect region, const View* without = nullptr);
 
 } // namespace ui

@@ -28,6 +28,8 @@
 #include <vector>
 #include "support/BuildPaths.hpp"
 
+#include "Looks/AllowedFaults.hpp"
+
 namespace drovo::looks_coverage {
 namespace {
 
@@ -344,6 +346,43 @@ TEST(LooksCoverage, EveryControllerIsSeenAtBothSizesOrListedAsUnreached) {
     } else {
         EXPECT_LE(count, unreachedAtMost) << listFile << " may list at most " << unreachedAtMost << " controllers";
     }
+}
+
+TEST(LooksCoverageScan, ReadsTheAllowedFaultsAndRefusesWhatIsNotAnEntry) {
+    const auto list = tour::readAllowedFaults("# comment\n\ninvisible-control Sponsor.ok: white on white, as drawn\n"
+                                              "covered A.b + C.d: the panel lies over its list\nnoview: x\n"
+                                              "covered A.b:\ninvisible-control Sponsor.ok: again\n");
+    EXPECT_EQ(list.reasons, (std::map<std::string, std::string>{{"invisible-control Sponsor.ok", "white on white, as drawn"},
+                                                                 {"covered A.b + C.d", "the panel lies over its list"}}));
+    ASSERT_EQ(list.errors.size(), 3u);
+    EXPECT_NE(list.errors[0].find("line 5"), std::string::npos) << list.errors[0];
+    EXPECT_NE(list.errors[1].find("line 6"), std::string::npos) << list.errors[1];
+    EXPECT_NE(list.errors[2].find("a second time"), std::string::npos) << list.errors[2];
+}
+
+// Each allowed fault is still met by some walk: the list only shrinks.
+TEST(LooksCoverage, EveryAllowedFaultIsStillMet) {
+    const std::filesystem::path listFile = std::filesystem::path(DROVO_SOURCE_DIR) / "tests" / "Looks" / "allowed-faults.txt";
+    const auto allowed = tour::readAllowedFaults(readFile(listFile));
+    for (const auto& error : allowed.errors) ADD_FAILURE() << listFile << ": " << error;
+    const auto dir = std::filesystem::path(DROVO_LOOKS_VISITED) / "allowed";
+    std::set<std::string> met;
+    int files = 0;
+    std::error_code error;
+    if (std::filesystem::is_directory(dir, error))
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (entry.path().extension() != ".txt") continue;
+            ++files;
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);)
+                if (!trimmed(line).empty()) met.insert(trimmed(line));
+        }
+    ASSERT_GT(files, 0) << "no walk wrote the allowed faults it met into " << dir << ": run the walks first";
+    std::string stale;
+    for (const auto& [fault, reason] : allowed.reasons)
+        if (!met.count(fault)) stale += "  " + fault + ": " + reason + "\n";
+    EXPECT_TRUE(stale.empty()) << "no walk meets these faults now: take them out of " << listFile << " (the list only shrinks):\n"
+                               << stale;
 }
 
 } // namespace

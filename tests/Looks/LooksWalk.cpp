@@ -1,6 +1,7 @@
 #include "Looks/LooksWalk.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,11 +16,15 @@
 #include <unistd.h>
 #include "support/BuildPaths.hpp"
 
+#include "Looks/AllowedFaults.hpp"
 #include "SampleBackend/Images.hpp"
 
 namespace drovo::tour {
 namespace {
 
+// What the toolkit logs, once a text, for a text drawn with a character its
+// face has no glyph for (on screen or in a picture made of a screen).
+constexpr const char* missingGlyphLog = "[UI] missing glyph ";
 // The broken-constraint line the layout pass logs, once a constraint.
 constexpr const char* brokenConstraintLog = "Unable to satisfy a required constraint";
 constexpr const char* brokenConstraintNamed = "breaking it: ";
@@ -30,6 +35,29 @@ constexpr const char* missingImageLog = "[UI] image \"";
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+// tests/Looks/allowed-faults.txt, read once.
+const AllowedFaults& allowedFaults() {
+    static const AllowedFaults list = [] {
+        std::ifstream in(std::filesystem::path(DROVO_SOURCE_DIR) / "tests" / "Looks" / "allowed-faults.txt", std::ios::binary);
+        return readAllowedFaults({std::istreambuf_iterator<char>(in), {}});
+    }();
+    return list;
+}
+
+// A broken constraint named by a layout helper carries the line that called
+// it ("pin Core/Scenes/X.cpp:120"): the lists name the file only, so an edit
+// above it moves no entry (the walk's message still gives the line).
+std::string withoutLineNumbers(std::string text) {
+    for (const char* ext : {".cpp:", ".hpp:"})
+        for (auto at = text.find(ext); at != std::string::npos; at = text.find(ext, at + 1)) {
+            const auto digits = at + 5;
+            auto end = digits;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            if (end > digits) text.erase(at + 4, end - at - 4);
+        }
+    return text;
 }
 
 // Whether the overlay ad plays over the screen (its player is shown).
@@ -55,6 +83,12 @@ LooksWalk::~LooksWalk() {
     std::ofstream out(file, std::ios::trunc);
     for (const auto& name : visited_) out << name << "\n";
     if (!out) ADD_FAILURE() << "the controllers seen could not be written to " << file;
+    // The entries of allowed-faults.txt the walk met, in a folder of their own.
+    const auto allowedDir = std::filesystem::path(DROVO_LOOKS_VISITED) / "allowed";
+    std::filesystem::create_directories(allowedDir, error);
+    std::ofstream met(allowedDir / (name + ".txt"), std::ios::trunc);
+    for (const auto& fault : allowedMet_) met << fault << "\n";
+    if (!met) ADD_FAILURE() << "the allowed faults met could not be written to " << allowedDir;
 }
 
 Screen LooksWalk::loginChecking(bool checkOnTheWay) {
@@ -102,6 +136,11 @@ void LooksWalk::check(const std::string& step) {
         }
         const auto detail = line.find("  (");
         const std::string fault = line.substr(0, detail);
+        // Drawn so on purpose (allowed-faults.txt).
+        if (allowedFaults().reasons.count(fault)) {
+            allowedMet_.insert(fault);
+            continue;
+        }
         found_.push_back(size() + " " + screen + " " + fault);
         details_[found_.back()] = step + ": " + line;
     }
@@ -116,13 +155,22 @@ void LooksWalk::check(const std::string& step) {
         found_.push_back(size() + " " + screen + " missing-image " + logged.substr(start, end - start));
         details_[found_.back()] = step + ": " + logged.substr(at, logged.find('\n', at) - at);
     }
+    // A missing glyph, named by the text it was drawn in ("missing-glyph U+000A in \"0 - 0\n\"").
+    for (auto at = logged.find(missingGlyphLog); at != std::string::npos; at = logged.find(missingGlyphLog, at + 1)) {
+        const std::string line = logged.substr(at, logged.find('\n', at) - at);
+        const auto face = line.rfind(" (");
+        const std::string fault = size() + " " + screen + " missing-glyph " +
+                                  line.substr(std::strlen(missingGlyphLog), face == std::string::npos ? std::string::npos : face - std::strlen(missingGlyphLog));
+        found_.push_back(fault);
+        details_[fault] = step + ": " + line;
+    }
     // What the layout pass logged, once a constraint: named by the constraint,
     // once a screen however many rows repeat it.
     for (auto at = logged.find(brokenConstraintLog); at != std::string::npos; at = logged.find(brokenConstraintLog, at + 1)) {
         const std::string line = logged.substr(at, logged.find('\n', at) - at);
         const auto named = line.find(brokenConstraintNamed);
         const std::string fault = size() + " " + screen + " broken-constraint " +
-                                  (named == std::string::npos ? "-" : line.substr(named + std::strlen(brokenConstraintNamed)));
+                                  (named == std::string::npos ? "-" : withoutLineNumbers(line.substr(named + std::strlen(brokenConstraintNamed))));
         if (!brokenSeen_.insert(fault).second) continue;
         found_.push_back(fault);
         details_[fault] = step + ": " + line;

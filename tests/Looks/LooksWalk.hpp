@@ -7,6 +7,9 @@
 //   LOOKS_WRITE_EXPECTED=1  writes today's faults of the size into the list
 //                           instead of comparing (the other size's lines kept)
 //   LOOKS_SHOTS_DIR=DIR     also writes each screen's picture into DIR
+// A fault listed in tests/Looks/allowed-faults.txt ("KIND VIEW: reason", for
+// views drawn so on purpose) is left out, at either size; the entries met are
+// written into the build tree too, and LooksCoverage fails for one no walk met.
 // A text input shown without an identifier (the `looks` line "unnamed: ...")
 // fails the walk at once: the console could not type into it by name.
 // Each walk also writes the controllers it saw on screen, at its size, into
@@ -61,6 +64,7 @@ private:
     std::map<std::string, std::string> details_;
     std::set<std::string> brokenSeen_;
     std::set<std::string> visited_;
+    std::set<std::string> allowedMet_; // entries of allowed-faults.txt this walk met
     std::size_t logRead_ = 0;
     int shots_ = 0;
     int screens_ = 0;

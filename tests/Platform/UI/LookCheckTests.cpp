@@ -137,7 +137,7 @@ public:
         auto disabled = std::make_shared<ui::Button>(ui::Rect{130, 500, 100, 44});
         disabled->accessibilityIdentifier = "Faults.disabled";
         disabled->setTitle(std::string("Spento"));
-        disabled->setTitleColor(ui::Color(0.93, 0.93, 0.93));
+        disabled->setTitleColor(ui::Color(0.75, 0.75, 0.75));
         disabled->setEnabled(false);
         root->addSubview(disabled);
         // Under an opaque panel nothing is seen, faults or not.
@@ -169,6 +169,8 @@ TEST_F(LookCheckTest, NamesEachKindOfFaultByItsViewAndNoneOnFineViews) {
         {"placeholder", "Faults.missing"},
         {"placeholder", "Faults.greyIcon"},
         {"broken-constraint", "-"},
+        // Nothing but the text under the bar comes before the fine one, 109 points down.
+        {"blank-band", "FaultyScreen"},
     };
     EXPECT_EQ(got, expected) << ui::formatLookFaults(faults);
     for (const auto& f : faults)
@@ -712,7 +714,7 @@ TEST_F(LookCheckTest, ConsoleLooksNamesTheScreenAndCountsItsFaults) {
     ASSERT_TRUE(reply.ok) << reply.text;
     EXPECT_EQ(reply.text.rfind("screen: FaultyScreen\n", 0), 0u) << reply.text;
     EXPECT_NE(reply.text.find("\nblank-button Faults.blank "), std::string::npos) << reply.text;
-    EXPECT_NE(reply.text.find("\nlooks: 11 faults\n"), std::string::npos) << reply.text;
+    EXPECT_NE(reply.text.find("\nlooks: 12 faults\n"), std::string::npos) << reply.text;
     EXPECT_FALSE(console.execute("looks now").ok);
 }
 

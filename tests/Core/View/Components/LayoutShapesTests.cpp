@@ -59,5 +59,26 @@ TEST_F(LayoutShapes, SafeEdgesFollowTheHoldersSafeArea) {
     EXPECT_EQ(content->frame(), (ui::Rect{8, 44, 284, 122}));
 }
 
+// A broken constraint is logged by its identifier: a helper's names the helper
+// and the line that called it.
+TEST_F(LayoutShapes, AHelpersConstraintsNameTheLineThatCalledIt) {
+    auto box = add(*holder);
+    const auto line = std::to_string(__LINE__ + 1);
+    auto sizes = layout::sizeOf(*box, 30, 20);
+    ASSERT_EQ(sizes.size(), 2u);
+    for (const auto& c : sizes) EXPECT_EQ(c->identifier, "sizeOf tests/Core/View/Components/LayoutShapesTests.cpp:" + line);
+    auto pinned = add(*holder);
+    const auto pinLine = std::to_string(__LINE__ + 1);
+    layout::pin(pinned, *holder, {4, 4, 4, 4});
+    int named = 0;
+    for (const auto* owner : {pinned.get(), holder.get()})
+        for (const auto& c : owner->constraints())
+            if (c->firstItem() == pinned || c->secondItem() == pinned) {
+                EXPECT_EQ(c->identifier, "pin tests/Core/View/Components/LayoutShapesTests.cpp:" + pinLine);
+                ++named;
+            }
+    EXPECT_EQ(named, 4) << "the four edges";
+}
+
 } // namespace
 } // namespace drovo::test

@@ -1,0 +1,22 @@
+#include "Platform/UI/Identifier.hpp"
+
+#include <cstring>
+
+namespace ui {
+
+std::string codePlace(const char* file, unsigned line) {
+    if (!file || !*file) return {};
+    // The compiler names a source as the build gave it (absolute, or relative
+    // to the build tree): the part this file's own name shares before
+    // "Platform/" is the checkout's root.
+    static const std::string root = [] {
+        const std::string self = std::source_location::current().file_name();
+        const auto at = self.rfind("Platform/UI/Identifier.cpp");
+        return at == std::string::npos ? std::string() : self.substr(0, at);
+    }();
+    std::string path = file;
+    if (!root.empty() && path.compare(0, root.size(), root) == 0) path.erase(0, root.size());
+    return path + ":" + std::to_string(line);
+}
+
+} // namespace ui
