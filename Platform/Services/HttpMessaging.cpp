@@ -1,9 +1,9 @@
 #include "Platform/Services/HttpMessaging.hpp"
 
-#include <cctype>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Foundation/PercentEncoding.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Foundation/UUID.hpp"
 #include "Platform/Http/URLRequest.hpp"
@@ -17,22 +17,6 @@ constexpr const char* httpMessagingErrorDomain = "Drovo.Services.Messaging";
 
 fnd::Error httpMessagingError(long code, const std::string& message) {
     return fnd::Error(httpMessagingErrorDomain, code, {{fnd::Error::localizedDescriptionKey, message}});
-}
-
-// A topic as one part of the address: every byte but letters, digits and "-._~" as %XX.
-std::string httpMessagingEncoded(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -51,7 +35,9 @@ HttpMessaging::HttpMessaging(std::string baseURL)
 HttpMessaging::~HttpMessaging() = default;
 
 void HttpMessaging::call(const std::string& method, const std::string& topic, Completion completion) {
-    auto url = fnd::URL::fromString(base_ + "v1/topics/" + httpMessagingEncoded(topic));
+    // The topic as one part of the address: every byte but letters, digits and "-._~" as %XX.
+    const auto encoded = fnd::PercentEncoding::encode(topic, fnd::PercentEncoding::Allowed::unreserved);
+    auto url = encoded ? fnd::URL::fromString(base_ + "v1/topics/" + *encoded) : std::nullopt;
     if (topic.empty() || !url) {
         queue_->async([completion = std::move(completion)] {
             if (completion) completion(httpMessagingError(400, "Argomento delle notifiche non valido."));
