@@ -64,7 +64,9 @@ Size Label::measure(Measured& slot, const Font& f, double width, bool wrapped) c
             widest = std::max(widest, GraphicsContext::measureText(text_->substr(start, end - start), f).width);
             start = end + 1;
         }
-        size = {std::ceil(widest), f.pointSize() * 1.2};
+        // A line as tall as a wrapped one: the face may draw taller than 1.2 em.
+        const double line = std::max(f.pointSize() * 1.2, GraphicsContext::measureText("Ag", f).height);
+        size = {std::ceil(widest), line};
     }
     slot = Measured{true, *text_, f, numberOfLines, width, size};
     return size;

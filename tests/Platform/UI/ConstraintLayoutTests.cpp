@@ -243,10 +243,12 @@ TEST_F(Constraints, ALabelOfALayoutFileHugsItsTextAndTheFieldBesideItStretches) 
     EXPECT_NEAR(label->frame().width(), text, 1e-6);
     EXPECT_NEAR(field->frame().minX(), 24 + text, 1e-6);
     EXPECT_NEAR(field->frame().maxX(), 374, 1e-6);
-    // 17-point text: a line of 20.4 points, centred on the field's line.
-    EXPECT_NEAR(label->frame().height(), 20.4, 1e-6);
+    // 17-point text: a line of at least 20.4 points (as tall as the face
+    // draws it), centred on the field's line.
+    EXPECT_GE(label->frame().height(), 20.4 - 1e-6);
+    EXPECT_NEAR(label->frame().height(), label->textSizeFitting(1e6).height, 1e-6) << "one line, as a wrapped one measures";
     EXPECT_NEAR(field->frame().height(), 20.4, 1e-6);
-    EXPECT_NEAR(label->frame().minY(), 100, 1e-6);
+    EXPECT_NEAR(label->frame().midY(), field->frame().midY(), 1e-6);
 }
 
 TEST_F(Constraints, AMultiLineLabelWrapsAtTheWidthItIsGiven) {

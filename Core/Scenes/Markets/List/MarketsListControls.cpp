@@ -198,6 +198,16 @@ void MarketsListToolbar::fitTexts() {
         if (natural > room) size = std::min(size, full * room / natural);
     }
     size = std::max(smallest, std::floor(size * 2) / 2);
+    // A width is not quite proportional to the size (each is rounded up to a
+    // whole point): half a point less until the three fit.
+    const auto fits = [&](double at) {
+        for (const auto& item : items_) {
+            item->label->font = ui::Font::system(at, ui::FontWeight::medium);
+            if (item->label->intrinsicContentSize().width > room) return false;
+        }
+        return true;
+    };
+    while (size > smallest && !fits(size)) size -= 0.5;
     for (const auto& item : items_) item->label->font = ui::Font::system(size, ui::FontWeight::medium);
     // The labels measure anew at the new size in one more pass.
     if (size != fittedSize_) {
