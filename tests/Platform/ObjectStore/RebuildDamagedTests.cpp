@@ -14,6 +14,7 @@
 
 #include "Fixtures.hpp"
 #include "Platform/ObjectStore/RebuildDamaged.hpp"
+#include "Platform/ObjectStore/ResetChangedClasses.hpp"
 
 using namespace odbtest;
 namespace fs = std::filesystem;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Foundation/DateFormatter.hpp"
+#include "Platform/UI/Bitmap.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"

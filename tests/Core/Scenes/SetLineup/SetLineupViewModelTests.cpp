@@ -30,6 +30,8 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViewModel.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Window.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
