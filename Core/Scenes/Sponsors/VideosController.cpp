@@ -7,6 +7,8 @@
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -14,6 +16,7 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
@@ -133,7 +136,17 @@ void VideosController::loadView() {
     table->estimatedRowHeight = 280;
     root->addSubview(table);
     root->addSubview(container);
-    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{container, collection, table})
+    // Said over the empty list while the feed has not loaded.
+    auto failed = std::make_shared<ui::Label>();
+    failed->accessibilityIdentifier = "Videos.loadFailed";
+    failed->setText(localizedString("videos.load_failed"));
+    failed->font = latoFont(LatoFace::medium, 15);
+    failed->textColor = ui::Color(102 / 255.0, 112 / 255.0, 133 / 255.0);
+    failed->textAlignment = ui::TextAlignment::center;
+    failed->numberOfLines = 0;
+    failed->setHidden(true);
+    root->addSubview(failed);
+    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{container, collection, table, failed})
         view->translatesAutoresizingMaskIntoConstraints = false;
     auto barTop = collection->topAnchor().constraintEqualTo(container->topAnchor(), 12);
     auto barHeight = container->heightAnchor().constraintEqualToConstant(60);
@@ -148,7 +161,10 @@ void VideosController::loadView() {
         listTop,
         layout::edgesTo(*table, *root, {}, layout::edges::sides),
         table->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor()),
+        failed->topAnchor().constraintEqualTo(table->topAnchor(), 40),
+        layout::edgesTo(*failed, *root, {0, 32, 0, 32}, layout::edges::sides),
     });
+    loadFailedLabel = failed;
     tableView = table;
     collectionView = collection;
     collectionViewContainer = container;
@@ -222,6 +238,13 @@ void VideosController::bindOutputs() {
     viewModel->areCatgoriesHidden()
         .subscribe([weak](const bool& hidden) {
             if (auto self = weak.lock()) self->applyBarHidden(hidden);
+        })
+        .disposed(disposeBag);
+
+    std::weak_ptr<ui::Label> failedLabel = loadFailedLabel;
+    viewModel->loadFailed()
+        .subscribe([failedLabel](const bool& failed) {
+            if (auto label = failedLabel.lock()) label->setHidden(!failed);
         })
         .disposed(disposeBag);
 

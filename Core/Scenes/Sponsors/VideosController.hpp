@@ -10,6 +10,7 @@
 
 namespace ui {
 class CollectionView;
+class Label;
 class LayoutConstraint;
 class RefreshControl;
 class TableView;
@@ -46,6 +47,8 @@ public:
     std::weak_ptr<ui::LayoutConstraint> collectionViewTopConstraint;
     std::weak_ptr<ui::LayoutConstraint> collectionContainerHeightConstraint;
     std::weak_ptr<ui::LayoutConstraint> tableViewTopContraint;
+    // "Not loaded" over the list while the feed request fails.
+    std::weak_ptr<ui::Label> loadFailedLabel;
     std::map<int, double> cellWidth;
     std::shared_ptr<ui::RefreshControl> refreshControl;
     std::shared_ptr<VideosViewModel> viewModel;

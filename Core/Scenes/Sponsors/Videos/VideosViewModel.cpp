@@ -50,11 +50,14 @@ struct VideosViewModel::State {
     rx::ReplaySubject<std::vector<VideoListSection>> data = rx::ReplaySubject<std::vector<VideoListSection>>::create(1);
     rx::ReplaySubject<bool> hidden = rx::ReplaySubject<bool>::create(1);
     rx::ReplaySubject<rx::Void> stop = rx::ReplaySubject<rx::Void>::create(1);
+    rx::ReplaySubject<bool> failed = rx::ReplaySubject<bool>::create(1);
     rx::DisposeBag bag;
 
     std::optional<bool> lastHidden;
     std::vector<VideoPreview> latestFeed;
     std::uint64_t generation = 0;
+    // Automatic tries of a failed feed since its last success.
+    int retries = 0;
     bool ready = false;
     bool firstCategorySeen = false;
 };
@@ -63,7 +66,8 @@ VideosViewModel::VideosViewModel(std::shared_ptr<VideoFeedService> service) : st
     state_->service = std::move(service);
     std::weak_ptr<State> weak = state_;
 
-    auto requestFeed = [weak] {
+    auto requestFeed = std::make_shared<std::function<void()>>();
+    *requestFeed = [weak, retry = std::weak_ptr<std::function<void()>>(requestFeed)] {
         auto state = weak.lock();
         if (!state || !state->ready || !state->service) return;
         const auto generation = ++state->generation;
@@ -71,12 +75,26 @@ VideosViewModel::VideosViewModel(std::shared_ptr<VideoFeedService> service) : st
         state->service->categoryId = categoryId;
         VideoFeedService request = *state->service;
         request.request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                        [weak, generation, categoryId](fnd::Result<VideoFeedService::ResponseModel> result) {
+                        [weak, retry, generation, categoryId](fnd::Result<VideoFeedService::ResponseModel> result) {
                             auto state = weak.lock();
                             if (!state || generation != state->generation) return; // superseded
-                            // A failed request is a feed without videos.
-                            state->latestFeed = result.isSuccess() ? result.value().data.value_or(std::vector<VideoPreview>{})
-                                                                   : std::vector<VideoPreview>{};
+                            // A failed request is a feed without videos, said as not loaded, and
+                            // asked again a few times as the start-up downloads are.
+                            const bool failed = !result.isSuccess();
+                            state->latestFeed = failed ? std::vector<VideoPreview>{}
+                                                       : result.value().data.value_or(std::vector<VideoPreview>{});
+                            state->failed.onNext(failed);
+                            if (!failed) {
+                                state->retries = 0;
+                            } else if (state->retries < CheckUpdater::retryLimit) {
+                                const double delay = CheckUpdater::retryDelay(state->retries++);
+                                dispatch::Queue::main()->asyncAfter(delay, [weak, retry, generation] {
+                                    auto again = retry.lock();
+                                    auto state = weak.lock();
+                                    // A newer request (a pull, a new chip) has taken over.
+                                    if (again && state && generation == state->generation) (*again)();
+                                });
+                            }
                             if (!state->lastHidden) return;
                             auto sections = makeVideoSections(state->latestFeed, *state->lastHidden);
                             auto category = videosStoredCategory(categoryId);
@@ -103,7 +121,7 @@ VideosViewModel::VideosViewModel(std::shared_ptr<VideoFeedService> service) : st
                     state->firstCategorySeen = true;
                 }
             }
-            requestFeed();
+            (*requestFeed)();
         })
         .disposed(state_->bag);
 
@@ -122,17 +140,20 @@ VideosViewModel::VideosViewModel(std::shared_ptr<VideoFeedService> service) : st
                 state->lastHidden = chips.size() < 2;
                 state->categories.onNext(chips);
                 state->hidden.onNext(*state->lastHidden);
-                requestFeed();
+                (*requestFeed)();
             })
             .disposed(state_->bag);
 
     state_->ready = true;
     state_->refresh.asObservable()
         .subscribe([weak, requestFeed](const rx::Void&) {
-            if (auto state = weak.lock()) state->stop.onNext(rx::Void{});
+            if (auto state = weak.lock()) {
+                state->stop.onNext(rx::Void{});
+                state->retries = 0;
+            }
             // A pull also asks again for the categories that did not load.
             CheckUpdater::shared().retryIfFailed();
-            requestFeed();
+            (*requestFeed)();
         })
         .disposed(state_->bag);
 
@@ -154,6 +175,7 @@ rx::Observable<std::vector<VideosCategoryCellViewModel>> VideosViewModel::catego
 rx::Observable<std::vector<VideoListSection>> VideosViewModel::data() const { return state_->data.asObservable(); }
 rx::Observable<bool> VideosViewModel::areCatgoriesHidden() const { return state_->hidden.asObservable(); }
 rx::Observable<rx::Void> VideosViewModel::stopRefreshing() const { return state_->stop.asObservable(); }
+rx::Observable<bool> VideosViewModel::loadFailed() const { return state_->failed.asObservable().distinctUntilChanged(); }
 
 // g++ 12 at -O3 takes the move of a video row into the list item (a variant with the
 // banner) for a read of uninitialised members: a false warning.

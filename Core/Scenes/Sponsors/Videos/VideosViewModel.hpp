@@ -55,6 +55,9 @@ public:
     rx::Observable<std::vector<VideoListSection>> data() const override;
     rx::Observable<bool> areCatgoriesHidden() const override;
     rx::Observable<rx::Void> stopRefreshing() const override;
+    // Whether the latest feed request failed: the list is empty because nothing
+    // loaded, not because the category has no videos.
+    rx::Observable<bool> loadFailed() const;
 
     // The presenter of the player page and nothing else.
     std::weak_ptr<ui::ViewController> referenceController;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
@@ -15,7 +17,9 @@
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
@@ -275,6 +279,27 @@ TEST_F(VideosTab, AFailedFeedShowsNoRowsAndRowsAreToldApartByIdentifier) {
     VideoCellViewModel b{7, "other title", "2:00", std::nullopt, "e", "m", 16};
     EXPECT_EQ(VideoListCellType{a}, VideoListCellType{b});
     EXPECT_EQ(VideoListCellType{a}.identity(), "7");
+}
+
+TEST_F(VideosTab, AFeedThatDoesNotLoadIsSaidOverTheListAndAskedAgainUntilItComes) {
+    storeCategories({videoCategoryJson(1, "Gol")});
+    server.route("/feed/1/list-1.json", Route(500, {}, "Internal Server Error", "text/plain"));
+    auto screen = std::make_shared<VideosController>();
+    screen->loadViewIfNeeded();
+    auto label = screen->loadFailedLabel.lock();
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(pumpUntil([&] { return !label->isHidden(); })) << "a failed feed is not an empty category";
+    EXPECT_EQ(label->text(), localizedString("videos.load_failed"));
+
+    // The server comes back: the next automatic try brings the rows and takes the text away.
+    serveFeed(1, {{10, "1:30"}});
+    std::vector<VideoListSection> rows;
+    rx::DisposeBag bag;
+    latestRows(*screen->viewModel, rows, bag);
+    dispatch::TestMode::advance(CheckUpdater::retryDelay(0));
+    ASSERT_TRUE(pumpUntil([&] { return !rows.empty() && !rows.back().items.empty(); }));
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_GE(feedRequests(1), 2u);
 }
 
 } // namespace

@@ -3,6 +3,12 @@
 // the sponsor list asked again after failures on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/View/Components/BottomTextButton.hpp"
@@ -212,16 +218,21 @@ TEST_F(EditTeamShirtTest, PatchesAreSeveralAndTheOtherBadgeOne) {
 
 TEST_F(EditTeamShirtTest, ATeamWithoutSponsorWaitsForTheListUnderTheOverlay) {
     storeSponsor(3, {"gamma"});
-    server.route("/v1_legasponsor/Sponsor", Route(200, {}, envelopeJson(true, 0, "[3, 99]")));
-    auto route = Route(200, {}, envelopeJson(true, 0, "[3, 99]"));
-    route.delaySeconds = 0.3;
-    server.route("/v1_legasponsor/Sponsor", route);
+    // The list is held back until the overlay has been seen, however slow the machine.
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    server.unroute("/v1_legasponsor/Sponsor");
+    server.setFallback([released](const RecordedRequest& request) -> std::optional<Route> {
+        if (request.path != "/v1_legasponsor/Sponsor") return std::nullopt;
+        for (int i = 0; i < 2000 && !released->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Route(200, {}, envelopeJson(true, 0, "[3, 99]"));
+    });
     open(storeTeam(0));
     UIDriver ui(screen);
     ASSERT_TRUE(ui.tap("EditTeamShirtController.sponsorTab"));
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(overlayCount(), 1) << "the sponsor section waits under the overlay";
     EXPECT_TRUE(shownIds().empty() || shownIds().size() == 74u) << "nothing of the sponsors yet";
+    released->store(true);
     ASSERT_TRUE(pumpUntil([&] { return shownIds() == std::vector<std::string>{"3_gamma"}; }));
     EXPECT_EQ(overlayCount(), 0);
     EXPECT_EQ(requestsTo("/v1_legasponsor/Sponsor"), 1u);
