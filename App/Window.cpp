@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Platform/Dispatch/MainWork.hpp"
@@ -198,13 +200,41 @@ bool DesktopWindow::pump() {
     const bool worked = work - seenWork_ > own;
     seenWork_ = work;
     bool moves = false;
-    if (!input && !moving_ && !worked && !shown_.empty()) {
+    if (!input && !worked && !shown_.empty()) {
         auto window = keyWindow_ ? keyWindow_() : nullptr;
-        moves = window && ui::pictureMoves(*window);
-        if (!moves) return true;
+        // Only vector animations playing: their rectangles are drawn anew into
+        // the picture on screen, and nothing else is drawn.
+        const auto damage = window ? ui::pictureDamage(*window) : std::nullopt;
+        if (damage && damage->width() > 0 && damage->height() > 0 && redrawRegion(*window, *damage)) return true;
+        if (!moving_) {
+            moves = window && ui::pictureMoves(*window);
+            if (!moves) return true;
+        }
     }
     // While something moves (an animation, a list filling in) every frame is drawn.
     moving_ = redraw() || moves;
+    return true;
+}
+
+bool DesktopWindow::redrawRegion(ui::Window& window, ui::Rect region) {
+    ++pictures_;
+    ++regionPictures_;
+    const auto drawn = ui::redrawWindowRegion(window, shown_, region, scale_);
+    if (!drawn) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || drawn->width() <= 0) return true;
+    const int x = static_cast<int>(drawn->minX()), y = static_cast<int>(drawn->minY());
+    const int width = std::min(static_cast<int>(drawn->width()), surface->w - x);
+    const int height = std::min(static_cast<int>(drawn->height()), surface->h - y);
+    if (width <= 0 || height <= 0) return true;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    auto* target = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(x) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, shown_.at(x, y), shown_.width * 4, surface->format->format,
+                      target, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const SDL_Rect rect{x, y, width, height};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Geometry.hpp"
 
 namespace ui {
 class TouchInput;
@@ -48,6 +49,8 @@ public:
     const ui::Bitmap& shown() const { return shown_; }
     // Pictures of the key window made so far (shown or found unchanged).
     std::size_t picturesMade() const { return pictures_; }
+    // Of those, the ones that drew only the playing animations' rectangles.
+    std::size_t regionPicturesMade() const { return regionPictures_; }
     // Window pixels a point.
     double factor() const { return scale_; }
     SDL_Window* sdlWindow() const { return window_; }
@@ -56,6 +59,9 @@ private:
     DesktopWindow(KeyWindow keyWindow, SDL_Window* window, double scale);
     ui::TouchInput* input();
     void resized(int width, int height);
+    // Draws the region (window points) anew into the picture on screen and
+    // shows those pixels; false when the picture must be drawn whole.
+    bool redrawRegion(ui::Window& window, ui::Rect region);
 
     KeyWindow keyWindow_;
     SDL_Window* window_ = nullptr;
@@ -65,6 +71,7 @@ private:
     bool moving_ = false;
     std::uint64_t seenWork_ = 0;
     std::size_t pictures_ = 0;
+    std::size_t regionPictures_ = 0;
     std::shared_ptr<ui::Window> inputWindow_;
     std::unique_ptr<ui::TouchInput> input_;
 };

@@ -16,6 +16,7 @@
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/LayerAnimation.hpp"
 #include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
 
@@ -110,11 +111,48 @@ bool playsWhereItShows(const View& view) {
         if (playsWhereItShows(*sub)) return true;
     return false;
 }
+Rect unitedRects(const Rect& a, const Rect& b) {
+    const double x = std::min(a.minX(), b.minX()), y = std::min(a.minY(), b.minY());
+    return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
+}
+
+// Adds the rectangles of the players that show under `view`; `whole` when a
+// player is transformed (its drawing may reach past what its frame says).
+void addPlayerDamage(const View& view, const View& root, bool& whole, std::optional<Rect>& united) {
+    if (whole || view.isHidden() || view.alpha() <= 0.01) return;
+    if (auto* player = dynamic_cast<const AnimationView*>(&view);
+        player && player->isAnimationPlaying() && player->animation() && player->animation()->drawable()) {
+        for (const View* v = &view; v && v != &root; v = v->superview().get())
+            if (!v->transform().isIdentity()) {
+                whole = true;
+                return;
+            }
+        const Rect b = view.bounds();
+        Rect area{0, 0, b.width(), b.height()};
+        Size natural = player->animation()->size;
+        if (natural.width <= 0 || natural.height <= 0) natural = b.size;
+        // A filling content mode draws past the bounds unless the view clips.
+        if (!view.clipsToBounds()) area = unitedRects(area, placedContent(natural, area, view.contentMode));
+        const Point at = view.convert(Point{b.minX(), b.minY()}, &root);
+        const Rect inRoot{at.x + area.minX(), at.y + area.minY(), area.width(), area.height()};
+        united = united ? unitedRects(*united, inRoot) : inRoot;
+    }
+    for (const auto& sub : view.subviews()) addPlayerDamage(*sub, root, whole, united);
+}
 } // namespace
 
 // The animation views are the tree's only pictures drawn from the clock;
 // view animations are the presentations' tracks.
 bool pictureMoves(const View& root) { return presentationsMoving() || playsWhereItShows(root); }
+
+std::optional<Rect> pictureDamage(const View& root) {
+    if (presentationsMoving() || layerAnimationsRunning()) return std::nullopt;
+    bool whole = false;
+    std::optional<Rect> united;
+    addPlayerDamage(root, root, whole, united);
+    if (whole) return std::nullopt;
+    return united.value_or(Rect{});
+}
 
 fnd::Result<VectorAnimation> VectorAnimation::fromJSON(const std::string& json, std::string name) {
     (void)animationDrawerAdded;

@@ -99,6 +99,18 @@ std::optional<double> presentationValue(const Layer& layer, const std::string& k
     return std::nullopt;
 }
 
+bool layerAnimationsRunning() {
+    auto& table = layerAnimationTable();
+    std::lock_guard lock(table.mutex);
+    const double now = dispatch::Clock::uptime();
+    for (const auto& [layer, list] : table.byLayer)
+        for (const auto& entry : list) {
+            const auto& a = entry.animation;
+            if (std::isinf(a.repeatCount) || now < a.beginTime + a.duration * std::max(a.repeatCount, 1.0)) return true;
+        }
+    return false;
+}
+
 namespace detail {
 void dropPropertyAnimations(const Layer* layer) {
     auto& table = layerAnimationTable();

@@ -33,6 +33,9 @@ UI_EXPORT std::vector<std::string> propertyAnimationKeys(const Layer& layer);
 // The presentation value of the key path now: that of the last-added running
 // animation of the path; none when no animation drives it.
 UI_EXPORT std::optional<double> presentationValue(const Layer& layer, const std::string& keyPath);
+// Whether some layer's animation is still under way (one that repeats for
+// ever, or one before its end): its layer's picture changes with the clock.
+UI_EXPORT bool layerAnimationsRunning();
 
 namespace detail {
 // Layer's removeAllAnimations and destructor drop the layer's animations.

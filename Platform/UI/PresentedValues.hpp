@@ -32,6 +32,11 @@ UI_EXPORT bool presentationsMoving();
 // nothing else happening: a view's animation running, or a vector animation
 // playing where it shows.
 UI_EXPORT bool pictureMoves(const View& root);
+// What of the tree's picture moves with nothing else happening, in the root's
+// points: the union of the playing vector animations' rectangles (empty when
+// none plays); none when more than those moves (a view's or a layer's
+// animation, a transformed player), so the whole picture is drawn.
+UI_EXPORT std::optional<Rect> pictureDamage(const View& root);
 // Moves what is shown of `view` from `from` to its own values over `duration`
 // seconds (options: the curve), without changing them: a transition's
 // animator slides a screen in this way.

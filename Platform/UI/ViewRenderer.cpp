@@ -56,6 +56,9 @@ thread_local const View* drawing = nullptr;
 // and that views wholly outside what can be drawn on are skipped.
 thread_local const View* leftOut = nullptr;
 thread_local bool drawingRegion = false;
+// Drawing a region into a kept picture: a view is left out only when nothing
+// of it, its shadow included, can reach the region.
+thread_local bool drawingDamage = false;
 
 // What a view draws with: the interface style its colours resolve in.
 struct Pen {
@@ -1302,7 +1305,10 @@ void drawView(GraphicsContext& g, View& view) {
     bool outside = false;
     if (drawingRegion) {
         const Rect clip = g.clipBounds();
-        constexpr double margin = 8;
+        double margin = 8;
+        if (drawingDamage && view.layer().shadowOpacity > 0)
+            margin = std::max(margin, 2 * view.layer().shadowRadius +
+                                          std::max(std::abs(view.layer().shadowOffset.width), std::abs(view.layer().shadowOffset.height)));
         outside = b.width() + 2 * margin <= 0 || clip.maxX() < -margin || clip.maxY() < -margin ||
                   clip.minX() > b.width() + margin || clip.minY() > b.height() + margin;
         if (outside && (view.clipsToBounds() || dynamic_cast<ScrollView*>(&view))) return;
@@ -1445,6 +1451,40 @@ Bitmap renderWindowRegion(Window& window, Rect region, const View* without) {
     viewrender::leftOut = nullptr;
     viewrender::cutRecord = record;
     return context.makeBitmap();
+}
+
+std::optional<Rect> redrawWindowRegion(Window& window, Bitmap& picture, Rect region, double scale) {
+    const Size screen = Screen::main().bounds().size;
+    if (scale <= 0 || picture.width != std::max(1, static_cast<int>(std::lround(screen.width * scale))) ||
+        picture.height != std::max(1, static_cast<int>(std::lround(screen.height * scale))))
+        return std::nullopt;
+    const int x0 = std::clamp(static_cast<int>(std::floor(region.minX() * scale)), 0, picture.width);
+    const int y0 = std::clamp(static_cast<int>(std::floor(region.minY() * scale)), 0, picture.height);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(region.maxX() * scale)), 0, picture.width);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(region.maxY() * scale)), 0, picture.height);
+    if (x1 <= x0 || y1 <= y0) return Rect{};
+    // The pass the platform runs before a frame, as for a whole picture.
+    window.layoutIfNeeded();
+    const int w = x1 - x0, h = y1 - y0;
+    GraphicsContext context({w / scale, h / scale}, scale, true);
+    context.setFillColor(Color::black());
+    context.fill({0, 0, w / scale, h / scale});
+    const Rect f = window.frame();
+    // Moved by whole pixels, each pixel is drawn as the whole picture draws it.
+    context.translate(f.minX() - Screen::main().bounds().minX() - x0 / scale, f.minY() - Screen::main().bounds().minY() - y0 / scale);
+    auto* const record = viewrender::cutRecord;
+    viewrender::cutRecord = nullptr;
+    viewrender::drawingRegion = true;
+    viewrender::drawingDamage = true;
+    viewrender::drawView(context, window);
+    viewrender::drawingDamage = false;
+    viewrender::drawingRegion = false;
+    viewrender::cutRecord = record;
+    const Bitmap part = context.makeBitmap();
+    if (part.width != w || part.height != h) return std::nullopt;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(part.pixels.data() + static_cast<std::size_t>(y) * w * 4, static_cast<std::size_t>(w) * 4, picture.at(x0, y0 + y));
+    return Rect{static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(w), static_cast<double>(h)};
 }
 
 Font fontShrunkToFit(const std::string& text, const Font& font, double width, double minimumScale) {

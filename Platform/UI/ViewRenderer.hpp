@@ -10,6 +10,7 @@
 // transparent views are left out. Text fields in secure entry show bullets.
 // The drawing only reads the tree, after the layout and display pass the
 // platform runs before each frame.
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,5 +91,12 @@ UI_EXPORT Bitmap renderWindow(Window& window, Size size, double scale);
 // behind a view); views wholly outside the region are not drawn. The window
 // is drawn as it stands: no layout pass runs first.
 UI_EXPORT Bitmap renderWindowRegion(Window& window, Rect region, const View* without = nullptr);
+// Draws a region of the window (in its points, as renderWindowRegion takes
+// it) anew into `picture`, a whole renderWindow picture at `scale` kept from an
+// earlier frame: the region widened to whole pixels, everything that reaches it
+// drawn, the rest of the picture left as it was. Gives the pixels drawn (x, y,
+// width, height in the picture's pixels), none when the picture is not of the
+// window's size at that scale (it must be drawn whole).
+UI_EXPORT std::optional<Rect> redrawWindowRegion(Window& window, Bitmap& picture, Rect region, double scale);
 
 } // namespace ui

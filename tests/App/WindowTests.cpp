@@ -20,10 +20,13 @@
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 
@@ -156,6 +159,15 @@ TEST_F(DesktopWindowTest, EscapeGoesBackAndWithoutADisplayOpeningFails) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
+// A square sliding across in one second, on a loop.
+constexpr const char* slideAnimationJson = R"({"v":"5.7.4","fr":30,"ip":0,"op":30,"w":100,"h":40,
+ "layers":[{"ddd":0,"ind":1,"ty":4,"nm":"square","sr":1,"ao":0,"ip":0,"op":30,"st":0,"bm":0,
+  "ks":{"o":{"a":0,"k":100},"r":{"a":0,"k":0},"a":{"a":0,"k":[0,0,0]},"s":{"a":0,"k":[100,100,100]},
+        "p":{"a":1,"k":[{"t":0,"s":[10,20,0],"i":{"x":[1],"y":[1]},"o":{"x":[0],"y":[0]}},{"t":30,"s":[90,20,0]}]}},
+  "shapes":[{"ty":"gr","it":[{"ty":"rc","p":{"a":0,"k":[0,0]},"s":{"a":0,"k":[20,20]},"r":{"a":0,"k":0}},
+   {"ty":"fl","c":{"a":0,"k":[1,0,0,1]},"o":{"a":0,"k":100},"r":1},
+   {"ty":"tr","p":{"a":0,"k":[0,0]},"a":{"a":0,"k":[0,0]},"s":{"a":0,"k":[100,100]},"r":{"a":0,"k":0},"o":{"a":0,"k":100}}]}]}]})";
+
 // A still screen in the window: a label on a white page, and an animation
 // that may play in a corner.
 class DesktopWindowIdleTest : public DispatchTestMode {
@@ -171,14 +183,7 @@ protected:
         label = std::make_shared<ui::Label>(ui::Rect{20, 200, 300, 40});
         label->setText("Ferma");
         root->view()->addSubview(label);
-        // A square sliding across in one second, on a loop.
-        ui::VectorAnimation::registerNamed("idle_test_slide", R"({"v":"5.7.4","fr":30,"ip":0,"op":30,"w":100,"h":40,
- "layers":[{"ddd":0,"ind":1,"ty":4,"nm":"square","sr":1,"ao":0,"ip":0,"op":30,"st":0,"bm":0,
-  "ks":{"o":{"a":0,"k":100},"r":{"a":0,"k":0},"a":{"a":0,"k":[0,0,0]},"s":{"a":0,"k":[100,100,100]},
-        "p":{"a":1,"k":[{"t":0,"s":[10,20,0],"i":{"x":[1],"y":[1]},"o":{"x":[0],"y":[0]}},{"t":30,"s":[90,20,0]}]}},
-  "shapes":[{"ty":"gr","it":[{"ty":"rc","p":{"a":0,"k":[0,0]},"s":{"a":0,"k":[20,20]},"r":{"a":0,"k":0}},
-   {"ty":"fl","c":{"a":0,"k":[1,0,0,1]},"o":{"a":0,"k":100},"r":1},
-   {"ty":"tr","p":{"a":0,"k":[0,0]},"a":{"a":0,"k":[0,0]},"s":{"a":0,"k":[100,100]},"r":{"a":0,"k":0},"o":{"a":0,"k":100}}]}]}]})");
+        ui::VectorAnimation::registerNamed("idle_test_slide", slideAnimationJson);
         player = std::make_shared<ui::AnimationView>("idle_test_slide");
         player->setFrame({20, 300, 100, 40});
         player->loopMode = ui::AnimationLoopMode::loop;
@@ -266,6 +271,66 @@ TEST_F(DesktopWindowIdleTest, AStillScreenIsNotDrawnAgainUntilWorkInputOrMotionM
     onMain([this] { player->stop(); });
     picturesOver(3);
     EXPECT_EQ(picturesOver(30), 0u);
+}
+
+TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsItsRectangleAndTheWindowShowsWhatAWholePictureWould) {
+    // A label with a shadow beside the player: drawn whole at first, kept after.
+    onMain([this] {
+        label->layer().shadowOpacity = 0.5;
+        label->layer().shadowRadius = 6;
+        player->play();
+    });
+    picturesOver(2);
+    const auto regionsBefore = pointer.desktop->regionPicturesMade();
+    const auto whole = pointer.desktop->picturesMade();
+    for (int frame = 0; frame < 6; ++frame) {
+        dispatch::TestMode::advance(0.1);
+        ASSERT_TRUE(pointer.desktop->pump());
+        const auto expected = ui::renderWindow(*window, ui::Screen::main().bounds().size, pointer.desktop->factor());
+        ASSERT_EQ(pointer.desktop->shown(), expected) << "frame " << frame << " differs from the whole picture";
+        EXPECT_EQ(pointer.under(*player), pointer.region(expected, player->frame())) << "frame " << frame << " on screen";
+    }
+    EXPECT_EQ(pointer.desktop->regionPicturesMade() - regionsBefore, 6u) << "only the square's rectangle was drawn";
+    EXPECT_EQ(pointer.desktop->picturesMade() - whole, 6u);
+
+    // Work on the main queue may change anything: that frame is drawn whole.
+    onMain([this] { label->setText("Mossa"); });
+    dispatch::TestMode::advance(0.1);
+    const auto regions = pointer.desktop->regionPicturesMade();
+    ASSERT_TRUE(pointer.desktop->pump());
+    EXPECT_EQ(pointer.desktop->regionPicturesMade(), regions);
+    EXPECT_EQ(pointer.desktop->shown(), ui::renderWindow(*window, ui::Screen::main().bounds().size, pointer.desktop->factor()));
+
+    // So is a frame while a view animation moves as well.
+    onMain([this] { ui::View::animate(1, 0, ui::animationCurveLinear, [this] { label->setFrame({120, 200, 300, 40}); }); });
+    picturesOver(1);
+    const auto during = pointer.desktop->regionPicturesMade();
+    dispatch::TestMode::advance(0.2);
+    picturesOver(3);
+    EXPECT_EQ(pointer.desktop->regionPicturesMade(), during);
+}
+
+TEST(PictureDamage, NamesThePlayersRectanglesAndNothingWhenMoreMoves) {
+    ui::VectorAnimation::registerNamed("damage_test_dot", slideAnimationJson);
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 400, 800});
+    auto holder = std::make_shared<ui::View>(ui::Rect{10, 100, 300, 300});
+    root->addSubview(holder);
+    auto first = std::make_shared<ui::AnimationView>("damage_test_dot");
+    first->setFrame({20, 30, 50, 50});
+    holder->addSubview(first);
+    auto second = std::make_shared<ui::AnimationView>("damage_test_dot");
+    second->setFrame({200, 600, 40, 40});
+    root->addSubview(second);
+    EXPECT_EQ(ui::pictureDamage(*root), ui::Rect{}) << "nothing plays";
+    first->play();
+    EXPECT_EQ(ui::pictureDamage(*root), (ui::Rect{30, 130, 50, 50})) << "in the root's points";
+    second->play();
+    EXPECT_EQ(ui::pictureDamage(*root), (ui::Rect{30, 130, 210, 510}));
+    second->setHidden(true);
+    EXPECT_EQ(ui::pictureDamage(*root), (ui::Rect{30, 130, 50, 50}));
+    holder->setTransform({2, 0, 0, 2, 0, 0});
+    EXPECT_FALSE(ui::pictureDamage(*root)) << "a scaled player may draw past its frame";
+    ui::VectorAnimation::removeAllNamed();
 }
 
 } // namespace
