@@ -204,8 +204,10 @@ bool DesktopWindow::pump() {
         auto window = keyWindow_ ? keyWindow_() : nullptr;
         // Only vector animations playing: their rectangles are drawn anew into
         // the picture on screen, and nothing else is drawn.
-        const auto damage = window ? ui::pictureDamage(*window) : std::nullopt;
+        const auto damage = window ? ui::pictureDamage(*window, &playerFrames_) : std::nullopt;
         if (damage && damage->width() > 0 && damage->height() > 0 && redrawRegion(*window, *damage)) return true;
+        // The players are between two frames: the picture on screen is theirs.
+        if (damage && !moving_ && window && ui::pictureMoves(*window)) return true;
         if (!moving_) {
             moves = window && ui::pictureMoves(*window);
             if (!moves) return true;
@@ -245,6 +247,8 @@ bool DesktopWindow::redraw() {
     if (window) {
         window->layoutIfNeeded();
         picture = ui::renderWindow(*window, ui::Screen::main().bounds().size, scale_);
+        // The frames this picture shows, so the next one draws only players that moved on.
+        (void)ui::pictureDamage(*window, &playerFrames_);
     } else {
         picture = ui::Bitmap(pixels(pointsWide(), scale_), pixels(pointsHigh(), scale_));
         for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;

@@ -15,6 +15,7 @@
 
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/PresentedValues.hpp"
 
 namespace ui {
 class TouchInput;
@@ -72,6 +73,8 @@ private:
     std::uint64_t seenWork_ = 0;
     std::size_t pictures_ = 0;
     std::size_t regionPictures_ = 0;
+    // The frame each playing animation shows in the picture on screen.
+    ui::PlayerFrames playerFrames_;
     std::shared_ptr<ui::Window> inputWindow_;
     std::unique_ptr<ui::TouchInput> input_;
 };

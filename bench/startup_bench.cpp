@@ -42,7 +42,11 @@
 #include "Platform/Services/RecordingTrackingAuthorization.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ApplicationMain.hpp"
+#include "Platform/UI/PresentedValues.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
@@ -252,5 +256,100 @@ void BM_FullSync(benchmark::State& state) {
     dispatch::TestMode::disable();
 }
 BENCHMARK(BM_FullSync)->ArgName("again")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// A frame of the home on the sample back-end once landed, its header's
+// animation playing: drawn whole (arg whole:1), or only what the animation
+// moved into the picture the window keeps (whole:0), as the window draws it,
+// at the phone's size (tablet:0) or the tablet's (tablet:1). Each frame moves
+// the clock on by one of the animation's frames.
+void BM_HomeFrame(benchmark::State& state) {
+    const bool tablet = state.range(0) != 0;
+    const bool whole = state.range(1) != 0;
+    auto& screen = ui::Screen::main();
+    const ui::Rect phoneBounds = screen.bounds();
+    const double phoneScale = screen.scale();
+    const ui::EdgeInsets phoneInsets = screen.safeAreaInsets();
+    if (tablet) {
+        screen.setBounds({0, 0, 820, 1180});
+        screen.setScale(2);
+        screen.setSafeAreaInsets({24, 0, 20, 0});
+    }
+    dispatch::TestMode::enable();
+    drovo::sample::SampleBackend backend;
+    fnd::Bundle::setMain(fnd::Bundle::fromJSON(backend.configurationJson()).value());
+    auto tracking = std::make_shared<services::RecordingTrackingAuthorization>();
+    tracking->setStatus(services::TrackingAuthorizationStatus::authorized);
+    services::TrackingAuthorization::setShared(tracking);
+    drovo::registerUIKitResources();
+    drovo::registerShellResources();
+    drovo::registerStartupResources();
+    {
+        drovo::test::TempDir folder;
+        fnd::FileManager::defaultManager().setDataFolder(folder.path());
+        storeStartupBenchLogin(backend);
+        ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
+                             []() -> std::shared_ptr<ui::ViewController> {
+                                 return std::make_shared<drovo::MainNavigationController>(
+                                     drovo::LoadingScreenController::instantiate());
+                             },
+                             {}});
+        startupBenchRunUntil(startupBenchLanded);
+        auto window = ui::Application::shared().keyWindow();
+        if (window && tablet) {
+            auto traits = window->windowTraits();
+            traits.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+            window->setTraits(traits);
+            ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
+        }
+        // What the home loads after landing, and the transitions' end.
+        for (int i = 0; i < 50; ++i) {
+            startupBenchRunUntil([] { return dispatch::OutsideWork::count() == 0; });
+            dispatch::TestMode::advance(0.1);
+        }
+        dispatch::TestMode::runUntilIdle();
+        ui::PlayerFrames seen;
+        ui::Bitmap kept = window ? ui::renderWindow(*window, screen.bounds().size, screen.scale()) : ui::Bitmap{};
+        const auto first = window ? ui::pictureDamage(*window, &seen) : std::nullopt;
+        if (!startupBenchLanded() || !window) state.SkipWithError("did not land on the tab bar");
+        else if (!first || !ui::pictureMoves(*window)) state.SkipWithError("more than the header's animation moves, or nothing");
+        double area = 0;
+        std::int64_t frames = 0;
+        for (auto _ : state) {
+            if (!window) break;
+            dispatch::TestMode::advance(1.0 / 25);
+            if (whole) {
+                kept = ui::renderWindow(*window, screen.bounds().size, screen.scale());
+                benchmark::DoNotOptimize(kept.pixels.data());
+                continue;
+            }
+            const auto damage = ui::pictureDamage(*window, &seen);
+            if (!damage) {
+                state.SkipWithError("a frame moved more than the animation");
+                break;
+            }
+            if (damage->width() > 0) {
+                const auto drawn = ui::redrawWindowRegion(*window, kept, *damage, screen.scale());
+                if (!drawn) {
+                    state.SkipWithError("the kept picture is not the window's");
+                    break;
+                }
+                area += drawn->width() * drawn->height();
+            }
+            ++frames;
+        }
+        if (frames > 0) state.counters["drawn_share"] = area / frames / (static_cast<double>(kept.width) * kept.height);
+        ui::endApplicationMain();
+        dispatch::TestMode::advance(30);
+        ui::Application::shared().reset();
+        drovo::RLM_Login::replace(0, "", "", "");
+        drovo::UserSessionManager::shared().restoreSession();
+    }
+    backend.stop();
+    dispatch::TestMode::disable();
+    screen.setBounds(phoneBounds);
+    screen.setScale(phoneScale);
+    screen.setSafeAreaInsets(phoneInsets);
+}
+BENCHMARK(BM_HomeFrame)->ArgNames({"tablet", "whole"})->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace

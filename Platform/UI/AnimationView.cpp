@@ -28,6 +28,11 @@ struct VectorAnimation::Frames {
     std::mutex mutex;
     std::unique_ptr<rlottie::Animation> player;
     std::size_t totalFrames = 0;
+    // The last frame renderKept() drew, and at which size.
+    std::mutex keptMutex;
+    std::shared_ptr<const Bitmap> kept;
+    long long keptIndex = -1;
+    int keptWidth = 0, keptHeight = 0;
 };
 
 namespace {
@@ -94,9 +99,9 @@ bool drawAnimationView(GraphicsContext& g, View& view, Size size) {
     const double fit = std::min(1.0, VectorAnimation::maximumPixels / (std::max(placed.width(), placed.height()) * scale));
     const int w = std::max(1, static_cast<int>(std::lround(placed.width() * scale * fit)));
     const int h = std::max(1, static_cast<int>(std::lround(placed.height() * scale * fit)));
-    Bitmap frame = animation->render(player->currentFrame(), w, h);
-    if (frame.empty()) return true;
-    g.drawImage(*Image::withBitmap(std::make_shared<const Bitmap>(std::move(frame)), scale * fit), placed);
+    auto frame = animation->renderKept(player->currentFrame(), w, h);
+    if (!frame || frame->empty()) return true;
+    g.drawImage(*Image::withBitmap(frame, scale * fit), placed);
     return true;
 }
 
@@ -118,10 +123,15 @@ Rect unitedRects(const Rect& a, const Rect& b) {
 
 // Adds the rectangles of the players that show under `view`; `whole` when a
 // player is transformed (its drawing may reach past what its frame says).
-void addPlayerDamage(const View& view, const View& root, bool& whole, std::optional<Rect>& united) {
+void addPlayerDamage(const View& view, const View& root, bool& whole, std::optional<Rect>& united, PlayerFrames* seen,
+                     PlayerFrames& now) {
     if (whole || view.isHidden() || view.alpha() <= 0.01) return;
     if (auto* player = dynamic_cast<const AnimationView*>(&view);
         player && player->isAnimationPlaying() && player->animation() && player->animation()->drawable()) {
+        const long long frame = player->animation()->frameIndex(player->currentFrame());
+        now[player] = frame;
+        // Between two of its frames a player draws what it drew.
+        const bool same = seen && seen->count(player) && seen->at(player) == frame;
         for (const View* v = &view; v && v != &root; v = v->superview().get())
             if (!v->transform().isIdentity()) {
                 whole = true;
@@ -135,9 +145,9 @@ void addPlayerDamage(const View& view, const View& root, bool& whole, std::optio
         if (!view.clipsToBounds()) area = unitedRects(area, placedContent(natural, area, view.contentMode));
         const Point at = view.convert(Point{b.minX(), b.minY()}, &root);
         const Rect inRoot{at.x + area.minX(), at.y + area.minY(), area.width(), area.height()};
-        united = united ? unitedRects(*united, inRoot) : inRoot;
+        if (!same) united = united ? unitedRects(*united, inRoot) : inRoot;
     }
-    for (const auto& sub : view.subviews()) addPlayerDamage(*sub, root, whole, united);
+    for (const auto& sub : view.subviews()) addPlayerDamage(*sub, root, whole, united, seen, now);
 }
 } // namespace
 
@@ -145,11 +155,12 @@ void addPlayerDamage(const View& view, const View& root, bool& whole, std::optio
 // view animations are the presentations' tracks.
 bool pictureMoves(const View& root) { return presentationsMoving() || playsWhereItShows(root); }
 
-std::optional<Rect> pictureDamage(const View& root) {
-    if (presentationsMoving() || layerAnimationsRunning()) return std::nullopt;
-    bool whole = false;
+std::optional<Rect> pictureDamage(const View& root, PlayerFrames* seen) {
+    bool whole = presentationsMoving() || layerAnimationsRunning();
     std::optional<Rect> united;
-    addPlayerDamage(root, root, whole, united);
+    PlayerFrames now;
+    if (!whole) addPlayerDamage(root, root, whole, united, seen, now);
+    if (seen) *seen = std::move(now);
     if (whole) return std::nullopt;
     return united.value_or(Rect{});
 }
@@ -196,9 +207,14 @@ fnd::Result<VectorAnimation> VectorAnimation::fromJSON(const std::string& json, 
     return a;
 }
 
+long long VectorAnimation::frameIndex(double frame) const {
+    if (!frames || frames->totalFrames == 0) return 0;
+    return static_cast<long long>(std::clamp(frame - inFrame, 0.0, static_cast<double>(frames->totalFrames - 1)));
+}
+
 Bitmap VectorAnimation::render(double frame, int width, int height) const {
     if (!frames || width <= 0 || height <= 0 || frames->totalFrames == 0) return {};
-    const double relative = std::clamp(frame - inFrame, 0.0, static_cast<double>(frames->totalFrames - 1));
+    const double relative = static_cast<double>(frameIndex(frame));
     std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     {
         std::lock_guard lock(frames->mutex);
@@ -222,6 +238,23 @@ Bitmap VectorAnimation::render(double frame, int width, int height) const {
         d[3] = alpha;
     }
     return out;
+}
+
+std::shared_ptr<const Bitmap> VectorAnimation::renderKept(double frame, int width, int height) const {
+    if (!frames) return nullptr;
+    const long long index = frameIndex(frame);
+    {
+        std::lock_guard lock(frames->keptMutex);
+        if (frames->kept && frames->keptIndex == index && frames->keptWidth == width && frames->keptHeight == height)
+            return frames->kept;
+    }
+    auto drawn = std::make_shared<const Bitmap>(render(frame, width, height));
+    std::lock_guard lock(frames->keptMutex);
+    frames->kept = drawn;
+    frames->keptIndex = index;
+    frames->keptWidth = width;
+    frames->keptHeight = height;
+    return drawn;
 }
 
 void VectorAnimation::registerNamed(const std::string& name, const std::string& json) {

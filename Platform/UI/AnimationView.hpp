@@ -29,6 +29,11 @@ struct UI_EXPORT VectorAnimation {
     // The frame (inFrame … outFrame) in width × height pixels, straight RGBA;
     // empty when it is not drawable or the size is not positive.
     Bitmap render(double frame, int width, int height) const;
+    // The whole frame render() draws for a frame of the moment.
+    long long frameIndex(double frame) const;
+    // render() kept: the same frame at the same size again is the same
+    // picture (a window's frames between two of the animation's, a shot).
+    std::shared_ptr<const Bitmap> renderKept(double frame, int width, int height) const;
 
     // Bounds on what is read: a larger or longer animation is refused.
     static constexpr std::size_t maximumBytes = 8 << 20;

@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace ui {
@@ -68,6 +71,68 @@ cairo_surface_t* surfaceOf(const Bitmap& b) {
     }
     cairo_surface_mark_dirty(s);
     return s;
+}
+
+// The surfaces of the pictures drawn lately. A picture does not change once
+// made, so its surface serves each later drawing of it (every frame of a
+// screen, every row showing the same photo) until the picture is gone or the
+// cache needs the room.
+class SurfaceCache {
+public:
+    // A reference the caller destroys.
+    cairo_surface_t* surfaceFor(const std::shared_ptr<const Bitmap>& bitmap) {
+        std::lock_guard lock(mutex_);
+        ++clock_;
+        auto it = entries_.find(bitmap.get());
+        if (it != entries_.end() && it->second.bitmap.lock() == bitmap) {
+            it->second.used = clock_;
+            return cairo_surface_reference(it->second.surface);
+        }
+        if (it != entries_.end()) drop(it);
+        const std::size_t bytes = static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height) * 4;
+        cairo_surface_t* made = surfaceOf(*bitmap);
+        if (bytes > limitBytes / 4) return made; // a picture this large is rarely drawn again unchanged
+        while (bytes_ + bytes > limitBytes && !entries_.empty()) dropOldest();
+        entries_.emplace(bitmap.get(), Entry{bitmap, cairo_surface_reference(made), bytes, clock_});
+        bytes_ += bytes;
+        return made;
+    }
+
+private:
+    static constexpr std::size_t limitBytes = 64u << 20;
+    struct Entry {
+        std::weak_ptr<const Bitmap> bitmap;
+        cairo_surface_t* surface;
+        std::size_t bytes;
+        std::uint64_t used;
+    };
+    using Entries = std::unordered_map<const Bitmap*, Entry>;
+    void drop(Entries::iterator it) {
+        cairo_surface_destroy(it->second.surface);
+        bytes_ -= it->second.bytes;
+        entries_.erase(it);
+    }
+    // Pictures already gone first, then the one drawn longest ago.
+    void dropOldest() {
+        auto oldest = entries_.begin();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->second.bitmap.expired()) {
+                oldest = it;
+                break;
+            }
+            if (it->second.used < oldest->second.used) oldest = it;
+        }
+        drop(oldest);
+    }
+    std::mutex mutex_;
+    Entries entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t clock_ = 0;
+};
+
+cairo_surface_t* cachedSurfaceOf(const std::shared_ptr<const Bitmap>& bitmap) {
+    static auto* cache = new SurfaceCache; // drawn from until the process ends
+    return cache->surfaceFor(bitmap);
 }
 } // namespace
 
@@ -247,7 +312,7 @@ void GraphicsContext::radialGradient(const std::vector<GradientStop>& stops, Poi
 void GraphicsContext::drawImage(const Image& image, Rect rect) {
     auto bitmap = image.bitmap();
     if (!bitmap || bitmap->empty() || rect.width() <= 0 || rect.height() <= 0) return;
-    cairo_surface_t* s = surfaceOf(*bitmap);
+    cairo_surface_t* s = cachedSurfaceOf(bitmap);
     cairo_save(state_->cr);
     cairo_translate(state_->cr, rect.minX(), rect.minY());
     cairo_scale(state_->cr, rect.width() / bitmap->width, rect.height() / bitmap->height);
@@ -267,7 +332,7 @@ void GraphicsContext::drawImage(const Image& image, Rect rect) {
 void GraphicsContext::drawImage(const Image& image, Rect rect, const Color& tint) {
     auto bitmap = image.bitmap();
     if (!bitmap || bitmap->empty() || rect.width() <= 0 || rect.height() <= 0) return;
-    cairo_surface_t* s = surfaceOf(*bitmap);
+    cairo_surface_t* s = cachedSurfaceOf(bitmap);
     cairo_t* cr = state_->cr;
     cairo_save(cr);
     cairo_translate(cr, rect.minX(), rect.minY());

@@ -5,6 +5,7 @@
 // the tests see where things end; the renderer draws the values in between,
 // for the running animation's timing curve or spring, from the values shown
 // when the animation began.
+#include <map>
 #include <optional>
 
 #include "Platform/UI/Color.hpp"
@@ -32,11 +33,15 @@ UI_EXPORT bool presentationsMoving();
 // nothing else happening: a view's animation running, or a vector animation
 // playing where it shows.
 UI_EXPORT bool pictureMoves(const View& root);
+// The frame each playing vector animation drew last, by its view.
+using PlayerFrames = std::map<const View*, long long>;
 // What of the tree's picture moves with nothing else happening, in the root's
 // points: the union of the playing vector animations' rectangles (empty when
 // none plays); none when more than those moves (a view's or a layer's
-// animation, a transformed player), so the whole picture is drawn.
-UI_EXPORT std::optional<Rect> pictureDamage(const View& root);
+// animation, a transformed player), so the whole picture is drawn. Given the
+// frames of the last picture, a player still on the same frame is left out,
+// and `seen` becomes the frames of this one.
+UI_EXPORT std::optional<Rect> pictureDamage(const View& root, PlayerFrames* seen = nullptr);
 // Moves what is shown of `view` from `from` to its own values over `duration`
 // seconds (options: the curve), without changing them: a transition's
 // animator slides a screen in this way.

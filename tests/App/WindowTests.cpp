@@ -206,11 +206,13 @@ protected:
         dispatch::TestMode::runUntilIdle();
     }
     // Pictures the window makes over `frames` frames with nothing else
-    // happening (at the display's pace when asked: the real clock runs too).
-    std::size_t picturesOver(int frames, bool paced = false) {
+    // happening (at the display's pace when asked: the real clock runs too;
+    // the virtual clock moved by `clockStep` before each).
+    std::size_t picturesOver(int frames, bool paced = false, double clockStep = 0) {
         const auto before = pointer.desktop->picturesMade();
         for (int i = 0; i < frames; ++i) {
             if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            if (clockStep > 0) dispatch::TestMode::advance(clockStep);
             EXPECT_TRUE(pointer.desktop->pump());
         }
         return pointer.desktop->picturesMade() - before;
@@ -259,15 +261,19 @@ TEST_F(DesktopWindowIdleTest, AStillScreenIsNotDrawnAgainUntilWorkInputOrMotionM
     picturesOver(3);
     EXPECT_EQ(picturesOver(30), 0u) << "the animation has ended";
 
-    // A vector animation playing: every frame too, and nothing once it stops,
-    // or while the view that plays it is hidden.
+    // A vector animation playing: every frame it moves on to, nothing between
+    // two of its frames, and nothing once it stops or while the view that
+    // plays it is hidden.
     onMain([this] { player->play(); });
-    EXPECT_EQ(picturesOver(10), 10u);
+    picturesOver(1);
+    EXPECT_EQ(picturesOver(10, false, 1.5 / 30), 10u) << "each frame the animation moves on";
+    EXPECT_EQ(picturesOver(10), 0u) << "the clock stands: the square too";
     onMain([this] { player->setHidden(true); });
     picturesOver(3);
-    EXPECT_EQ(picturesOver(30), 0u) << "playing where nobody sees it";
+    EXPECT_EQ(picturesOver(30, false, 1.5 / 30), 0u) << "playing where nobody sees it";
     onMain([this] { player->setHidden(false); });
-    EXPECT_EQ(picturesOver(10), 10u);
+    picturesOver(1);
+    EXPECT_EQ(picturesOver(10, false, 1.5 / 30), 10u);
     onMain([this] { player->stop(); });
     picturesOver(3);
     EXPECT_EQ(picturesOver(30), 0u);
