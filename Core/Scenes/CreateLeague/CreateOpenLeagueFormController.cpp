@@ -161,8 +161,9 @@ void CreateOpenLeagueFormController::loadView() {
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "CreateOpenLeague.scroll";
     addFullSizeSubview(*root, scroll);
-    // The white card under the gradient's top holds the form, one row under
-    // the other; the scroll view's content is the card's height.
+    // The white card holds the form, one row under the other, a strip of the
+    // gradient above it (no more: the form starts right under the bar); the
+    // scroll view's content is the card's height.
     auto content = std::make_shared<ui::View>();
     content->setBackgroundColor(ui::Color::white());
     scroll->addSubview(content);
@@ -171,7 +172,7 @@ void CreateOpenLeagueFormController::loadView() {
     form->spacing = 16;
     addPinnedSubview(*content, form, {16, 16, 16, 16});
     layout::activate({
-        layout::edgesTo(*content, *scroll, {120, 0, 0, 0}),
+        layout::edgesTo(*content, *scroll, {16, 0, 0, 0}),
         content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
     });
     // A caption over the next row, 4 points above it.
