@@ -454,12 +454,25 @@ void CreateOpenLeagueFormController::bindInputs() {
 void CreateOpenLeagueFormController::keyboardWillShow(ui::Rect frame, double duration) {
     std::weak_ptr<ui::ScrollView> weak = scrollView;
     std::weak_ptr<ui::TextView> description = descriptionTextView;
-    ui::View::animate(duration, [weak, frame, description] {
+    std::weak_ptr<ui::Button> proceed = proceedButton;
+    ui::View::animate(duration, [weak, frame, description, proceed] {
         auto scroll = weak.lock();
         if (!scroll) return;
         scroll->contentInset.bottom = frame.size.height;
         auto text = description.lock();
-        if (!text || !text->isFirstResponder()) return;
+        if (!text || !text->isFirstResponder()) {
+            // The proceed button cut by the panel's edge moves clear of it; one
+            // wholly under the panel stays there, reached by scrolling.
+            auto button = proceed.lock();
+            if (!button) return;
+            const double panelTop = scroll->convertFromWindow({0, frame.minY()}).y;
+            const double top = button->convert(ui::Point{0, 0}, scroll.get()).y, bottom = top + button->bounds().height();
+            if (top >= panelTop || bottom <= panelTop) return;
+            auto offset = scroll->contentOffset();
+            offset.y += bottom - panelTop + 8;
+            scroll->setContentOffset(offset, false);
+            return;
+        }
         const auto origin = text->convert(ui::Point{0, 0}, scroll.get());
         scroll->scrollRectToVisible({origin.x, origin.y, text->bounds().size.width, text->bounds().size.height}, true);
     });
