@@ -135,7 +135,10 @@ void SellovrinPlayer::setupPlaybackWithBrumapData(const fnd::Value& manifest, bo
     muteButton_ = std::make_shared<ui::Button>(ui::Rect(0, 0, 30, 30), ui::ButtonType::custom);
     muteButton_->accessibilityIdentifier = muteButtonIdentifier;
     muteButton_->translatesAutoresizingMaskIntoConstraints = false;
-    muteButton_->setBackgroundColor(ui::Color::clear());
+    // A dark disc under the white speaker, so that it reads over light screens
+    // (a white bar at the bottom) as well as over the clip.
+    muteButton_->setBackgroundColor(ui::Color(0, 0, 0, 0.45));
+    muteButton_->layer().cornerRadius = 15;
     muteButton_->setImage(SellovrinResourceLoader::imageNamed(initiallyMuted ? "unmute.button" : "mute.button"));
     std::weak_ptr<SellovrinPlayer> weak = self();
     muteButton_->addAction(ui::touchUpInside, [weak](ui::Control&) {

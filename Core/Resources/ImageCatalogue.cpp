@@ -186,6 +186,38 @@ void trackingHeader(ui::GraphicsContext& c, ui::Size s) {
                rgb(0x1169F7));
 }
 
+// -- The medical list's clipboard, in three pieces drawn at its full width so
+// that none is blown up from an icon: the top with its clip, the plain
+// middle that stretches down the list, the rounded foot.
+
+constexpr std::uint32_t boardGrey = 0x8A93A3, boardClip = 0x5C6475;
+
+void medicalBoardTop(ui::GraphicsContext& c, ui::Size s) {
+    const double radius = 16, top = s.height / 3;
+    c.setFillColor(rgb(boardGrey));
+    c.beginPath();
+    c.addRoundedRect({0, top, s.width, s.height - top + radius}, radius);
+    c.fillPath();
+    const double clipWidth = s.width * 0.4, clipHeight = s.height * 0.55;
+    c.setFillColor(rgb(boardClip));
+    c.beginPath();
+    c.addRoundedRect({(s.width - clipWidth) / 2, 2, clipWidth, clipHeight}, 10);
+    c.fillPath();
+    const double hole = clipHeight * 0.35;
+    c.setFillColor(rgb(boardGrey));
+    c.fillEllipse({(s.width - hole) / 2, 2 + clipHeight * 0.2, hole, hole});
+}
+
+void medicalBoardCentre(ui::GraphicsContext& c, ui::Size s) { fillRect(c, {0, 0, s.width, s.height}, boardGrey); }
+
+void medicalBoardBottom(ui::GraphicsContext& c, ui::Size s) {
+    const double radius = 16;
+    c.setFillColor(rgb(boardGrey));
+    c.beginPath();
+    c.addRoundedRect({0, -radius, s.width, s.height + radius}, radius);
+    c.fillPath();
+}
+
 ImageCatalogueEntry glyph(const char* name, char32_t codePoint) {
     ImageCatalogueEntry e;
     e.glyph = name;
@@ -438,9 +470,9 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"match_detail_selfie_tabbar_icon", glyph("photo_camera", 0xe412), {24, 24}, tmpl},
         {"match_detail_vice_captain_icon", glyph("copyright", 0xe90c), {24, 24}, ink(0x8A93A3)},
         {"medical-back-arrow", glyph("arrow_back_ios", 0xe5e0), {24, 24}, tmpl},
-        {"medical-board-bottom", glyph("assignment", 0xe85d), {24, 24}, ink(0x8A93A3)},
-        {"medical-board-center", glyph("assignment", 0xe85d), {24, 24}, ink(0x8A93A3)},
-        {"medical-board-top", glyph("assignment", 0xe85d), {24, 24}, ink(0x8A93A3)},
+        {"medical-board-bottom", drawn(medicalBoardBottom), {400, 24}, ink(0)},
+        {"medical-board-center", drawn(medicalBoardCentre), {400, 16}, ink(0)},
+        {"medical-board-top", drawn(medicalBoardTop), {400, 72}, ink(0)},
         {"medical_footer", glyph("medical_services", 0xf109), {28, 28}, tmpl},
         {"menu_icon_admin_log", glyph("history", 0xe889), {24, 24}, tmpl},
         {"menu_icon_calculus", glyph("calculate", 0xea5f), {24, 24}, tmpl},

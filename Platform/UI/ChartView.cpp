@@ -1,5 +1,7 @@
 #include "Platform/UI/ChartView.hpp"
 
+#include <algorithm>
+
 #include "Platform/Dispatch/Dispatch.hpp"
 
 namespace ui {
@@ -25,6 +27,14 @@ std::optional<ChartData::Range> ChartView::xRange() const {
         r.max += data_->barWidth / 2;
     }
     return ChartData::Range{xAxis.minimum(r.min), xAxis.maximum(r.max)};
+}
+
+std::optional<ChartData::Range> ChartView::visibleXRange() const {
+    const auto all = xRange();
+    if (!all || !visibleXRangeMaximum || *visibleXRangeMaximum <= 0 || all->max - all->min <= *visibleXRangeMaximum) return all;
+    const double span = *visibleXRangeMaximum;
+    const double start = std::clamp(viewXOrigin_.value_or(all->min), all->min, all->max - span);
+    return ChartData::Range{start, start + span};
 }
 
 std::optional<ChartData::Range> ChartView::yRange(ChartAxisDependency axis) const {
@@ -105,7 +115,7 @@ Rect ChartView::plotRect() const {
 
 Point ChartView::pointFor(double x, double y) const {
     const Rect plot = plotRect();
-    const auto xs = xRange();
+    const auto xs = visibleXRange();
     const auto ys = yRange(ChartAxisDependency::left);
     const double x0 = xs ? xs->min : 0, x1 = xs && xs->max > xs->min ? xs->max : x0 + 1;
     const double y0 = ys ? ys->min : 0, y1 = ys && ys->max > ys->min ? ys->max : y0 + 1;

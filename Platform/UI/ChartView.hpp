@@ -70,7 +70,7 @@ public:
     bool highlightPerTapEnabled = true;
     std::optional<double> visibleXRangeMaximum;
     // Scrolls the visible range so that it starts at x (kept as asked; the
-    // drawing would stop at the data's ends).
+    // drawing stops at the data's ends).
     void moveViewToX(double x) { viewXOrigin_ = x; }
     std::optional<double> viewXOrigin() const { return viewXOrigin_; }
     // Pie.
@@ -82,6 +82,9 @@ public:
 
     // The bounds an axis shows for the data now (none without data).
     std::optional<ChartData::Range> xRange() const;
+    // The part of xRange() in view: at most visibleXRangeMaximum wide, from
+    // the origin moveViewToX() asked for, kept within the data's ends.
+    std::optional<ChartData::Range> visibleXRange() const;
     std::optional<ChartData::Range> yRange(ChartAxisDependency axis = ChartAxisDependency::left) const;
 
     // A person's tap on an entry; false when highlighting is off or nothing is there.

@@ -774,6 +774,9 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
         return Point{p.x - origin.x, p.y - origin.y};
     };
     const Rect area{plot.minX() - origin.x, plot.minY() - origin.y, plot.width(), plot.height()};
+    // Only what lies in the visible part of x is drawn; the rest is scrolled away.
+    const auto xs = chart.visibleXRange();
+    const auto inView = [&](double x) { return !xs || (x >= xs->min - 1e-9 && x <= xs->max + 1e-9); };
     const auto ys = chart.yRange(ChartAxisDependency::left);
     const Font labelFont = chart.leftAxis.labelFont.value_or(Font::system(10));
     if (ys && chart.leftAxis.enabled) {
@@ -792,6 +795,7 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
         const bool top = chart.xAxis.labelPosition != ChartXAxisLabelPosition::bottom;
         const Font font = chart.xAxis.labelFont.value_or(Font::system(10));
         for (const auto& entry : data.dataSets.front().entries) {
+            if (!inView(entry.x)) continue;
             const double x = at(entry.x, 0).x;
             drawTextIn(pen, chart.xAxis.label(entry.x), {x - 24, top ? area.minY() - 16 : area.maxY() + 3, 48, 12},
                        TextLook{font, chart.xAxis.labelTextColor.value_or(Color::grey(0.4)), TextAlignment::center, 1, false, 0});
@@ -808,6 +812,7 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
         if (chart.kind() == ChartKind::bar) {
             for (std::size_t i = 0; i < set.entries.size(); ++i) {
                 const auto& e = set.entries[i];
+                if (!inView(e.x)) continue;
                 const Point a = at(e.x - data.barWidth / 2, std::max(0.0, e.y)), z = at(e.x + data.barWidth / 2, std::min(0.0, e.y));
                 pen.fillColor(set.color(i));
                 pen.g.fill({a.x, a.y, z.x - a.x, z.y - a.y});
@@ -815,13 +820,20 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
             if (set.drawValuesEnabled)
                 for (std::size_t i = 0; i < set.entries.size(); ++i) {
                     const auto& e = set.entries[i];
+                    if (!inView(e.x)) continue;
                     const Point top = at(e.x, std::max(0.0, e.y)), bottom = at(e.x, std::min(0.0, e.y));
                     drawChartValue(pen, set, i, e.y < 0 ? bottom : top, e.y < 0, bottom.y - top.y);
                 }
             continue;
         }
         std::vector<Point> points;
-        for (const auto& e : set.entries) points.push_back(at(e.x, e.y));
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < set.entries.size(); ++i)
+            if (inView(set.entries[i].x)) {
+                points.push_back(at(set.entries[i].x, set.entries[i].y));
+                shown.push_back(i);
+            }
+        if (points.empty()) continue;
         if (set.drawFilledEnabled) {
             pen.g.saveState();
             pen.g.setAlpha(set.fillAlpha);
@@ -838,7 +850,7 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
         const double r = set.drawCirclesEnabled ? std::min(set.circleRadius, 6.0) : 0;
         const double hole = set.drawCircleHoleEnabled ? std::min(set.circleHoleRadius, r - 1) : 0;
         for (std::size_t i = 0; set.drawCirclesEnabled && i < points.size(); ++i) {
-            pen.fillColor(set.circleColors.empty() ? set.color(0) : set.circleColors[i % set.circleColors.size()]);
+            pen.fillColor(set.circleColors.empty() ? set.color(0) : set.circleColors[shown[i] % set.circleColors.size()]);
             pen.g.fillEllipse({points[i].x - r, points[i].y - r, 2 * r, 2 * r});
             if (hole <= 0) continue;
             pen.fillColor(set.circleHoleColor);
@@ -846,7 +858,7 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
         }
         // A point's value stands clear of its circle.
         for (std::size_t i = 0; set.drawValuesEnabled && i < points.size(); ++i)
-            drawChartValue(pen, set, i, {points[i].x, points[i].y - r}, false, 0);
+            drawChartValue(pen, set, shown[i], {points[i].x, points[i].y - r}, false, 0);
     }
 }
 

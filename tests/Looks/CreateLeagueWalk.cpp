@@ -48,6 +48,14 @@ protected:
     void privateLeague() {
         toTheChoice();
         ASSERT_TRUE(expect("JoinChoice.private", "CreateLeagueFormController", "create-league"));
+        // A Velandra league's two role rows in place of the classic four, then back.
+        if (go("Velandra", 1)) {
+            program().run("scroll CreateLeague.scroll 300");
+            run("wait 1");
+            check("create-league-velandra");
+            program().run("scroll CreateLeague.scroll -300");
+            go("Classic", 1);
+        }
         // No name: the form says so.
         ASSERT_TRUE(go("CreateLeague.proceed", 1));
         check("create-league-refused");

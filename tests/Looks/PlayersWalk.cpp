@@ -1,6 +1,6 @@
 // The players list with its sorting and filter panels open, a sort and a role
 // filter chosen, then reset; the released players with the guide app's export
-// popup; and a player's card scrolled to its charts.
+// popup; and the card of a player who played, scrolled to its charts.
 #include <string>
 #include <vector>
 
@@ -28,7 +28,16 @@ protected:
         // A player's card, scrolled down to its charts.
         const auto names = textsOf(run("dump"), "PlayersListCell.nameLabel");
         ASSERT_FALSE(names.empty()) << "the players list shows no player\n" << run("dump").text;
-        if (go(names.front(), 3)) {
+        // The first card with a season to chart: some players never played.
+        bool charted = false;
+        for (std::size_t i = 0; i < names.size() && i < 6 && !charted; ++i) {
+            if (!go(names[i], 3)) continue;
+            const auto legend = run("dump").linesWith("#PlayerDetail.bonusLegend ");
+            charted = !legend.empty() && legend.front().find("[hidden]") == std::string::npos;
+            if (!charted) back();
+        }
+        EXPECT_TRUE(charted) << "none of the first players' cards charts a season\n" << run("dump").text;
+        if (charted) {
             check("player-card");
             program().run("scroll PlayerDetail.scrollView 600");
             run("wait 1");

@@ -22,7 +22,13 @@ protected:
             news = !shown.identifiers("ProbableLineupsPlayersFooter.button").empty();
         }
         EXPECT_TRUE(news) << "no news button under the line-ups\n" << run("dump").text;
-        if (news && expect("ProbableLineupsPlayersFooter.button", "ProbableLineupsNewsController", "probable-news")) back();
+        if (news && expect("ProbableLineupsPlayersFooter.button", "ProbableLineupsNewsController", "probable-news")) {
+            // The news closes by its own button, back onto the line-ups.
+            EXPECT_TRUE(go("ProbableLineupsNews.close", 1)) << run("dump").text;
+            const Screen after = run("dump");
+            EXPECT_EQ(after.name(), "ProbableLineupsController") << after.text;
+            if (after.name() == "ProbableLineupsNewsController") back();
+        }
         run("scroll ProbableLineups.collectionView 5000");
         check("probable-lineups-end");
         run("scroll ProbableLineups.collectionView -5000");

@@ -184,6 +184,13 @@ TEST_F(SellovrinOverlay, MuteButtonFollowsTheClipsAudioAndTheSetting) {
     advanceBy(0.3);
     EXPECT_EQ(player->muteButton()->alpha(), 1);
     EXPECT_EQ(player->muteButton()->currentImage()->size(), (ui::Size{90 / fnd::Device::current().screenScale(), 90 / fnd::Device::current().screenScale()}));
+    // The white speaker stands on a dark disc, so it reads over a white bar too.
+    const auto disc = player->muteButton()->backgroundColor();
+    ASSERT_TRUE(disc);
+    const auto fill = disc->light();
+    EXPECT_GT(fill.alpha, 0.3);
+    EXPECT_LT(fill.red + fill.green + fill.blue, 1.0);
+    EXPECT_NEAR(player->muteButton()->layer().cornerRadius, player->muteButton()->bounds().width() / 2, 0.5);
     auto sound = player->soundPlayer(true);
     ASSERT_TRUE(sound && sound->audioPlayer());
     EXPECT_TRUE(sound->isMuted());

@@ -78,6 +78,8 @@ void DocumentNewController::loadView() {
     auto titleHeader = communicationsFormLabel("DocumentNew.titleHeader");
     auto title = std::make_shared<ui::TextField>();
     title->accessibilityIdentifier = "DocumentNew.title";
+    // Framed like the new communication's title, so the empty field shows where to type.
+    title->borderStyle = ui::BorderStyle::roundedRect;
     auto firstLine = std::make_shared<ui::View>();
     auto descriptionHeader = communicationsFormLabel("DocumentNew.descriptionHeader");
     auto text = std::make_shared<ui::TextView>();

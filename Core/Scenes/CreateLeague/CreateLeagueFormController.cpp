@@ -234,6 +234,10 @@ void CreateLeagueFormController::loadView() {
             layout::sizeOf(*field, 100, 44),
             row->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
         });
+        // No taller than it needs: with some rows hidden the rest keep their height.
+        auto snug = row->heightAnchor().constraintEqualToConstant(52);
+        snug->priority = ui::LayoutPriority::defaultLow;
+        snug->setActive(true);
         stack->addArrangedSubview(row);
         return std::make_pair(row, field);
     };

@@ -161,8 +161,9 @@ void CreateOpenLeagueFormController::loadView() {
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "CreateOpenLeague.scroll";
     addFullSizeSubview(*root, scroll);
-    // The white card under the gradient's top holds the form, one row under
-    // the other; the scroll view's content is the card's height.
+    // The white card holds the form, one row under the other, a strip of the
+    // gradient above it (no more: the form starts right under the bar); the
+    // scroll view's content is the card's height.
     auto content = std::make_shared<ui::View>();
     content->setBackgroundColor(ui::Color::white());
     scroll->addSubview(content);
@@ -171,7 +172,7 @@ void CreateOpenLeagueFormController::loadView() {
     form->spacing = 16;
     addPinnedSubview(*content, form, {16, 16, 16, 16});
     layout::activate({
-        layout::edgesTo(*content, *scroll, {120, 0, 0, 0}),
+        layout::edgesTo(*content, *scroll, {16, 0, 0, 0}),
         content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
     });
     // A caption over the next row, 4 points above it.
@@ -453,12 +454,25 @@ void CreateOpenLeagueFormController::bindInputs() {
 void CreateOpenLeagueFormController::keyboardWillShow(ui::Rect frame, double duration) {
     std::weak_ptr<ui::ScrollView> weak = scrollView;
     std::weak_ptr<ui::TextView> description = descriptionTextView;
-    ui::View::animate(duration, [weak, frame, description] {
+    std::weak_ptr<ui::Button> proceed = proceedButton;
+    ui::View::animate(duration, [weak, frame, description, proceed] {
         auto scroll = weak.lock();
         if (!scroll) return;
         scroll->contentInset.bottom = frame.size.height;
         auto text = description.lock();
-        if (!text || !text->isFirstResponder()) return;
+        if (!text || !text->isFirstResponder()) {
+            // The proceed button cut by the panel's edge moves clear of it; one
+            // wholly under the panel stays there, reached by scrolling.
+            auto button = proceed.lock();
+            if (!button) return;
+            const double panelTop = scroll->convertFromWindow({0, frame.minY()}).y;
+            const double top = button->convert(ui::Point{0, 0}, scroll.get()).y, bottom = top + button->bounds().height();
+            if (top >= panelTop || bottom <= panelTop) return;
+            auto offset = scroll->contentOffset();
+            offset.y += bottom - panelTop + 8;
+            scroll->setContentOffset(offset, false);
+            return;
+        }
         const auto origin = text->convert(ui::Point{0, 0}, scroll.get());
         scroll->scrollRectToVisible({origin.x, origin.y, text->bounds().size.width, text->bounds().size.height}, true);
     });

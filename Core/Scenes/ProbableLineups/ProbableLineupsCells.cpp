@@ -10,6 +10,7 @@
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -21,6 +22,7 @@
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -145,10 +147,14 @@ ProbableLineupsTeamDescriptionCell::ProbableLineupsTeamDescriptionCell() : ui::C
     auto& content = *contentView();
     content.setFrame(bounds());
     nameLabel = label(content, "ProbableLineupsTeamDescriptionCell.nameLabel", {16, 8, 343, 22});
-    nameLabel->autoresizingMask = ui::flexibleWidth;
     descriptionLabel = label(content, "ProbableLineupsTeamDescriptionCell.descriptionLabel", {16, 34, 343, 110});
-    descriptionLabel->autoresizingMask = ui::flexibleWidth;
     descriptionLabel->numberOfLines = 0;
+    // As tall as the comment: an empty one takes no room under the name.
+    layout::activate({
+        layout::edgesTo(*nameLabel, content, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
+        descriptionLabel->topAnchor().constraintEqualTo(nameLabel->bottomAnchor(), 4),
+        layout::edgesTo(*descriptionLabel, content, {0, 16, 8, 16}, layout::edges::bottom | layout::edges::sides),
+    });
 }
 
 ProbableLineupsTeamDescriptionCell::~ProbableLineupsTeamDescriptionCell() = default;
@@ -192,7 +198,20 @@ ProbableLineupsDoubtsCell::ProbableLineupsDoubtsCell() : ui::CollectionViewCell(
     noDataLabel->autoresizingMask = ui::flexibleWidth;
     noDataLabel->setText(localizedString("probable_lineups.doubts.no_data"));
     separator = named<ui::View>(content, "ProbableLineupsDoubtsCell.separator", {16, 199, 343, 1});
-    separator->autoresizingMask = ui::flexibleWidth;
+    // As tall as what it shows: the chart, the candidates and the comment, or
+    // only the no-duel text.
+    layout::activate({
+        layout::edgesTo(*dataContainer, content, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
+        dataContainer->heightAnchor().constraintEqualToConstant(120),
+        descriptionLabel->topAnchor().constraintEqualTo(dataContainer->bottomAnchor(), 8),
+        layout::edgesTo(*descriptionLabel, content, {0, 16, 0, 16}, layout::edges::sides),
+        layout::edgesTo(*noDataLabel, content, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
+        layout::edgesTo(*separator, content, {0, 16, 0, 16}, layout::edges::bottom | layout::edges::sides),
+        separator->heightAnchor().constraintEqualToConstant(1),
+    });
+    endsUnderComment = content.bottomAnchor().constraintEqualTo(descriptionLabel->bottomAnchor(), 12);
+    endsUnderNoData = content.bottomAnchor().constraintEqualTo(noDataLabel->bottomAnchor(), 8);
+    endsUnderComment->setActive(true);
     setupChart();
     tableView->registerClass<ProbableLineupsDoubtsPlayerCell>(ProbableLineupsDoubtsPlayerCell::typeName);
 }
@@ -217,6 +236,8 @@ void ProbableLineupsDoubtsCell::configure(const ProbableLineupsDoubtsCellViewMod
     auto frame = tableView->frame();
     frame.size.height = viewModel.tableHeight;
     tableView->setFrame(frame);
+    endsUnderComment->setActive(!viewModel.isEmpty);
+    endsUnderNoData->setActive(viewModel.isEmpty);
     if (viewModel.isEmpty) {
         dataContainer->setHidden(true);
         descriptionLabel->setHidden(true);

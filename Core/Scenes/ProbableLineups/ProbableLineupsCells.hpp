@@ -24,6 +24,7 @@ namespace pictoran {
 class DownloadableImageView;
 }
 namespace ui {
+class LayoutConstraint;
 class Button;
 class ChartView;
 class ImageView;
@@ -99,6 +100,8 @@ public:
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<ui::Label> descriptionLabel, noDataLabel;
     double tableHeightConstraint = 0;
+    // The cell ends under the duel's comment, or under the no-duel text alone.
+    std::shared_ptr<ui::LayoutConstraint> endsUnderComment, endsUnderNoData;
     rx::DisposeBag disposeBag;
 };
 

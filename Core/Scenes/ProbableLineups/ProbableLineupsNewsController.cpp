@@ -1,6 +1,10 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsNewsController.hpp"
 
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
@@ -14,17 +18,40 @@ ProbableLineupsNewsController::~ProbableLineupsNewsController() = default;
 void ProbableLineupsNewsController::loadView() {
     auto root = layout::rootView();
     root->setBackgroundColor(ui::Color::white());
+    // Presented on its own: it names itself and offers its own way back.
+    titleLabel = std::make_shared<ui::Label>();
+    titleLabel->accessibilityIdentifier = "ProbableLineupsNews.titleLabel";
+    titleLabel->font = latoFont(LatoFace::bold, 20);
+    titleLabel->setText(localizedString("probable_lineups.last_news"));
+    closeButton = std::make_shared<ui::Button>();
+    closeButton->accessibilityIdentifier = "ProbableLineupsNews.close";
+    closeButton->setImage(ui::Image::named("Chiudi"));
+    closeButton->setTintColor(ui::Color::label());
+    std::weak_ptr<ProbableLineupsNewsController> weak =
+        std::static_pointer_cast<ProbableLineupsNewsController>(shared_from_this());
+    closeButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
+        if (auto self = weak.lock()) self->dismiss(true);
+    });
     dateLabel = std::make_shared<ui::Label>();
     dateLabel->accessibilityIdentifier = "ProbableLineupsNews.dateLabel";
     contentLabel = std::make_shared<ui::Label>();
     contentLabel->accessibilityIdentifier = "ProbableLineupsNews.contentLabel";
     contentLabel->numberOfLines = 0;
+    root->addSubview(titleLabel);
+    root->addSubview(closeButton);
     root->addSubview(dateLabel);
     root->addSubview(contentLabel);
-    // The date under the navigation bar, the article under it, as tall as its text.
+    // The title and the close button at the top, the date under them, the
+    // article under it, as tall as its text.
     const auto safe = root->safeAreaLayoutGuide();
     layout::activate({
-        dateLabel->topAnchor().constraintEqualTo(safe.topAnchor(), 24),
+        closeButton->topAnchor().constraintEqualTo(safe.topAnchor(), 12),
+        closeButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -8),
+        layout::sizeOf(*closeButton, 44, 44),
+        titleLabel->centerYAnchor().constraintEqualTo(closeButton->centerYAnchor()),
+        titleLabel->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        titleLabel->trailingAnchor().constraintEqualTo(closeButton->leadingAnchor(), -8),
+        dateLabel->topAnchor().constraintEqualTo(closeButton->bottomAnchor(), 12),
         layout::edgesTo(*dateLabel, *root, {0, 16, 0, 16}, layout::edges::sides),
         contentLabel->topAnchor().constraintEqualTo(dateLabel->bottomAnchor(), 12),
         layout::edgesTo(*contentLabel, *root, {0, 16, 0, 16}, layout::edges::sides),

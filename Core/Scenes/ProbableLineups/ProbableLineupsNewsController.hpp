@@ -1,6 +1,6 @@
 #pragma once
 // The modal screen that shows a probable line-up's last-match news: its text
-// and its publication time.
+// and its publication time, under a title and a close button.
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,8 +9,9 @@
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 
 namespace ui {
+class Button;
 class Label;
-}
+} // namespace ui
 
 namespace drovo {
 
@@ -24,7 +25,8 @@ public:
     void loadView() override;
     void bindOutputs() override;
 
-    std::shared_ptr<ui::Label> contentLabel, dateLabel;
+    std::shared_ptr<ui::Label> contentLabel, dateLabel, titleLabel;
+    std::shared_ptr<ui::Button> closeButton;
     const ProbableLineupsNewsViewModel viewModel;
 };
 

@@ -141,6 +141,46 @@ TEST_F(Charts, APieShowsEachSliceInItsColourAndAnEmptyChartItsText) {
     EXPECT_TRUE(drawn) << "the no-data text across the middle";
 }
 
+TEST_F(Charts, AChartWiderThanItsVisibleSpanDrawsOnlyTheSpanItWasMovedTo) {
+    // Nineteen matchdays, at most ten in view, moved to the last one.
+    auto line = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{0, 0, 300, 200});
+    line->legendEnabled = false;
+    std::vector<ui::ChartDataEntry> entries;
+    for (int day = 1; day <= 19; ++day) entries.push_back({static_cast<double>(day), day < 10 ? 10.0 : 20.0});
+    ui::ChartDataSet quotes(entries, "");
+    quotes.colors = {ui::Color::hex(0x0000FF)};
+    quotes.lineWidth = 3;
+    quotes.drawValuesEnabled = false;
+    quotes.drawCirclesEnabled = false;
+    line->setData(ui::ChartData({quotes}));
+    line->visibleXRangeMaximum = 10;
+    line->moveViewToX(19);
+    const auto span = line->visibleXRange();
+    ASSERT_TRUE(span);
+    EXPECT_DOUBLE_EQ(span->min, 9);
+    EXPECT_DOUBLE_EQ(span->max, 19);
+    const auto plot = line->plotRect();
+    EXPECT_NEAR(line->pointFor(9, 20).x, plot.minX(), 1e-9) << "the span's start at the plot's left";
+    EXPECT_NEAR(line->pointFor(19, 20).x, plot.maxX(), 1e-9) << "the last matchday at its right";
+    EXPECT_LT(line->pointFor(5, 10).x, plot.minX()) << "the early matchdays scrolled away";
+    // What lies left of the span is not drawn over the axis's labels.
+    const auto picture = chartPicture(*line);
+    bool blueLeftOfPlot = false;
+    for (int x = 0; x < static_cast<int>(plot.minX()) - 2; ++x)
+        for (int y = 0; y < 200; ++y)
+            if (isColour(picture.pixel(x, y), 0, 0, 1)) blueLeftOfPlot = true;
+    EXPECT_FALSE(blueLeftOfPlot);
+    const auto middle = line->pointFor(14.5, 20);
+    EXPECT_TRUE(isColour(picture.pixel(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0, 0, 1)) << "on the line in view";
+
+    // Moved before the data's start, the span starts at the first matchday.
+    line->moveViewToX(-4);
+    EXPECT_DOUBLE_EQ(line->visibleXRange()->min, 1);
+    // A span wider than the data shows all of it.
+    line->visibleXRangeMaximum = 40;
+    EXPECT_DOUBLE_EQ(line->visibleXRange()->max, 19);
+}
+
 TEST_F(Charts, ALineJoinsItsPointsAndARadarDrawsItsShape) {
     auto line = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{0, 0, 300, 200});
     ui::ChartDataSet grades({{1, 6}, {2, 7}, {3, 6.5}}, "Voto");

@@ -63,7 +63,8 @@ void ChatChannelsListController::loadView() {
     tableView->registerClass<ChatChannelsListCell>(ChatChannelsListCell::typeName);
     floatingButton = std::make_shared<ui::Button>();
     floatingButton->setBackgroundColor(assetColor("primary"));
-    floatingButton->setImage(ui::Image::named("chat.icon"));
+    // The glyph in white: on the primary blue a blue glyph cannot be seen.
+    if (auto icon = ui::Image::named("chat.icon")) floatingButton->setImage(icon->withTintColor(ui::Color::white()));
     floatingButton->layer().cornerRadius = 20;
     floatingButton->accessibilityIdentifier = "ChatChannelsList.newChat";
     noDataLabel = std::make_shared<ui::Label>();

@@ -56,7 +56,8 @@ ChatAudioMessageRecorderViewModel::ChatAudioMessageRecorderViewModel(rx::Publish
 
 std::string ChatAudioMessageRecorderViewModel::recordingTimeText(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) return "-";
-    const auto whole = static_cast<long long>(seconds);
+    // Rounded to the nearest second, as the sent message writes the same clip's length.
+    const auto whole = static_cast<long long>(std::llround(seconds));
     char text[48];
     std::snprintf(text, sizeof text, "%02lld:%02lld", whole / 60, whole % 60);
     return text;

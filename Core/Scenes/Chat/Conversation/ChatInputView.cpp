@@ -92,6 +92,10 @@ ChatInputView::ChatInputView()
       buttonStackView(std::make_shared<ui::StackView>()), onlyReadLabelMessage(std::make_shared<LabelSmall>()) {
     messageTextView->font = ui::Font::system(16);
     messageTextView->layer().cornerRadius = 10;
+    // A text view is white on the bar's grey, with a hairline so its edge shows.
+    messageTextView->setBackgroundColor(ui::Color::white());
+    messageTextView->layer().borderWidth = 1;
+    messageTextView->layer().borderColor = ui::Color(210 / 255.0, 210 / 255.0, 210 / 255.0);
     messageTextView->accessibilityIdentifier = "ChannelChat.text";
     // The message field grows like the report's text view but is a plain
     // field: the report's hint ("describe the problem") is not its placeholder.

@@ -1,7 +1,9 @@
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsView.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailAttendanceCellViewModel.hpp"
@@ -60,6 +62,40 @@ void playerChartsEmptyText(ui::ChartView& chart) {
     chart.noDataTextColor = playerChartsRGB(85, 85, 85);
 }
 
+// What each look of a bar means, in a row: a dot of the bar's colour before
+// its text; the no-grade symbol stands for the white stub.
+void playerChartsBarsLegend(ui::View& legend, const std::shared_ptr<RoundedView>& noGrade) {
+    struct Entry {
+        const char* text;
+        std::optional<ui::Color> colour;
+    };
+    const Entry entries[] = {{"Bonus", playerChartsRGB(153, 235, 110)},
+                             {"Malus", playerChartsRGB(242, 26, 60)},
+                             {"Senza bonus", playerChartsRGB(199, 199, 199)},
+                             {"S.V.", std::nullopt}};
+    double x = 0;
+    int index = 0;
+    for (const auto& entry : entries) {
+        std::shared_ptr<RoundedView> dot = entry.colour ? std::make_shared<RoundedView>(ui::Rect{x, 6, 12, 12}) : noGrade;
+        if (entry.colour) {
+            dot->setBackgroundColor(*entry.colour);
+            dot->accessibilityIdentifier = "PlayerDetail.bonusLegend.symbol" + std::to_string(index);
+        }
+        dot->setFrame({x, 6, 12, 12});
+        legend.addSubview(dot);
+        auto label = playerChartsLabel("PlayerDetail.bonusLegend.text" + std::to_string(index), {x + 16, 0, 0, 24});
+        label->font = latoFont(LatoFace::medium, 12);
+        label->textColor = playerChartsRGB(85, 85, 85);
+        label->setText(std::string(entry.text));
+        auto frame = label->frame();
+        frame.size.width = std::ceil(label->intrinsicContentSize().width);
+        label->setFrame(frame);
+        legend.addSubview(label);
+        x = frame.maxX() + 14;
+        ++index;
+    }
+}
+
 } // namespace
 
 // ---- cells
@@ -108,6 +144,7 @@ void PlayerDetailBarChartCell::configure(const PlayerDetailBarChartCellViewModel
         negativeValuesBar->setHidden(!model.malus);
         positiveValuesConstraint->setConstant(share(model.positiveConstraint));
         negativeValuesConstraint->setConstant(share(model.negativeConstraint));
+        setNeedsLayout();
         return;
     }
     positiveValuesBar->setHidden(true);
@@ -120,6 +157,33 @@ void PlayerDetailBarChartCell::configure(const PlayerDetailBarChartCellViewModel
         negativeValuesBar->layer().borderColor = grey;
     }
     negativeValuesConstraint->setConstant(noDataScalingFactor * barHeight);
+    setNeedsLayout();
+}
+
+void PlayerDetailBarChartCell::layoutSubviews() {
+    BaseXIBCollectionCell::layoutSubviews();
+    constexpr double labelHeight = 16, bonusTop = 16, malusTop = 120;
+    const auto filled = [this](const ui::LayoutConstraint& empty) {
+        return std::clamp(barHeight - empty.constant(), 0.0, barHeight);
+    };
+    const double bonus = filled(*positiveValuesConstraint), malus = filled(*negativeValuesConstraint);
+    auto bonusFrame = positiveValuesBar->frame();
+    bonusFrame.origin.y = bonusTop + barHeight - bonus;
+    bonusFrame.size.height = bonus;
+    positiveValuesBar->setFrame(bonusFrame);
+    auto bonusLabel = positiveValueLabel->frame();
+    bonusLabel.origin.y = bonusFrame.origin.y - labelHeight;
+    positiveValueLabel->setFrame(bonusLabel);
+    auto malusFrame = negativeValuesBar->frame();
+    malusFrame.origin.y = malusTop;
+    malusFrame.size.height = malus;
+    negativeValuesBar->setFrame(malusFrame);
+    // A short bar is no rounder than it is tall.
+    positiveValuesBar->layer().cornerRadius = std::min(8.0, bonus / 2);
+    negativeValuesBar->layer().cornerRadius = std::min(8.0, malus / 2);
+    auto malusLabel = negativeValueLabel->frame();
+    malusLabel.origin.y = malusTop + malus + 4;
+    negativeValueLabel->setFrame(malusLabel);
 }
 
 PlayerDetailAttendanceCell::PlayerDetailAttendanceCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 24, 40}) {
@@ -146,7 +210,7 @@ PlayerDetailChartsView::PlayerDetailChartsView(ui::Rect frame) : ui::View(frame)
     bonusChartLegendView->accessibilityIdentifier = "PlayerDetail.bonusLegend";
     noGradeSymbol = std::make_shared<RoundedView>(ui::Rect{0, 6, 12, 12});
     noGradeSymbol->accessibilityIdentifier = "PlayerDetail.noGradeSymbol";
-    bonusChartLegendView->addSubview(noGradeSymbol);
+    playerChartsBarsLegend(*bonusChartLegendView, noGradeSymbol);
     noDataLabel = playerChartsLabel("PlayerDetail.noBonusData", {16, 30, inner, 24});
     noDataLabel->setText(localizedString("no_data"));
     collectionView = playerChartsRow("PlayerDetail.bonusBars", {0, 30, width, 220}, {36, 220});

@@ -40,6 +40,9 @@ public:
 
     void configure(const PlayerDetailBarChartCellViewModel& model);
     void prepareForReuse() override;
+    // The bars as the two constraints size them: the empty share above the
+    // bonus bar and below the malus bar, each label at its bar's end.
+    void layoutSubviews() override;
 };
 
 class CORE_EXPORT PlayerDetailAttendanceCell : public BaseXIBCollectionCell {

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Players/Statistics/StatisticsComparisonsController.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
@@ -64,6 +66,12 @@ StatisticsTeamComparisonBox::StatisticsTeamComparisonBox(ui::Rect frame) : ui::V
     applyTeamColor();
 }
 
+void StatisticsTeamComparisonBox::layoutSubviews() {
+    ui::View::layoutSubviews();
+    gradientView->setFrame(bounds());
+    teamNameLabel->setFrame({8, 90, std::max(0.0, bounds().width() - 16), 20});
+}
+
 void StatisticsTeamComparisonBox::applyTeamColor() { teamColorView->setBackgroundColor(teamColor); }
 
 void StatisticsTeamComparisonBox::configure(const std::shared_ptr<RLM_Fantasquadre>& team) {
@@ -86,6 +94,15 @@ StatitisticsWinDrawLostBox::StatitisticsWinDrawLostBox(ui::Rect frame, std::stri
     // What waking from the layout does.
     applyShadow(*containerView, ui::Color::black(), 6, 0.16, {0, 3});
     titleLabel->setText(title);
+}
+
+void StatitisticsWinDrawLostBox::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const double width = bounds().width();
+    containerView->setFrame(bounds());
+    titleLabel->setFrame({0, 4, width, 16});
+    leftValueLabel->setFrame({4, 24, width / 2 - 4, 24});
+    rightValueLabel->setFrame({width / 2, 24, width / 2 - 4, 24});
 }
 
 void StatitisticsWinDrawLostBox::configure(std::int64_t left, std::int64_t right) {
@@ -205,6 +222,29 @@ void StatisticsComparisonsController::loadView() {
     scrollView->setContentSize({width, 760});
     root->addSubview(scrollView);
     setView(root);
+}
+
+void StatisticsComparisonsController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (!scrollView) return;
+    const double width = scrollView->bounds().width(), inner = width - 32;
+    if (inner <= 0) return;
+    const double team = (inner - 18) / 2;
+    leftTeamBox->setFrame({16, 100, team, 120});
+    rightTeamBox->setFrame({16 + team + 18, 100, team, 120});
+    const double box = (inner - 28) / 3;
+    winBox->setFrame({16, 280, box, 56});
+    drawBox->setFrame({16 + box + 14, 280, box, 56});
+    lostBox->setFrame({16 + 2 * (box + 14), 280, box, 56});
+    // The names on the left, the strips of results to the right edge.
+    const double names = std::min(150.0, inner * 0.4), strip = std::min(inner - names - 14, 40.0 * 5);
+    leftTeamNameLabel->setFrame({16, 350, names, 20});
+    rightTeamNameLabel->setFrame({16, 400, names, 20});
+    leftTeamLastFiveMatchsView->setFrame({width - 16 - strip, 350, strip, 24});
+    rightTeamLastFiveMatchsView->setFrame({width - 16 - strip, 400, strip, 24});
+    auto size = scrollView->contentSize();
+    size.width = width;
+    scrollView->setContentSize(size);
 }
 
 void StatisticsComparisonsController::viewDidLoad() {

@@ -51,6 +51,8 @@ public:
     void applyTeamColor();
     // No team: no name and both images cleared, no fetch left running.
     void configure(const std::shared_ptr<RLM_Fantasquadre>& team);
+    // The name and the background follow the box's width.
+    void layoutSubviews() override;
 };
 
 class CORE_EXPORT StatitisticsWinDrawLostBox : public ui::View {
@@ -61,6 +63,8 @@ public:
     std::shared_ptr<ui::Label> titleLabel, leftValueLabel, rightValueLabel;
     std::string title;
     void configure(std::int64_t left, std::int64_t right);
+    // The title across the box, a value in each half.
+    void layoutSubviews() override;
 };
 
 // Two line series, first team (0, 170, 229) then second (247, 177, 49):
@@ -98,6 +102,8 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    // The boxes share the width there is, at any size.
+    void viewDidLayoutSubviews() override;
     void setupUI();
     void loadComparison();
     void updateComparison();

@@ -190,7 +190,8 @@ void StatisticsTopTeamController::loadView() {
     changeTeamButton = std::make_shared<ui::Button>(ui::Rect{width - 70, 30, 54, 40});
     changeTeamButton->autoresizingMask = ui::flexibleLeftMargin;
     changeTeamButton->setImage(ui::Image::named("arrow_down"));
-    changeTeamButton->setTintColor(ui::Color::white());
+    // Drawn in the team name's colour: the header behind it is light.
+    changeTeamButton->setTintColor(teamLabel->textColor);
     changeTeamButton->accessibilityIdentifier = std::string(typeName) + ".changeTeam";
     for (ui::ViewPtr view : {ui::ViewPtr(shirtLogoImageView), ui::ViewPtr(teamLabel), ui::ViewPtr(formationLabel),
                              ui::ViewPtr(totalTopTeamLabel), ui::ViewPtr(changeTeamButton)})

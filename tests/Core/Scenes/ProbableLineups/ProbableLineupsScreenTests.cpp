@@ -4,6 +4,8 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsCells.hpp"
@@ -100,6 +102,21 @@ TEST_F(ProbableLineupsScreenTest, TheEarliestMatchIsSelectedAndTheStripFollowsKi
     ASSERT_EQ(list.numberOfItems(0), 12);
     EXPECT_EQ(screen->numberOfStarterRows(), 11);
     EXPECT_EQ(screen->numberOfBenchRows(), 1) << "12 rows: one bench row";
+    // A club's one-line comment and a club without duels take only the room of
+    // their texts (not the 150 and 200 points first estimated for them), once
+    // scrolled into view and measured.
+    for (const auto& [path, tallest] : {std::pair{ui::IndexPath::forItem(0, 1), 70.0}, std::pair{ui::IndexPath::forItem(0, 2), 50.0},
+                                       std::pair{ui::IndexPath::forItem(0, 3), 50.0}}) {
+        auto placed = list.layoutAttributesForItem(path);
+        ASSERT_TRUE(placed);
+        list.setContentOffset({0, placed->frame.minY()}, false);
+        list.layoutIfNeeded();
+        placed = list.layoutAttributesForItem(path);
+        ASSERT_TRUE(placed);
+        EXPECT_LT(placed->frame.height(), tallest) << "section " << path.section;
+    }
+    list.setContentOffset({0, 0}, false);
+    list.layoutIfNeeded();
     auto footer = std::dynamic_pointer_cast<ProbableLineupsPlayersFooter>(list.supplementaryView("ProbableLineupsPlayersFooter", {0, 0}));
     ASSERT_TRUE(footer);
     EXPECT_EQ(footer->label->text(), std::optional<std::string>("Ultimo aggiornamento: 14 Nov 2023 - 23:13"));
@@ -129,8 +146,12 @@ TEST_F(ProbableLineupsScreenTest, TheEarliestMatchIsSelectedAndTheStripFollowsKi
     news->view();
     EXPECT_EQ(news->contentLabel->attributedText()->string, "ultima");
     EXPECT_EQ(news->dateLabel->text(), std::optional<std::string>("01 Jan 1970 - 01:00"));
-    news->dismiss(false);
+    // It names itself and closes by its own button.
+    UIDriver newsScreen(news->view());
+    EXPECT_EQ(newsScreen.text("ProbableLineupsNews.titleLabel"), "Ultime notizie");
+    ASSERT_TRUE(newsScreen.tap("ProbableLineupsNews.close"));
     settle();
+    EXPECT_FALSE(navigation->presentedViewController());
 
     // Picking the first match of the feed moves the selection and the list.
     ASSERT_TRUE(strip.tapItem({0, 2}));

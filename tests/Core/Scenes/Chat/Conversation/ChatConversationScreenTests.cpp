@@ -31,6 +31,7 @@
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ContextMenu.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewDump.hpp"
@@ -283,6 +284,10 @@ TEST_F(ChannelChatScreenTest, TypingSwapsTheMicrophoneForSendAndSendingClearsThe
     auto& bar = *screen->chatInputView;
     EXPECT_FALSE(bar.microphoneButton->isHidden());
     EXPECT_TRUE(bar.sendButton->isHidden());
+    // The empty field stands out of its bar: its own fill and an edge.
+    ASSERT_TRUE(bar.messageTextView->backgroundColor());
+    EXPECT_NE(bar.messageTextView->backgroundColor(), bar.backgroundColor());
+    EXPECT_GT(bar.messageTextView->layer().borderWidth, 0);
     // The empty field shows nothing of the report form's hint.
     const auto shown = UIDriver(window).dump();
     EXPECT_EQ(shown.find(localizedString("chat_report_user.floating_placeholder.title")), std::string::npos) << shown;

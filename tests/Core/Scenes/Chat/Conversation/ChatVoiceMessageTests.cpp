@@ -14,6 +14,7 @@
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposer.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessagePlayer.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageRecorderViewModel.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatAudioTime.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatConversationCells.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
 #include "Core/Scenes/Chat/Conversation/ConversationTestSupport.hpp"
@@ -180,6 +181,16 @@ TEST_F(ChatVoiceTest, HoldingThePanelRecordsAndSendingHandsTheRecordingOn) {
     ASSERT_GE(all.size(), 2u);
     EXPECT_NE(all.back()->filePath(), recorder->filePath());
     EXPECT_EQ(all.back()->filePath().substr(all.back()->filePath().size() - 4), ".m4a");
+}
+
+// The recorder's clock and the sent message write one clip's length alike
+// (a 2.6-second clip once read 00:02 while recording and 00:03 once sent).
+TEST(ChatVoiceTimes, TheRecorderWritesAClipsLengthAsTheSentMessageDoes) {
+    for (const double seconds : {0.0, 0.4, 2.5, 2.6, 59.6, 65.4, 3599.4})
+        EXPECT_EQ(ChatAudioMessageRecorderViewModel::recordingTimeText(seconds), CMTime{seconds}.durationText()) << seconds;
+    EXPECT_EQ(ChatAudioMessageRecorderViewModel::recordingTimeText(2.6), "00:03");
+    EXPECT_EQ(ChatAudioMessageRecorderViewModel::recordingTimeText(65.4), "01:05");
+    EXPECT_EQ(ChatAudioMessageRecorderViewModel::recordingTimeText(-1), "-");
 }
 
 class ChatVoicePlaybackTest : public ChatVoiceTest {

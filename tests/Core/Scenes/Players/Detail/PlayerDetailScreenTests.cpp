@@ -97,6 +97,36 @@ TEST_F(PlayerDetailScreenTest, OpensWithTheStoredPlayerAndSlidesIntoPlace) {
     EXPECT_EQ(navigation->topViewController(), home);
 }
 
+// The bars are as tall as the season's scale makes them (here 3, the largest
+// bonus): the +3 bar full, the -1 bar shorter by 2/3 of three quarters of a
+// bar, a day with neither only a stub; the legend names each look.
+TEST_F(PlayerDetailScreenTest, TheBonusAndMalusBarsStandToTheSeasonsScaleUnderTheirLegend) {
+    auto card = open();
+    ASSERT_TRUE(card);
+    auto& charts = *card->chartsView;
+    auto cell = [&](int item) {
+        auto bar = std::dynamic_pointer_cast<PlayerDetailBarChartCell>(charts.collectionView->cellForItem({0, item}));
+        if (bar) bar->layoutIfNeeded();
+        return bar;
+    };
+    const auto bonus = cell(0), malus = cell(1), neither = cell(2);
+    ASSERT_TRUE(bonus && malus && neither);
+    const double full = bonus->barHeight;
+    ASSERT_GT(full, 0);
+    EXPECT_DOUBLE_EQ(bonus->positiveValuesBar->frame().height(), full);
+    // -1 of 3 leaves (2/3 x 3/4) of the bar empty.
+    EXPECT_NEAR(malus->negativeValuesBar->frame().height(), full - full * 0.75 * 2 / 3, 1e-9);
+    EXPECT_EQ(malus->negativeValueLabel->text(), "-1");
+    EXPECT_GE(malus->negativeValueLabel->frame().minY(), malus->negativeValuesBar->frame().maxY()) << "the value under its bar";
+    EXPECT_LT(neither->negativeValuesBar->frame().height(), full * 0.05) << "a day without bonus or malus is a stub";
+    EXPECT_FALSE(neither->negativeValuesBar->isHidden());
+    EXPECT_LT(malus->negativeValuesBar->frame().height(), full);
+
+    UIDriver legend(charts.bonusChartLegendView);
+    for (const char* text : {"Bonus", "Malus", "Senza bonus", "S.V."}) EXPECT_TRUE(legend.findByText(text)) << text;
+    EXPECT_FALSE(charts.bonusChartLegendView->isHidden());
+}
+
 // The header's texts read white on its navy gradient, whatever the charts
 // under it drew (a faint chart fill once dimmed everything drawn after it).
 TEST_F(PlayerDetailScreenTest, TheHeadersTextsReadOnItsGradient) {
