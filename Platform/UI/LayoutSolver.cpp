@@ -187,6 +187,10 @@ struct LayoutSolver::Impl {
     std::vector<Symbol> variableSymbol; // per variable
     std::vector<Kind> kinds;            // per symbol
     std::vector<std::int32_t> rowIndex; // per symbol: its row in `rows`, or -1
+    // Per symbol: whether any row added so far held it. A subject no row held
+    // needs no pass over the rows to be replaced (only the objective may hold
+    // it), which keeps adding a screen's rows from costing rows squared.
+    std::vector<std::uint8_t> inTableau;
     std::vector<Row> rows;
     Row objective;
     Row artificial;
@@ -223,12 +227,14 @@ struct LayoutSolver::Impl {
         kinds.push_back(kind);
         rowIndex.push_back(-1);
         savedStamp.push_back(0);
+        inTableau.push_back(0);
         return s;
     }
     void dropSymbolsFrom(std::size_t count) {
         kinds.resize(count);
         rowIndex.resize(count);
         savedStamp.resize(count);
+        inTableau.resize(count);
     }
     bool isBasic(Symbol s) const { return rowIndex[s] >= 0; }
     Row& rowOf(Symbol s) { return rows[static_cast<std::size_t>(rowIndex[s])]; }
@@ -409,6 +415,37 @@ struct LayoutSolver::Impl {
     bool changeConstant(Tag& tag, double constant) {
         const double shift = (constant - tag.constant) / tag.markerSign;
         if (shift == 0) return true;
+        // Most moves leave every restricted row feasible and every dummy row
+        // at 0: only constants move, and nothing need be kept to put back
+        // (copying the rows for that costs more than the move).
+        bool plain = true;
+        auto check = [&](const Row& row, double moved) {
+            if (kinds[row.basic] == Kind::dummy) plain = plain && nearZero(moved);
+            else if (restricted(row.basic) && moved < -epsilon) plain = false;
+        };
+        if (isBasic(tag.marker)) {
+            const Row& row = rowOf(tag.marker);
+            check(row, row.constant - shift);
+        } else {
+            for (const Row& row : rows) {
+                if (!plain) break;
+                double c = row.coefficientFor(tag.marker);
+                if (c != 0) check(row, row.constant + c * shift);
+            }
+        }
+        if (plain) {
+            if (isBasic(tag.marker)) {
+                rowOf(tag.marker).constant -= shift;
+            } else {
+                for (Row& row : rows) {
+                    double c = row.coefficientFor(tag.marker);
+                    if (c != 0) row.constant += c * shift;
+                }
+                objective.constant += objective.coefficientFor(tag.marker) * shift;
+            }
+            tag.constant = constant;
+            return true;
+        }
         beginJournal();
         bool contradiction = false;
         auto moved = [&](Row& row) {
@@ -549,11 +586,18 @@ struct LayoutSolver::Impl {
             }
             subject = tag.marker;
         }
+        const bool held = subject != noSymbol && subject < symbolCount && inTableau[subject];
+        for (const Cell& c : row.cells) inTableau[c.symbol] = 1;
         if (subject == noSymbol) {
             if (!addWithArtificialVariable(std::move(row), symbolCount)) return AddResult::unsatisfiable;
         } else {
             if (row.coefficientFor(subject) != 0) row.solveFor(subject);
-            substitute(subject, row);
+            if (held) {
+                substitute(subject, row);
+            } else {
+                objective.substitute(subject, row, scratch);
+                if (artificialActive) artificial.substitute(subject, row, scratch);
+            }
             insertRow(subject, std::move(row));
         }
         if (!batching) optimise(objective);
@@ -637,6 +681,7 @@ struct LayoutSolver::Impl {
         kinds.clear();
         rowIndex.clear();
         savedStamp.clear();
+        inTableau.clear();
         for (Symbol& s : variableSymbol) s = newSymbol(Kind::external);
         std::fill(editIndex.begin(), editIndex.end(), -1);
     }
