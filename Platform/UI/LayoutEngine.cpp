@@ -165,6 +165,9 @@ struct LayoutEngineState {
         // (bits: x, y, width, height).
         unsigned stays = 0;
         Solver::ConstraintId stayIds[4]{};
+        Rect stayFrame;          // the frame the stays keep
+        double frameWidthSeen = -1; // a wrapping label's frame width, its first measure
+        Size contentSeen;        // a scroll view's content size, as its rows took it
         const Label* label = nullptr; // the view as a label, found once
         bool dead = false;            // left the tree: its rows are gone, its slot stays
     };
@@ -310,6 +313,7 @@ struct LayoutEngineState {
             n1.hasContent = true;
             n1.cw = cw;
             n1.ch = ch;
+            n1.contentSeen = scroll->contentSize();
             Solver::ConstraintId ids[2];
             auto* saved = collecting;
             collecting = nullptr;
@@ -419,6 +423,14 @@ struct LayoutEngineState {
         for (int axis = 0; axis < 2; ++axis) {
             if (sizes[axis] < 0) continue;
             Solver::ConstraintId id;
+            // Hugging and resistance below required: one row of two errors.
+            const double hug = std::clamp<double>(n.hug[axis], 1, Solver::required);
+            const double resist = std::clamp<double>(n.resist[axis], 1, Solver::required);
+            if (hug < Solver::required && resist < Solver::required) {
+                if (solver.addTwoSidedWish(var(vars[axis], 1, -sizes[axis]), hug, resist, &id) == Solver::AddResult::added)
+                    n.intrinsicIds.push_back(id);
+                continue;
+            }
             if (add(var(vars[axis], 1, -sizes[axis]), Rel::lessThanOrEqual, n.hug[axis], &id)) n.intrinsicIds.push_back(id);
             if (add(var(vars[axis], 1, -sizes[axis]), Rel::greaterThanOrEqual, n.resist[axis], &id)) n.intrinsicIds.push_back(id);
         }
@@ -621,7 +633,10 @@ struct LayoutEngineState {
         }
         for (std::size_t i = firstNode; i < nodes.size(); ++i)
             if (nodes[i].constrained && !(fitting && nodes[i].view == root)) {
-                if (wraps(nodes[i])) nodes[i].wrapWidth = nodes[i].view->frame().width() > 0 ? nodes[i].view->frame().width() : -1;
+                if (wraps(nodes[i])) {
+                    nodes[i].frameWidthSeen = nodes[i].view->frame().width();
+                    nodes[i].wrapWidth = nodes[i].frameWidthSeen > 0 ? nodes[i].frameWidthSeen : -1;
+                }
                 addIntrinsicRows(static_cast<int>(i));
             }
         for (auto& use : stacks) {
@@ -691,6 +706,7 @@ struct LayoutEngineState {
             if (!want) continue;
             const Node& p = nodes[static_cast<std::size_t>(n.parent)];
             const Rect f = n.view->frame();
+            n.stayFrame = f;
             const Expr rows[4] = {{{{n.l, 1}, {p.l, -1}}, -f.minX()}, {{{n.t, 1}, {p.t, -1}}, -f.minY()}, var(n.w, 1, -f.width()),
                                   var(n.h, 1, -f.height())};
             for (int k = 0; k < 4; ++k)
@@ -770,6 +786,8 @@ struct LayoutEngineState {
             if (n.parent >= 0 && out[static_cast<std::size_t>(n.parent)]) return false;
             if (!n.constrained && n.anchorNode >= 0 && out[static_cast<std::size_t>(n.anchorNode)]) return false;
         }
+        // The rows go together, optimised once after.
+        solver.beginBatch();
         for (auto& e : entries)
             if (out[static_cast<std::size_t>(e.node[0])]) removeEntryRow(e);
         entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return out[static_cast<std::size_t>(e.node[0])]; }),
@@ -796,6 +814,7 @@ struct LayoutEngineState {
             n.weak.reset();
             ++deadNodes;
         }
+        solver.endBatch();
         return true;
     }
 
@@ -808,11 +827,14 @@ struct LayoutEngineState {
                 if (k >= 0) used[static_cast<std::size_t>(k)] = 1;
         for (auto& use : stacks)
             for (int m : use.members) used[static_cast<std::size_t>(m)] = 1;
-        // Superviews last, from the deepest: a node's parent is made before it.
-        for (std::size_t i = nodes.size(); i-- > 0;)
-            if (used[i] && nodes[i].parent >= 0) used[static_cast<std::size_t>(nodes[i].parent)] = 1;
+        // And the superviews of those, up their chains.
+        std::vector<char> kept = used;
         for (std::size_t i = 0; i < nodes.size(); ++i)
-            if (!nodes[i].dead && !used[i] && !(fitting && nodes[i].view == root)) return false;
+            if (used[i])
+                for (int k = nodes[i].parent; k >= 0 && !kept[static_cast<std::size_t>(k)]; k = nodes[static_cast<std::size_t>(k)].parent)
+                    kept[static_cast<std::size_t>(k)] = 1;
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if (!nodes[i].dead && !kept[i] && !(fitting && nodes[i].view == root)) return false;
         return true;
     }
 
@@ -972,6 +994,60 @@ struct LayoutEngineState {
         }
         rewrap();
         return true;
+    }
+
+    // Whether everything the solve read is as it was (its tree's shape
+    // aside): a kept fitting solve then gives the same answer.
+    bool unchanged() {
+        if (epoch != engineEpoch.load()) return false;
+        for (auto& s : stacks) {
+            auto stack = s.stack.lock();
+            if (!stack || static_cast<StackView*>(stack.get())->layoutSignature() != s.signature) return false;
+        }
+        for (auto& g : guides) {
+            View* v = node(g.node).view;
+            EdgeInsets now = g.kind == LayoutGuideKind::safeArea ? v->safeAreaInsets() : v->layoutMargins;
+            if (now != g.insets) return false;
+        }
+        for (auto& n : nodes) {
+            if (n.dead) continue;
+            if (n.weak.expired() && n.view != root) return false;
+            if (n.view != root && n.constrained != takesPartAsConstrained(n.view, root)) return false;
+            if (!n.constrained) {
+                Size size = n.view == root ? n.view->bounds().size : n.view->frame().size;
+                if (size != n.size || fixedOffset(n, n.anchorNode) != n.offset) return false;
+                continue;
+            }
+            if (n.hasContent && static_cast<ScrollView*>(n.view)->contentSize() != n.contentSeen) return false;
+            if (fitting && n.view == root) continue;
+            if (n.stays && n.view->frame() != n.stayFrame) return false;
+            if (wraps(n) && n.view->frame().width() != n.frameWidthSeen) return false;
+            for (int axis = 0; axis < 2; ++axis)
+                if (n.hug[axis] != n.view->contentHuggingPriority[axis] || n.resist[axis] != n.view->compressionResistancePriority[axis])
+                    return false;
+            if (measuredIntrinsic(n) != n.intrinsic) return false;
+        }
+        for (auto& e : entries) {
+            if (e.constraint.expired() || !e.raw->isActive()) return false;
+            if (e.raw->constant() != e.constant || e.raw->priority != e.priority) return false;
+        }
+        return true;
+    }
+
+    // What a rebuild at `v` collects: its views, their masks, constraints
+    // and the constraints' items. A different shape rebuilds.
+    static void shapeOf(const View& v, std::uint64_t& h) {
+        auto mix = [&h](std::uint64_t x) { h = (h ^ x) * 0x100000001b3ull; };
+        mix(reinterpret_cast<std::uintptr_t>(&v));
+        mix(v.translatesAutoresizingMaskIntoConstraints ? 1 : 2);
+        mix(v.constraints_.size());
+        for (auto& c : v.constraints_) {
+            mix(reinterpret_cast<std::uintptr_t>(c.get()) ^ (c->isActive() ? 1 : 0));
+            mix(reinterpret_cast<std::uintptr_t>(c->firstItem().get()));
+            mix(reinterpret_cast<std::uintptr_t>(c->secondItem().get()));
+        }
+        mix(v.subviews_.size());
+        for (auto& sub : v.subviews_) shapeOf(*sub, h);
     }
 
     bool stale(const View& top) const {
@@ -1264,20 +1340,59 @@ void applyToSubviews(View& view, bool force) {
     state.applyContentSize(view);
 }
 
+namespace {
+// A view's last fitting solve and its answer: asked again with the same
+// target while nothing it read changed (a list measuring a row more than
+// once in a pass), it answers without solving.
+struct KeptFitting {
+    std::weak_ptr<View> view;
+    std::unique_ptr<LayoutEngineState> state;
+    std::uint64_t shape = 0;
+    Size target;
+    float horizontal = 0, vertical = 0;
+    std::optional<Size> answer;
+};
+thread_local std::unordered_map<const View*, KeptFitting> keptFittings;
+
+std::uint64_t shapeOf(const View& v) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    LayoutEngineState::shapeOf(v, h);
+    return h;
+}
+} // namespace
+
 std::optional<Size> fittingSize(const View& view, Size target, float horizontalPriority, float verticalPriority) {
     if (!enabled()) return std::nullopt;
     auto& v = const_cast<View&>(view);
     if (!hasConstraintsOrStacks(&v)) return std::nullopt;
-    LayoutEngineState state;
-    state.fitting = true;
-    state.rebuild(v);
-    if (!state.rootReached) return std::nullopt;
-    int i = state.index.at(&v);
-    auto& n = state.nodes[static_cast<std::size_t>(i)];
-    state.add(LayoutEngineState::var(n.w, 1, -target.width), Solver::Relation::equal, horizontalPriority);
-    state.add(LayoutEngineState::var(n.h, 1, -target.height), Solver::Relation::equal, verticalPriority);
-    state.rewrap();
-    return Size{snap(state.solver.value(n.w)), snap(state.solver.value(n.h))};
+    const std::uint64_t shape = shapeOf(v);
+    if (auto it = keptFittings.find(&v); it != keptFittings.end()) {
+        KeptFitting& kept = it->second;
+        if (kept.view.lock().get() == &v && kept.shape == shape && kept.target == target && kept.horizontal == horizontalPriority &&
+            kept.vertical == verticalPriority && kept.state->unchanged())
+            return kept.answer;
+    }
+    auto state = std::make_unique<LayoutEngineState>();
+    state->fitting = true;
+    state->rebuild(v);
+    std::optional<Size> answer;
+    if (state->rootReached) {
+        int i = state->index.at(&v);
+        auto& n = state->nodes[static_cast<std::size_t>(i)];
+        state->add(LayoutEngineState::var(n.w, 1, -target.width), Solver::Relation::equal, horizontalPriority);
+        state->add(LayoutEngineState::var(n.h, 1, -target.height), Solver::Relation::equal, verticalPriority);
+        state->rewrap();
+        answer = Size{snap(state->solver.value(n.w)), snap(state->solver.value(n.h))};
+    }
+    auto weak = v.weak_from_this();
+    if (weak.expired()) return answer; // nothing to tell it is still the same view
+    // Views gone leave their solves behind: swept when the table grows.
+    if (keptFittings.size() >= 256 && !keptFittings.count(&v)) {
+        std::erase_if(keptFittings, [](const auto& kept) { return kept.second.view.expired(); });
+        if (keptFittings.size() >= 256) keptFittings.clear();
+    }
+    keptFittings[&v] = KeptFitting{std::move(weak), std::move(state), shape, target, horizontalPriority, verticalPriority, answer};
+    return answer;
 }
 
 } // namespace layout_engine

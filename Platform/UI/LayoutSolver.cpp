@@ -157,7 +157,8 @@ struct Row {
 struct Tag {
     Symbol marker = noSymbol;
     Symbol other = noSymbol;
-    double weight = 0; // 0 for required
+    double weight = 0;      // 0 for required; the marker's (an equality's error above)
+    double otherWeight = 0; // the other error's (an equality's below)
     double constant = 0;   // the expression's constant, as last given
     double markerSign = 0; // the marker's coefficient in the constraint's own row
 };
@@ -482,7 +483,7 @@ struct LayoutSolver::Impl {
 
     // The row for `expression relation 0`, in terms of the parametric symbols,
     // with its marker (and error) symbols made and the errors in the objective.
-    Row makeRow(const Expression& expression, Relation relation, double weight, Tag& tag) {
+    Row makeRow(const Expression& expression, Relation relation, double weight, double otherWeight, Tag& tag) {
         Row row;
         tag.constant = expression.constant;
         row.constant = expression.constant;
@@ -493,6 +494,7 @@ struct LayoutSolver::Impl {
             else row.insert(s, t.coefficient);
         }
         tag.weight = weight;
+        tag.otherWeight = relation == Relation::equal ? otherWeight : weight;
         if (relation == Relation::equal) {
             if (weight > 0) {
                 tag.marker = newSymbol(Kind::error);
@@ -501,7 +503,7 @@ struct LayoutSolver::Impl {
                 row.insert(tag.marker, -1.0);
                 row.insert(tag.other, 1.0);
                 objective.insert(tag.marker, weight);
-                objective.insert(tag.other, weight);
+                objective.insert(tag.other, otherWeight);
             } else {
                 tag.marker = newSymbol(Kind::dummy);
                 tag.markerSign = 1.0;
@@ -574,9 +576,9 @@ struct LayoutSolver::Impl {
         return true;
     }
 
-    AddResult add(const Expression& expression, Relation relation, double weight, Tag& tag) {
+    AddResult add(const Expression& expression, Relation relation, double weight, Tag& tag, double otherWeight = -1) {
         std::size_t symbolCount = kinds.size();
-        Row row = makeRow(expression, relation, weight, tag);
+        Row row = makeRow(expression, relation, weight, otherWeight < 0 ? weight : otherWeight, tag);
         Symbol subject = chooseSubject(row, tag);
         if (subject == noSymbol && std::all_of(row.cells.begin(), row.cells.end(), [&](const Cell& c) { return kinds[c.symbol] == Kind::dummy; })) {
             // Only required equalities left: it holds already or never.
@@ -647,7 +649,7 @@ struct LayoutSolver::Impl {
     void remove(const Tag& tag) {
         if (tag.weight > 0) {
             removeErrorEffect(tag.marker, tag.weight);
-            removeErrorEffect(tag.other, tag.weight);
+            removeErrorEffect(tag.other, tag.otherWeight);
         }
         if (isBasic(tag.marker)) {
             takeRow(tag.marker);
@@ -660,7 +662,7 @@ struct LayoutSolver::Impl {
                 substitute(tag.marker, row);
             }
         }
-        optimise(objective);
+        if (!batching) optimise(objective);
         infeasible.clear();
     }
 
@@ -712,6 +714,18 @@ LayoutSolver::AddResult LayoutSolver::addConstraint(const Expression& expression
     Tag tag;
     double weight = priority >= required ? 0 : weightFor(priority);
     AddResult result = impl_->add(expression, relation, weight, tag);
+    if (result != AddResult::added) return result;
+    ConstraintId newId = impl_->nextId++;
+    impl_->constraints.emplace(newId, tag);
+    if (id) *id = newId;
+    return result;
+}
+
+LayoutSolver::AddResult LayoutSolver::addTwoSidedWish(const Expression& expression, double priorityAbove, double priorityBelow,
+                                                     ConstraintId* id) {
+    if (!(priorityAbove < required && priorityBelow < required) || !impl_->validTerms(expression)) return AddResult::invalid;
+    Tag tag;
+    AddResult result = impl_->add(expression, Relation::equal, weightFor(priorityAbove), tag, weightFor(priorityBelow));
     if (result != AddResult::added) return result;
     ConstraintId newId = impl_->nextId++;
     impl_->constraints.emplace(newId, tag);

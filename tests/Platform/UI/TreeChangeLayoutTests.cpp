@@ -243,4 +243,61 @@ TEST_F(TreeChanges, ChangesTheKeptSolveCannotTakeRebuildIt) {
     expectSameFrames(frames(), framesFromScratch(), "after the rebuilds");
 }
 
+// A view fitted again with nothing changed answers as before; every kind of
+// change since (a text, a constant, a constraint switched, a subview added,
+// a mask set by hand, a frame) gives the size a new solve gives.
+TEST_F(TreeChanges, AFittingSizeAskedAgainFollowsEveryChange) {
+    auto content = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 10});
+    auto title = std::make_shared<ui::Label>();
+    title->translatesAutoresizingMaskIntoConstraints = false;
+    title->numberOfLines = 0;
+    title->setText("Giornata 12");
+    auto subtitle = std::make_shared<ui::Label>();
+    subtitle->translatesAutoresizingMaskIntoConstraints = false;
+    subtitle->setText("Lunedì");
+    content->addSubview(title);
+    content->addSubview(subtitle);
+    auto bottom = subtitle->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -8);
+    ui::LayoutConstraint::activate({title->topAnchor().constraintEqualTo(content->topAnchor(), 8),
+                                    title->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+                                    title->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+                                    subtitle->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
+                                    subtitle->leadingAnchor().constraintEqualTo(title->leadingAnchor()), bottom});
+    auto fit = [&] {
+        return content->systemLayoutSizeFitting({320, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel).height;
+    };
+    auto lines = [&] { return title->textSizeFitting(288).height + subtitle->intrinsicContentSize().height; };
+    EXPECT_DOUBLE_EQ(fit(), 20 + lines());
+    EXPECT_DOUBLE_EQ(fit(), 20 + lines()) << "asked again";
+
+    title->setText("Giornata 12: il recupero della partita rinviata per la pioggia si gioca mercoledì sera alle 18");
+    ASSERT_GT(title->textSizeFitting(288).height, title->intrinsicContentSize().height) << "the text wraps";
+    EXPECT_DOUBLE_EQ(fit(), 20 + lines()) << "a longer text";
+
+    bottom->setConstant(-20);
+    EXPECT_DOUBLE_EQ(fit(), 32 + lines()) << "a constant";
+
+    bottom->setActive(false);
+    auto lower = subtitle->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -2);
+    lower->setActive(true);
+    EXPECT_DOUBLE_EQ(fit(), 14 + lines()) << "a constraint switched";
+
+    auto badge = std::make_shared<ui::Label>();
+    badge->translatesAutoresizingMaskIntoConstraints = false;
+    badge->setText("Rinviata");
+    content->addSubview(badge);
+    lower->setActive(false);
+    ui::LayoutConstraint::activate({badge->topAnchor().constraintEqualTo(subtitle->bottomAnchor(), 6),
+                                    badge->leadingAnchor().constraintEqualTo(subtitle->leadingAnchor()),
+                                    badge->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -8)});
+    EXPECT_DOUBLE_EQ(fit(), 26 + lines() + badge->intrinsicContentSize().height) << "a subview added";
+
+    // The badge placed by its frame from now on: the content ends 8 under it.
+    badge->translatesAutoresizingMaskIntoConstraints = true;
+    badge->setFrame({16, 300, 80, 20});
+    EXPECT_DOUBLE_EQ(fit(), 328) << "a mask set by hand";
+    badge->setFrame({16, 340, 80, 20});
+    EXPECT_DOUBLE_EQ(fit(), 368) << "a frame";
+}
+
 } // namespace tree_change_layout_tests
