@@ -55,9 +55,11 @@ struct Screen {
 void BM_LayoutFromScratch(benchmark::State& state) {
     Screen screen;
     for (auto _ : state) {
-        // Leaving and entering the window makes the tree's solve again.
-        screen.content->removeFromSuperview();
-        screen.window->addSubview(screen.content);
+        // Switching the engine on again makes every tree's solve again. (The
+        // content leaving and coming back no longer does: the tree keeps its
+        // rows for a subtree that returns as it left.)
+        ui::layout_engine::setEnabled(true);
+        screen.content->setNeedsLayout();
         screen.window->layoutIfNeeded();
         benchmark::DoNotOptimize(screen.content->subviews().back()->frame());
     }
@@ -110,8 +112,10 @@ struct List {
     std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
     std::shared_ptr<ui::View> list = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
     std::vector<std::shared_ptr<ui::View>> rows;
+    std::vector<std::shared_ptr<ui::Label>> values;
     std::size_t constraints = 0;
     std::size_t first = 0;
+    int shown = 60;
     double nextTop = 0;
 
     List() {
@@ -136,15 +140,19 @@ struct List {
             ui::LayoutConstraint::activate(all);
             list->addSubview(row);
             rows.push_back(row);
+            values.push_back(value);
         }
         window->layoutIfNeeded();
     }
 
-    // The top row leaves and comes back in under the last one, as a reused cell.
+    // The top row leaves and comes back in under the last one, as a reused
+    // cell, showing the next item's value.
     void scrollOneRow() {
         auto& row = rows[first];
+        auto& value = values[first];
         first = (first + 1) % rows.size();
         row->removeFromSuperview();
+        value->setText(std::to_string(shown++ * 37) + " punti");
         row->setFrame({0, nextTop, 390, 44});
         nextTop += 44;
         list->addSubview(row);

@@ -218,6 +218,15 @@ struct LayoutEngineState {
     // their holders) and deactivated.
     std::vector<std::weak_ptr<View>> joined;
     bool someLeft = false;
+    // Subtrees that left, with their shape and superview then: one that comes
+    // back to the same superview in the same shape before the next pass (a
+    // list's reused row) keeps its rows, measured again.
+    struct Left {
+        View* superview;
+        std::uint64_t shape;
+    };
+    std::unordered_map<const View*, Left> leftShapes;
+    bool measureAll = false;
     std::vector<std::pair<std::weak_ptr<LayoutConstraint>, std::weak_ptr<View>>> activated;
     bool someDeactivated = false;
     bool pending() const { return someLeft || someDeactivated || !joined.empty() || !activated.empty(); }
@@ -448,6 +457,22 @@ struct LayoutEngineState {
         return p;
     }
 
+    // A fixed view moved or resized: its rows' constants move in place where
+    // they can (a list's row placed again), else the rows are made again.
+    void moveFixedRows(int i) {
+        Node& n = node(i);
+        const Point offset = fixedOffset(n, n.anchorNode);
+        const Size size = n.view == root ? n.view->bounds().size : n.view->frame().size;
+        const double was[4] = {n.offset.x, n.offset.y, n.size.width, n.size.height};
+        const double now[4] = {offset.x, offset.y, size.width, size.height};
+        bool moved = true;
+        for (int k = 0; k < 4 && moved; ++k)
+            if (was[k] != now[k]) moved = n.fixedAdded[k] && solver.setConstant(n.fixedIds[k], -now[k]);
+        if (!moved) return setFixedRows(i);
+        n.offset = offset;
+        n.size = size;
+    }
+
     void setFixedRows(int i) {
         Node& n = node(i);
         for (int k = 0; k < 4; ++k)
@@ -535,6 +560,8 @@ struct LayoutEngineState {
         stacks.clear();
         joined.clear();
         activated.clear();
+        leftShapes.clear();
+        measureAll = false;
         someLeft = someDeactivated = false;
         leftOut = 0;
         deadNodes = 0;
@@ -854,8 +881,15 @@ struct LayoutEngineState {
             bool inside = false;
             for (View* o : roots)
                 if (o != v && v->isDescendant(o)) inside = true;
-            if (!inside) outer.push_back(v);
+            if (inside) continue;
+            if (auto it = leftShapes.find(v); it != leftShapes.end() && it->second.superview == v->superview_ &&
+                                              it->second.shape == shapeHash(*v)) {
+                measureAll = true; // its texts may have changed while it was out
+                continue;
+            }
+            outer.push_back(v);
         }
+        leftShapes.clear();
         if (someLeft || !outer.empty()) {
             if (!takeLeaves(outer)) return false;
         }
@@ -955,7 +989,7 @@ struct LayoutEngineState {
             if (n.view != root && n.constrained != takesPartAsConstrained(n.view, root)) return false;
             if (n.constrained) continue;
             Size size = n.view == root ? n.view->bounds().size : n.view->frame().size;
-            if (size != n.size || fixedOffset(n, n.anchorNode) != n.offset) setFixedRows(static_cast<int>(i));
+            if (size != n.size || fixedOffset(n, n.anchorNode) != n.offset) moveFixedRows(static_cast<int>(i));
         }
         for (auto& e : entries) {
             if (e.constraint.expired()) return false;
@@ -979,8 +1013,9 @@ struct LayoutEngineState {
             if (result == Solver::AddResult::invalid) logOnce(*c, Refusal::invalid);
             else if (result == Solver::AddResult::unsatisfiable && e.priority >= Solver::required) return false;
         }
-        if (measure || intrinsicSeen != root->layoutIntrinsicStamp_) {
+        if (measure || measureAll || intrinsicSeen != root->layoutIntrinsicStamp_) {
             intrinsicSeen = root->layoutIntrinsicStamp_;
+            measureAll = false;
             for (std::size_t i = 0; i < nodes.size(); ++i) {
                 Node& n = nodes[i];
                 if (n.dead || !n.constrained || (fitting && n.view == root)) continue;
@@ -1048,6 +1083,17 @@ struct LayoutEngineState {
         }
         mix(v.subviews_.size());
         for (auto& sub : v.subviews_) shapeOf(*sub, h);
+    }
+
+    void noteLeaving(const View& view) {
+        someLeft = true;
+        if (leftShapes.size() < 256) leftShapes[&view] = {view.superview_, shapeHash(view)};
+    }
+
+    static std::uint64_t shapeHash(const View& v) {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        shapeOf(v, h);
+        return h;
     }
 
     bool stale(const View& top) const {
@@ -1257,7 +1303,7 @@ void intrinsicSizeChanged(View& view) {
 }
 void leavingTree(View& view) {
     inputsChanged();
-    if (auto* state = LayoutEngineState::keptFor(view)) state->someLeft = true;
+    if (auto* state = LayoutEngineState::keptFor(view)) state->noteLeaving(view);
     // Its stamp moves too, so a solve it kept from an earlier time as a top
     // cannot pass for current.
     ++LayoutEngineState::structureStamp(view);

@@ -209,6 +209,46 @@ TEST_F(TreeChanges, ARowScrollingInAndOutKeepsTheSolve) {
     expectSameFrames(frames(), framesFromScratch(), "after scrolling");
 }
 
+// A list that reuses its rows in its own layout, as tables do: the top row
+// leaves and comes back at the bottom with another text, in the pass.
+class Recycler : public ui::View {
+public:
+    using ui::View::View;
+    std::vector<Row*> rows;
+    double nextTop = 0;
+    int shown = 0;
+    void layoutSubviews() override {
+        Row* row = rows.front();
+        rows.erase(rows.begin());
+        rows.push_back(row);
+        row->view->removeFromSuperview();
+        row->caption->setText("Voce riusata numero " + std::to_string(++shown));
+        row->view->setFrame({0, nextTop, 390, 44});
+        nextTop += 44;
+        addSubview(row->view);
+    }
+};
+
+TEST_F(TreeChanges, ARowReusedWithinAPassIsMeasuredAgain) {
+    auto recycler = std::make_shared<Recycler>(ui::Rect{0, 0, 390, 844});
+    window->addSubview(recycler);
+    std::vector<std::unique_ptr<Row>> rows;
+    for (int i = 0; i < 4; ++i) {
+        rows.push_back(std::make_unique<Row>(i * 3, 44.0 * i));
+        recycler->rows.push_back(rows.back().get());
+        recycler->addSubview(rows.back()->view);
+    }
+    recycler->nextTop = 44 * 4;
+    window->layoutIfNeeded();
+    for (int pass = 0; pass < 3; ++pass) {
+        recycler->setNeedsLayout();
+        window->layoutIfNeeded();
+        Row& reused = *recycler->rows.back();
+        EXPECT_EQ(reused.caption->frame().width(), reused.caption->intrinsicContentSize().width) << "pass " << pass;
+        EXPECT_EQ(reused.value->frame().minX(), reused.caption->frame().maxX() + 8) << "pass " << pass;
+    }
+}
+
 // What the kept solve cannot take makes it again: a joining view placed by
 // constraints to the tree, and a view whose mask was switched by hand.
 TEST_F(TreeChanges, ChangesTheKeptSolveCannotTakeRebuildIt) {
