@@ -1371,7 +1371,7 @@ void willLayout(View& view) {
 }
 
 void applyToSubviews(View& view, bool force) {
-    if (!enabled()) return;
+    if (!enabled() || view.subviews().empty()) return;
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
     if (state.stale(*top) || (state.pending() && !state.takeTreeChanges())) state.rebuild(*top);
