@@ -29,7 +29,7 @@ std::atomic<std::uint64_t> rebuilds{0};
 // to date is checked again only after it moved.
 std::atomic<std::uint64_t> inputs{1};
 // The view whose solved frame is being given: that frame is no input.
-const View* beingGiven = nullptr;
+thread_local const View* beingGiven = nullptr;
 
 View* topOf(View& v);
 
