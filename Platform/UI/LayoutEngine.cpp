@@ -93,7 +93,11 @@ std::string describe(const LayoutConstraint& c) {
 
 // Solved values carry rounding noise; whole numbers come back whole.
 double snap(double v) {
-    double r = std::round(v);
+    // The nearest whole number by a cast (a library call otherwise, four a
+    // frame): only values within 1e-6 of it take it, where every rounding
+    // agrees. Values beyond the cast's range are no frame's.
+    if (!(std::fabs(v) < 1e15)) return v;
+    const double r = static_cast<double>(static_cast<long long>(v + (v < 0 ? -0.5 : 0.5)));
     return std::fabs(v - r) < 1e-6 ? r + 0.0 : v;
 }
 
