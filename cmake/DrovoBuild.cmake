@@ -54,8 +54,10 @@ endif()
 # in the test programs (what neighbours share is generated once). Under clang,
 # whose front end instantiates half of a batch's time, 32 take about 30% less
 # than 16 in the application library (docs/perf.md), for more memory (up to
-# 3.2 GB) and twice the code recompiled after an edit; the markets' folder keeps
-# 16, since its batches of 32 peak near 6 GB. The test programs take 32 too: most
+# 3.2 GB) and twice the code recompiled after an edit; the markets' folder too
+# under clang, now that its batches of 32 peak near 3 GB (no line tables, the
+# common headers precompiled; they peaked near 6 GB before; under g++ it keeps
+# 16, Core/CMakeLists.txt). The test programs take 32 too: most
 # areas then compile as one batch. The platform libraries and the separate ones
 # take 32 as well: about a third less CPU than batches of 8 under clang, under
 # 1 GB a batch; whole folders as one batch took about a tenth less again, but a

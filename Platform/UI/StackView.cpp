@@ -1,7 +1,6 @@
 #include "Platform/UI/StackView.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Platform/UI/LayoutEngine.hpp"
 
@@ -41,18 +40,39 @@ std::optional<double> StackView::customSpacingAfter(const View& view) const {
     return std::nullopt;
 }
 
+namespace {
+
+template <typename T>
+void appendBytes(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+} // namespace
+
+// Built on every layout pass for every stack the last solve used, so it holds
+// the values' bytes rather than their text (formatting them took a tenth of
+// the program's time on screens of many stacks). Exact: a change in any digit
+// rebuilds the solve.
 std::string StackView::layoutSignature() const {
+    struct Head {
+        int axis, alignment, distribution, relative;
+        double spacing, top, left, bottom, right;
+    };
+    const Head head{static_cast<int>(axis), static_cast<int>(alignment), static_cast<int>(distribution),
+                    isLayoutMarginsRelativeArrangement ? 1 : 0, spacing, layoutMargins.top, layoutMargins.left,
+                    layoutMargins.bottom, layoutMargins.right};
+    struct Entry {
+        const View* view;
+        double spacing;
+        long long hidden, custom; // no padding: every byte compared is a value's
+    };
+    static_assert(sizeof(Head) == 4 * sizeof(int) + 5 * sizeof(double) && sizeof(Entry) == 32);
     std::string sig;
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%d %d %d %.6g %d %.6g %.6g %.6g %.6g|", static_cast<int>(axis), static_cast<int>(alignment),
-                  static_cast<int>(distribution), spacing, isLayoutMarginsRelativeArrangement ? 1 : 0, layoutMargins.top,
-                  layoutMargins.left, layoutMargins.bottom, layoutMargins.right);
-    sig += buffer;
+    sig.reserve(sizeof head + arranged_.size() * sizeof(Entry));
+    appendBytes(sig, head);
     for (auto& v : arranged_) {
-        std::snprintf(buffer, sizeof buffer, "%p%c", static_cast<const void*>(v.get()), v->isHidden() ? 'h' : 'v');
-        sig += buffer;
-        if (auto c = customSpacingAfter(*v)) sig += std::to_string(*c);
-        sig += ',';
+        const auto custom = customSpacingAfter(*v);
+        appendBytes(sig, Entry{v.get(), custom.value_or(0), v->isHidden() ? 1 : 0, custom ? 1 : 0});
     }
     return sig;
 }
