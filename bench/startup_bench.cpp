@@ -38,6 +38,7 @@
 #include "Platform/Dispatch/OutsideWork.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/HeapRetention.hpp"
 #include "Platform/ObjectStore/WriteStatistics.hpp"
 #include "Platform/Services/RecordingTrackingAuthorization.hpp"
 #include "Platform/UI/Application.hpp"
@@ -263,6 +264,8 @@ BENCHMARK(BM_FullSync)->ArgName("again")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark
 // at the phone's size (tablet:0) or the tablet's (tablet:1). Each frame moves
 // the clock on by one of the animation's frames.
 void BM_HomeFrame(benchmark::State& state) {
+    // The program's own heap policy: a frame's pictures come from the kept heap.
+    fnd::retainFreedHeap();
     const bool tablet = state.range(0) != 0;
     const bool whole = state.range(1) != 0;
     auto& screen = ui::Screen::main();

@@ -30,9 +30,8 @@ struct VectorAnimation::Frames {
     std::size_t totalFrames = 0;
     // The last frame renderKept() drew, and at which size.
     std::mutex keptMutex;
-    std::shared_ptr<const Bitmap> kept;
+    std::shared_ptr<const VectorAnimation::Premultiplied> kept;
     long long keptIndex = -1;
-    int keptWidth = 0, keptHeight = 0;
 };
 
 namespace {
@@ -99,9 +98,9 @@ bool drawAnimationView(GraphicsContext& g, View& view, Size size) {
     const double fit = std::min(1.0, VectorAnimation::maximumPixels / (std::max(placed.width(), placed.height()) * scale));
     const int w = std::max(1, static_cast<int>(std::lround(placed.width() * scale * fit)));
     const int h = std::max(1, static_cast<int>(std::lround(placed.height() * scale * fit)));
-    auto frame = animation->renderKept(player->currentFrame(), w, h);
-    if (!frame || frame->empty()) return true;
-    g.drawImage(*Image::withBitmap(frame, scale * fit), placed);
+    auto frame = animation->renderPremultiplied(player->currentFrame(), w, h);
+    if (!frame) return true;
+    g.drawPremultiplied(frame->argb.data(), frame->width, frame->height, placed);
     return true;
 }
 
@@ -212,20 +211,38 @@ long long VectorAnimation::frameIndex(double frame) const {
     return static_cast<long long>(std::clamp(frame - inFrame, 0.0, static_cast<double>(frames->totalFrames - 1)));
 }
 
-Bitmap VectorAnimation::render(double frame, int width, int height) const {
-    if (!frames || width <= 0 || height <= 0 || frames->totalFrames == 0) return {};
-    const double relative = static_cast<double>(frameIndex(frame));
-    std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+std::shared_ptr<const VectorAnimation::Premultiplied> VectorAnimation::renderPremultiplied(double frame, int width,
+                                                                                           int height) const {
+    if (!frames || width <= 0 || height <= 0 || frames->totalFrames == 0) return nullptr;
+    const long long index = frameIndex(frame);
+    {
+        std::lock_guard lock(frames->keptMutex);
+        if (frames->kept && frames->keptIndex == index && frames->kept->width == width && frames->kept->height == height)
+            return frames->kept;
+    }
+    auto drawn = std::make_shared<Premultiplied>();
+    drawn->width = width;
+    drawn->height = height;
+    drawn->argb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     {
         std::lock_guard lock(frames->mutex);
-        rlottie::Surface surface(argb.data(), static_cast<std::size_t>(width), static_cast<std::size_t>(height),
+        rlottie::Surface surface(drawn->argb.data(), static_cast<std::size_t>(width), static_cast<std::size_t>(height),
                                  static_cast<std::size_t>(width) * 4);
-        frames->player->renderSync(static_cast<std::size_t>(relative), surface, false);
+        frames->player->renderSync(static_cast<std::size_t>(index), surface, false);
     }
+    std::lock_guard lock(frames->keptMutex);
+    frames->kept = drawn;
+    frames->keptIndex = index;
+    return drawn;
+}
+
+Bitmap VectorAnimation::render(double frame, int width, int height) const {
+    const auto drawn = renderPremultiplied(frame, width, height);
+    if (!drawn) return {};
     // Premultiplied ARGB words to straight RGBA bytes.
     Bitmap out(width, height);
-    for (std::size_t i = 0; i < argb.size(); ++i) {
-        const std::uint32_t p = argb[i];
+    for (std::size_t i = 0; i < drawn->argb.size(); ++i) {
+        const std::uint32_t p = drawn->argb[i];
         const std::uint8_t alpha = static_cast<std::uint8_t>(p >> 24);
         std::uint8_t* d = out.pixels.data() + i * 4;
         if (alpha == 0) continue;
@@ -238,23 +255,6 @@ Bitmap VectorAnimation::render(double frame, int width, int height) const {
         d[3] = alpha;
     }
     return out;
-}
-
-std::shared_ptr<const Bitmap> VectorAnimation::renderKept(double frame, int width, int height) const {
-    if (!frames) return nullptr;
-    const long long index = frameIndex(frame);
-    {
-        std::lock_guard lock(frames->keptMutex);
-        if (frames->kept && frames->keptIndex == index && frames->keptWidth == width && frames->keptHeight == height)
-            return frames->kept;
-    }
-    auto drawn = std::make_shared<const Bitmap>(render(frame, width, height));
-    std::lock_guard lock(frames->keptMutex);
-    frames->kept = drawn;
-    frames->keptIndex = index;
-    frames->keptWidth = width;
-    frames->keptHeight = height;
-    return drawn;
 }
 
 void VectorAnimation::registerNamed(const std::string& name, const std::string& json) {

@@ -6,6 +6,8 @@
 // (false). The renderer draws the frame of the moment, placed by the view's
 // content mode (rlottie underneath, kept out of this header).
 #include <functional>
+#include <cstdint>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -31,9 +33,15 @@ struct UI_EXPORT VectorAnimation {
     Bitmap render(double frame, int width, int height) const;
     // The whole frame render() draws for a frame of the moment.
     long long frameIndex(double frame) const;
-    // render() kept: the same frame at the same size again is the same
-    // picture (a window's frames between two of the animation's, a shot).
-    std::shared_ptr<const Bitmap> renderKept(double frame, int width, int height) const;
+    // A frame as premultiplied ARGB words, rows without gaps, as the
+    // renderer draws it; the last one is kept, so the same frame at the same
+    // size again (a shot, the look check, a window's next picture) is not
+    // drawn again.
+    struct Premultiplied {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> argb;
+    };
+    std::shared_ptr<const Premultiplied> renderPremultiplied(double frame, int width, int height) const;
 
     // Bounds on what is read: a larger or longer animation is refused.
     static constexpr std::size_t maximumBytes = 8 << 20;

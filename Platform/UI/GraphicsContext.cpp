@@ -329,6 +329,24 @@ void GraphicsContext::drawImage(const Image& image, Rect rect) {
     cairo_surface_destroy(s);
 }
 
+void GraphicsContext::drawPremultiplied(const std::uint32_t* argb, int width, int height, Rect rect) {
+    if (!argb || width <= 0 || height <= 0 || rect.width() <= 0 || rect.height() <= 0) return;
+    // The words are only read: cairo takes them as they are, without a copy.
+    cairo_surface_t* s = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(argb)), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_save(state_->cr);
+    cairo_translate(state_->cr, rect.minX(), rect.minY());
+    cairo_scale(state_->cr, rect.width() / width, rect.height() / height);
+    cairo_set_source_surface(state_->cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(state_->cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(state_->cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(state_->cr, 0, 0, width, height);
+    cairo_clip(state_->cr);
+    cairo_paint_with_alpha(state_->cr, state_->alpha);
+    cairo_restore(state_->cr);
+    cairo_surface_destroy(s);
+}
+
 void GraphicsContext::drawImage(const Image& image, Rect rect, const Color& tint) {
     auto bitmap = image.bitmap();
     if (!bitmap || bitmap->empty() || rect.width() <= 0 || rect.height() <= 0) return;
@@ -636,18 +654,28 @@ Size GraphicsContext::measureText(const std::string& text, const Font& font) {
 }
 
 Bitmap GraphicsContext::makeBitmap() const {
+    Bitmap b(cairo_image_surface_get_width(state_->surface), cairo_image_surface_get_height(state_->surface));
+    copyPixels(b, 0, 0);
+    return b;
+}
+
+void GraphicsContext::copyPixels(Bitmap& target, int x0, int y0) const {
     cairo_surface_flush(state_->surface);
-    int w = cairo_image_surface_get_width(state_->surface), h = cairo_image_surface_get_height(state_->surface);
-    int stride = cairo_image_surface_get_stride(state_->surface);
+    const int w = cairo_image_surface_get_width(state_->surface), h = cairo_image_surface_get_height(state_->surface);
+    const int stride = cairo_image_surface_get_stride(state_->surface);
     const unsigned char* data = cairo_image_surface_get_data(state_->surface);
-    Bitmap b(w, h);
-    for (int y = 0; y < h; ++y) {
+    const int left = std::max(0, -x0), top = std::max(0, -y0);
+    const int right = std::min(w, target.width - x0), bottom = std::min(h, target.height - y0);
+    for (int y = top; y < bottom; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
+        for (int x = left; x < right; ++x) {
             std::uint32_t v = row[x];
             unsigned a = v >> 24;
-            if (a == 0) continue; // the bitmap starts clear
-            auto* p = b.at(x, y);
+            auto* p = target.at(x0 + x, y0 + y);
+            if (a == 0) {
+                p[0] = p[1] = p[2] = p[3] = 0;
+                continue;
+            }
             if (a == 255) {
                 p[0] = static_cast<std::uint8_t>(v >> 16);
                 p[1] = static_cast<std::uint8_t>(v >> 8);
@@ -662,7 +690,6 @@ Bitmap GraphicsContext::makeBitmap() const {
             p[3] = static_cast<std::uint8_t>(a);
         }
     }
-    return b;
 }
 
 ImagePtr GraphicsContext::makeImage() const { return Image::withBitmap(std::make_shared<const Bitmap>(makeBitmap()), scale_); }

@@ -8,6 +8,7 @@
 // not installed and for the characters a face lacks.
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,10 @@ public:
     void drawImage(const Image& image, Rect rect);
     // The image's coverage (its alpha) painted in `tint`, as a template image draws.
     void drawImage(const Image& image, Rect rect, const Color& tint);
+    // Premultiplied ARGB words (width × height, rows without gaps) scaled
+    // into `rect`, as drawImage draws a picture: a frame drawn for this
+    // context's pixels, without turning it into straight RGBA and back.
+    void drawPremultiplied(const std::uint32_t* argb, int width, int height, Rect rect);
     // Text on one baseline starting at `origin` (its top-left), in the font's size.
     void drawText(const std::string& text, Point origin, const Font& font, const Color& color);
     // The width and height a line of text takes.
@@ -108,6 +113,9 @@ public:
     Rect clipBounds() const;
 
     Bitmap makeBitmap() const;
+    // What makeBitmap gives, written into `target` with its top left at the
+    // target's pixel (x, y), cut at the target's edges.
+    void copyPixels(Bitmap& target, int x, int y) const;
     ImagePtr makeImage() const;
 
 private:

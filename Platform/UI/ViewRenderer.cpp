@@ -1492,10 +1492,7 @@ std::optional<Rect> redrawWindowRegion(Window& window, Bitmap& picture, Rect reg
     viewrender::drawingDamage = false;
     viewrender::drawingRegion = false;
     viewrender::cutRecord = record;
-    const Bitmap part = context.makeBitmap();
-    if (part.width != w || part.height != h) return std::nullopt;
-    for (int y = 0; y < h; ++y)
-        std::copy_n(part.pixels.data() + static_cast<std::size_t>(y) * w * 4, static_cast<std::size_t>(w) * 4, picture.at(x0, y0 + y));
+    context.copyPixels(picture, x0, y0);
     return Rect{static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(w), static_cast<double>(h)};
 }
 
