@@ -188,8 +188,10 @@ void AlertController::loadView() {
     if (alertInPopover(*this)) {
         // Nothing dimmed around it; its own shadow parts it from the screen, and
         // a tap beside it closes it, so the cancel action shows no button.
-        root->setBackgroundColor(Color::clear());
+        root->setBackgroundColor(cardColor());
         root->layer().cornerRadius = cornerRadius;
+        root->layer().borderWidth = 0.5;
+        root->layer().borderColor = separatorColor();
         root->layer().shadowColor = Color::black();
         root->layer().shadowOpacity = 0.2;
         root->layer().shadowRadius = 12;
