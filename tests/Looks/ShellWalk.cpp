@@ -1,8 +1,8 @@
 // The program's frame around the screens on a first start where the person
 // has not answered the tracking question: the consent screen before the
 // sign-in and what follows the answer; then the signed-in session's news list
-// and a second article of it; and, tracking refused before, the line-up
-// editor's reminder of the setting.
+// and a second article of it, and a video's page; and, tracking refused
+// before, the line-up editor's reminder of the setting.
 #include <string>
 #include <vector>
 
@@ -58,6 +58,13 @@ protected:
                 if (titles.size() > 1 && go(titles[1], 2)) check("news-second-article");
                 break;
             }
+        // A video of the videos' tab, on its page.
+        backToTabs();
+        if (go("Video", 2)) {
+            const auto videos = run("dump").textsOf("VideoListCell.title");
+            EXPECT_FALSE(videos.empty()) << "the videos' tab lists no video";
+            if (!videos.empty() && go(videos.front(), 3)) check("video-page");
+        }
     }
 };
 
