@@ -18,6 +18,7 @@
 #include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "support/JsonValues.hpp"
