@@ -449,6 +449,54 @@ std::string categoryIcon(int category) {
     });
 }
 
+// The new features' chat page: two speech bubbles, one answering the other,
+// with the lines of their messages and a ball on the reply.
+std::string chatIllustration() {
+    return drawnPng(310, 310, [&](cairo_t* cr, double s, double) {
+        const auto bubble = [&](double x, double y, double w, double h, bool tailLeft, std::uint32_t fill) {
+            const double r = 0.06 * s;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
+            cairo_arc(cr, x + w - r, y + h - r, r, 0, std::numbers::pi / 2);
+            if (!tailLeft) {
+                cairo_line_to(cr, x + w - 0.1 * s, y + h);
+                cairo_line_to(cr, x + w - 0.04 * s, y + h + 0.08 * s);
+                cairo_line_to(cr, x + w - 0.2 * s, y + h);
+            }
+            cairo_arc(cr, x + r, y + h - r, r, std::numbers::pi / 2, std::numbers::pi);
+            cairo_arc(cr, x + r, y + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
+            cairo_close_path(cr);
+            if (tailLeft) {
+                cairo_move_to(cr, x + 0.1 * s, y + h - 1);
+                cairo_line_to(cr, x + 0.04 * s, y + h + 0.08 * s);
+                cairo_line_to(cr, x + 0.2 * s, y + h - 1);
+                cairo_close_path(cr);
+            }
+            source(cr, fill);
+            cairo_fill(cr);
+        };
+        const auto lines = [&](double x, double y, double w, int count, std::uint32_t ink) {
+            source(cr, ink);
+            for (int i = 0; i < count; ++i) {
+                const double length = i + 1 == count ? w * 0.6 : w;
+                cairo_rectangle(cr, x, y + i * 0.07 * s, length, 0.03 * s);
+            }
+            cairo_fill(cr);
+        };
+        bubble(0.06 * s, 0.1 * s, 0.62 * s, 0.3 * s, true, 0xffffff);
+        lines(0.12 * s, 0.17 * s, 0.5 * s, 3, 0x1e3a8a);
+        bubble(0.32 * s, 0.52 * s, 0.62 * s, 0.26 * s, false, 0xf97316);
+        lines(0.38 * s, 0.6 * s, 0.36 * s, 2, 0xffffff);
+        // The ball on the reply.
+        source(cr, 0xffffff);
+        cairo_arc(cr, 0.84 * s, 0.65 * s, 0.06 * s, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        source(cr, 0x1b1e24);
+        cairo_arc(cr, 0.84 * s, 0.65 * s, 0.022 * s, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+    });
+}
+
 // -- A saved design drawn: the shirt or the logo its description names --
 //
 // The same reading of a description as the editors' previews: a shirt's
@@ -875,6 +923,7 @@ std::string drawnFor(const Season& season, const std::string& kind, const std::s
         }
         return banner(width, height, 0x111827, 0xf97316, title, false);
     }
+    if (kind == "res" && name == "novita-chat.png") return chatIllustration();
     return banner(128, 128, 0x1e3a8a, 0x9ca3af, "", false);
 }
 

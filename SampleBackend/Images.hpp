@@ -4,7 +4,7 @@
 // logos (the designs they wear: template, shape, pattern, symbol, colours,
 // patches and sponsor), the clubs' crests, the players' pictures (a silhouette in their
 // club's colours with their initials), news and video thumbnails, sponsor
-// banners, and a plain tile for anything else under "img/".
+// banners, the new features' chat picture, and a plain tile for anything else under "img/".
 #include <cstdint>
 #include <filesystem>
 #include <map>

@@ -570,7 +570,9 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         if (!body.is_object() || !body.contains("lat") || !body.contains("lon") || !body["lat"].is_number() ||
             !body["lon"].is_number())
             throw Refusal{"RQ02", "Dato mancante: lat, lon"};
-        return json::array({placeJson(nearestPlace(body["lat"].get<double>(), body["lon"].get<double>()))});
+        json found = json::array();
+        if (const auto place = nearestPlace(body["lat"].get<double>(), body["lon"].get<double>())) found.push_back(placeJson(*place));
+        return found;
     }};
     for (const char* path : {"v4_LegaSquadra/Shop", "v4_LegaSquadra/Carrello"}) {
         routes[path] = {Access::league, [](Call& call) {

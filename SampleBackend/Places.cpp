@@ -136,7 +136,7 @@ std::vector<Place> placesMatching(const std::string& text, std::size_t limit) {
     return starting;
 }
 
-Place nearestPlace(double latitude, double longitude) {
+std::optional<Place> nearestPlace(double latitude, double longitude) {
     constexpr double radians = 3.14159265358979323846 / 180;
     auto distance = [&](const Place& p) {
         const double dLat = (p.latitude - latitude) * radians, dLon = (p.longitude - longitude) * radians;
@@ -147,6 +147,8 @@ Place nearestPlace(double latitude, double longitude) {
     const Place* best = &placesTable.front();
     for (const auto& place : placesTable)
         if (distance(place) < distance(*best)) best = &place;
+    constexpr double earthRadiusKm = 6371, farthestKm = 100;
+    if (2 * distance(*best) * earthRadiusKm > farthestKm) return std::nullopt;
     return *best;
 }
 

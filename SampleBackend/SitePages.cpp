@@ -155,7 +155,8 @@ std::optional<std::string> articlePage(const SampleBackend& backend, const std::
     return std::nullopt;
 }
 
-// The video player's page ("video/player?<id>"): the video's title and length.
+// The video player's page ("video/player?<id>"): the video's picture with its
+// play sign, as the player shows it before it starts, its title and length.
 std::optional<std::string> videoPage(const SampleBackend& backend, const std::string& query) {
     for (int category = 1; category <= 3; ++category) {
         const auto videos = listed(backend, "data/videos-" + std::to_string(category) + ".json");
@@ -163,7 +164,9 @@ std::optional<std::string> videoPage(const SampleBackend& backend, const std::st
         for (const auto& video : videos["data"])
             if (query == std::to_string(video.value("id", 0)))
                 return page(video.value("t", ""), video.value("de", ""),
-                            "<p>Durata " + siteEscaped(video.value("du", "")) + "</p>");
+                            "<p><img src=\"" + siteEscaped(video.value("imd", "")) + "\" alt=\"" + siteEscaped(video.value("t", "")) +
+                                "\" style=\"width: 100%\"></p><p>Gli highlights della partita, " + siteEscaped(video.value("de", "")) +
+                                ".</p><p>Durata " + siteEscaped(video.value("du", "")) + "</p>");
     }
     return std::nullopt;
 }

@@ -195,6 +195,9 @@ void ActivityViewController::loadView() {
             textLeft = 64;
             break;
         }
+    // The text 12 from the preview's right edge whatever width the sheet gives the
+    // preview: its margins are taken from a preview of the text's own width.
+    preview->setFrame({0, 0, textLeft + 260 + 12, 64});
     auto text = std::make_shared<Label>();
     text->setFrame({textLeft, 8, 260, 48});
     text->autoresizingMask = flexibleWidth;

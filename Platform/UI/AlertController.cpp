@@ -6,6 +6,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/Popover.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 
@@ -13,7 +14,8 @@ namespace ui {
 
 AlertController::AlertController(std::optional<std::string> title, std::optional<std::string> message, Style style)
     : alertTitle(std::move(title)), message(std::move(message)), style_(style) {
-    modalPresentationStyle = ModalPresentationStyle::overFullScreen;
+    // An action sheet is a popover at its source on a tablet, over the whole screen on a phone.
+    modalPresentationStyle = style == Style::actionSheet ? ModalPresentationStyle::popover : ModalPresentationStyle::overFullScreen;
     modalTransitionStyle = ModalTransitionStyle::crossDissolve;
 }
 
@@ -61,6 +63,7 @@ constexpr double fieldHeight = 24;
 constexpr double sheetRowHeight = 57;
 constexpr double sheetMargin = 8;
 constexpr double sheetWidestCard = 414;
+constexpr double popoverSheetWidth = 304;
 constexpr double cornerRadius = 13;
 
 double wrappedHeight(const std::string& text, const Font& font, double width) {
@@ -93,6 +96,13 @@ Color separatorColor() { return Color(RGBA{0.24, 0.24, 0.26, 0.29}, RGBA{0.33, 0
 // The separator as it shows on the card: opaque, so the gaps between the
 // card's buttons hide what lies beneath as the card does.
 Color cardSeparatorColor() { return Color(RGBA{0.76, 0.76, 0.77, 1}, RGBA{0.26, 0.26, 0.28, 1}); }
+
+// An action sheet shown as a popover (at a tablet's size): its card fills the popover.
+bool alertInPopover(const AlertController& alert) {
+    auto presenter = alert.presentingViewController();
+    return alert.preferredStyle() == AlertController::Style::actionSheet && presenter &&
+           adaptedPresentationStyle(alert, presenter->traitCollection()) == ModalPresentationStyle::popover;
+}
 
 // The alert's view: dims what lies beneath and lays out the card (centred for
 // an alert, at the bottom for an action sheet) at whatever size it is given.
@@ -175,6 +185,21 @@ void AlertController::loadView() {
         }
     }
     setView(root);
+    if (alertInPopover(*this)) {
+        // Nothing dimmed around it; its own shadow parts it from the screen, and
+        // a tap beside it closes it, so the cancel action shows no button.
+        root->setBackgroundColor(cardColor());
+        root->layer().cornerRadius = cornerRadius;
+        root->layer().borderWidth = 0.5;
+        root->layer().borderColor = separatorColor();
+        root->layer().shadowColor = Color::black();
+        root->layer().shadowOpacity = 0.2;
+        root->layer().shadowRadius = 12;
+        root->layer().shadowOffset = {0, 4};
+        if (cancelButton_) cancelButton_->setHidden(true);
+        // Laid out once at the popover's width: the layout tells the popover its height.
+        root->setFrame({0, 0, popoverSheetWidth, Screen::main().bounds().height()});
+    }
     layoutCard();
 }
 
@@ -183,7 +208,10 @@ void AlertController::layoutCard() {
     const Rect b = view()->bounds();
     const EdgeInsets safe = view()->safeAreaInsets();
     const bool sheet = style_ == Style::actionSheet;
-    const double width = sheet ? std::min(b.width() - 2 * sheetMargin, sheetWidestCard) : std::min(alertWidth, b.width() - 2 * sheetMargin);
+    const bool popover = alertInPopover(*this);
+    const double width = popover ? b.width()
+                         : sheet ? std::min(b.width() - 2 * sheetMargin, sheetWidestCard)
+                                 : std::min(alertWidth, b.width() - 2 * sheetMargin);
     const double textWidth = std::max(0.0, width - 2 * alertPadding);
     double y = 0;
     const bool hasText = titleLabel_ || messageLabel_;
@@ -243,8 +271,15 @@ void AlertController::layoutCard() {
         for (auto& button : buttons_) textBottom = std::min(textBottom, button->frame().minY() - 0.5);
         textBackground_->setFrame({0, 0, width, textBottom});
     }
-    const double x = b.minX() + (b.width() - width) / 2;
     if (auto scroll = std::dynamic_pointer_cast<ScrollView>(card_)) scroll->setContentSize({width, cardHeight});
+    if (popover) {
+        // The popover as tall as its rows, as wide as it was made.
+        setPreferredContentSize(*this, {width, cardHeight});
+        card_->setFrame({0, 0, width, std::min(b.height(), cardHeight)});
+        card_->setHidden(cardHeight <= 0);
+        return;
+    }
+    const double x = b.minX() + (b.width() - width) / 2;
     const double top = b.minY() + std::max(safe.top, sheetMargin);
     if (sheet) {
         double bottom = b.maxY() - std::max(safe.bottom, sheetMargin);

@@ -10,16 +10,36 @@ SplitViewController::SplitViewController() = default;
 SplitViewController::~SplitViewController() = default;
 
 void SplitViewController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers) {
+    if (controllers.size() > 2) controllers.resize(2);
+    // On screen, a column that goes disappears and one that comes appears, as
+    // the split's own appearance would have told them (a detail replaced).
+    const bool onScreen = isViewLoaded() && isVisible() && view()->window();
+    const auto among = [](const std::vector<std::shared_ptr<ViewController>>& list, const std::shared_ptr<ViewController>& c) {
+        return std::find(list.begin(), list.end(), c) != list.end();
+    };
+    std::vector<std::shared_ptr<ViewController>> leaving, arriving;
+    for (const auto& old : controllers_)
+        if (old && !among(controllers, old) && old->isVisible()) leaving.push_back(old);
+    for (const auto& next : controllers)
+        if (next && !among(controllers_, next)) arriving.push_back(next);
+    if (onScreen)
+        for (const auto& old : leaving) old->beginAppearanceTransition(false, false);
     for (const auto& old : controllers_)
         if (old) {
             if (old->isViewLoaded()) old->view()->removeFromSuperview();
             old->removeFromParent();
         }
-    if (controllers.size() > 2) controllers.resize(2);
     controllers_ = std::move(controllers);
     for (const auto& child : controllers_)
         if (child) addChild(child);
+    if (onScreen)
+        for (const auto& old : leaving) old->endAppearanceTransition();
     if (isViewLoaded()) install();
+    if (onScreen) {
+        for (const auto& next : arriving) next->beginAppearanceTransition(true, false);
+        view()->layoutIfNeeded();
+        for (const auto& next : arriving) next->endAppearanceTransition();
+    }
 }
 
 void SplitViewController::showDetail(const std::shared_ptr<ViewController>& controller) {

@@ -129,7 +129,10 @@ void WebPageView::drawPage(GraphicsContext& context) const {
     context.restoreState();
 }
 
-WebView::WebView(Rect frame, WebViewConfiguration configuration) : View(frame), configuration_(std::move(configuration)) {}
+WebView::WebView(Rect frame, WebViewConfiguration configuration) : View(frame), configuration_(std::move(configuration)) {
+    // Opaque, as the system's: a page not (yet) shown leaves it blank, not see-through.
+    setBackgroundColor(Color::systemBackground());
+}
 
 WebView::~WebView() = default;
 

@@ -119,6 +119,14 @@ protected:
         page("Condizioni d'uso", "settings-terms");
         page("Opt-out", "settings-optout");
         page("Elimina account", "settings-delete-account");
+        // Refused by the server: the list tells it in its bottom toast, read
+        // while it shows (two seconds on, it fades).
+        backend().server().route("/v1_utente/Elimina", test::Route(500, {}, "<html><body>Internal Server Error</body></html>", "text/html"));
+        if (go("Elimina account")) {
+            EXPECT_TRUE(go("ConfirmPopup.accept", 1)) << run("dump").text;
+            check("settings-delete-account-refused");
+            run("wait 3"); // the toast gone
+        }
         if (go("Applicazione")) {
             check("settings-application");
             // (Emptying the cache signs out: not tapped.)

@@ -1,7 +1,8 @@
 // The program's frame around the screens on a first start where the person
 // has not answered the tracking question: the consent screen before the
-// sign-in and what follows the answer; then the signed-in session's news list;
-// and, tracking refused before, the line-up editor's reminder of the setting.
+// sign-in and what follows the answer; then the signed-in session's news list
+// and a second article of it, and a video's page; and, tracking refused
+// before, the line-up editor's reminder of the setting.
 #include <string>
 #include <vector>
 
@@ -47,9 +48,23 @@ protected:
         }
         for (const auto& id : run("dump").identifiers("DashboardNews"))
             if (id.find("showAll") != std::string::npos || id.find("ShowAll") != std::string::npos) {
-                if (go(id, 2)) check("news-list");
+                if (!go(id, 2)) break;
+                check("news-list");
+                // Another article than the one it opened on (on the tablet, beside the list).
+                std::vector<std::string> titles;
+                for (const auto& text : run("dump").texts())
+                    if (text.find(": la partita della ") != std::string::npos && text.ends_with("giornata")) titles.push_back(text);
+                EXPECT_GT(titles.size(), 1u) << "the news list shows fewer than two articles";
+                if (titles.size() > 1 && go(titles[1], 2)) check("news-second-article");
                 break;
             }
+        // A video of the videos' tab, on its page.
+        backToTabs();
+        if (go("Video", 2)) {
+            const auto videos = run("dump").textsOf("VideoListCell.title");
+            EXPECT_FALSE(videos.empty()) << "the videos' tab lists no video";
+            if (!videos.empty() && go(videos.front(), 3)) check("video-page");
+        }
     }
 };
 

@@ -576,6 +576,9 @@ TEST_F(SampleBackendTest, PlaceSearchesAnswerTheTownsTypedOrNearest) {
         ASSERT_EQ(near.size(), 1u);
         EXPECT_EQ(near[0]["c"], p.town);
     }
+    // The open sea off Africa and the middle of the Tyrrhenian: no town.
+    for (const auto& [lat, lon] : {std::pair{0.0, 0.0}, std::pair{40.0, 12.0}})
+        EXPECT_EQ(data(send(backend, "POST", "/v3_lega/luogo", {{"lat", lat}, {"lon", lon}})), json::array()) << lat << ", " << lon;
 }
 
 TEST_F(SampleBackendTest, TellsOneSeasonInEveryReply) {

@@ -85,6 +85,7 @@ TEST(SitePages, ANewsOrVideoLinkOpensItsOwnPage) {
     SampleBackend backend;
     httplib::Client client("127.0.0.1", backend.server().port());
     const auto lastDay = std::to_string(sample::Season::currentDay - 1);
+    const auto lastVideo = std::to_string(1000 + sample::Season::currentDay - 1);
     struct Case {
         std::string address;
         int status;
@@ -94,7 +95,8 @@ TEST(SitePages, ANewsOrVideoLinkOpensItsOwnPage) {
         {"/news/" + std::to_string(3000 + sample::Season::currentDay - 1) + ".html", 200,
          {": la partita della " + lastDay + "ª giornata", "Giornata " + lastDay}},
         {"/news/2999.html", 404, {"Pagina non trovata"}},
-        {"/video/player?" + std::to_string(1000 + sample::Season::currentDay - 1), 200, {"Giornata " + lastDay, "Durata 3:2"}},
+        // The player's picture before it starts, its day and its length.
+        {"/video/player?" + lastVideo, 200, {"<img src=\"" + backend.base() + "/img/video/" + lastVideo + ".png\"", "Giornata " + lastDay, "Durata 3:2"}},
         {"/video/player?77", 404, {"Pagina non trovata"}},
     };
     for (const auto& c : cases) {

@@ -69,6 +69,15 @@ void MapSelectionController::loadView() {
     // The map covers the whole screen: opaque, so the form it was opened from stays hidden beneath it.
     map->setBackgroundColor(ui::Color::hex(0xE9EEE3));
     addFullSizeSubview(*root, map);
+    // Before a place is searched the map shows the whole of Italy, where the
+    // leagues' places are; a place handed in moves it there once bound.
+    map->setCamera(ui::MapCamera::lookingAtCenter({42.5, 12.5}, 1600000, 0, 0));
+    // The pin marks the map's centre, the point a confirm sends: its tip stands
+    // on it. Part of the map, so the search's list of places covers it.
+    auto selectPosition = makeMapSelectionButton("MapSelection.selectPosition", "");
+    selectPosition->setImage(ui::Image::named("map_pin"));
+    selectPosition->setUserInteractionEnabled(false);
+    root->addSubview(selectPosition);
     auto search = std::make_shared<ui::View>();
     search->accessibilityIdentifier = "MapSelection.searchContainer";
     search->setBackgroundColor(ui::Color::white());
@@ -106,11 +115,6 @@ void MapSelectionController::loadView() {
     location->setBackgroundColor(ui::Color::white());
     location->layer().cornerRadius = 22;
     root->addSubview(location);
-    // The pin marks the map's centre, the point a confirm sends: its tip stands on it.
-    auto selectPosition = makeMapSelectionButton("MapSelection.selectPosition", "");
-    selectPosition->setImage(ui::Image::named("map_pin"));
-    selectPosition->setUserInteractionEnabled(false);
-    root->addSubview(selectPosition);
     // The search on top, the list of places under it down to the bottom, the
     // two buttons' bar at the bottom above the safe area's end, the position
     // button over the bar's corner and the pin at the map's centre.

@@ -1,6 +1,7 @@
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
+#include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/AzulButton.hpp"
 #include "Core/View/Components/BrandGradient.hpp"
@@ -12,6 +13,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -36,12 +38,25 @@ std::shared_ptr<ui::Label> joinLeagueLabel(const std::string& identifier, ui::Fo
     return label;
 }
 
-// A panel's button: the application's blue with a white arrow forward.
-std::shared_ptr<ui::Button> joinLeagueButton(const std::string& identifier) {
-    auto button = std::make_shared<AzulButton>();
+// A panel's button: the application's blue, its white title followed by an
+// arrow forward. Disabled it keeps its look: the panel it lies on is faded.
+std::shared_ptr<ui::Button> joinLeagueButton(const std::string& identifier, const std::string& title) {
+    auto button = std::make_shared<ui::Button>();
     button->accessibilityIdentifier = identifier;
-    button->setImage(ui::Image::named("arrowright"));
-    button->setTintColor(ui::Color::white());
+    button->layer().cornerRadius = 8;
+    button->setBackgroundColor(assetColor("azul"));
+    button->titleLabel()->font = latoFont(LatoFace::semiBold, 16);
+    button->setTitle(title);
+    for (unsigned state : {ui::controlStateNormal, ui::controlStateDisabled}) button->setTitleColor(ui::Color::white(), state);
+    if (auto arrow = ui::Image::named("arrowright")) {
+        button->setImage(arrow->withTintColor(ui::Color::white()));
+        // The arrow after the title: each moved past the other, a gap between them.
+        constexpr double gap = 8;
+        const double titleWidth = ui::GraphicsContext::measureText(title, button->titleLabel()->font).width;
+        const double arrowWidth = arrow->size().width;
+        button->titleEdgeInsets = {0, -(arrowWidth + gap / 2), 0, arrowWidth + gap / 2};
+        button->imageEdgeInsets = {0, titleWidth + gap / 2, 0, -(titleWidth + gap / 2)};
+    }
     return button;
 }
 
@@ -86,16 +101,19 @@ void JoinLeagueController::loadView() {
     logout->setTitle("Logout");
     logout->setTitleColor(assetColor("error"));
     logout->titleLabel()->font = latoFont(LatoFace::semiBold, 16);
-    auto confirm = joinLeaguePanel("JoinLeague.confirmAccount", {resend, logout});
+    // Why the panels below are dimmed, and what the buttons under it do about it.
+    auto confirmText = joinLeagueLabel("JoinLeague.confirmText", latoFont(LatoFace::medium, 15));
+    confirmText->setAttributedText(ConfirmAccountController::requestText(ConfirmAccountController::storedMail()));
+    auto confirm = joinLeaguePanel("JoinLeague.confirmAccount", {confirmText, resend, logout});
 
     auto createTitle = joinLeagueLabel("JoinLeague.createTitle", latoFont(LatoFace::bold, 20));
     auto createText = joinLeagueLabel("JoinLeague.createDescription", latoFont(LatoFace::medium, 15));
-    auto createButton = joinLeagueButton("JoinLeague.create");
+    auto createButton = joinLeagueButton("JoinLeague.create", "Crea");
     auto create = joinLeaguePanel("JoinLeague.createView", {createTitle, createText, createButton});
 
     auto enterTitle = joinLeagueLabel("JoinLeague.enterTitle", latoFont(LatoFace::bold, 20));
     auto enterText = joinLeagueLabel("JoinLeague.enterDescription", latoFont(LatoFace::medium, 15));
-    auto enterButton = joinLeagueButton("JoinLeague.enter");
+    auto enterButton = joinLeagueButton("JoinLeague.enter", "Entra");
     auto enter = joinLeaguePanel("JoinLeague.enterView", {enterTitle, enterText, enterButton});
 
     // The panels one under the other (a hidden one takes no room) on a card that

@@ -24,6 +24,10 @@
 namespace drovo {
 
 namespace {
+constexpr const char* popupDropdownSheetName = "PopupDropdown.sheet";
+} // namespace
+
+namespace {
 constexpr const char* popupDropdownLayoutName = "General.PopupDropdown";
 // Geometry of the scene's card: the caret band, then the title bar, the list
 // and the bar of the reorder mode.
@@ -148,6 +152,14 @@ void PopupDropdownController::placeCard() {
         if (!bar->isHidden()) height += popupDropdownBottomBar;
     }
     card->setFrame({popupDropdownCardX, top, width, height});
+    for (const auto& part : card->subviews())
+        if (part->accessibilityIdentifier == popupDropdownSheetName)
+            part->setFrame({0, popupDropdownCaretBand, width, std::max(0.0, height - popupDropdownCaretBand)});
+    // The list's lower corners follow the sheet's when it ends the card.
+    const bool listEnds = !bottomView.lock() || bottomView.lock()->isHidden();
+    table->layer().cornerRadius = listEnds ? 8 : 0;
+    table->layer().maskedCorners = ui::minXMaxYCorner | ui::maxXMaxYCorner;
+    table->setClipsToBounds(true);
 }
 
 void PopupDropdownController::viewDidLayoutSubviews() {
@@ -234,7 +246,8 @@ void PopupDropdownController::registerLayout() {
             };
         };
         auto root = std::make_shared<ui::View>(ui::fromNib);
-        root->setBackgroundColor(ui::Color::clear());
+        // The screen beneath dimmed, so the card stands apart from what it lies on.
+        root->setBackgroundColor(ui::Color(0, 0, 0, 0.3));
         auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{popupDropdownCardX, 0, popupDropdownCardWidth, 100});
         card->accessibilityIdentifier = "PopupDropdown.card";
         auto band = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, popupDropdownCardWidth, popupDropdownCaretBand});
@@ -243,6 +256,14 @@ void PopupDropdownController::registerLayout() {
         auto panel = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, popupDropdownCaretBand, popupDropdownCardWidth, popupDropdownTitleBar});
         panel->setBackgroundColor(ui::Color::white());
         panel->layer().cornerRadius = 8;
+        panel->layer().maskedCorners = ui::minXMinYCorner | ui::maxXMinYCorner;
+        // The white under the title, the list and the bar, rounded and
+        // shadowed as one sheet (the card itself holds the clear caret band).
+        auto sheet = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, popupDropdownCaretBand, popupDropdownCardWidth, 100});
+        sheet->accessibilityIdentifier = popupDropdownSheetName;
+        sheet->setBackgroundColor(ui::Color::white());
+        sheet->layer().cornerRadius = 8;
+        applyShadow(*sheet, ui::Color::black(), 8, 0.3, {0, 2});
         auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, 248, 20});
         title->accessibilityIdentifier = "PopupDropdown.title";
         title->font = latoFont(LatoFace::black, 12);
@@ -275,7 +296,8 @@ void PopupDropdownController::registerLayout() {
         save->addAction(ui::touchUpInside, action(&PopupDropdownController::saveButtonPessed));
         bar->addSubview(reset);
         bar->addSubview(save);
-        for (ui::ViewPtr v : {ui::ViewPtr(band), ui::ViewPtr(panel), ui::ViewPtr(table), ui::ViewPtr(bar)}) card->addSubview(v);
+        for (ui::ViewPtr v : {ui::ViewPtr(sheet), ui::ViewPtr(band), ui::ViewPtr(panel), ui::ViewPtr(table), ui::ViewPtr(bar)})
+            card->addSubview(v);
         root->addSubview(card);
         auto top = card->topAnchor().constraint(root->topAnchor());
         top->setActive(true);

@@ -15,6 +15,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
@@ -154,6 +155,9 @@ void scheduleToastDismissal(std::uint64_t generation) {
 void ToastView::show(const std::string& message, ToastType type, const std::shared_ptr<ui::View>& givenHost,
                      std::function<void()> completion) {
     auto host = givenHost ? givenHost : defaultToastHost();
+    // A scrolling host (a list screen's table) would tie the box to its
+    // content, not to what shows of it: the box goes on the view around it.
+    while (host && std::dynamic_pointer_cast<ui::ScrollView>(host) && host->superview()) host = host->superview();
     if (!host) return;
     auto& st = toastState();
     makeToastViews(st);

@@ -4,6 +4,7 @@
 // sections that take place.
 #include <gtest/gtest.h>
 
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/Popover.hpp"
@@ -96,6 +97,50 @@ TEST_F(Popovers, AKeptPopoverSitsUnderItsSourceAndATapBesideItDismissesIt) {
     EXPECT_FALSE(root->presentedViewController());
     EXPECT_FALSE(menu->view()->superview());
     EXPECT_FALSE(actions.find("popover.backdrop")) << "the backdrop goes with the popover";
+}
+
+// On a tablet an action sheet opens at its source as a popover: its rows
+// fill it, the cancel action shows no button (a tap beside it closes it),
+// and a row's tap answers as on a phone.
+TEST_F(Popovers, OnATabletAnActionSheetIsAPopoverAtItsSource) {
+    TraitCollection pad;
+    pad.userInterfaceIdiom = UserInterfaceIdiom::pad;
+    window->setTraits(pad);
+    std::vector<std::string> answered;
+    const auto sheet = [&] {
+        auto made = std::make_shared<AlertController>(std::nullopt, std::nullopt, AlertController::Style::actionSheet);
+        for (const char* title : {"Componi", "Galleria", "Annulla"})
+            made->addAction(title, title == std::string("Annulla") ? AlertAction::Style::cancel : AlertAction::Style::defaultStyle,
+                            [&](AlertAction& a) { answered.push_back(a.title); });
+        made->popoverPresentationController().sourceView = root->view();
+        made->popoverPresentationController().sourceRect = source->frame();
+        return made;
+    };
+    auto first = sheet();
+    root->present(first, false);
+    dispatch::TestMode::runUntilIdle();
+    window->layoutIfNeeded();
+    const Rect frame = first->view()->frame();
+    EXPECT_DOUBLE_EQ(frame.minX(), source->frame().minX());
+    EXPECT_DOUBLE_EQ(frame.minY(), source->frame().maxY()) << "under its source";
+    EXPECT_DOUBLE_EQ(frame.height(), 2 * 57 + 0.5) << "two rows and their separator, no cancel row";
+    EXPECT_EQ(first->card()->frame(), (Rect{0, 0, frame.width(), frame.height()}));
+    ScreenActions actions(window);
+    const auto cancel = actions.findByText("Annulla");
+    EXPECT_TRUE(!cancel || !cancel->isEffectivelyVisible());
+    const auto gallery = actions.findByText("Galleria");
+    ASSERT_TRUE(gallery);
+    const auto at = gallery->convertToWindow({gallery->bounds().midX(), gallery->bounds().midY()});
+    ASSERT_TRUE(actions.tapAt(at));
+    dispatch::TestMode::advance(1);
+    EXPECT_EQ(answered, std::vector<std::string>{"Galleria"});
+    EXPECT_FALSE(root->presentedViewController());
+
+    root->present(sheet(), false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(actions.tapAt({window->bounds().maxX() - 20, 20}));
+    dispatch::TestMode::advance(1);
+    EXPECT_FALSE(root->presentedViewController()) << "a tap beside it closes it";
 }
 
 class SpacingCounts : public CollectionViewDataSource {

@@ -165,7 +165,14 @@ TEST_F(Sharing, TheDrawnSheetsRowsCopySaveRunTheApplicationsActivityAndCancel) {
     auto sheet = present({std::string("Unisciti alla Lega Amici"), *fnd::URL::fromString("https://drovo.example/invito/ABC")});
     EXPECT_EQ(sheet->offeredSystemActivities(),
               (std::vector<std::string>{ui::ActivityViewController::copyToPasteboard, ui::ActivityViewController::saveToFiles}));
-    EXPECT_TRUE(ui::ScreenActions(window).findByText("Unisciti alla Lega Amici")) << "the item is shown";
+    const auto shownText = ui::ScreenActions(window).findByText("Unisciti alla Lega Amici");
+    EXPECT_TRUE(shownText) << "the item is shown";
+    // Inside its preview at the sheet's width, so none of it is cut.
+    if (const auto box = ui::ScreenActions(window).find("ActivityView.preview"); shownText && box) {
+        EXPECT_EQ(shownText->superview().get(), box.get());
+        EXPECT_LE(shownText->frame().maxX(), box->bounds().width()) << ui::dumpViewTree(*box);
+        EXPECT_GT(shownText->frame().width(), 260) << "the text takes the width the sheet gives it";
+    }
     EXPECT_FALSE(ui::ScreenActions(window).find("ActivityView.com.drovo.imageToApp")) << "no image, no such activity";
     touch("ActivityView.copy");
     EXPECT_FALSE(root->presentedViewController()) << "it closes";

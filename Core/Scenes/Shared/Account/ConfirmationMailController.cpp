@@ -2,8 +2,20 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
+#include "Core/View/Components/Button.hpp"
+#include "Core/View/Components/ButtonStyle.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -21,20 +33,38 @@ ConfirmationMailController::ConfirmationMailController(ConfirmMailViewModel mode
 }
 
 void ConfirmationMailController::loadView() {
-    // Drawn at 320 by 640: the text and the button follow the screen's width in its middle.
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 640});
-    root->setBackgroundColor(ui::Color::white());
-    auto label = std::make_shared<ui::Label>(ui::Rect{16, 220, 288, 120});
-    label->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin | ui::flexibleBottomMargin;
-    label->textColor = assetColor("onSurface");
+    // On the onboarding's gradient, a white card in the middle: the envelope,
+    // a title, the text naming the address and the button that closes it.
+    auto root = std::make_shared<ui::View>();
+    auto gradient = std::make_shared<GradientView>();
+    applyBrandGradient(*gradient);
+    root->setBackgroundColor(gradient->secondColor);
+    addPinnedSubview(*root, gradient);
+    auto card = std::make_shared<ui::View>();
+    card->accessibilityIdentifier = "ConfirmationMail.card";
+    card->setBackgroundColor(ui::Color::white());
+    card->layer().cornerRadius = 20;
+    card->translatesAutoresizingMaskIntoConstraints = false;
+    root->addSubview(card);
+    auto envelope = std::make_shared<ui::ImageView>();
+    envelope->accessibilityIdentifier = "ConfirmationMail.picture";
+    if (auto image = ui::Image::named("sendMail")) envelope->image = image->withTintColor(assetColor("azul"));
+    envelope->contentMode = ui::ContentMode::scaleAspectFit;
+    auto title = std::make_shared<ui::Label>();
+    title->accessibilityIdentifier = "ConfirmationMail.title";
+    title->font = latoFont(LatoFace::bold, 20);
+    title->textColor = assetColor("onSurface");
+    title->textAlignment = ui::TextAlignment::center;
+    title->numberOfLines = 0;
+    title->setText("Controlla la tua e-mail");
+    auto label = std::make_shared<ui::Label>();
     label->accessibilityIdentifier = "ConfirmationMail.text";
+    label->font = latoFont(LatoFace::medium, 15);
+    label->textColor = assetColor("onSurface");
+    label->textAlignment = ui::TextAlignment::center;
     label->numberOfLines = 0;
     label->setText(viewModel.labelText);
-    root->addSubview(label);
-    auto close = std::make_shared<ui::Button>(ui::Rect{16, 360, 288, 48});
-    close->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin | ui::flexibleBottomMargin;
-    // On the white page the title takes the accent colour.
-    close->setTitleColor(assetColor("primary"));
+    auto close = std::make_shared<Button>(ButtonStyle::primaryLarge(), ui::Rect{});
     close->accessibilityIdentifier = "ConfirmationMail.close";
     close->setTitle(localizedString("close"));
     std::weak_ptr<ConfirmationMailController> weak =
@@ -42,7 +72,25 @@ void ConfirmationMailController::loadView() {
     close->addAction(ui::touchUpInside, [weak](ui::Control&) {
         if (auto screen = weak.lock()) screen->dismissController();
     });
-    root->addSubview(close);
+    auto column = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{envelope, title, label, close});
+    column->axis = ui::StackView::Axis::vertical;
+    column->spacing = 16;
+    column->setCustomSpacing(32, label);
+    column->translatesAutoresizingMaskIntoConstraints = false;
+    card->addSubview(column);
+    // As wide as the screen leaves it, up to a phone's width on a tablet.
+    auto cardWidth = card->widthAnchor().constraint(root->widthAnchor(), -32);
+    cardWidth->priority = ui::LayoutPriority::defaultHigh;
+    layout::activate({
+        card->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        card->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+        card->widthAnchor().constraintLessThanOrEqualToConstant(420),
+        card->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        cardWidth,
+        layout::edgesTo(*column, *card, {32, 24, 24, 24}),
+        envelope->heightAnchor().constraintEqualToConstant(72),
+        close->heightAnchor().constraintEqualToConstant(48),
+    });
     textLabel = label;
     closeButton = close;
     setView(root);

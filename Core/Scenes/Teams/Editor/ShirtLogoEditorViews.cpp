@@ -43,6 +43,11 @@ void ShirtLogoEditorCell::registerLayout() {
         frame->layer().cornerRadius = 8;
         auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{4, 4, 64, 64});
         image->accessibilityIdentifier = "ShirtLogoEditorCell.image";
+        // Square thumbnails and the sponsors' wide tiles alike: the frame fills
+        // the cell, the picture its middle, whole.
+        frame->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
+        image->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
+        image->contentMode = ui::ContentMode::scaleAspectFit;
         frame->addSubview(image);
         cell->contentView()->addSubview(frame);
         cell->containerView = frame;

@@ -1,6 +1,8 @@
 // The map picker driven as a person uses it: typing a place, choosing a row,
 // moving to the own position, confirming or closing, with the lookups going
 // to a loopback server and the location permission answered by the test.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
@@ -27,6 +29,7 @@ std::string mapPlacesAnswer(const std::string& places) {
 }
 
 const std::string mapRome = R"({"a":"Roma, RM","c":"Roma","p":"RM","r":"Lazio","naz":"Italia","coo":{"lat":41.9,"lon":12.5}})";
+const ui::MapCamera italy = ui::MapCamera::lookingAtCenter({42.5, 12.5}, 1600000, 0, 0);
 const std::string mapMilan = R"({"a":"Milano, MI","coo":{"lat":45.46,"lon":9.19}})";
 
 class MapSelectionTest : public LeagueScreenTest {
@@ -202,6 +205,27 @@ TEST_F(MapSelectionTest, AFingerDragsThePlaceUnderThePinTheWheelZoomsAndTheMapIs
     EXPECT_EQ(received[0]->city, "Roma") << "the place under the pin";
 }
 
+TEST_F(MapSelectionTest, WithoutAPlaceTheMapOpensOverItalyAndTheListCoversThePin) {
+    server.route("/v3_lega/luogo", Route(200, {}, mapPlacesAnswer(mapRome), "application/json"));
+    open();
+    EXPECT_EQ(map()->camera(), italy);
+    // The list of places, once shown, lies over the pin: drawn after it.
+    ASSERT_TRUE(driver().find<ui::TextField>("MapSelection.search")->becomeFirstResponder());
+    settle();
+    const auto& shown = picker->view()->subviews();
+    const auto at = [&](const std::shared_ptr<ui::View>& view) { return std::find(shown.begin(), shown.end(), view) - shown.begin(); };
+    EXPECT_LT(at(picker->selectPositionButton.lock()), at(picker->placesContainer.lock()));
+    EXPECT_LT(at(picker->selectPositionButton.lock()), at(picker->searchContainerView.lock()));
+    picker->searchTextField.lock()->resignFirstResponder();
+    settle();
+    // Confirmed untouched, the lookup asks for the map's centre.
+    ASSERT_TRUE(driver().tap("MapSelection.confirm"));
+    pumpUntil([this] { return !received.empty(); });
+    const auto lookups = sent("/v3_lega/luogo");
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(lookups[0].body, R"({"lat":42.5,"lon":12.5})");
+}
+
 TEST_F(MapSelectionTest, OpenSeaHandsNoPlaceAndClosesTheMap) {
     server.route("/v3_lega/luogo", Route(200, {}, mapPlacesAnswer(""), "application/json"));
     open();
@@ -294,7 +318,7 @@ TEST_F(MapSelectionTest, ARefusalHidesTheOverlayAndThenTheButtonShowsTheSettings
     EXPECT_EQ(alert->message, "map.location_not_enabled_message");
     ASSERT_TRUE(alert->tapAction("map.location_not_enabled_go_to_settings"));
     settle();
-    EXPECT_EQ(map()->camera(), ui::MapCamera()) << "the map did not move";
+    EXPECT_EQ(map()->camera(), italy) << "the map did not move";
 }
 
 TEST_F(MapSelectionTest, AClosedPickerWhileWaitingLeavesNoOverlay) {

@@ -19,6 +19,7 @@
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -37,6 +38,7 @@ protected:
         user->id = userId;
         user->username = "mario";
         user->confermato = confirmed;
+        user->email = "mario@example.org";
         if (withVisibleLeague) user->drovo.append(entry(12));
         RealmManager::shared().saveObject(user);
     }
@@ -62,6 +64,13 @@ TEST_F(JoinLeagueScreenTest, AnUnconfirmedUserSeesTheConfirmationPanelUntilTheSt
     ASSERT_TRUE(screen);
     auto ui = driver();
     EXPECT_FALSE(ui.find("JoinLeague.confirmAccount")->isHidden());
+    // The panel tells why the rest is faded, naming the address to confirm.
+    const auto why = ui.find<ui::Label>("JoinLeague.confirmText");
+    ASSERT_TRUE(why);
+    const std::string told = why->attributedText() ? why->attributedText()->string : why->text().value_or("");
+    EXPECT_EQ(told, "Non hai ancora confermato il tuo indirizzo e-mail mario@example.org\n\nFallo subito se vuoi continuare a giocare.");
+    EXPECT_EQ(ui.find<ui::Button>("JoinLeague.create")->currentTitle(), "Crea");
+    EXPECT_EQ(ui.find<ui::Button>("JoinLeague.enter")->currentTitle(), "Entra");
     EXPECT_EQ(ui.find("JoinLeague.createView")->alpha(), 0.5);
     EXPECT_EQ(ui.find("JoinLeague.enterView")->alpha(), 0.5);
     EXPECT_FALSE(ui.find<ui::Button>("JoinLeague.create")->isEnabled());

@@ -104,6 +104,7 @@ TEST_F(NewsList, OnATabletTheOpenersArticleIsSelectedAndOpensOnceAlsoAfterTheFre
 // Opened from a screen on a tablet, the list stands in its column and the
 // article beside it, under a bar of its own; the list keeps its close.
 TEST_F(NewsList, OnATabletTheArticleOpensBesideTheListUnderItsOwnBar) {
+    window->makeKeyAndVisible();
     server.route("/news", Route(500, {}, "down"));
     openNewsList(*root, ui::UserInterfaceIdiom::pad, newsListRows(3), std::string("https://news.example/a2"));
     dispatch::TestMode::advance(0.5);
@@ -127,13 +128,26 @@ TEST_F(NewsList, OnATabletTheArticleOpensBesideTheListUnderItsOwnBar) {
     EXPECT_EQ(pageFrame.maxX(), split->view()->bounds().width());
     EXPECT_FALSE(list->titleBarContainer.lock()->isHidden()) << "the list's close stays";
 
-    // Another article replaces the page beside the list.
+    const auto firstLook = bar->navigationBar()->standardAppearance;
+    EXPECT_EQ(firstLook.background, ui::BarAppearance::Background::opaque);
+
+    // Another article replaces the page beside the list, under the same bar
+    // (its colour and title ink), the page below it.
     list->viewModel->articleSelected().accept("https://news.example/a3");
     ASSERT_EQ(split->viewControllers().size(), 2u);
     bar = std::dynamic_pointer_cast<ui::NavigationController>(split->viewControllers()[1]);
     page = bar ? std::dynamic_pointer_cast<WebViewController>(bar->topViewController()) : nullptr;
     ASSERT_TRUE(page);
     EXPECT_EQ(page->viewModel()->urlRequest->url.absoluteString(), "https://news.example/a3");
+    window->layoutIfNeeded();
+    const auto& look = bar->navigationBar()->standardAppearance;
+    EXPECT_EQ(look.background, firstLook.background);
+    EXPECT_EQ(look.backgroundColor, firstLook.backgroundColor);
+    EXPECT_EQ(look.titleTextAttributes.foregroundColor, firstLook.titleTextAttributes.foregroundColor);
+    const auto& shownBar = *bar->navigationBar();
+    EXPECT_GE(page->view()->convertToWindow({0, 0}).y, shownBar.convertToWindow({0, shownBar.bounds().height()}).y)
+        << "the page starts under the bar";
+    EXPECT_TRUE(page->isVisible()) << "the new page was told it appeared";
 }
 
 TEST_F(NewsList, WithoutALinkATabletOpensTheFirstRowAndAPhoneSelectsNothingUntilATap) {

@@ -135,6 +135,14 @@ TEST_F(DropdownPopups, TheTitleBarAndTheRowsSpanTheWholeCardSoNothingBeneathShow
     EXPECT_LE(rowTitle->frame().maxX(), check->frame().minX());
     EXPECT_LE(check->frame().maxX(), row->contentView()->bounds().width());
     EXPECT_GT(check->frame().minX(), width - 60) << "the check mark stays at the row's end";
+    // The page beneath is dimmed, and one white sheet lies under the title and
+    // the rows, so the card stands apart from what it covers.
+    EXPECT_GT(popup->view()->backgroundColor().value_or(ui::Color::clear()).light().alpha, 0.1);
+    auto sheet = test::UIDriver(popup).find("PopupDropdown.sheet");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->frame().minY(), title->superview()->frame().minY());
+    EXPECT_EQ(sheet->frame().maxY(), table->frame().maxY());
+    EXPECT_EQ(sheet->frame().width(), width);
 
     // The reorder mode's bar: reset and save side by side, neither over the other.
     popup->reorderButtonPressed();

@@ -15,6 +15,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "UIKitTest.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -145,6 +146,23 @@ TEST_F(Toasts, KeepsSixteenPointsFromTheSidesAtMost500WideAndRestsTenAboveTheSaf
     EXPECT_EQ(box->frame().width(), 500);
     EXPECT_EQ(box->frame().midX(), 512);
     EXPECT_FALSE(host->isDescendant(box.get()) && box->superview() == host);
+}
+
+// A list screen passes its table: the toast lies on the screen around the
+// list, 16 from each side, not on the list's scrolling content.
+TEST_F(Toasts, AListGivenAsHostPutsTheToastOnTheScreenAroundIt) {
+    auto list = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    list->setContentSize({390, 2000});
+    root->view()->addSubview(list);
+    ToastView::show("Nessun importo da inviare", ToastType::error, list);
+    auto box = ToastView::currentToast();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->superview(), root->view());
+    EXPECT_EQ(ToastView::hostView(), root->view());
+    advance(0.5);
+    window->layoutIfNeeded();
+    EXPECT_EQ(box->frame().minX(), 16);
+    EXPECT_EQ(box->frame().maxX(), 390 - 16);
 }
 
 // A long message wraps word by word and the box grows to hold every line:

@@ -303,4 +303,30 @@ TEST_F(WebPageTest, OnlyAReplyThatIsAPageIsShown) {
     ui::WebPageLoader::install(nullptr);
 }
 
+// A site whose server does not answer (nothing listens at its port): the
+// page tells the transport's failure, as the system words it, on a blank
+// page rather than a black one.
+TEST_F(WebPageTest, APageWhoseServerDoesNotAnswerToastsTheFailureOnABlankPage) {
+    std::string address;
+    {
+        drovo::test::LoopbackServer gone;
+        address = gone.url("/regolamento");
+    }
+    ui::WebPageLoader::install(std::make_shared<services::WebPageHTTPLoader>());
+    auto model = std::make_shared<WebViewViewModel>(std::string("Regolamento"), std::nullopt);
+    model->load(fnd::URL::fromString(address));
+    auto screen = showPushed(model);
+    for (int i = 0; i < 100 && screen->webView()->isLoading(); ++i) dispatch::runUntilQuiet(0.05, 2);
+    EXPECT_FALSE(screen->webView()->isLoading());
+    EXPECT_FALSE(screen->webView()->page());
+    const std::string told = legacyText();
+    EXPECT_FALSE(told.empty()) << "the failure is told";
+    EXPECT_NE(told, WebViewViewModel::loadFailureText) << "in the transport's own words";
+    const auto background = screen->webView()->backgroundColor();
+    ASSERT_TRUE(background);
+    EXPECT_GT(background->resolved(ui::UserInterfaceStyle::light).red, 0.9) << "a blank page, not a black one";
+    EXPECT_TRUE(screen->progressBar()->isHidden());
+    ui::WebPageLoader::install(nullptr);
+}
+
 } // namespace

@@ -24,6 +24,7 @@
 #include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "support/JsonValues.hpp"
@@ -139,6 +140,15 @@ TEST_F(EditTeamShirtTest, OpensOnTheTemplatesWithTheTeamsChoicesMarked) {
     EXPECT_FALSE(ui.find("EditTeamShirtController.sponsorAlert")->isHidden());
     EXPECT_EQ(shownIds(), (std::vector<std::string>{"12_acme", "12_beta"}));
     EXPECT_EQ(selectedIds(), (std::set<std::string>{"12_acme"}));
+    // Two wide tiles a row, each framed and pictured across its whole cell.
+    collection()->layoutIfNeeded();
+    for (int item = 0; item < 2; ++item) {
+        auto cell = std::dynamic_pointer_cast<ShirtLogoEditorCell>(collection()->cellForItem(ui::IndexPath::forItem(item, 0)));
+        ASSERT_TRUE(cell);
+        EXPECT_GT(cell->bounds().width(), 2 * cell->bounds().height());
+        EXPECT_DOUBLE_EQ(cell->containerView.lock()->frame().width(), cell->bounds().width());
+        EXPECT_DOUBLE_EQ(cell->containerImageView.lock()->frame().width(), cell->bounds().width() - 8);
+    }
     EXPECT_EQ(requestsTo("/v1_legasponsor/Sponsor"), 0u);
     EXPECT_EQ(overlayCount(), 0);
 
