@@ -288,6 +288,34 @@ TEST_F(CalendarControllerTest, ItScrollsToTheCurrentDayOncePerCompetition) {
     EXPECT_DOUBLE_EQ(tv->contentOffset().y, target);
 }
 
+// A competition none of whose days is on the current matchday does not
+// scroll, and shows its first day, not the offset the other one was left at.
+TEST_F(CalendarControllerTest, ACompetitionWithoutTheCurrentDayOpensAtItsFirstDay) {
+    std::vector<StoredDay> days, later;
+    for (std::int64_t d = 1; d <= 12; ++d) {
+        days.push_back({d, d + 2, d < 8, {{"x" + std::to_string(d), 1, 2}, {"y" + std::to_string(d), 3, 4}}});
+        later.push_back({d, d + 20, false, {{"z" + std::to_string(d), 1, 2}, {"w" + std::to_string(d), 3, 4}}});
+    }
+    storeCompetition(1, CompetitionType::calendar, 12, days);
+    storeCompetition(2, CompetitionType::calendar, 12, later);
+    makeCurrent(1, CompetitionType::calendar);
+    selectLeague();
+    TimerManager::shared().setCurrentDay(10);
+    showCalendar();
+    auto tv = table();
+    ASSERT_GT(tv->contentOffset().y, 0);
+
+    makeCurrent(2, CompetitionType::calendar);
+    settle();
+    EXPECT_DOUBLE_EQ(tv->contentOffset().y, -tv->adjustedContentInset().top);
+    // Its own later refreshes keep where the person scrolled to.
+    tv->setContentOffset({0, 120}, false);
+    auto realm = RealmManager::shared().realm();
+    RealmManager::updateFields(*realm, [&] { realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(std::int64_t{2}))->nome = "Renamed"; });
+    settle();
+    EXPECT_DOUBLE_EQ(tv->contentOffset().y, 120);
+}
+
 TEST_F(CalendarControllerTest, NoLeagueSelectedEmitsNothing) {
     storeCompetition(1, CompetitionType::calendar, 5, calendarControllerFiveDays);
     makeCurrent(1, CompetitionType::calendar); // the login's league is not loaded into the context
