@@ -17,6 +17,8 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/TableViewSectionIndex.hpp"
+#include "support/ui/UIDriver.hpp"
+#include "Platform/UI/Button.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -112,8 +114,19 @@ TEST_F(CalendarControllerTest, DaysNotStoredYetAreListedAndIndexed) {
     EXPECT_EQ(labelText(match->bottomRightPointsLabel), "66");
     EXPECT_TRUE(match->bottomBorder.lock()->isHidden()) << "the last row of its block";
 
-    // Choosing the index's 4th title shows day 4 at the top.
-    ASSERT_TRUE(ui::chooseSectionIndexTitle(*tv, 3));
+    // The index is drawn down the table's trailing edge, the rows making room for it.
+    auto index = tv->sectionIndexView();
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->superview(), tv);
+    EXPECT_NEAR(index->frame().maxX(), tv->bounds().width(), 0.5);
+    EXPECT_LE(match->frame().maxX(), index->frame().minX() + 0.5);
+    std::vector<std::string> drawn;
+    for (const auto& entry : index->subviews())
+        if (auto title = std::dynamic_pointer_cast<ui::Button>(entry)) drawn.push_back(title->currentTitle().value_or(""));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    // Tapping its 4th title shows day 4 at the top.
+    ASSERT_TRUE(UIDriver(calendar->view()).tap("CalendarController.tableView.sectionIndex.4"));
+    settle();
     EXPECT_DOUBLE_EQ(tv->contentOffset().y, std::min(tv->rectForSection(3).minY(), tv->maximumContentOffset().y));
     EXPECT_FALSE(ui::chooseSectionIndexTitle(*tv, 5));
 }
