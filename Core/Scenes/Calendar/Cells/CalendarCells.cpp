@@ -304,6 +304,12 @@ void CalendarHeaderView::registerLayout() {
         auto title = calendarCellsLabel({}, "CalendarHeaderView.title", 15, LatoFace::bold);
         auto phase = calendarCellsLabel({}, "CalendarHeaderView.phase", 13);
         phase->textAlignment = ui::TextAlignment::right;
+        // The two halves share the width evenly only as far as the day's title
+        // stays whole: a day without a phase gives its title the whole row.
+        auto halves = phase->widthAnchor().constraintEqualTo(title->widthAnchor(), 0);
+        halves->priority = ui::LayoutPriority::defaultLow;
+        phase->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
+        title->setContentCompressionResistancePriority(ui::LayoutPriority::required - 1, ui::LayoutConstraintAxis::horizontal);
         container->addSubview(title);
         container->addSubview(phase);
         auto& content = *view->contentView();
@@ -316,7 +322,7 @@ void CalendarHeaderView::registerLayout() {
             phase->leadingAnchor().constraintEqualTo(title->trailingAnchor(), 8),
             layout::edgesTo(*phase, *container, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
             phase->heightAnchor().constraintEqualToConstant(20),
-            phase->widthAnchor().constraintEqualTo(title->widthAnchor(), 0),
+            halves,
         });
         view->containerView = container;
         view->titleLabel = title;

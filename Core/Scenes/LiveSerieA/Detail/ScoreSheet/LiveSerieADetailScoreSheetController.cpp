@@ -261,6 +261,11 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         date->accessibilityIdentifier = "LiveSerieADetailScoreSheet.date";
         date->textAlignment = ui::TextAlignment::right;
         date->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
+        // A long stadium's name shrinks into its half rather than losing its end.
+        for (const auto& label : {stadium, date}) {
+            label->adjustsFontSizeToFitWidth = true;
+            label->minimumScaleFactor = 0.6;
+        }
         for (ui::ViewPtr v : {ui::ViewPtr(spacer), ui::ViewPtr(fieldIcon), ui::ViewPtr(agendaIcon), ui::ViewPtr(stadium), ui::ViewPtr(date)}) {
             v->translatesAutoresizingMaskIntoConstraints = false;
             bar->addSubview(v);
