@@ -400,6 +400,8 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             auto fitted = [](ui::Label& label) {
                 label.setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
                 label.setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::horizontal);
+                label.adjustsFontSizeToFitWidth = true;
+                label.minimumScaleFactor = 0.7;
             };
             fitted(*player);
             auto playerHome = marker("PlayerHomeTeamIndicator"), playerAway = marker("PlayerAwayTeamIndicator");

@@ -226,6 +226,10 @@ TEST_F(LiveScoreSheetScreen, AFantasyPlayersLogoFollowsHisNameInsideTheColumn) {
             EXPECT_LE(marker->frame().minX() - name->frame().maxX(), 8) << width << " row " << item;
             EXPECT_GE(marker->frame().minX(), name->frame().maxX()) << width;
             EXPECT_LE(marker->frame().maxX(), column.stack.lock()->bounds().width() + 0.5) << width;
+            // The name keeps whole beside it, its text shrunk as far as the label lets it.
+            const double needed = ui::GraphicsContext::measureText(name->text().value_or(""), name->font).width;
+            EXPECT_LE(needed * name->minimumScaleFactor, name->bounds().width() + 0.5) << width << " row " << item;
+            EXPECT_TRUE(name->adjustsFontSizeToFitWidth);
         }
     }
     // The bar's stadium and kick-off each stand after their icon.
