@@ -153,6 +153,9 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
         });
     } else {
         points->addArrangedSubview(bottomResult);
+        // The record's column is only as wide as its text (or the result box):
+        // the rest of the row goes to the names, at any width.
+        bottomResult->setContentHuggingPriority(ui::LayoutPriority::required - 1, ui::LayoutConstraintAxis::horizontal);
         constraints.insert(constraints.end(), {
             points->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
             points->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
@@ -160,6 +163,7 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
             // result box: the column takes the wider of the two, the names
             // keep clear of it.
             bottomResult->widthAnchor().constraint(resultBox->widthAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+            points->widthAnchor().constraintEqualTo(bottomResult->widthAnchor()),
             bottomResult->heightAnchor().constraintEqualToConstant(18),
             calculator->centerXAnchor().constraintEqualTo(points->centerXAnchor()),
             names->trailingAnchor().constraintEqualTo(points->leadingAnchor(), -8),
