@@ -233,6 +233,12 @@ std::string teamWornShirtName(const Season& season, const State& state, const Le
     return designVersioned(sponsored.empty() ? teamShirtName(team) : sponsored, description);
 }
 
+std::string teamShownName(const State& state, const FantasyTeam& team) {
+    const auto edits = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id)), nlohmann::json::object());
+    const auto name = edits.find("name");
+    return name != edits.end() && name->is_string() ? name->get<std::string>() : team.name;
+}
+
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
     using namespace replies_detail;
     const auto edits = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id)), nlohmann::json::object());
@@ -255,7 +261,7 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
     const bool complete = roles["p"] == 3 && roles["d"] == 8 && roles["c"] == 8 && roles["a"] == 6;
     return {{"id", team.id},
             {"idu", team.userId},
-            {"n", edits.value("name", team.name)},
+            {"n", teamShownName(state, team)},
             {"nu", team.owner},
             // The pictures are drawn from the descriptions (a logo from a
             // photo once one is sent), their addresses changing with them.

@@ -43,6 +43,8 @@ Competition calculatedCompetition(const Season& season, const State& state, cons
                                   const Competition& competition);
 
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team);
+// The team's name as its coach last set it (the season's name before any edit).
+std::string teamShownName(const State& state, const FantasyTeam& team);
 nlohmann::json playerJson(const Season& season, const Player& player);
 // A roster player as the line-up screens read him, with his next match.
 nlohmann::json formationPlayerJson(const Season& season, const Player& player, int day, bool velandra);

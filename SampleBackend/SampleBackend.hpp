@@ -159,6 +159,7 @@ public:
     Throttle& accountTries() { return accountTries_; }
     Throttle& clientTries() { return clientTries_; }
     State& state() { return state_; }
+    const State& state() const { return state_; }
     // Serves the PNG at `path` (under "img/") in place of the drawn picture,
     // while the back-end runs; an empty one gives the drawn picture back.
     void keepUploadedPicture(const std::string& path, std::string png);

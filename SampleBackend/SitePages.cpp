@@ -66,14 +66,14 @@ std::string rulesPage(const League& league) {
     return page("Regolamento", league.name, body);
 }
 
-std::string teamsTable(const Season& season, const League& league, bool withOwner, bool withCredits) {
-    (void)season;
+// The league's teams by the names their coaches gave them.
+std::string teamsTable(const SampleBackend& backend, const League& league, bool withOwner, bool withCredits) {
     std::string body = "<table><tr><th>Squadra</th>";
     if (withOwner) body += "<th>Allenatore</th>";
     if (withCredits) body += "<th>Crediti iniziali</th>";
     body += "</tr>";
     for (const auto& team : league.teams) {
-        body += "<tr><td>" + siteEscaped(team.name) + "</td>";
+        body += "<tr><td>" + siteEscaped(teamShownName(backend.state(), team)) + "</td>";
         if (withOwner) body += "<td>" + siteEscaped(team.owner) + "</td>";
         if (withCredits) body += "<td class=\"punti\">" + std::to_string(league.credits) + "</td>";
         body += "</tr>";
@@ -81,8 +81,8 @@ std::string teamsTable(const Season& season, const League& league, bool withOwne
     return body + "</table>";
 }
 
-std::string divisionsPage(const Season& season, const League& league) {
-    std::string body = "<h2>Divisione A</h2>" + teamsTable(season, league, true, false);
+std::string divisionsPage(const SampleBackend& backend, const League& league) {
+    std::string body = "<h2>Divisione A</h2>" + teamsTable(backend, league, true, false);
     body += "<p>La lega ha una sola divisione: tutte le " + std::to_string(league.teams.size()) +
             " squadre giocano nella divisione A.</p>";
     return page("Divisioni", league.name, body);
@@ -100,7 +100,7 @@ std::string competitionsBody(const SampleBackend& backend, const Season& season,
                 "ª giornata.</p><table><tr><th>Squadra</th><th>G</th><th>Punti</th></tr>";
         for (const auto& standing : season.standings(competition)) {
             const auto* team = league.team(standing.teamId);
-            body += "<tr><td>" + siteEscaped(team ? team->name : std::string("?")) + "</td><td class=\"punti\">" +
+            body += "<tr><td>" + siteEscaped(team ? teamShownName(backend.state(), *team) : std::string("?")) + "</td><td class=\"punti\">" +
                     std::to_string(standing.played) + "</td><td class=\"punti\">" + std::to_string(standing.points) +
                     "</td></tr>";
         }
@@ -241,9 +241,9 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
     if (query.count("id")) competitionId = std::atoi(query.at("id").c_str());
     const std::string& name = league->name;
     if (code == "1") return html(rulesPage(*league));
-    if (code == "18") return html(divisionsPage(season, *league));
+    if (code == "18") return html(divisionsPage(backend, *league));
     if (code == "2")
-        return html(page("Partecipanti", name, "<h2>Squadre e allenatori</h2>" + teamsTable(season, *league, true, false)));
+        return html(page("Partecipanti", name, "<h2>Squadre e allenatori</h2>" + teamsTable(backend, *league, true, false)));
     if (code == "3") return html(page("Competizioni", name, competitionsBody(backend, season, *league, 0)));
     if (code == "5")
         return html(page("Modifica competizione", name, competitionsBody(backend, season, *league, competitionId) +
@@ -253,21 +253,21 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
     if (code == "4")
         return html(page("Mercati", name, "<p>I mercati della lega si seguono dalla sezione Mercati dell'app.</p>" +
                                               needsForm("L'apertura di un mercato")));
-    if (code == "8") return html(page("Rose", name, "<h2>Squadre</h2>" + teamsTable(season, *league, true, false)));
+    if (code == "8") return html(page("Rose", name, "<h2>Squadre</h2>" + teamsTable(backend, *league, true, false)));
     if (code == "9")
         return html(page("Formazioni", name, "<p>Le formazioni della " + std::to_string(Season::currentDay) +
                                                  "ª giornata si consegnano dall'app.</p>" + needsForm("La consegna della formazione")));
-    if (code == "10") return html(page("Crediti", name, teamsTable(season, *league, false, true)));
+    if (code == "10") return html(page("Crediti", name, teamsTable(backend, *league, false, true)));
     if (code == "11")
         return html(page("Punti extra", name, backend.siteForms().extraPointsSection(*league, "")));
     if (code == "14")
         return html(page("Movimenti di mercato", name, "<p>Acquisti e cessioni delle squadre della lega.</p>" +
-                                                           teamsTable(season, *league, false, true)));
+                                                           teamsTable(backend, *league, false, true)));
     if (code == "17") {
         std::string body = "<h2>Albo d'oro</h2><ul>";
         for (const auto& competition : league->competitions) {
             const auto* winner = league->team(competition.winner);
-            body += "<li>" + siteEscaped(competition.name) + ": " + (winner ? siteEscaped(winner->name) : std::string("in corso")) + "</li>";
+            body += "<li>" + siteEscaped(competition.name) + ": " + (winner ? siteEscaped(teamShownName(backend.state(), *winner)) : std::string("in corso")) + "</li>";
         }
         return html(page("Albo d'oro", name, body + "</ul>"));
     }

@@ -97,25 +97,28 @@ void marketsBarBackground(ui::GraphicsContext& c, ui::Size s) {
     c.linearGradient({{0, rgb(0x1169F7)}, {1, rgb(0x0B55D1)}}, {0, 0}, {0, s.height});
 }
 
-// -- Role badges: a coloured disc with the role's letter, side by side --
+// -- Role badges --
 
-void roleBadges(ui::GraphicsContext& c, ui::Size s, const std::vector<std::pair<const char*, std::uint32_t>>& roles) {
-    const double d = std::min(s.height, s.width / double(roles.size()));
-    double x = (s.width - d * double(roles.size())) / 2;
-    const ui::Font font = ui::Font::system(d * 0.55, ui::FontWeight::bold);
-    for (const auto& [letter, colour] : roles) {
-        c.setFillColor(rgb(colour));
-        c.fillEllipse({x + d * 0.05, (s.height - d) / 2 + d * 0.05, d * 0.9, d * 0.9});
-        const auto text = ui::GraphicsContext::measureText(letter, font);
-        c.drawText(letter, {x + (d - text.width) / 2, (s.height - text.height) / 2}, font, ui::Color::white());
-        x += d;
+// Four role discs two by two, each with its role's initial: a square icon that
+// stays readable at a toggle's size (and turns about its centre).
+void roleBadgesSquare(ui::GraphicsContext& c, ui::Size s, const std::vector<std::pair<const char*, std::uint32_t>>& roles) {
+    const double d = std::min(s.width, s.height) / 2;
+    const double x0 = (s.width - 2 * d) / 2, y0 = (s.height - 2 * d) / 2;
+    const ui::Font font = ui::Font::system(d * 0.6, ui::FontWeight::bold);
+    for (std::size_t i = 0; i < roles.size() && i < 4; ++i) {
+        const double x = x0 + d * double(i % 2), y = y0 + d * double(i / 2);
+        c.setFillColor(rgb(roles[i].second));
+        c.fillEllipse({x + d * 0.04, y + d * 0.04, d * 0.92, d * 0.92});
+        const auto text = ui::GraphicsContext::measureText(roles[i].first, font);
+        c.drawText(roles[i].first, {x + (d - text.width) / 2, y + (d - text.height) / 2}, font, ui::Color::white());
     }
 }
 void classicRoles(ui::GraphicsContext& c, ui::Size s) {
-    roleBadges(c, s, {{"P", 0xF5A524}, {"D", 0x2E9E48}, {"C", 0x1169F7}, {"A", 0xD93A2B}});
+    roleBadgesSquare(c, s, {{"P", 0xF5A524}, {"D", 0x2E9E48}, {"C", 0x1169F7}, {"A", 0xD93A2B}});
 }
+// The Velandra roles' groups (Por, Dif, Cen, Att) by their initials.
 void velandraRoles(ui::GraphicsContext& c, ui::Size s) {
-    roleBadges(c, s, {{"Por", 0xF5A524}, {"Dif", 0x2E9E48}, {"Cen", 0x1169F7}, {"Att", 0xD93A2B}});
+    roleBadgesSquare(c, s, {{"P", 0xF5A524}, {"D", 0x2E9E48}, {"C", 0x1169F7}, {"A", 0xD93A2B}});
 }
 
 // -- The pitch, seen from above, its length down the canvas --
@@ -303,6 +306,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"attachment", glyph("attach_file", 0xe226), {24, 24}, tmpl},
         {"available_footer", glyph("how_to_reg", 0xe174), {28, 28}, tmpl},
         {"bell_icon", glyph("notifications", 0xe7f4), {24, 24}, tmpl},
+        {"bench", glyph("chair", 0xefed), {24, 24}, tmpl},
         {"black_back_arrow", glyph("arrow_back_ios", 0xe5e0), {12, 20}, ink(0x1B1E24)},
         {"camera_shutter_ring", glyph("radio_button_unchecked", 0xe836), {70, 70}, ink(0xFFFFFF)},
         {"calculation_add_icon", glyph("add_circle", 0xe147), {24, 24}, tmpl},
@@ -349,6 +353,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"edit_shirt_save_popup", glyph("checkroom", 0xf19e), {120, 120}, ink(0x1169F7)},
         {"enter_league", glyph("login", 0xea77), {120, 120}, ink(0x1169F7)},
         {"eventiIco", glyph("bolt", 0xea0b), {24, 24}, tmpl},
+        {"field-icon", glyph("sports_soccer", 0xea2f), {24, 24}, tmpl},
         {"filter", glyph("filter_list", 0xe152), {24, 24}, tmpl},
         {"filter_icon", glyph("filter_list", 0xe152), {24, 24}, tmpl},
         {"floating_button_import_icon", glyph("file_download", 0xe2c4), {24, 24}, tmpl},
@@ -389,6 +394,8 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"lineup-set", glyph("check_circle", 0xe86c), {40, 40}, ink(0x2E9E48)},
         {"lineup-invisible", glyph("visibility_off", 0xe8f5), {32, 32}, ink(0x1D427C)},
         {"lineup-visible", glyph("visibility", 0xe8f4), {32, 32}, ink(0xFFFFFF)},
+        {"liveCalendar", glyph("calendar_today", 0xe935), {16, 16}, ink(0x1169F7)},
+        {"liveField", glyph("place", 0xe55f), {16, 16}, ink(0x1169F7)},
         {"malus.icon", glyph("remove_circle", 0xe15c), {24, 24}, ink(0xD93A2B)},
         {"map_pin", glyph("place", 0xe55f), {40, 40}, ink(0xD93A2B)},
         {"map_user_location", glyph("my_location", 0xe55c), {24, 24}, tmpl},
@@ -637,8 +644,8 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"fullFlag_GER", drawn(flagGermany), {30, 20}, ink(0)},
         {"fullFlag_SPA", drawn(flagSpain), {30, 20}, ink(0)},
         {"fullFlag_ING", drawn(flagEngland), {30, 20}, ink(0)},
-        {"set_lineup_classic_roles", drawn(classicRoles), {96, 24}, ink(0)},
-        {"set_lineup_velandra_roles", drawn(velandraRoles), {96, 24}, ink(0)},
+        {"set_lineup_classic_roles", drawn(classicRoles), {40, 40}, ink(0)},
+        {"set_lineup_velandra_roles", drawn(velandraRoles), {40, 40}, ink(0)},
         {"set_lineup_field", drawn(halfPitch), {375, 400}, ink(0)},
         {"match_detail_single_team_field", drawn(halfPitch), {375, 400}, ink(0)},
         {"match_detail_double_team_field", drawn(wholePitch), {375, 640}, ink(0)},

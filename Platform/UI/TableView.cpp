@@ -4,7 +4,11 @@
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Font.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
+#include "Platform/UI/TableViewSectionIndex.hpp"
 #include "Platform/UI/TableViewSwipeActions.hpp"
 
 namespace ui {
@@ -316,7 +320,7 @@ void TableView::computeGeometry() {
 // constraints. None (0) where no constraint reaches the content or they give
 // no height, as the platform then keeps the estimate.
 double TableView::measure(View& content) const {
-    auto fitted = layout_engine::fittingSize(content, {bounds().width(), 0}, LayoutPriority::required, LayoutPriority::fittingSizeLevel);
+    auto fitted = layout_engine::fittingSize(content, {rowWidth(), 0}, LayoutPriority::required, LayoutPriority::fittingSizeLevel);
     return fitted && fitted->height > 0 ? fitted->height : 0;
 }
 
@@ -437,7 +441,7 @@ bool TableView::placeVisible() {
                 if (h != g.rowHeights[item]) remeasured = true;
             }
         }
-        slot->setFrame({0, g.rowTops[item], bounds().width(), g.rowHeights[item]});
+        slot->setFrame({0, g.rowTops[item], rowWidth(), g.rowHeights[item]});
         slot->setSelected(selected_.count(p) != 0);
         if (fresh) {
             if (!slot->superview()) addSubview(slot);
@@ -466,9 +470,9 @@ bool TableView::placeVisible() {
         auto& g = geometry_[static_cast<std::size_t>(s)];
         if (g.bottom < visible.minY() || g.top > visible.maxY()) continue;
         // Shown ones follow their section when rows above were measured anew.
-        if (auto it = headers_.find(s); it != headers_.end()) it->second->setFrame({0, headerTop(g, visible), bounds().width(), g.headerHeight});
+        if (auto it = headers_.find(s); it != headers_.end()) it->second->setFrame({0, headerTop(g, visible), rowWidth(), g.headerHeight});
         if (auto it = footers_.find(s); it != footers_.end())
-            it->second->setFrame({0, g.bottom - g.footerHeight, bounds().width(), g.footerHeight});
+            it->second->setFrame({0, g.bottom - g.footerHeight, rowWidth(), g.footerHeight});
         if (g.headerHeight > 0 && !headers_.count(s)) {
             std::shared_ptr<View> v = d ? d->viewForHeader(*this, s) : nullptr;
             if (!v && ds) {
@@ -484,7 +488,7 @@ bool TableView::placeVisible() {
                         measuredHeaders_[s] = h;
                         if (h != g.headerHeight) remeasured = true;
                     }
-                v->setFrame({0, headerTop(g, visible), bounds().width(), g.headerHeight});
+                v->setFrame({0, headerTop(g, visible), rowWidth(), g.headerHeight});
                 addSubview(v);
                 headers_[s] = v;
             }
@@ -504,7 +508,7 @@ bool TableView::placeVisible() {
                         measuredFooters_[s] = h;
                         if (h != g.footerHeight) remeasured = true;
                     }
-                v->setFrame({0, g.bottom - g.footerHeight, bounds().width(), g.footerHeight});
+                v->setFrame({0, g.bottom - g.footerHeight, rowWidth(), g.footerHeight});
                 addSubview(v);
                 footers_[s] = v;
             }
@@ -513,7 +517,73 @@ bool TableView::placeVisible() {
     // A plain table's headers float over the rows they head, so they are drawn last.
     if (style_ == TableViewStyle::plain)
         for (auto& [s, header] : headers_) bringSubviewToFront(header);
+    placeSectionIndex();
     return remeasured;
+}
+
+double TableView::rowWidth() const {
+    return std::max(0.0, bounds().width() - (indexTitles_.empty() ? 0.0 : sectionIndexWidth));
+}
+
+void TableView::loadSectionIndex() {
+    auto source = std::dynamic_pointer_cast<TableViewSectionIndexSource>(dataSource());
+    auto titles = source ? source->sectionIndexTitles(*this) : std::vector<std::string>{};
+    if (titles != indexTitles_) {
+        indexTitles_ = std::move(titles);
+        indexStride_ = 0; // the entries are made again
+        measuredRows_.clear();
+        measuredHeaders_.clear();
+        measuredFooters_.clear();
+    }
+    if (indexTitles_.empty() && indexView_) {
+        indexView_->removeFromSuperview();
+        indexView_ = nullptr;
+    }
+}
+
+// The index stands still over the scrolling rows, along the visible part of
+// the trailing edge. When its titles do not all fit, every k-th one shows, as
+// many as fit, each still going to its own section.
+void TableView::placeSectionIndex() {
+    if (indexTitles_.empty()) return;
+    const Rect visible = visibleRect();
+    if (visible.height() > 1e11) return;
+    const EdgeInsets inset = adjustedContentInset();
+    const double height = std::max(0.0, visible.height() - inset.top - inset.bottom);
+    constexpr double entryHeight = 16;
+    const std::size_t fit = std::max<std::size_t>(1, std::size_t((height - 8) / entryHeight));
+    const std::size_t stride = (indexTitles_.size() + fit - 1) / fit;
+    if (!indexView_) {
+        indexView_ = std::make_shared<View>();
+        indexView_->accessibilityIdentifier = accessibilityIdentifier + ".sectionIndex";
+    }
+    if (stride != indexStride_) {
+        indexStride_ = stride;
+        for (const auto& entry : std::vector(indexView_->subviews())) entry->removeFromSuperview();
+        std::weak_ptr<TableView> weak = std::static_pointer_cast<TableView>(shared_from_this());
+        for (std::size_t i = 0; i < indexTitles_.size(); i += stride) {
+            auto entry = std::make_shared<Button>();
+            entry->accessibilityIdentifier = accessibilityIdentifier + ".sectionIndex." + indexTitles_[i];
+            entry->setTitle(indexTitles_[i]);
+            entry->setTitleColor(tintColor());
+            entry->titleLabel()->font = Font::system(11, FontWeight::semibold);
+            const int index = int(i);
+            entry->addAction(ControlEvent::touchUpInside, [weak, index](Control&) {
+                if (auto table = weak.lock()) chooseSectionIndexTitle(*table, index);
+            });
+            indexView_->addSubview(entry);
+        }
+    }
+    const auto entries = indexView_->subviews();
+    const double used = double(entries.size()) * entryHeight;
+    indexView_->setFrame({bounds().width() - sectionIndexWidth, visible.minY() + inset.top, sectionIndexWidth, height});
+    double y = std::max(0.0, (height - used) / 2);
+    for (const auto& entry : entries) {
+        entry->setFrame({0, y, sectionIndexWidth, entryHeight});
+        y += entryHeight;
+    }
+    if (indexView_->superview().get() != this) addSubview(indexView_);
+    bringSubviewToFront(indexView_);
 }
 
 // A plain table pins the header of the section under its top edge there,
@@ -530,6 +600,7 @@ void TableView::relayout() {
         needsReload_ = false;
         loadCounts();
     }
+    loadSectionIndex();
     computeGeometry();
     updateVisibleCells();
 }

@@ -211,6 +211,12 @@ public:
     }
     std::any modelAnyAt(IndexPath p) const;
 
+    // The side index the data source offers (TableViewSectionIndexSource):
+    // its titles down the table's trailing edge over the rows, which make room
+    // for it; a tap on one shows its section at the top. Null without one.
+    std::shared_ptr<View> sectionIndexView() const { return indexView_; }
+    static constexpr double sectionIndexWidth = 22;
+
     void layoutSubviews() override;
     void setFrame(Rect frame) override;
     std::vector<std::string> stateFlags() const override;
@@ -238,6 +244,10 @@ private:
     void loadCounts();
     void computeGeometry();
     void updateVisibleCells();
+    void loadSectionIndex();
+    void placeSectionIndex();
+    // The width rows, headers and footers take: the table's, less its side index.
+    double rowWidth() const;
     Rect visibleRect() const;
     void recycle(const IndexPath& p, const std::shared_ptr<TableViewCell>& cell);
     void applyChangeset(const Changeset& change);
@@ -250,6 +260,9 @@ private:
     ReusePool<TableViewCell> cells_;
     ReusePool<TableViewHeaderFooterView> headerFooters_;
     std::shared_ptr<View> tableHeader_, tableFooter_;
+    std::vector<std::string> indexTitles_;
+    std::shared_ptr<View> indexView_;
+    std::size_t indexStride_ = 0;
     std::vector<int> counts_;
     std::vector<SectionGeometry> geometry_;
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;

@@ -9,7 +9,11 @@
 #include <cstdlib>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
@@ -63,6 +67,12 @@ caption { display: table-caption; text-align: center; }
 col { display: table-column; }
 colgroup { display: table-column-group; }
 input, select, textarea, button { display: inline-block; border: 1px solid gray; padding: 2px; }
+input[type="hidden"] { display: none; }
+span.drovo-field { display: inline-block; min-width: 12em; border: 1px solid #767676; border-radius: 3px; padding: 3px 6px;
+  background-color: white; color: black; white-space: nowrap; vertical-align: middle; }
+span.drovo-placeholder { color: #757575; }
+span.drovo-button { display: inline-block; border: 1px solid #767676; border-radius: 3px; padding: 3px 10px;
+  background-color: #efefef; color: black; white-space: nowrap; }
 )CSS";
 
 // Elements whose end tag may be left out: they do not deepen the nesting count.
@@ -78,6 +88,127 @@ bool webPageIsRawText(std::string_view tag) { return tag == "script" || tag == "
 std::string webPageLower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A tag's attributes, in order, with their values (none for a bare name).
+std::vector<std::pair<std::string, std::optional<std::string>>> webPageAttributes(std::string_view tag) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> out;
+    std::size_t i = 0;
+    while (i < tag.size() && !std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    while (i < tag.size()) {
+        while (i < tag.size() && (std::isspace(static_cast<unsigned char>(tag[i])) || tag[i] == '/')) ++i;
+        const std::size_t start = i;
+        while (i < tag.size() && !std::isspace(static_cast<unsigned char>(tag[i])) && tag[i] != '=' && tag[i] != '/') ++i;
+        if (i == start) break;
+        std::string name = webPageLower(tag.substr(start, i - start));
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') {
+            out.emplace_back(std::move(name), std::nullopt);
+            continue;
+        }
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        std::string value;
+        if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
+            const char quote = tag[i++];
+            const std::size_t end = tag.find(quote, i);
+            value = std::string(tag.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+            i = end == std::string_view::npos ? tag.size() : end + 1;
+        } else {
+            const std::size_t begin = i;
+            while (i < tag.size() && !std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+            value = std::string(tag.substr(begin, i - begin));
+        }
+        out.emplace_back(std::move(name), std::move(value));
+    }
+    return out;
+}
+
+// An entity-free text for a box's content (the attribute's own escapes stay).
+std::string webPageBoxText(const std::string& attribute) {
+    std::string out;
+    for (char c : attribute) out += c == '<' ? std::string("&lt;") : std::string(1, c);
+    return out;
+}
+
+// A form's one-line fields and buttons drawn as a browser draws them: a field
+// is a white box of its own width holding its value (or its placeholder in
+// grey), a button its title; an input has no content of its own to lay out.
+// The element keeps its attributes, so a tap still finds it.
+std::string webPageFieldsDrawn(const std::string& markup) {
+    std::string out;
+    out.reserve(markup.size());
+    std::size_t i = 0;
+    while (i < markup.size()) {
+        const std::size_t open = markup.find('<', i);
+        if (open == std::string::npos) break;
+        out.append(markup, i, open - i);
+        const std::size_t close = markup.find('>', open + 1);
+        if (close == std::string::npos) {
+            i = open;
+            break;
+        }
+        const std::string_view tag(markup.data() + open + 1, close - open - 1);
+        const std::string lower = webPageLower(tag.substr(0, std::min<std::size_t>(tag.size(), 9)));
+        if (lower.starts_with("script") || lower.starts_with("style") || lower.starts_with("textarea")) {
+            // Raw text runs to its end tag untouched.
+            const std::string name = lower.starts_with("script") ? "script" : lower.starts_with("style") ? "style" : "textarea";
+            std::size_t end = close + 1;
+            for (;;) {
+                end = markup.find("</", end);
+                if (end == std::string::npos || webPageLower(std::string_view(markup).substr(end + 2, name.size())) == name) break;
+                end += 2;
+            }
+            const std::size_t stop = end == std::string::npos ? markup.size() : end;
+            out.append(markup, open, stop - open);
+            i = stop;
+            continue;
+        }
+        const bool isInput = lower.starts_with("input") && (tag.size() == 5 || std::isspace(static_cast<unsigned char>(tag[5])) || tag[5] == '/');
+        if (!isInput) {
+            out.append(markup, open, close + 1 - open);
+            i = close + 1;
+            continue;
+        }
+        i = close + 1;
+        const auto attributes = webPageAttributes(tag);
+        auto valueOf = [&](const std::string& name) -> std::optional<std::string> {
+            for (const auto& [n, v] : attributes)
+                if (n == name) return v.value_or("");
+            return std::nullopt;
+        };
+        const std::string type = webPageLower(valueOf("type").value_or("text"));
+        static const char* const boxed[] = {"text", "email", "password", "number", "search", "tel", "url", ""};
+        const bool field = std::any_of(std::begin(boxed), std::end(boxed), [&](const char* t) { return type == t; });
+        const bool button = type == "submit" || type == "button" || type == "reset";
+        if (type == "hidden") continue; // nothing to see
+        if (!field && !button) {
+            out.append(markup, open, close + 1 - open);
+            continue;
+        }
+        std::string text = valueOf("value").value_or("");
+        bool placeholder = false;
+        if (type == "password") text = std::string(text.size(), '*');
+        if (field && text.empty()) {
+            text = valueOf("placeholder").value_or("");
+            placeholder = !text.empty();
+        }
+        if (button && text.empty()) text = type == "reset" ? "Reimposta" : "Invia";
+        std::string box = std::string("<span class=\"") + (button ? "drovo-button" : placeholder ? "drovo-field drovo-placeholder" : "drovo-field") + "\"";
+        for (const auto& [name, value] : attributes) {
+            if (name == "class" || name == "style") continue;
+            box += " " + name;
+            if (value) {
+                std::string quoted;
+                for (char c : *value) quoted += c == '"' ? std::string("&quot;") : std::string(1, c);
+                box += "=\"" + quoted + "\"";
+            }
+        }
+        // A non-breaking space keeps an empty field one line high.
+        out += box + ">" + (text.empty() ? std::string("&nbsp;") : webPageBoxText(text)) + "</span>";
+    }
+    if (i < markup.size()) out.append(markup, i, std::string::npos);
     return out;
 }
 
@@ -378,7 +509,7 @@ WebPage::WebPage(const std::string& markup, const std::string& baseURL, double w
     impl_->baseURL = baseURL;
     impl_->width = std::max(1.0, width);
     impl_->context.load_master_stylesheet(webPageDefaultStylesheet);
-    const std::string text = bounded(markup);
+    const std::string text = webPageFieldsDrawn(bounded(markup));
     impl_->document = litehtml::document::createFromUTF8(text.c_str(), impl_.get(), &impl_->context);
     layout(width);
 }

@@ -100,7 +100,7 @@ protected:
         visit("Terminate", "ended", list, true, 1);
         go("In corso", 1);
         // One competition's administration menu and what it opens.
-        for (const char* entry : {"Annulla tutti i calcoli", "Associa giornate", "Imposta gli accoppiamenti"}) {
+        for (const char* entry : {"Annulla tutti i calcoli", "Modifica", "Associa giornate", "Imposta gli accoppiamenti"}) {
             if (!go("CompetitionsListCell.menu", 1)) {
                 ADD_FAILURE() << "the competition has no menu\n" << run("dump").text;
                 break;

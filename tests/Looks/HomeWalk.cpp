@@ -170,6 +170,8 @@ protected:
         run("scroll DashboardController.collectionView 300");
         run("wait 1");
         ASSERT_TRUE(go("Schiera la formazione", 3)) << run("dump").text;
+        // The Velandra editor, with its roles toggle.
+        check("velandra-editor");
         ASSERT_TRUE(go("SetLineupController.velandraSimButton", 3)) << run("dump").text;
         const Screen selection = run("dump");
         ASSERT_EQ(selection.name(), "VelandraSimSelectionController") << selection.text;

@@ -133,6 +133,8 @@ protected:
         const auto clubs = run("dump").identifiers("LiveSerieACell.homeName");
         ASSERT_FALSE(clubs.empty()) << run("dump").text;
         if (go(clubs.front(), 3) && shown() == "LiveSerieADetailController") {
+            // Its score sheet, opened from the fantasy match: the fantasy teams' logos by their players.
+            check("club-score-sheet");
             if (go("Formazioni")) check("club-lineups");
             else ADD_FAILURE() << "the club match has no line-ups tab\n" << run("dump").text;
         } else {

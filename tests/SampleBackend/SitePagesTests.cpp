@@ -1,11 +1,13 @@
 // The league's site pages the application opens in its web view.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
 #include "SampleBackend/SampleBackend.hpp"
 #include "SampleBackend/Season.hpp"
+#include "SampleBackend/State.hpp"
 
 namespace drovo::test {
 namespace {
@@ -58,6 +60,20 @@ TEST(SitePages, EachPageCodeTheApplicationOpensShowsWhatItIsAbout) {
     auto unknown = getPage(backend, "99");
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status, 404);
+}
+
+// A team its coach renamed shows by its new name on the pages that list it.
+TEST(SitePages, ARenamedTeamShowsByItsNewName) {
+    SampleBackend backend;
+    const auto& league = *backend.season().league(7);
+    const auto& team = league.teams.front();
+    backend.state().change([&](nlohmann::json& doc) { doc["teams"][std::to_string(team.id)]["name"] = "Nuovo Nome FC"; });
+    for (const std::string& code : {"5&id=" + std::to_string(league.competitions.front().id), std::string("18"), std::string("3")}) {
+        auto reply = getPage(backend, code);
+        ASSERT_TRUE(reply) << code;
+        EXPECT_NE(reply->body.find("Nuovo Nome FC"), std::string::npos) << code;
+        EXPECT_EQ(reply->body.find(">" + team.name + "<"), std::string::npos) << code;
+    }
 }
 
 TEST(SitePages, AWrongSessionGetsTheLoginPageAndNoneOfTheLeaguesData) {

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Calendar/Cells/CalendarTableFilling.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Layout.hpp"
@@ -84,8 +85,19 @@ void CalendarController::viewDidLoad() {
 void CalendarController::bindOutputs() {
     auto table = tableView.lock();
     if (!table) return;
-    disposeBag.insert(ui::bindSections(viewModel->data(), table, dataSource_));
     std::weak_ptr<ui::TableView> weakTable = table;
+    // Another competition's days are another list: they start at its top,
+    // not at the offset the previous competition's days were left at.
+    auto shown = std::make_shared<std::optional<std::int64_t>>();
+    auto days = viewModel->data().doOnNext([weakTable, shown](const std::vector<CalendarSection>&) {
+        const auto competition = LeagueInfo::shared().competitionIdentifier();
+        const bool changed = shown->has_value() && **shown != competition;
+        *shown = competition;
+        auto table = weakTable.lock();
+        if (!changed || !table) return;
+        table->setContentOffset({table->contentOffset().x, -table->adjustedContentInset().top}, false);
+    });
+    disposeBag.insert(ui::bindSections(days, table, dataSource_));
     disposeBag.insert(viewModel->scrollToIndexPath().drive([weakTable](const ui::IndexPath& target) {
         auto table = weakTable.lock();
         if (!table) return;

@@ -148,17 +148,31 @@ void SetLineupAdminController::loadView() {
     auto competitionArea = std::make_shared<ui::View>(ui::Rect{0, 0, half, 84});
     competitionArea->accessibilityIdentifier = name + ".competitionArea";
     competitionArea->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
-    auto competition = std::make_shared<ui::Label>(ui::Rect{8, 18, half - 16, 48});
+    // Each area: its text, then a chevron at its trailing edge that says it opens a choice.
+    constexpr double arrowSize = 16;
+    auto arrowIn = [&](ui::View& area, const std::string& id) {
+        auto arrow = std::make_shared<ui::ImageView>(ui::Rect{half - 8 - arrowSize, (84 - arrowSize) / 2, arrowSize, arrowSize});
+        arrow->accessibilityIdentifier = name + id;
+        arrow->image = ui::Image::named("chevron_down");
+        arrow->contentMode = ui::ContentMode::center;
+        arrow->setTintColor(assetColor("primary"));
+        arrow->autoresizingMask = ui::flexibleLeftMargin;
+        area.addSubview(arrow);
+        return arrow;
+    };
+    auto competition = std::make_shared<ui::Label>(ui::Rect{8, 18, half - 20 - arrowSize, 48});
     competition->accessibilityIdentifier = name + ".competitionLabel";
     competition->autoresizingMask = ui::flexibleWidth;
     competitionArea->addSubview(competition);
+    auto competitionArrow = arrowIn(*competitionArea, ".competitionArrow");
     auto dayArea = std::make_shared<ui::View>(ui::Rect{half, 0, half, 84});
     dayArea->accessibilityIdentifier = name + ".leagueDayArea";
     dayArea->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
-    auto day = std::make_shared<ui::Label>(ui::Rect{8, 18, half - 16, 48});
+    auto day = std::make_shared<ui::Label>(ui::Rect{8, 18, half - 20 - arrowSize, 48});
     day->accessibilityIdentifier = name + ".leagueDayLabel";
     day->autoresizingMask = ui::flexibleWidth;
     dayArea->addSubview(day);
+    auto dayArrow = arrowIn(*dayArea, ".leagueDayArrow");
     card->addSubview(competitionArea);
     card->addSubview(dayArea);
     auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 100, width - 32, 44});
@@ -200,6 +214,8 @@ void SetLineupAdminController::loadView() {
     topTableHeader = card;
     competitionLabel = competition;
     leagueDayLabel = day;
+    competitionArrowImageView = competitionArrow;
+    leagueDayArrowImageView = dayArrow;
     searchBar = search;
     tableFooterContainerView = footer;
     noDaysView = noDays;

@@ -6,6 +6,7 @@
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 
 namespace ui {
+class ImageView;
 class Label;
 class SearchBar;
 class TableView;
@@ -37,6 +38,8 @@ public:
     std::weak_ptr<ui::TableView> tableView;
     std::weak_ptr<ui::Label> competitionLabel, leagueDayLabel;
     std::weak_ptr<ui::SearchBar> searchBar;
+    // The two areas' chevrons; on a tablet their pickers point at them.
+    std::weak_ptr<ui::ImageView> competitionArrowImageView, leagueDayArrowImageView;
     std::shared_ptr<ui::View> tableHeaderView, tableFooterView;
     std::shared_ptr<ui::TapGestureRecognizer> competitionTapGestureRecognizer, dayTapGestureRecognizer;
 

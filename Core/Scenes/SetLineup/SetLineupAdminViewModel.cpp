@@ -22,7 +22,9 @@
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
@@ -123,7 +125,9 @@ struct SetLineupAdminViewModel::Impl : std::enable_shared_from_this<Impl> {
         currentCompetitionId.accept(competitionId);
     }
 
-    void showPicker(const std::string& title, const std::vector<std::pair<std::string, std::function<void()>>>& entries) {
+    // The sheet's popover (on a tablet) points at the chevron of the area tapped.
+    void showPicker(const std::string& title, const std::vector<std::pair<std::string, std::function<void()>>>& entries,
+                    bool competitionArea) {
         auto screen = referenceController.lock();
         if (!screen) return;
         auto sheet = std::make_shared<ui::AlertController>(title, std::nullopt, ui::AlertController::Style::actionSheet);
@@ -132,6 +136,15 @@ struct SetLineupAdminViewModel::Impl : std::enable_shared_from_this<Impl> {
             sheet->addAction(name, ui::AlertAction::Style::defaultStyle, [run](ui::AlertAction&) { run(); });
         }
         sheet->addAction("Annulla", ui::AlertAction::Style::cancel);
+        auto& popover = sheet->popoverPresentationController();
+        popover.sourceView = screen->view();
+        if (auto admin = std::dynamic_pointer_cast<SetLineupAdminController>(screen)) {
+            auto arrow = (competitionArea ? admin->competitionArrowImageView : admin->leagueDayArrowImageView).lock();
+            if (arrow && arrow->superview()) {
+                const auto origin = arrow->superview()->convert(arrow->frame().origin, screen->view().get());
+                popover.sourceRect = ui::Rect{origin.x, origin.y, arrow->frame().size.width, arrow->frame().size.height};
+            }
+        }
         screen->present(sheet, true);
     }
 
@@ -190,7 +203,7 @@ SetLineupAdminViewModel::SetLineupAdminViewModel() : impl_(std::make_shared<Impl
                     if (auto owner = weak.lock()) owner->pick(id);
                 });
             }
-            self->showPicker("Competizioni", entries);
+            self->showPicker("Competizioni", entries, true);
         })
         .disposed(s.disposeBag);
     s.leagueDayTabTapped.asObservable()
@@ -202,7 +215,7 @@ SetLineupAdminViewModel::SetLineupAdminViewModel() : impl_(std::make_shared<Impl
                 entries.emplace_back(leagueDayText(day), [weak, day] {
                     if (auto owner = weak.lock()) owner->selectedLeagueDay.accept(day);
                 });
-            self->showPicker("Giornata", entries);
+            self->showPicker("Giornata", entries, false);
         })
         .disposed(s.disposeBag);
     s.teamTapped.asObservable()

@@ -507,17 +507,30 @@ void SetLineupChoosePlayerAdminCell::configure(const std::shared_ptr<SetLineupCh
 }
 
 SetLineupAppPlayerBenchHeaderView::SetLineupAppPlayerBenchHeaderView(ui::Rect frame) : ui::CollectionReusableView(frame) {
+    // Where the listed players stand (pitch or bench), then what the list is.
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{12, 8, 24, 24});
+    icon->accessibilityIdentifier = std::string(typeName) + ".image";
+    icon->contentMode = ui::ContentMode::center;
+    icon->setTintColor(assetColor("primary"));
     auto title = setLineupCellLabel(std::string(typeName) + ".title", {44, 8, 300, 24});
+    addSubview(icon);
     addSubview(title);
+    imageView = icon;
     titleLabel = title;
 }
 
 void SetLineupAppPlayerBenchHeaderView::configure(const ChoosePlayerSectionModel& section) {
     using Kind = ChoosePlayerSectionModel::Kind;
-    std::string text;
-    if (section.kind == Kind::selectable) text = section.isBench ? "Scegli tra i titolari" : "Scegli dalla panchina";
-    else if (section.kind == Kind::notSelectable) text = section.isBench ? "In panchina" : "In campo";
+    std::string text, image;
+    if (section.kind == Kind::selectable) {
+        text = section.isBench ? "Scegli tra i titolari" : "Scegli dalla panchina";
+        image = section.isBench ? "field-icon" : "bench";
+    } else if (section.kind == Kind::notSelectable) {
+        text = section.isBench ? "In panchina" : "In campo";
+        image = section.isBench ? "bench" : "field-icon";
+    }
     if (auto title = titleLabel.lock()) title->setText(text);
+    if (auto icon = imageView.lock()) icon->image = image.empty() ? nullptr : ui::Image::named(image);
 }
 
 } // namespace drovo

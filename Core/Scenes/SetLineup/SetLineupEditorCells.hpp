@@ -173,6 +173,7 @@ public:
     static constexpr const char* typeName = "SetLineupAppPlayerBenchHeaderView";
     explicit SetLineupAppPlayerBenchHeaderView(ui::Rect frame = {});
     std::string className() const override { return typeName; }
+    std::weak_ptr<ui::ImageView> imageView;
     std::weak_ptr<ui::Label> titleLabel;
     void configure(const ChoosePlayerSectionModel& section);
 };

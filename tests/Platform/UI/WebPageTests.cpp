@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/WebPage.hpp"
 
@@ -104,6 +105,36 @@ TEST(WebPage, BrokenMarkupStillLaysOutItsText) {
         ui::WebPage page(markup, "", 200);
         EXPECT_FALSE(page.texts(ui::Rect{0, 0, 200, page.height() + 1}).empty()) << markup;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A form as a person sees it: hidden fields take no room, a field is a box of
+// its own width showing its value (or its placeholder), a button its title.
+TEST(WebPage, FormFieldsShowTheirValuesInBoxesOfTheirOwnWidth) {
+    const std::string html = R"(<body style="margin:0"><form><input type="hidden" name="lega" value="segreto">
+<input type="hidden" name="chiave" value="abc"><p style="margin:0">Nome <input data-drovo-node="5" name="nome" value="Coppa Demo"></p>
+<p style="margin:0">Motivo <input data-drovo-node="6" name="motivo" placeholder="Motivo" value=""></p>
+<p style="margin:0"><input data-drovo-node="7" type="submit" value="Salva"></p></form></body>)";
+    ui::WebPage page(html, "http://127.0.0.1:9/", 320);
+    const auto lines = page.texts(ui::Rect{0, 0, 320, page.height()});
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Nome Coppa Demo");
+    EXPECT_EQ(lines[1], "Motivo Motivo");
+    EXPECT_EQ(lines[2], "Salva");
+    EXPECT_FALSE(contains(lines, "segreto"));
+    // The empty field is as wide as a field, not a few points of border.
+    auto hit = [&](int node, double x) {
+        for (double y = 0; y < page.height(); y += 1)
+            if (page.nodeAt({x, y}) == node) return true;
+        return false;
+    };
+    const double motivo = ui::GraphicsContext::measureText("Motivo ", ui::Font::system(16)).width;
+    EXPECT_TRUE(hit(6, motivo + 150));
+    EXPECT_TRUE(hit(5, 200)) << "a long value's box holds it";
+    EXPECT_TRUE(hit(7, 5));
 }
 
 } // namespace

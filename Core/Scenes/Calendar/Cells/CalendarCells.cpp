@@ -153,6 +153,9 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
         });
     } else {
         points->addArrangedSubview(bottomResult);
+        // The record's column is only as wide as its text (or the result box):
+        // the rest of the row goes to the names, at any width.
+        bottomResult->setContentHuggingPriority(ui::LayoutPriority::required - 1, ui::LayoutConstraintAxis::horizontal);
         constraints.insert(constraints.end(), {
             points->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -12),
             points->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
@@ -160,6 +163,7 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
             // result box: the column takes the wider of the two, the names
             // keep clear of it.
             bottomResult->widthAnchor().constraint(resultBox->widthAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+            points->widthAnchor().constraintEqualTo(bottomResult->widthAnchor()),
             bottomResult->heightAnchor().constraintEqualToConstant(18),
             calculator->centerXAnchor().constraintEqualTo(points->centerXAnchor()),
             names->trailingAnchor().constraintEqualTo(points->leadingAnchor(), -8),
@@ -304,6 +308,12 @@ void CalendarHeaderView::registerLayout() {
         auto title = calendarCellsLabel({}, "CalendarHeaderView.title", 15, LatoFace::bold);
         auto phase = calendarCellsLabel({}, "CalendarHeaderView.phase", 13);
         phase->textAlignment = ui::TextAlignment::right;
+        // The two halves share the width evenly only as far as the day's title
+        // stays whole: a day without a phase gives its title the whole row.
+        auto halves = phase->widthAnchor().constraintEqualTo(title->widthAnchor(), 0);
+        halves->priority = ui::LayoutPriority::defaultLow;
+        phase->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
+        title->setContentCompressionResistancePriority(ui::LayoutPriority::required - 1, ui::LayoutConstraintAxis::horizontal);
         container->addSubview(title);
         container->addSubview(phase);
         auto& content = *view->contentView();
@@ -316,7 +326,7 @@ void CalendarHeaderView::registerLayout() {
             phase->leadingAnchor().constraintEqualTo(title->trailingAnchor(), 8),
             layout::edgesTo(*phase, *container, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
             phase->heightAnchor().constraintEqualToConstant(20),
-            phase->widthAnchor().constraintEqualTo(title->widthAnchor(), 0),
+            halves,
         });
         view->containerView = container;
         view->titleLabel = title;

@@ -245,13 +245,21 @@ void LiveSerieADetailController::registerLayout() {
             };
             s.home = counter("HomePlayers", s.homeLogo, s.homeLabel);
             s.away = counter("AwayPlayers", s.awayLogo, s.awayLabel);
+            // The counters shown stand together, centred under the club's name
+            // whatever the width: as wide as they are, not a fixed box they lean in.
             s.players = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{s.home, s.away});
-            s.players->setFrame({x + half / 2 - 57, 156, 115, 24});
-            s.players->autoresizingMask = centred;
+            s.players->spacing = 12;
+            s.players->alignment = ui::StackView::Alignment::center;
             s.players->accessibilityIdentifier = name + "." + prefix + "Players";
             s.players->setHidden(true);
             for (ui::ViewPtr v : {ui::ViewPtr(s.background), ui::ViewPtr(s.logo), ui::ViewPtr(s.name), ui::ViewPtr(s.players)})
                 root->addSubview(v);
+            s.players->translatesAutoresizingMaskIntoConstraints = false;
+            layout::activate({
+                s.players->centerXAnchor().constraintEqualTo(s.name->centerXAnchor()),
+                s.players->topAnchor().constraintEqualTo(s.name->bottomAnchor(), 6),
+                s.players->heightAnchor().constraintEqualToConstant(24),
+            });
             return s;
         };
         auto home = side("home", 0);

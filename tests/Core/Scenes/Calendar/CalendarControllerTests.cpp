@@ -17,6 +17,8 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/TableViewSectionIndex.hpp"
+#include "support/ui/UIDriver.hpp"
+#include "Platform/UI/Button.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -112,8 +114,19 @@ TEST_F(CalendarControllerTest, DaysNotStoredYetAreListedAndIndexed) {
     EXPECT_EQ(labelText(match->bottomRightPointsLabel), "66");
     EXPECT_TRUE(match->bottomBorder.lock()->isHidden()) << "the last row of its block";
 
-    // Choosing the index's 4th title shows day 4 at the top.
-    ASSERT_TRUE(ui::chooseSectionIndexTitle(*tv, 3));
+    // The index is drawn down the table's trailing edge, the rows making room for it.
+    auto index = tv->sectionIndexView();
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->superview(), tv);
+    EXPECT_NEAR(index->frame().maxX(), tv->bounds().width(), 0.5);
+    EXPECT_LE(match->frame().maxX(), index->frame().minX() + 0.5);
+    std::vector<std::string> drawn;
+    for (const auto& entry : index->subviews())
+        if (auto title = std::dynamic_pointer_cast<ui::Button>(entry)) drawn.push_back(title->currentTitle().value_or(""));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    // Tapping its 4th title shows day 4 at the top.
+    ASSERT_TRUE(UIDriver(calendar->view()).tap("CalendarController.tableView.sectionIndex.4"));
+    settle();
     EXPECT_DOUBLE_EQ(tv->contentOffset().y, std::min(tv->rectForSection(3).minY(), tv->maximumContentOffset().y));
     EXPECT_FALSE(ui::chooseSectionIndexTitle(*tv, 5));
 }
@@ -286,6 +299,34 @@ TEST_F(CalendarControllerTest, ItScrollsToTheCurrentDayOncePerCompetition) {
     makeCurrent(1, CompetitionType::calendar);
     settle();
     EXPECT_DOUBLE_EQ(tv->contentOffset().y, target);
+}
+
+// A competition none of whose days is on the current matchday does not
+// scroll, and shows its first day, not the offset the other one was left at.
+TEST_F(CalendarControllerTest, ACompetitionWithoutTheCurrentDayOpensAtItsFirstDay) {
+    std::vector<StoredDay> days, later;
+    for (std::int64_t d = 1; d <= 12; ++d) {
+        days.push_back({d, d + 2, d < 8, {{"x" + std::to_string(d), 1, 2}, {"y" + std::to_string(d), 3, 4}}});
+        later.push_back({d, d + 20, false, {{"z" + std::to_string(d), 1, 2}, {"w" + std::to_string(d), 3, 4}}});
+    }
+    storeCompetition(1, CompetitionType::calendar, 12, days);
+    storeCompetition(2, CompetitionType::calendar, 12, later);
+    makeCurrent(1, CompetitionType::calendar);
+    selectLeague();
+    TimerManager::shared().setCurrentDay(10);
+    showCalendar();
+    auto tv = table();
+    ASSERT_GT(tv->contentOffset().y, 0);
+
+    makeCurrent(2, CompetitionType::calendar);
+    settle();
+    EXPECT_DOUBLE_EQ(tv->contentOffset().y, -tv->adjustedContentInset().top);
+    // Its own later refreshes keep where the person scrolled to.
+    tv->setContentOffset({0, 120}, false);
+    auto realm = RealmManager::shared().realm();
+    RealmManager::updateFields(*realm, [&] { realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(std::int64_t{2}))->nome = "Renamed"; });
+    settle();
+    EXPECT_DOUBLE_EQ(tv->contentOffset().y, 120);
 }
 
 TEST_F(CalendarControllerTest, NoLeagueSelectedEmitsNothing) {

@@ -320,6 +320,28 @@ TEST_F(LiveSerieAList, TheDetailTiesTheFantasyTeamsToBothClubs) {
     detail->view()->layoutIfNeeded();
     for (const auto& weak : {detail->homeTeamHomePlayersLogo, detail->awayTeamAwayPlayersLogo})
         EXPECT_EQ(weak.lock()->frame().size, (ui::Size{20, 20})) << "a badge keeps square";
+    // The counters shown stand centred under their club's name, one alone as two together.
+    for (const auto& [counters, club] : {std::pair{detail->homeTeamPlayersContainer, detail->homeTeamNameLabel},
+                                         std::pair{detail->awayTeamPlayersContainer, detail->awayTeamNameLabel}}) {
+        auto shown = counters.lock();
+        auto name = club.lock();
+        ASSERT_TRUE(shown && name);
+        double left = 1e9, right = -1e9;
+        // What shows of a counter: its badge, then its number's text.
+        for (const auto& counter : shown->arrangedSubviews()) {
+            auto parts = std::dynamic_pointer_cast<ui::StackView>(counter);
+            if (counter->isHidden() || !parts || parts->arrangedSubviews().size() != 2) continue;
+            const auto& badge = parts->arrangedSubviews()[0];
+            auto number = std::dynamic_pointer_cast<ui::Label>(parts->arrangedSubviews()[1]);
+            ASSERT_TRUE(number);
+            const auto from = badge->superview()->convert(badge->frame().origin, name->superview().get());
+            const auto to = number->superview()->convert(number->frame().origin, name->superview().get());
+            left = std::min(left, from.x);
+            right = std::max(right, to.x + number->intrinsicContentSize().width);
+        }
+        ASSERT_LT(left, right);
+        EXPECT_NEAR((left + right) / 2, name->frame().midX(), 1.5);
+    }
     // The away club is not stored: empty name and abbreviation.
     EXPECT_EQ(detail->title(), "ROM - ");
     EXPECT_EQ(labelText(detail->awayTeamNameLabel), "");

@@ -3,6 +3,8 @@
 // reload for the same competition and matchday, and opening a team.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -157,6 +161,24 @@ TEST_F(AdminListTest, TheScreenColoursRowsByParityAndOpensATeam) {
         UIDriver row(cell);
         EXPECT_EQ(row.text("SetLineupAdminCell.teamName"), rows[static_cast<std::size_t>(r)].teamName);
         EXPECT_EQ(row.find("SetLineupAdminCell.backGround")->backgroundColor(), r % 2 == 0 ? assetColor("iceBlueTwo") : light);
+    }
+    // Each choice has its chevron, and its sheet points at that chevron (a tablet's popover).
+    for (const auto& [area, arrow, title] :
+         {std::tuple{"leagueDayArea", "leagueDayArrow", "Giornata"}, std::tuple{"competitionArea", "competitionArrow", "Competizioni"}}) {
+        auto chevron = driver.find<ui::ImageView>(std::string("SetLineupAdminController.") + arrow);
+        ASSERT_TRUE(chevron && chevron->image) << arrow;
+        EXPECT_FALSE(chevron->isHidden());
+        ASSERT_TRUE(driver.tap(std::string("SetLineupAdminController.") + area)) << area;
+        settle();
+        auto presented = screen->presentedViewController() ? screen->presentedViewController() : navigation->presentedViewController();
+        auto sheet = std::dynamic_pointer_cast<ui::AlertController>(presented);
+        ASSERT_TRUE(sheet) << area;
+        EXPECT_EQ(sheet->alertTitle, std::string(title));
+        const auto& popover = sheet->popoverPresentationController();
+        EXPECT_EQ(popover.sourceView.lock(), screen->view());
+        EXPECT_EQ(popover.sourceRect.size, chevron->frame().size) << "the chevron's own box";
+        ASSERT_TRUE(sheet->tapAction("Annulla"));
+        ASSERT_TRUE(pumpUntil([&] { return !screen->presentedViewController() && !navigation->presentedViewController(); })) << area;
     }
     auto footer = driver.find("SetLineupAdminController.tableFooterContainerView");
     ASSERT_TRUE(footer);

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -48,6 +51,7 @@ protected:
 };
 
 TEST_F(ChoosePlayerScreenTest, RowsHeadersAndTaps) {
+    installImageCatalogue(); // the headers' pictures
     auto list = showChooser(false);
     ASSERT_TRUE(list);
     EXPECT_EQ(chooser->screenName(), "lineup_creation_add_player");
@@ -71,6 +75,14 @@ TEST_F(ChoosePlayerScreenTest, RowsHeadersAndTaps) {
         list->supplementaryView(ui::elementKindSectionHeader, {2, 0}));
     ASSERT_TRUE(fieldHeader);
     EXPECT_EQ(UIDriver(fieldHeader).text("SetLineupAppPlayerBenchHeaderView.title"), "In campo");
+    // Each title beside its place's picture: the bench for the bench's players, the pitch for the starters.
+    for (const auto& [header, image] : {std::pair{benchHeader, "bench"}, std::pair{fieldHeader, "field-icon"}}) {
+        auto icon = header->imageView.lock();
+        ASSERT_TRUE(icon) << image;
+        EXPECT_FALSE(icon->isHidden());
+        ASSERT_TRUE(icon->image) << image;
+        EXPECT_EQ(icon->image->name(), image);
+    }
 
     auto first = std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(list->cellForItem({0, 0}));
     ASSERT_TRUE(first);

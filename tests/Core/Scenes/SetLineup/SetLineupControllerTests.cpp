@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/Services/SectionsSponsorService.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
@@ -102,6 +103,14 @@ TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
         ASSERT_TRUE(icon);
         EXPECT_EQ(icon->image, ui::Image::named(c.league == LeagueType::velandra ? "set_lineup_velandra_roles"
                                                                                  : "set_lineup_classic_roles"));
+        // The toggle's picture is drawn at the toggle's size, not squeezed into it.
+        if (velandraCoach) {
+            const auto* artwork = imageCatalogueEntry("set_lineup_velandra_roles");
+            ASSERT_TRUE(artwork);
+            EXPECT_LE(artwork->size.width, icon->frame().width() + 0.5);
+            EXPECT_LE(artwork->size.height, icon->frame().height() + 0.5);
+            EXPECT_GT(icon->frame().width(), 0);
+        }
         // Eleven slots on the pitch, empty before anyone is placed.
         auto pitch = collection("fieldCollectionView");
         ASSERT_EQ(pitch->numberOfItems(0), 11);

@@ -245,15 +245,47 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         auto bar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, drawn.height - barHeight, drawn.width, barHeight});
         bar->setBackgroundColor(ui::Color::white());
         bar->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
-        auto stadium = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, drawn.width / 2 - 24, 20});
+        // A hairline on top; the stadium with its icon in the left half, the
+        // kick-off with its icon in the right one, each icon beside its text.
+        auto spacer = std::make_shared<ui::View>();
+        spacer->setBackgroundColor(assetColor("surface2"));
+        auto fieldIcon = std::make_shared<ui::ImageView>();
+        fieldIcon->accessibilityIdentifier = "LiveSerieADetailScoreSheet.liveField";
+        fieldIcon->image = ui::Image::named("liveField");
+        auto agendaIcon = std::make_shared<ui::ImageView>();
+        agendaIcon->accessibilityIdentifier = "LiveSerieADetailScoreSheet.liveCalendar";
+        agendaIcon->image = ui::Image::named("liveCalendar");
+        auto stadium = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
         stadium->accessibilityIdentifier = "LiveSerieADetailScoreSheet.stadium";
-        stadium->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
-        auto date = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{drawn.width / 2 + 8, 12, drawn.width / 2 - 24, 20});
+        auto date = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
         date->accessibilityIdentifier = "LiveSerieADetailScoreSheet.date";
         date->textAlignment = ui::TextAlignment::right;
-        date->autoresizingMask = ui::flexibleWidth | ui::flexibleLeftMargin;
-        bar->addSubview(stadium);
-        bar->addSubview(date);
+        date->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
+        // A long stadium's name shrinks into its half rather than losing its end.
+        for (const auto& label : {stadium, date}) {
+            label->adjustsFontSizeToFitWidth = true;
+            label->minimumScaleFactor = 0.6;
+        }
+        for (ui::ViewPtr v : {ui::ViewPtr(spacer), ui::ViewPtr(fieldIcon), ui::ViewPtr(agendaIcon), ui::ViewPtr(stadium), ui::ViewPtr(date)}) {
+            v->translatesAutoresizingMaskIntoConstraints = false;
+            bar->addSubview(v);
+        }
+        layout::activate({
+            layout::edgesTo(*spacer, *bar, {}, layout::edges::sides | layout::edges::top),
+            spacer->heightAnchor().constraintEqualToConstant(1),
+            layout::sizeOf(*fieldIcon, 16, 16),
+            fieldIcon->leadingAnchor().constraintEqualTo(bar->leadingAnchor(), 16),
+            fieldIcon->centerYAnchor().constraintEqualTo(bar->centerYAnchor()),
+            stadium->centerYAnchor().constraintEqualTo(fieldIcon->centerYAnchor()),
+            stadium->leadingAnchor().constraintEqualTo(fieldIcon->trailingAnchor(), 8),
+            stadium->trailingAnchor().constraint(bar->centerXAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+            layout::sizeOf(*agendaIcon, 16, 16),
+            agendaIcon->leadingAnchor().constraint(bar->centerXAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            agendaIcon->centerYAnchor().constraintEqualTo(stadium->centerYAnchor()),
+            date->centerYAnchor().constraintEqualTo(agendaIcon->centerYAnchor()),
+            date->leadingAnchor().constraintEqualTo(agendaIcon->trailingAnchor(), 8),
+            date->trailingAnchor().constraintEqualTo(bar->trailingAnchor(), -16),
+        });
         // Along the root's bottom edge, across its width.
         auto bottom = bar->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0);
         bar->translatesAutoresizingMaskIntoConstraints = false;
@@ -346,19 +378,45 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             // A long name shrinks into its column rather than losing its end.
             player->adjustsFontSizeToFitWidth = true;
             player->minimumScaleFactor = 0.7;
+            // A fantasy team's logo beside the name: a small round badge of its
+            // own size, whatever the size of the picture it shows.
             auto marker = [&](const std::string& which) {
-                auto made = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 14, 14});
+                auto made = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 16, 16});
                 made->accessibilityIdentifier = name + "." + side + which;
+                made->contentMode = ui::ContentMode::scaleAspectFit;
+                made->layer().cornerRadius = 8;
+                made->setClipsToBounds(true);
+                layout::activate({layout::sizeOf(*made, 16, 16)});
                 return made;
             };
+            // The rest of the column's width goes after the logos, which follow the name.
+            auto rest = [] {
+                auto spacer = std::make_shared<ui::View>();
+                spacer->setContentHuggingPriority(1, ui::LayoutConstraintAxis::horizontal);
+                layout::activate({spacer->widthAnchor().constraintGreaterThanOrEqualToConstant(0)});
+                return spacer;
+            };
+            // A long name gives way (and shrinks its text) before the logos do.
+            auto fitted = [](ui::Label& label) {
+                label.setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
+                label.setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::horizontal);
+                label.adjustsFontSizeToFitWidth = true;
+                label.minimumScaleFactor = 0.7;
+            };
+            fitted(*player);
             auto playerHome = marker("PlayerHomeTeamIndicator"), playerAway = marker("PlayerAwayTeamIndicator");
-            auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{player, playerHome, playerAway});
+            auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{player, playerHome, playerAway, rest()});
+            stack->spacing = 4;
+            stack->alignment = ui::StackView::Alignment::center;
             stack->setFrame({x + 32, 6, columnWidth - 35, 20});
             stack->autoresizingMask = proportional;
             auto second = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 18});
             second->accessibilityIdentifier = name + "." + side + "SecondPlayer";
             auto subHome = marker("SubPlayerHomeTeamIndicator"), subAway = marker("SubPlayerAwayTeamIndicator");
-            auto subtitle = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{second, subHome, subAway});
+            fitted(*second);
+            auto subtitle = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{second, subHome, subAway, rest()});
+            subtitle->spacing = 4;
+            subtitle->alignment = ui::StackView::Alignment::center;
             subtitle->setFrame({x + 32, 28, columnWidth - 35, 18});
             subtitle->autoresizingMask = proportional;
             for (ui::ViewPtr v : {ui::ViewPtr(background), ui::ViewPtr(icon), ui::ViewPtr(stack), ui::ViewPtr(subtitle)})

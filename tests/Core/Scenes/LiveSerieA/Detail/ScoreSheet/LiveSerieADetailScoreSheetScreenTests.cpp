@@ -19,6 +19,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Label.hpp"
+#include "support/ui/UIDriver.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -199,6 +200,47 @@ TEST_F(LiveScoreSheetScreen, ALongNameOnEitherSideKeepsWholeInItsColumn) {
             EXPECT_GE(stack.minX(), 0);
             EXPECT_LT(stack.maxX(), middle);
         }
+    }
+}
+
+// A player of a fantasy line-up: its team's logo is a small badge right after
+// his name, the name giving way to it, at the phone's width as at the tablet's.
+TEST_F(LiveScoreSheetScreen, AFantasyPlayersLogoFollowsHisNameInsideTheColumn) {
+    players.accept({sheetPlayer(10, 1, "Barresi Federico", {{70, E::goalScored}}), sheetPlayer(20, 2, "Neri", {{80, E::redCard}})});
+    fantasy.accept(LiveSerieAFantaTeamsPlayers{{10}, {20}});
+    open(S::endedGame);
+    for (const double width : {390.0, 820.0}) {
+        window->setFrame({0, 0, width, 844});
+        settle();
+        table()->layoutIfNeeded();
+        for (int item : {0, 1}) {
+            auto cell = row(0, item);
+            ASSERT_TRUE(cell);
+            cell->layoutIfNeeded();
+            auto& column = item == 0 ? cell->away : cell->home;
+            auto marker = (item == 0 ? column.playerAwayTeamIndicator : column.playerHomeTeamIndicator).lock();
+            auto name = column.playerName.lock();
+            ASSERT_TRUE(marker && name);
+            EXPECT_FALSE(marker->isHidden());
+            EXPECT_EQ(marker->frame().size, (ui::Size{16, 16})) << width;
+            EXPECT_LE(marker->frame().minX() - name->frame().maxX(), 8) << width << " row " << item;
+            EXPECT_GE(marker->frame().minX(), name->frame().maxX()) << width;
+            EXPECT_LE(marker->frame().maxX(), column.stack.lock()->bounds().width() + 0.5) << width;
+            // The name keeps whole beside it, its text shrunk as far as the label lets it.
+            const double needed = ui::GraphicsContext::measureText(name->text().value_or(""), name->font).width;
+            EXPECT_LE(needed * name->minimumScaleFactor, name->bounds().width() + 0.5) << width << " row " << item;
+            EXPECT_TRUE(name->adjustsFontSizeToFitWidth);
+        }
+    }
+    // The bar's stadium and kick-off each stand after their icon.
+    screen->view()->layoutIfNeeded();
+    for (const auto& [icon, label] : {std::pair{"LiveSerieADetailScoreSheet.liveField", screen->stadiumLabel.lock()},
+                                      std::pair{"LiveSerieADetailScoreSheet.liveCalendar", screen->dateLabel.lock()}}) {
+        auto image = UIDriver(screen->view()).find<ui::ImageView>(icon);
+        ASSERT_TRUE(image && label) << icon;
+        EXPECT_EQ(image->frame().size, (ui::Size{16, 16})) << icon;
+        const auto shown = image->superview()->convert(image->frame().origin, label->superview().get());
+        EXPECT_NEAR(label->frame().minX() - (shown.x + 16), 8, 0.5) << icon;
     }
 }
 
