@@ -183,7 +183,16 @@ protected:
                 run("wait 1");
             }
         }
-        tab("token", "Movimenti");
+        if (tab("token", "Movimenti")) {
+            // A team's purchases: its name searched, its row opened, then back to the list.
+            program().run("type MarketsPlayTokenMovementsListController.searchTextField Demo");
+            run("wait 2");
+            if (visit("Demo FC", "token-team-movements", "MarketsPlayTokenTeamMovementsListController", 3)) {
+                back(2);
+                if (!showing("MarketsPlayTokenMovementsListController.tableView"))
+                    ADD_FAILURE() << "a team's purchases lead back to the movements\n" << run("dump").text;
+            }
+        }
     }
 
     void quotation() {

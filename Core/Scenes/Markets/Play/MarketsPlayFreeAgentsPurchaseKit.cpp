@@ -8,6 +8,7 @@
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -108,10 +109,14 @@ std::shared_ptr<ui::View> marketsPlayFreeAgentsPurchaseRoot(const std::string& t
     root->addSubview(emptyView);
     root->addSubview(filterView);
     root->filter = filterView;
-    // The list right under the closed filter bar, down to the tab bar.
+    // The list under the filter bar (moved down by an open panel), down to the tab bar.
     namespace e = markets_layout::edges;
-    markets_layout::pinToSafeArea(tableView, *root, {listTop, 0, 0, 0}, e::all);
-    markets_layout::pinToSafeArea(emptyView, *root, {listTop, 0, 0, 0}, e::all);
+    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
+    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
+    auto tableTop = tableView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), listTop);
+    auto emptyTop = emptyView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), listTop);
+    ui::LayoutConstraint::activate({tableTop, emptyTop});
+    filterView->keepListBelow({tableTop, emptyTop});
     return root;
 }
 

@@ -95,7 +95,7 @@ ui::BarAppearance makeNavigationBarAppearance() {
 // MARK: - Filter bar
 
 PlayersListFilterView::PlayersListFilterView(ui::Rect frame) : PlayersFilterBar(frame, players_list_filter_view::layout()) {
-    // Opaque as the screen, so an open panel covers the rows under it.
+    // Opaque, as the screen behind it.
     setBackgroundColor(ui::Color::white());
     searchBar->searchTextField()->accessibilityIdentifier = "PlayersListFilterView.searchField";
     divisionFilterCollectionView->registerClass<PlayersListFilterDivisionCell>(PlayersListFilterDivisionCell::typeName);

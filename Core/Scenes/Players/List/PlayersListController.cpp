@@ -36,8 +36,8 @@ void PlayersListController::loadView() {
     auto root = layout::rootView();
     root->setBackgroundColor(ui::Color::white());
     const auto size = root->bounds().size;
-    // The table starts under the bar's closed rows; the bar covers it while a
-    // panel is open. Both keep under the navigation bar (viewDidLayoutSubviews).
+    // The table starts at the bar's bottom (an open panel moves it down).
+    // Both keep under the navigation bar (viewDidLayoutSubviews).
     constexpr double listTop = PlayersListFilterView::closedHeight;
     filterView = std::make_shared<PlayersListFilterView>(ui::Rect{0, 0, size.width, PlayersListFilterView::closedHeight});
     filterView->autoresizingMask = ui::flexibleWidth;
@@ -81,13 +81,15 @@ void PlayersListController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     // The bar and the list start where the navigation bar ends.
     const double top = view()->safeAreaInsets().top;
-    if (filterView->frame().minY() == top) return;
     auto bar = filterView->frame();
-    bar.origin.y = top;
-    filterView->setFrame(bar);
+    if (bar.minY() != top) {
+        bar.origin.y = top;
+        filterView->setFrame(bar);
+    }
     const auto bounds = view()->bounds();
-    const double listTop = top + PlayersListFilterView::closedHeight;
-    tableView->setFrame({0, listTop, bounds.width(), std::max(0.0, bounds.height() - listTop)});
+    const double listTop = bar.maxY();
+    const ui::Rect list{0, listTop, bounds.width(), std::max(0.0, bounds.height() - listTop)};
+    if (tableView->frame() != list) tableView->setFrame(list);
 }
 
 void PlayersListController::viewWillAppear(bool animated) {

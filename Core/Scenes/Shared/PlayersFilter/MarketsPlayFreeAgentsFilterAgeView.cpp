@@ -34,6 +34,8 @@ MarketsPlayFreeAgentsFilterAgeView::MarketsPlayFreeAgentsFilterAgeView(ui::Rect 
     slider = outlet<ui::Slider>(*this, "slider", {16, 28, width - 90, 30});
     ageLabel = outlet<ui::Label>(*this, "ageLabel", {width - 66, 28, 50, 30});
     titleLabel->autoresizingMask = ui::flexibleWidth;
+    // The caption as the panel's other sections have theirs.
+    titleLabel->font = ui::Font::system(14, ui::FontWeight::medium);
     slider->autoresizingMask = ui::flexibleWidth;
     ageLabel->autoresizingMask = ui::flexibleLeftMargin;
     slider->minimumValue = 0;

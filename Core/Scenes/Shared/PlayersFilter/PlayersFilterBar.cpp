@@ -19,6 +19,7 @@
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -35,6 +36,10 @@ namespace players_filter_bar {
 constexpr rx::Duration settle{0.3};
 constexpr double searchRowHeight = 52;
 constexpr double buttonSide = 44;
+// Round buttons apart, so the circles do not touch.
+constexpr double buttonGap = 6;
+// The sorting rows start under the panel's caption.
+constexpr double sortingTableTop = 28;
 
 template <class V, class... Args>
 std::shared_ptr<V> outlet(const std::string& prefix, ui::View& holder, const std::string& name, ui::Rect frame,
@@ -97,14 +102,10 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
     auto stretch = [](const auto& view) { view->autoresizingMask = ui::flexibleWidth; };
     auto trailing = [](const auto& view) { view->autoresizingMask = ui::flexibleLeftMargin; };
 
-    // The search row: the field, then the buttons (the host's third one comes later).
-    const double buttons = layout.hostPanel ? 3 : 2;
-    // Round buttons apart, so the circles do not touch.
-    constexpr double buttonGap = 6;
-    const double buttonsWidth = buttons * buttonSide + (buttons - 1) * buttonGap;
-    searchBar = outlet<ui::SearchBar>(prefix, *this, "searchBar", {16, 0, width - 40 - buttonsWidth, 44},
-                                      ui::Rect{16, 0, width - 40 - buttonsWidth, 44});
-    buttonsContainer = outlet<ui::StackView>(prefix, *this, "buttonsContainer", {width - 16 - buttonsWidth, 0, buttonsWidth, 44});
+    // The search row: the field, then the buttons (the host's third one comes
+    // later); placeSearchRow sizes both to the buttons.
+    searchBar = outlet<ui::SearchBar>(prefix, *this, "searchBar", {16, 0, width - 32, 44}, ui::Rect{16, 0, width - 32, 44});
+    buttonsContainer = outlet<ui::StackView>(prefix, *this, "buttonsContainer", {width - 16, 0, 0, 44});
     buttonsContainer->axis = ui::StackView::Axis::horizontal;
     // The round buttons share the row equally.
     buttonsContainer->distribution = ui::StackView::Distribution::fillEqually;
@@ -119,6 +120,7 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
     filteringButton->setIconImage(ui::Image::named("filter_icon"));
     sortingButton->accessibilityIdentifier = prefix + ".sortingButton";
     filteringButton->accessibilityIdentifier = prefix + ".filteringButton";
+    placeSearchRow();
 
     sortingContainer = outlet<ui::View>(prefix, *this, "sortingContainer", {0, searchRowHeight, width, 320});
     sortingContainer->setHidden(true);
@@ -126,8 +128,8 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
     sortingDescriptionLabel = outlet<LabelLarge>(prefix, *sortingContainer, "sortingDescriptionLabel", {16, 0, width - 32, 24});
     stretch(sortingDescriptionLabel);
     sortingDescriptionLabel->setText("Ordina per");
-    sortingTableView = outlet<ui::TableView>(prefix, *sortingContainer, "sortingTableView", {0, 28, width, 280},
-                                             ui::Rect{0, 28, width, 280}, ui::TableViewStyle::plain);
+    sortingTableView = outlet<ui::TableView>(prefix, *sortingContainer, "sortingTableView", {0, sortingTableTop, width, 280},
+                                             ui::Rect{0, sortingTableTop, width, 280}, ui::TableViewStyle::plain);
     sortingTableView->rowHeight = 40;
     stretch(sortingTableView);
     sortingTableView->registerClass<MarketsPlayFreeAgentsFilterSortingCell>(MarketsPlayFreeAgentsFilterSortingCell::typeName);
@@ -246,6 +248,12 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
 
 PlayersFilterBar::~PlayersFilterBar() = default;
 
+void PlayersFilterBar::layoutSubviews() {
+    ui::View::layoutSubviews();
+    // The bar is often made before its host gives it a width.
+    placeSearchRow();
+}
+
 void PlayersFilterBar::fitToPanels() {
     using players_filter_bar::searchRowHeight;
     double headersTop = searchRowHeight;
@@ -258,13 +266,30 @@ void PlayersFilterBar::fitToPanels() {
         frame.origin.y = headersTop;
         header->setFrame(frame);
     }
-    double height = headersTop + (closedHeight - searchRowHeight);
-    // Open, the bar reaches its superview's bottom so the list under it takes no taps.
-    if (headersTop > searchRowHeight)
-        if (auto holder = superview()) height = std::max(height, holder->bounds().height() - frame().minY());
+    const double height = headersTop + (closedHeight - searchRowHeight);
     auto frame = this->frame();
     frame.size.height = height;
     setFrame(frame);
+    for (const auto& weak : listTops_)
+        if (auto top = weak.lock()) top->setConstant(height);
+    // A host that places its list by frame does so from the bar's bottom.
+    if (auto holder = superview()) holder->setNeedsLayout();
+}
+
+void PlayersFilterBar::keepListBelow(const std::vector<std::shared_ptr<ui::LayoutConstraint>>& tops) {
+    listTops_.assign(tops.begin(), tops.end());
+    fitToPanels();
+}
+
+void PlayersFilterBar::placeSearchRow() {
+    using namespace players_filter_bar;
+    const double width = bounds().width();
+    const double buttons = static_cast<double>(buttonsContainer->arrangedSubviews().size());
+    const double buttonsWidth = buttons * buttonSide + std::max(0.0, buttons - 1) * buttonGap;
+    const ui::Rect buttonsFrame{width - 16 - buttonsWidth, 0, buttonsWidth, buttonSide};
+    const ui::Rect searchFrame{16, 0, std::max(0.0, width - 40 - buttonsWidth), buttonSide};
+    if (buttonsContainer->frame() != buttonsFrame) buttonsContainer->setFrame(buttonsFrame);
+    if (searchBar->frame() != searchFrame) searchBar->setFrame(searchFrame);
 }
 
 void PlayersFilterBar::stackFilterSections() {
@@ -290,6 +315,10 @@ void PlayersFilterBar::setSortingTableHeight(double height) {
     auto frame = sortingTableView->frame();
     frame.size.height = height;
     sortingTableView->setFrame(frame);
+    // The panel ends under its last row.
+    auto panel = sortingContainer->frame();
+    panel.size.height = frame.maxY() + 8;
+    sortingContainer->setFrame(panel);
 }
 
 void PlayersFilterBar::addPanelButton(const std::shared_ptr<ui::Control>& button) {
@@ -366,6 +395,8 @@ void PlayersFilterBar::bindShared(const PlayersFilterBarModel& model) {
     using namespace players_filter_bar;
     auto& bag = *disposeBag_;
     std::weak_ptr<PlayersFilterBar> weakSelf = std::static_pointer_cast<PlayersFilterBar>(shared_from_this());
+    // The host has hidden the sections its model leaves out: the others close up.
+    stackFilterSections();
 
     // Outputs.
     bindButtonState(bag, model.sortButtonState, sortingButton);

@@ -10,9 +10,9 @@
 // for stays empty. The sliders settle 300 ms after their last move; a drag of
 // `scrollView` ending towards the list's end closes the open panel. The bar
 // sizes itself: with its panels closed it is the search row over the column
-// headers (`closedHeight`), so the list starts right below and keeps its
-// taps; an open panel pushes the headers below it and stretches the bar to
-// its superview's bottom, over the list.
+// headers (`closedHeight`); an open panel pushes the headers below it and the
+// bar grows by as much. The list it filters starts at the bar's bottom, so an
+// open panel moves the list down and never covers it (`keepListBelow`).
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +29,7 @@ namespace ui {
 class Button;
 class CollectionView;
 class Control;
+class LayoutConstraint;
 class ScrollView;
 class SearchBar;
 class StackView;
@@ -69,6 +70,7 @@ public:
 
     PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout& layout);
     ~PlayersFilterBar() override;
+    void layoutSubviews() override;
 
     std::shared_ptr<ui::SearchBar> searchBar;
     std::shared_ptr<ui::StackView> buttonsContainer;
@@ -106,8 +108,14 @@ public:
     // The host's list; set before the bar is bound.
     std::weak_ptr<ui::ScrollView> scrollView;
 
+    // The constraints that hold the host's list (and what lies on it, its
+    // empty state) at the bar's bottom, measured from the bar's top: each
+    // takes the bar's height whenever a panel opens or closes.
+    void keepListBelow(const std::vector<std::shared_ptr<ui::LayoutConstraint>>& tops);
+
 protected:
-    // Binds what every filter view model offers (PlayersFilterBarBinding.hpp).
+    // Binds what every filter view model offers (PlayersFilterBarBinding.hpp),
+    // after the host has hidden the sections its model leaves out.
     template <class ViewModel>
     void bindModel(const ViewModel& viewModel);
     void bindShared(const PlayersFilterBarModel& model);
@@ -118,6 +126,8 @@ protected:
     // Deselects the sorting and filter buttons, as a host button with a panel does.
     void deselectPanelButtons();
     void setSortingTableHeight(double height);
+    // The search field and the row of round buttons, sized to the buttons the row holds now.
+    void placeSearchRow();
     // The filters panel's shown sections one under another (a hidden one
     // leaves no gap), the reset button after them; the panel ends there.
     void stackFilterSections();
@@ -130,6 +140,7 @@ private:
     std::unique_ptr<rx::DisposeBag> disposeBag_;
     std::shared_ptr<ScrollFollower> scrollFollower_;
     std::vector<std::weak_ptr<ui::Control>> hostPanelButtons_;
+    std::vector<std::weak_ptr<ui::LayoutConstraint>> listTops_;
 };
 
 } // namespace drovo

@@ -32,6 +32,10 @@ PlayersListFilterRangeView::PlayersListFilterRangeView(ui::Rect frame) : ui::Vie
     slider->enableStep = true;
     slider->tintColorBetweenHandles = playersListLightColor("primary", 0.7);
     slider->handleDiameter = 20;
+    // Solid handles in the track's colour: white ones vanish on the white panel.
+    slider->handleColor = playersListLightColor("primary");
+    // The caption as the panel's other sections have theirs.
+    titleLabel->font = ui::Font::system(14, ui::FontWeight::medium);
     // The view's own labels under the ends give the values.
     slider->hideLabels = true;
     // The labels follow the handles; the slider is the only state.

@@ -31,7 +31,8 @@ MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect fram
     auto input = std::make_shared<ui::View>(ui::Rect{});
     input->accessibilityIdentifier = "MarketsCreateWizardCellContainer.inputContainer";
     input->layer().cornerRadius = 12;
-    input->setBackgroundColor(assetColor("surface"));
+    // A tinted box on the white page, so each field shows where it is.
+    input->setBackgroundColor(assetColor("surface2"));
     auto info = std::make_shared<ui::View>(ui::Rect{});
     info->accessibilityIdentifier = "MarketsCreateWizardCellContainer.infoLabelContainer";
     auto infoText = std::make_shared<LabelLarge>(ui::Rect{});

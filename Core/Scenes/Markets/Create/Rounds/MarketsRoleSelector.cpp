@@ -152,6 +152,10 @@ void MarketsRoleSelectorController::loadView() {
     root->layer().cornerRadius = 12;
     root->layer().shadowColor = ui::Color::black();
     root->layer().shadowOpacity = 0.2;
+    // Framed: white on the white wizard it would have no edge to see.
+    root->layer().borderWidth = 1;
+    root->layer().borderColor = assetColor("outline");
+    root->setClipsToBounds(true);
     // Every section: 32-point rows, 16 apart, 16 from every edge.
     const auto count = static_cast<int>(viewModel->offeredRoles().size());
     auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(

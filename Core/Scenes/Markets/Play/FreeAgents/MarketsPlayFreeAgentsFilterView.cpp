@@ -24,6 +24,7 @@ PlayersFilterBarLayout layout() {
                        Section::purchasable};
     layout.statisticsHeadings = {"PGv", "FM"};
     layout.hostPanel = true;
+    layout.ageTitle = "Età";
     return layout;
 }
 
@@ -31,7 +32,7 @@ PlayersFilterBarLayout layout() {
 
 MarketsPlayFreeAgentsFilterView::MarketsPlayFreeAgentsFilterView(ui::Rect frame)
     : PlayersFilterBar(frame, markets_free_agents_filter_view::layout()) {
-    // The bar lies over the list: an open panel hides the rows under it.
+    // Opaque, as the screen behind it.
     setBackgroundColor(assetColor("background"));
 }
 
@@ -41,6 +42,7 @@ void MarketsPlayFreeAgentsFilterView::setThirdButton(std::shared_ptr<MarketsPlay
     if (thirdButton) buttonsContainer->removeArrangedSubview(thirdButton);
     thirdButton = std::move(button);
     if (thirdButton) buttonsContainer->addArrangedSubview(thirdButton);
+    placeSearchRow();
 }
 
 void MarketsPlayFreeAgentsFilterView::configure(const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>& viewModel) {
@@ -51,7 +53,6 @@ void MarketsPlayFreeAgentsFilterView::configure(const std::shared_ptr<MarketsPla
     ageFilter->setHidden(viewModel->isAgeFilterHidden());
     rangeFilter->setHidden(viewModel->isRangeFilterHidden());
     purchasableFilterContainer->setHidden(viewModel->isPurchasableFilterHidden());
-    stackFilterSections();
     setSortingTableHeight(viewModel->sortingTableViewHeight());
     // A third button with a panel of its own and the sort and filter buttons deselect each other.
     const bool thirdHasView = viewModel->thirdButtonHasAssociatedView();

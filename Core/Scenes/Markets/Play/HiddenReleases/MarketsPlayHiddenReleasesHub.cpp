@@ -231,6 +231,8 @@ MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() {
     marketIconContainer = hiddenReleasesHubOutlet<ui::View>(content, owner, "marketIconContainer", {});
     marketIconContainer->layer().cornerRadius = 20;
     marketIcon = hiddenReleasesHubOutlet<ui::ImageView>(*marketIconContainer, owner, "marketIcon", {});
+    // The kind's glyph is a template: white on the kind's coloured circle.
+    marketIcon->setTintColor(ui::Color::white());
     marketNameLabel = hiddenReleasesHubOutlet<TitleMedium>(content, owner, "marketNameLabel", {});
     marketTypeLabel = hiddenReleasesHubOutlet<LabelMedium>(content, owner, "marketTypeLabel", {});
     infoButton = hiddenReleasesHubOutlet<ui::Button>(content, owner, "infoButton", {});

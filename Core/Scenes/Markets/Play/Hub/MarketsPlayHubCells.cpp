@@ -139,6 +139,8 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() {
     marketIconContainer->layer().cornerRadius = 20;
     marketIcon = std::make_shared<ui::ImageView>();
     marketIcon->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketIcon";
+    // The kind's glyph is a template: white on the kind's coloured circle.
+    marketIcon->setTintColor(ui::Color::white());
     marketIconContainer->addSubview(marketIcon);
     marketNameLabel = std::make_shared<TitleMedium>();
     marketNameLabel->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketNameLabel";

@@ -71,12 +71,15 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
         layout::edgesTo(*winningTeamNameLabel, *winningBidContainer, {6, 8, 0, 0}, layout::edges::top | layout::edges::leading),
         winningTeamNameLabel->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8,
                                                           ui::LayoutRelation::lessThanOrEqual),
-        layout::edgesTo(*winningBidLabel, *winningBidContainer, {0, 8, 6, 0}, layout::edges::leading | layout::edges::bottom),
+        layout::edgesTo(*winningBidLabel, *winningBidContainer, {0, 8, 0, 0}, layout::edges::leading),
         creditsIcon->leadingAnchor().constraintEqualTo(winningBidLabel->trailingAnchor(), 4),
         creditsIcon->centerYAnchor().constraintEqualTo(winningBidLabel->centerYAnchor()),
         layout::sizeOf(*creditsIcon, 20, 20),
         creditsIcon->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
     });
+    bidAtBottom_ = winningBidLabel->bottomAnchor().constraintEqualTo(winningBidContainer->bottomAnchor(), -6);
+    bidCentred_ = winningBidLabel->centerYAnchor().constraintEqualTo(winningBidContainer->centerYAnchor());
+    bidAtBottom_->setActive(true);
 }
 
 MarketsPlayMovementCell::~MarketsPlayMovementCell() = default;
@@ -98,6 +101,8 @@ void MarketsPlayMovementCell::configure(const MarketsPlayMovementCellViewModel& 
     // The user's own green badge is too light for white letters: they darken to read.
     const ui::Color content = readableInk(model.winningBidContainerColor, model.winningBidContentColor);
     winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
+    bidAtBottom_->setActive(!model.isWinningTeamNameHidden);
+    bidCentred_->setActive(model.isWinningTeamNameHidden);
     winningTeamNameLabel->setText(model.winningTeamName);
     winningTeamNameLabel->textColor = content;
     winningBidLabel->setText(model.winningBidValue);

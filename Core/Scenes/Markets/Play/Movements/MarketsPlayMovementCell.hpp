@@ -12,6 +12,7 @@
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
+class LayoutConstraint;
 class Button;
 class ImageView;
 class StackView;
@@ -50,6 +51,8 @@ public:
 
 private:
     rx::DisposeBag disposeBag_;
+    // The bid under the winning team, or in the box's middle when no team shows.
+    std::shared_ptr<ui::LayoutConstraint> bidAtBottom_, bidCentred_;
 };
 
 } // namespace drovo

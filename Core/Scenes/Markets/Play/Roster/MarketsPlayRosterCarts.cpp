@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -363,9 +364,13 @@ MarketsPlayRosterReleaseCartSetValueCell::MarketsPlayRosterReleaseCartSetValueCe
     accessibilityIdentifier = typeName;
     label = std::make_shared<ui::Label>(ui::Rect{12, 8, 136, 20});
     label->accessibilityIdentifier = std::string(typeName) + ".label";
+    label->font = chipFont();
+    label->textColor = assetColor("onSurface");
     contentView()->setFrame(bounds());
     contentView()->addSubview(label);
-    contentView()->layer().cornerRadius = 8;
+    // A chip, as the summary's boxes above it: a tinted rounded box, not bare text.
+    contentView()->setBackgroundColor(assetColor("surface2"));
+    contentView()->layer().cornerRadius = 18;
 }
 
 void MarketsPlayRosterReleaseCartSetValueCell::configure(const MarketsPlayRosterReleaseCartSetValueCellViewModel& model) {
@@ -374,9 +379,10 @@ void MarketsPlayRosterReleaseCartSetValueCell::configure(const MarketsPlayRoster
 }
 
 ui::Size MarketsPlayRosterReleaseCartSetValueCell::fittingSize(const std::string& text) {
-    // The label keeps its default font.
-    return {std::ceil(ui::GraphicsContext::measureText(text, ui::Font::system(17)).width) + 2 * chipPadding, 36};
+    return {std::ceil(ui::GraphicsContext::measureText(text, chipFont()).width) + 2 * chipPadding, 36};
 }
+
+ui::Font MarketsPlayRosterReleaseCartSetValueCell::chipFont() { return ui::Font::system(15); }
 
 // ---- release cart
 
@@ -700,10 +706,15 @@ void MarketsPlayRosterReleaseCartController::loadView() {
     const std::string p = std::string(typeName) + ".";
     collectionViewContainer = std::make_shared<ui::View>();
     collectionViewContainer->accessibilityIdentifier = p + "collectionViewContainer";
+    // The chips wrap into rows, so each shows whole.
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
-    layout->scrollDirection = ui::ScrollDirection::horizontal;
+    layout->scrollDirection = ui::ScrollDirection::vertical;
     layout->itemSize = {160, 36};
+    layout->minimumInteritemSpacing = 8;
+    layout->minimumLineSpacing = 8;
+    layout->sectionInset = {0, 16, 0, 16};
     collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
+    collectionView->isScrollEnabled = false;
     collectionView->accessibilityIdentifier = p + "collectionView";
     collectionViewContainer->addSubview(collectionView);
     auto root = view();
@@ -713,16 +724,38 @@ void MarketsPlayRosterReleaseCartController::loadView() {
     markets_layout::pinToSafeArea(collectionViewContainer, *root, {}, markets_layout::edges::sides);
     tableTop_->setActive(false);
     tableTop_ = tableView->topAnchor().constraintEqualTo(collectionViewContainer->bottomAnchor());
+    presetsHeight_ = collectionViewContainer->heightAnchor().constraintEqualToConstant(52);
     ui::LayoutConstraint::activate({
         collectionViewContainer->topAnchor().constraintEqualTo(summaryView->bottomAnchor(), 8),
-        collectionViewContainer->heightAnchor().constraintEqualToConstant(52),
+        presetsHeight_,
         tableTop_,
     });
 }
 
+void MarketsPlayRosterReleaseCartController::viewDidLayoutSubviews() {
+    MarketsPlayRosterCartController::viewDidLayoutSubviews();
+    if (!collectionView || !presetsHeight_) return;
+    // The chips packed into rows across the width, as the flow layout places them.
+    const double width = collectionViewContainer->bounds().width() - 32;
+    if (width <= 0) return;
+    int rows = 0;
+    double used = 0;
+    for (int item = 0; item < chips_->numberOfItems(*collectionView, 0); ++item) {
+        const auto chip = chips_->model({0, item});
+        const double chipWidth = chip ? MarketsPlayRosterReleaseCartSetValueCell::fittingSize(chip->description).width : 0;
+        if (rows == 0 || used + 8 + chipWidth > width) {
+            ++rows;
+            used = chipWidth;
+        } else {
+            used += 8 + chipWidth;
+        }
+    }
+    const double height = rows > 0 ? rows * 36 + (rows - 1) * 8 + 16 : 52;
+    if (presetsHeight_->constant() != height) presetsHeight_->setConstant(height);
+}
+
 void MarketsPlayRosterReleaseCartController::bindOutputs() {
     collectionView->registerClass<MarketsPlayRosterReleaseCartSetValueCell>(MarketsPlayRosterReleaseCartSetValueCell::typeName);
-    collectionView->contentInset = {0, 16, 0, 16};
     collectionView->setDataSource(chips_);
     collectionView->setDelegate(chips_);
     chips_->apply(*collectionView, {{0, viewModel->presetsDatasource()}});

@@ -23,6 +23,7 @@
 #include "Platform/UI/CollectionReusableView.hpp"
 
 namespace ui {
+class Font;
 class Label;
 } // namespace ui
 
@@ -56,6 +57,7 @@ public:
     // A chip's size: its text whole, between the chip's padding.
     static ui::Size fittingSize(const std::string& text);
     static constexpr double chipPadding = 12;
+    static ui::Font chipFont();
     std::shared_ptr<ui::Label> label;
 };
 

@@ -13,6 +13,7 @@
 #include "Platform/UI/CollectionReusableView.hpp"
 
 namespace ui {
+class LayoutConstraint;
 class CollectionView;
 } // namespace ui
 
@@ -29,6 +30,7 @@ public:
     void loadView() override;
     void bindOutputs() override;
     void bindInputs() override;
+    void viewDidLayoutSubviews() override;
     // The confirm button, "Svincola".
     const std::shared_ptr<PrimaryLargeWithShadowButton>& releaseButton() const { return confirmButton; }
 
@@ -39,6 +41,8 @@ public:
 private:
     struct Chips;
     std::shared_ptr<Chips> chips_;
+    // The presets' rows are as tall as their chips need, every chip whole.
+    std::shared_ptr<ui::LayoutConstraint> presetsHeight_;
 };
 
 } // namespace drovo

@@ -142,7 +142,11 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
     photo->setBackgroundColor(assetColor("onSurface").withAlpha(0.05));
     photo->fetchImage(header.playerImageURL, pictoran::ImageDownloader::shared());
     root->addSubview(photo);
-    double x = 195 - 3 * 40 / 2.0;
+    // The shown badges (and the under-age one after them) centred under the photo.
+    int badges = 0;
+    for (const auto* role : {&header.firstRole, &header.secondRole, &header.thirdRole}) badges += role->isHidden ? 0 : 1;
+    const double rowWidth = badges * 40 - (badges > 0 ? 4 : 0) + (header.underViewModel ? 44 : 0);
+    double x = 195 - rowWidth / 2;
     int shown = 0;
     for (const auto* role : {&header.firstRole, &header.secondRole, &header.thirdRole}) {
         const std::string name = std::string("role.") + std::to_string(shown);
@@ -159,7 +163,7 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
         ++shown;
     }
     if (header.underViewModel) {
-        auto under = std::make_shared<MarketsPlayUnderView>(ui::Rect{x + 4, 106, 40, 16});
+        auto under = std::make_shared<MarketsPlayUnderView>(ui::Rect{x, 106, 40, 16});
         under->accessibilityIdentifier = prefix + "underView";
         under->configure(*header.underViewModel);
         root->addSubview(under);
@@ -172,14 +176,15 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
     box->setBackgroundColor(header.containerColor);
     box->layer().cornerRadius = 12;
     root->addSubview(box);
-    winningBidTitleLabel = addLabel(*box, "winningBidTitle", {12, 6, 334, 22}, "Miglior offerta", header.contentColor);
-    auto winner = addLabel(*box, "winningTeam", {12, 30, 334, 22}, header.winningTeamName.value_or(""),
-                           header.contentColor.withAlpha(0.7));
+    // The box's own colour (a team's green, say) can be too light for white letters: they darken to read.
+    const ui::Color ink = readableInk(header.containerColor, header.contentColor);
+    winningBidTitleLabel = addLabel(*box, "winningBidTitle", {12, 6, 334, 22}, "Miglior offerta", ink);
+    auto winner = addLabel(*box, "winningTeam", {12, 30, 334, 22}, header.winningTeamName.value_or(""), ink);
     winner->setHidden(header.isWinningTeamContainerHidden);
-    auto credits = addLabel(*box, "winningBid", {12, 54, 334, 24}, header.winningBid, header.contentColor);
+    auto credits = addLabel(*box, "winningBid", {12, 54, 334, 24}, header.winningBid, ink);
     credits->setHidden(header.isCreditsContainerHidden);
     winningBidLabel = credits;
-    auto info = addLabel(*box, "info", {12, 30, 334, 44}, header.infoText, header.contentColor);
+    auto info = addLabel(*box, "info", {12, 30, 334, 44}, header.infoText, ink);
     info->numberOfLines = 0;
     info->setHidden(header.isInfoLabelHidden);
     infoLabel = info;
@@ -208,6 +213,8 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
             }
         }
     }
+    // Laid out in a 390-point column: it keeps to the screen's middle at any width.
+    for (const auto& child : root->subviews()) child->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
     setView(std::move(root));
     auto& item = navigationItem();
     item.title = localizedString("markets.sealedBid.bid_detail.title");

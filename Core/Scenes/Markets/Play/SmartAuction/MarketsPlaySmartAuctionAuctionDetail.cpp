@@ -207,13 +207,13 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::configure(
     winningBidContainer->setBackgroundColor(model.containerColor);
     // The user's green box cannot carry white letters: the ink that reads on it, as on the raise screen.
     const auto content = readableInk(model.containerColor, model.contentColor);
-    const auto faded = content.withAlpha(0.7);
     winningBidTitleLabel->setText("Miglior offerta");
     winningBidTitleLabel->textColor = content;
+    // The team in the same ink: faded, it no longer reads on the green.
     winningBidTeamNameLabel->setText(model.winningTeamName.value_or(""));
-    winningBidTeamNameLabel->textColor = faded;
+    winningBidTeamNameLabel->textColor = content;
     winningBidTeamIcon->image = templateImage("markets_play_team_icon");
-    winningBidTeamIcon->setTintColor(faded);
+    winningBidTeamIcon->setTintColor(content);
     winningBidCreditsLabel->setText(model.winningBid);
     winningBidCreditsLabel->textColor = content;
     winningBidCreditsIcon->image = templateImage("markets_play_credits_icon");

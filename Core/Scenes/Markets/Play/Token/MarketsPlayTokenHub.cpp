@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 
+#include <functional>
+
 #include "Core/Manager/ServerClockTicker.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -237,6 +239,8 @@ MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
     marketIconContainer = marketsTokenHubOutlet<ui::View>(content, "marketIconContainer", {});
     marketIconContainer->layer().cornerRadius = 20;
     marketIcon = marketsTokenHubOutlet<ui::ImageView>(*marketIconContainer, "marketIcon", {});
+    // The kind's glyph is a template: white on the kind's coloured circle.
+    marketIcon->setTintColor(ui::Color::white());
     layout::pin(marketIcon, *marketIconContainer, {8, 8, 8, 8});
     layout::fixSize(*marketIconContainer, 40, 40);
     auto names = layout::stack(true, 2, {label(marketNameLabel, content, "marketNameLabel", 16, ui::FontWeight::semibold),
@@ -322,15 +326,23 @@ namespace {
 
 using MarketsTokenHubDataSource = ui::CollectionViewSectionedReloadDataSource<MarketsPlayTokenHubSection>;
 
+bool marketsTokenHubIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
+
+// `leave` answers the header's back button; without it the button is hidden.
 std::shared_ptr<ui::CollectionViewCell> marketsTokenHubCell(ui::CollectionView& collection, ui::IndexPath path,
-                                                            const MarketsPlayTokenHubCellType& row) {
+                                                            const MarketsPlayTokenHubCellType& row,
+                                                            const std::function<void()>& leave) {
     using T = MarketsPlayTokenHubSectionType;
     switch (row.kind) {
     case T::header: {
         auto cell = collection.dequeue<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName, path);
-        if (cell && row.header) cell->configure(*row.header);
-        // Nothing here answers the header's back button.
-        if (cell && cell->backButton) cell->backButton->setHidden(true);
+        if (!cell) return cell;
+        if (row.header) cell->configure(*row.header);
+        cell->backButton->setHidden(!leave || !row.header);
+        if (leave && row.header)
+            cell->disposeBag.insert(row.header->actionRelay.asObservable().subscribe([leave](MarketsPlayHubAction action) {
+                if (action == MarketsPlayHubAction::goBack) leave();
+            }));
         return cell;
     }
     case T::hubState: {
@@ -353,20 +365,34 @@ std::shared_ptr<ui::CollectionViewCell> marketsTokenHubCell(ui::CollectionView& 
 } // namespace
 
 struct MarketsPlayTokenHubController::State {
+    // The controller, once it is owned (loadView).
+    std::shared_ptr<std::weak_ptr<ui::ViewController>> owner = std::make_shared<std::weak_ptr<ui::ViewController>>();
     std::shared_ptr<MarketsTokenHubDataSource> dataSource;
     MarketsPlayTokenHubLayoutProvider layoutProvider;
 };
 
 MarketsPlayTokenHubController::MarketsPlayTokenHubController(std::shared_ptr<MarketsPlayTokenHubViewModel> model)
     : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_unique<State>()) {
+    // On a phone the navigation bar's back button leaves the market. A tablet
+    // shows no bar here (the markets list hid it): the header's back button
+    // leaves instead, or the market would be a dead end.
+    std::function<void()> leave;
+    if (!marketsTokenHubIsPhone()) {
+        auto owner = state_->owner;
+        leave = [owner]() {
+            if (auto self = owner->lock())
+                if (auto navigation = self->navigationController()) navigation->popViewController(true);
+        };
+    }
     state_->dataSource = std::make_shared<MarketsTokenHubDataSource>(
-        [](MarketsTokenHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
-           const MarketsPlayTokenHubCellType& row) { return marketsTokenHubCell(collection, path, row); });
+        [leave](MarketsTokenHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
+                const MarketsPlayTokenHubCellType& row) { return marketsTokenHubCell(collection, path, row, leave); });
 }
 
 MarketsPlayTokenHubController::~MarketsPlayTokenHubController() = default;
 
 void MarketsPlayTokenHubController::loadView() {
+    *state_->owner = weak_from_this();
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("background"));
     const auto* provider = &state_->layoutProvider;
@@ -389,7 +415,7 @@ void MarketsPlayTokenHubController::bindOutputs() {
 
 void MarketsPlayTokenHubController::viewWillAppear(bool animated) {
     viewModel->refreshData().accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+    if (marketsTokenHubIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
     BaseViewController::viewWillAppear(animated);
 }

@@ -18,6 +18,9 @@
 #include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/ReachedBottom.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -149,9 +152,34 @@ void MarketsPlayTokenTeamMovementsListController::viewWillLayoutSubviews() {
 }
 
 void MarketsPlayTokenTeamMovementsListController::viewWillAppear(bool animated) {
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, false);
+    // The bar's back button is the only way back from this pushed screen, on a
+    // tablet too, where the token market's tabs show no bar.
+    if (auto navigation = navigationController()) {
+        const bool phone = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
+        hidesBarAgain_ = !phone && navigation->isNavigationBarHidden();
+        navigation->setNavigationBarHidden(false, false);
+        // A tablet's markets bar is see-through and draws no back arrow of its own.
+        if (!phone && navigationItem().leftBarButtonItems.empty()) {
+            std::weak_ptr<ui::ViewController> weak = weak_from_this();
+            auto back = std::make_shared<ui::BarButtonItem>(
+                ui::Image::named("markets_nav_bar_back_icon"), ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+                    if (auto self = weak.lock())
+                        if (auto stack = self->navigationController()) stack->popViewController(true);
+                });
+            back->tintColor = assetColor("onBackground");
+            back->accessibilityIdentifier = std::string(typeName) + ".backButton";
+            navigationItem().hidesBackButton = true;
+            navigationItem().setLeftBarButtonItem(back);
+        }
+    }
     BaseViewController::viewWillAppear(animated);
+}
+
+void MarketsPlayTokenTeamMovementsListController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    if (hidesBarAgain_)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    hidesBarAgain_ = false;
 }
 
 void MarketsPlayTokenTeamMovementsListController::bindOutputs() {

@@ -31,6 +31,7 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void viewWillLayoutSubviews() override;
     void bindOutputs() override;
     void bindInputs() override;
@@ -44,6 +45,8 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
+    // The bar was hidden when this screen came (a tablet's token market): hidden again when it goes.
+    bool hidesBarAgain_ = false;
 };
 
 } // namespace drovo

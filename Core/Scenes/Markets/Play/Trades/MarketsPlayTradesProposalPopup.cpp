@@ -59,7 +59,12 @@ void MarketsPlayTradesProposalPopupController::loadView() {
     closeButton->setTitle("Chiudi", ui::controlStateNormal);
     closeButton->setTitleColor(assetColor("primary"));
     layout::fixSize(*closeButton, -1, 44);
-    layout::popupCard(*root, {titleLabel, sides, closeButton}, sponsorImageView, 120);
+    // Without a sponsor picture its strip would stay an empty band over the title.
+    const auto& sponsor = viewModel->sponsorItem;
+    if (sponsor && sponsor->imageURL(MarketsListCellViewModel::currentIdiom()))
+        layout::popupCard(*root, {titleLabel, sides, closeButton}, sponsorImageView, 120);
+    else
+        layout::popupCard(*root, {titleLabel, sides, closeButton});
     setView(root);
 }
 

@@ -8,6 +8,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterBar.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -52,6 +53,11 @@ void pinHubCollection(ui::View& root, ui::View& collection) {
     pinToSafeArea(view, root, {}, edges::sides | edges::bottom);
     if (phone) pin(view, root, {}, edges::top);
     else pinToSafeArea(view, root, {}, edges::top);
+    // The header runs under the status bar from the top: no inset for the safe
+    // area, which would change as the tabs show and hide the navigation bar
+    // and leave the header lower on return.
+    if (auto* scroll = dynamic_cast<ui::ScrollView*>(&collection))
+        scroll->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
 }
 
 void endsEditingOnTouch(ui::Control& control) {
@@ -91,15 +97,18 @@ std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui:
     auto holder = std::make_shared<ui::View>();
     pinToSafeArea(holder, root);
     adopt(list, *holder);
+    // The list starts at the bar's bottom, wherever an open panel moves it.
+    auto listTop = list->topAnchor().constraintEqualTo(holder->topAnchor(), closedHeight);
     layout::activate({
-        layout::edgesTo(*list, *holder, {closedHeight, 0, 0, 0}, layout::edges::top | layout::edges::leading),
+        listTop,
+        layout::edgesTo(*list, *holder, {}, layout::edges::leading),
         layout::edgesTo(*holder, *list, {}, layout::edges::trailing | layout::edges::bottom),
     });
     emptyStateOver(empty, *holder, *list);
-    // Last, so that its open panels lie over the list.
     holder->addSubview(filterBar);
     filterBar->setFrame({0, 0, 0, closedHeight});
     filterBar->autoresizingMask = ui::flexibleWidth;
+    if (auto bar = std::dynamic_pointer_cast<PlayersFilterBar>(filterBar)) bar->keepListBelow({listTop});
     return holder;
 }
 

@@ -61,8 +61,8 @@ CORE_EXPORT std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::
 
 // The free agents' lists: a holder over the root's safe area (answered),
 // the filter bar at its top placed by its frame (it sizes itself as its
-// panels open) and following the holder's width, the list under the bar's
-// closed rows down to the bottom, the empty state over the list.
+// panels open) and following the holder's width, the list from the bar's
+// bottom (moved down by an open panel) to the holder's, the empty state over the list.
 CORE_EXPORT std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui::View>& filterBar,
                                                    double closedHeight, const std::shared_ptr<ui::View>& list,
                                                    const std::shared_ptr<ui::View>& empty);

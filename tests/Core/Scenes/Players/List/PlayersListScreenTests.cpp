@@ -231,15 +231,18 @@ TEST_F(PlayersListScreen, TheTitlesHeadTheListAndARowTappedUnderTheClosedBarOpen
     };
     UIDriver person(std::static_pointer_cast<ui::View>(window));
 
-    // An open panel covers the list: a tap there reaches no row, and the titles move below the panel.
+    // An open panel moves the list down, never over it: the titles stand under
+    // the panel and over the moved first row.
     ASSERT_TRUE(person.tap("PlayersListFilterView.filteringButton"));
     settle();
     ASSERT_FALSE(bar.filtersContainer->isHidden());
     const auto panelBottom = bar.filtersContainer->convertToWindow({0, 0}).y + bar.filtersContainer->frame().height();
-    for (const auto& t : titles()) EXPECT_GE(t.top, panelBottom) << t.text;
-    ASSERT_TRUE(person.tapAt(rowPoint(1)));
-    settle();
-    EXPECT_EQ(navigation->topViewController(), screen) << "the open panel takes the tap";
+    const auto movedTop = screen->tableView->convertToWindow({0, 0}).y;
+    EXPECT_GT(movedTop, listTop);
+    for (const auto& t : titles()) {
+        EXPECT_GE(t.top, panelBottom) << t.text;
+        EXPECT_LE(t.bottom, movedTop) << t.text << " above the moved first row";
+    }
     ASSERT_TRUE(person.tap("PlayersListFilterView.filteringButton"));
     settle();
     for (const auto& t : titles()) EXPECT_LE(t.bottom, listTop) << t.text << " back above the first row";

@@ -3,7 +3,8 @@
 // deselect each other, a cart button without a panel leaves them alone, a
 // drag of the list towards its end closes the open panel, the sliders settle
 // 300 ms after the last move, chips and sorting rows toggle the choices, reset
-// moves the controls back, and the return key only closes the keyboard.
+// moves the controls back, and the return key only closes the keyboard. In
+// the markets' list layout an open panel moves the list down, never over it.
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
@@ -12,6 +13,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterAgeView.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterSortingCell.hpp"
@@ -214,6 +216,63 @@ TEST_F(MarketsPlayFreeAgentsFilterBarView, ChipsRowsAndTheSearchFieldFeedTheChoi
     bar->searchBar->searchTextField()->pressReturn();
     EXPECT_FALSE(bar->searchBar->isEditing());
     EXPECT_EQ(model->searchedText().value(), std::optional<std::string>("Ros"));
+}
+
+// As the token market shows it: no third button, the list and its empty
+// state laid out under the bar by the markets' list layout.
+TEST_F(MarketsPlayFreeAgentsFilterBarView, AnOpenPanelMovesTheListDownInsteadOfCoveringIt) {
+    model = std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
+        std::vector<Sorting>{Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark}, Sorting::xevp,
+        std::vector<Type>{Type::teams, Type::classicRoles, Type::age, Type::purchasable},
+        std::make_shared<BarRepository>(), false, false);
+    auto root = std::make_shared<ui::View>(window->bounds());
+    window->addSubview(root);
+    bar = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{});
+    list = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
+    auto empty = std::make_shared<ui::View>();
+    markets_layout::purchaseList(*root, bar, MarketsPlayFreeAgentsFilterView::closedHeight, list, empty);
+    bar->scrollView = list;
+    bar->configure(model);
+    settle();
+    const double width = root->bounds().width();
+
+    // The two buttons keep to the trailing margin, the search field up to them.
+    EXPECT_EQ(bar->buttonsContainer->frame().maxX(), width - 16);
+    EXPECT_EQ(bar->buttonsContainer->frame().width(), 2 * 44 + 6);
+    EXPECT_LT(bar->searchBar->frame().maxX(), bar->buttonsContainer->frame().minX());
+    EXPECT_EQ(list->frame().minY(), MarketsPlayFreeAgentsFilterView::closedHeight);
+
+    ASSERT_TRUE(bar->filteringButton->tap());
+    settle();
+    ASSERT_TRUE(filtersOpen());
+    // The shown sections close up, the hidden ones (championships, range) leave no gap.
+    double next = 0;
+    for (const auto& section : bar->filtersContainer->subviews()) {
+        if (section->isHidden() || section == bar->resetButtonContainer) continue;
+        EXPECT_EQ(section->frame().minY(), next) << section->accessibilityIdentifier;
+        next = section->frame().maxY();
+    }
+    EXPECT_EQ(bar->ageFilter->titleLabel->text(), std::optional<std::string>("Età"));
+    const double panelEnd = bar->filtersContainer->frame().maxY();
+    EXPECT_GE(panelEnd, bar->filtersContainer->frame().minY() + bar->resetButtonContainer->frame().maxY());
+    EXPECT_EQ(bar->playersColumnHeader->frame().minY(), panelEnd) << "the headers right under the panel";
+    EXPECT_EQ(list->frame().minY(), bar->frame().maxY()) << "the list starts where the bar ends";
+    EXPECT_EQ(empty->frame().minY(), list->frame().minY() + 32);
+
+    // The sorting panel ends under its last row; the list follows it up again.
+    ASSERT_TRUE(bar->sortingButton->tap());
+    settle();
+    ASSERT_TRUE(sortingOpen());
+    EXPECT_EQ(bar->sortingContainer->frame().maxY(),
+              bar->sortingContainer->frame().minY() + bar->sortingTableView->frame().maxY() + 8);
+    EXPECT_EQ(bar->playersColumnHeader->frame().minY(), bar->sortingContainer->frame().maxY());
+    EXPECT_EQ(list->frame().minY(), bar->frame().maxY());
+
+    ASSERT_TRUE(bar->sortingButton->tap());
+    settle();
+    EXPECT_EQ(list->frame().minY(), MarketsPlayFreeAgentsFilterView::closedHeight) << "closed, the list is back under the search row";
+    bag = rx::DisposeBag();
+    root->removeFromSuperview();
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 // A movements list's row model by its four rules: the box's colours and
-// texts, the closing time, the delete button and the under-age badge.
+// texts, the closing time, the delete button and the under-age badge; and
+// the row drawn: the bid in its box under the winning team, or in the box's
+// middle when no team shows.
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -156,6 +161,31 @@ TEST_F(MarketsPlayMovementRow, SealedBidRoundsAndPendingReleases) {
     EXPECT_FALSE(pending.isDeleteButtonHidden);
     EXPECT_TRUE(Row(movement(8), player(), false, relay, State::closed, std::nullopt).isDeleteButtonHidden);
     EXPECT_TRUE(Row(movement(8, true), player(), false, relay, State::running, std::nullopt).isDeleteButtonHidden);
+}
+
+TEST_F(MarketsPlayMovementRow, TheBidSitsInTheMiddleOfItsBoxWhenNoTeamShows) {
+    auto cell = std::make_shared<MarketsPlayMovementCell>();
+    cell->setFrame({0, 0, 390, 64});
+    auto bidMiddle = [&](const Row& row) {
+        cell->configure(row);
+        cell->layoutIfNeeded();
+        const auto bid = cell->winningBidLabel->frame();
+        return bid.minY() + bid.height() / 2;
+    };
+    const double boxMiddle = [&] {
+        cell->layoutIfNeeded();
+        return cell->winningBidContainer->bounds().height() / 2;
+    }();
+    // A pending hidden release: "+8" alone in its box.
+    Row pending(movement(8), player(), false, relay, State::running, std::nullopt);
+    ASSERT_TRUE(pending.isWinningTeamNameHidden);
+    EXPECT_NEAR(bidMiddle(pending), boxMiddle, 0.5);
+    // A won movement: the team's name on top, the bid under it.
+    Row won(movement(12), winner(false), ListType::movements, relay, State::running, MarketsType::sealedBid, 21);
+    ASSERT_FALSE(won.isWinningTeamNameHidden);
+    EXPECT_GT(bidMiddle(won), boxMiddle);
+    // And back: a recycled row centres the lone bid again.
+    EXPECT_NEAR(bidMiddle(pending), boxMiddle, 0.5);
 }
 
 } // namespace

@@ -252,6 +252,16 @@ TEST_F(MarketsRosterTapThrough, TheReleaseCartsChipsSetEveryValueAndTheListComes
             << chip->label->text().value_or("");
         EXPECT_LE(chip->label->frame().maxX(), chip->contentView()->bounds().width());
     }
+    // The chips wrap into rows: each of the six lies whole inside the presets' area, none past its edge.
+    cart->view()->layoutIfNeeded();
+    const auto area = cart->collectionView->bounds();
+    for (int item = 0; item < 6; ++item) {
+        auto chip = cart->collectionView->cellForItem({0, item});
+        ASSERT_TRUE(chip) << "chip " << item << " is laid out";
+        EXPECT_GE(chip->frame().minX(), area.minX()) << item;
+        EXPECT_LE(chip->frame().maxX(), area.maxX()) << item;
+        EXPECT_LE(chip->frame().maxY(), area.maxY()) << item;
+    }
 
     // A typed value, then a chip over it: every row shows the chip's value.
     ASSERT_TRUE(typeAmount(*cartRow(*cart, 0), "9"));

@@ -146,6 +146,28 @@ TEST_F(MarketsTokenScreensTest, OpeningShowsThreeTabsOnTheHubAndReloadsTheItemOn
     EXPECT_TRUE(header->backButton->isHidden());
 }
 
+// A tablet shows no navigation bar over the market (the markets list hid
+// it): the header's back button is the way out, and takes the user back.
+TEST_F(MarketsTokenScreensTest, OnATabletTheHeadersBackButtonLeavesTheMarket) {
+    ui::TraitCollection traits = window->windowTraits();
+    traits.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+    window->setTraits(traits);
+    enterLeague(std::nullopt);
+    answer(tokenItemPath, R"({"mkt":{"id":"m1","divis":"A","cost":10,"meDat":"209901011200",
+        "mLabl":{"title":"Gettoni"}},"mday":9,"prchs":4,"budg":50,"mstr":"209901011100"})");
+    openStack();
+    navigation->setNavigationBarHidden(true, false);
+    play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::token, tokenItem()));
+    ASSERT_TRUE(tabBar()) << "the token market's tabs are pushed on a tablet too";
+    EXPECT_TRUE(navigation->isNavigationBarHidden()) << "no bar, so no back button in it";
+    auto header = hubCell<MarketsPlaySponsorTopCell>();
+    ASSERT_TRUE(header);
+    ASSERT_FALSE(header->backButton->isHidden());
+    ASSERT_TRUE(header->backButton->tap());
+    settle();
+    EXPECT_EQ(navigation->topViewController(), first) << "back where the market was opened from";
+}
+
 TEST_F(MarketsTokenScreensTest, AStartedMatchdayWithoutPurchaseAndNoPurchasesLeft) {
     enterLeague(std::nullopt);
     auto market = tokenItem();
@@ -266,8 +288,8 @@ TEST_F(MarketsTokenScreensTest, TheFilterBarsChoicesHoldAcrossReloads) {
     list->view()->layoutIfNeeded();
     EXPECT_FALSE(bar.sortingContainer->isHidden());
     ASSERT_EQ(bar.superview(), list->tableView->superview()) << "the bar and the list share their holder";
-    EXPECT_GE(bar.frame().maxY(), list->tableView->frame().maxY()) << "an open panel covers the list";
-    EXPECT_EQ(bar.frame().maxY(), bar.superview()->bounds().height()) << "down to the holder's bottom";
+    EXPECT_EQ(list->tableView->frame().minY(), bar.frame().maxY()) << "an open panel moves the list down, never over it";
+    EXPECT_GT(bar.frame().height(), MarketsPlayFreeAgentsFilterView::closedHeight);
     ASSERT_EQ(bar.sortingTableView->numberOfRows(0), 5) << "XEVp, quotation, grade, games, availability";
     ASSERT_TRUE(sortBy(1));
     settle();
@@ -296,7 +318,7 @@ TEST_F(MarketsTokenScreensTest, TheFilterBarsChoicesHoldAcrossReloads) {
     EXPECT_EQ(list->tableView->numberOfRows(0), 1) << "the new list filtered as before";
 }
 
-TEST_F(MarketsTokenScreensTest, TheColumnTitlesHeadTheListWhoseRowsTakeTapsWhileNoPanelIsOpen) {
+TEST_F(MarketsTokenScreensTest, TheColumnTitlesHeadTheListWhoseRowsTakeTapsWithAPanelOpenOrNot) {
     enterLeague(std::nullopt);
     storePlayer(20, "Bianchi", "A", 30);
     storePlayer(10, "Rossi", "D", 12);
@@ -335,15 +357,24 @@ TEST_F(MarketsTokenScreensTest, TheColumnTitlesHeadTheListWhoseRowsTakeTapsWhile
         return cell ? cell->convertToWindow({cell->frame().width() / 2, cell->frame().height() / 2}) : ui::Point{};
     };
 
-    // An open panel covers the list: a tap there reaches no row, and the titles move below the panel.
+    // An open panel moves the list down: the titles stand under the panel and
+    // over the first row, which still takes its tap.
     ASSERT_TRUE(driver().tap("MarketsPlayFreeAgentsFilterView.sortingButton"));
     settle();
     ASSERT_FALSE(bar.sortingContainer->isHidden());
     const auto panelBottom = bar.sortingContainer->convertToWindow({0, 0}).y + bar.sortingContainer->frame().height();
-    for (const auto& t : titles()) EXPECT_GE(t.top, panelBottom) << t.text;
+    const auto movedTop = list->tableView->convertToWindow({0, 0}).y;
+    EXPECT_GT(movedTop, listTop);
+    for (const auto& t : titles()) {
+        EXPECT_GE(t.top, panelBottom) << t.text;
+        EXPECT_LE(t.bottom, movedTop) << t.text << " above the moved first row";
+    }
     ASSERT_TRUE(driver().tapAt(firstRow()));
     settle();
-    EXPECT_FALSE(popup()) << "the open panel takes the tap";
+    ASSERT_TRUE(popup()) << "the row under the open panel takes its tap";
+    navigation->dismiss(false);
+    settle();
+    ASSERT_FALSE(popup());
 
     ASSERT_TRUE(driver().tap("MarketsPlayFreeAgentsFilterView.sortingButton"));
     settle();
