@@ -1248,6 +1248,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     // list can still scroll out from under it is passed under on purpose (a
     // floating band over a long list); rows of a kind under one view are named once.
     std::map<std::string, std::pair<std::size_t, std::size_t>> coveredRows; // the fault, the rows
+    std::set<const View*> rowsCovered;
     for (const auto& r : walk.rows) {
         if (!inUse(r) || r.opacity < faintestSeen || !r.view->window() || !rowActsOnTap(*r.view)) continue;
         for (const Box& at : rowParts(*r.view, r.shown.meet(walk.screen))) {
@@ -1271,6 +1272,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             while (common && !isAncestor(common, hit.get())) common = common->superview().get();
             if (isTapArea(*hit, common) && contains(windowBox(*hit), at)) continue;
             const std::string name = r.name + " + " + nameOf(*hit);
+            rowsCovered.insert(r.view);
             if (const auto seen = coveredRows.find(name); seen != coveredRows.end()) {
                 ++seen->second.second;
                 continue;
@@ -1286,7 +1288,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     // a person never reads them whole. Bars are the under-bar fault's.
     std::set<std::string> cutLines;
     for (const Seen* t : drawn) {
-        if (!inUse(*t) || t->inBar) continue;
+        // A covered row's texts are named with it.
+        if (!inUse(*t) || t->inBar || (t->row && rowsCovered.count(t->row))) continue;
         bool inList = false;
         for (auto p = t->view->superview(); p && !inList; p = p->superview()) inList = dynamic_cast<const ScrollView*>(p.get());
         if (!inList) continue;
