@@ -936,6 +936,23 @@ std::vector<Box> rowParts(const View& row, const Box& shown) {
     return shownParts;
 }
 
+// The root view of the screen (view controller) the view is drawn in.
+const View* screenOf(const View& v) {
+    for (const View* p = &v; p; p = p->superview().get())
+        if (p->owningViewController()) return p;
+    return nullptr;
+}
+
+// Whether the view lies over the list on purpose while it shows: in an open
+// menu's panel, or in another screen laid over the whole of the list (a
+// search's results over the list searched).
+bool overTheListOnPurpose(const View& over, const View& inList, const Box& listShown) {
+    for (const View* p = &over; p; p = p->superview().get())
+        if (isMenuPanel(*p)) return true;
+    const View* screen = screenOf(over);
+    return screen && screen != screenOf(inList) && !isAncestor(screen, &inList) && contains(windowBox(*screen), listShown);
+}
+
 // Whether a person's tap on the list row selects it: its list allows
 // selection and it takes touches.
 bool rowActsOnTap(const View& row) {
@@ -1263,7 +1280,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             for (auto p = r.view->superview(); p && !passes; p = p->superview())
                 if (const auto* list = dynamic_cast<const ScrollView*>(p.get())) {
                     inList = true;
-                    passes = isAncestor(list, hit.get()) || canScrollAway(*list, windowBox(*hit));
+                    passes = isAncestor(list, hit.get()) || canScrollAway(*list, windowBox(*hit)) ||
+                             overTheListOnPurpose(*hit, *r.view, windowBox(*list).meet(walk.screen));
                 }
             if (!inList || passes) continue;
             // A clear tap area laid over the whole of it takes the tap for it; a
@@ -1302,7 +1320,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             bool passes = false;
             for (auto p = t->view->superview(); p && !passes; p = p->superview())
                 if (const auto* list = dynamic_cast<const ScrollView*>(p.get()))
-                    passes = isAncestor(list, c.view) || canScrollAway(*list, c.shown);
+                    passes = isAncestor(list, c.view) || canScrollAway(*list, c.shown) ||
+                             overTheListOnPurpose(*c.view, *t->view, windowBox(*list).meet(walk.screen));
             if (passes) continue;
             const std::string name = t->name + " + " + c.name;
             if (cutLines.insert(name).second) faults.push_back({"covered", name, "its text cut by it at " + describe(on)});

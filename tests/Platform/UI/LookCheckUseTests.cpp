@@ -322,6 +322,15 @@ TEST_F(LookUseTest, AListsRowsUnderAPanelTheListCannotScrollThemFromAreCovered) 
     screen->view()->addSubview(panel);
     EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.list>TableViewCell + Use.filters"}})) << report();
     EXPECT_NE(report().find("3 rows under it"), std::string::npos) << report();
+    // Another screen laid over the whole list (a search's results) puts it out of use while it shows.
+    auto results = std::make_shared<ui::ViewController>();
+    results->view()->setFrame({0, 100, 390, 744});
+    results->view()->setBackgroundColor(ui::Color(1, 1, 1));
+    screen->view()->addSubview(results->view());
+    EXPECT_EQ(faults("covered"), Found{}) << report();
+    results->view()->setFrame({0, 100, 390, 200});
+    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.list>TableViewCell + View"}})) << "one over part of it covers what it lies on\n" << report();
+    results->view()->removeFromSuperview();
     // Rows nothing happens on a tap of are out of this.
     table->allowsSelection = false;
     EXPECT_EQ(faults("covered"), Found{}) << report();
