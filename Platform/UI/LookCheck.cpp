@@ -1350,6 +1350,13 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     for (const Seen* each : used) {
         const Seen& c = *each;
         if (!inUse(c) || c.opacity < faintestSeen || blank.count(c.view) || isBarTitle(*c.view)) continue;
+        // Scrolled under a bar drawn over it, half of it or more: it passes under the bar.
+        const double area = (c.shown.x1 - c.shown.x0) * (c.shown.y1 - c.shown.y0);
+        if (std::any_of(walk.bars.begin(), walk.bars.end(), [&](const Seen& b) {
+                const Box on = b.shown.meet(c.shown);
+                return b.order > c.order && !isAncestor(b.view, c.view) && !on.empty() && (on.x1 - on.x0) * (on.y1 - on.y0) >= 0.5 * area;
+            }))
+            continue;
         const PixelBox box = pixelsOf(c.shown.meet(walk.screen), picture);
         if (box.width() < 3 || box.height() < 3) continue;
         const Bitmap without = renderWindowRegion(window, {double(box.x0), double(box.y0), double(box.width()), double(box.height())}, c.view);

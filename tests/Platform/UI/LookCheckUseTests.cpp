@@ -208,6 +208,10 @@ TEST_F(LookUseTest, AButtonsOwnPictureLostOnTheCardItLiesOnIsInvisibleWhereAClea
     arrow->addAction(ui::touchUpInside, [](ui::Control&) {});
     card->addSubview(arrow);
     EXPECT_EQ(faults("invisible-control"), (Found{{"invisible-control", "Use.changeTeam"}})) << "a white arrow on a white card\n" << report();
+    // Scrolled under the navigation bar, it passes under the bar.
+    card->setFrame({0, 20, 390, 100});
+    EXPECT_EQ(faults("invisible-control"), Found{}) << report();
+    card->setFrame({0, 100, 390, 100});
     // A clear button over the card, drawing nothing of its own, is the card's tap area.
     auto tapArea = std::make_shared<ui::Button>(ui::Rect{0, 0, 390, 100});
     tapArea->accessibilityIdentifier = "Use.cardTap";
