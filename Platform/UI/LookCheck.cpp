@@ -1,10 +1,13 @@
 #include "Platform/UI/LookCheck.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +18,7 @@
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ChartView.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -31,8 +35,10 @@
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabBar.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
@@ -172,6 +178,8 @@ struct Walk {
     // themselves, and the window's subviews (the screen, then what is
     // presented over it: popovers, sheets, menus).
     std::vector<Seen> controls, drawings, layers, scrolls, rows;
+    // Text views a person types into: fields, though not controls.
+    std::vector<Seen> inputs;
     std::vector<Negative> negatives;
     // Views with an opaque background: what they cover of the views drawn
     // before them cannot be seen (a menu's panel over the screen it slides over).
@@ -209,6 +217,7 @@ struct Walk {
         buttons.erase(std::remove_if(buttons.begin(), buttons.end(), gone), buttons.end());
         bars.erase(std::remove_if(bars.begin(), bars.end(), gone), bars.end());
         controls.erase(std::remove_if(controls.begin(), controls.end(), gone), controls.end());
+        inputs.erase(std::remove_if(inputs.begin(), inputs.end(), gone), inputs.end());
         drawings.erase(std::remove_if(drawings.begin(), drawings.end(), gone), drawings.end());
         pictures.erase(std::remove_if(pictures.begin(), pictures.end(), gone), pictures.end());
     }
@@ -241,6 +250,7 @@ struct Walk {
         }
         if (v.superview().get() == root) layers.push_back(seen);
         if (dynamic_cast<const Control*>(&v)) controls.push_back(seen);
+        if (auto text = dynamic_cast<const TextView*>(&v); text && text->isEditable && v.isUserInteractionEnabled()) inputs.push_back(seen);
         if (dynamic_cast<const ChartView*>(&v)) drawings.push_back(seen);
         if (dynamic_cast<const ScrollView*>(&v)) scrolls.push_back(seen);
         if (cell) rows.push_back(seen);
@@ -723,6 +733,262 @@ bool setInTheMiddle(double above, double below) { return std::abs(above - below)
 // The most a row's card may sit off its middle, in points.
 constexpr double rowInsetsApart = 16;
 
+// A number as a value label shows it ("+3", "-0,5", "6.5"); none for other texts.
+std::optional<double> shownNumber(const std::string& text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ') t += c == ',' ? '.' : c;
+    if (t.empty()) return std::nullopt;
+    std::size_t at = t[0] == '+' || t[0] == '-' ? 1 : 0;
+    if (at == t.size()) return std::nullopt;
+    bool digits = false, point = false;
+    for (std::size_t i = at; i < t.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(t[i]))) digits = true;
+        else if (t[i] == '.' && !point) point = true;
+        else return std::nullopt;
+    }
+    if (!digits) return std::nullopt;
+    return std::strtod(t.c_str(), nullptr);
+}
+
+// The views of a list row drawn as bars (filled or framed, holding nothing)
+// and its labels, each by its place in the row: its identifier, else its
+// path of classes and positions.
+struct RowParts {
+    std::map<std::string, const View*> bars, labels;
+};
+
+void collectRowParts(const View& v, const std::string& path, RowParts& parts) {
+    for (std::size_t i = 0; i < v.subviews().size(); ++i) {
+        const View& sub = *v.subviews()[i];
+        if (sub.isHidden() || sub.alpha() < 0.01) continue;
+        const std::string key = sub.accessibilityIdentifier.empty() ? path + "/" + sub.className() + std::to_string(i)
+                                                                    : std::string(sub.accessibilityIdentifier);
+        if (dynamic_cast<const Label*>(&sub)) {
+            parts.labels.emplace(key, &sub);
+            continue;
+        }
+        const bool holds = std::any_of(sub.subviews().begin(), sub.subviews().end(),
+                                       [](const auto& inner) { return !inner->isHidden() && inner->alpha() >= 0.01; });
+        const auto fill = sub.backgroundColor();
+        const bool drawn = (fill && fill->resolved(sub.traitCollection().userInterfaceStyle).alpha > 0.1) || sub.layer().borderWidth > 0;
+        if (!holds && drawn && !dynamic_cast<const ImageView*>(&sub) && !dynamic_cast<const Control*>(&sub)) parts.bars.emplace(key, &sub);
+        collectRowParts(sub, key, parts);
+    }
+}
+
+// Self-drawn bars, one a row of a list laid side by side (a season's days),
+// all of one height while the values their labels show differ. A bar's value
+// is the label nearest its end, along its width; the row's axis (whole
+// numbers that grow from row to row, its days) shows no value.
+std::vector<LookFault> barRowFaults(const std::vector<Seen>& rows) {
+    std::map<std::pair<const View*, long>, std::vector<const Seen*>> lines;
+    for (const auto& r : rows)
+        if (!r.shown.empty()) lines[{r.view->superview().get(), std::lround(r.box.y0)}].push_back(&r);
+    std::vector<LookFault> faults;
+    for (auto& [line, cells] : lines) {
+        if (cells.size() < 2) continue;
+        std::sort(cells.begin(), cells.end(), [](const Seen* a, const Seen* b) { return a->box.x0 < b->box.x0; });
+        std::vector<RowParts> parts(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) collectRowParts(*cells[i]->view, "", parts[i]);
+        // The axis: labels whose texts are whole numbers growing from row to row.
+        std::set<std::string> axis;
+        for (const auto& [key, label] : parts.front().labels) {
+            double last = -1e300;
+            bool grows = true;
+            for (const auto& p : parts) {
+                const auto found = p.labels.find(key);
+                const auto texts = found == p.labels.end() ? std::vector<std::string>{} : found->second->visibleTexts();
+                const auto value = texts.size() == 1 && std::isdigit(static_cast<unsigned char>(texts[0][0])) ? shownNumber(texts[0]) : std::nullopt;
+                if (!value || *value != std::floor(*value) || *value <= last) {
+                    grows = false;
+                    break;
+                }
+                last = *value;
+            }
+            if (grows) axis.insert(key);
+        }
+        std::set<std::string> barKeys;
+        for (const auto& p : parts)
+            for (const auto& [key, bar] : p.bars) barKeys.insert(key);
+        for (const auto& key : barKeys) {
+            double low = 1e300, high = -1e300, lowValue = 1e300, highValue = -1e300;
+            int bars = 0, numbers = 0;
+            bool tall = true, readable = true;
+            for (const auto& p : parts) {
+                const auto found = p.bars.find(key);
+                if (found == p.bars.end()) continue;
+                const Box bar = windowBox(*found->second);
+                const double height = bar.y1 - bar.y0;
+                tall = tall && height >= 1.5 * (bar.x1 - bar.x0);
+                low = std::min(low, height);
+                high = std::max(high, height);
+                ++bars;
+                // Its value: the nearest label at either end, across its width.
+                const View* nearest = nullptr;
+                double gap = 8 + slack;
+                for (const auto& [labelKey, label] : p.labels) {
+                    if (axis.count(labelKey)) continue;
+                    const Box b = windowBox(*label);
+                    if (b.x1 <= bar.x0 || b.x0 >= bar.x1) continue;
+                    const double apart = std::max(b.y0 - bar.y1, bar.y0 - b.y1);
+                    if (apart >= -slack && apart < gap) {
+                        gap = apart;
+                        nearest = label;
+                    }
+                }
+                const auto texts = nearest ? nearest->visibleTexts() : std::vector<std::string>{};
+                // A bar without a value label stands for nothing: 0.
+                double value = 0;
+                if (!texts.empty()) {
+                    const auto number = shownNumber(texts.front());
+                    if (!number) readable = false;
+                    else {
+                        value = *number;
+                        ++numbers;
+                    }
+                }
+                lowValue = std::min(lowValue, value);
+                highValue = std::max(highValue, value);
+            }
+            if (bars < 2 || !tall || !readable || numbers == 0 || high - low > slack || highValue - lowValue < 1e-9) continue;
+            const View* list = cells.front()->view->superview().get();
+            for (const View* p = list; p; p = p->superview().get())
+                if (dynamic_cast<const ScrollView*>(p)) {
+                    list = p;
+                    break;
+                }
+            faults.push_back({"chart-scale", list ? nameOf(*list) : cells.front()->name,
+                              std::to_string(bars) + " bars " + key + " all " + num(high) + " high for values " + num(lowValue) + " to " +
+                                  num(highValue)});
+        }
+    }
+    return faults;
+}
+
+// How much of a glyph stands out: of a button that shows only its image, on
+// no fill of its own, the pixels its image draws and those of them seen
+// against what is behind it (a white mark on a white bar is lost, whatever
+// colour its one stroke has). None for other controls.
+struct GlyphShare {
+    int ink = 0, seen = 0;
+};
+std::optional<GlyphShare> glyphSeen(const View& v, const Box& at, const Bitmap& picture, const Bitmap& without, const PixelBox& region) {
+    const auto* button = dynamic_cast<const Button*>(&v);
+    if (!button) return std::nullopt;
+    auto& b = const_cast<Button&>(*button);
+    const auto title = b.currentTitle();
+    if (!b.currentImage() || (title && !title->empty()) || b.backgroundImage(b.state())) return std::nullopt;
+    if (auto fill = v.backgroundColor(); fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.1) return std::nullopt;
+    const Size size = v.bounds().size;
+    if (size.width < 3 || size.height < 3) return std::nullopt;
+    GraphicsContext context({std::floor(size.width), std::floor(size.height)}, 1, false);
+    drawViewTree(context, b);
+    const Bitmap alone = context.makeBitmap();
+    GlyphShare share;
+    const int left = static_cast<int>(std::floor(at.x0)), top = static_cast<int>(std::floor(at.y0));
+    for (int y = 0; y < alone.height; ++y)
+        for (int x = 0; x < alone.width; ++x) {
+            if (alone.at(x, y)[3] < 128) continue;
+            const int wx = left + x, wy = top + y;
+            if (wx < region.x0 || wy < region.y0 || wx >= region.x1 || wy >= region.y1) continue;
+            const int rx = wx - region.x0, ry = wy - region.y0;
+            if (rx >= without.width || ry >= without.height) continue;
+            ++share.ink;
+            const double la = pixelLuminance(picture.at(wx, wy)), lb = pixelLuminance(without.at(rx, ry));
+            if ((std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= fadedControlContrast) ++share.seen;
+        }
+    if (share.ink < 20) return std::nullopt;
+    return share;
+}
+
+// Whether the button draws a title or a picture of its own.
+bool drawsOwnContent(const View& v) {
+    const auto* button = dynamic_cast<const Button*>(&v);
+    if (!button) return false;
+    auto& b = const_cast<Button&>(*button);
+    if (const auto title = b.currentTitle(); title && !title->empty()) return true;
+    const auto image = b.currentImage();
+    return hasPixels(image) && anyInk(*image->bitmap());
+}
+
+// Where a list row is tapped: its box, or each of its parts laid side by
+// side the whole height of it (a row of two players, one a half).
+std::vector<Box> rowParts(const View& row, const Box& shown) {
+    if (shown.empty()) return {};
+    const Box whole = windowBox(row);
+    const double width = whole.x1 - whole.x0, height = whole.y1 - whole.y0;
+    const std::function<std::vector<Box>(const View&, int)> split = [&](const View& v, int depth) -> std::vector<Box> {
+        std::vector<Box> parts;
+        for (const auto& sub : v.subviews()) {
+            if (sub->isHidden() || sub->alpha() < 0.01) continue;
+            const Box b = windowBox(*sub);
+            if (b.y1 - b.y0 < 0.9 * height) continue;
+            if (b.x1 - b.x0 <= 0.6 * width && b.x1 - b.x0 >= 0.25 * width) parts.push_back(b);
+            else if (depth < 2 && parts.empty()) return split(*sub, depth + 1);
+        }
+        return parts;
+    };
+    std::vector<Box> parts = split(row, 0), shownParts;
+    for (const Box& p : parts)
+        if (!p.meet(shown).empty()) shownParts.push_back(p.meet(shown));
+    if (parts.size() < 2) return {shown};
+    return shownParts;
+}
+
+// The root view of the screen (view controller) the view is drawn in.
+const View* screenOf(const View& v) {
+    for (const View* p = &v; p; p = p->superview().get())
+        if (p->owningViewController()) return p;
+    return nullptr;
+}
+
+// Whether the view lies over the list on purpose while it shows: in an open
+// menu's panel, or in another screen laid over the whole of the list (a
+// search's results over the list searched).
+bool overTheListOnPurpose(const View& over, const View& inList, const Box& listShown) {
+    for (const View* p = &over; p; p = p->superview().get())
+        if (isMenuPanel(*p)) return true;
+    const View* screen = screenOf(over);
+    return screen && screen != screenOf(inList) && !isAncestor(screen, &inList) && contains(windowBox(*screen), listShown);
+}
+
+// Whether a person's tap on the list row selects it: its list allows
+// selection and it takes touches.
+bool rowActsOnTap(const View& row) {
+    if (!row.isUserInteractionEnabled()) return false;
+    for (auto p = row.superview(); p; p = p->superview()) {
+        if (auto table = dynamic_cast<const TableView*>(p.get())) return table->allowsSelection;
+        if (auto items = dynamic_cast<const CollectionView*>(p.get())) return items->allowsSelection;
+    }
+    return false;
+}
+
+// Whether the view is a bar or held in one: rows pass under the bars.
+bool inABar(const View& v) {
+    for (const View* p = &v; p; p = p->superview().get())
+        if (dynamic_cast<const NavigationBar*>(p) || dynamic_cast<const TabBar*>(p)) return true;
+    return false;
+}
+
+// Whether the list can still scroll a row out from under the box: there is
+// room of the list's on one side of the box, and the content can still move
+// that way.
+bool canScrollAway(const ScrollView& list, const Box& over) {
+    const Point offset = list.contentOffset();
+    const Size content = list.contentSize(), size = list.bounds().size;
+    const EdgeInsets inset = list.adjustedContentInset();
+    // Where its rows come to rest: inside its insets (the bars it runs under).
+    Box shown = windowBox(list);
+    shown = {shown.x0 + inset.left, shown.y0 + inset.top, shown.x1 - inset.right, shown.y1 - inset.bottom};
+    const bool moreBelow = offset.y < content.height + inset.bottom - size.height - slack;
+    const bool moreAbove = offset.y > -inset.top + slack;
+    const bool moreRight = offset.x < content.width + inset.right - size.width - slack;
+    const bool moreLeft = offset.x > -inset.left + slack;
+    return (over.y0 > shown.y0 + slack && moreBelow) || (over.y1 < shown.y1 - slack && moreAbove) ||
+           (over.x0 > shown.x0 + slack && moreRight) || (over.x1 < shown.x1 - slack && moreLeft);
+}
+
 
 } // namespace looks
 } // namespace
@@ -995,6 +1261,73 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         if (isTapArea(*hit, common)) continue;
         faults.push_back({"covered", c.name + " + " + nameOf(*hit), "tapped at " + num(middle.x) + "," + num(middle.y)});
     }
+    // A list's rows that act on a tap are tapped so too. A view over a row the
+    // list can still scroll out from under it is passed under on purpose (a
+    // floating band over a long list); rows of a kind under one view are named once.
+    std::map<std::string, std::pair<std::size_t, std::size_t>> coveredRows; // the fault, the rows
+    std::set<const View*> rowsCovered;
+    for (const auto& r : walk.rows) {
+        if (!inUse(r) || r.opacity < faintestSeen || !r.view->window() || !rowActsOnTap(*r.view)) continue;
+        for (const Box& at : rowParts(*r.view, r.shown.meet(walk.screen))) {
+            const Point middle{(at.x0 + at.x1) / 2, (at.y0 + at.y1) / 2};
+            const auto hit = window.hitTest(middle);
+            if (!hit || hit.get() == r.view || isAncestor(r.view, hit.get()) || isAncestor(hit.get(), r.view)) continue;
+            if (contains(windowBox(*hit), walk.screen) || inABar(*hit)) continue;
+            // Its own list's floating headers and other rows pass over it as it
+            // scrolls; so does what lies over a list holding its list (a row of
+            // items in a table's row) as the outer list scrolls.
+            bool passes = false, inList = false;
+            for (auto p = r.view->superview(); p && !passes; p = p->superview())
+                if (const auto* list = dynamic_cast<const ScrollView*>(p.get())) {
+                    inList = true;
+                    passes = isAncestor(list, hit.get()) || canScrollAway(*list, windowBox(*hit)) ||
+                             overTheListOnPurpose(*hit, *r.view, windowBox(*list).meet(walk.screen));
+                }
+            if (!inList || passes) continue;
+            // A clear tap area laid over the whole of it takes the tap for it; a
+            // smaller one over its middle only takes its taps away.
+            const View* common = r.view->superview().get();
+            while (common && !isAncestor(common, hit.get())) common = common->superview().get();
+            if (isTapArea(*hit, common) && contains(windowBox(*hit), at)) continue;
+            const std::string name = r.name + " + " + nameOf(*hit);
+            rowsCovered.insert(r.view);
+            if (const auto seen = coveredRows.find(name); seen != coveredRows.end()) {
+                ++seen->second.second;
+                continue;
+            }
+            coveredRows.emplace(name, std::make_pair(faults.size(), std::size_t{1}));
+            faults.push_back({"covered", name, "tapped at " + num(middle.x) + "," + num(middle.y)});
+        }
+    }
+    for (const auto& [name, found] : coveredRows)
+        if (found.second > 1) faults[found.first].detail += ", " + std::to_string(found.second) + " rows under it";
+    // A list's last lines under an opaque view laid over the list (a band of
+    // buttons at its foot) that the list cannot scroll them out from under:
+    // a person never reads them whole. Bars are the under-bar fault's.
+    std::set<std::string> cutLines;
+    for (const Seen* t : drawn) {
+        // A covered row's texts are named with it.
+        if (!inUse(*t) || t->inBar || (t->row && rowsCovered.count(t->row))) continue;
+        bool inList = false;
+        for (auto p = t->view->superview(); p && !inList; p = p->superview()) inList = dynamic_cast<const ScrollView*>(p.get());
+        if (!inList) continue;
+        for (const auto& c : walk.covers) {
+            if (c.order <= t->order || c.layer != t->layer || c.shown.empty() || contains(c.shown, walk.screen) || inABar(*c.view) ||
+                isAncestor(t->view, c.view))
+                continue;
+            const Box on = c.shown.meet(t->shown);
+            if (on.empty() || (on.x1 - on.x0) * (on.y1 - on.y0) < 0.25 * (t->shown.x1 - t->shown.x0) * (t->shown.y1 - t->shown.y0)) continue;
+            bool passes = false;
+            for (auto p = t->view->superview(); p && !passes; p = p->superview())
+                if (const auto* list = dynamic_cast<const ScrollView*>(p.get()))
+                    passes = isAncestor(list, c.view) || canScrollAway(*list, c.shown) ||
+                             overTheListOnPurpose(*c.view, *t->view, windowBox(*list).meet(walk.screen));
+            if (passes) continue;
+            const std::string name = t->name + " + " + c.name;
+            if (cutLines.insert(name).second) faults.push_back({"covered", name, "its text cut by it at " + describe(on)});
+            break;
+        }
+    }
     // Drawn as enabled (its own state, at full strength) with an action, yet
     // a tap on it is refused.
     for (const auto& c : walk.controls) {
@@ -1009,10 +1342,21 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             }
         faults.push_back({"looks-enabled-but-dead", c.name, why + " " + describe(c.box)});
     }
-    // What each control adds to the picture: the window drawn again without
-    // it, in its box only.
-    for (const auto& c : walk.controls) {
+    // What each control and text input adds to the picture: the window drawn
+    // again without it, in its box only.
+    std::vector<const Seen*> used;
+    for (const auto* list : {&walk.controls, &walk.inputs})
+        for (const auto& c : *list) used.push_back(&c);
+    for (const Seen* each : used) {
+        const Seen& c = *each;
         if (!inUse(c) || c.opacity < faintestSeen || blank.count(c.view) || isBarTitle(*c.view)) continue;
+        // Scrolled under a bar drawn over it, half of it or more: it passes under the bar.
+        const double area = (c.shown.x1 - c.shown.x0) * (c.shown.y1 - c.shown.y0);
+        if (std::any_of(walk.bars.begin(), walk.bars.end(), [&](const Seen& b) {
+                const Box on = b.shown.meet(c.shown);
+                return b.order > c.order && !isAncestor(b.view, c.view) && !on.empty() && (on.x1 - on.x0) * (on.y1 - on.y0) >= 0.5 * area;
+            }))
+            continue;
         const PixelBox box = pixelsOf(c.shown.meet(walk.screen), picture);
         if (box.width() < 3 || box.height() < 3) continue;
         const Bitmap without = renderWindowRegion(window, {double(box.x0), double(box.y0), double(box.width()), double(box.height())}, c.view);
@@ -1051,8 +1395,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             return t.view != c.view && t.layer == c.layer && !isAncestor(c.view, t.view) && !isAncestor(t.view, c.view) && !on.empty() &&
                    (on.x1 - on.x0) * (on.y1 - on.y0) >= 0.5 * (t.shown.x1 - t.shown.x0) * (t.shown.y1 - t.shown.y0);
         });
-        if (titled && !dynamic_cast<const TextField*>(c.view)) continue;
-        const auto* field = dynamic_cast<const TextField*>(c.view);
+        const bool field = dynamic_cast<const TextField*>(c.view) || dynamic_cast<const TextView*>(c.view);
+        if (titled && !field) continue;
         // A field is made out by its text, its placeholder or its box (a border
         // the platform draws light); so is a control made of one (a form's field
         // with its own line under it).
@@ -1061,13 +1405,19 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             if (const auto* f = dynamic_cast<const TextField*>(&v))
                 return !f->text().empty() || !f->placeholder().value_or("").empty() || f->borderStyle != BorderStyle::none ||
                        f->layer().borderWidth > 0;
+            // A text view's placeholder is a label it holds.
+            if (const auto* t = dynamic_cast<const TextView*>(&v))
+                return !t->text().empty() || t->layer().borderWidth > 0 ||
+                       std::any_of(v.subviews().begin(), v.subviews().end(),
+                                   [](const auto& sub) { return !sub->isHidden() && sub->alpha() >= 0.01 && !sub->visibleTexts().empty(); });
             return std::any_of(v.subviews().begin(), v.subviews().end(), [&](const auto& sub) { return fieldShown(*sub); });
         };
         const bool fieldSeen = fieldShown(*c.view);
         // A disabled control is faded on purpose, but must still be made out. A
         // switch keeps the platform's look (off, a light track sets its knob
         // apart), and a bar's own items the bar's: they must only show at all.
-        const double least = !static_cast<const Control&>(*c.view).isEnabled() ? fadedControlContrast
+        const auto* control = dynamic_cast<const Control*>(c.view);
+        const double least = control && !control->isEnabled() ? fadedControlContrast
                              : dynamic_cast<const Switch*>(c.view) || c.inBar   ? 1.0
                                                                                 : minimumTextContrast;
         if (added.pixels == 0) {
@@ -1078,7 +1428,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                            !contains(s.shown, walk.screen) && s.layer == c.layer;
                 });
             };
-            if (!field && (under(walk.pictures) || under(walk.texts) || under(walk.covers))) continue;
+            // One that draws a title or a picture of its own is lost there, not a tap area.
+            if (!field && !drawsOwnContent(*c.view) && (under(walk.pictures) || under(walk.texts) || under(walk.covers))) continue;
             // A field laid in a box of its own (a search bar's rounded well) is made out by that box.
             const bool boxed = field && std::any_of(walk.covers.begin(), walk.covers.end(), [&](const Seen& s) {
                 return s.order < c.order && s.layer == c.layer && contains(s.shown, c.shown) &&
@@ -1088,6 +1439,10 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             faults.push_back({"invisible-control", c.name, "draws nothing over what is behind it " + describe(c.box)});
         } else if (added.contrast < least && !fieldSeen) {
             faults.push_back({"invisible-control", c.name, "contrast " + num(added.contrast) + " against what is behind it " + describe(c.box)});
+        } else if (const auto glyph = glyphSeen(*c.view, c.box, picture, without, box); glyph && glyph->seen * 2 < glyph->ink) {
+            faults.push_back({"invisible-control", c.name,
+                              std::to_string(glyph->ink - glyph->seen) + " of its glyph's " + std::to_string(glyph->ink) +
+                                  " pixels lost against what is behind it " + describe(c.box)});
         }
     }
     // A text holding a character its face has no glyph for: the missing-glyph box.
@@ -1104,6 +1459,9 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     for (const auto& d : walk.drawings)
         if (const auto* chart = dynamic_cast<const ChartView*>(d.view); chart && !d.shown.empty() && !walk.dimmed(d))
             if (auto fault = chartScaleFault(*chart)) faults.push_back({"chart-scale", d.name, *fault});
+    std::vector<Seen> shownRows;
+    std::copy_if(walk.rows.begin(), walk.rows.end(), std::back_inserter(shownRows), [&](const Seen& r) { return !walk.dimmed(r); });
+    for (auto& fault : barRowFaults(shownRows)) faults.push_back(std::move(fault));
     // Bare background where content should start: under the screen's
     // navigation bar, at the top of a presented card; a row's card off its middle.
     const auto firstContentBelow = [&](double from, const View* inside, const Box& within) {

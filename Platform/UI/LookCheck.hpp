@@ -13,14 +13,19 @@
 // content; at a tablet's width, a screen whose texts, controls, pictures and
 // list rows all end within a phone's width;
 // required constraints the layout pass broke (passed in, as the pass logs
-// them). And what a person cannot see or use: a control whose middle, tapped
-// as a finger would, lands on another view drawn over it; a control that adds
+// them). And what a person cannot see or use: a control or a list row that
+// acts on a tap (each half of a row of two) whose middle, tapped as a finger
+// would, lands on another view drawn over it, a list's line cut by an opaque
+// view over the list, where the list cannot scroll them out from under it; a
+// control or text view to type in that adds
 // nothing to the picture (the window drawn again without it, in its box only)
 // or adds it at a contrast under the text minimum (a text field with neither
-// text nor placeholder, its box not made out); a control drawn as enabled,
+// text nor placeholder, its box not made out), a button whose own glyph is
+// mostly lost against what is behind it; a control drawn as enabled,
 // with an action, whose tap is refused; a slider whose handles do not stand
 // out; a text holding a character its face has no glyph for; a bar chart whose
-// bars are all of one height for values that differ, a line chart whose value
+// bars are all of one height for values that differ (so too bars a list's rows
+// draw side by side, each over its value label), a line chart whose value
 // labels lie over each other; a band of bare background of 100 points or more
 // under the navigation bar or at the top of a presented card (content set in
 // the middle aside), a row's card whose left and right insets differ by more

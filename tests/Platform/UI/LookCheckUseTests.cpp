@@ -1,7 +1,7 @@
 // What a person cannot see or use, each kind built on a small screen beside
 // its sound version: a covered control, one that cannot be made out, one drawn
 // as enabled that refuses a tap, a slider without handles, a missing glyph, a
-// chart off its scale, bare bands of background.
+// chart off its scale, bare bands of background; a list's rows as controls.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,15 +12,22 @@
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Slider.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
@@ -40,6 +47,40 @@ public:
         heading->accessibilityIdentifier = "Use.heading";
         root->addSubview(heading);
         setView(root);
+    }
+};
+
+// Rows of names, each a label: a list a person taps a row of.
+struct NameRows : ui::TableViewDataSource {
+    int count = 20;
+    int numberOfRows(ui::TableView&, int) override { return count; }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell("Row", path);
+        auto name = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(1));
+        if (!name) {
+            name = std::make_shared<ui::Label>(ui::Rect{16, 18, 300, 24});
+            name->tag = 1;
+            cell->contentView()->addSubview(name);
+        }
+        name->setText("Giocatore " + std::to_string(path.row() + 1));
+        return cell;
+    }
+};
+
+// Rows of two players side by side, one a half.
+struct PairRows : ui::TableViewDataSource {
+    int numberOfRows(ui::TableView&, int) override { return 3; }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell("Pair", path);
+        if (cell->contentView()->subviews().empty())
+            for (int half = 0; half < 2; ++half) {
+                auto part = std::make_shared<ui::View>(ui::Rect{195.0 * half, 0, 195, 60});
+                auto name = std::make_shared<ui::Label>(ui::Rect{16, 18, 160, 24});
+                name->setText(std::string(half ? "Ferrandi Andrea" : "Ibarra Diego"));
+                part->addSubview(name);
+                cell->contentView()->addSubview(part);
+            }
+        return cell;
     }
 };
 
@@ -127,6 +168,62 @@ TEST_F(LookUseTest, ATextFieldWithoutBorderBackgroundOrPlaceholderIsInvisible) {
     EXPECT_EQ(faults("invisible-control"), Found{}) << report();
 }
 
+TEST_F(LookUseTest, AGlyphMostOfWhichIsLostAgainstWhatIsBehindItIsInvisible) {
+    // A speaker mark in the given colour, struck through in red.
+    const auto speaker = [](ui::RGBA mark) {
+        auto pixels = std::make_shared<ui::Bitmap>(30, 30);
+        for (int y = 4; y < 26; ++y)
+            for (int x = 4; x < 22; ++x) pixels->setPixel(x, y, mark);
+        for (int i = 0; i < 30; ++i)
+            for (int w = 0; w < 2; ++w) pixels->setPixel(std::min(29, i + w), 29 - i, {0.86, 0.1, 0.1, 1});
+        return ui::Image::withBitmap(pixels);
+    };
+    auto tabs = std::make_shared<ui::View>(ui::Rect{0, 760, 390, 84});
+    tabs->setBackgroundColor(ui::Color(0.98, 0.98, 0.98));
+    screen->view()->addSubview(tabs);
+    auto mute = std::make_shared<ui::Button>(ui::Rect{5, 20, 30, 30});
+    mute->accessibilityIdentifier = "Use.mute";
+    mute->setImage(speaker({1, 1, 1, 1}));
+    mute->addAction(ui::touchUpInside, [](ui::Control&) {});
+    tabs->addSubview(mute);
+    EXPECT_EQ(faults("invisible-control"), (Found{{"invisible-control", "Use.mute"}})) << "only the red stroke shows\n" << report();
+    mute->setImage(speaker({0.2, 0.2, 0.2, 1}));
+    EXPECT_EQ(faults("invisible-control"), Found{}) << report();
+    // On a dark band of its own the white mark stands out.
+    mute->setImage(speaker({1, 1, 1, 1}));
+    tabs->setBackgroundColor(ui::Color(0.1, 0.1, 0.1));
+    EXPECT_EQ(faults("invisible-control"), Found{}) << report();
+}
+
+TEST_F(LookUseTest, AButtonsOwnPictureLostOnTheCardItLiesOnIsInvisibleWhereAClearTapAreaIsNot) {
+    auto card = std::make_shared<ui::View>(ui::Rect{0, 100, 390, 100});
+    card->setBackgroundColor(ui::Color(1, 1, 1));
+    screen->view()->addSubview(card);
+    auto arrow = std::make_shared<ui::Button>(ui::Rect{320, 30, 54, 40});
+    arrow->accessibilityIdentifier = "Use.changeTeam";
+    auto pixels = std::make_shared<ui::Bitmap>(16, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = y; x < 16 - y; ++x) pixels->setPixel(x, y, {1, 1, 1, 1});
+    arrow->setImage(ui::Image::withBitmap(pixels));
+    arrow->addAction(ui::touchUpInside, [](ui::Control&) {});
+    card->addSubview(arrow);
+    EXPECT_EQ(faults("invisible-control"), (Found{{"invisible-control", "Use.changeTeam"}})) << "a white arrow on a white card\n" << report();
+    // Scrolled under the navigation bar, it passes under the bar.
+    card->setFrame({0, 20, 390, 100});
+    EXPECT_EQ(faults("invisible-control"), Found{}) << report();
+    card->setFrame({0, 100, 390, 100});
+    // A clear button over the card, drawing nothing of its own, is the card's tap area.
+    auto tapArea = std::make_shared<ui::Button>(ui::Rect{0, 0, 390, 100});
+    tapArea->accessibilityIdentifier = "Use.cardTap";
+    tapArea->addAction(ui::touchUpInside, [](ui::Control&) {});
+    arrow->removeFromSuperview();
+    card->addSubview(tapArea);
+    auto name = std::make_shared<ui::Label>(ui::Rect{16, 30, 200, 24});
+    name->setText(std::string("Demo FC"));
+    card->insertSubview(name, 0);
+    EXPECT_EQ(faults("invisible-control"), Found{}) << report();
+}
+
 TEST_F(LookUseTest, AControlDrawnAsEnabledWhoseTapIsRefusedIsDead) {
     auto info = button("Use.info", {16, 300, 120, 44}, "Info");
     info->setUserInteractionEnabled(false);
@@ -210,6 +307,156 @@ TEST_F(LookUseTest, BarsOfOneHeightForValuesThatDifferAndLabelsOverEachOtherAreO
     screen->view()->addSubview(line);
     EXPECT_EQ(faults("chart-scale"), (Found{{"chart-scale", "Use.quotation"}})) << report();
     line->setData(ui::ChartData({ui::ChartDataSet({{0, 30}, {5, 31}, {10, 33}}, "Quotazione")}));
+    EXPECT_EQ(faults("chart-scale"), Found{}) << report();
+}
+
+TEST_F(LookUseTest, AListsRowsUnderAPanelTheListCannotScrollThemFromAreCovered) {
+    auto rows = std::make_shared<NameRows>();
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 744}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = "Use.list";
+    table->registerClass<ui::TableViewCell>("Row");
+    table->setDataSource(rows);
+    table->rowHeight = 60;
+    screen->view()->addSubview(table);
+    table->reloadData();
+    // A filter panel opened over the list's first rows, at its top.
+    auto panel = std::make_shared<ui::View>(ui::Rect{0, 100, 390, 200});
+    panel->accessibilityIdentifier = "Use.filters";
+    panel->setBackgroundColor(ui::Color(0.9, 0.9, 0.9));
+    screen->view()->addSubview(panel);
+    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.list>TableViewCell + Use.filters"}})) << report();
+    EXPECT_NE(report().find("3 rows under it"), std::string::npos) << report();
+    // Another screen laid over the whole list (a search's results) puts it out of use while it shows.
+    auto results = std::make_shared<ui::ViewController>();
+    results->view()->setFrame({0, 100, 390, 744});
+    results->view()->setBackgroundColor(ui::Color(1, 1, 1));
+    screen->view()->addSubview(results->view());
+    EXPECT_EQ(faults("covered"), Found{}) << report();
+    results->view()->setFrame({0, 100, 390, 200});
+    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.list>TableViewCell + View"}})) << "one over part of it covers what it lies on\n" << report();
+    results->view()->removeFromSuperview();
+    // Rows nothing happens on a tap of are out of this.
+    table->allowsSelection = false;
+    EXPECT_EQ(faults("covered"), Found{}) << report();
+    table->allowsSelection = true;
+
+    // A band floating over the list's foot: the rows still to come scroll out
+    // from under it, the last ones of a list scrolled to its end do not.
+    panel->setFrame({0, 744, 390, 100});
+    EXPECT_EQ(faults("covered"), Found{}) << report();
+    const auto scrollToEnd = [&] {
+        table->setContentOffset({0, table->contentSize().height + table->adjustedContentInset().bottom - table->bounds().height()}, false);
+    };
+    scrollToEnd();
+    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.list>TableViewCell + Use.filters"}})) << report();
+    table->contentInset.bottom = 100;
+    scrollToEnd();
+    EXPECT_EQ(faults("covered"), Found{}) << "an inset as tall as the band lets the last row out\n" << report();
+
+    // A clear button-like pill over the right player of a short list's last
+    // row takes that player's taps; one beside the rows takes none.
+    table->removeFromSuperview();
+    panel->removeFromSuperview();
+    auto pairs = std::make_shared<PairRows>();
+    auto short_ = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 180}, ui::TableViewStyle::plain);
+    short_->accessibilityIdentifier = "Use.pairs";
+    short_->registerClass<ui::TableViewCell>("Pair");
+    short_->setDataSource(pairs);
+    short_->rowHeight = 60;
+    screen->view()->addSubview(short_);
+    short_->reloadData();
+    auto pill = std::make_shared<ui::View>(ui::Rect{237, 225, 143, 44});
+    pill->accessibilityIdentifier = "Use.otherMatches";
+    pill->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer&) {}));
+    screen->view()->addSubview(pill);
+    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.pairs>TableViewCell + Use.otherMatches"}})) << report();
+    pill->setFrame({237, 300, 143, 44});
+    EXPECT_EQ(faults("covered"), Found{}) << report();
+}
+
+TEST_F(LookUseTest, AListsLastLineUnderABandItCannotScrollFromIsCovered) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 100, 390, 660});
+    scroll->accessibilityIdentifier = "Use.match";
+    auto last = std::make_shared<ui::Label>(ui::Rect{16, 620, 300, 24});
+    last->accessibilityIdentifier = "Use.lastLine";
+    last->setText(std::string("Formazione inserita via web"));
+    last->textColor = ui::Color(0, 0, 0);
+    scroll->addSubview(last);
+    scroll->setContentSize({390, 660});
+    screen->view()->addSubview(scroll);
+    auto band = std::make_shared<ui::View>(ui::Rect{0, 730, 390, 114});
+    band->accessibilityIdentifier = "Use.liveBand";
+    band->setBackgroundColor(ui::Color(1, 1, 1));
+    screen->view()->addSubview(band);
+    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.lastLine + Use.liveBand"}})) << report();
+    // Content that goes on past the band scrolls the line out from under it.
+    scroll->setContentSize({390, 900});
+    EXPECT_EQ(faults("covered"), Found{}) << report();
+}
+
+TEST_F(LookUseTest, ATextViewToTypeInWithNothingToMakeItOutIsInvisible) {
+    auto bar = std::make_shared<ui::View>(ui::Rect{0, 780, 390, 64});
+    bar->setBackgroundColor(ui::Color(0.94, 0.94, 0.94));
+    screen->view()->addSubview(bar);
+    auto text = std::make_shared<ui::TextView>(ui::Rect{40, 8, 260, 48});
+    text->accessibilityIdentifier = "Use.message";
+    text->setBackgroundColor(ui::Color(1, 1, 1));
+    bar->addSubview(text);
+    EXPECT_EQ(faults("invisible-control"), (Found{{"invisible-control", "Use.message"}})) << report();
+    // A hint in it, or a frame round it, shows where to type.
+    auto hint = std::make_shared<ui::Label>(ui::Rect{5, 14, 200, 20});
+    hint->setText(std::string("Scrivi un messaggio"));
+    hint->textColor = ui::Color(0.45, 0.45, 0.45);
+    text->addSubview(hint);
+    EXPECT_EQ(faults("invisible-control"), Found{}) << report();
+    hint->removeFromSuperview();
+    text->layer().borderWidth = 1;
+    text->layer().borderColor = ui::Color(0.6, 0.6, 0.6);
+    EXPECT_EQ(faults("invisible-control"), Found{}) << report();
+    // A text only read is a text, not a field.
+    text->layer().borderWidth = 0;
+    text->isEditable = false;
+    EXPECT_EQ(faults("invisible-control"), Found{}) << report();
+}
+
+TEST_F(LookUseTest, BarsDrawnByRowsSideBySideAllOfOneHeightForValuesThatDifferAreOffScale) {
+    // A season's days, one a row: its bonus bar over its value, its day under it.
+    auto days = std::make_shared<ui::View>(ui::Rect{16, 200, 358, 160});
+    days->accessibilityIdentifier = "Use.days";
+    screen->view()->addSubview(days);
+    struct Day {
+        std::shared_ptr<ui::View> bar;
+        std::shared_ptr<ui::Label> value;
+    };
+    std::vector<Day> built;
+    const char* values[] = {"+3", "-0,5", "", "+1"};
+    for (int i = 0; i < 4; ++i) {
+        auto row = std::make_shared<ui::CollectionViewCell>(ui::Rect{40.0 * i, 0, 36, 160});
+        auto bar = std::make_shared<ui::View>(ui::Rect{8, 20, 20, 100});
+        bar->accessibilityIdentifier = "Use.dayBar";
+        bar->setBackgroundColor(ui::Color(0.6, 0.9, 0.4));
+        auto value = std::make_shared<ui::Label>(ui::Rect{0, 0, 36, 16});
+        value->accessibilityIdentifier = "Use.dayValue";
+        if (*values[i]) value->setText(std::string(values[i]));
+        auto day = std::make_shared<ui::Label>(ui::Rect{0, 124, 36, 16});
+        day->accessibilityIdentifier = "Use.day";
+        day->setText(std::to_string(i + 1));
+        row->contentView()->addSubview(value);
+        row->contentView()->addSubview(bar);
+        row->contentView()->addSubview(day);
+        days->addSubview(row);
+        built.push_back({bar, value});
+    }
+    EXPECT_EQ(faults("chart-scale"), (Found{{"chart-scale", "Use.days"}})) << report();
+    // Each bar as tall as its value, from the same foot.
+    const double heights[] = {100, 20, 4, 40};
+    for (int i = 0; i < 4; ++i) built[i].bar->setFrame({8, 120 - heights[i], 20, heights[i]});
+    EXPECT_EQ(faults("chart-scale"), Found{}) << report();
+    // Bars of one height for one value each are in scale too.
+    for (int i = 0; i < 4; ++i) {
+        built[i].bar->setFrame({8, 20, 20, 100});
+        built[i].value->setText(std::string("+2"));
+    }
     EXPECT_EQ(faults("chart-scale"), Found{}) << report();
 }
 
