@@ -160,11 +160,9 @@ bool startupBenchLanded() {
     return root && std::dynamic_pointer_cast<drovo::MainTabBarController>(root->topViewController());
 }
 
-void BM_LaunchToLanding(benchmark::State& state) {
-    dispatch::TestMode::enable();
-    drovo::sample::SampleBackend backend;
-    backend.server().route("/v1_calciatori/lista", drovo::test::Route(200, {}, startupBenchPlayers(), "application/json"));
-    backend.server().route("/v1_lega/squadre", drovo::test::Route(200, {}, startupBenchTeams(), "application/json"));
+// The program's configuration from the back-end, tracking allowed, the
+// resources the launch's screens use.
+void startupBenchPrepareProgram(drovo::sample::SampleBackend& backend) {
     fnd::Bundle::setMain(fnd::Bundle::fromJSON(backend.configurationJson()).value());
     auto tracking = std::make_shared<services::RecordingTrackingAuthorization>();
     tracking->setStatus(services::TrackingAuthorizationStatus::authorized);
@@ -172,6 +170,23 @@ void BM_LaunchToLanding(benchmark::State& state) {
     drovo::registerUIKitResources();
     drovo::registerShellResources();
     drovo::registerStartupResources();
+}
+
+// The launch as the program makes it: the loading screen first.
+void startupBenchLaunch() {
+    ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
+                         []() -> std::shared_ptr<ui::ViewController> {
+                             return std::make_shared<drovo::MainNavigationController>(drovo::LoadingScreenController::instantiate());
+                         },
+                         {}});
+}
+
+void BM_LaunchToLanding(benchmark::State& state) {
+    dispatch::TestMode::enable();
+    drovo::sample::SampleBackend backend;
+    backend.server().route("/v1_calciatori/lista", drovo::test::Route(200, {}, startupBenchPlayers(), "application/json"));
+    backend.server().route("/v1_lega/squadre", drovo::test::Route(200, {}, startupBenchTeams(), "application/json"));
+    startupBenchPrepareProgram(backend);
     odb::WriteCounting::countBytes(true);
     StartupBenchWrites writes;
     for (auto _ : state) {
@@ -181,12 +196,7 @@ void BM_LaunchToLanding(benchmark::State& state) {
         storeStartupBenchLogin(backend);
         state.ResumeTiming();
         const auto before = odb::WriteCounting::process();
-        ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
-                             []() -> std::shared_ptr<ui::ViewController> {
-                                 return std::make_shared<drovo::MainNavigationController>(
-                                     drovo::LoadingScreenController::instantiate());
-                             },
-                             {}});
+        startupBenchLaunch();
         startupBenchRunUntil(startupBenchLanded);
         if (!startupBenchLanded()) state.SkipWithError("did not land on the tab bar");
         state.PauseTiming();
@@ -279,23 +289,12 @@ void BM_HomeFrame(benchmark::State& state) {
     }
     dispatch::TestMode::enable();
     drovo::sample::SampleBackend backend;
-    fnd::Bundle::setMain(fnd::Bundle::fromJSON(backend.configurationJson()).value());
-    auto tracking = std::make_shared<services::RecordingTrackingAuthorization>();
-    tracking->setStatus(services::TrackingAuthorizationStatus::authorized);
-    services::TrackingAuthorization::setShared(tracking);
-    drovo::registerUIKitResources();
-    drovo::registerShellResources();
-    drovo::registerStartupResources();
+    startupBenchPrepareProgram(backend);
     {
         drovo::test::TempDir folder;
         fnd::FileManager::defaultManager().setDataFolder(folder.path());
         storeStartupBenchLogin(backend);
-        ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
-                             []() -> std::shared_ptr<ui::ViewController> {
-                                 return std::make_shared<drovo::MainNavigationController>(
-                                     drovo::LoadingScreenController::instantiate());
-                             },
-                             {}});
+        startupBenchLaunch();
         startupBenchRunUntil(startupBenchLanded);
         auto window = ui::Application::shared().keyWindow();
         if (window && tablet) {

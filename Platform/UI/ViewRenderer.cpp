@@ -1395,6 +1395,26 @@ void drawView(GraphicsContext& g, View& view) {
     g.restoreState();
 }
 
+// The part of the window (in its points) into a context of that part's size:
+// black behind every screen, the views reaching it drawn, texts not reported
+// as cut again (the whole picture reported them). `damage` keeps the shadows
+// of views beside the part.
+void drawWindowPart(GraphicsContext& context, Window& window, Rect part, const View* without, bool damage) {
+    context.setFillColor(Color::black());
+    context.fill({0, 0, part.width(), part.height()});
+    const Rect f = window.frame();
+    context.translate(f.minX() - Screen::main().bounds().minX() - part.minX(), f.minY() - Screen::main().bounds().minY() - part.minY());
+    auto* const record = cutRecord;
+    cutRecord = nullptr;
+    leftOut = without;
+    drawingRegion = true;
+    drawingDamage = damage;
+    drawView(context, window);
+    drawingDamage = false;
+    drawingRegion = false;
+    leftOut = nullptr;
+    cutRecord = record;
+}
 } // namespace viewrender
 } // namespace
 
@@ -1449,19 +1469,7 @@ Bitmap renderWindow(Window& window, Size size, double scale) {
 Bitmap renderWindowRegion(Window& window, Rect region, const View* without) {
     const Size size{std::max(1.0, std::ceil(region.width())), std::max(1.0, std::ceil(region.height()))};
     GraphicsContext context(size, 1, true);
-    context.setFillColor(Color::black());
-    context.fill({0, 0, size.width, size.height});
-    const Rect f = window.frame();
-    context.translate(f.minX() - Screen::main().bounds().minX() - region.minX(), f.minY() - Screen::main().bounds().minY() - region.minY());
-    // Its texts are drawn again: cuts were reported by the whole picture.
-    auto* const record = viewrender::cutRecord;
-    viewrender::cutRecord = nullptr;
-    viewrender::leftOut = without;
-    viewrender::drawingRegion = true;
-    viewrender::drawView(context, window);
-    viewrender::drawingRegion = false;
-    viewrender::leftOut = nullptr;
-    viewrender::cutRecord = record;
+    viewrender::drawWindowPart(context, window, {region.origin, size}, without, false);
     return context.makeBitmap();
 }
 
@@ -1479,19 +1487,8 @@ std::optional<Rect> redrawWindowRegion(Window& window, Bitmap& picture, Rect reg
     window.layoutIfNeeded();
     const int w = x1 - x0, h = y1 - y0;
     GraphicsContext context({w / scale, h / scale}, scale, true);
-    context.setFillColor(Color::black());
-    context.fill({0, 0, w / scale, h / scale});
-    const Rect f = window.frame();
     // Moved by whole pixels, each pixel is drawn as the whole picture draws it.
-    context.translate(f.minX() - Screen::main().bounds().minX() - x0 / scale, f.minY() - Screen::main().bounds().minY() - y0 / scale);
-    auto* const record = viewrender::cutRecord;
-    viewrender::cutRecord = nullptr;
-    viewrender::drawingRegion = true;
-    viewrender::drawingDamage = true;
-    viewrender::drawView(context, window);
-    viewrender::drawingDamage = false;
-    viewrender::drawingRegion = false;
-    viewrender::cutRecord = record;
+    viewrender::drawWindowPart(context, window, {x0 / scale, y0 / scale, w / scale, h / scale}, nullptr, true);
     context.copyPixels(picture, x0, y0);
     return Rect{static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(w), static_cast<double>(h)};
 }
