@@ -49,7 +49,6 @@ void LayoutConstraint::forgetView(const View* view) {
 void LayoutConstraint::setConstant(double c) {
     if (c == constant_) return;
     constant_ = c;
-    layout_engine::inputsChanged();
     if (!active_ || !layout_engine::enabled()) return;
     if (auto owner = first_.lock()) owner->setNeedsLayout();
 }

@@ -53,10 +53,7 @@ std::string View::className() const { return shortTypeName(typeid(*this)); }
 void View::setFrame(Rect frame) {
     // The same frame again animates nothing (and leaves the view touchable
     // while an animation block runs).
-    if (frame != frame_) {
-        noteAnimatableChange();
-        layout_engine::frameChanged(*this);
-    }
+    if (frame != frame_) noteAnimatableChange();
     Rect before = bounds();
     Size previousSize = frame_.size;
     if (frame.size != frame_.size) needsLayout_ = true;
@@ -67,10 +64,7 @@ void View::setFrame(Rect frame) {
 }
 
 void View::setBounds(Rect bounds) {
-    if (bounds != this->bounds()) {
-        noteAnimatableChange();
-        layout_engine::frameChanged(*this);
-    }
+    if (bounds != this->bounds()) noteAnimatableChange();
     Rect before = this->bounds();
     boundsOrigin_ = bounds.origin;
     Point c = center();
@@ -146,7 +140,6 @@ void View::reportSafeAreaInsets() {
     EdgeInsets now = safeAreaInsets();
     if (now != lastLaidOutSafeArea_) {
         lastLaidOutSafeArea_ = now;
-        layout_engine::inputsChanged();
         needsLayout_ = true; // what is placed by the safe area moves
         auto self = weak_from_this().lock(); // the hook may release the last owner
         safeAreaInsetsDidChange();
@@ -159,10 +152,7 @@ void View::reportSafeAreaInsets() {
 }
 
 void View::setCenter(Point c) {
-    if (c != center()) {
-        noteAnimatableChange();
-        layout_engine::frameChanged(*this);
-    }
+    if (c != center()) noteAnimatableChange();
     frame_.origin = {c.x - frame_.size.width / 2, c.y - frame_.size.height / 2};
     layer_->frame = frame_;
 }
@@ -303,7 +293,7 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     view->willMoveToSuperview(this);
     if (oldWindow != newWindow) view->notifyWindowChange(newWindow, false);
     if (View* old = view->superview_) {
-        layout_engine::leavingTree(*view);
+        layout_engine::structureChanged(*old);
         old->willRemoveSubview(view.get());
         auto& list = old->subviews_;
         list.erase(std::find(list.begin(), list.end(), view));
@@ -319,7 +309,7 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     needsLayout_ = true;
     // No longer a top: the tree it joined solves it.
     view->layoutState_.reset();
-    layout_engine::joinedTree(*view);
+    layout_engine::structureChanged(*this);
 }
 
 void View::insertSubviewAbove(std::shared_ptr<View> view, const std::shared_ptr<View>& sibling) {
@@ -427,8 +417,6 @@ void View::layoutRecursively() {
             view_layout::HookScope scope(controller.get());
             controller->viewWillLayoutSubviews();
             needsLayout_ = false; // what the hook changed is laid out now
-            // Code that ran may have changed what the solve reads.
-            layout_engine::inputsChanged();
             layout_engine::applyToSubviews(*this, true);
             layoutSubviews();
             controller->viewDidLayoutSubviews();
@@ -438,7 +426,6 @@ void View::layoutRecursively() {
             layout_engine::applyToSubviews(*this, true);
             layoutSubviews();
         }
-        layout_engine::inputsChanged();
     } else {
         layout_engine::applyToSubviews(*this, false);
     }
@@ -501,7 +488,7 @@ EdgeInsets View::safeAreaInsetsForSubview(const View&) const { return safeAreaIn
 EdgeInsets View::safeAreaInsets() const {
     EdgeInsets result;
     if (safeAreaInsets_) result = *safeAreaInsets_;
-    else if (const View* parent = superview_) {
+    else if (auto parent = superview()) {
         EdgeInsets p = parent->safeAreaInsetsForSubview(*this);
         Rect f = frame_;
         Rect pb = parent->bounds();
@@ -521,8 +508,7 @@ EdgeInsets View::safeAreaInsets() const {
         result.bottom += more.bottom;
         result.right += more.right;
     };
-    if (!owningController_.expired())
-        if (auto controller = owningController_.lock()) add(controller->additionalSafeAreaInsets);
+    if (auto controller = owningController_.lock()) add(controller->additionalSafeAreaInsets);
     if (additionalSafeAreaInsets) add(*additionalSafeAreaInsets);
     return result;
 }
@@ -572,7 +558,6 @@ Rect View::layoutMarginsLayoutFrame() const {
 
 void View::setSafeAreaInsets(EdgeInsets insets) {
     safeAreaInsets_ = insets;
-    layout_engine::inputsChanged();
     needsLayout_ = true;
 }
 
@@ -581,18 +566,18 @@ void View::addConstraint(LayoutConstraintPtr c) {
         // Installing a constraint on a view activates it, as it always has on
         // the platform; the items' masks stay as they are.
         c->active_ = true;
-        constraints_.push_back(c);
-        layout_engine::constraintAdded(*this, *c);
+        constraints_.push_back(std::move(c));
+        layout_engine::structureChanged(*this);
         if (layout_engine::enabled()) needsLayout_ = true;
     }
 }
 
 void View::removeConstraint(const LayoutConstraintPtr& c) {
-    auto keep = c; // `c` may be one of the list's own
+    auto keep = c; // `c` may be one of the list's own, gone once erased
     auto at = std::remove(constraints_.begin(), constraints_.end(), keep);
     if (at == constraints_.end()) return;
     constraints_.erase(at, constraints_.end());
-    layout_engine::constraintRemoved(*this, *keep);
+    layout_engine::structureChanged(*this);
     if (layout_engine::enabled()) needsLayout_ = true;
 }
 
