@@ -37,10 +37,14 @@ void loadRankingHeaderLayout(BaseRankingHeaderView& view) {
     (void)registered;
     loadXIBContent(view);
     // A column is barely wider than its title and arrow: an inset beside the
-    // arrow would squeeze it to a sliver.
+    // arrow would squeeze it to a sliver. The arrow has its own view, which
+    // the button places before the title.
     if (view.sortButtons)
         for (const auto& weak : *view.sortButtons)
-            if (auto button = weak.lock()) button->imageEdgeInsets = {};
+            if (auto button = weak.lock()) {
+                button->imageEdgeInsets = {};
+                (void)button->imageView();
+            }
 }
 } // namespace
 

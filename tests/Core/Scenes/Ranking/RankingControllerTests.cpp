@@ -222,6 +222,10 @@ TEST_F(RankingControllerTest, TheSliderRecomputesAndAHeaderTapSorts) {
         return dark;
     };
     const int withArrow = ink();
+    // Beside its title, not over it.
+    const auto arrow = total->imageView()->frame();
+    const auto title = total->titleLabel()->frame();
+    EXPECT_TRUE(arrow.maxX() <= title.minX() || title.maxX() <= arrow.minX()) << "the arrow covers the title";
     total->setImage(nullptr, ui::controlStateNormal);
     EXPECT_GT(withArrow, ink() + 40) << "the arrow is not to be seen";
 }
