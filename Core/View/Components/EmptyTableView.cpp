@@ -1,6 +1,7 @@
 #include "Core/View/Components/EmptyTableView.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -30,7 +31,7 @@ void EmptyTableView::layoutSubviews() {
     holder->setFrame(bounds());
     const ui::Rect area = holder->bounds();
     const double width = std::max(0.0, area.width() - 48);
-    const double height = std::min(area.height(), message->sizeThatFits({width, area.height()}).height);
+    const double height = std::min(area.height(), std::ceil(message->textSizeFitting(width).height));
     message->setFrame({24, (area.height() - height) / 2, width, height});
 }
 
