@@ -199,13 +199,18 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
                              {"l", teamLogoName(*team)}, {"pt", row.points}, {"m_pt", row.averagePoints},
                              {"pos", row.position}});
         }
+        // The record's matches are the final's, not the rounds before it.
         json matches = json::array();
         for (const auto& m : ended.matches)
-            matches.push_back({{"id", m.id}, {"id_a_c", *competition}, {"id_a", m.teamA}, {"id_b", m.teamB},
-                               {"tot_a", m.pointsA}, {"tot_b", m.pointsB}, {"g_a", m.goalsA}, {"g_b", m.goalsB},
-                               {"descr", "<b>" + m.round + "</b>"}});
+            if (m.round == "Finale")
+                matches.push_back({{"id", m.id}, {"id_a_c", *competition}, {"id_a", m.teamA}, {"id_b", m.teamB},
+                                   {"tot_a", m.pointsA}, {"tot_b", m.pointsB}, {"g_a", m.goalsA}, {"g_b", m.goalsB},
+                                   {"descr", "<b>" + m.round + "</b>"}});
+        // An administrator's note from the site's hall of fame page, else the format.
+        const auto note = call.backend.siteForms().honoursNote(call.league->token, static_cast<int>(*season),
+                                                               static_cast<int>(*competition));
         return json{{"id", *competition}, {"n", c->name}, {"t", competitionFormat(*c)},
-                    {"desc", competitionDescription(*c)}, {"v", true},
+                    {"desc", note.value_or(competitionDescription(*c))}, {"v", true},
                     {"state", 1}, {"sq", teams}, {"inc", matches}};
     }, false, {"id_a_s", "id_a_c"}};
     routes["v1_LegaAlbo/Palmares"] = {Access::league, [](Call& call) {

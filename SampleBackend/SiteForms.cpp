@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 
+#include "SampleBackend/Honours.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "SampleBackend/SitePages.hpp"
 #include "SampleBackend/Season.hpp"
@@ -26,6 +27,7 @@ std::map<std::string, std::string> siteFormsFields(std::string body) {
 
 constexpr std::size_t siteFormsMaxReason = 120;
 constexpr std::size_t siteFormsMaxName = 60;
+constexpr std::size_t siteFormsMaxNote = 200;
 constexpr const char* siteFormsRefused = "Il modulo non è valido per questa lega: ricarica la pagina e riprova.";
 
 // The hidden fields that tie a form to its league.
@@ -34,6 +36,15 @@ std::string siteFormsLeagueFields(const std::string& token, const std::string& k
            key + "\">";
 }
 constexpr std::size_t siteFormsMaxKept = 500;
+
+std::string siteFormsTrimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+// The league's competitions the hall of fame keeps (a battle royale runs for the first time this season).
+bool siteFormsArchived(const Competition& competition) { return competition.type != 3; }
 
 } // namespace site_forms_detail
 
@@ -160,6 +171,50 @@ std::string SiteForms::competitionSection(const League& league, int competitionI
     body += siteFormsLeagueFields(league.token, formKey(league.token));
     body += "<input type=\"hidden\" name=\"competizione\" value=\"" + std::to_string(competitionId) + "\">";
     body += "<p>Nome <input name=\"nome\" placeholder=\"Nome\" value=\"" + siteEscaped(current) + "\"></p>";
+    body += "<p><button type=\"submit\">Salva</button></p></form>";
+    return body;
+}
+
+SiteForms::Outcome SiteForms::sendHonoursNote(const League& league, const std::string& body) {
+    using namespace site_forms_detail;
+    auto fields = siteFormsFields(body);
+    if (!keyMatches(league, fields["chiave"])) return {siteFormsRefused, false};
+    const int seasonId = std::atoi(fields["stagione"].c_str());
+    const PastSeason* season = nullptr;
+    for (const auto& past : pastSeasons())
+        if (past.id == seasonId) season = &past;
+    if (!season) return {"Scegli una stagione passata della lega.", false};
+    const auto* competition = league.competition(std::atoi(fields["competizione"].c_str()));
+    if (!competition || !siteFormsArchived(*competition)) return {"Scegli una competizione dell'albo.", false};
+    const std::string note = siteFormsTrimmed(fields["nota"]);
+    if (note.empty() || note.size() > siteFormsMaxNote) return {"La nota deve avere da 1 a 200 caratteri.", false};
+    std::lock_guard lock(mutex_);
+    notes_[{league.token, season->id, archivedCompetitionId(*competition, season->id)}] = note;
+    return {"Nota salvata per " + competition->name + " " + season->label + ".", true};
+}
+
+std::optional<std::string> SiteForms::honoursNote(const std::string& leagueToken, int seasonId, int competitionId) const {
+    std::lock_guard lock(mutex_);
+    auto found = notes_.find({leagueToken, seasonId, competitionId});
+    if (found == notes_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string SiteForms::honoursSection(const League& league, const std::string& notice) const {
+    using namespace site_forms_detail;
+    std::string body;
+    if (!notice.empty()) body += "<p class=\"nota\" id=\"esito\">" + siteEscaped(notice) + "</p>";
+    body += "<h2>Aggiungi una nota all'albo</h2><p>La nota compare sotto il nome della competizione, nella stagione scelta.</p>";
+    body += "<form method=\"post\" action=\"/" + std::string(honoursPath) + "\">";
+    body += siteFormsLeagueFields(league.token, formKey(league.token));
+    body += "<p>Stagione <select name=\"stagione\">";
+    for (const auto& past : pastSeasons())
+        body += "<option value=\"" + std::to_string(past.id) + "\">" + siteEscaped(past.label) + "</option>";
+    body += "</select></p><p>Competizione <select name=\"competizione\">";
+    for (const auto& competition : league.competitions)
+        if (siteFormsArchived(competition))
+            body += "<option value=\"" + std::to_string(competition.id) + "\">" + siteEscaped(competition.name) + "</option>";
+    body += "</select></p><p>Nota <input name=\"nota\" placeholder=\"Nota\" value=\"\"></p>";
     body += "<p><button type=\"submit\">Salva</button></p></form>";
     return body;
 }

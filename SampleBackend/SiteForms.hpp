@@ -2,13 +2,15 @@
 // The forms of the league's site pages, sent from the page and kept by the
 // back-end for the life of its process: the extra points of the league's
 // teams ("Punti extra", page code 11) and a competition's name ("Modifica
-// competizione", page code 5). A form is good only for the
+// competizione", page code 5) and the notes of the hall of fame's past
+// competitions ("Albo d'oro", page code 17). A form is good only for the
 // league whose page carried it: the page holds the league's token and a key
 // the back-end made for it, and a post whose key does not match keeps nothing.
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/LoopbackServer.hpp"
@@ -21,6 +23,7 @@ class SiteForms {
 public:
     static constexpr const char* extraPointsPath = "sito/v1_utente/punti_extra";
     static constexpr const char* competitionPath = "sito/v1_utente/competizione";
+    static constexpr const char* honoursPath = "sito/v1_utente/albo";
     struct ExtraPoints {
         int teamId = 0;
         double points = 0;
@@ -44,6 +47,12 @@ public:
     std::optional<std::string> competitionName(const std::string& leagueToken, int competitionId) const;
     // The competition page's form.
     std::string competitionSection(const League& league, int competitionId, const std::string& notice) const;
+    // A post of the hall of fame's form: the note of a past season's competition.
+    Outcome sendHonoursNote(const League& league, const std::string& body);
+    // The note last sent for that competition of that past season, none before.
+    std::optional<std::string> honoursNote(const std::string& leagueToken, int seasonId, int competitionId) const;
+    // The hall of fame page's form.
+    std::string honoursSection(const League& league, const std::string& notice) const;
     // What was kept for a league, oldest first.
     std::vector<ExtraPoints> extraPoints(const std::string& leagueToken) const;
     // The league token a post names ("lega"), empty when none.
@@ -56,6 +65,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::pair<std::string, ExtraPoints>> kept_;
     std::map<std::pair<std::string, int>, std::string> names_;
+    std::map<std::tuple<std::string, int, int>, std::string> notes_;
     bool keyMatches(const League& league, const std::string& given) const;
 };
 

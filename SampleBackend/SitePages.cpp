@@ -39,6 +39,17 @@ std::string page(const std::string& title, const std::string& subtitle, const st
 }
 
 
+// This season's competitions and who won them so far.
+std::string honoursBody(const SampleBackend& backend, const League& league) {
+    std::string body = "<h2>Albo d'oro</h2><ul>";
+    for (const auto& competition : league.competitions) {
+        const auto* winner = league.team(competition.winner);
+        body += "<li>" + siteEscaped(competition.name) + ": " +
+                (winner ? siteEscaped(teamShownName(backend.state(), *winner)) : std::string("in corso")) + "</li>";
+    }
+    return body + "</ul>";
+}
+
 std::string row(const std::string& what, double value) {
     return "<tr><td>" + what + "</td><td class=\"punti " + (value >= 0 ? "bonus" : "malus") + "\">" + sitePoints(value) +
            "</td></tr>";
@@ -211,7 +222,7 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
         auto video = videoPage(backend, request.query);
         return video ? html(std::move(*video)) : html(page("Pagina non trovata", "", "<p>Questo video non esiste.</p>"), 404);
     }
-    if (path == SiteForms::extraPointsPath || path == SiteForms::competitionPath) {
+    if (path == SiteForms::extraPointsPath || path == SiteForms::competitionPath || path == SiteForms::honoursPath) {
         // A form sent from the page: it names its league and carries the key of its page.
         if (request.method != "POST") return html(page("Pagina non trovata", "", "<p>Questa pagina non esiste.</p>"), 404);
         const League* league = backend.season().leagueByToken(SiteForms::leagueOf(request.body));
@@ -220,6 +231,11 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
         if (path == SiteForms::extraPointsPath) {
             const auto outcome = forms.sendExtraPoints(*league, request.body);
             return html(page("Punti extra", league->name, forms.extraPointsSection(*league, outcome.notice)), outcome.kept ? 200 : 422);
+        }
+        if (path == SiteForms::honoursPath) {
+            const auto outcome = forms.sendHonoursNote(*league, request.body);
+            return html(page("Albo d'oro", league->name, honoursBody(backend, *league) + forms.honoursSection(*league, outcome.notice)),
+                        outcome.kept ? 200 : 422);
         }
         const auto outcome = forms.sendCompetitionName(*league, request.body);
         const int id = std::atoi(parseQuery(request.body)["competizione"].c_str());
@@ -263,14 +279,7 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
     if (code == "14")
         return html(page("Movimenti di mercato", name, "<p>Acquisti e cessioni delle squadre della lega.</p>" +
                                                            teamsTable(backend, *league, false, true)));
-    if (code == "17") {
-        std::string body = "<h2>Albo d'oro</h2><ul>";
-        for (const auto& competition : league->competitions) {
-            const auto* winner = league->team(competition.winner);
-            body += "<li>" + siteEscaped(competition.name) + ": " + (winner ? siteEscaped(teamShownName(backend.state(), *winner)) : std::string("in corso")) + "</li>";
-        }
-        return html(page("Albo d'oro", name, body + "</ul>"));
-    }
+    if (code == "17") return html(page("Albo d'oro", name, honoursBody(backend, *league) + backend.siteForms().honoursSection(*league, "")));
     return html(page("Pagina non trovata", name, "<p>Questa pagina non esiste.</p>"), 404);
 }
 

@@ -571,8 +571,10 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"side_menu_checkbox_on", glyph("check_box", 0xe834), {24, 24}, tmpl},
         {"side_menu_chevron", glyph("chevron_right", 0xe5cc), {24, 24}, tmpl},
         {"side_menu_league_selected", glyph("check_circle", 0xe86c), {24, 24}, ink(0x2E9E48)},
-        {"sort_arrow_ascending", glyph("arrow_drop_up", 0xe5c7), {8, 12}, tmpl},
-        {"sort_arrow_descending", glyph("arrow_drop_down", 0xe5c5), {8, 12}, tmpl},
+        // Arrows that fill their narrow canvas: a drop triangle drawn 8 points
+        // wide is a speck beside a column's title.
+        {"sort_arrow_ascending", glyph("arrow_upward", 0xe5d8), {8, 12}, tmpl},
+        {"sort_arrow_descending", glyph("arrow_downward", 0xe5db), {8, 12}, tmpl},
         {"statistics_footer", glyph("query_stats", 0xe4fc), {28, 28}, tmpl},
         {"super_admin.icon", glyph("admin_panel_settings", 0xef3d), {24, 24}, ink(0xE8B923)},
         {"tab_bar_calendar", glyph("calendar_month", 0xebcc), {24, 24}, tmpl},

@@ -32,8 +32,12 @@ protected:
             return;
         }
         if (visit("Bonus e malus", "bonus", "CalculationBonusController")) {
-            if (visit("CalculationBonusCell.teamName", "add-bonus", "CalculationAddBonusController", true, 1))
+            if (visit("CalculationBonusCell.teamName", "add-bonus", "CalculationAddBonusController", true, 1)) {
+                // A bonus given: its row's badge shows it.
+                run("type CalculationAddBonusController.bonus 2");
+                if (go("CalculationAddBonusController.apply", 2) && shown() == "CalculationBonusController") check("bonus-given");
                 backTo("CalculationBonusController");
+            }
             backTo(day);
         }
         // A day not played yet cannot be calculated: the error says so.
@@ -78,7 +82,7 @@ protected:
 
 TEST_P(CalculationWalk, TheCalculationsBonusCancelAndPenaltiesLookAsExpected) {
     walk();
-    compareOrWrite("calculation", 6);
+    compareOrWrite("calculation", 7);
 }
 
 DROVO_LOOKS_WALK(CalculationWalk);

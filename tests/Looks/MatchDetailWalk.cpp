@@ -120,6 +120,16 @@ protected:
         run("scroll MatchDetailFieldController.collectionView 3000");
         run("wait 1");
         if (visit("MatchDetailLegendSupplementaryView", "legend-live", "MatchDetailLegendController", true, 1)) backTo(match);
+        // The pitch's end under the other-matches button, then the list's.
+        run("scroll MatchDetailFieldController.collectionView 3000");
+        run("wait 1");
+        check("pitch-end-live");
+        if (go("match_detail_list_tabbar_icon")) {
+            run("scroll MatchDetailListController.collectionView 3000");
+            run("wait 1");
+            check("list-end-live");
+            go("match_detail_field_tabbar_icon");
+        }
         // The simulator's button in the header, at the top.
         run("scroll MatchDetailFieldController.collectionView -3000");
         run("wait 1");

@@ -1,6 +1,7 @@
 // The standings tab past its first look: the view settings opened and the
-// compact rows, the legend, the competition switch; and the hall of fame: its
-// season and competition pickers, another season, the palmarès tab.
+// compact rows, the legend, the competition switch, a sorted column, the cup
+// without standings; and the hall of fame: its season and competition
+// pickers, another season, the cup's final, the editor page, the palmarès tab.
 #include <string>
 
 #include "Looks/ScreensWalk.hpp"
@@ -21,6 +22,22 @@ protected:
         expect("MainTabBar.rankingLegend", "RankingLegendController", "ranking-legend");
         back();
         if (visit("RankingController.competitionButton", "ranking-competitions")) back();
+        // A column sorted from its title, then the cup, whose format has no
+        // standings: its message instead of the table.
+        if (go("GF", 1)) check("ranking-sorted");
+        if (go("RankingController.competitionButton", 1)) {
+            if (go("Coppa Demo", 2)) {
+                if (run("dump").name() != "MainTabBarController") back();
+                check("ranking-cup");
+                if (go("RankingController.competitionButton", 1)) {
+                    if (!go("Campionato Demo", 2)) back();
+                    if (run("dump").name() != "MainTabBarController") back();
+                }
+            } else {
+                ADD_FAILURE() << "the standings offer no cup\n" << run("dump").text;
+                back();
+            }
+        }
         go("Home", 1);
     }
 
@@ -37,6 +54,14 @@ protected:
         }
         if (visit("HonoursListSeasonsController.competitionBoxButton", "honours-competition-picker", 1)) back();
         if (go("HonoursListSeasonsController.competitionDescriptionButton", 1)) check("honours-description");
+        // The cup's record: its winner and its final.
+        if (go("HonoursListSeasonsController.competitionBoxButton", 1)) {
+            if (go("Coppa Demo", 2)) check("honours-cup");
+            else back();
+        }
+        // The administrator's editor page, back to the reloaded tabs.
+        if (visit("HonoursListController.addHonourListButton", "honours-editor", 4)) back();
+        run("wait 3");
         ASSERT_TRUE(go("Palmarès", 2)) << run("dump").text;
         check("honours-palmares");
         program().run("scroll HonoursListPalmaresController.tableView 2000");
@@ -51,7 +76,7 @@ TEST_P(RankingWalk, TheStandingsAndTheHallOfFameLookAsExpected) {
     ASSERT_EQ(tabs.name(), "MainTabBarController");
     standings();
     hallOfFame();
-    compareOrWrite("ranking", 9);
+    compareOrWrite("ranking", 13);
 }
 
 DROVO_LOOKS_WALK(RankingWalk);

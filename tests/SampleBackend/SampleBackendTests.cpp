@@ -729,8 +729,8 @@ TEST_F(SampleBackendTest, TheHonoursArchiveKeepsThePastSeasonsOwnTables) {
             EXPECT_NE(order, now) << "not this season's table";
             tables.insert(order);
             if (competition["t"] != 1) {
-                // A cup ends on its final, between the first two.
-                ASSERT_FALSE(ended["inc"].empty()) << ended.dump();
+                // A cup's record holds its final alone, between the first two.
+                ASSERT_EQ(ended["inc"].size(), 1u) << ended.dump();
                 const auto& final = ended["inc"].back();
                 EXPECT_EQ(std::set<int>({final["id_a"].get<int>(), final["id_b"].get<int>()}),
                           std::set<int>({order[0], order[1]}));

@@ -1,14 +1,18 @@
-// The site pages' forms: the extra points and a competition's name sent from the page in the web view,
-// as a person fills and sends them, kept by the back-end and shown on the
-// page; posts with a wrong key or bad values keep nothing.
+// The site pages' forms: the extra points, a competition's name and a hall
+// of fame note sent from the page in the web view, as a person fills and
+// sends them, kept by the back-end and shown on the page (the note in the
+// application's hall of fame too); posts with a wrong key or bad values keep
+// nothing.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
 #include "Platform/Services/WebPageHTTPLoader.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/WebView.hpp"
+#include "SampleBackend/Honours.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "SampleBackend/Season.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -101,6 +105,48 @@ TEST_F(SiteFormsTest, ACompetitionsNewNameSentFromItsPageIsKeptAndShownOnTheSite
     ASSERT_TRUE(open("3"));
     EXPECT_TRUE(siteFormShows(webView, "Coppa degli Amici"));
     EXPECT_FALSE(siteFormShows(webView, competition.name + " ")) << "its old name is gone";
+}
+
+TEST_F(SiteFormsTest, AHallOfFameNoteSentFromItsPageBecomesThatPastCompetitionsDescription) {
+    const auto& league = *backend.season().league(7);
+    const auto& competition = league.competitions.front();
+    const auto& season = sample::pastSeasons().back();
+    const std::string userToken = backend.openSession(SampleBackend::demoUsername)->userToken;
+    ui::WebRequest request(*fnd::URL::fromString(backend.base() + "/sito/v1_utente/login?s=17"));
+    request.httpHeaderFields = {{"app_key", SampleBackend::apiKey}, {"user_token", userToken}, {"lega_token", league.token}};
+    webView->load(request);
+    ASSERT_TRUE(pumpUntil([&] { return journal->finished == 1; }));
+    ASSERT_TRUE(webView->typeIntoField("stagione", std::to_string(season.id)));
+    ASSERT_TRUE(webView->typeIntoField("competizione", std::to_string(competition.id)));
+    ASSERT_TRUE(webView->typeIntoField("Nota", "Vinta all'ultima giornata"));
+    ASSERT_TRUE(webView->tapLink("Salva"));
+    ASSERT_TRUE(pumpUntil([&] { return journal->finished == 2; }));
+    EXPECT_TRUE(siteFormShows(webView, "Nota salvata per " + competition.name + " " + season.label + "."));
+
+    // The application's hall of fame reads it as that record's description, and only that one's.
+    httplib::Client client("127.0.0.1", backend.server().port());
+    const httplib::Headers headers{{"app_key", SampleBackend::apiKey}, {"user_token", userToken}, {"lega_token", league.token}};
+    auto description = [&](int seasonId) {
+        auto reply = client.Get("/v1_legaAlbo/competizione?id_a_s=" + std::to_string(seasonId) +
+                                    "&id_a_c=" + std::to_string(sample::archivedCompetitionId(competition, seasonId)),
+                                headers);
+        return reply ? nlohmann::json::parse(reply->body)["data"]["desc"].get<std::string>() : std::string("(no reply)");
+    };
+    EXPECT_EQ(description(season.id), "Vinta all'ultima giornata");
+    EXPECT_NE(description(sample::pastSeasons().front().id), "Vinta all'ultima giornata");
+
+    // A note for no past season, or of no length, keeps nothing.
+    const std::string key = backend.siteForms().formKey(league.token);
+    for (const std::string& body : {"lega=" + league.token + "&chiave=" + key + "&stagione=1999&competizione=" +
+                                        std::to_string(competition.id) + "&nota=x",
+                                    "lega=" + league.token + "&chiave=" + key + "&stagione=" + std::to_string(season.id) +
+                                        "&competizione=" + std::to_string(competition.id) + "&nota=+"}) {
+        auto reply = client.Post("/sito/v1_utente/albo", body, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 422) << body;
+    }
+    EXPECT_EQ(description(season.id), "Vinta all'ultima giornata");
+    EXPECT_FALSE(backend.siteForms().honoursNote(league.token, 1999, sample::archivedCompetitionId(competition, 1999)));
 }
 
 TEST_F(SiteFormsTest, APostWithAnotherLeaguesKeyOrBadValuesKeepsNothing) {

@@ -120,7 +120,9 @@ def bell(name, on):
         dot = group([ellipse(7, 7), fill(RED)])
         layers.append(layer(1, "dot", [dot], 60, transform((18, 6), scale=keyed([(0, [0, 0, 100]), (20, [120, 120, 100]),
                                                                                (28, [100, 100, 100])]))))
-    layers.append(layer(2, "bell", bell_shapes(AZUL, on), 60, transform((12, 12), anchor=(0, -9), rotation=swing)))
+    # It swings from its top, which hangs 3 points under the canvas's: the
+    # body and the clapper (down to 11 points under the anchor) fit inside.
+    layers.append(layer(2, "bell", bell_shapes(AZUL, on), 60, transform((12, 3), anchor=(0, -9), rotation=swing)))
     return animation(name, 24, 24, 60, layers)
 
 
@@ -247,8 +249,11 @@ def live_serie_a(name, night):
     sky = NIGHT if night else SKY
     layers = []
     ball = [group([ellipse(18, 18), fill(WHITE)]), group([ellipse(7, 7), fill(NAVY)])]
-    bounce = keyed([(0, [20, 70, 0]), (15, [80, 30, 0]), (30, [140, 70, 0]), (45, [200, 30, 0]), (60, [260, 70, 0]),
-                    (75, [320, 30, 0]), (90, [20, 70, 0])])
+    # The ball hops along the pitch, under the card's texts (they end 34 points
+    # above the bottom), never across them.
+    low, high = h - 13, h - 22
+    bounce = keyed([(0, [20, low, 0]), (15, [80, high, 0]), (30, [140, low, 0]), (45, [200, high, 0]),
+                    (60, [260, low, 0]), (75, [320, high, 0]), (90, [20, low, 0])])
     layers.append(layer(1, "ball", ball, frames, transform(bounce, rotation=keyed([(0, 0), (90, 720)]))))
     if night:
         for i, x in enumerate([40, 300]):

@@ -150,7 +150,12 @@ void RankingController::loadView() {
     for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(table), ui::ViewPtr(empty)})
         root->addSubview(v);
     const auto safe = root->safeAreaLayoutGuide();
+    // With every row of the panel hidden (a format without view settings) the
+    // panel takes no room: nothing else would say how tall it is.
+    auto collapsed = stack->heightAnchor().constraintEqualToConstant(0);
+    collapsed->priority = ui::LayoutPriority::defaultLow;
     layout::activate({
+        collapsed,
         stack->topAnchor().constraintEqualTo(competitionButton->bottomAnchor()),
         layout::edgesTo(*stack, *root, {}, layout::edges::sides),
         table->topAnchor().constraintEqualTo(stack->bottomAnchor()),

@@ -26,6 +26,8 @@ public:
 
     // Lays itself out at once.
     void awakeFromNib() override;
+    // The message centred, whatever the view's size.
+    void layoutSubviews() override;
 
     // Its layout file, under "EmptyTableView".
     static void registerLayout();

@@ -137,9 +137,14 @@ void PopupNewFeatureController::registerLayout() {
                 v->translatesAutoresizingMaskIntoConstraints = false;
                 root->addSubview(v);
             }
-            // The pages across the screen under its top, the dots and the button below them.
+            // The pages across the screen, the dots and the button below them: the
+            // block (600 + 10 + 26 + 24 + 48 points) stands in the screen's middle
+            // where the screen is taller than it, as on a tablet, else under the top.
+            auto centred = collection->topAnchor().constraintEqualTo(root->centerYAnchor(), -354);
+            centred->priority = ui::LayoutPriority::defaultLow;
             layout::activate({
-                collection->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 33),
+                collection->topAnchor().constraint(root->safeAreaTopAnchor(), 33, ui::LayoutRelation::greaterThanOrEqual),
+                centred,
                 layout::edgesTo(*collection, *root, {}, layout::edges::sides),
                 collection->heightAnchor().constraintEqualToConstant(600),
                 dots->topAnchor().constraintEqualTo(collection->bottomAnchor(), 10),

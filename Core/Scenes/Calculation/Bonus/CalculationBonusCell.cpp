@@ -40,7 +40,8 @@ CalculationBonusCellViewModel::CalculationBonusCellViewModel(const BonusMalus& e
     bonus = calculationBonusText(net);
     if (net > 0) {
         bonusColor = ui::Color(133 / 255.0, 217 / 255.0, 65 / 255.0);
-        bonusTextColor = ui::Color::white();
+        // White on this light green cannot be read: a dark green can.
+        bonusTextColor = ui::Color(27 / 255.0, 94 / 255.0, 32 / 255.0);
     } else if (net < 0) {
         bonusColor = ui::Color(255 / 255.0, 77 / 255.0, 77 / 255.0);
         bonusTextColor = ui::Color::white();
@@ -109,6 +110,7 @@ void CalculationBonusCell::registerLayout() {
         badge->autoresizingMask = ui::flexibleLeftMargin;
         badge->accessibilityIdentifier = "CalculationBonusCell.bonusView";
         auto value = label("CalculationBonusCell.bonus", {0, 2, 64, 24});
+        value->textAlignment = ui::TextAlignment::center;
         badge->addSubview(value);
         auto action = std::make_shared<ui::Button>(ui::Rect{drawnWidth - 60, 12, 44, 32});
         action->autoresizingMask = ui::flexibleLeftMargin;

@@ -194,8 +194,8 @@ HonoursListCalendarCell::HonoursListCalendarCell() : BaseXIBTableCell(ui::TableV
 }
 
 void HonoursListCalendarCell::configure(const HonoursListCompetitionMatch* match, const HonoursListCompetitionTeam* leftTeam,
-                                        const HonoursListCompetitionTeam* rightTeam, int index) {
-    honoursListCellsSet(matchTypeLabel, std::string("FINALE ") + (index == 0 ? "ANDATA" : "RITORNO"));
+                                        const HonoursListCompetitionTeam* rightTeam, int index, int legs) {
+    honoursListCellsSet(matchTypeLabel, legs == 1 ? std::string("FINALE") : std::string("FINALE ") + (index == 0 ? "ANDATA" : "RITORNO"));
     honoursListCellsSet(leftTeamLabel, leftTeam ? std::optional(leftTeam->name) : std::nullopt);
     honoursListCellsFetch(leftLogoImageView, leftTeam);
     honoursListCellsSet(rightTeamLabel, rightTeam ? std::optional(rightTeam->name) : std::nullopt);
@@ -210,6 +210,11 @@ void HonoursListCalendarCell::configure(const HonoursListCompetitionMatch* match
         if (text) label->setAttributedText(std::move(text));
         else label->setText(std::nullopt);
     }
+}
+
+double HonoursListCalendarCell::height(const HonoursListCompetitionMatch* match) {
+    // The teams' names end at 88 points, the description's box at 136.
+    return match && !match->description.empty() ? 140 : 96;
 }
 
 void HonoursListCalendarCell::layoutSubviews() {

@@ -84,9 +84,12 @@ public:
     std::weak_ptr<ui::View> descriptionView;
     std::weak_ptr<ui::Label> descriptionLabel;
 
-    // "FINALE ANDATA" for index 0, "FINALE RITORNO" after.
+    // "FINALE ANDATA" for index 0, "FINALE RITORNO" after; a final of one
+    // match (`legs` 1) is "FINALE" alone, it has no return leg.
     virtual void configure(const HonoursListCompetitionMatch* match, const HonoursListCompetitionTeam* leftTeam,
-                           const HonoursListCompetitionTeam* rightTeam, int index);
+                           const HonoursListCompetitionTeam* rightTeam, int index, int legs);
+    // The row's height for the match: taller with its description shown.
+    static double height(const HonoursListCompetitionMatch* match);
     void layoutSubviews() override;
     void prepareForReuse() override;
 };

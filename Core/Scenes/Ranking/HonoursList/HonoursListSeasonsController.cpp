@@ -67,6 +67,7 @@ struct HonoursListSeasonsRow {
     bool hidesPosition = false;
     std::optional<HonoursListCompetitionMatch> match;
     int matchIndex = 0;
+    int matchCount = 0;
 };
 using HonoursListSeasonsSection = ui::SectionModel<int, HonoursListSeasonsRow>;
 using HonoursListSeasonsRows = ui::TableViewSectionedReloadDataSource<HonoursListSeasonsSection>;
@@ -95,7 +96,7 @@ std::vector<HonoursListSeasonsRow> honoursListSeasonsRows(const HonoursListCompe
             const auto& match = competition->matches[i];
             HonoursListSeasonsRow row{Kind::match, honoursListSeasonsTeamCopy(all, match.leftTeamIdentifier),
                                       honoursListSeasonsTeamCopy(all, match.rightTeamIdentifier), false, match,
-                                      static_cast<int>(i)};
+                                      static_cast<int>(i), static_cast<int>(competition->matches.size())};
             rows.push_back(std::move(row));
         }
         return rows;
@@ -113,7 +114,7 @@ std::shared_ptr<ui::TableViewCell> honoursListSeasonsCell(ui::TableView& table, 
     if (row.kind == Kind::match) {
         auto cell = table.dequeue<HonoursListCalendarCell>(HonoursListCalendarCell::typeName, path);
         if (cell && row.match)
-            cell->configure(&*row.match, team, row.rightTeam ? &*row.rightTeam : nullptr, row.matchIndex);
+            cell->configure(&*row.match, team, row.rightTeam ? &*row.rightTeam : nullptr, row.matchIndex, row.matchCount);
         return cell;
     }
     std::shared_ptr<HonoursListRankingsBaseCell> cell;
@@ -481,6 +482,15 @@ void HonoursListSeasonsController::adsBannerViewWithHeightDidChangeTo(double hei
 
 std::shared_ptr<ui::View> HonoursListSeasonsController::viewForHeader(ui::TableView&, int) {
     return shouldPodiumBeVisible ? std::static_pointer_cast<ui::View>(podiumView) : nullptr;
+}
+
+std::optional<double> HonoursListSeasonsController::heightForRow(ui::TableView&, ui::IndexPath path) {
+    // A match row is taller than the table's rows of one team.
+    auto rows = std::static_pointer_cast<HonoursListSeasonsRows>(rows_);
+    if (!rows || !rows->contains(path)) return std::nullopt;
+    const auto& row = (*rows)[path];
+    if (row.kind != HonoursListSeasonsRow::Kind::match) return std::nullopt;
+    return HonoursListCalendarCell::height(row.match ? &*row.match : nullptr);
 }
 
 std::optional<double> HonoursListSeasonsController::heightForHeader(ui::TableView&, int) {

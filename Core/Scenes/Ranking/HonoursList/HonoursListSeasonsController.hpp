@@ -84,6 +84,7 @@ public:
     void adsBannerViewWithHeightDidChangeTo(double height) override;
 
     std::shared_ptr<ui::View> viewForHeader(ui::TableView&, int section) override;
+    std::optional<double> heightForRow(ui::TableView&, ui::IndexPath path) override;
     std::optional<double> heightForHeader(ui::TableView&, int section) override;
 
 private:

@@ -267,6 +267,10 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             icons[i] = fieldCellAdd<ui::ImageView>(*content, p + std::string(i == 0 ? "first" : i == 1 ? "second" : "third") + "EventImageView",
                                                    ui::Rect{70, 16.0 + i * 16, 16, 16});
             icons[i]->setHidden(true);
+            // Each icon on a white disc: a green or red icon straight on the
+            // grass cannot be made out.
+            icons[i]->setBackgroundColor(ui::Color::white());
+            icons[i]->layer().cornerRadius = 8;
         }
         auto extra = fieldCellAdd<MatchDetailFieldExtraEventsView>(*content, p + "extraEventsView", ui::Rect{70, 64, 16, 16});
         extra->setHidden(true);

@@ -82,6 +82,20 @@ void listRowApplyMask(ui::View& cell, const MatchDetailListCornerMask& mask) {
     cell.layer().masksToBounds = mask.radius > 0;
 }
 
+// A player who did not count is drawn at half opacity, all but his role
+// badges: a faded badge's letter cannot be read, and the role still holds.
+// The blink keeps the alpha its animation gives it.
+void listRowDim(const std::weak_ptr<ui::View>& container, const std::weak_ptr<RolesStackView>& roles,
+                const std::weak_ptr<ui::View>& blink, bool dimmed) {
+    auto box = container.lock();
+    if (!box) return;
+    box->setAlpha(1);
+    const auto keep = roles.lock();
+    const auto blinking = blink.lock();
+    for (const auto& part : box->subviews())
+        if (part != keep && part != blinking) part->setAlpha(dimmed ? 0.5 : 1);
+}
+
 // What one player's part of a row shows, shared by both rows.
 struct ListRowPlayerOutlets {
     std::weak_ptr<LabelLarge> nameLabel;
@@ -243,7 +257,7 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.name = listRowAdd<LabelLarge>(box, p + "NameLabel", ui::fromNib, ui::Rect{48, 24, width - 100, 18});
     // A long name shrinks into the room beside the grade rather than losing its end.
     part.name->adjustsFontSizeToFitWidth = true;
-    part.name->minimumScaleFactor = 0.7;
+    part.name->minimumScaleFactor = 0.6;
     part.captain = std::make_shared<ui::ImageView>(ui::Rect{width - 96, 8, 14, 14});
     part.captain->accessibilityIdentifier = p + "CaptainImageView";
     part.captain->setHidden(true);
@@ -426,7 +440,7 @@ void MatchDetailListDoublePlayerCell::configure(const MatchDetailListDoublePlaye
         }
         listRowShowPlayer({side.nameLabel, side.rolesView, side.pillView, side.captainImageView}, *player);
         bindEvents(*player, away, model.isCompact);
-        if (auto container = side.containerView.lock()) container->setAlpha(player->isTransparent ? 0.5 : 1);
+        listRowDim(side.containerView, side.rolesView, side.blinkView, player->isTransparent);
         if (!model.arePlayerImagesHidden)
             if (auto image = side.imageView.lock()) listRowFetch(*image, player->playerImageURL);
         listRowHide(side.notPlayedLabelContainer, !listRowShowsNotPlayed(*player, model.isCompact));
@@ -486,7 +500,7 @@ void MatchDetailListDoublePlayerCell::prepareForReuse() {
     homeEvents_->show({});
     awayEvents_->show({});
     for (const Side* side : {&homePlayer, &awayPlayer}) {
-        if (auto container = side->containerView.lock()) container->setAlpha(1);
+        listRowDim(side->containerView, side->rolesView, side->blinkView, false);
         if (auto image = side->imageView.lock()) image->prepareForReuse();
         if (auto blink = side->blinkView.lock()) blink->setAlpha(0);
         if (auto roles = side->rolesView.lock()) roles->reset();
@@ -569,7 +583,7 @@ void MatchDetailListSinglePlayerCell::configure(const MatchDetailListSinglePlaye
     const bool notPlayed = listRowShowsNotPlayed(player, model.isCompact);
     listRowHide(notPlayedLabel, !notPlayed);
     listRowHide(eventsCollectionView, model.isCompact || notPlayed);
-    if (auto container = containerView.lock()) container->setAlpha(player.isTransparent ? 0.5 : 1);
+    listRowDim(containerView, rolesView, blinkView, player.isTransparent);
     listRowConstant(pillHeightConstraint, model.isCompact ? listRowCompactPillHeight : listRowPillHeight);
     // The row lays its parts out anew for what it shows now.
     setNeedsLayout();
@@ -621,7 +635,7 @@ void MatchDetailListSinglePlayerCell::layoutSubviews() {
 void MatchDetailListSinglePlayerCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
     events_->show({});
-    if (auto container = containerView.lock()) container->setAlpha(1);
+    listRowDim(containerView, rolesView, blinkView, false);
     if (auto image = playerImageView.lock()) image->prepareForReuse();
     if (auto blink = blinkView.lock()) blink->setAlpha(0);
     if (auto roles = rolesView.lock()) roles->reset();

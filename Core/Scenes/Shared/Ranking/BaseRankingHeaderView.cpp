@@ -36,6 +36,15 @@ void loadRankingHeaderLayout(BaseRankingHeaderView& view) {
     static const bool registered = (BaseRankingHeaderView::registerLayout(), true);
     (void)registered;
     loadXIBContent(view);
+    // A column is barely wider than its title and arrow: an inset beside the
+    // arrow would squeeze it to a sliver. The arrow has its own view, which
+    // the button places before the title.
+    if (view.sortButtons)
+        for (const auto& weak : *view.sortButtons)
+            if (auto button = weak.lock()) {
+                button->imageEdgeInsets = {};
+                (void)button->imageView();
+            }
 }
 } // namespace
 
@@ -46,12 +55,22 @@ BaseRankingHeaderView::BaseRankingHeaderView(ui::FromNib nib, ui::Rect frame) : 
 
 void BaseRankingHeaderView::configure(const std::shared_ptr<RankingSectionViewModel>& section) {
     if (!section) return;
-    if (auto points = pointsButton.lock()) points->setHidden(section->shouldHidePoints());
+    for (const auto type : {RankingSortButtonType::playedGames, RankingSortButtonType::winGames, RankingSortButtonType::drawGames,
+                            RankingSortButtonType::lostGames, RankingSortButtonType::goalScored,
+                            RankingSortButtonType::goalConceded, RankingSortButtonType::points,
+                            RankingSortButtonType::totalPoints})
+        if (auto button = sortButton(type))
+            button->setHidden(!showsColumn(type) || (type == RankingSortButtonType::points && section->shouldHidePoints()));
     if (sortButtons)
         for (const auto& weak : *sortButtons)
             if (auto button = weak.lock()) bindSortButton(button, section);
     const auto current = section->sortingRelay().value();
     if (auto button = sortButton(current.type)) showRankingSortState(*button, current.state);
+}
+
+bool BaseRankingHeaderView::showsColumn(RankingSortButtonType type) const {
+    return type == RankingSortButtonType::playedGames || type == RankingSortButtonType::points ||
+           type == RankingSortButtonType::totalPoints;
 }
 
 void BaseRankingHeaderView::bindSortButton(const std::shared_ptr<SortButton>& button,
@@ -155,6 +174,8 @@ void BaseRankingHeaderView::registerLayout() {
                 auto button = std::make_shared<SortButton>(
                     ui::fromNib, ui::Rect{geometry.minX(column), 0, geometry.width(column), 36});
                 button->setTitle(title, ui::controlStateNormal);
+                // The arrow takes the title's ink (the button tints with its title colour).
+                button->setTitleColor(ui::Color::black(), ui::controlStateNormal);
                 container->addSubview(button);
                 owner.*outlet = button;
                 all.push_back(button);

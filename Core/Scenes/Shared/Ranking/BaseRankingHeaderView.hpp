@@ -34,13 +34,18 @@ public:
     // The current bindings; a new one at each reuse.
     rx::DisposeBag disposeBag;
 
-    // Hides the points column when the section says so, binds every button
-    // and shows the section's current sort. Bindings add up until reuse.
+    // Shows the columns the header's rows fill (hiding the points column when
+    // the section says so), binds every button and shows the section's
+    // current sort. Bindings add up until reuse.
     void configure(const std::shared_ptr<RankingSectionViewModel>& section);
     void bindSortButton(const std::shared_ptr<SortButton>& button, const std::shared_ptr<RankingSectionViewModel>& section);
     std::shared_ptr<SortButton> sortButton(RankingSortButtonType type) const;
     // A button that is none of the outlets is a programming error: it stops the program.
     RankingSortButtonType sortType(const SortButton& button) const;
+
+    // Whether the header titles that column: the base rows fill only the
+    // played games and the two points; the fuller headers say more.
+    virtual bool showsColumn(RankingSortButtonType type) const;
 
     void layoutSubviews() override;
     void prepareForReuse() override;

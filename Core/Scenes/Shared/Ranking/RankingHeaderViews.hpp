@@ -22,6 +22,7 @@ public:
     static constexpr const char* typeName = "ExtendedRankingHeaderView";
     explicit ExtendedRankingHeaderView(ui::FromNib nib, ui::Rect frame = {}) : BaseRankingHeaderView(nib, frame) {}
     std::string className() const override { return typeName; }
+    bool showsColumn(RankingSortButtonType) const override { return true; }
 };
 
 class CORE_EXPORT GroupBaseRankingHeaderView : public BaseRankingHeaderView {
@@ -40,6 +41,7 @@ public:
     static constexpr const char* typeName = "GroupExtendedRankingHeaderView";
     explicit GroupExtendedRankingHeaderView(ui::FromNib nib, ui::Rect frame = {}) : BaseRankingHeaderView(nib, frame) {}
     std::string className() const override { return typeName; }
+    bool showsColumn(RankingSortButtonType) const override { return true; }
 
     std::weak_ptr<ui::Label> groupLabel;
     std::weak_ptr<ui::View> labelsView;
@@ -51,6 +53,10 @@ public:
     static constexpr const char* typeName = "BattleRoyaleRankingHeaderView";
     explicit BattleRoyaleRankingHeaderView(ui::FromNib nib, ui::Rect frame = {}) : BaseRankingHeaderView(nib, frame) {}
     std::string className() const override { return typeName; }
+    // Its rows tell wins, draws and losses, not goals.
+    bool showsColumn(RankingSortButtonType type) const override {
+        return type != RankingSortButtonType::goalScored && type != RankingSortButtonType::goalConceded;
+    }
 };
 
 // Registers the layouts of the five headers with the table (the base one included).

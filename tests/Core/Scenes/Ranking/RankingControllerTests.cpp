@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Core/Scenes/Ranking/RankingCells.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
@@ -20,6 +21,7 @@
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TouchInput.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "RankingScreenTestSupport.hpp"
 
 using namespace drovo;
@@ -139,6 +141,14 @@ TEST_F(RankingControllerTest, ThePanelOffersTheRangeRowOnlyWhereTheFormatHasNoCo
     EXPECT_FALSE(empty->isHidden());
     EXPECT_TRUE(table()->isHidden());
     EXPECT_EQ(labelText(empty->label), localizedString("direct_clash_competition_ranking_alert"));
+    // The message reads between the competition's title and the screen's foot.
+    const auto message = empty->label.lock();
+    const auto top = message->convertToWindow({0, 0});
+    const auto foot = message->convertToWindow({0, message->bounds().height()});
+    const auto title = ranking->competitionLabel.lock();
+    EXPECT_GT(message->bounds().height(), 0);
+    EXPECT_GE(top.y, title->convertToWindow({0, title->bounds().height()}).y);
+    EXPECT_LE(foot.y, ranking->view()->convertToWindow({0, ranking->view()->bounds().height()}).y);
 }
 
 TEST_F(RankingControllerTest, TheSliderRecomputesAndAHeaderTapSorts) {
@@ -182,15 +192,53 @@ TEST_F(RankingControllerTest, TheSliderRecomputesAndAHeaderTapSorts) {
     ASSERT_TRUE(header->totalPointsButton.lock()->tap());
     settle();
     EXPECT_EQ(names(0), (std::vector<std::string>{"Alfa", "Beta"})) << "60 before 70";
+    // The header shown now points its arrow up on the sorted column, and
+    // draws it, in a column as narrow as the played games' too.
+    header = std::dynamic_pointer_cast<BaseRankingHeaderView>(table()->headerView(0));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->totalPointsButton.lock()->currentState, SortButton::SortingState::ascending);
+    ASSERT_TRUE(header->playedGamesButton.lock()->tap());
+    settle();
+    header = std::dynamic_pointer_cast<BaseRankingHeaderView>(table()->headerView(0));
+    ASSERT_TRUE(header);
+    auto total = header->playedGamesButton.lock();
+    EXPECT_EQ(total->currentState, SortButton::SortingState::ascending);
+    ASSERT_NE(total->currentImage(), nullptr);
+    // Drawn, the arrow adds ink to the column's title (counted at the screen's
+    // scale, with the pictures the program draws).
+    installImageCatalogue();
+    total->setImage(ui::Image::named("sort_arrow_ascending"), ui::controlStateNormal);
+    auto ink = [&] {
+        window->layoutIfNeeded();
+        constexpr int scale = 3;
+        const auto picture = ui::renderWindow(*window, ui::Screen::main().bounds().size, scale);
+        const auto origin = total->convertToWindow({0, 0});
+        int dark = 0;
+        for (int y = static_cast<int>(origin.y * scale); y < static_cast<int>((origin.y + total->bounds().height()) * scale); ++y)
+            for (int x = static_cast<int>(origin.x * scale); x < static_cast<int>((origin.x + total->bounds().width()) * scale); ++x) {
+                const auto* px = const_cast<ui::Bitmap&>(picture).at(x, y);
+                if (px[0] + px[1] + px[2] < 3 * 160) ++dark;
+            }
+        return dark;
+    };
+    const int withArrow = ink();
+    // Beside its title, not over it.
+    const auto arrow = total->imageView()->frame();
+    const auto title = total->titleLabel()->frame();
+    EXPECT_TRUE(arrow.maxX() <= title.minX() || title.maxX() <= arrow.minX()) << "the arrow covers the title";
+    total->setImage(nullptr, ui::controlStateNormal);
+    EXPECT_GT(withArrow, ink() + 40) << "the arrow is not to be seen";
 }
 
-// Reads a row as a person does: the figure under each of the header's titles.
+// Reads a row as a person does: the figure under each of the header's shown
+// titles ("(none)" for a title over an empty column).
 std::map<std::string, std::string> rankingControllerFiguresByTitle(const BaseRankingHeaderView& header,
                                                                    const ui::TableViewCell& cell) {
     std::map<std::string, std::string> out;
     for (const auto& weak : *header.sortButtons) {
         auto button = weak.lock();
         if (!button || button->isHidden()) continue;
+        out[button->currentTitle().value_or("?")] = "(none)";
         const auto middle = button->convertToWindow({button->bounds().size.width / 2, 0}).x;
         for (const auto& view : cell.contentView()->subviews()) {
             auto label = std::dynamic_pointer_cast<ui::Label>(view);
@@ -218,7 +266,8 @@ TEST_F(RankingControllerTest, EveryFigureStandsUnderItsColumnsTitle) {
               (Figures{{"G", "19"}, {"V", "11"}, {"N", "8"}, {"P", "0"}, {"GF", "25"}, {"GS", "9"}, {"Pt", "41"},
                        {"PtT", "1327"}}));
 
-    // Compact rows keep the played games and both points under their titles.
+    // Compact rows keep the played games and both points under their titles,
+    // and the header titles nothing else.
     UIDriver ui(window);
     ASSERT_TRUE(ui.tap("RankingController.viewSettingsButton"));
     settle();
@@ -228,11 +277,7 @@ TEST_F(RankingControllerTest, EveryFigureStandsUnderItsColumnsTitle) {
     cell = table()->cellForRow({0, 0});
     ASSERT_TRUE(header && cell);
     ASSERT_EQ(cell->className(), "RankingBaseCell");
-    const auto compact = rankingControllerFiguresByTitle(*header, *cell);
-    for (const auto& [title, figure] : Figures{{"G", "19"}, {"Pt", "41"}, {"PtT", "1327"}}) {
-        ASSERT_TRUE(compact.count(title)) << title;
-        EXPECT_EQ(compact.at(title), figure) << title;
-    }
+    EXPECT_EQ(rankingControllerFiguresByTitle(*header, *cell), (Figures{{"G", "19"}, {"Pt", "41"}, {"PtT", "1327"}}));
 }
 
 // At a phone's and at a tablet's width the figures stay under their titles

@@ -10,6 +10,15 @@ namespace {
 
 using SharedLayoutDimension = ui::LayoutDimension;
 
+// Until a view is measured the list counts it at its estimate: estimates near
+// what the views measure (the two-team header 118 to 156 points, the bench's
+// header 62 to 90, the results 102 to 193) let one scroll to the end reach
+// the results, where estimates of 100, 10 and 100 left them a few hundred
+// points further down.
+constexpr double sharedLayoutHeaderEstimate = 130;
+constexpr double sharedLayoutBenchHeaderEstimate = 76;
+constexpr double sharedLayoutFooterEstimate = 160;
+
 ui::LayoutSection sharedLayoutOneItem(ui::LayoutSize size) {
     ui::LayoutSection section;
     section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
@@ -19,7 +28,8 @@ ui::LayoutSection sharedLayoutOneItem(ui::LayoutSize size) {
 } // namespace
 
 ui::LayoutSection MatchDetailSharedLayoutProvider::headerSectionLayout(bool isList, bool hasBackground) {
-    auto section = sharedLayoutOneItem({SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(100)});
+    auto section = sharedLayoutOneItem(
+        {SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(sharedLayoutHeaderEstimate)});
     if (hasBackground) {
         if (isList) section.decorationItems.push_back({MatchDetailListHeaderSupplementaryView::elementKind, 0});
         else section.decorationItems.push_back({MatchDetailHeaderSupplementaryView::elementKind, -12});
@@ -41,7 +51,7 @@ ui::LayoutSection MatchDetailSharedLayoutProvider::loadingSectionLayout() {
 ui::LayoutSection MatchDetailSharedLayoutProvider::benchSectionLayout(bool showsLegend) {
     auto section = sharedLayoutOneItem({SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(60)});
     section.boundarySupplementaryItems.push_back(
-        {{SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(10)}, MatchDetailBenchHeaderView::typeName, ui::LayoutBoundarySupplementaryItem::Alignment::top});
+        {{SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(sharedLayoutBenchHeaderEstimate)}, MatchDetailBenchHeaderView::typeName, ui::LayoutBoundarySupplementaryItem::Alignment::top});
     if (showsLegend)
         section.boundarySupplementaryItems.push_back(
             {{SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(96)}, legendKind, ui::LayoutBoundarySupplementaryItem::Alignment::bottom});
@@ -49,7 +59,7 @@ ui::LayoutSection MatchDetailSharedLayoutProvider::benchSectionLayout(bool shows
 }
 
 ui::LayoutSection MatchDetailSharedLayoutProvider::footerSectionLayout() {
-    return sharedLayoutOneItem({SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(100)});
+    return sharedLayoutOneItem({SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(sharedLayoutFooterEstimate)});
 }
 
 } // namespace drovo

@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
@@ -114,6 +115,7 @@ struct MatchDetailTabController::State : ui::CollectionViewDelegate {
     std::optional<double> baseBottomInset;
     // None before the first value: hidden.
     std::optional<bool> liveButtonHidden;
+    bool otherMatchesShown = false;
     double bannerHeight = 0;
     std::optional<bool> scrollingDown;
     std::weak_ptr<MatchDetailTabController> owner;
@@ -261,7 +263,11 @@ void MatchDetailTabController::bindOutputs() {
         self->updateBottomInset();
     }));
     disposeBag.insert(model->otherMatchesViewModel().drive([weak](const MatchDetailOtherMatchesFloatingViewModel& other) {
-        if (auto self = weak.lock()) self->squaredOtherMatchesView()->configure(other);
+        auto self = weak.lock();
+        if (!self) return;
+        self->squaredOtherMatchesView()->configure(other);
+        self->state_->otherMatchesShown = !other.isHidden;
+        self->updateBottomInset();
     }));
 }
 
@@ -349,7 +355,16 @@ void MatchDetailTabController::updateBottomInset() {
     if (!collection) return;
     if (!state_->baseBottomInset) state_->baseBottomInset = collection->contentInset.bottom;
     const bool hidden = state_->liveButtonHidden.value_or(true);
-    collection->contentInset.bottom = *state_->baseBottomInset + (hidden ? state_->bannerHeight : liveButtonInsetHeight());
+    double covered = hidden ? state_->bannerHeight : liveButtonInsetHeight();
+    // The floating other-matches button stands 20 points over the live
+    // button's band (which rests on the banner): the last rows scroll clear of it.
+    if (state_->otherMatchesShown && state_->floating) {
+        auto container = liveButtonContainer.lock();
+        auto root = view();
+        const double bandBottom = container && root ? root->bounds().height() - container->frame().maxY() : state_->bannerHeight;
+        covered = std::max(covered, bandBottom + 20 + std::max(44.0, state_->floating->frame().height()));
+    }
+    collection->contentInset.bottom = *state_->baseBottomInset + covered;
 }
 
 std::shared_ptr<ui::View> MatchDetailTabController::buildLayout(MatchDetailTabController& owner, const std::string& name) {

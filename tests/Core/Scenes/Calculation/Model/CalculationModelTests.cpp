@@ -16,6 +16,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -52,7 +53,6 @@ TEST_F(CalculationModelStoreTest, TheBadgeShowsTheNetValueInItsColours) {
     EXPECT_EQ(plus.bonus, "+1.5");
     EXPECT_EQ(plus.formation, "3-4-3");
     EXPECT_EQ(plus.bonusColor, ui::Color(133 / 255.0, 217 / 255.0, 65 / 255.0));
-    EXPECT_EQ(plus.bonusTextColor, ui::Color::white());
     const CalculationBonusCellViewModel minus({99, "442", 0, 3}, taps, true);
     EXPECT_EQ(minus.bonus, "-3");
     EXPECT_EQ(minus.bonusColor, ui::Color(255 / 255.0, 77 / 255.0, 77 / 255.0));
@@ -63,6 +63,12 @@ TEST_F(CalculationModelStoreTest, TheBadgeShowsTheNetValueInItsColours) {
     EXPECT_EQ(none.bonusColor, assetColor("iceBlueTwo"));
     EXPECT_EQ(none.bonusTextColor, ui::Color(74 / 255.0, 85 / 255.0, 107 / 255.0));
     EXPECT_EQ(calculationBonusText(-0.5), "-0.5");
+    // Each badge's value reads against its fill.
+    for (const auto* badge : {&plus, &minus, &none}) {
+        const auto fill = badge->bonusColor.light(), text = badge->bonusTextColor.light();
+        EXPECT_GE(ui::contrastRatio(text.red, text.green, text.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast)
+            << badge->bonus;
+    }
 }
 
 TEST(CalculationModelTest, EveryTeamKeepsItsModuleAndOnlyItsOwnExtra) {

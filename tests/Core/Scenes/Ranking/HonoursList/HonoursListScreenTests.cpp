@@ -260,6 +260,12 @@ TEST_F(HonoursListScreen, FinalMatchesShowTheWinnerThenEachLegAndTheDescriptionE
     EXPECT_EQ(labelText(first->rightTeamLabel), "Squadra 2");
     EXPECT_EQ(labelText(second->leftTeamLabel), "Squadra 2");
     EXPECT_EQ(table->tableFooterView(), seasons->owlView);
+    // Each leg's row is as tall as what it shows, so no row runs into the next.
+    for (const auto& leg : {first, second}) {
+        const auto description = leg->descriptionView.lock();
+        EXPECT_LE(description->convertToWindow({0, description->bounds().height()}).y,
+                  leg->convertToWindow({0, leg->bounds().height()}).y);
+    }
 
     // The long description: one line with "Leggi Tutto...", a tap opens it.
     EXPECT_EQ(table->tableHeaderView(), seasons->competitionDescriptionView);
@@ -273,6 +279,24 @@ TEST_F(HonoursListScreen, FinalMatchesShowTheWinnerThenEachLegAndTheDescriptionE
     ASSERT_TRUE(driver.tap("HonoursListSeasonsController.competitionDescriptionButton"));
     EXPECT_EQ(seasons->competitionDescriptionLabel.lock()->numberOfLines, 1);
     EXPECT_EQ(labelText(seasons->competitionReadAllLabel), "Leggi Tutto...");
+}
+
+TEST_F(HonoursListScreen, AFinalOfOneMatchHasNoLegsAndARowWithoutDescriptionIsShorter) {
+    const std::string final = R"([{"id":1,"id_a_c":34,"id_a":101,"id_b":102,"tot_a":72.5,"tot_b":70,"g_a":2,"g_b":1,"descr":""}])";
+    answer(honoursSeasonsPath, seasonsJson());
+    answer(honoursCompetitionPath, envelope(competitionJson(34, "Coppa", teamsJson({2, 1}), "", final)));
+    auto screen = open();
+    ASSERT_TRUE(waitUntilIdle(2));
+    auto table = seasonsTab(*screen)->tableView.lock();
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    auto match = std::dynamic_pointer_cast<HonoursListCalendarCell>(table->cellForRow({0, 1}));
+    ASSERT_TRUE(match);
+    EXPECT_EQ(labelText(match->matchTypeLabel), "FINALE");
+    EXPECT_TRUE(match->descriptionView.lock()->isHidden());
+    // The teams' names end inside the row.
+    const auto name = match->leftTeamLabel.lock();
+    EXPECT_LE(name->convertToWindow({0, name->bounds().height()}).y, match->convertToWindow({0, match->bounds().height()}).y);
+    EXPECT_LT(match->bounds().height(), 140);
 }
 
 TEST_F(HonoursListScreen, ASeasonWithHiddenCompetitionsClearsTheRecordWithoutARequest) {

@@ -94,6 +94,8 @@ void MatchDetailHeaderNotificationButton::registerLayout() {
         auto container = std::make_shared<RoundedView>(ui::fromNib, ui::Rect{0, 0, 32, 32});
         container->accessibilityIdentifier = std::string(typeName) + ".container";
         container->setUserInteractionEnabled(false);
+        // The blue bell on a white disc: the header's blue would swallow it.
+        container->setBackgroundColor(ui::Color::white());
         auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{4, 4, 24, 24});
         animation->accessibilityIdentifier = std::string(typeName) + ".animation";
         auto spinner = std::make_shared<ui::ActivityIndicatorView>();

@@ -279,6 +279,11 @@ void MatchDetailSelectionEmptyCell::registerLayout() {
         cell->imageView = image;
         cell->label = selectionCellsLabel(name + ".label", {66, 23, 238, 20}, *content);
         if (auto text = cell->label.lock()) text->autoresizingMask = ui::flexibleWidth;
+        // The row is as tall as its icon and text: the section that holds it is
+        // estimated at the favourites' taller rows and takes what the row measures.
+        auto height = content->heightAnchor().constraintEqualToConstant(66);
+        height->priority = 999;
+        height->setActive(true);
         return cell;
     });
 }

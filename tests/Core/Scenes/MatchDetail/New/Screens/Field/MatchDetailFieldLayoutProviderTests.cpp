@@ -143,7 +143,7 @@ TEST_F(FieldLayoutProviderTest, SharedSectionsAndAGoneDelegateOrProvider) {
                                         MatchDetailHeaderSupplementaryView::elementKind);
     ASSERT_TRUE(gradient);
     EXPECT_EQ(gradient->zIndex, -12);
-    EXPECT_EQ(gradient->frame, (ui::Rect{0, 0, 390, 200})) << "behind both header items";
+    EXPECT_EQ(gradient->frame, (ui::Rect{0, 0, 390, 260})) << "behind both header items (unmeasured, 130 points each)";
     EXPECT_EQ(collection->layoutAttributesForItem({0, 0})->zIndex, 0);
     EXPECT_TRUE(matchDetailPlacedOf(*collection, ui::CollectionElementCategory::supplementaryView,
                                     MatchDetailSharedLayoutProvider::legendKind, 1))

@@ -10,10 +10,12 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Core/View/Components/CircleView.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -126,10 +128,15 @@ TEST_F(ListPlayerCellsTest, CompactRowsHideIconsAndPicturesAndNotPlayedShowsOnly
     cell->configure(MatchDetailListDoublePlayerCellViewModel::make(benched, empty, false, MatchDetailMatchState::finalResult, false, true));
     EXPECT_TRUE(cell->homePlayer.notPlayedLabelContainer.lock()->isHidden());
     EXPECT_FALSE(cell->homePlayer.eventsCollectionView.lock()->isHidden());
-    // Not part of the final result: half transparent; reuse restores it.
-    EXPECT_EQ(cell->homePlayer.containerView.lock()->alpha(), 0.5);
-    cell->prepareForReuse();
+    // Not part of the final result: half transparent, all but the role badges
+    // (a faded badge's letter cannot be read); reuse restores it.
+    EXPECT_EQ(cell->homePlayer.nameLabel.lock()->alpha(), 0.5);
+    EXPECT_EQ(cell->homePlayer.pillView.lock()->alpha(), 0.5);
+    EXPECT_EQ(cell->homePlayer.rolesView.lock()->alpha(), 1);
     EXPECT_EQ(cell->homePlayer.containerView.lock()->alpha(), 1);
+    cell->prepareForReuse();
+    EXPECT_EQ(cell->homePlayer.nameLabel.lock()->alpha(), 1);
+    EXPECT_EQ(cell->homePlayer.pillView.lock()->alpha(), 1);
 }
 
 TEST_F(ListPlayerCellsTest, ATouchEndingAtTheMiddleIsTheAwaySide) {

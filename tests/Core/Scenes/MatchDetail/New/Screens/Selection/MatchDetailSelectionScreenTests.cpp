@@ -108,6 +108,9 @@ TEST_F(MatchDetailSelectionScreenTest, FavouritesComeFirstUnderTheirTallHeader) 
     auto empty = view->layoutAttributesForItem({0, 0});
     ASSERT_TRUE(empty);
     EXPECT_DOUBLE_EQ(empty->frame.minY(), 72) << frames();
+    // No favourites yet: the row holds its icon and text, no more, so the
+    // league follows it without a gap.
+    EXPECT_DOUBLE_EQ(empty->frame.height(), 66) << frames();
     auto leagueHeader = view->supplementaryView(MatchDetailSelectioMatchesHeader::typeName, {1, 0});
     ASSERT_TRUE(leagueHeader) << frames();
     EXPECT_DOUBLE_EQ(leagueHeader->frame().minY() - empty->frame.maxY(), 8) << frames();
