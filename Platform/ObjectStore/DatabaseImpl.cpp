@@ -1085,7 +1085,13 @@ struct DatabaseImpl::AddContext {
     struct KeysWritten {
         int seen = 0;
         bool startedEmpty = false;
-        std::unordered_set<std::string> keys;
+        std::unordered_set<std::int64_t> integerKeys;
+        std::unordered_set<std::string> textKeys;
+        // Records the key; false when this write had written it already.
+        bool insert(const PropertyValue& key) {
+            if (auto* text = key.asString()) return textKeys.insert(*text).second;
+            return integerKeys.insert(*key.asInteger()).second;
+        }
     };
     std::unordered_map<const ObjectSchema*, KeysWritten> keysWritten;
 };
@@ -1527,12 +1533,11 @@ fnd::VoidResult DatabaseImpl::replaceObjects(const ObjectSchema& schema, const s
 }
 
 bool DatabaseImpl::keyIsNew(const ObjectSchema& schema, const PropertyValue& key, AddContext& context) {
+    if (!key.asString() && !key.isInteger()) return false;
     auto& written = context.keysWritten[&schema];
-    auto text = odbKeyText(key);
-    if (!text) return false;
     // One object alone is looked up: checking the table first would cost as much.
     if (++written.seen == 1) {
-        written.keys.insert(*text);
+        written.insert(key);
         return false;
     }
     if (written.seen == 2) {
@@ -1540,10 +1545,13 @@ bool DatabaseImpl::keyIsNew(const ObjectSchema& schema, const PropertyValue& key
         // its write): a table holding that row alone started empty but for it.
         auto st = prepare("SELECT count(*) FROM (SELECT 1 FROM " + quoted(schema.name()) + " LIMIT 2)");
         written.startedEmpty = st.step() && st.columnInt(0) <= 1;
-        if (!written.startedEmpty) written.keys.clear();
+        if (!written.startedEmpty) {
+            written.integerKeys.clear();
+            written.textKeys.clear();
+        }
     }
     if (!written.startedEmpty) return false;
-    return written.keys.insert(*text).second;
+    return written.insert(key);
 }
 
 fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy policy, AddContext& context) {
