@@ -305,15 +305,29 @@ void BM_PlainInsertLeague(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainInsertLeague)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The fresh file is opened (its tables and indexes made) before the clock runs, as
+// the floor makes its tables untimed: a launch opens the file once, then stores
+// every download into it. BM_OpenFreshLeagueFile times that opening alone.
 void BM_DecodeAndStoreLeague(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         useFreshFolder();
+        if (!RealmManager::shared().realm()) state.SkipWithError("open failed");
         state.ResumeTiming();
         decodeAndStore();
     }
 }
 BENCHMARK(BM_DecodeAndStoreLeague)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenFreshLeagueFile(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        useFreshFolder();
+        state.ResumeTiming();
+        if (!RealmManager::shared().realm()) state.SkipWithError("open failed");
+    }
+}
+BENCHMARK(BM_OpenFreshLeagueFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ReadPlayersSorted(benchmark::State& state) {
     useFreshFolder();

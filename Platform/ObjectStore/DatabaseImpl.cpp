@@ -1079,6 +1079,21 @@ struct DatabaseImpl::AddContext {
         std::vector<PendingRow> rows;
     };
     std::map<const ClassWrites::ListWrites*, PendingList> pendingLists;
+    // Keyed classes whose table held no row when this write met its second
+    // object of them, with the keys it wrote since: a key not among them is
+    // not stored, so its object is inserted without looking it up.
+    struct KeysWritten {
+        int seen = 0;
+        bool startedEmpty = false;
+        std::unordered_set<std::int64_t> integerKeys;
+        std::unordered_set<std::string> textKeys;
+        // Records the key; false when this write had written it already.
+        bool insert(const PropertyValue& key) {
+            if (auto* text = key.asString()) return textKeys.insert(*text).second;
+            return integerKeys.insert(*key.asInteger()).second;
+        }
+    };
+    std::unordered_map<const ObjectSchema*, KeysWritten> keysWritten;
 };
 
 fnd::VoidResult DatabaseImpl::flushListRows(AddContext& context, bool all, const void* onlyList) {
@@ -1100,7 +1115,7 @@ fnd::VoidResult DatabaseImpl::flushListRows(AddContext& context, bool all, const
                 const int first = static_cast<int>(3 * i) + 1;
                 st.bindInt(first, r.owner);
                 st.bindInt(first + 1, r.pos);
-                st.bind(first + 2, *r.value, pending.elementType);
+                st.bindInPlace(first + 2, *r.value, pending.elementType, packScratch(0));
             }
             st.step();
             if (st.failed()) return sqliteError("Writing " + pending.what);
@@ -1229,21 +1244,28 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
             auto st = rowsStatement(count);
             st.bindInt(1, row);
             st.bindInt(2, static_cast<std::int64_t>(done));
-            for (std::size_t i = 0; i < count; ++i) st.bind(static_cast<int>(i + 3), list[done + i], p.elementType);
+            for (std::size_t i = 0; i < count; ++i)
+                st.bindInPlace(static_cast<int>(i + 3), list[done + i], p.elementType, packScratch(0));
             st.step();
             if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
             done += count;
         }
         return fnd::Unit{};
     }
-    for (std::size_t pos = 0; pos < targets.size(); ++pos) {
+    // Object lists: several rows per statement too; a target still being written
+    // holds 0 until its fixup.
+    for (std::size_t pos = 0; pos < targets.size(); ++pos)
         if (unwritten[pos]) context.fixups.push_back({&schema, row, &p, static_cast<std::int64_t>(pos), unwritten[pos]});
-        auto st = rowsStatement(1);
+    std::size_t done = 0;
+    while (done < targets.size()) {
+        const std::size_t count = std::min(odbListRowsPerInsert, targets.size() - done);
+        auto st = rowsStatement(count);
         st.bindInt(1, row);
-        st.bindInt(2, static_cast<std::int64_t>(pos));
-        st.bindInt(3, targets[pos]);
+        st.bindInt(2, static_cast<std::int64_t>(done));
+        for (std::size_t i = 0; i < count; ++i) st.bindInt(static_cast<int>(i + 3), targets[done + i]);
         st.step();
         if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
+        done += count;
     }
     return fnd::Unit{};
 }
@@ -1510,6 +1532,28 @@ fnd::VoidResult DatabaseImpl::replaceObjects(const ObjectSchema& schema, const s
     return addObjects(objects, UpdatePolicy::all);
 }
 
+bool DatabaseImpl::keyIsNew(const ObjectSchema& schema, const PropertyValue& key, AddContext& context) {
+    if (!key.asString() && !key.isInteger()) return false;
+    auto& written = context.keysWritten[&schema];
+    // One object alone is looked up: checking the table first would cost as much.
+    if (++written.seen == 1) {
+        written.insert(key);
+        return false;
+    }
+    if (written.seen == 2) {
+        // The first object's row is written by now (its lookup comes right before
+        // its write): a table holding that row alone started empty but for it.
+        auto st = prepare("SELECT count(*) FROM (SELECT 1 FROM " + quoted(schema.name()) + " LIMIT 2)");
+        written.startedEmpty = st.step() && st.columnInt(0) <= 1;
+        if (!written.startedEmpty) {
+            written.integerKeys.clear();
+            written.textKeys.clear();
+        }
+    }
+    if (!written.startedEmpty) return false;
+    return written.insert(key);
+}
+
 fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy policy, AddContext& context) {
     const ObjectSchema& schema = object.objectSchema();
     auto* known = schemaFor(schema.name());
@@ -1536,7 +1580,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
 
     std::optional<std::int64_t> existing;
     if (auto pk = schema.primaryKeyIndex()) {
-        existing = rowForPrimaryKey(schema, values[*pk]);
+        if (!keyIsNew(schema, values[*pk], context)) existing = rowForPrimaryKey(schema, values[*pk]);
         if (existing && policy == UpdatePolicy::error)
             return makeError(ErrorCode::wrongObject, "An object of class " + schema.name() + " with primary key " +
                                                          values[*pk].description() + " is already stored");
@@ -1564,7 +1608,10 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
             Statement st(db, statement);
             int n = 1;
             for (std::size_t i = 0; i < props.size(); ++i)
-                if (props[i].isColumn() && !props[i].primaryKey) st.bind(n++, column(i), props[i].type);
+                if (props[i].isColumn() && !props[i].primaryKey) {
+                    st.bindInPlace(n, column(i), props[i].type, packScratch(static_cast<std::size_t>(n)));
+                    ++n;
+                }
             st.bindInt(n, row);
             st.step();
             if (st.failed()) return sqliteError("Replacing a " + schema.name());
@@ -1578,7 +1625,10 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
         Statement st(db, writes.insert);
         int n = 1;
         for (std::size_t i = 0; i < props.size(); ++i)
-            if (props[i].isColumn()) st.bind(n++, column(i), props[i].type);
+            if (props[i].isColumn()) {
+                st.bindInPlace(n, column(i), props[i].type, packScratch(static_cast<std::size_t>(n)));
+                ++n;
+            }
         st.step();
         if (st.failed()) return sqliteError("Adding a " + schema.name());
         row = sqlite3_last_insert_rowid(db);

@@ -3,6 +3,7 @@
 // process-wide state shared by every connection to one file.
 #include <atomic>
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -84,6 +86,10 @@ public:
     Statement(const Statement&) = delete;
     ~Statement();
     void bind(int index, const PropertyValue& value, PropertyType type);
+    // As bind, but texts and bytes are bound where they lie and a packed list is
+    // packed into `scratch`: both must stay unchanged until the statement is
+    // stepped and reset (writes bind an object's own values and step at once).
+    void bindInPlace(int index, const PropertyValue& value, PropertyType type, std::string& scratch);
     void bindInt(int index, std::int64_t v);
     void bindText(int index, const std::string& v);
     void bindNull(int index);
@@ -284,8 +290,18 @@ private:
                                   const PropertyValue& value, AddContext& context, bool fresh = false,
                                   bool* wrote = nullptr);
     fnd::Result<std::int64_t> addObjectIn(Object& object, UpdatePolicy policy, AddContext& context);
+    // The key is surely not stored yet (its class's table was empty and this
+    // write has not written the key): its object needs no lookup.
+    bool keyIsNew(const ObjectSchema& schema, const PropertyValue& key, AddContext& context);
     fnd::VoidResult detachReferences(const ObjectSchema& target, const std::string& rowFilter, std::int64_t row);
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    // Packed list columns of the row being bound, one buffer per column (bindInPlace);
+    // a deque, so a buffer bound already stays where it is while later ones are added.
+    std::deque<std::string> packScratch_;
+    std::string& packScratch(std::size_t column) {
+        if (packScratch_.size() <= column) packScratch_.resize(column + 1);
+        return packScratch_[column];
+    }
     std::unordered_map<std::string, sqlite3_stmt*> fetchStatements_;
     std::unordered_map<std::string, std::shared_ptr<ColumnProfile>> profiles_;
 

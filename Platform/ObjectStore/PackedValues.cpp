@@ -30,6 +30,20 @@ void putVarint(std::string& out, std::uint64_t v) {
     out.push_back(static_cast<char>(v));
 }
 
+// A tag and its varint in one append: lists of numbers are long, and a byte at a
+// time costs a capacity check each.
+void putTagged(std::string& out, unsigned char tag, std::uint64_t v) {
+    char bytes[11];
+    std::size_t n = 0;
+    bytes[n++] = static_cast<char>(tag);
+    while (v >= 0x80) {
+        bytes[n++] = static_cast<char>((v & 0x7f) | 0x80);
+        v >>= 7;
+    }
+    bytes[n++] = static_cast<char>(v);
+    out.append(bytes, n);
+}
+
 std::uint64_t zigzag(std::int64_t v) {
     return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
 }
@@ -85,12 +99,10 @@ void packValues(const PropertyValue::List& list, std::string& out) {
     for (const auto& element : list) {
         const auto& v = element.storage();
         if (const auto* i = std::get_if<std::int64_t>(&v)) {
-            out.push_back(static_cast<char>(tagInteger));
-            putVarint(out, zigzag(*i));
+            putTagged(out, tagInteger, zigzag(*i));
         } else if (const auto* d = std::get_if<double>(&v)) {
             if (isWhole(*d)) {
-                out.push_back(static_cast<char>(tagWholeReal));
-                putVarint(out, zigzag(static_cast<std::int64_t>(*d)));
+                putTagged(out, tagWholeReal, zigzag(static_cast<std::int64_t>(*d)));
             } else {
                 out.push_back(static_cast<char>(tagReal));
                 putDouble(out, *d);

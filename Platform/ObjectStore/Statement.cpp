@@ -60,6 +60,36 @@ void Statement::bind(int index, const PropertyValue& v, PropertyType type) {
     }
 }
 
+void Statement::bindInPlace(int index, const PropertyValue& v, PropertyType type, std::string& scratch) {
+    if (!stmt_) return;
+    switch (type) {
+    case PropertyType::text:
+        if (auto* s = v.asString()) {
+            sqlite3_bind_text(stmt_, index, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+            return;
+        }
+        break;
+    case PropertyType::bytes:
+        if (auto* b = v.asBytes()) {
+            sqlite3_bind_blob(stmt_, index, b->empty() ? "" : static_cast<const void*>(b->data()),
+                              static_cast<int>(b->size()), SQLITE_STATIC);
+            return;
+        }
+        break;
+    case PropertyType::valueList:
+    case PropertyType::valueSet: {
+        static const PropertyValue::List none;
+        packValues(v.asList() ? *v.asList() : none, scratch);
+        sqlite3_bind_blob(stmt_, index, scratch.empty() ? "" : scratch.data(), static_cast<int>(scratch.size()),
+                          SQLITE_STATIC);
+        return;
+    }
+    default:
+        break;
+    }
+    bind(index, v, type);
+}
+
 bool Statement::step() {
     if (!stmt_) {
         rc_ = SQLITE_MISUSE;

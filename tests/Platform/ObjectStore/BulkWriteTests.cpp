@@ -261,3 +261,98 @@ TEST_F(BulkWriteTest, ListTablesOfOlderFilesWithRowIdentifiersTakeBulkWritesToo)
     EXPECT_EQ(listRows("counts", 1), "4|0|3");
     EXPECT_EQ(query("SELECT count(*) FROM \"BulkScores.counts\""), "74");
 }
+
+TEST_F(BulkWriteTest, KeysStoredBeforeOrWrittenEarlierInTheSameAddAreReplacedNotAddedTwice) {
+    // A record's counts list says which of its copies was written last: its length.
+    struct Case {
+        std::vector<std::int64_t> stored;                    // keys in the file before the add
+        std::vector<std::pair<std::int64_t, std::size_t>> added;  // key, length of counts
+        std::vector<std::pair<std::int64_t, std::size_t>> expected;
+    };
+    const Case cases[] = {
+        {{}, {{1, 1}, {2, 2}, {1, 3}}, {{1, 3}, {2, 2}}},
+        {{5}, {{5, 1}, {6, 2}, {5, 3}}, {{5, 3}, {6, 2}}},
+        {{5}, {{6, 1}, {7, 2}, {5, 3}}, {{5, 3}, {6, 1}, {7, 2}}},
+        {{5, 6}, {{7, 1}, {6, 2}, {8, 3}}, {{5, 4}, {6, 2}, {7, 1}, {8, 3}}},
+    };
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(c);
+        drovo::test::TempDir folder;
+        auto r = odb::Database::open(bulkConfiguration(folder.path() / "keys.db"));
+        ASSERT_TRUE(r.isSuccess());
+        auto db = r.value();
+        for (auto key : cases[c].stored) ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(bulkRecord(key, 4))); }));
+        std::vector<std::shared_ptr<BulkScores>> records;
+        for (auto [key, n] : cases[c].added) records.push_back(bulkRecord(key, n));
+        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(records)); }));
+        ASSERT_EQ(db.objects<BulkScores>().size(), cases[c].expected.size());
+        for (auto [key, n] : cases[c].expected) {
+            auto stored = db.object<BulkScores>(key);
+            ASSERT_TRUE(stored) << key;
+            EXPECT_EQ(stored->counts(), bulkCounts(n, key)) << key;
+        }
+    }
+
+    // Keyed objects reached through lists: one stored before, one reached twice by two copies.
+    auto db = open();
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(makeAdmin(7, "Arbitro"))); }));
+    auto a = bulkRecord(1, 0), b = bulkRecord(2, 0);
+    a->referees.set({makeAdmin(8, "Prima"), makeAdmin(7, "Rinominato"), makeAdmin(9, "Nono")});
+    b->referees.set({makeAdmin(8, "Seconda")});
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector{a, b})); }));
+    EXPECT_EQ(db.objects<Admin>().size(), 3u);
+    EXPECT_EQ(db.object<Admin>(7)->nome(), "Rinominato");
+    EXPECT_EQ(db.object<Admin>(8)->nome(), "Seconda");
+
+    // A failure after keyed rows were written leaves none of them; the same keys go in afterwards.
+    auto frozen = db.object<BulkScores>(1)->frozenCopy();
+    fnd::VoidResult result = fnd::Unit{};
+    EXPECT_TRUE(db.write([&] { result = db.addAll({bulkRecord(30, 1), bulkRecord(31, 1), frozen}); }).isFailure());
+    EXPECT_TRUE(result.isFailure());
+    EXPECT_FALSE(db.object<BulkScores>(30));
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector{bulkRecord(30, 2), bulkRecord(31, 2), bulkRecord(30, 5)})); }));
+    EXPECT_EQ(db.object<BulkScores>(30)->counts(), bulkCounts(5, 30));
+    EXPECT_EQ(db.objects<BulkScores>().size(), 4u);
+}
+
+TEST_F(BulkWriteTest, ObjectListsOfEveryLengthAndEveryColumnTypeReadBackAsWritten) {
+    const std::size_t lengths[] = {0, 1, 2, 63, 64, 65, 130};
+    std::vector<std::shared_ptr<League>> leagues;
+    std::int64_t nextAdmin = 1;
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+        auto l = makeLeague(static_cast<std::int64_t>(i + 1), "Lega " + std::string(i * 10, 'x'));
+        if (i % 2) l->alias = std::string("alias ") + std::to_string(i);
+        l->score = 0.1 * static_cast<double>(i);
+        l->active = i % 2 == 0;
+        l->created = fnd::Date::fromTimeIntervalSinceReferenceDate(1000.5 * static_cast<double>(i));
+        l->blob = odb::Bytes(i * 3, static_cast<std::uint8_t>(i));
+        std::vector<std::shared_ptr<Admin>> admins;
+        for (std::size_t k = 0; k < lengths[i]; ++k) admins.push_back(makeAdmin(nextAdmin++, "Admin " + std::to_string(k)));
+        if (!admins.empty()) l->owner = admins.back();
+        l->admins.set(admins);
+        leagues.push_back(l);
+    }
+    auto db = open();
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(leagues)); }));
+    nextAdmin = 1;
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+        SCOPED_TRACE(lengths[i]);
+        auto l = db.object<League>(static_cast<std::int64_t>(i + 1));
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->nome(), "Lega " + std::string(i * 10, 'x'));
+        EXPECT_EQ(l->alias(), i % 2 ? std::optional<std::string>("alias " + std::to_string(i)) : std::nullopt);
+        EXPECT_EQ(l->score(), 0.1 * static_cast<double>(i));
+        EXPECT_EQ(l->active(), i % 2 == 0);
+        EXPECT_EQ(l->created(), fnd::Date::fromTimeIntervalSinceReferenceDate(1000.5 * static_cast<double>(i)));
+        EXPECT_EQ(l->blob(), odb::Bytes(i * 3, static_cast<std::uint8_t>(i)));
+        auto admins = l->admins();
+        ASSERT_EQ(admins.size(), lengths[i]);
+        for (std::size_t k = 0; k < admins.size(); ++k) EXPECT_EQ(admins[k]->id(), nextAdmin++);
+        if (lengths[i]) {
+            ASSERT_TRUE(l->owner());
+            EXPECT_EQ(l->owner()->id(), admins.back()->id());
+        } else {
+            EXPECT_FALSE(l->owner());
+        }
+    }
+}
