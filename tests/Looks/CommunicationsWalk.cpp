@@ -25,7 +25,11 @@ protected:
                 back();
             }
         }
-        if (go("AnnouncementsCenter.menu", 1) && go("Segna come letta", 2)) check("inbox-read");
+        // Looked at once the toast that says so has left: its fade is no state of the list.
+        if (go("AnnouncementsCenter.menu", 1) && go("Segna come letta", 2)) {
+            run("wait 5");
+            check("inbox-read");
+        }
         if (!messages.empty() && go(messages.front(), 2)) check("inbox-message");
         toTabs();
     }

@@ -105,8 +105,13 @@ TEST_F(TourTest, APlayedMatchShowsTheGradesThatCountedAndACancelledDayIsNoLonger
     ASSERT_EQ(list.name(), "MatchDetailTabBarController") << list.text;
     std::map<std::string, Pill> pills;
     readPills(list, pills);
-    auto scrolled = run("scroll MatchDetailListController.collectionView 1200");
-    readPills(scrolled, pills);
+    // Down to the results in steps no taller than the screen, so no row goes by unread.
+    auto scrolled = list;
+    for (int i = 0; i < 10 && scrolled.textsOf("MatchDetailDoubleTeamFinalResultsCell.homePointsLabel").empty(); ++i) {
+        scrolled = run("scroll MatchDetailListController.collectionView 400");
+        readPills(scrolled, pills);
+    }
+    ASSERT_FALSE(scrolled.textsOf("MatchDetailDoubleTeamFinalResultsCell.homePointsLabel").empty()) << scrolled.text;
     const std::vector<std::string> totals{scrolled.textsOf("MatchDetailDoubleTeamFinalResultsCell.homePointsLabel").front(),
                                           scrolled.textsOf("MatchDetailDoubleTeamFinalResultsCell.awayPointsLabel").front()};
     int substitutions = 0;

@@ -1,7 +1,7 @@
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
-#include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
+#include "Core/Scenes/OnBoarding/OnBoarding.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/AzulButton.hpp"
 #include "Core/View/Components/BrandGradient.hpp"
@@ -103,7 +103,7 @@ void JoinLeagueController::loadView() {
     logout->titleLabel()->font = latoFont(LatoFace::semiBold, 16);
     // Why the panels below are dimmed, and what the buttons under it do about it.
     auto confirmText = joinLeagueLabel("JoinLeague.confirmText", latoFont(LatoFace::medium, 15));
-    confirmText->setAttributedText(ConfirmAccountController::requestText(ConfirmAccountController::storedMail()));
+    confirmText->setAttributedText(unconfirmedAccountText());
     auto confirm = joinLeaguePanel("JoinLeague.confirmAccount", {confirmText, resend, logout});
 
     auto createTitle = joinLeagueLabel("JoinLeague.createTitle", latoFont(LatoFace::bold, 20));

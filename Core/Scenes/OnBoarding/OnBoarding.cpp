@@ -2,9 +2,11 @@
 
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
+#include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
 #include "Core/Scenes/OnBoarding/ConditionsController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
+#include "Platform/UI/AttributedString.hpp"
 
 namespace drovo {
 
@@ -17,6 +19,10 @@ std::shared_ptr<void> startOnBoarding(const std::shared_ptr<ui::ViewController>&
 
 std::shared_ptr<ui::ViewController> makeChangePasswordScreen() {
     return std::make_shared<ChangePasswordController>(std::make_shared<ChangePasswordViewModel>(ChangePasswordType::change()));
+}
+
+ui::AttributedString unconfirmedAccountText() {
+    return ConfirmAccountController::requestText(ConfirmAccountController::storedMail());
 }
 
 std::shared_ptr<ui::ViewController> makeConditionsScreen(bool asksAcceptance) {

@@ -7,6 +7,7 @@
 
 namespace ui {
 class ViewController;
+struct AttributedString;
 } // namespace ui
 
 namespace drovo {
@@ -22,5 +23,8 @@ CORE_EXPORT std::shared_ptr<void> startOnBoarding(const std::shared_ptr<ui::View
 CORE_EXPORT std::shared_ptr<ui::ViewController> makeChangePasswordScreen();
 // The terms and conditions; their acceptance asked for when the flag says so.
 CORE_EXPORT std::shared_ptr<ui::ViewController> makeConditionsScreen(bool asksAcceptance);
+// Why an account that was never confirmed waits, naming the address the
+// confirmation went to, as the confirmation screen says it.
+CORE_EXPORT ui::AttributedString unconfirmedAccountText();
 
 } // namespace drovo
