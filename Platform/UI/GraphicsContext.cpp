@@ -309,23 +309,30 @@ void GraphicsContext::radialGradient(const std::vector<GradientStop>& stops, Poi
     cairo_pattern_destroy(p);
 }
 
+namespace {
+// A picture's surface scaled into `rect`. It fills its rectangle to the edges,
+// as the platform draws a stretched image: edge pixels repeat outwards instead
+// of fading into the transparent surround, and nothing is painted outside the
+// rectangle.
+void paintSurface(cairo_t* cr, cairo_surface_t* s, int width, int height, Rect rect, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, rect.minX(), rect.minY());
+    cairo_scale(cr, rect.width() / width, rect.height() / height);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+} // namespace
+
 void GraphicsContext::drawImage(const Image& image, Rect rect) {
     auto bitmap = image.bitmap();
     if (!bitmap || bitmap->empty() || rect.width() <= 0 || rect.height() <= 0) return;
     cairo_surface_t* s = cachedSurfaceOf(bitmap);
-    cairo_save(state_->cr);
-    cairo_translate(state_->cr, rect.minX(), rect.minY());
-    cairo_scale(state_->cr, rect.width() / bitmap->width, rect.height() / bitmap->height);
-    cairo_set_source_surface(state_->cr, s, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(state_->cr), CAIRO_FILTER_BILINEAR);
-    // The picture fills its rectangle to the edges, as the platform draws a
-    // stretched image: edge pixels repeat outwards instead of fading into
-    // the transparent surround, and nothing is painted outside the rectangle.
-    cairo_pattern_set_extend(cairo_get_source(state_->cr), CAIRO_EXTEND_PAD);
-    cairo_rectangle(state_->cr, 0, 0, bitmap->width, bitmap->height);
-    cairo_clip(state_->cr);
-    cairo_paint_with_alpha(state_->cr, state_->alpha);
-    cairo_restore(state_->cr);
+    paintSurface(state_->cr, s, bitmap->width, bitmap->height, rect, state_->alpha);
     cairo_surface_destroy(s);
 }
 
@@ -334,16 +341,7 @@ void GraphicsContext::drawPremultiplied(const std::uint32_t* argb, int width, in
     // The words are only read: cairo takes them as they are, without a copy.
     cairo_surface_t* s = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(argb)), CAIRO_FORMAT_ARGB32, width, height, width * 4);
-    cairo_save(state_->cr);
-    cairo_translate(state_->cr, rect.minX(), rect.minY());
-    cairo_scale(state_->cr, rect.width() / width, rect.height() / height);
-    cairo_set_source_surface(state_->cr, s, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(state_->cr), CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(state_->cr), CAIRO_EXTEND_PAD);
-    cairo_rectangle(state_->cr, 0, 0, width, height);
-    cairo_clip(state_->cr);
-    cairo_paint_with_alpha(state_->cr, state_->alpha);
-    cairo_restore(state_->cr);
+    paintSurface(state_->cr, s, width, height, rect, state_->alpha);
     cairo_surface_destroy(s);
 }
 
