@@ -58,6 +58,7 @@ struct MarketsPlayRouteCases {
 // says which of the kind's lists it came from.
 template <class Route, class Movements, class ListType>
 struct MarketsPlayMovementRouteCases {
+    using MovementsPage = Movements;
     Movements movements{};
     std::optional<MarketsTeam> team;
     std::optional<MarketsPlayer> player;
