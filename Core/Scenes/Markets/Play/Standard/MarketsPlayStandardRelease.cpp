@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasablePlayersController.hpp"
@@ -44,40 +45,9 @@ bool marketsStandardReleaseIsPhone() { return MarketsListCellViewModel::currentI
 
 constexpr ui::EdgeInsets marketsStandardReleaseCartInsets{4, 0, 80, 0};
 
-void marketsStandardOverlay(bool show) {
-    if (show)
-        ActivityIndicatorView::shared()->show();
-    else
-        ActivityIndicatorView::shared()->hide();
-}
-
-std::string marketsStandardLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool marketsStandardHolds(const MarketsPlayStandardReleaseSelection& selection, std::int64_t id) {
     return std::any_of(selection.begin(), selection.end(),
                        [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
-}
-
-// The players by the roster's role order, stable.
-std::vector<MarketsPlayReleasablePlayer> marketsStandardByRole(const std::vector<MarketsPlayReleasablePlayer>& players,
-                                                               bool isVelandra) {
-    std::vector<MarketsPlayer> models;
-    models.reserve(players.size());
-    for (const auto& player : players) models.push_back(player.playerModel);
-    std::vector<bool> used(players.size(), false);
-    std::vector<MarketsPlayReleasablePlayer> out;
-    out.reserve(players.size());
-    for (const auto& model : sortedByRole(std::move(models), isVelandra))
-        for (std::size_t i = 0; i < players.size(); ++i)
-            if (!used[i] && players[i].playerModel == model) {
-                used[i] = true;
-                out.push_back(players[i]);
-                break;
-            }
-    return out;
 }
 
 // Per role, the players of the selection: the four classic roles, or
@@ -190,14 +160,9 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
                        const std::tuple<std::optional<List>, std::optional<std::string>, MarketsPlayStandardReleaseSelection>& input) {
             const auto& [loaded, text, selection] = input;
             if (!loaded) return;
-            const auto needle = marketsStandardLower(text.value_or(""));
-            List found;
-            for (const auto& player : *loaded)
-                if (needle.empty() || marketsStandardLower(player.playerModel.name).find(needle) != std::string::npos)
-                    found.push_back(player);
             const auto limit = leagues ? leagues->underLimit() : std::nullopt;
             Rows rows;
-            for (const auto& player : marketsStandardByRole(found, isVelandra))
+            for (const auto& player : marketsPlayReleaseVisiblePlayers(*loaded, text, isVelandra))
                 rows.emplace_back(player.playerModel, isVelandra, marketsStandardHolds(selection, player.playerModel.id), limit);
             outputs->rows.accept(rows);
         })
@@ -345,7 +310,7 @@ void MarketsPlayStandardReleasablePlayersController::bindOutputs() {
             if (auto empty = weakEmpty.lock()) empty->configure(model);
         })
         .disposed(disposeBag);
-    viewModel->showActivityIndicator().distinctUntilChanged().subscribe(&marketsStandardOverlay).disposed(disposeBag);
+    marketsPlayBindOverlay(viewModel->showActivityIndicator().distinctUntilChanged(), disposeBag);
 }
 
 void MarketsPlayStandardReleasablePlayersController::bindInputs() {
