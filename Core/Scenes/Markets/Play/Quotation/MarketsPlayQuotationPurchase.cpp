@@ -23,6 +23,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -49,10 +50,6 @@
 namespace drovo {
 
 namespace {
-
-bool marketsQuotationPurchaseIsPhone() {
-    return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
-}
 
 // The selection's players per role for the summary: the four classic roles,
 // or goalkeepers and movement players.
@@ -296,39 +293,26 @@ struct MarketsPlayQuotationPurchaseCartController::State
 
 MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartController(
     std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+    : MarketsPlayKindCartController({typeName, "mkt_quo_cart", "purchaseButton", "Acquista",
+                                     localizedString("markets_play.quotation.purchase_cart.title"), {12, 0, 80, 0}, false, false}),
+      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
 
 MarketsPlayQuotationPurchaseCartController::~MarketsPlayQuotationPurchaseCartController() = default;
 
-void MarketsPlayQuotationPurchaseCartController::loadView() {
-    setView(marketsPlayCartRoot(typeName, "purchaseButton", summaryViewContainer, summaryView, tableView, emptyView,
-                                purchaseButton));
-    if (!marketsQuotationPurchaseIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
-    tableView->rowHeight = ui::TableView::automaticDimension;
-    tableView->estimatedRowHeight = 80;
-    tableView->registerClass<MarketsPlayQuotationPurchaseCartCell>(MarketsPlayQuotationPurchaseCartCell::typeName);
-    tableView->setDataSource(state_);
-    tableView->contentInset = {12, 0, 80, 0};
-    purchaseButton->setTitle("Acquista");
-    navigationItem().title = localizedString("markets_play.quotation.purchase_cart.title");
+void MarketsPlayQuotationPurchaseCartController::prepareRows(ui::TableView& table) {
+    table.registerClass<MarketsPlayQuotationPurchaseCartCell>(MarketsPlayQuotationPurchaseCartCell::typeName);
+    table.setDataSource(state_);
 }
 
 void MarketsPlayQuotationPurchaseCartController::bindOutputs() {
     marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    marketsPlayBindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-                         viewModel->showActivityIndicator(), viewModel->toastMessage()},
-                        disposeBag, shared_from_this(), summaryView, purchaseButton, emptyView);
+    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
+              viewModel->showActivityIndicator(), viewModel->toastMessage()});
 }
 
 void MarketsPlayQuotationPurchaseCartController::bindInputs() {
     auto taps = viewModel->purchaseButtonTapped;
     purchaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
-
-void MarketsPlayQuotationPurchaseCartController::viewWillAppear(bool animated) {
-    if (marketsQuotationPurchaseIsPhone())
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-    BaseViewController::viewWillAppear(animated);
 }
 
 } // namespace drovo

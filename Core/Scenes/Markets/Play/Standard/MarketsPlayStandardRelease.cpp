@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCartViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -40,10 +41,6 @@
 namespace drovo {
 
 namespace {
-
-bool marketsStandardReleaseIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
-
-constexpr ui::EdgeInsets marketsStandardReleaseCartInsets{4, 0, 80, 0};
 
 bool marketsStandardHolds(const MarketsPlayStandardReleaseSelection& selection, std::int64_t id) {
     return std::any_of(selection.begin(), selection.end(),
@@ -494,52 +491,28 @@ struct MarketsPlayStandardReleaseCartController::State
 
 MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+    : MarketsPlayKindCartController(
+          {typeName, "mkt_sta_trash", "releaseButton", "Svincola", "Svincola calciatori", {4, 0, 80, 0}, true, true}),
+      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
 
 MarketsPlayStandardReleaseCartController::~MarketsPlayStandardReleaseCartController() = default;
 
-void MarketsPlayStandardReleaseCartController::loadView() {
-    setView(marketsPlayCartRoot(typeName, "releaseButton", summaryViewContainer, summaryView, tableView, emptyView,
-                                releaseButton));
-    tableView->setDataSource(state_);
-}
-
-void MarketsPlayStandardReleaseCartController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    observeKeyboardNotifications();
-    tableView->registerClass<MarketsPlayRosterPurchaseCartCell>(MarketsPlayRosterPurchaseCartCell::typeName);
-    tableView->contentInset = marketsStandardReleaseCartInsets;
-    releaseButton->setTitle("Svincola");
-    setTitle("Svincola calciatori");
-    marketsPlayApplyStandardAppearance(navigationItem());
-    if (!marketsStandardReleaseIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
+void MarketsPlayStandardReleaseCartController::prepareRows(ui::TableView& table) {
+    table.registerClass<MarketsPlayRosterPurchaseCartCell>(MarketsPlayRosterPurchaseCartCell::typeName);
+    table.setDataSource(state_);
 }
 
 void MarketsPlayStandardReleaseCartController::bindOutputs() {
     marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
     // The roster's requests run while the screen shows its summary.
     viewModel->rosterInfo().subscribe([](const std::optional<MarketsPlayRosterMarketInfo>&) {}).disposed(disposeBag);
-    marketsPlayBindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-                         viewModel->showActivityIndicator(), viewModel->toastMessage()},
-                        disposeBag, shared_from_this(), summaryView, releaseButton, emptyView);
+    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
+              viewModel->showActivityIndicator(), viewModel->toastMessage()});
 }
 
 void MarketsPlayStandardReleaseCartController::bindInputs() {
     auto taps = viewModel->releaseButtonTapped;
     releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
-
-void MarketsPlayStandardReleaseCartController::viewWillAppear(bool animated) {
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-    BaseViewController::viewWillAppear(animated);
-}
-
-void MarketsPlayStandardReleaseCartController::keyboardWillShow(ui::Rect frame, double duration) {
-    marketsPlayAnimateInsets(tableView, duration, {0, 0, frame.height() + 10, 0});
-}
-
-void MarketsPlayStandardReleaseCartController::keyboardWillHide(double duration) {
-    marketsPlayAnimateInsets(tableView, duration, marketsStandardReleaseCartInsets);
 }
 
 } // namespace drovo
