@@ -1091,7 +1091,24 @@ struct LayoutEngineState {
 
     void noteLeaving(const View& view) {
         someLeft = true;
-        if (leftShapes.size() < 256) leftShapes[&view] = {view.superview_, shapeHash(view)};
+        const std::uint64_t shape = shapeHash(view);
+        // Only rows the solve holds can be kept. A view back from an earlier
+        // leave holds the ones it left with, while it leaves from where and
+        // as it was then; a subtree that joined since the last update (the
+        // view, one around it or inside it) holds none yet.
+        auto kept = leftShapes.find(&view);
+        bool holds = kept == leftShapes.end() || (kept->second.superview == view.superview_ && kept->second.shape == shape);
+        for (std::size_t i = 0; holds && i < joined.size(); ++i) {
+            auto other = joined[i].lock();
+            if (!other) continue;
+            if (other.get() == &view) holds = kept != leftShapes.end();
+            else holds = !other->isDescendant(&view) && !view.isDescendant(other.get());
+        }
+        if (!holds) {
+            if (kept != leftShapes.end()) leftShapes.erase(kept);
+            return;
+        }
+        if (kept == leftShapes.end() && leftShapes.size() < 256) leftShapes.emplace(&view, Left{view.superview_, shape});
     }
 
     static std::uint64_t shapeHash(const View& v) {

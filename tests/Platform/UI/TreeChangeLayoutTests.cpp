@@ -14,6 +14,8 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -122,6 +124,8 @@ protected:
     std::shared_ptr<ui::View> list;
     std::shared_ptr<ui::Label> header;
     std::vector<std::string> logged;
+
+    void changeAtRandom(int perPass);
 };
 
 void expectSameFrames(const std::vector<ui::Rect>& kept, const std::vector<ui::Rect>& fresh, const std::string& what) {
@@ -135,9 +139,10 @@ void expectSameFrames(const std::vector<ui::Rect>& kept, const std::vector<ui::R
 }
 
 // Rows join (at the end, nested in another row, or back after leaving),
-// leave, move to another window, and switch their cap; after each step the
-// kept solve's frames equal a fresh solve's.
-TEST_F(TreeChanges, RandomChangesGiveTheFramesOfAFreshSolve) {
+// leave, move to another window, and switch their cap, `perPass` changes
+// before each layout pass; after each pass the kept solve's frames equal a
+// fresh solve's.
+void TreeChanges::changeAtRandom(int perPass) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
@@ -145,10 +150,12 @@ TEST_F(TreeChanges, RandomChangesGiveTheFramesOfAFreshSolve) {
         for (int i = 0; i < 12; ++i) rows.push_back(std::make_unique<Row>(i, 40 + 44.0 * i));
         for (int i = 0; i < 6; ++i) list->addSubview(rows[static_cast<std::size_t>(i)]->view);
         window->layoutIfNeeded();
-        for (int step = 0; step < 40; ++step) {
+        std::string what;
+        for (int step = 0; step < 40 * perPass; ++step) {
             Row& row = *rows[random() % rows.size()];
             const int op = static_cast<int>(random() % 6);
-            std::string what = "step " + std::to_string(step) + ", " + row.view->accessibilityIdentifier;
+            if (step % perPass == 0) what.clear();
+            what += "step " + std::to_string(step) + ", " + row.view->accessibilityIdentifier;
             if (op == 0 || (op == 1 && !row.view->superview())) {
                 what += " joins";
                 row.view->removeFromSuperview();
@@ -171,6 +178,8 @@ TEST_F(TreeChanges, RandomChangesGiveTheFramesOfAFreshSolve) {
                 what += row.cap->isActive() ? " drops its cap" : " takes its cap";
                 row.cap->setActive(!row.cap->isActive());
             }
+            what += "; ";
+            if (step % perPass != perPass - 1) continue;
             window->layoutIfNeeded();
             const auto kept = frames();
             expectSameFrames(kept, framesFromScratch(), what);
@@ -179,6 +188,15 @@ TEST_F(TreeChanges, RandomChangesGiveTheFramesOfAFreshSolve) {
         for (auto& r : rows) r->view->removeFromSuperview();
     }
     EXPECT_THAT(logged, testing::IsEmpty());
+}
+
+TEST_F(TreeChanges, RandomChangesGiveTheFramesOfAFreshSolve) { changeAtRandom(1); }
+
+// Several changes before a pass: a row may join, leave and join again, or
+// leave and come back with rows inside it changed, before the solve takes them.
+TEST_F(TreeChanges, RandomChangesBetweenPassesGiveTheFramesOfAFreshSolve) {
+    changeAtRandom(2);
+    changeAtRandom(4);
 }
 
 // The rows a list scrolls in and out are taken in place: no rebuild, and the
@@ -338,6 +356,100 @@ TEST_F(TreeChanges, AFittingSizeAskedAgainFollowsEveryChange) {
     EXPECT_DOUBLE_EQ(fit(), 328) << "a mask set by hand";
     badge->setFrame({16, 340, 80, 20});
     EXPECT_DOUBLE_EQ(fit(), 368) << "a frame";
+}
+
+// A day's header as calendars have it: a title on the left and a phase on
+// the right inside a container, laid out by constraints.
+class DayHeader : public ui::TableViewHeaderFooterView {
+public:
+    DayHeader() {
+        auto container = std::make_shared<ui::View>();
+        container->translatesAutoresizingMaskIntoConstraints = false;
+        title = std::make_shared<ui::Label>();
+        title->accessibilityIdentifier = "DayHeader.title";
+        phase = std::make_shared<ui::Label>();
+        container->addSubview(title);
+        container->addSubview(phase);
+        contentView()->addSubview(container);
+        auto halves = phase->widthAnchor().constraintEqualTo(title->widthAnchor());
+        halves->priority = ui::LayoutPriority::defaultLow;
+        phase->contentHuggingPriority[0] = ui::LayoutPriority::defaultHigh;
+        auto& content = *contentView();
+        ui::LayoutConstraint::activate({container->topAnchor().constraintEqualTo(content.topAnchor()),
+                                        container->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+                                        container->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
+                                        container->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+                                        title->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+                                        title->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+                                        title->heightAnchor().constraintEqualToConstant(20),
+                                        phase->leadingAnchor().constraintEqualTo(title->trailingAnchor(), 8),
+                                        phase->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+                                        phase->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+                                        phase->heightAnchor().constraintEqualToConstant(20), halves});
+    }
+    std::shared_ptr<ui::Label> title, phase;
+};
+
+struct Days : ui::TableViewDataSource, ui::TableViewDelegate {
+    int numberOfSections(ui::TableView&) override { return 16; }
+    int numberOfRows(ui::TableView&, int) override { return 3; }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
+        return table.dequeueReusableCell("match", p);
+    }
+    std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return 44; }
+    std::optional<double> heightForHeader(ui::TableView&, int) override { return 30; }
+    std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
+        auto header = std::static_pointer_cast<DayHeader>(table.dequeueReusableHeaderFooterView("day"));
+        // Lengths differ from day to day, so a title measured for another day shows.
+        header->title->setText("Giornata " + std::to_string(section + 1) + std::string(static_cast<std::size_t>(section % 4), '!'));
+        header->phase->setText(section % 3 ? "Andata" : "");
+        return header;
+    }
+};
+
+// Headers that joined the list and leave again before a layout pass took
+// them (a scroll that goes on, a reload) and come back for other days are
+// laid out at their new titles, as a fresh solve lays them out.
+TEST_F(TreeChanges, HeadersScrolledOutAndBackBeforeAPassAreLaidOut) {
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 300}, ui::TableViewStyle::plain);
+    table->registerClass<ui::TableViewCell>("match");
+    table->registerHeaderFooterClass<DayHeader>("day");
+    auto days = std::make_shared<Days>();
+    table->setDataSource(days);
+    table->setDelegate(days);
+    list->addSubview(table);
+    window->layoutIfNeeded();
+    const auto check = [&](const std::string& when) {
+        window->layoutIfNeeded();
+        int seen = 0;
+        for (int s = 0; s < 16; ++s) {
+            auto header = std::dynamic_pointer_cast<DayHeader>(table->headerView(s));
+            if (!header) continue;
+            ++seen;
+            const auto& title = *header->title;
+            EXPECT_EQ(title.text().value_or(""), "Giornata " + std::to_string(s + 1) + std::string(static_cast<std::size_t>(s % 4), '!'));
+            EXPECT_EQ(title.frame().origin, (ui::Point{16, 5})) << when << ", day " << s + 1;
+            EXPECT_EQ(title.frame().height(), 20) << when << ", day " << s + 1;
+            EXPECT_GE(title.frame().width(), title.intrinsicContentSize().width) << when << ", day " << s + 1 << ": the title shows whole";
+        }
+        EXPECT_GT(seen, 1) << when;
+        const auto kept = frames();
+        expectSameFrames(kept, framesFromScratch(), when);
+    };
+    check("at first");
+    // Scrolled back before a pass: the header made for the days further on
+    // leaves at once and is taken again for the first day.
+    table->setContentOffset({0, 1200});
+    table->setContentOffset({0, 0});
+    check("back at the top");
+    table->setContentOffset({0, 900});
+    table->reloadData();
+    check("reloaded");
+    table->setContentOffset({0, 300});
+    table->setContentOffset({0, 1500});
+    table->setContentOffset({0, 320});
+    check("after another scroll");
+    EXPECT_THAT(logged, testing::IsEmpty());
 }
 
 } // namespace tree_change_layout_tests
