@@ -29,7 +29,8 @@ std::atomic<std::uint64_t> rebuilds{0};
 // to date is checked again only after it moved.
 std::atomic<std::uint64_t> inputs{1};
 // The view whose solved frame is being given: that frame is no input.
-thread_local const View* beingGiven = nullptr;
+// (Initial-exec: read by every frame set, and the library is never loaded late.)
+thread_local const View* beingGiven __attribute__((tls_model("initial-exec"))) = nullptr;
 
 View* topOf(View& v);
 
@@ -1137,6 +1138,32 @@ struct LayoutEngineState {
                     snap(solver.value(n.w)), snap(solver.value(n.h))};
     }
 
+    // The solved frame of each subview of `v` that the solve places, as
+    // solvedFrame gives it: the parent's position read once for all.
+    template <class F>
+    void solvedFramesOfSubviews(const View& v, F&& each) const {
+        auto at = index.find(&v);
+        const int own = at == index.end() ? -1 : at->second;
+        double ownLeft = 0, ownTop = 0;
+        if (own >= 0) {
+            ownLeft = solver.value(nodes[static_cast<std::size_t>(own)].l);
+            ownTop = solver.value(nodes[static_cast<std::size_t>(own)].t);
+        }
+        for (auto& sub : v.subviews_) {
+            auto it = index.find(sub.get());
+            if (it == index.end()) continue;
+            const Node& n = nodes[static_cast<std::size_t>(it->second)];
+            if (!n.constrained || n.parent < 0) continue;
+            double pl = ownLeft, pt = ownTop;
+            if (n.parent != own) {
+                const Node& p = nodes[static_cast<std::size_t>(n.parent)];
+                pl = solver.value(p.l);
+                pt = solver.value(p.t);
+            }
+            each(sub, Rect{snap(solver.value(n.l) - pl), snap(solver.value(n.t) - pt), snap(solver.value(n.w)), snap(solver.value(n.h))});
+        }
+    }
+
     // The kept solve of the tree holding `v`, when it has one and nothing
     // has already made it stale; null otherwise.
     static LayoutEngineState* keptFor(View& v) {
@@ -1398,12 +1425,21 @@ void applyToSubviews(View& view, bool force) {
     if (state.stale(*top) || (state.pending() && !state.takeTreeChanges())) state.rebuild(*top);
     if (!state.hasNodeAmong(view)) return;
     if (state.inputsSeen != inputs.load(std::memory_order_relaxed) && !state.update(false)) state.rebuild(*top);
-    for (auto& sub : std::vector<ViewPtr>(view.subviews())) {
-        auto f = state.solvedFrame(sub.get());
-        if (!f) continue;
-        if (force) LayoutEngineState::applied(*sub).reset();
-        give(*sub, *f);
-    }
+    // First the solved frames, reading only the solve: subviews already at
+    // theirs are settled here; only those whose frame moves are held (their
+    // frame's setters run outside code) and given theirs after, in order.
+    std::vector<std::pair<ViewPtr, Rect>> moving;
+    state.solvedFramesOfSubviews(view, [&](const ViewPtr& sub, const Rect& f) {
+        auto& applied = LayoutEngineState::applied(*sub);
+        if (force) applied.reset();
+        if (applied && *applied == f) return;
+        if (sub->frame() == f) {
+            applied = f;
+            return;
+        }
+        moving.emplace_back(sub, f);
+    });
+    for (auto& [sub, f] : moving) give(*sub, f);
     state.applyContentSize(view);
 }
 
