@@ -279,15 +279,28 @@ TEST_F(DesktopWindowIdleTest, AStillScreenIsNotDrawnAgainUntilWorkInputOrMotionM
     EXPECT_EQ(picturesOver(30), 0u);
 }
 
-TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsItsRectangleAndTheWindowShowsWhatAWholePictureWould) {
-    // A label with a shadow beside the player: drawn whole at first, kept after.
-    onMain([this] {
+TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsWhatItChangedAndTheWindowShowsWhatAWholePictureWould) {
+    // A label with a shadow beside the player: drawn whole at first, kept
+    // after. The player is drawn at twice its size, and a half-clear band
+    // lies over the square's path: redrawn where the square moves under it.
+    auto band = std::make_shared<ui::View>(ui::Rect{70, 300, 30, 80});
+    // The window made two pixels a point (the test display is smaller than
+    // the screen): the frame lies on the pixel grid, as on the phone.
+    const auto screen = ui::Screen::main().bounds().size;
+    SDL_SetWindowSize(pointer.desktop->sdlWindow(), static_cast<int>(screen.width * 2), static_cast<int>(screen.height * 2));
+    ASSERT_TRUE(pointer.desktop->pump());
+    ASSERT_EQ(pointer.desktop->factor(), 2);
+    onMain([this, band] {
         label->layer().shadowOpacity = 0.5;
         label->layer().shadowRadius = 6;
+        player->setFrame({20, 300, 200, 80});
+        band->setBackgroundColor(ui::Color(0, 0, 1, 0.5));
+        player->superview()->addSubview(band);
         player->play();
     });
     picturesOver(2);
     const auto regionsBefore = pointer.desktop->regionPicturesMade();
+    const auto pixelsBefore = pointer.desktop->regionPixelsDrawn();
     const auto whole = pointer.desktop->picturesMade();
     for (int frame = 0; frame < 6; ++frame) {
         dispatch::TestMode::advance(0.1);
@@ -295,9 +308,14 @@ TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsItsRectangleAndTheWin
         const auto expected = ui::renderWindow(*window, ui::Screen::main().bounds().size, pointer.desktop->factor());
         ASSERT_EQ(pointer.desktop->shown(), expected) << "frame " << frame << " differs from the whole picture";
         EXPECT_EQ(pointer.under(*player), pointer.region(expected, player->frame())) << "frame " << frame << " on screen";
+        EXPECT_EQ(pointer.under(*band), pointer.region(expected, band->frame())) << "frame " << frame << " under the band";
     }
-    EXPECT_EQ(pointer.desktop->regionPicturesMade() - regionsBefore, 6u) << "only the square's rectangle was drawn";
+    EXPECT_EQ(pointer.desktop->regionPicturesMade() - regionsBefore, 6u) << "only what the square moved was drawn";
     EXPECT_EQ(pointer.desktop->picturesMade() - whole, 6u);
+    const double playerPixels = 200 * 80 * pointer.desktop->factor() * pointer.desktop->factor();
+    EXPECT_LT(static_cast<double>(pointer.desktop->regionPixelsDrawn() - pixelsBefore), 6 * playerPixels * 0.75)
+        << "the frames' unchanged blocks are not drawn again";
+    EXPECT_GT(pointer.desktop->regionPixelsDrawn(), pixelsBefore);
 
     // Work on the main queue may change anything: that frame is drawn whole.
     onMain([this] { label->setText("Mossa"); });
@@ -336,6 +354,66 @@ TEST(PictureDamage, NamesThePlayersRectanglesAndNothingWhenMoreMoves) {
     EXPECT_EQ(ui::pictureDamage(*root), (ui::Rect{30, 130, 50, 50}));
     holder->setTransform({2, 0, 0, 2, 0, 0});
     EXPECT_FALSE(ui::pictureDamage(*root)) << "a scaled player may draw past its frame";
+    ui::VectorAnimation::removeAllNamed();
+}
+
+class PictureDamageParts : public DispatchTestMode {};
+
+TEST_F(PictureDamageParts, NameOnlyTheBlocksWhereThePlayersFrameChanged) {
+    ui::VectorAnimation::registerNamed("damage_test_slide", slideAnimationJson);
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 400, 800});
+    // The 100 x 40 animation at four times its size: its 20-point square is
+    // 80 points, 32 blocks of 32 pixels in all at a scale of 1.
+    auto player = std::make_shared<ui::AnimationView>("damage_test_slide");
+    player->setFrame({0, 100, 400, 160});
+    root->addSubview(player);
+    ui::PlayerFrames seen;
+    player->play();
+    ASSERT_EQ(ui::pictureDamageParts(*root, 1, &seen), (std::vector<ui::Rect>{{0, 100, 400, 160}}))
+        << "a player not drawn before: its whole rectangle";
+    EXPECT_EQ(ui::pictureDamageParts(*root, 1, &seen), std::vector<ui::Rect>{}) << "the same frame";
+
+    // A frame on, the square has moved about 11 pixels from x 0 … 80 (y 40 …
+    // 120): its left and right edges changed, not its middle.
+    dispatch::TestMode::advance(1.5 / 30);
+    const auto parts = ui::pictureDamageParts(*root, 1, &seen);
+    ASSERT_TRUE(parts);
+    const auto covered = [&](ui::Point p) {
+        return std::any_of(parts->begin(), parts->end(), [&](const ui::Rect& r) {
+            return p.x >= r.minX() && p.x < r.maxX() && p.y >= r.minY() && p.y < r.maxY();
+        });
+    };
+    for (const ui::Point left : {ui::Point{2, 145}, ui::Point{8, 215}}) EXPECT_TRUE(covered(left)) << "where it left";
+    for (const ui::Point right : {ui::Point{82, 145}, ui::Point{89, 215}}) EXPECT_TRUE(covered(right)) << "where it came";
+    EXPECT_FALSE(covered({48, 180})) << "its middle block is red in both";
+    for (const auto& part : *parts) {
+        EXPECT_GE(part.minX(), 0);
+        EXPECT_LE(part.maxX(), 96 + 2) << "no block right of the square's";
+        EXPECT_GE(part.minY(), 100 + 32 - 2) << "none above it";
+        EXPECT_LE(part.maxY(), 100 + 128 + 2) << "none below it";
+    }
+
+    // At another scale the frame is drawn at another size: the whole rectangle.
+    dispatch::TestMode::advance(1.0 / 30);
+    EXPECT_EQ(ui::pictureDamageParts(*root, 2, &seen), (std::vector<ui::Rect>{{0, 100, 400, 160}}));
+    // A frame whose pixels are those of the last picture adds nothing.
+    dispatch::TestMode::advance(1.0 / 30);
+    (void)ui::pictureDamageParts(*root, 1, &seen);
+    ui::PlayerFrames again = seen;
+    ASSERT_EQ(again.size(), 1u);
+    auto& last = again.begin()->second;
+    ASSERT_TRUE(last.drawn);
+    last.frame = -1;
+    last.drawn = std::make_shared<ui::PremultipliedFrame>(*last.drawn);
+    EXPECT_EQ(ui::pictureDamageParts(*root, 1, &again), std::vector<ui::Rect>{}) << "another frame, the same pixels";
+    auto changed = std::make_shared<ui::PremultipliedFrame>(*seen.begin()->second.drawn);
+    changed->argb[static_cast<std::size_t>(150 * changed->width + 390)] ^= 1;
+    seen.begin()->second = {-1, changed};
+    EXPECT_EQ(ui::pictureDamageParts(*root, 1, &seen), (std::vector<ui::Rect>{{382, 100 + 126, 18, 34}}))
+        << "one pixel of the last block changed: that block alone, cut at the frame's edges";
+    // A transformed player may draw anywhere.
+    player->setTransform({1, 0, 0, 1, 5, 0});
+    EXPECT_FALSE(ui::pictureDamageParts(*root, 1, &seen));
     ui::VectorAnimation::removeAllNamed();
 }
 
