@@ -1500,8 +1500,8 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, Bitmap& pic
     // The regions are drawn on a canvas of the whole window's size, kept from
     // frame to frame: placed as in a whole picture, every pixel is worked out
     // from the same device coordinates (a scaled picture's filtering, a
-    // gradient's steps), so it comes out the same; one walk of the tree draws
-    // them all, clipped to them.
+    // gradient's steps), so it comes out the same. Each region is one walk of
+    // the tree clipped to it.
     struct Canvas {
         std::unique_ptr<GraphicsContext> context;
         Size size;
@@ -1516,10 +1516,10 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, Bitmap& pic
     GraphicsContext& context = *canvas.context;
     // A scaled picture is filtered another way (a shade apart) where a clip
     // cuts through it: a region that cuts one is widened to take it whole and
-    // drawn again.
+    // drawn again (it only grows, up to the picture's edges).
     std::vector<Rect> pictures;
     auto draw = [&](Rect& box) {
-        for (int round = 0; round < 4; ++round) {
+        for (;;) {
             pictures.clear();
             context.saveState();
             context.beginPath();
@@ -1543,7 +1543,7 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, Bitmap& pic
             box = widened;
         }
     };
-    // A region inside one drawn already (widened to a picture) is drawn.
+    // A region inside one drawn already (widened to a picture) is drawn with it.
     std::vector<Rect> drawn;
     for (Rect box : boxes) {
         if (std::any_of(drawn.begin(), drawn.end(), [&](const Rect& d) {
