@@ -34,7 +34,7 @@ struct GraphicsContext::State {
         double alpha;
     };
     std::vector<Saved> saved;
-    std::vector<Rect>* scaledPictures = nullptr;
+    std::vector<Rect>* cutSensitive = nullptr;
 };
 
 namespace {
@@ -258,16 +258,60 @@ void GraphicsContext::addRoundedRect(Rect r, double radius) {
 void GraphicsContext::closePath() { cairo_close_path(state_->cr); }
 void GraphicsContext::fillPath(bool evenOdd) {
     cairo_set_fill_rule(state_->cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    noteShape(false);
     setSource(state_->cr, state_->fill, state_->alpha);
     cairo_fill(state_->cr);
 }
 void GraphicsContext::strokePath() {
+    noteShape(true);
     setSource(state_->cr, state_->stroke, state_->alpha);
     cairo_stroke(state_->cr);
 }
 void GraphicsContext::clipToPath(bool evenOdd) {
     cairo_set_fill_rule(state_->cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    noteShape(false);
     cairo_clip(state_->cr);
+}
+
+void GraphicsContext::noteShape(bool stroked) {
+    if (!state_->cutSensitive) return;
+    cairo_t* cr = state_->cr;
+    // A rectangle's edges are covered the same however it is clipped.
+    if (!stroked) {
+        cairo_path_t* path = cairo_copy_path(cr);
+        bool rectangle = path->status == CAIRO_STATUS_SUCCESS && path->num_data >= 10 && path->num_data <= 12;
+        if (rectangle) {
+            double xs[4], ys[4];
+            int points = 0;
+            for (int i = 0; i < path->num_data && rectangle; i += path->data[i].header.length) {
+                const auto type = path->data[i].header.type;
+                if ((type == CAIRO_PATH_MOVE_TO && i == 0) || (type == CAIRO_PATH_LINE_TO && points < 4)) {
+                    xs[points] = path->data[i + 1].point.x;
+                    ys[points] = path->data[i + 1].point.y;
+                    cairo_user_to_device(cr, &xs[points], &ys[points]);
+                    ++points;
+                } else if (type == CAIRO_PATH_CLOSE_PATH || (type == CAIRO_PATH_MOVE_TO && i > 0)) {
+                    continue;
+                } else rectangle = false;
+            }
+            if (rectangle && points == 4) {
+                const auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+                rectangle = (same(xs[0], xs[1]) && same(ys[1], ys[2]) && same(xs[2], xs[3]) && same(ys[3], ys[0])) ||
+                            (same(ys[0], ys[1]) && same(xs[1], xs[2]) && same(ys[2], ys[3]) && same(xs[3], xs[0]));
+            } else rectangle = false;
+        }
+        cairo_path_destroy(path);
+        if (rectangle) return;
+    }
+    double x0, y0, x1, y1;
+    if (stroked) cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+    else cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    double px[4] = {x0, x1, x0, x1}, py[4] = {y0, y0, y1, y1};
+    for (int i = 0; i < 4; ++i) cairo_user_to_device(cr, &px[i], &py[i]);
+    const double left = std::floor(*std::min_element(px, px + 4)) - 1, top = std::floor(*std::min_element(py, py + 4)) - 1;
+    const double right = std::ceil(*std::max_element(px, px + 4)) + 1, bottom = std::ceil(*std::max_element(py, py + 4)) + 1;
+    state_->cutSensitive->push_back({left, top, right - left, bottom - top});
 }
 
 void GraphicsContext::fill(Rect r) {
@@ -329,10 +373,10 @@ void paintSurface(cairo_t* cr, cairo_surface_t* s, int width, int height, Rect r
 }
 } // namespace
 
-void GraphicsContext::noteScaledPictures(std::vector<Rect>* into) { state_->scaledPictures = into; }
+void GraphicsContext::noteCutSensitive(std::vector<Rect>* into) { state_->cutSensitive = into; }
 
 void GraphicsContext::notePicture(Rect rect, int width, int height) {
-    if (!state_->scaledPictures || width <= 0 || height <= 0) return;
+    if (!state_->cutSensitive || width <= 0 || height <= 0) return;
     cairo_t* cr = state_->cr;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -346,7 +390,7 @@ void GraphicsContext::notePicture(Rect rect, int width, int height) {
         return;
     const double x0 = std::floor(*std::min_element(px, px + 4)) - 1, y0 = std::floor(*std::min_element(py, py + 4)) - 1;
     const double x1 = std::ceil(*std::max_element(px, px + 4)) + 1, y1 = std::ceil(*std::max_element(py, py + 4)) + 1;
-    state_->scaledPictures->push_back({x0, y0, x1 - x0, y1 - y0});
+    state_->cutSensitive->push_back({x0, y0, x1 - x0, y1 - y0});
 }
 
 void GraphicsContext::drawImage(const Image& image, Rect rect) {

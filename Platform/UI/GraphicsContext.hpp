@@ -121,11 +121,14 @@ public:
     ImagePtr makeImage() const;
 
     // While set, the pixels (x, y, width, height, rounded out) that each
-    // picture drawn scaled or off the pixel grid may reach are added to `into`.
-    void noteScaledPictures(std::vector<Rect>* into);
+    // drawing whose pixels come out a shade apart when a clip cuts through it
+    // may reach are added to `into`: a picture drawn scaled or off the pixel
+    // grid, a shape filled, stroked or clipped to other than a rectangle.
+    void noteCutSensitive(std::vector<Rect>* into);
 
 private:
     void notePicture(Rect rect, int width, int height);
+    void noteShape(bool stroked);
     struct State;
     std::unique_ptr<State> state_;
     Size size_;

@@ -1514,9 +1514,10 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, Bitmap& pic
         canvas.scale = scale;
     }
     GraphicsContext& context = *canvas.context;
-    // A scaled picture is filtered another way (a shade apart) where a clip
-    // cuts through it: a region that cuts one is widened to take it whole and
-    // drawn again (it only grows, up to the picture's edges).
+    // A scaled picture is filtered another way, and a round shape's edge
+    // covered another way (a shade apart), where a clip cuts through it: a
+    // region that cuts one is widened to take it whole and drawn again (it
+    // only grows, up to the picture's edges).
     std::vector<Rect> pictures;
     auto draw = [&](Rect& box) {
         for (;;) {
@@ -1525,9 +1526,9 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, Bitmap& pic
             context.beginPath();
             context.addRect({box.minX() / scale, box.minY() / scale, box.width() / scale, box.height() / scale});
             context.clipToPath();
-            context.noteScaledPictures(&pictures);
+            context.noteCutSensitive(&pictures);
             viewrender::drawWindowPart(context, window, {0, 0, screen.width, screen.height}, nullptr, true);
-            context.noteScaledPictures(nullptr);
+            context.noteCutSensitive(nullptr);
             context.restoreState();
             Rect widened = box;
             for (const Rect& p : pictures) {

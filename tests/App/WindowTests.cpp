@@ -19,6 +19,8 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/PresentedValues.hpp"
@@ -281,21 +283,26 @@ TEST_F(DesktopWindowIdleTest, AStillScreenIsNotDrawnAgainUntilWorkInputOrMotionM
 
 TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsWhatItChangedAndTheWindowShowsWhatAWholePictureWould) {
     // A label with a shadow beside the player: drawn whole at first, kept
-    // after. The player is drawn at twice its size, and a half-clear band
-    // lies over the square's path: redrawn where the square moves under it.
+    // after. The player is drawn at twice its size, and a half-clear band and
+    // a round dot lie over the square's path: redrawn where the square moves
+    // under them (the dot's edge comes out the same only drawn whole).
     auto band = std::make_shared<ui::View>(ui::Rect{70, 300, 30, 80});
+    auto dot = std::make_shared<ui::View>(ui::Rect{101.5, 322.5, 29, 29});
     // The window made two pixels a point (the test display is smaller than
     // the screen): the frame lies on the pixel grid, as on the phone.
     const auto screen = ui::Screen::main().bounds().size;
     SDL_SetWindowSize(pointer.desktop->sdlWindow(), static_cast<int>(screen.width * 2), static_cast<int>(screen.height * 2));
     ASSERT_TRUE(pointer.desktop->pump());
     ASSERT_EQ(pointer.desktop->factor(), 2);
-    onMain([this, band] {
+    onMain([this, band, dot] {
         label->layer().shadowOpacity = 0.5;
         label->layer().shadowRadius = 6;
         player->setFrame({20, 300, 200, 80});
         band->setBackgroundColor(ui::Color(0, 0, 1, 0.5));
         player->superview()->addSubview(band);
+        dot->setBackgroundColor(ui::Color(1, 0.8, 0, 0.9));
+        dot->layer().cornerRadius = 14.5;
+        player->superview()->addSubview(dot);
         player->play();
     });
     picturesOver(2);
@@ -309,6 +316,7 @@ TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsWhatItChangedAndTheWi
         ASSERT_EQ(pointer.desktop->shown(), expected) << "frame " << frame << " differs from the whole picture";
         EXPECT_EQ(pointer.under(*player), pointer.region(expected, player->frame())) << "frame " << frame << " on screen";
         EXPECT_EQ(pointer.under(*band), pointer.region(expected, band->frame())) << "frame " << frame << " under the band";
+        EXPECT_EQ(pointer.under(*dot), pointer.region(expected, dot->frame())) << "frame " << frame << " under the dot";
     }
     EXPECT_EQ(pointer.desktop->regionPicturesMade() - regionsBefore, 6u) << "only what the square moved was drawn";
     EXPECT_EQ(pointer.desktop->picturesMade() - whole, 6u);
@@ -358,6 +366,65 @@ TEST(PictureDamage, NamesThePlayersRectanglesAndNothingWhenMoreMoves) {
 }
 
 class PictureDamageParts : public DispatchTestMode {};
+
+TEST_F(PictureDamageParts, ARegionRedrawnIntoAWholePictureLeavesItAsItWasWhereverItCuts) {
+    // Round shapes, a picture drawn scaled and a text, at the phone's 3
+    // pixels a point and off the pixel grid: every pixel of any region drawn
+    // again comes out as the whole picture has it.
+    ui::Application::shared().reset();
+    auto window = std::make_shared<ui::Window>();
+    auto root = std::make_shared<ui::ViewController>();
+    root->view()->setBackgroundColor(ui::Color(0.1, 0.3, 0.9, 1));
+    auto dot = std::make_shared<ui::View>(ui::Rect{20.4, 30.2, 40, 40});
+    dot->setBackgroundColor(ui::Color::white());
+    dot->layer().cornerRadius = 20;
+    root->view()->addSubview(dot);
+    auto card = std::make_shared<ui::View>(ui::Rect{70.5, 25.5, 50, 30});
+    card->setBackgroundColor(ui::Color(1, 0.5, 0, 0.8));
+    card->layer().cornerRadius = 7;
+    card->layer().borderWidth = 1.5;
+    card->layer().borderColor = ui::Color::black();
+    root->view()->addSubview(card);
+    ui::Bitmap checks(5, 5);
+    for (int i = 0; i < 25; ++i) {
+        auto* p = checks.pixels.data() + i * 4;
+        p[0] = i % 2 ? 255 : 0, p[1] = 40, p[2] = i % 3 ? 200 : 10, p[3] = 255;
+    }
+    auto picture = std::make_shared<ui::ImageView>(ui::Rect{30.3, 80.7, 37, 23});
+    picture->image = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(checks), 1);
+    root->view()->addSubview(picture);
+    auto text = std::make_shared<ui::Label>(ui::Rect{75, 80, 60, 20});
+    text->setText("Lega");
+    root->view()->addSubview(text);
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    const auto size = ui::Screen::main().bounds().size;
+    const auto whole = ui::renderWindow(*window, size, 3);
+    auto again = whole;
+    int unlike = 0, tried = 0;
+    for (int y = 60; y < 330; y += 13)
+        for (int x = 40; x < 420; x += 11)
+            for (const ui::Size box : {ui::Size{3, 2}, ui::Size{20, 30}, ui::Size{70, 45}}) {
+                const auto drawn = ui::redrawWindowRegions(*window, again, {{x / 3.0, y / 3.0, box.width / 3, box.height / 3}}, 3);
+                ASSERT_TRUE(drawn);
+                ++tried;
+                // What was drawn is compared, and put back for the next region.
+                bool same = true;
+                for (const auto& part : *drawn)
+                    for (int row = static_cast<int>(part.minY()); row < static_cast<int>(part.maxY()); ++row) {
+                        auto* at = again.at(static_cast<int>(part.minX()), row);
+                        const auto* want = whole.at(static_cast<int>(part.minX()), row);
+                        const auto bytes = static_cast<std::size_t>(part.width()) * 4;
+                        same = same && std::memcmp(at, want, bytes) == 0;
+                        std::memcpy(at, want, bytes);
+                    }
+                unlike += !same;
+            }
+    EXPECT_EQ(again, whole) << "nothing drawn outside the regions";
+    EXPECT_EQ(unlike, 0) << "of " << tried << " regions";
+    window.reset();
+    ui::Application::shared().reset();
+}
 
 TEST_F(PictureDamageParts, NameOnlyTheBlocksWhereThePlayersFrameChanged) {
     ui::VectorAnimation::registerNamed("damage_test_slide", slideAnimationJson);
