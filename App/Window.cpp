@@ -204,8 +204,8 @@ bool DesktopWindow::pump() {
         auto window = keyWindow_ ? keyWindow_() : nullptr;
         // Only vector animations playing: their rectangles are drawn anew into
         // the picture on screen, and nothing else is drawn.
-        const auto damage = window ? ui::pictureDamage(*window, &playerFrames_) : std::nullopt;
-        if (damage && damage->width() > 0 && damage->height() > 0 && redrawRegion(*window, *damage)) return true;
+        const auto damage = window ? ui::pictureDamageParts(*window, scale_, &playerFrames_) : std::nullopt;
+        if (damage && !damage->empty() && redrawRegions(*window, *damage)) return true;
         // The players are between two frames: the picture on screen is theirs.
         if (damage && !moving_ && window && ui::pictureMoves(*window)) return true;
         if (!moving_) {
@@ -218,25 +218,29 @@ bool DesktopWindow::pump() {
     return true;
 }
 
-bool DesktopWindow::redrawRegion(ui::Window& window, ui::Rect region) {
+bool DesktopWindow::redrawRegions(ui::Window& window, const std::vector<ui::Rect>& regions) {
     ++pictures_;
     ++regionPictures_;
-    const auto drawn = ui::redrawWindowRegion(window, shown_, region, scale_);
+    const auto drawn = ui::redrawWindowRegions(window, shown_, regions, scale_);
     if (!drawn) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || drawn->width() <= 0) return true;
-    const int x = static_cast<int>(drawn->minX()), y = static_cast<int>(drawn->minY());
-    const int width = std::min(static_cast<int>(drawn->width()), surface->w - x);
-    const int height = std::min(static_cast<int>(drawn->height()), surface->h - y);
-    if (width <= 0 || height <= 0) return true;
+    if (!surface) return true;
+    std::vector<SDL_Rect> shownRects;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    auto* target = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                   static_cast<std::ptrdiff_t>(x) * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, shown_.at(x, y), shown_.width * 4, surface->format->format,
-                      target, surface->pitch);
+    for (const auto& part : *drawn) {
+        const int x = static_cast<int>(part.minX()), y = static_cast<int>(part.minY());
+        const int width = std::min(static_cast<int>(part.width()), surface->w - x);
+        const int height = std::min(static_cast<int>(part.height()), surface->h - y);
+        if (width <= 0 || height <= 0) continue;
+        regionPixels_ += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        auto* target = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                       static_cast<std::ptrdiff_t>(x) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, shown_.at(x, y), shown_.width * 4, surface->format->format,
+                          target, surface->pitch);
+        shownRects.push_back({x, y, width, height});
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    const SDL_Rect rect{x, y, width, height};
-    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    if (!shownRects.empty()) SDL_UpdateWindowSurfaceRects(window_, shownRects.data(), static_cast<int>(shownRects.size()));
     return true;
 }
 
@@ -248,7 +252,7 @@ bool DesktopWindow::redraw() {
         window->layoutIfNeeded();
         picture = ui::renderWindow(*window, ui::Screen::main().bounds().size, scale_);
         // The frames this picture shows, so the next one draws only players that moved on.
-        (void)ui::pictureDamage(*window, &playerFrames_);
+        (void)ui::pictureDamageParts(*window, scale_, &playerFrames_);
     } else {
         picture = ui::Bitmap(pixels(pointsWide(), scale_), pixels(pointsHigh(), scale_));
         for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Geometry.hpp"
@@ -52,6 +53,8 @@ public:
     std::size_t picturesMade() const { return pictures_; }
     // Of those, the ones that drew only the playing animations' rectangles.
     std::size_t regionPicturesMade() const { return regionPictures_; }
+    // The window pixels those drew, all told.
+    std::size_t regionPixelsDrawn() const { return regionPixels_; }
     // Window pixels a point.
     double factor() const { return scale_; }
     SDL_Window* sdlWindow() const { return window_; }
@@ -60,9 +63,9 @@ private:
     DesktopWindow(KeyWindow keyWindow, SDL_Window* window, double scale);
     ui::TouchInput* input();
     void resized(int width, int height);
-    // Draws the region (window points) anew into the picture on screen and
+    // Draws the regions (window points) anew into the picture on screen and
     // shows those pixels; false when the picture must be drawn whole.
-    bool redrawRegion(ui::Window& window, ui::Rect region);
+    bool redrawRegions(ui::Window& window, const std::vector<ui::Rect>& regions);
 
     KeyWindow keyWindow_;
     SDL_Window* window_ = nullptr;
@@ -73,6 +76,7 @@ private:
     std::uint64_t seenWork_ = 0;
     std::size_t pictures_ = 0;
     std::size_t regionPictures_ = 0;
+    std::size_t regionPixels_ = 0;
     // The frame each playing animation shows in the picture on screen.
     ui::PlayerFrames playerFrames_;
     std::shared_ptr<ui::Window> inputWindow_;

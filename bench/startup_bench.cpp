@@ -10,7 +10,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -35,6 +38,7 @@
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/MainWork.hpp"
 #include "Platform/Dispatch/OutsideWork.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
@@ -311,11 +315,14 @@ void BM_HomeFrame(benchmark::State& state) {
         dispatch::TestMode::runUntilIdle();
         ui::PlayerFrames seen;
         ui::Bitmap kept = window ? ui::renderWindow(*window, screen.bounds().size, screen.scale()) : ui::Bitmap{};
-        const auto first = window ? ui::pictureDamage(*window, &seen) : std::nullopt;
+        // What drawing it started (pictures read in) is in the picture kept.
+        dispatch::TestMode::runUntilIdle();
+        if (window) kept = ui::renderWindow(*window, screen.bounds().size, screen.scale());
+        const auto first = window ? ui::pictureDamageParts(*window, screen.scale(), &seen) : std::nullopt;
         if (!startupBenchLanded() || !window) state.SkipWithError("did not land on the tab bar");
         else if (!first || !ui::pictureMoves(*window)) state.SkipWithError("more than the header's animation moves, or nothing");
         double area = 0;
-        std::int64_t frames = 0;
+        std::int64_t frames = 0, parts = 0;
         for (auto _ : state) {
             if (!window) break;
             dispatch::TestMode::advance(1.0 / 25);
@@ -324,22 +331,52 @@ void BM_HomeFrame(benchmark::State& state) {
                 benchmark::DoNotOptimize(kept.pixels.data());
                 continue;
             }
-            const auto damage = ui::pictureDamage(*window, &seen);
+            const auto damage = ui::pictureDamageParts(*window, screen.scale(), &seen);
             if (!damage) {
                 state.SkipWithError("a frame moved more than the animation");
                 break;
             }
-            if (damage->width() > 0) {
-                const auto drawn = ui::redrawWindowRegion(*window, kept, *damage, screen.scale());
-                if (!drawn) {
-                    state.SkipWithError("the kept picture is not the window's");
-                    break;
-                }
-                area += drawn->width() * drawn->height();
+            const auto drawn = ui::redrawWindowRegions(*window, kept, *damage, screen.scale());
+            if (!drawn) {
+                state.SkipWithError("the kept picture is not the window's");
+                break;
             }
+            for (const auto& part : *drawn) area += part.width() * part.height();
+            parts += static_cast<std::int64_t>(drawn->size());
             ++frames;
         }
-        if (frames > 0) state.counters["drawn_share"] = area / frames / (static_cast<double>(kept.width) * kept.height);
+        // The pixels unlike a whole picture's after frames drawn as the window
+        // draws them (whole after the home's own work), untimed.
+        if (!whole && window && frames > 0) {
+            std::uint64_t work = dispatch::mainWorkBegun();
+            for (int frame = 0; frame < 200; ++frame) {
+                dispatch::TestMode::advance(1.0 / 25);
+                const auto damage = ui::pictureDamageParts(*window, screen.scale(), &seen);
+                if (dispatch::mainWorkBegun() != work || !damage) {
+                    kept = ui::renderWindow(*window, screen.bounds().size, screen.scale());
+                    (void)ui::pictureDamageParts(*window, screen.scale(), &seen);
+                } else if (!damage->empty())
+                    (void)ui::redrawWindowRegions(*window, kept, *damage, screen.scale());
+                work = dispatch::mainWorkBegun();
+            }
+            // Inside the players' rectangles, what the region drawing answers
+            // for (a spot of the tablet's home changes outside them with no work
+            // on the main queue, drawn whole or not).
+            const auto now = ui::renderWindow(*window, screen.bounds().size, screen.scale());
+            const auto players = ui::pictureDamage(*window).value_or(ui::Rect{});
+            const double f = screen.scale();
+            const int x0 = std::max(0, static_cast<int>(players.minX() * f)), y0 = std::max(0, static_cast<int>(players.minY() * f));
+            const int x1 = std::min(now.width, static_cast<int>(std::ceil(players.maxX() * f)));
+            const int y1 = std::min(now.height, static_cast<int>(std::ceil(players.maxY() * f)));
+            double unlike = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) unlike += std::memcmp(now.at(x, y), kept.at(x, y), 4) != 0;
+            state.counters["unlike_whole"] = unlike;
+        }
+        if (frames > 0) {
+            state.counters["drawn_share"] = area / frames / (static_cast<double>(kept.width) * kept.height);
+            state.counters["parts"] = static_cast<double>(parts) / frames;
+        }
         ui::endApplicationMain();
         dispatch::TestMode::advance(30);
         ui::Application::shared().reset();

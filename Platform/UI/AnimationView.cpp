@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -32,6 +34,10 @@ struct VectorAnimation::Frames {
     std::mutex keptMutex;
     std::shared_ptr<const VectorAnimation::Premultiplied> kept;
     long long keptIndex = -1;
+    // Frames drawn before the kept one: once nobody else holds one, its
+    // pixels are drawn over for a later frame (a frame is megabytes, and
+    // fresh memory is faulted in page by page).
+    std::vector<std::shared_ptr<VectorAnimation::Premultiplied>> earlier;
 };
 
 namespace {
@@ -84,23 +90,35 @@ void logOnce(const std::string& name, const std::string& message) {
     fnd::LogSink::write("UI", message);
 }
 
+// Where a player of `size` points draws its frame, and in how many pixels,
+// in a picture of `scale` pixels a point; none when it draws nothing.
+struct FramePlacement {
+    Rect placed;
+    int width = 0, height = 0;
+};
+std::optional<FramePlacement> framePlacement(const AnimationView& player, Size size, double scale) {
+    const auto animation = player.animation();
+    if (!animation || !animation->drawable() || size.width <= 0 || size.height <= 0) return std::nullopt;
+    Size natural = animation->size;
+    if (natural.width <= 0 || natural.height <= 0) natural = size;
+    const Rect placed = placedContent(natural, {0, 0, size.width, size.height}, player.contentMode);
+    if (placed.width() <= 0 || placed.height() <= 0) return std::nullopt;
+    scale = std::max(1.0, scale);
+    const double fit = std::min(1.0, VectorAnimation::maximumPixels / (std::max(placed.width(), placed.height()) * scale));
+    const int w = std::max(1, static_cast<int>(std::lround(placed.width() * scale * fit)));
+    const int h = std::max(1, static_cast<int>(std::lround(placed.height() * scale * fit)));
+    return FramePlacement{placed, w, h};
+}
+
 // Draws the animation view's frame of the moment.
 bool drawAnimationView(GraphicsContext& g, View& view, Size size) {
     auto* player = dynamic_cast<AnimationView*>(&view);
     if (!player) return false;
-    const auto animation = player->animation();
-    if (!animation || !animation->drawable() || size.width <= 0 || size.height <= 0) return true;
-    Size natural = animation->size;
-    if (natural.width <= 0 || natural.height <= 0) natural = size;
-    const Rect placed = placedContent(natural, {0, 0, size.width, size.height}, view.contentMode);
-    if (placed.width() <= 0 || placed.height() <= 0) return true;
-    const double scale = std::max(1.0, g.scale());
-    const double fit = std::min(1.0, VectorAnimation::maximumPixels / (std::max(placed.width(), placed.height()) * scale));
-    const int w = std::max(1, static_cast<int>(std::lround(placed.width() * scale * fit)));
-    const int h = std::max(1, static_cast<int>(std::lround(placed.height() * scale * fit)));
-    auto frame = animation->renderPremultiplied(player->currentFrame(), w, h);
+    const auto at = framePlacement(*player, size, g.scale());
+    if (!at) return true;
+    auto frame = player->animation()->renderPremultiplied(player->currentFrame(), at->width, at->height);
     if (!frame) return true;
-    g.drawPremultiplied(frame->argb.data(), frame->width, frame->height, placed);
+    g.drawPremultiplied(frame->argb.data(), frame->width, frame->height, at->placed);
     return true;
 }
 
@@ -120,34 +138,140 @@ Rect unitedRects(const Rect& a, const Rect& b) {
     return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
 }
 
-// Adds the rectangles of the players that show under `view`; `whole` when a
-// player is transformed (its drawing may reach past what its frame says).
-void addPlayerDamage(const View& view, const View& root, bool& whole, std::optional<Rect>& united, PlayerFrames* seen,
-                     PlayerFrames& now) {
-    if (whole || view.isHidden() || view.alpha() <= 0.01) return;
-    if (auto* player = dynamic_cast<const AnimationView*>(&view);
-        player && player->isAnimationPlaying() && player->animation() && player->animation()->drawable()) {
-        const long long frame = player->animation()->frameIndex(player->currentFrame());
-        now[player] = frame;
-        // Between two of its frames a player draws what it drew.
-        const bool same = seen && seen->count(player) && seen->at(player) == frame;
-        for (const View* v = &view; v && v != &root; v = v->superview().get())
+// Pixels of a frame compared at a time: small enough that a moving shape
+// leaves most of its frame out, large enough that a frame gives few blocks.
+constexpr int blockSide = 32;
+
+// The blocks (x, y, width, height in the frames' pixels) where two frames of
+// one size differ, joined along rows and then down runs of equal rows.
+std::vector<Rect> changedBlocks(const PremultipliedFrame& before, const PremultipliedFrame& after) {
+    const int w = after.width, h = after.height;
+    const int columns = (w + blockSide - 1) / blockSide;
+    std::vector<Rect> done, open;
+    std::vector<char> changed(static_cast<std::size_t>(columns));
+    for (int top = 0; top < h; top += blockSide) {
+        const int bottom = std::min(h, top + blockSide);
+        std::fill(changed.begin(), changed.end(), 0);
+        for (int y = top; y < bottom; ++y) {
+            const std::uint32_t* a = before.argb.data() + static_cast<std::size_t>(y) * w;
+            const std::uint32_t* b = after.argb.data() + static_cast<std::size_t>(y) * w;
+            for (int c = 0; c < columns; ++c) {
+                if (changed[c]) continue;
+                const int x = c * blockSide;
+                const int n = std::min(blockSide, w - x);
+                if (std::memcmp(a + x, b + x, static_cast<std::size_t>(n) * sizeof(std::uint32_t)) != 0) changed[c] = 1;
+            }
+        }
+        // This band's runs; a run under an open block of the same columns lengthens it.
+        std::vector<Rect> runs;
+        for (int c = 0; c < columns;) {
+            if (!changed[c]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < columns && changed[end]) ++end;
+            const double x = c * blockSide, right = std::min(w, end * blockSide);
+            runs.push_back({x, static_cast<double>(top), right - x, static_cast<double>(bottom - top)});
+            c = end;
+        }
+        std::vector<Rect> stillOpen;
+        for (auto& block : open) {
+            auto same = std::find_if(runs.begin(), runs.end(), [&](const Rect& r) {
+                return r.minX() == block.minX() && r.width() == block.width();
+            });
+            if (same == runs.end()) {
+                done.push_back(block);
+                continue;
+            }
+            block.size.height += same->height();
+            runs.erase(same);
+            stillOpen.push_back(block);
+        }
+        stillOpen.insert(stillOpen.end(), runs.begin(), runs.end());
+        open = std::move(stillOpen);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    return done;
+}
+
+Rect intersected(const Rect& a, const Rect& b) {
+    const double x = std::max(a.minX(), b.minX()), y = std::max(a.minY(), b.minY());
+    const double right = std::min(a.maxX(), b.maxX()), bottom = std::min(a.maxY(), b.maxY());
+    if (right <= x || bottom <= y) return {};
+    return {x, y, right - x, bottom - y};
+}
+
+struct DamageWalk {
+    DamageWalk(const View& r, PlayerFrames* s, double pixels) : root(r), seen(s), scale(pixels) {}
+    const View& root;
+    PlayerFrames* seen;
+    // Pixels a point of the picture; zero: whole rectangles, frames not drawn.
+    double scale;
+    bool whole = false;
+    std::vector<Rect> parts;
+    PlayerFrames now;
+
+    // Adds what the players that show under `view` changed; `whole` when a
+    // player is transformed (its drawing may reach past what its frame says).
+    void add(const View& view) {
+        if (whole || view.isHidden() || view.alpha() <= 0.01) return;
+        if (auto* player = dynamic_cast<const AnimationView*>(&view);
+            player && player->isAnimationPlaying() && player->animation() && player->animation()->drawable()) {
+            addPlayer(*player);
+            if (whole) return;
+        }
+        for (const auto& sub : view.subviews()) add(*sub);
+    }
+
+    void addPlayer(const AnimationView& player) {
+        for (const View* v = &player; v && v != &root; v = v->superview().get())
             if (!v->transform().isIdentity()) {
                 whole = true;
                 return;
             }
-        const Rect b = view.bounds();
+        const long long frame = player.animation()->frameIndex(player.currentFrame());
+        const PlayerFrame* last = nullptr;
+        if (seen)
+            if (auto it = seen->find(&player); it != seen->end()) last = &it->second;
+        // Between two of its frames a player draws what it drew.
+        if (last && last->frame == frame) {
+            now[&player] = *last;
+            return;
+        }
+        const Rect b = player.bounds();
         Rect area{0, 0, b.width(), b.height()};
-        Size natural = player->animation()->size;
+        Size natural = player.animation()->size;
         if (natural.width <= 0 || natural.height <= 0) natural = b.size;
         // A filling content mode draws past the bounds unless the view clips.
-        if (!view.clipsToBounds()) area = unitedRects(area, placedContent(natural, area, view.contentMode));
-        const Point at = view.convert(Point{b.minX(), b.minY()}, &root);
-        const Rect inRoot{at.x + area.minX(), at.y + area.minY(), area.width(), area.height()};
-        if (!same) united = united ? unitedRects(*united, inRoot) : inRoot;
+        if (!player.clipsToBounds()) area = unitedRects(area, placedContent(natural, area, player.contentMode));
+        const Point at = player.convert(Point{b.minX(), b.minY()}, &root);
+        auto inRoot = [&](const Rect& r) { return Rect{at.x + r.minX(), at.y + r.minY(), r.width(), r.height()}; };
+        PlayerFrame drawnNow{frame, nullptr};
+        const auto placement = scale > 0 ? framePlacement(player, b.size, scale) : std::nullopt;
+        if (placement)
+            drawnNow.drawn = player.animation()->renderPremultiplied(player.currentFrame(), placement->width, placement->height);
+        now[&player] = drawnNow;
+        const auto& before = last ? last->drawn : nullptr;
+        const auto& after = drawnNow.drawn;
+        if (!before || !after || before->width != after->width || before->height != after->height) {
+            parts.push_back(inRoot(area));
+            return;
+        }
+        if (before == after) return;
+        // A frame's pixel reaches its neighbours' places when drawn scaled,
+        // and the picture's pixel beside it: the blocks are widened by both.
+        const Rect& placed = placement->placed;
+        const double sx = placed.width() / after->width, sy = placed.height() / after->height;
+        const double spread = 1 / std::max(1.0, scale);
+        for (const Rect& block : changedBlocks(*before, *after)) {
+            const Rect inView{placed.minX() + (block.minX() - 1) * sx - spread, placed.minY() + (block.minY() - 1) * sy - spread,
+                              (block.width() + 2) * sx + 2 * spread, (block.height() + 2) * sy + 2 * spread};
+            const Rect shown = intersected(inView, area);
+            if (shown.width() > 0 && shown.height() > 0) parts.push_back(inRoot(shown));
+        }
     }
-    for (const auto& sub : view.subviews()) addPlayerDamage(*sub, root, whole, united, seen, now);
-}
+};
 } // namespace
 
 // The animation views are the tree's only pictures drawn from the clock;
@@ -155,13 +279,23 @@ void addPlayerDamage(const View& view, const View& root, bool& whole, std::optio
 bool pictureMoves(const View& root) { return presentationsMoving() || playsWhereItShows(root); }
 
 std::optional<Rect> pictureDamage(const View& root, PlayerFrames* seen) {
-    bool whole = presentationsMoving() || layerAnimationsRunning();
+    DamageWalk walk(root, seen, 0);
+    walk.whole = presentationsMoving() || layerAnimationsRunning();
+    if (!walk.whole) walk.add(root);
+    if (seen) *seen = std::move(walk.now);
+    if (walk.whole) return std::nullopt;
     std::optional<Rect> united;
-    PlayerFrames now;
-    if (!whole) addPlayerDamage(root, root, whole, united, seen, now);
-    if (seen) *seen = std::move(now);
-    if (whole) return std::nullopt;
+    for (const Rect& part : walk.parts) united = united ? unitedRects(*united, part) : part;
     return united.value_or(Rect{});
+}
+
+std::optional<std::vector<Rect>> pictureDamageParts(const View& root, double scale, PlayerFrames* seen) {
+    DamageWalk walk(root, seen, scale > 0 ? scale : 1);
+    walk.whole = presentationsMoving() || layerAnimationsRunning();
+    if (!walk.whole) walk.add(root);
+    if (seen) *seen = std::move(walk.now);
+    if (walk.whole) return std::nullopt;
+    return std::move(walk.parts);
 }
 
 fnd::Result<VectorAnimation> VectorAnimation::fromJSON(const std::string& json, std::string name) {
@@ -220,7 +354,18 @@ std::shared_ptr<const VectorAnimation::Premultiplied> VectorAnimation::renderPre
         if (frames->kept && frames->keptIndex == index && frames->kept->width == width && frames->kept->height == height)
             return frames->kept;
     }
-    auto drawn = std::make_shared<Premultiplied>();
+    std::shared_ptr<Premultiplied> drawn;
+    {
+        std::lock_guard lock(frames->keptMutex);
+        // Only this list holds a frame with a count of one: no one can take it meanwhile.
+        auto unused = std::find_if(frames->earlier.begin(), frames->earlier.end(),
+                                   [](const auto& frame) { return frame.use_count() == 1; });
+        if (unused != frames->earlier.end()) {
+            drawn = std::move(*unused);
+            frames->earlier.erase(unused);
+        }
+    }
+    if (!drawn) drawn = std::make_shared<Premultiplied>();
     drawn->width = width;
     drawn->height = height;
     drawn->argb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -231,6 +376,11 @@ std::shared_ptr<const VectorAnimation::Premultiplied> VectorAnimation::renderPre
         frames->player->renderSync(static_cast<std::size_t>(index), surface, false);
     }
     std::lock_guard lock(frames->keptMutex);
+    if (frames->kept) {
+        // Two are enough: the one a window's last picture showed, and one free.
+        if (frames->earlier.size() >= 2) frames->earlier.erase(frames->earlier.begin());
+        frames->earlier.push_back(std::const_pointer_cast<Premultiplied>(frames->kept));
+    }
     frames->kept = drawn;
     frames->keptIndex = index;
     return drawn;

@@ -17,6 +17,11 @@
 
 namespace ui {
 
+struct PremultipliedFrame {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+};
+
 struct UI_EXPORT VectorAnimation {
     std::string name;
     double frameRate = 30, inFrame = 0, outFrame = 0;
@@ -37,10 +42,7 @@ struct UI_EXPORT VectorAnimation {
     // renderer draws it; the last one is kept, so the same frame at the same
     // size again (a shot, the look check, a window's next picture) is not
     // drawn again.
-    struct Premultiplied {
-        int width = 0, height = 0;
-        std::vector<std::uint32_t> argb;
-    };
+    using Premultiplied = PremultipliedFrame;
     std::shared_ptr<const Premultiplied> renderPremultiplied(double frame, int width, int height) const;
 
     // Bounds on what is read: a larger or longer animation is refused.

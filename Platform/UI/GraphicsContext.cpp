@@ -34,6 +34,7 @@ struct GraphicsContext::State {
         double alpha;
     };
     std::vector<Saved> saved;
+    std::vector<Rect>* cutSensitive = nullptr;
 };
 
 namespace {
@@ -257,16 +258,60 @@ void GraphicsContext::addRoundedRect(Rect r, double radius) {
 void GraphicsContext::closePath() { cairo_close_path(state_->cr); }
 void GraphicsContext::fillPath(bool evenOdd) {
     cairo_set_fill_rule(state_->cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    noteShape(false);
     setSource(state_->cr, state_->fill, state_->alpha);
     cairo_fill(state_->cr);
 }
 void GraphicsContext::strokePath() {
+    noteShape(true);
     setSource(state_->cr, state_->stroke, state_->alpha);
     cairo_stroke(state_->cr);
 }
 void GraphicsContext::clipToPath(bool evenOdd) {
     cairo_set_fill_rule(state_->cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    noteShape(false);
     cairo_clip(state_->cr);
+}
+
+void GraphicsContext::noteShape(bool stroked) {
+    if (!state_->cutSensitive) return;
+    cairo_t* cr = state_->cr;
+    // A rectangle's edges are covered the same however it is clipped.
+    if (!stroked) {
+        cairo_path_t* path = cairo_copy_path(cr);
+        bool rectangle = path->status == CAIRO_STATUS_SUCCESS && path->num_data >= 10 && path->num_data <= 12;
+        if (rectangle) {
+            double xs[4], ys[4];
+            int points = 0;
+            for (int i = 0; i < path->num_data && rectangle; i += path->data[i].header.length) {
+                const auto type = path->data[i].header.type;
+                if ((type == CAIRO_PATH_MOVE_TO && i == 0) || (type == CAIRO_PATH_LINE_TO && points < 4)) {
+                    xs[points] = path->data[i + 1].point.x;
+                    ys[points] = path->data[i + 1].point.y;
+                    cairo_user_to_device(cr, &xs[points], &ys[points]);
+                    ++points;
+                } else if (type == CAIRO_PATH_CLOSE_PATH || (type == CAIRO_PATH_MOVE_TO && i > 0)) {
+                    continue;
+                } else rectangle = false;
+            }
+            if (rectangle && points == 4) {
+                const auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+                rectangle = (same(xs[0], xs[1]) && same(ys[1], ys[2]) && same(xs[2], xs[3]) && same(ys[3], ys[0])) ||
+                            (same(ys[0], ys[1]) && same(xs[1], xs[2]) && same(ys[2], ys[3]) && same(xs[3], xs[0]));
+            } else rectangle = false;
+        }
+        cairo_path_destroy(path);
+        if (rectangle) return;
+    }
+    double x0, y0, x1, y1;
+    if (stroked) cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+    else cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    double px[4] = {x0, x1, x0, x1}, py[4] = {y0, y0, y1, y1};
+    for (int i = 0; i < 4; ++i) cairo_user_to_device(cr, &px[i], &py[i]);
+    const double left = std::floor(*std::min_element(px, px + 4)) - 1, top = std::floor(*std::min_element(py, py + 4)) - 1;
+    const double right = std::ceil(*std::max_element(px, px + 4)) + 1, bottom = std::ceil(*std::max_element(py, py + 4)) + 1;
+    state_->cutSensitive->push_back({left, top, right - left, bottom - top});
 }
 
 void GraphicsContext::fill(Rect r) {
@@ -328,9 +373,30 @@ void paintSurface(cairo_t* cr, cairo_surface_t* s, int width, int height, Rect r
 }
 } // namespace
 
+void GraphicsContext::noteCutSensitive(std::vector<Rect>* into) { state_->cutSensitive = into; }
+
+void GraphicsContext::notePicture(Rect rect, int width, int height) {
+    if (!state_->cutSensitive || width <= 0 || height <= 0) return;
+    cairo_t* cr = state_->cr;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    double px[4] = {rect.minX(), rect.maxX(), rect.minX(), rect.maxX()};
+    double py[4] = {rect.minY(), rect.minY(), rect.maxY(), rect.maxY()};
+    for (int i = 0; i < 4; ++i) cairo_user_to_device(cr, &px[i], &py[i]);
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    // One pixel a pixel on the grid: copied as it is, however it is clipped.
+    if (m.xy == 0 && m.yx == 0 && std::abs(m.xx * rect.width() / width - 1) < 1e-9 &&
+        std::abs(m.yy * rect.height() / height - 1) < 1e-9 && whole(px[0]) && whole(py[0]))
+        return;
+    const double x0 = std::floor(*std::min_element(px, px + 4)) - 1, y0 = std::floor(*std::min_element(py, py + 4)) - 1;
+    const double x1 = std::ceil(*std::max_element(px, px + 4)) + 1, y1 = std::ceil(*std::max_element(py, py + 4)) + 1;
+    state_->cutSensitive->push_back({x0, y0, x1 - x0, y1 - y0});
+}
+
 void GraphicsContext::drawImage(const Image& image, Rect rect) {
     auto bitmap = image.bitmap();
     if (!bitmap || bitmap->empty() || rect.width() <= 0 || rect.height() <= 0) return;
+    notePicture(rect, bitmap->width, bitmap->height);
     cairo_surface_t* s = cachedSurfaceOf(bitmap);
     paintSurface(state_->cr, s, bitmap->width, bitmap->height, rect, state_->alpha);
     cairo_surface_destroy(s);
@@ -338,6 +404,7 @@ void GraphicsContext::drawImage(const Image& image, Rect rect) {
 
 void GraphicsContext::drawPremultiplied(const std::uint32_t* argb, int width, int height, Rect rect) {
     if (!argb || width <= 0 || height <= 0 || rect.width() <= 0 || rect.height() <= 0) return;
+    notePicture(rect, width, height);
     // The words are only read: cairo takes them as they are, without a copy.
     cairo_surface_t* s = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(argb)), CAIRO_FORMAT_ARGB32, width, height, width * 4);
@@ -348,6 +415,7 @@ void GraphicsContext::drawPremultiplied(const std::uint32_t* argb, int width, in
 void GraphicsContext::drawImage(const Image& image, Rect rect, const Color& tint) {
     auto bitmap = image.bitmap();
     if (!bitmap || bitmap->empty() || rect.width() <= 0 || rect.height() <= 0) return;
+    notePicture(rect, bitmap->width, bitmap->height);
     cairo_surface_t* s = cachedSurfaceOf(bitmap);
     cairo_t* cr = state_->cr;
     cairo_save(cr);
@@ -658,12 +726,19 @@ Bitmap GraphicsContext::makeBitmap() const {
 }
 
 void GraphicsContext::copyPixels(Bitmap& target, int x0, int y0) const {
+    copyPixels(target, x0, y0,
+               {0, 0, static_cast<double>(cairo_image_surface_get_width(state_->surface)),
+                static_cast<double>(cairo_image_surface_get_height(state_->surface))});
+}
+
+void GraphicsContext::copyPixels(Bitmap& target, int x0, int y0, Rect part) const {
     cairo_surface_flush(state_->surface);
     const int w = cairo_image_surface_get_width(state_->surface), h = cairo_image_surface_get_height(state_->surface);
     const int stride = cairo_image_surface_get_stride(state_->surface);
     const unsigned char* data = cairo_image_surface_get_data(state_->surface);
-    const int left = std::max(0, -x0), top = std::max(0, -y0);
-    const int right = std::min(w, target.width - x0), bottom = std::min(h, target.height - y0);
+    const int left = std::max({0, -x0, static_cast<int>(part.minX())}), top = std::max({0, -y0, static_cast<int>(part.minY())});
+    const int right = std::min({w, target.width - x0, static_cast<int>(part.maxX())});
+    const int bottom = std::min({h, target.height - y0, static_cast<int>(part.maxY())});
     for (int y = top; y < bottom; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = left; x < right; ++x) {

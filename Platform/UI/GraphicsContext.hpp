@@ -116,9 +116,19 @@ public:
     // What makeBitmap gives, written into `target` with its top left at the
     // target's pixel (x, y), cut at the target's edges.
     void copyPixels(Bitmap& target, int x, int y) const;
+    // Only the pixels of `part` (x, y, width, height in this context's pixels).
+    void copyPixels(Bitmap& target, int x, int y, Rect part) const;
     ImagePtr makeImage() const;
 
+    // While set, the pixels (x, y, width, height, rounded out) that each
+    // drawing whose pixels come out a shade apart when a clip cuts through it
+    // may reach are added to `into`: a picture drawn scaled or off the pixel
+    // grid, a shape filled, stroked or clipped to other than a rectangle.
+    void noteCutSensitive(std::vector<Rect>* into);
+
 private:
+    void notePicture(Rect rect, int width, int height);
+    void noteShape(bool stroked);
     struct State;
     std::unique_ptr<State> state_;
     Size size_;

@@ -6,7 +6,9 @@
 // for the running animation's timing curve or spring, from the values shown
 // when the animation began.
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Geometry.hpp"
@@ -33,8 +35,14 @@ UI_EXPORT bool presentationsMoving();
 // nothing else happening: a view's animation running, or a vector animation
 // playing where it shows.
 UI_EXPORT bool pictureMoves(const View& root);
-// The frame each playing vector animation drew last, by its view.
-using PlayerFrames = std::map<const View*, long long>;
+struct PremultipliedFrame;
+// The frame each playing vector animation drew last, by its view, and the
+// pixels it drew (none when they were not kept).
+struct PlayerFrame {
+    long long frame = -1;
+    std::shared_ptr<const PremultipliedFrame> drawn;
+};
+using PlayerFrames = std::map<const View*, PlayerFrame>;
 // What of the tree's picture moves with nothing else happening, in the root's
 // points: the union of the playing vector animations' rectangles (empty when
 // none plays); none when more than those moves (a view's or a layer's
@@ -42,6 +50,13 @@ using PlayerFrames = std::map<const View*, long long>;
 // frames of the last picture, a player still on the same frame is left out,
 // and `seen` becomes the frames of this one.
 UI_EXPORT std::optional<Rect> pictureDamage(const View& root, PlayerFrames* seen = nullptr);
+// The same in parts, for a picture at `scale` (window pixels a point): of a
+// player that moved on from the frame of the last picture, only the blocks of
+// its rectangle whose pixels differ between the two frames (widened by what
+// drawing a frame scaled spreads), none of one whose pixels did not change.
+// The players' frames are drawn here (the picture's drawing then takes them
+// as they are kept). Empty when nothing changed; none as for pictureDamage.
+UI_EXPORT std::optional<std::vector<Rect>> pictureDamageParts(const View& root, double scale, PlayerFrames* seen);
 // Moves what is shown of `view` from `from` to its own values over `duration`
 // seconds (options: the curve), without changing them: a transition's
 // animator slides a screen in this way.

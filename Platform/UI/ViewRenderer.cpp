@@ -1474,23 +1474,88 @@ Bitmap renderWindowRegion(Window& window, Rect region, const View* without) {
 }
 
 std::optional<Rect> redrawWindowRegion(Window& window, Bitmap& picture, Rect region, double scale) {
+    const auto drawn = redrawWindowRegions(window, picture, {region}, scale);
+    if (!drawn) return std::nullopt;
+    return drawn->empty() ? Rect{} : drawn->front();
+}
+
+std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, Bitmap& picture, const std::vector<Rect>& regions,
+                                                     double scale) {
     const Size screen = Screen::main().bounds().size;
     if (scale <= 0 || picture.width != std::max(1, static_cast<int>(std::lround(screen.width * scale))) ||
         picture.height != std::max(1, static_cast<int>(std::lround(screen.height * scale))))
         return std::nullopt;
-    const int x0 = std::clamp(static_cast<int>(std::floor(region.minX() * scale)), 0, picture.width);
-    const int y0 = std::clamp(static_cast<int>(std::floor(region.minY() * scale)), 0, picture.height);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(region.maxX() * scale)), 0, picture.width);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(region.maxY() * scale)), 0, picture.height);
-    if (x1 <= x0 || y1 <= y0) return Rect{};
+    std::vector<Rect> boxes;
+    for (const Rect& region : regions) {
+        const int x0 = std::clamp(static_cast<int>(std::floor(region.minX() * scale)), 0, picture.width);
+        const int y0 = std::clamp(static_cast<int>(std::floor(region.minY() * scale)), 0, picture.height);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(region.maxX() * scale)), 0, picture.width);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(region.maxY() * scale)), 0, picture.height);
+        if (x1 <= x0 || y1 <= y0) continue;
+        boxes.push_back({static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1 - x0), static_cast<double>(y1 - y0)});
+    }
+    if (boxes.empty()) return boxes;
     // The pass the platform runs before a frame, as for a whole picture.
     window.layoutIfNeeded();
-    const int w = x1 - x0, h = y1 - y0;
-    GraphicsContext context({w / scale, h / scale}, scale, true);
-    // Moved by whole pixels, each pixel is drawn as the whole picture draws it.
-    viewrender::drawWindowPart(context, window, {x0 / scale, y0 / scale, w / scale, h / scale}, nullptr, true);
-    context.copyPixels(picture, x0, y0);
-    return Rect{static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(w), static_cast<double>(h)};
+    // The regions are drawn on a canvas of the whole window's size, kept from
+    // frame to frame: placed as in a whole picture, every pixel is worked out
+    // from the same device coordinates (a scaled picture's filtering, a
+    // gradient's steps), so it comes out the same. Each region is one walk of
+    // the tree clipped to it.
+    struct Canvas {
+        std::unique_ptr<GraphicsContext> context;
+        Size size;
+        double scale = 0;
+    };
+    thread_local Canvas canvas;
+    if (!canvas.context || canvas.size != screen || canvas.scale != scale) {
+        canvas.context = std::make_unique<GraphicsContext>(screen, scale, true);
+        canvas.size = screen;
+        canvas.scale = scale;
+    }
+    GraphicsContext& context = *canvas.context;
+    // A scaled picture is filtered another way, and a round shape's edge
+    // covered another way (a shade apart), where a clip cuts through it: a
+    // region that cuts one is widened to take it whole and drawn again (it
+    // only grows, up to the picture's edges).
+    std::vector<Rect> pictures;
+    auto draw = [&](Rect& box) {
+        for (;;) {
+            pictures.clear();
+            context.saveState();
+            context.beginPath();
+            context.addRect({box.minX() / scale, box.minY() / scale, box.width() / scale, box.height() / scale});
+            context.clipToPath();
+            context.noteCutSensitive(&pictures);
+            viewrender::drawWindowPart(context, window, {0, 0, screen.width, screen.height}, nullptr, true);
+            context.noteCutSensitive(nullptr);
+            context.restoreState();
+            Rect widened = box;
+            for (const Rect& p : pictures) {
+                const bool meets = p.minX() < box.maxX() && box.minX() < p.maxX() && p.minY() < box.maxY() && box.minY() < p.maxY();
+                if (!meets) continue;
+                const double x0 = std::max(0.0, std::min(widened.minX(), p.minX()));
+                const double y0 = std::max(0.0, std::min(widened.minY(), p.minY()));
+                const double x1 = std::min<double>(picture.width, std::max(widened.maxX(), p.maxX()));
+                const double y1 = std::min<double>(picture.height, std::max(widened.maxY(), p.maxY()));
+                widened = {x0, y0, x1 - x0, y1 - y0};
+            }
+            if (widened == box) return;
+            box = widened;
+        }
+    };
+    // A region inside one drawn already (widened to a picture) is drawn with it.
+    std::vector<Rect> drawn;
+    for (Rect box : boxes) {
+        if (std::any_of(drawn.begin(), drawn.end(), [&](const Rect& d) {
+                return box.minX() >= d.minX() && box.minY() >= d.minY() && box.maxX() <= d.maxX() && box.maxY() <= d.maxY();
+            }))
+            continue;
+        draw(box);
+        drawn.push_back(box);
+        context.copyPixels(picture, 0, 0, box);
+    }
+    return drawn;
 }
 
 Font fontShrunkToFit(const std::string& text, const Font& font, double width, double minimumScale) {

@@ -98,5 +98,9 @@ UI_EXPORT Bitmap renderWindowRegion(Window& window, Rect region, const View* wit
 // width, height in the picture's pixels), none when the picture is not of the
 // window's size at that scale (it must be drawn whole).
 UI_EXPORT std::optional<Rect> redrawWindowRegion(Window& window, Bitmap& picture, Rect region, double scale);
+// The same for several regions in one pass: gives the pixels drawn of each
+// that reaches the picture.
+UI_EXPORT std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, Bitmap& picture, const std::vector<Rect>& regions,
+                                                               double scale);
 
 } // namespace ui

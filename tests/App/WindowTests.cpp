@@ -19,6 +19,8 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/PresentedValues.hpp"
@@ -279,15 +281,33 @@ TEST_F(DesktopWindowIdleTest, AStillScreenIsNotDrawnAgainUntilWorkInputOrMotionM
     EXPECT_EQ(picturesOver(30), 0u);
 }
 
-TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsItsRectangleAndTheWindowShowsWhatAWholePictureWould) {
-    // A label with a shadow beside the player: drawn whole at first, kept after.
-    onMain([this] {
+TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsWhatItChangedAndTheWindowShowsWhatAWholePictureWould) {
+    // A label with a shadow beside the player: drawn whole at first, kept
+    // after. The player is drawn at twice its size, and a half-clear band and
+    // a round dot lie over the square's path: redrawn where the square moves
+    // under them (the dot's edge comes out the same only drawn whole).
+    auto band = std::make_shared<ui::View>(ui::Rect{70, 300, 30, 80});
+    auto dot = std::make_shared<ui::View>(ui::Rect{101.5, 322.5, 29, 29});
+    // The window made two pixels a point (the test display is smaller than
+    // the screen): the frame lies on the pixel grid, as on the phone.
+    const auto screen = ui::Screen::main().bounds().size;
+    SDL_SetWindowSize(pointer.desktop->sdlWindow(), static_cast<int>(screen.width * 2), static_cast<int>(screen.height * 2));
+    ASSERT_TRUE(pointer.desktop->pump());
+    ASSERT_EQ(pointer.desktop->factor(), 2);
+    onMain([this, band, dot] {
         label->layer().shadowOpacity = 0.5;
         label->layer().shadowRadius = 6;
+        player->setFrame({20, 300, 200, 80});
+        band->setBackgroundColor(ui::Color(0, 0, 1, 0.5));
+        player->superview()->addSubview(band);
+        dot->setBackgroundColor(ui::Color(1, 0.8, 0, 0.9));
+        dot->layer().cornerRadius = 14.5;
+        player->superview()->addSubview(dot);
         player->play();
     });
     picturesOver(2);
     const auto regionsBefore = pointer.desktop->regionPicturesMade();
+    const auto pixelsBefore = pointer.desktop->regionPixelsDrawn();
     const auto whole = pointer.desktop->picturesMade();
     for (int frame = 0; frame < 6; ++frame) {
         dispatch::TestMode::advance(0.1);
@@ -295,9 +315,15 @@ TEST_F(DesktopWindowIdleTest, APlayingAnimationAloneRedrawsItsRectangleAndTheWin
         const auto expected = ui::renderWindow(*window, ui::Screen::main().bounds().size, pointer.desktop->factor());
         ASSERT_EQ(pointer.desktop->shown(), expected) << "frame " << frame << " differs from the whole picture";
         EXPECT_EQ(pointer.under(*player), pointer.region(expected, player->frame())) << "frame " << frame << " on screen";
+        EXPECT_EQ(pointer.under(*band), pointer.region(expected, band->frame())) << "frame " << frame << " under the band";
+        EXPECT_EQ(pointer.under(*dot), pointer.region(expected, dot->frame())) << "frame " << frame << " under the dot";
     }
-    EXPECT_EQ(pointer.desktop->regionPicturesMade() - regionsBefore, 6u) << "only the square's rectangle was drawn";
+    EXPECT_EQ(pointer.desktop->regionPicturesMade() - regionsBefore, 6u) << "only what the square moved was drawn";
     EXPECT_EQ(pointer.desktop->picturesMade() - whole, 6u);
+    const double playerPixels = 200 * 80 * pointer.desktop->factor() * pointer.desktop->factor();
+    EXPECT_LT(static_cast<double>(pointer.desktop->regionPixelsDrawn() - pixelsBefore), 6 * playerPixels * 0.75)
+        << "the frames' unchanged blocks are not drawn again";
+    EXPECT_GT(pointer.desktop->regionPixelsDrawn(), pixelsBefore);
 
     // Work on the main queue may change anything: that frame is drawn whole.
     onMain([this] { label->setText("Mossa"); });
@@ -336,6 +362,125 @@ TEST(PictureDamage, NamesThePlayersRectanglesAndNothingWhenMoreMoves) {
     EXPECT_EQ(ui::pictureDamage(*root), (ui::Rect{30, 130, 50, 50}));
     holder->setTransform({2, 0, 0, 2, 0, 0});
     EXPECT_FALSE(ui::pictureDamage(*root)) << "a scaled player may draw past its frame";
+    ui::VectorAnimation::removeAllNamed();
+}
+
+class PictureDamageParts : public DispatchTestMode {};
+
+TEST_F(PictureDamageParts, ARegionRedrawnIntoAWholePictureLeavesItAsItWasWhereverItCuts) {
+    // Round shapes, a picture drawn scaled and a text, at the phone's 3
+    // pixels a point and off the pixel grid: every pixel of any region drawn
+    // again comes out as the whole picture has it.
+    ui::Application::shared().reset();
+    auto window = std::make_shared<ui::Window>();
+    auto root = std::make_shared<ui::ViewController>();
+    root->view()->setBackgroundColor(ui::Color(0.1, 0.3, 0.9, 1));
+    auto dot = std::make_shared<ui::View>(ui::Rect{20.4, 30.2, 40, 40});
+    dot->setBackgroundColor(ui::Color::white());
+    dot->layer().cornerRadius = 20;
+    root->view()->addSubview(dot);
+    auto card = std::make_shared<ui::View>(ui::Rect{70.5, 25.5, 50, 30});
+    card->setBackgroundColor(ui::Color(1, 0.5, 0, 0.8));
+    card->layer().cornerRadius = 7;
+    card->layer().borderWidth = 1.5;
+    card->layer().borderColor = ui::Color::black();
+    root->view()->addSubview(card);
+    ui::Bitmap checks(5, 5);
+    for (int i = 0; i < 25; ++i) {
+        auto* p = checks.pixels.data() + i * 4;
+        p[0] = i % 2 ? 255 : 0, p[1] = 40, p[2] = i % 3 ? 200 : 10, p[3] = 255;
+    }
+    auto picture = std::make_shared<ui::ImageView>(ui::Rect{30.3, 80.7, 37, 23});
+    picture->image = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(checks), 1);
+    root->view()->addSubview(picture);
+    auto text = std::make_shared<ui::Label>(ui::Rect{75, 80, 60, 20});
+    text->setText("Lega");
+    root->view()->addSubview(text);
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    const auto size = ui::Screen::main().bounds().size;
+    const auto whole = ui::renderWindow(*window, size, 3);
+    auto again = whole;
+    int unlike = 0, tried = 0;
+    for (int y = 60; y < 330; y += 13)
+        for (int x = 40; x < 420; x += 11)
+            for (const ui::Size box : {ui::Size{3, 2}, ui::Size{20, 30}, ui::Size{70, 45}}) {
+                const auto drawn = ui::redrawWindowRegions(*window, again, {{x / 3.0, y / 3.0, box.width / 3, box.height / 3}}, 3);
+                ASSERT_TRUE(drawn);
+                ++tried;
+                // What was drawn is compared, and put back for the next region.
+                bool same = true;
+                for (const auto& part : *drawn)
+                    for (int row = static_cast<int>(part.minY()); row < static_cast<int>(part.maxY()); ++row) {
+                        auto* at = again.at(static_cast<int>(part.minX()), row);
+                        const auto* want = whole.at(static_cast<int>(part.minX()), row);
+                        const auto bytes = static_cast<std::size_t>(part.width()) * 4;
+                        same = same && std::memcmp(at, want, bytes) == 0;
+                        std::memcpy(at, want, bytes);
+                    }
+                unlike += !same;
+            }
+    EXPECT_EQ(again, whole) << "nothing drawn outside the regions";
+    EXPECT_EQ(unlike, 0) << "of " << tried << " regions";
+    window.reset();
+    ui::Application::shared().reset();
+}
+
+TEST_F(PictureDamageParts, NameOnlyTheBlocksWhereThePlayersFrameChanged) {
+    ui::VectorAnimation::registerNamed("damage_test_slide", slideAnimationJson);
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 400, 800});
+    // The 100 x 40 animation at four times its size: its 20-point square is
+    // 80 points, 32 blocks of 32 pixels in all at a scale of 1.
+    auto player = std::make_shared<ui::AnimationView>("damage_test_slide");
+    player->setFrame({0, 100, 400, 160});
+    root->addSubview(player);
+    ui::PlayerFrames seen;
+    player->play();
+    ASSERT_EQ(ui::pictureDamageParts(*root, 1, &seen), (std::vector<ui::Rect>{{0, 100, 400, 160}}))
+        << "a player not drawn before: its whole rectangle";
+    EXPECT_EQ(ui::pictureDamageParts(*root, 1, &seen), std::vector<ui::Rect>{}) << "the same frame";
+
+    // A frame on, the square has moved about 11 pixels from x 0 … 80 (y 40 …
+    // 120): its left and right edges changed, not its middle.
+    dispatch::TestMode::advance(1.5 / 30);
+    const auto parts = ui::pictureDamageParts(*root, 1, &seen);
+    ASSERT_TRUE(parts);
+    const auto covered = [&](ui::Point p) {
+        return std::any_of(parts->begin(), parts->end(), [&](const ui::Rect& r) {
+            return p.x >= r.minX() && p.x < r.maxX() && p.y >= r.minY() && p.y < r.maxY();
+        });
+    };
+    for (const ui::Point left : {ui::Point{2, 145}, ui::Point{8, 215}}) EXPECT_TRUE(covered(left)) << "where it left";
+    for (const ui::Point right : {ui::Point{82, 145}, ui::Point{89, 215}}) EXPECT_TRUE(covered(right)) << "where it came";
+    EXPECT_FALSE(covered({48, 180})) << "its middle block is red in both";
+    for (const auto& part : *parts) {
+        EXPECT_GE(part.minX(), 0);
+        EXPECT_LE(part.maxX(), 96 + 2) << "no block right of the square's";
+        EXPECT_GE(part.minY(), 100 + 32 - 2) << "none above it";
+        EXPECT_LE(part.maxY(), 100 + 128 + 2) << "none below it";
+    }
+
+    // At another scale the frame is drawn at another size: the whole rectangle.
+    dispatch::TestMode::advance(1.0 / 30);
+    EXPECT_EQ(ui::pictureDamageParts(*root, 2, &seen), (std::vector<ui::Rect>{{0, 100, 400, 160}}));
+    // A frame whose pixels are those of the last picture adds nothing.
+    dispatch::TestMode::advance(1.0 / 30);
+    (void)ui::pictureDamageParts(*root, 1, &seen);
+    ui::PlayerFrames again = seen;
+    ASSERT_EQ(again.size(), 1u);
+    auto& last = again.begin()->second;
+    ASSERT_TRUE(last.drawn);
+    last.frame = -1;
+    last.drawn = std::make_shared<ui::PremultipliedFrame>(*last.drawn);
+    EXPECT_EQ(ui::pictureDamageParts(*root, 1, &again), std::vector<ui::Rect>{}) << "another frame, the same pixels";
+    auto changed = std::make_shared<ui::PremultipliedFrame>(*seen.begin()->second.drawn);
+    changed->argb[static_cast<std::size_t>(150 * changed->width + 390)] ^= 1;
+    seen.begin()->second = {-1, changed};
+    EXPECT_EQ(ui::pictureDamageParts(*root, 1, &seen), (std::vector<ui::Rect>{{382, 100 + 126, 18, 34}}))
+        << "one pixel of the last block changed: that block alone, cut at the frame's edges";
+    // A transformed player may draw anywhere.
+    player->setTransform({1, 0, 0, 1, 5, 0});
+    EXPECT_FALSE(ui::pictureDamageParts(*root, 1, &seen));
     ui::VectorAnimation::removeAllNamed();
 }
 
