@@ -1,11 +1,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
@@ -13,10 +10,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesViewModel.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/TabBarItem.hpp"
 
 namespace drovo {
 
@@ -26,19 +20,8 @@ MarketsPlayHubCoordinator::MarketsPlayHubCoordinator(std::shared_ptr<ui::ViewCon
 ui::Transition MarketsPlayHubCoordinator::prepareTransition(MarketsPlayHubRoute route) {
     using K = MarketsPlayHubRoute::Kind;
     switch (route.kind) {
-    case K::main: {
-        MarketsPlayHubSectionsContext context{module.leagueRepository, module.userRepository, module.sponsorUseCase, {}};
-        auto model = std::make_shared<MarketsPlayGenericHubViewModel>(module.items, context, module.rosterRepository,
-                                                                      strongRouter());
-        auto hub = std::make_shared<MarketsPlayGenericHubController>(model);
-        hub->tabBarItem() = ui::TabBarItem(localizedString("markets_play.hub.tab_title"), ui::Image::systemNamed("house"));
-        hub->tabBarItem().imageInsets = {6, 0, -6, 0};
-        auto tabs = std::make_shared<MarketsPlayTabBarController>(module.sponsorUseCase, module.sponsorSection);
-        tabs->setViewControllers({hub}, true);
-        if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad)
-            return ui::Transition::push(std::make_shared<MarketsPlayTabletContainerController>(tabs));
-        return ui::Transition::push(tabs);
-    }
+    // The kind's own coordinator opens its first screen.
+    case K::main: break;
     case K::rosterRules: {
         if (!route.rosterInfo) return ui::Transition::none();
         MarketsPlayRosterRulesUseCases useCases{

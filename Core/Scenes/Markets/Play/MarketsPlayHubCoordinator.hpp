@@ -1,7 +1,6 @@
 #pragma once
-// What the coordinators of the kinds that play from a hub share until their
-// modules land: `main` pushes the kind's tab bar over the generic hub (in the
-// tablet container on a tablet), `rosterRules` presents the roster rules of
+// What the coordinators of the kinds that play from a hub share:
+// `rosterRules` presents the roster rules of
 // the team's roster against the item's rules, `myRoster` and `rules` open
 // through the adaptive rule, `pop` leaves. Included by .cpp files only.
 #include <functional>
