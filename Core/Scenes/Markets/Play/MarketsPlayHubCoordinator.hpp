@@ -34,8 +34,6 @@ struct MarketsPlayHubModule {
     std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
     // The market's players, which the roster screen looks its players up in.
     std::shared_ptr<MarketsPlayRepository> playersRepository;
-    // The relay's items as the base type.
-    rx::Observable<std::shared_ptr<const MarketsPlayItem>> items;
     std::function<MarketsPlayRosterOptions()> rosterOptions;
     // The rules screen of the current item.
     std::function<std::shared_ptr<ui::ViewController>()> makeRules;
@@ -56,7 +54,6 @@ MarketsPlayHubModule marketsPlayHubModule(const std::shared_ptr<Container>& cont
                                           SectionSponsor::Section section,
                                           std::shared_ptr<ui::ViewController> (*makeRules)(const typename Container::ItemType&,
                                                                                             std::shared_ptr<SectionsUseCase>)) {
-    using Item = typename Container::ItemType;
     MarketsPlayHubModule module;
     module.type = type;
     module.sponsorSection = section;
@@ -65,8 +62,6 @@ MarketsPlayHubModule marketsPlayHubModule(const std::shared_ptr<Container>& cont
     module.sponsorUseCase = container->sponsorUseCase;
     module.rosterRepository = container->rosterRepository;
     module.playersRepository = container->playersRepository;
-    module.items = container->relay.asObservable().map(
-        [](const Item& item) -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(item); });
     auto relay = container->relay;
     module.rosterOptions = [relay] { return relay.value().rosterOptions; };
     module.makeRules = [relay, makeRules] {

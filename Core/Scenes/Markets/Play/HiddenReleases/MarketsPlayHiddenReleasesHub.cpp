@@ -293,18 +293,13 @@ void MarketsPlayHiddenReleasesHubPlayerCell::configure(const MarketsPlayHiddenRe
 
 MarketsPlayHiddenReleasesHubController::MarketsPlayHiddenReleasesHubController(
     std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> model)
-    : MarketsPlayKindHubController(ClassName(typeName), model,
-                                   std::make_shared<MarketsPlayKindHubLayoutProvider>(marketsPlayKindHubRowsSection(200)), [] {
-                                       Kind kind;
-                                       kind.screenName = "mkt_hfa_hub";
-                                       kind.collectionIdentifier = std::string(typeName) + ".collectionView";
-                                       kind.headerTitles = {"Svincoli effettuati"};
-                                       kind.rowCell = marketsPlayKindHubCell<MarketsPlayHiddenReleasesHubPlayerCell,
-                                                                             MarketsPlayHiddenReleasesHubPlayerCellViewModel>();
-                                       kind.stateCell = marketsPlayKindHubCell<MarketsPlayHiddenReleasesHubCell,
-                                                                               MarketsPlayHiddenReleasesHubCellViewModel>();
-                                       return kind;
-                                   }()),
+    : MarketsPlayKindHubController(
+          ClassName(typeName), model, std::make_shared<MarketsPlayKindHubLayoutProvider>(marketsPlayKindHubRowsSection(200)), [] {
+              auto kind = marketsPlayKindHubKind<MarketsPlayHiddenReleasesHubPlayerCell, MarketsPlayHiddenReleasesHubPlayerCellViewModel>(
+                  "mkt_hfa_hub", std::string(typeName) + ".collectionView", {"Svincoli effettuati"});
+              kind.stateCell = marketsPlayKindHubCell<MarketsPlayHiddenReleasesHubCell, MarketsPlayHiddenReleasesHubCellViewModel>();
+              return kind;
+          }()),
       viewModel(std::move(model)) {
     navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
 }

@@ -93,4 +93,17 @@ MarketsPlayKindHubController::KindCell marketsPlayKindHubCell() {
             }};
 }
 
+// A kind's hub whose rows `Cell` draws: its analytics name, its collection's
+// identifier and the headers of its sections in order.
+template <class Cell, class Model>
+MarketsPlayKindHubController::Kind marketsPlayKindHubKind(std::string screenName, std::string collectionIdentifier,
+                                                          std::vector<std::string> headerTitles) {
+    MarketsPlayKindHubController::Kind kind;
+    kind.screenName = std::move(screenName);
+    kind.collectionIdentifier = std::move(collectionIdentifier);
+    kind.headerTitles = std::move(headerTitles);
+    kind.rowCell = marketsPlayKindHubCell<Cell, Model>();
+    return kind;
+}
+
 } // namespace drovo

@@ -64,12 +64,8 @@ std::vector<MarketsPlayHubSection> marketsPlayTopPlayersHubSections(const Market
 }
 
 MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(std::string screenName, std::string collectionIdentifier) {
-    MarketsPlayKindHubController::Kind kind;
-    kind.screenName = std::move(screenName);
-    kind.collectionIdentifier = std::move(collectionIdentifier);
-    kind.headerTitles = {"Top player per ruolo"};
-    kind.rowCell = marketsPlayKindHubCell<MarketsPlayQuotationHubPlayerCell, MarketsPlayQuotationHubPlayerCellViewModel>();
-    return kind;
+    return marketsPlayKindHubKind<MarketsPlayQuotationHubPlayerCell, MarketsPlayQuotationHubPlayerCellViewModel>(
+        std::move(screenName), std::move(collectionIdentifier), {"Top player per ruolo"});
 }
 
 MarketsPlayQuotationHubPlayerCell::MarketsPlayQuotationHubPlayerCell() {

@@ -138,14 +138,10 @@ void MarketsPlaySealedBidHubEnvelopeCell::configure(const MarketsPlaySealedBidHu
 
 MarketsPlaySealedBidHubController::MarketsPlaySealedBidHubController(std::shared_ptr<MarketsPlaySealedBidHubViewModel> model,
                                                                      std::shared_ptr<MarketsPlaySealedBidHubLayoutProvider> provider)
-    : MarketsPlayKindHubController(ClassName(typeName), model, provider, [] {
-          Kind kind;
-          kind.screenName = "mkt_bid_hub";
-          kind.collectionIdentifier = "MarketsPlaySealedBidHub.collectionView";
-          kind.headerTitles = {"Tornata corrente", "Prossime tornate"};
-          kind.rowCell = marketsPlayKindHubCell<MarketsPlaySealedBidHubEnvelopeCell, MarketsPlaySealedBidHubEnvelopeCellViewModel>();
-          return kind;
-      }()),
+    : MarketsPlayKindHubController(
+          ClassName(typeName), model, provider,
+          marketsPlayKindHubKind<MarketsPlaySealedBidHubEnvelopeCell, MarketsPlaySealedBidHubEnvelopeCellViewModel>(
+              "mkt_bid_hub", "MarketsPlaySealedBidHub.collectionView", {"Tornata corrente", "Prossime tornate"})),
       viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
 
 MarketsPlaySealedBidHubController::~MarketsPlaySealedBidHubController() = default;

@@ -149,14 +149,10 @@ void MarketsPlaySmartAuctionHubPlayerCell::configure(const MarketsPlaySmartAucti
 MarketsPlaySmartAuctionHubController::MarketsPlaySmartAuctionHubController(
     std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> model,
     std::shared_ptr<MarketsPlaySmartAuctionHubLayoutProvider> provider)
-    : MarketsPlayKindHubController(ClassName(typeName), model, provider, [] {
-          Kind kind;
-          kind.screenName = "mkt_auc_hub";
-          kind.collectionIdentifier = "MarketsPlaySmartAuctionHub.collectionView";
-          kind.headerTitles = {"Ultime aste vinte"};
-          kind.rowCell = marketsPlayKindHubCell<MarketsPlaySmartAuctionHubPlayerCell, MarketsPlaySmartAuctionHubPlayerCellViewModel>();
-          return kind;
-      }()),
+    : MarketsPlayKindHubController(
+          ClassName(typeName), model, provider,
+          marketsPlayKindHubKind<MarketsPlaySmartAuctionHubPlayerCell, MarketsPlaySmartAuctionHubPlayerCellViewModel>(
+              "mkt_auc_hub", "MarketsPlaySmartAuctionHub.collectionView", {"Ultime aste vinte"})),
       viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
 
 MarketsPlaySmartAuctionHubController::~MarketsPlaySmartAuctionHubController() = default;

@@ -91,14 +91,10 @@ MarketsPlayHubSection MarketsPlayTradesHubViewModel::proposalsSection(const Mark
 
 MarketsPlayTradesHubController::MarketsPlayTradesHubController(std::shared_ptr<MarketsPlayTradesHubViewModel> model,
                                                                std::shared_ptr<MarketsPlayTradesHubLayoutProvider> provider)
-    : MarketsPlayKindHubController(ClassName(typeName), model, provider, [] {
-          Kind kind;
-          kind.screenName = "mkt_tra_hub";
-          kind.collectionIdentifier = "MarketsPlayTradesHub.collectionView";
-          kind.headerTitles = {"Nuove proposte in arrivo"};
-          kind.rowCell = marketsPlayKindHubCell<MarketsPlayTradesHubProposalCell, MarketsPlayTradesHubProposalCellViewModel>();
-          return kind;
-      }()),
+    : MarketsPlayKindHubController(
+          ClassName(typeName), model, provider,
+          marketsPlayKindHubKind<MarketsPlayTradesHubProposalCell, MarketsPlayTradesHubProposalCellViewModel>(
+              "mkt_tra_hub", "MarketsPlayTradesHub.collectionView", {"Nuove proposte in arrivo"})),
       viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
 
 MarketsPlayTradesHubController::~MarketsPlayTradesHubController() = default;
