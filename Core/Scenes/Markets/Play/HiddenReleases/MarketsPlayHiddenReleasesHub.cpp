@@ -3,23 +3,17 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubController.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubPlayerCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
-#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -30,12 +24,10 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
-#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 
@@ -45,17 +37,6 @@ namespace {
 
 using HubSection = MarketsPlayHiddenReleasesHubSection;
 using HubCell = MarketsPlayHiddenReleasesHubCellType;
-using HubSectionType = MarketsPlayHiddenReleasesHubSectionType;
-using HubDataSource = ui::CollectionViewSectionedReloadDataSource<HubSection>;
-
-HubSection hiddenReleasesHubInfo(HubSectionType type, const char* text) {
-    HubCell cell;
-    cell.kind = HubCell::Kind::info;
-    cell.info = std::make_shared<const MarketsPlayInfoHubCellViewModel>(text);
-    return {type, {cell}};
-}
-
-bool hiddenReleasesHubIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
 
 template <class V>
 std::shared_ptr<V> hiddenReleasesHubOutlet(ui::View& parent, const std::string& owner, const std::string& outlet,
@@ -114,112 +95,69 @@ MarketsPlayHiddenReleasesHubUseCases::releasedPlayers(const MarketsPlayHiddenRel
     return out;
 }
 
+MarketsPlayKindHubPolicy marketsPlayHiddenReleasesHubPolicy(const MarketsPlayHiddenReleasesHubUseCases& useCases) {
+    MarketsPlayKindHubPolicy policy;
+    policy.stateRow = [](const MarketsPlayItem& market, const MarketsPlayHubSectionsContext& context,
+                         MarketsPlayGenericState state, bool otherDivision) {
+        const auto& item = static_cast<const MarketsPlayHiddenReleasesItem&>(market);
+        const bool isVelandra = context.leagueRepository && context.leagueRepository->leagueType() == LeagueType::velandra;
+        HubCell card;
+        card.kind = HubCell::Kind::kindState;
+        card.kindRow = std::make_shared<const MarketsPlayHiddenReleasesHubCellViewModel>(
+            item, state == MarketsPlayGenericState::running && !otherDivision, isVelandra, context.actionRelay);
+        return card;
+    };
+    policy.kindSections = [useCases](const MarketsPlayItem& market) {
+        auto released = useCases.releasedPlayers(static_cast<const MarketsPlayHiddenReleasesItem&>(market));
+        HubSection players{MarketsPlayHubSectionKind::kind, {}};
+        if (released.empty()) {
+            HubCell info;
+            info.info = std::make_shared<const MarketsPlayInfoHubCellViewModel>("Nessuno svincolo effettuato");
+            players.items.push_back(std::move(info));
+        }
+        for (auto& row : released) {
+            HubCell cell;
+            cell.kind = HubCell::Kind::kind;
+            cell.kindRow = std::make_shared<const MarketsPlayHiddenReleasesHubPlayerCellViewModel>(std::move(row));
+            players.items.push_back(std::move(cell));
+        }
+        return std::vector<HubSection>{std::move(players)};
+    };
+    return policy;
+}
+
 std::vector<MarketsPlayHiddenReleasesHubSection> marketsPlayHiddenReleasesHubSections(
     const MarketsPlayHiddenReleasesItem& item, const MarketsPlayHubSectionsContext& context,
     const MarketsPlayHiddenReleasesHubUseCases& useCases, bool isPhone) {
-    std::vector<HubSection> sections;
-    const bool otherDivision = context.userRepository && context.userRepository->isOtherDivision(item);
-    const auto state = item.state();
-    const bool isVelandra = context.leagueRepository && context.leagueRepository->leagueType() == LeagueType::velandra;
-    if (isPhone) {
-        std::optional<SectionSponsorItem> sponsor;
-        if (context.sponsorUseCase)
-            sponsor = context.sponsorUseCase->execute(SectionSponsor::Section::smartAuctionMarket,
-                                                      SectionSponsor::SubSection::main);
-        HubCell cell;
-        cell.kind = HubCell::Kind::header;
-        cell.header = std::make_shared<const MarketsPlaySponsorTopCellViewModel>(sponsor, context.actionRelay,
-                                                                                 "markets_nav_bar_image");
-        sections.push_back({HubSectionType::header, {cell}});
-    }
-    const bool playable = state == MarketsPlayGenericState::running && !otherDivision;
-    HubCell card;
-    card.kind = HubCell::Kind::hubState;
-    card.hubState = std::make_shared<const MarketsPlayHiddenReleasesHubCellViewModel>(item, playable, isVelandra,
-                                                                                      context.actionRelay);
-    sections.push_back({HubSectionType::hubState, {card}});
-    if (otherDivision)
-        sections.push_back(hiddenReleasesHubInfo(HubSectionType::info, "Non puoi partecipare al mercato di un'altra divisione"));
-    else if (state == MarketsPlayGenericState::paused)
-        sections.push_back(hiddenReleasesHubInfo(HubSectionType::info, "Il mercato è in pausa"));
-    else if (state == MarketsPlayGenericState::closed)
-        sections.push_back(hiddenReleasesHubInfo(HubSectionType::info, "Il mercato è chiuso"));
-    if (!playable) return sections;
-    auto released = useCases.releasedPlayers(item);
-    if (released.empty()) {
-        sections.push_back(hiddenReleasesHubInfo(HubSectionType::players, "Nessuno svincolo effettuato"));
-        return sections;
-    }
-    HubSection players{HubSectionType::players, {}};
-    for (auto& row : released) {
-        HubCell cell;
-        cell.kind = HubCell::Kind::player;
-        cell.player = std::make_shared<const MarketsPlayHiddenReleasesHubPlayerCellViewModel>(std::move(row));
-        players.items.push_back(std::move(cell));
-    }
-    sections.push_back(std::move(players));
-    return sections;
+    const auto policy = marketsPlayHiddenReleasesHubPolicy(useCases);
+    return marketsPlayHubSections(
+        item, context, isPhone, [&] { return policy.kindSections(item); },
+        [&](MarketsPlayGenericState state, bool otherDivision) { return policy.stateRow(item, context, state, otherDivision); });
 }
-
-// ---- view model
-
-struct MarketsPlayHiddenReleasesHubViewModel::State {
-    explicit State(rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> relay) : itemRelay(std::move(relay)) {}
-    rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> itemRelay;
-    MarketsPlayHubSectionsContext context;
-    MarketsPlayHiddenReleasesHubUseCases useCases;
-    rx::PublishRelay<rx::Void> refreshData;
-    // The shared hub's routing of the actions (it reads the same relay).
-    std::unique_ptr<MarketsPlayGenericHubViewModel> actions;
-    rx::DisposeBag disposeBag;
-};
 
 MarketsPlayHiddenReleasesHubViewModel::MarketsPlayHiddenReleasesHubViewModel(
     rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> relay, std::shared_ptr<MarketsPlayHiddenReleasesRepository> repository,
     std::shared_ptr<MarketsPlayRosterRepository> rosterRepository, MarketsPlayHubSectionsContext context,
-    MarketsPlayHiddenReleasesHubUseCases useCases, ui::StrongRouter<MarketsPlayHubRoute> router)
-    : state_(std::make_shared<State>(relay)) {
-    state_->context = context;
-    state_->useCases = std::move(useCases);
-    auto items = relay.asObservable().map([](const MarketsPlayHiddenReleasesItem& item) -> std::shared_ptr<const MarketsPlayItem> {
-        return std::make_shared<const MarketsPlayHiddenReleasesItem>(item);
-    });
-    state_->actions = std::make_unique<MarketsPlayGenericHubViewModel>(items, context, std::move(rosterRepository),
-                                                                       std::move(router));
-    // The market opened with; the first appearance shows it as it is.
-    const auto opened = relay.value();
-    const auto division = opened.division;
-    const auto marketId = opened.id;
-    state_->refreshData.asObservable()
-        .skip(1)
-        .flatMapLatest([relay, repository, division, marketId](const rx::Void&) -> rx::Observable<MarketsPlayHiddenReleasesItem> {
-            const auto held = relay.value();
-            if (!repository) return rx::Observable<MarketsPlayHiddenReleasesItem>::just(held);
-            return repository->getItem(division, marketId).catchAndReturn(held);
-        })
-        .subscribe([relay](const MarketsPlayHiddenReleasesItem& item) { relay.accept(item); })
-        .disposed(state_->disposeBag);
-}
+    MarketsPlayHiddenReleasesHubUseCases useCases, ui::StrongRouter<MarketsPlayHubRoute> strong)
+    : MarketsPlayKindHubViewModel(
+          [&] {
+              // A failed reload writes back the item held when it began.
+              auto policy = marketsPlayKindHubPolicy(
+                  relay, repository,
+                  [](const MarketsPlayHiddenReleasesRepository& items, const std::string& division, const std::string& marketId) {
+                      return items.getItem(division, marketId);
+                  },
+                  MarketsPlayHubReloadFailure::restore, MarketsPlayHubClosedMarket::reload, &router,
+                  [](const MarketsPlayHiddenReleasesItem&) { return std::vector<HubSection>{}; });
+              auto own = marketsPlayHiddenReleasesHubPolicy(useCases);
+              policy.stateRow = std::move(own.stateRow);
+              policy.kindSections = std::move(own.kindSections);
+              return policy;
+          }(),
+          std::move(rosterRepository), context.leagueRepository, context.userRepository, context.sponsorUseCase),
+      itemRelay(std::move(relay)), router(std::move(strong)) {}
 
 MarketsPlayHiddenReleasesHubViewModel::~MarketsPlayHiddenReleasesHubViewModel() = default;
-
-rx::PublishRelay<rx::Void>& MarketsPlayHiddenReleasesHubViewModel::refreshData() const { return state_->refreshData; }
-
-const rx::PublishRelay<MarketsPlayHubAction>& MarketsPlayHiddenReleasesHubViewModel::actionRelay() const {
-    return state_->context.actionRelay;
-}
-
-const rx::BehaviorRelay<MarketsPlayHiddenReleasesItem>& MarketsPlayHiddenReleasesHubViewModel::itemRelay() const {
-    return state_->itemRelay;
-}
-
-rx::Observable<std::vector<MarketsPlayHiddenReleasesHubSection>> MarketsPlayHiddenReleasesHubViewModel::dataSource() const {
-    auto context = state_->context;
-    auto useCases = state_->useCases;
-    return state_->itemRelay.asObservable().map([context, useCases](const MarketsPlayHiddenReleasesItem& item) {
-        return marketsPlayHiddenReleasesHubSections(item, context, useCases, hiddenReleasesHubIsPhone());
-    });
-}
 
 // ---- state card
 
@@ -353,123 +291,19 @@ void MarketsPlayHiddenReleasesHubPlayerCell::configure(const MarketsPlayHiddenRe
 
 // ---- screen
 
-namespace {
-
-std::shared_ptr<ui::CollectionViewCell> hiddenReleasesHubCell(ui::CollectionView& collection, ui::IndexPath path,
-                                                              const HubCell& row) {
-    switch (row.kind) {
-    case HubCell::Kind::header: {
-        auto cell = collection.dequeue<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName, path);
-        if (cell && row.header) cell->configure(*row.header);
-        return cell;
-    }
-    case HubCell::Kind::hubState: {
-        auto cell = collection.dequeue<MarketsPlayHiddenReleasesHubCell>(MarketsPlayHiddenReleasesHubCell::typeName, path);
-        if (cell && row.hubState) cell->configure(*row.hubState);
-        return cell;
-    }
-    case HubCell::Kind::player: {
-        auto cell = collection.dequeue<MarketsPlayHiddenReleasesHubPlayerCell>(MarketsPlayHiddenReleasesHubPlayerCell::typeName, path);
-        if (cell && row.player) cell->configure(*row.player);
-        return cell;
-    }
-    case HubCell::Kind::info: break;
-    }
-    auto cell = collection.dequeue<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName, path);
-    if (cell && row.info) cell->configure(*row.info);
-    return cell;
-}
-
-// Full-width rows estimated 200 high under the "Svincoli effettuati" header, 20 below.
-ui::LayoutSection hiddenReleasesHubPlayersSection() {
-    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(200)};
-    ui::LayoutSection section;
-    section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
-    section.contentInsets = {0, 0, 20, 0};
-    ui::LayoutBoundarySupplementaryItem header;
-    header.size = {ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(32)};
-    header.elementKind = MarketsPlayHubGenericHeader::typeName;
-    header.alignment = ui::LayoutBoundarySupplementaryItem::Alignment::top;
-    section.boundarySupplementaryItems.push_back(header);
-    return section;
-}
-
-} // namespace
-
-struct MarketsPlayHiddenReleasesHubController::State {
-    std::shared_ptr<HubDataSource> dataSource;
-};
-
 MarketsPlayHiddenReleasesHubController::MarketsPlayHiddenReleasesHubController(
     std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_unique<State>()) {
-    state_->dataSource = std::make_shared<HubDataSource>(
-        [](HubDataSource&, ui::CollectionView& collection, ui::IndexPath path, const HubCell& row) {
-            return hiddenReleasesHubCell(collection, path, row);
-        },
-        [](HubDataSource& source, ui::CollectionView& collection, const std::string& kind,
-           ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {
-            if (kind != MarketsPlayHubGenericHeader::typeName || path.section >= static_cast<int>(source.sectionModels().size()) ||
-                source.sectionAt(path.section).model != HubSectionType::players)
-                return nullptr;
-            auto header = std::dynamic_pointer_cast<MarketsPlayHubGenericHeader>(
-                collection.dequeueReusableSupplementaryView(kind, MarketsPlayHubGenericHeader::typeName, path));
-            if (header) header->label->setText("Svincoli effettuati");
-            return header;
-        });
+    : MarketsPlayKindHubController(
+          ClassName(typeName), model, std::make_shared<MarketsPlayKindHubLayoutProvider>(marketsPlayKindHubRowsSection(200)), [] {
+              auto kind = marketsPlayKindHubKind<MarketsPlayHiddenReleasesHubPlayerCell, MarketsPlayHiddenReleasesHubPlayerCellViewModel>(
+                  "mkt_hfa_hub", std::string(typeName) + ".collectionView", {"Svincoli effettuati"});
+              kind.stateCell = marketsPlayKindHubCell<MarketsPlayHiddenReleasesHubCell, MarketsPlayHiddenReleasesHubCellViewModel>();
+              return kind;
+          }()),
+      viewModel(std::move(model)) {
+    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
 }
 
 MarketsPlayHiddenReleasesHubController::~MarketsPlayHiddenReleasesHubController() = default;
-
-void MarketsPlayHiddenReleasesHubController::loadView() {
-    auto root = markets_layout::screenRoot();
-    std::weak_ptr<HubDataSource> source = state_->dataSource;
-    auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
-        [source](int section, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
-            auto dataSource = source.lock();
-            if (!dataSource || section >= static_cast<int>(dataSource->sectionModels().size())) return std::nullopt;
-            const MarketsPlayHubLayoutProvider provider;
-            switch (dataSource->sectionAt(section).model) {
-            case HubSectionType::header: return provider.headerSection();
-            case HubSectionType::hubState: return provider.hubStateSection();
-            case HubSectionType::info: return provider.infoSection();
-            case HubSectionType::players: break;
-            }
-            return hiddenReleasesHubPlayersSection();
-        });
-    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
-    collectionView->accessibilityIdentifier = std::string(typeName) + ".collectionView";
-    root->addSubview(collectionView);
-    markets_layout::pinHubCollection(*root, *collectionView);
-    setView(root);
-}
-
-void MarketsPlayHiddenReleasesHubController::viewDidLoad() {
-    collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
-    collectionView->registerClass<MarketsPlayHiddenReleasesHubCell>(MarketsPlayHiddenReleasesHubCell::typeName);
-    collectionView->registerClass<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName);
-    collectionView->registerClass<MarketsPlayHiddenReleasesHubPlayerCell>(MarketsPlayHiddenReleasesHubPlayerCell::typeName);
-    collectionView->registerSupplementaryClass<MarketsPlayHubGenericHeader>(MarketsPlayHubGenericHeader::typeName,
-                                                                            MarketsPlayHubGenericHeader::typeName);
-    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
-    if (!hiddenReleasesHubIsPhone()) collectionView->contentInset.top = 16;
-    BaseViewController::viewDidLoad();
-}
-
-void MarketsPlayHiddenReleasesHubController::viewWillAppear(bool animated) {
-    viewModel->refreshData().accept(rx::Void{});
-    if (hiddenReleasesHubIsPhone())
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-    BaseViewController::viewWillAppear(animated);
-}
-
-void MarketsPlayHiddenReleasesHubController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    collectionView->contentInset.bottom = collectionView->safeAreaInsets().bottom + 90;
-}
-
-void MarketsPlayHiddenReleasesHubController::bindOutputs() {
-    disposeBag.insert(ui::bindSections(viewModel->dataSource(), collectionView, state_->dataSource));
-}
 
 } // namespace drovo

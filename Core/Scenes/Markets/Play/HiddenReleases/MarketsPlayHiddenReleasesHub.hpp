@@ -4,8 +4,7 @@
 // summary strip), then why the market cannot be played, or the players the
 // user's team released with the credits each gives back. Every appearance but
 // the first reloads the market into the module's relay (a failure writes back
-// the item held when that reload began); the actions go through the shared
-// hub's routing (the roster rules and the roster after the team's roster).
+// the item held when that reload began).
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +17,7 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlaySponsorTopCellViewModel.hpp"
-
-namespace ui {
-}
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubViewModel.hpp"
 
 namespace drovo {
 
@@ -30,19 +27,15 @@ class MarketsPlayUnderView;
 class LabelMedium;
 class TitleMedium;
 
-enum class MarketsPlayHiddenReleasesHubSectionType { header, hubState, info, players };
-
-struct MarketsPlayHiddenReleasesHubCellType {
-    enum class Kind { header, hubState, info, player };
-    Kind kind = Kind::info;
-    std::shared_ptr<const MarketsPlaySponsorTopCellViewModel> header;
-    std::shared_ptr<const MarketsPlayHiddenReleasesHubCellViewModel> hubState;
-    std::shared_ptr<const MarketsPlayInfoHubCellViewModel> info;
-    std::shared_ptr<const MarketsPlayHiddenReleasesHubPlayerCellViewModel> player;
+// The hub's sections are the shared hub's: the released players are its kind's section.
+struct MarketsPlayHiddenReleasesHubSectionType {
+    static constexpr auto header = MarketsPlayHubSectionKind::header;
+    static constexpr auto hubState = MarketsPlayHubSectionKind::hubState;
+    static constexpr auto info = MarketsPlayHubSectionKind::info;
+    static constexpr auto players = MarketsPlayHubSectionKind::kind;
 };
-
-using MarketsPlayHiddenReleasesHubSection =
-    ui::SectionModel<MarketsPlayHiddenReleasesHubSectionType, MarketsPlayHiddenReleasesHubCellType>;
+using MarketsPlayHiddenReleasesHubCellType = MarketsPlayHubCellType;
+using MarketsPlayHiddenReleasesHubSection = MarketsPlayHubSection;
 
 struct CORE_EXPORT MarketsPlayHiddenReleasesHubUseCases {
     std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
@@ -51,6 +44,9 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesHubUseCases {
     // The released players the store knows, in role order (stable), with their credits.
     std::vector<MarketsPlayHiddenReleasesHubPlayerCellViewModel> releasedPlayers(const MarketsPlayHiddenReleasesItem& item) const;
 };
+
+// The kind's part of its hub: its own state card (a `kindState` row) and the released players.
+CORE_EXPORT MarketsPlayKindHubPolicy marketsPlayHiddenReleasesHubPolicy(const MarketsPlayHiddenReleasesHubUseCases& useCases);
 
 // The hub's sections for one item; `isPhone` adds the sponsor header.
 CORE_EXPORT std::vector<MarketsPlayHiddenReleasesHubSection> marketsPlayHiddenReleasesHubSections(

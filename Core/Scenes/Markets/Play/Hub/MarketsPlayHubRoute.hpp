@@ -1,6 +1,6 @@
 #pragma once
-// The routes a kind's hub reaches: the tab bar (main), the roster rules with
-// the team's roster, the user's roster, the market's rules, and leaving.
+// The routes a kind's hub reaches: the kind's first screen (main), the roster
+// rules with the team's roster, the user's roster, the market's rules, and leaving.
 #include <optional>
 
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"

@@ -19,7 +19,7 @@ MarketsPlayHubSection marketsHubInfoSection(const char* text) {
 std::vector<MarketsPlayHubSection> marketsPlayHubSections(
     const MarketsPlayItem& item, const MarketsPlayHubSectionsContext& context, bool isPhone,
     const std::function<std::vector<MarketsPlayHubSection>()>& kindSections,
-    const std::function<MarketsPlayGenericHubStateCellViewModel(MarketsPlayGenericState, bool)>& stateCell) {
+    const std::function<MarketsPlayHubCellType(MarketsPlayGenericState, bool)>& stateRow) {
     std::vector<MarketsPlayHubSection> sections;
     const bool otherDivision = context.userRepository && context.userRepository->isAdmin() &&
                                context.userRepository->userDivision() != item.division;
@@ -36,13 +36,15 @@ std::vector<MarketsPlayHubSection> marketsPlayHubSections(
     }
     const auto state = item.state();
     const bool isVelandra = context.leagueRepository && context.leagueRepository->leagueType() == LeagueType::velandra;
-    MarketsPlayHubCellType stateRow;
-    stateRow.kind = MarketsPlayHubCellType::Kind::hubState;
-    stateRow.hubState = std::make_shared<const MarketsPlayGenericHubStateCellViewModel>(
-        stateCell ? stateCell(state, otherDivision)
-                  : MarketsPlayGenericHubStateCellViewModel::make(item, state, otherDivision, isVelandra,
-                                                                  context.actionRelay));
-    sections.push_back({MarketsPlayHubSectionKind::hubState, {stateRow}});
+    MarketsPlayHubCellType card;
+    if (stateRow) {
+        card = stateRow(state, otherDivision);
+    } else {
+        card.kind = MarketsPlayHubCellType::Kind::hubState;
+        card.hubState = std::make_shared<const MarketsPlayGenericHubStateCellViewModel>(
+            MarketsPlayGenericHubStateCellViewModel::make(item, state, otherDivision, isVelandra, context.actionRelay));
+    }
+    sections.push_back({MarketsPlayHubSectionKind::hubState, {card}});
     if (otherDivision) {
         sections.push_back(marketsHubInfoSection("Non puoi partecipare al mercato di un'altra divisione"));
         return sections;

@@ -25,7 +25,8 @@ class SectionSponsorGetSponsorItemUseCase;
 enum class MarketsPlayHubSectionKind { header, hubState, info, kind };
 
 struct MarketsPlayHubCellType {
-    enum class Kind { sponsorTop, hubState, info, kind };
+    // `kindState`: a kind's own state card in place of the shared one.
+    enum class Kind { sponsorTop, hubState, info, kind, kindState };
     Kind kind = Kind::info;
     std::shared_ptr<const MarketsPlaySponsorTopCellViewModel> sponsorTop;
     std::shared_ptr<const MarketsPlayGenericHubStateCellViewModel> hubState;
@@ -43,12 +44,12 @@ struct CORE_EXPORT MarketsPlayHubSectionsContext {
     rx::PublishRelay<MarketsPlayHubAction> actionRelay;
 };
 
-// The state cell's model is the item's generic one unless `stateCell` gives
-// the kind's own; `kindSections` is asked only for a running market of the
-// user's division.
+// The state row is the item's generic card unless `stateRow` gives the kind's
+// own (from the state and whether the market is another division's);
+// `kindSections` is asked only for a running market of the user's division.
 CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlayHubSections(
     const MarketsPlayItem& item, const MarketsPlayHubSectionsContext& context, bool isPhone,
     const std::function<std::vector<MarketsPlayHubSection>()>& kindSections = {},
-    const std::function<MarketsPlayGenericHubStateCellViewModel(MarketsPlayGenericState, bool)>& stateCell = {});
+    const std::function<MarketsPlayHubCellType(MarketsPlayGenericState, bool)>& stateRow = {});
 
 } // namespace drovo

@@ -1,10 +1,8 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubBindings.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubCellType.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
@@ -12,7 +10,6 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -61,26 +58,14 @@ MarketsPlayHubSection MarketsPlayQuotationHubPlayerCellViewModel::section(
     return section;
 }
 
-MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(
-    std::string collectionIdentifier, std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider,
-    rx::PublishRelay<rx::Void> refreshData, std::function<rx::Observable<std::vector<MarketsPlayHubSection>>()> dataSource) {
-    MarketsPlayKindHubController::Kind kind;
-    kind.collectionIdentifier = std::move(collectionIdentifier);
-    kind.headerTitles = {"Top player per ruolo"};
-    kind.registerKindCell = [](ui::CollectionView& collection) {
-        collection.registerClass<MarketsPlayQuotationHubPlayerCell>(MarketsPlayQuotationHubPlayerCell::typeName);
-    };
-    kind.kindCell = [](ui::CollectionView& collection, ui::IndexPath path,
-                       const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
-        auto cell = collection.dequeue<MarketsPlayQuotationHubPlayerCell>(MarketsPlayQuotationHubPlayerCell::typeName, path);
-        if (cell && row.kindRow)
-            cell->configure(*std::static_pointer_cast<const MarketsPlayQuotationHubPlayerCellViewModel>(row.kindRow));
-        return cell;
-    };
-    kind.makeLayout = [layoutProvider] { return layoutProvider->makeLayout(); };
-    kind.refreshData = std::move(refreshData);
-    kind.dataSource = std::move(dataSource);
-    return kind;
+std::vector<MarketsPlayHubSection> marketsPlayTopPlayersHubSections(const MarketsPlayTopPlayers& tops,
+                                                                    const MarketsLeagueRepository* leagueRepository) {
+    return {MarketsPlayQuotationHubPlayerCellViewModel::section(tops, leagueRepository)};
+}
+
+MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(std::string screenName, std::string collectionIdentifier) {
+    return marketsPlayKindHubKind<MarketsPlayQuotationHubPlayerCell, MarketsPlayQuotationHubPlayerCellViewModel>(
+        std::move(screenName), std::move(collectionIdentifier), {"Top player per ruolo"});
 }
 
 MarketsPlayQuotationHubPlayerCell::MarketsPlayQuotationHubPlayerCell() {
@@ -109,56 +94,35 @@ void MarketsPlayQuotationHubPlayerCell::configure(const MarketsPlayQuotationHubP
     if (model.underViewModel) underView->configure(*model.underViewModel);
 }
 
-ui::LayoutSection MarketsPlayQuotationHubLayoutProvider::playerSection() const { return marketsPlayKindHubRowsSection(88); }
-
-std::shared_ptr<ui::CollectionViewCompositionalLayout> MarketsPlayQuotationHubLayoutProvider::makeLayout() {
-    return marketsPlayKindHubLayout(weak_from_this(), [](const MarketsPlayQuotationHubLayoutProvider& self) {
-        return self.playerSection();
-    });
-}
+MarketsPlayQuotationHubLayoutProvider::MarketsPlayQuotationHubLayoutProvider()
+    : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(88)) {}
 
 MarketsPlayQuotationHubViewModel::MarketsPlayQuotationHubViewModel(
     rx::BehaviorRelay<MarketsPlayQuotationItem> relay, std::shared_ptr<MarketsPlayQuotationRepository> quotation,
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
     Router strong)
-    : itemRelay(std::move(relay)), leagueRepository(std::move(league)), repository(std::move(quotation)),
-      rosterRepository(std::move(roster)), userRepository(std::move(user)), router(std::move(strong)),
-      sponsorUseCase_(std::move(sponsor)) {
-    // A failed reload writes nothing: a newer item (a purchase's) stays.
-    disposeBag_.insert(marketsPlayKindHubReloads(
-        refreshData, itemRelay, repository,
-        [](const MarketsPlayQuotationRepository& items, const std::string& division, const std::string& marketId) {
-            return items.getItem(division, marketId);
-        },
-        MarketsPlayHubReloadFailure::keep));
-    // The router is reached through this model: the subscription must not keep it.
-    auto* self = this;
-    disposeBag_.insert(marketsPlayKindHubRoutes<MarketsPlayQuotationRoute>(
-        actionRelay, rosterRepository, itemRelay, [self](const MarketsPlayQuotationRoute& route) { self->router.trigger(route); }));
-}
+    : MarketsPlayKindHubViewModel(
+          // A failed reload writes nothing: a newer item (a purchase's) stays.
+          marketsPlayKindHubPolicy(
+              relay, quotation,
+              [](const MarketsPlayQuotationRepository& items, const std::string& division, const std::string& marketId) {
+                  return items.getItem(division, marketId);
+              },
+              MarketsPlayHubReloadFailure::keep, MarketsPlayHubClosedMarket::reload, &router,
+              [quotation, league](const MarketsPlayQuotationItem& item) {
+                  return marketsPlayTopPlayersHubSections(quotation ? quotation->topPlayers(item) : MarketsPlayTopPlayers{},
+                                                          league.get());
+              }),
+          roster, league, std::move(user), std::move(sponsor)),
+      itemRelay(std::move(relay)), repository(std::move(quotation)), router(std::move(strong)) {}
 
 MarketsPlayQuotationHubViewModel::~MarketsPlayQuotationHubViewModel() = default;
 
-std::vector<MarketsPlayHubSection> MarketsPlayQuotationHubViewModel::sections(const MarketsPlayQuotationItem& item) const {
-    MarketsPlayHubSectionsContext context{leagueRepository, userRepository, sponsorUseCase_, actionRelay};
-    return marketsPlayHubSections(item, context, MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone, [this, &item] {
-        const auto tops = repository ? repository->topPlayers(item) : std::vector<std::pair<MarketsPlayer, std::int64_t>>{};
-        return std::vector<MarketsPlayHubSection>{
-            MarketsPlayQuotationHubPlayerCellViewModel::section(tops, leagueRepository.get())};
-    });
-}
-
-rx::Observable<std::vector<MarketsPlayHubSection>> MarketsPlayQuotationHubViewModel::dataSource() const {
-    const auto* self = this;
-    return itemRelay.asObservable().map([self](const MarketsPlayQuotationItem& item) { return self->sections(item); });
-}
-
 MarketsPlayQuotationHubController::MarketsPlayQuotationHubController(
     std::shared_ptr<MarketsPlayQuotationHubViewModel> model, std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> provider)
-    : MarketsPlayKindHubController(ClassName(typeName),
-                                   marketsPlayTopPlayersHubKind("MarketsPlayQuotationHub.collectionView", provider, model->refreshData,
-                                                                [model] { return model->dataSource(); })),
+    : MarketsPlayKindHubController(ClassName(typeName), model, provider,
+                                   marketsPlayTopPlayersHubKind("mkt_quo_hub", "MarketsPlayQuotationHub.collectionView")),
       viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
 
 MarketsPlayQuotationHubController::~MarketsPlayQuotationHubController() = default;

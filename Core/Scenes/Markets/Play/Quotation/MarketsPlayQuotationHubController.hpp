@@ -1,28 +1,23 @@
 #pragma once
+// The quotation market's first tab: the shared sections (the state card with
+// the "Acquisti rimanenti: " counter while purchases are limited) and, while
+// the market runs in the user's division, the top players with their
+// quotations under "Top player per ruolo".
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProviderDelegate.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubSectionType.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT MarketsPlayQuotationHubController : public MarketsPlayKindHubController,
-                                                      public MarketsPlayQuotationHubLayoutProviderDelegate {
+class CORE_EXPORT MarketsPlayQuotationHubController : public MarketsPlayKindHubController {
 public:
     static constexpr const char* typeName = "MarketsPlayQuotationHubController";
     MarketsPlayQuotationHubController(std::shared_ptr<MarketsPlayQuotationHubViewModel> viewModel,
                                       std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider);
     ~MarketsPlayQuotationHubController() override;
-    std::optional<std::string> screenName() const override { return "mkt_quo_hub"; }
-    MarketsPlayQuotationHubSectionType sectionType(int index) const override { return sectionKind(index); }
 
     const std::shared_ptr<MarketsPlayQuotationHubViewModel> viewModel;
     const std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider;

@@ -1,13 +1,8 @@
 #pragma once
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubSectionType.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 
 namespace drovo {
 
-class MarketsPlayQuotationHubLayoutProviderDelegate {
-public:
-    virtual ~MarketsPlayQuotationHubLayoutProviderDelegate() = default;
-    virtual MarketsPlayQuotationHubSectionType sectionType(int index) const = 0;
-};
+using MarketsPlayQuotationHubLayoutProviderDelegate = MarketsPlayKindHubSectionKinds;
 
 } // namespace drovo

@@ -3,17 +3,14 @@
 // state card and information line, then, while the market runs in the
 // user's division, "Tornata corrente" with every round in progress and
 // "Prossime tornate" with the first three rounds to come, in the item's
-// order, each an envelope card (start, end, allowed roles). It keeps the
-// shared item fresh: a reload at every appearance but the first, never for a
-// closed market, the latest reload winning and a failure writing the relay's
-// item back.
+// order, each an envelope card (start, end, allowed roles).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubEnvelopeCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "CoreExport.hpp"
@@ -28,11 +25,9 @@ class LabelMedium;
 class MarketsCreateWizardRoundsRolesView;
 class TitleMedium;
 
-// The hub's sections for an item on the server clock of this moment: the
-// kind's two, the running rounds then the coming ones, hold envelope cards
-// (or a line saying there is none).
-CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlaySealedBidHubSections(
-    const MarketsPlaySealedBidItem& item, const MarketsPlayHubSectionsContext& context, bool isPhone);
+// The kind's two sections of an item on the server clock of this moment, the
+// running rounds then the coming ones: envelope cards, or a line saying there is none.
+CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlaySealedBidHubRounds(const MarketsPlaySealedBidItem& item);
 
 // The shared sections' layouts; the rounds: cards estimated 118 high, 20 below, a 32-point header.
 class CORE_EXPORT MarketsPlaySealedBidHubLayoutProvider : public MarketsPlayKindHubLayoutProvider {

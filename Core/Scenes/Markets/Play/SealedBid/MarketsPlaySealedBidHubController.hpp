@@ -1,12 +1,9 @@
 #pragma once
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
@@ -17,7 +14,6 @@ public:
     MarketsPlaySealedBidHubController(std::shared_ptr<MarketsPlaySealedBidHubViewModel> viewModel,
                                       std::shared_ptr<MarketsPlaySealedBidHubLayoutProvider> layoutProvider);
     ~MarketsPlaySealedBidHubController() override;
-    std::optional<std::string> screenName() const override { return "mkt_bid_hub"; }
 
     const std::shared_ptr<MarketsPlaySealedBidHubViewModel> viewModel;
     const std::shared_ptr<MarketsPlaySealedBidHubLayoutProvider> layoutProvider;

@@ -1,23 +1,20 @@
 #pragma once
 #include <memory>
-#include <vector>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsPlayRosterRepository;
 class MarketsPlaySealedBidRepository;
-class MarketsUserRepository;
-class SectionSponsorGetSponsorItemUseCase;
 
-class CORE_EXPORT MarketsPlaySealedBidHubViewModel {
+// The sealed-bid market's hub: its rounds; the first appearance finds the
+// item fresh from the markets list, a closed market is never reloaded and a
+// failed reload writes the relay's item back.
+class CORE_EXPORT MarketsPlaySealedBidHubViewModel : public MarketsPlayKindHubViewModel {
 public:
     MarketsPlaySealedBidHubViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
                                      std::shared_ptr<MarketsPlaySealedBidRepository> repository,
@@ -26,26 +23,11 @@ public:
                                      std::shared_ptr<MarketsUserRepository> userRepository,
                                      std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
                                      MarketsPlaySealedBidRouter router);
-    ~MarketsPlaySealedBidHubViewModel();
-    MarketsPlaySealedBidHubViewModel(const MarketsPlaySealedBidHubViewModel&) = delete;
-    MarketsPlaySealedBidHubViewModel& operator=(const MarketsPlaySealedBidHubViewModel&) = delete;
-
-    // Inputs.
-    const rx::PublishRelay<MarketsPlayHubAction> actionRelay;
-    const rx::PublishRelay<rx::Void> refreshData;
-    // Output: the sections of every item the relay holds (the idiom is the key window's).
-    rx::Observable<std::vector<MarketsPlayHubSection>> dataSource() const;
+    ~MarketsPlaySealedBidHubViewModel() override;
 
     const rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsPlaySealedBidRepository> repository;
-    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
     MarketsPlaySealedBidRouter router;
-
-private:
-    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase_;
-    rx::DisposeBag disposeBag_;
 };
 
 } // namespace drovo

@@ -2,16 +2,14 @@
 // The smart-auction market's hub, its first tab: the shared sponsor header,
 // state card and information line, then, while the market runs in the
 // user's division, "Ultime aste vinte" with the user's latest auctions (won,
-// or annulled with the reason). It keeps the shared item fresh: a reload at
-// every appearance but the first, never for a closed market, the latest
-// reload winning and a failure writing the relay's item back.
+// or annulled with the reason).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubPlayerCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
@@ -23,15 +21,16 @@ class Label;
 
 namespace drovo {
 
+class MarketsLeagueRepository;
 class MarketsPlaySmartAuctionRepository;
 class MarketsPlayPlayerView;
 class MarketsPlayUnderView;
 
-// The hub's sections for an item (the kind's section holds player rows, or
-// the "Non ti sei aggiudicato nessuna asta" line without outcomes).
-CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubSections(
-    const MarketsPlaySmartAuctionItem& item, const MarketsPlayHubSectionsContext& context,
-    const MarketsPlaySmartAuctionRepository& players, bool isPhone);
+// The kind's section of an item: a row per outcome whose player the store
+// knows, or the "Non ti sei aggiudicato nessuna asta" line without outcomes.
+CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(
+    const MarketsPlaySmartAuctionItem& item, const MarketsPlaySmartAuctionRepository& players,
+    const MarketsLeagueRepository* leagueRepository);
 
 // The shared sections' layouts; the auctions: rows 88 high, 20 below, a 32-point header.
 class CORE_EXPORT MarketsPlaySmartAuctionHubLayoutProvider : public MarketsPlayKindHubLayoutProvider {

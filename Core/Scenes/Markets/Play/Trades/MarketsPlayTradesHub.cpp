@@ -1,12 +1,9 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubBindings.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubProposalCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubViewModel.hpp"
@@ -33,30 +30,32 @@ void MarketsPlayTradesHubProposalCell::prepareForReuse() {
     proposalView->prepareForReuse();
 }
 
-ui::LayoutSection MarketsPlayTradesHubLayoutProvider::proposalsSection() const { return marketsPlayKindHubRowsSection(200); }
-
-std::shared_ptr<ui::CollectionViewCompositionalLayout> MarketsPlayTradesHubLayoutProvider::makeLayout() {
-    return marketsPlayKindHubLayout(weak_from_this(), [](const MarketsPlayTradesHubLayoutProvider& self) {
-        return self.proposalsSection();
-    });
+void MarketsPlayTradesHubProposalCell::configure(const MarketsPlayTradesHubProposalCellViewModel& model) {
+    proposalView->configure(model.proposalViewModel);
 }
+
+MarketsPlayTradesHubLayoutProvider::MarketsPlayTradesHubLayoutProvider()
+    : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(200)) {}
+
+ui::LayoutSection MarketsPlayTradesHubLayoutProvider::proposalsSection() const { return rowsSection(); }
 
 MarketsPlayTradesHubViewModel::MarketsPlayTradesHubViewModel(
     rx::BehaviorRelay<MarketsPlayTradesItem> relay, std::shared_ptr<MarketsPlayTradesRepository> trades,
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayTradesHubUseCases> hubUseCases,
     std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
-    : itemRelay(std::move(relay)), leagueRepository(std::move(league)), router(std::move(strong)),
-      repository(std::move(trades)), rosterRepository(std::move(roster)), userRepository(std::move(user)),
-      useCases(std::move(hubUseCases)), sponsorUseCase_(std::move(sponsor)) {
-    // A failure writes the relay's current item again: the hub is rebuilt, a newer item stays.
-    disposeBag_.insert(marketsPlayKindHubReloads(
-        refreshData, itemRelay, repository,
-        [](const MarketsPlayTradesRepository& items, const std::string& division, const std::string& marketId) {
-            return items.item(division, marketId);
-        },
-        MarketsPlayHubReloadFailure::rewrite));
-
+    : MarketsPlayKindHubViewModel(
+          // A failure writes the relay's current item again: the hub is rebuilt, a newer item stays.
+          marketsPlayKindHubPolicy(
+              relay, trades,
+              [](const MarketsPlayTradesRepository& items, const std::string& division, const std::string& marketId) {
+                  return items.item(division, marketId);
+              },
+              MarketsPlayHubReloadFailure::rewrite, MarketsPlayHubClosedMarket::reload, &router,
+              [this](const MarketsPlayTradesItem& item) { return std::vector<MarketsPlayHubSection>{proposalsSection(item)}; }),
+          std::move(roster), std::move(league), std::move(user), std::move(sponsor)),
+      itemRelay(std::move(relay)), router(std::move(strong)), repository(std::move(trades)), useCases(std::move(hubUseCases)) {
+    // The router is reached through this model: the subscription must not keep it.
     auto* self = this;
     disposeBag_.insert(selectedProposalIndex.asObservable().subscribe([self](int index) {
         if (!self->useCases || index < 0) return;
@@ -64,10 +63,6 @@ MarketsPlayTradesHubViewModel::MarketsPlayTradesHubViewModel(
         if (index >= static_cast<int>(proposals.size())) return;
         self->router.trigger(MarketsPlayTradesRoute::proposalDetail(proposals[static_cast<std::size_t>(index)]));
     }));
-
-    // The router is reached through this model: the subscription must not keep it.
-    disposeBag_.insert(marketsPlayKindHubRoutes<MarketsPlayTradesRoute>(
-        actionRelay, rosterRepository, itemRelay, [self](const MarketsPlayTradesRoute& route) { self->router.trigger(route); }));
 }
 
 MarketsPlayTradesHubViewModel::~MarketsPlayTradesHubViewModel() = default;
@@ -94,48 +89,13 @@ MarketsPlayHubSection MarketsPlayTradesHubViewModel::proposalsSection(const Mark
     return section;
 }
 
-std::vector<MarketsPlayHubSection> MarketsPlayTradesHubViewModel::sections(const MarketsPlayTradesItem& item) const {
-    MarketsPlayHubSectionsContext context{leagueRepository, userRepository, sponsorUseCase_, actionRelay};
-    return marketsPlayHubSections(item, context, MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone, [this, &item] {
-        return std::vector<MarketsPlayHubSection>{proposalsSection(item)};
-    });
-}
-
-rx::Observable<std::vector<MarketsPlayHubSection>> MarketsPlayTradesHubViewModel::dataSource() const {
-    const auto* self = this;
-    return itemRelay.asObservable().map([self](const MarketsPlayTradesItem& item) { return self->sections(item); });
-}
-
-namespace {
-
-MarketsPlayKindHubController::Kind marketsTradesHubKind(std::shared_ptr<MarketsPlayTradesHubViewModel> model,
-                                                        std::shared_ptr<MarketsPlayTradesHubLayoutProvider> provider) {
-    MarketsPlayKindHubController::Kind kind;
-    kind.collectionIdentifier = "MarketsPlayTradesHub.collectionView";
-    kind.headerTitles = {"Nuove proposte in arrivo"};
-    kind.registerKindCell = [](ui::CollectionView& collection) {
-        collection.registerClass<MarketsPlayTradesHubProposalCell>(MarketsPlayTradesHubProposalCell::typeName);
-    };
-    kind.kindCell = [](ui::CollectionView& collection, ui::IndexPath path,
-                       const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
-        auto cell = collection.dequeue<MarketsPlayTradesHubProposalCell>(MarketsPlayTradesHubProposalCell::typeName, path);
-        if (cell && row.kindRow)
-            cell->proposalView->configure(
-                std::static_pointer_cast<const MarketsPlayTradesHubProposalCellViewModel>(row.kindRow)->proposalViewModel);
-        return cell;
-    };
-    kind.makeLayout = [provider] { return provider->makeLayout(); };
-    kind.refreshData = model->refreshData;
-    kind.dataSource = [model] { return model->dataSource(); };
-    return kind;
-}
-
-} // namespace
-
 MarketsPlayTradesHubController::MarketsPlayTradesHubController(std::shared_ptr<MarketsPlayTradesHubViewModel> model,
                                                                std::shared_ptr<MarketsPlayTradesHubLayoutProvider> provider)
-    : MarketsPlayKindHubController(ClassName(typeName), marketsTradesHubKind(model, provider)), viewModel(std::move(model)),
-      layoutProvider(std::move(provider)) {}
+    : MarketsPlayKindHubController(
+          ClassName(typeName), model, provider,
+          marketsPlayKindHubKind<MarketsPlayTradesHubProposalCell, MarketsPlayTradesHubProposalCellViewModel>(
+              "mkt_tra_hub", "MarketsPlayTradesHub.collectionView", {"Nuove proposte in arrivo"})),
+      viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
 
 MarketsPlayTradesHubController::~MarketsPlayTradesHubController() = default;
 

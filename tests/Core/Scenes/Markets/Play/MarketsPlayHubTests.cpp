@@ -26,18 +26,10 @@ namespace {
 
 class MarketsPlayHubTest : public MarketsPlayScreenTest {
 protected:
-    // The first tab's collection: the generic hub's, or the standard or trades market's own hub.
+    // The first tab's collection: the hub every kind opens.
     std::shared_ptr<ui::CollectionView> hubCollection() const {
-        if (auto generic = hub()) return generic->collectionView;
-        auto top = navigation->topViewController();
-        auto tabs = std::dynamic_pointer_cast<MarketsPlayTabBarController>(top);
-        if (auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(top))
-            tabs = std::dynamic_pointer_cast<MarketsPlayTabBarController>(tablet->tabBarContentController);
-        if (!tabs || tabs->viewControllers().empty()) return nullptr;
-        const auto& first = tabs->viewControllers().front();
-        if (auto standard = std::dynamic_pointer_cast<MarketsPlayStandardHubController>(first)) return standard->collectionView;
-        if (auto trades = std::dynamic_pointer_cast<MarketsPlayTradesHubController>(first)) return trades->collectionView;
-        return nullptr;
+        auto first = hub();
+        return first ? first->collectionView : nullptr;
     }
     // The hub's cells in order, by class.
     std::vector<std::shared_ptr<ui::CollectionViewCell>> cells() const {

@@ -12,7 +12,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
@@ -89,15 +89,16 @@ protected:
     std::shared_ptr<MarketsPlayTabBarController> tabBar() const {
         return std::dynamic_pointer_cast<MarketsPlayTabBarController>(navigation->topViewController());
     }
-    std::shared_ptr<MarketsPlayGenericHubController> hub() const {
+    // The first tab: every kind opens its hub there.
+    std::shared_ptr<MarketsPlayKindHubController> hub() const {
         auto tabs = tabBar();
         if (!tabs) {
             auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(navigation->topViewController());
             if (!tablet) return nullptr;
-            return std::dynamic_pointer_cast<MarketsPlayGenericHubController>(
-                tablet->tabBarContentController->viewControllers().front());
+            tabs = std::dynamic_pointer_cast<MarketsPlayTabBarController>(tablet->tabBarContentController);
         }
-        return std::dynamic_pointer_cast<MarketsPlayGenericHubController>(tabs->viewControllers().front());
+        if (!tabs || tabs->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<MarketsPlayKindHubController>(tabs->viewControllers().front());
     }
 
 public:

@@ -335,18 +335,23 @@ TEST_F(MarketsHiddenReleasesModuleTest, TheHubSaysWhenNoReleaseIsKnownAndAnother
                 if (cell.info) out.push_back(cell.info->labelText);
         return out;
     };
+    // The kind's own state card, the first section's row.
+    auto card = [](const std::vector<MarketsPlayHiddenReleasesHubSection>& sections) {
+        EXPECT_EQ(sections.at(0).items.at(0).kind, MarketsPlayHubCellType::Kind::kindState);
+        return std::static_pointer_cast<const MarketsPlayHiddenReleasesHubCellViewModel>(sections.at(0).items.at(0).kindRow);
+    };
     MarketsPlayHubSectionsContext context{nullptr, std::make_shared<DefaultMarketsUserRepository>(), nullptr, {}};
     const auto running = marketsPlayHiddenReleasesHubSections(item, context, useCases, false);
     ASSERT_EQ(running.size(), 2u) << "no sponsor header off a phone";
     EXPECT_EQ(running[1].model, MarketsPlayHiddenReleasesHubSectionType::players);
     EXPECT_EQ(texts(running), (std::vector<std::string>{"Nessuno svincolo effettuato"})) << "player 99 is not stored";
-    EXPECT_TRUE(running[0].items[0].hubState->isRemainingOperationContainerHidden) << "unlimited";
+    EXPECT_TRUE(card(running)->isRemainingOperationContainerHidden) << "unlimited";
 
     item.division = "B";
     const auto other = marketsPlayHiddenReleasesHubSections(item, context, useCases, false);
     EXPECT_EQ(texts(other), (std::vector<std::string>{"Non puoi partecipare al mercato di un'altra divisione"}));
     ASSERT_FALSE(other.empty());
-    EXPECT_TRUE(other[0].items[0].hubState->isInfoContainerHidden);
+    EXPECT_TRUE(card(other)->isInfoContainerHidden);
     EXPECT_EQ(other.back().model, MarketsPlayHiddenReleasesHubSectionType::info) << "no released players";
 }
 

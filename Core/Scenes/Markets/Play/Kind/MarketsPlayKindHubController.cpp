@@ -1,11 +1,11 @@
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubBindings.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -44,21 +44,41 @@ MarketsPlayKindHubLayoutProvider::MarketsPlayKindHubLayoutProvider(ui::LayoutSec
     : rowsSection_(std::move(rowsSection)) {}
 
 std::shared_ptr<ui::CollectionViewCompositionalLayout> MarketsPlayKindHubLayoutProvider::makeLayout() {
-    return marketsPlayKindHubLayout(weak_from_this(), [](const MarketsPlayKindHubLayoutProvider& self) { return self.rowsSection(); });
+    std::weak_ptr<MarketsPlayKindHubLayoutProvider> weak = weak_from_this();
+    return std::make_shared<ui::CollectionViewCompositionalLayout>(
+        [weak](int index, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
+            auto self = weak.lock();
+            auto delegate = self ? self->delegate.lock() : nullptr;
+            if (!delegate) return std::nullopt;
+            switch (delegate->sectionType(index)) {
+            case MarketsPlayHubSectionKind::header: return self->headerSection();
+            case MarketsPlayHubSectionKind::hubState: return self->hubStateSection();
+            case MarketsPlayHubSectionKind::info: return self->infoSection();
+            case MarketsPlayHubSectionKind::kind: break;
+            }
+            return self->rowsSection();
+        });
 }
 
 struct MarketsPlayKindHubController::State {
+    std::shared_ptr<MarketsPlayKindHubViewModel> viewModel;
+    std::shared_ptr<MarketsPlayKindHubLayoutProvider> layoutProvider;
     Kind kind;
     std::shared_ptr<MarketsKindHubDataSource> dataSource;
 };
 
-MarketsPlayKindHubController::MarketsPlayKindHubController(ClassName name, Kind kind)
+MarketsPlayKindHubController::MarketsPlayKindHubController(ClassName name, std::shared_ptr<MarketsPlayKindHubViewModel> viewModel,
+                                                           std::shared_ptr<MarketsPlayKindHubLayoutProvider> layoutProvider,
+                                                           Kind kind)
     : BaseViewController(std::move(name)), state_(std::make_unique<State>()) {
+    state_->viewModel = std::move(viewModel);
+    state_->layoutProvider = std::move(layoutProvider);
     state_->kind = std::move(kind);
-    auto kindCell = state_->kind.kindCell;
+    auto kindCell = state_->kind.rowCell.cell;
+    auto stateCell = state_->kind.stateCell.cell;
     auto titles = state_->kind.headerTitles;
     state_->dataSource = std::make_shared<MarketsKindHubDataSource>(
-        [kindCell](MarketsKindHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
+        [kindCell, stateCell](MarketsKindHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
                    const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
             using K = MarketsPlayHubCellType::Kind;
             switch (row.kind) {
@@ -73,6 +93,7 @@ MarketsPlayKindHubController::MarketsPlayKindHubController(ClassName name, Kind 
                 return cell;
             }
             case K::kind: return kindCell(collection, path, row);
+            case K::kindState: return stateCell(collection, path, row);
             case K::info: break;
             }
             auto cell = collection.dequeue<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName, path);
@@ -97,12 +118,15 @@ MarketsPlayKindHubController::~MarketsPlayKindHubController() = default;
 
 void MarketsPlayKindHubController::loadView() {
     auto root = markets_layout::screenRoot();
-    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, state_->kind.makeLayout());
+    if (!state_->layoutProvider->delegate.lock())
+        state_->layoutProvider->delegate = std::static_pointer_cast<MarketsPlayKindHubController>(shared_from_this());
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{}, state_->layoutProvider->makeLayout());
     collectionView->accessibilityIdentifier = state_->kind.collectionIdentifier;
     collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
     collectionView->registerClass<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName);
     collectionView->registerClass<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName);
-    state_->kind.registerKindCell(*collectionView);
+    for (const auto* cell : {&state_->kind.rowCell, &state_->kind.stateCell})
+        if (cell->registerCell) cell->registerCell(*collectionView);
     collectionView->registerSupplementaryClass<MarketsPlayHubGenericHeader>(MarketsPlayHubGenericHeader::typeName,
                                                                             MarketsPlayHubGenericHeader::typeName);
     if (!marketsKindHubIsPhone()) collectionView->contentInset.top = 16;
@@ -112,11 +136,11 @@ void MarketsPlayKindHubController::loadView() {
 }
 
 void MarketsPlayKindHubController::bindOutputs() {
-    disposeBag.insert(ui::bindSections(state_->kind.dataSource(), collectionView, state_->dataSource));
+    disposeBag.insert(ui::bindSections(state_->viewModel->dataSource(), collectionView, state_->dataSource));
 }
 
 void MarketsPlayKindHubController::viewWillAppear(bool animated) {
-    state_->kind.refreshData.accept(rx::Void{});
+    state_->viewModel->refreshData.accept(rx::Void{});
     if (marketsKindHubIsPhone())
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
     BaseViewController::viewWillAppear(animated);
@@ -126,6 +150,8 @@ void MarketsPlayKindHubController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     if (collectionView) collectionView->contentInset.bottom = collectionView->safeAreaInsets().bottom + 90;
 }
+
+std::optional<std::string> MarketsPlayKindHubController::screenName() const { return state_->kind.screenName; }
 
 std::vector<MarketsPlayHubSection> MarketsPlayKindHubController::hubSections() const {
     return state_->dataSource->sectionModels();

@@ -1,17 +1,19 @@
 #pragma once
-// The screen of a hub whose kind adds sections of its own rows, each under a
-// titled header (the quotation and standard markets' top players, the trades
-// market's proposals, the sealed-bid market's running and coming rounds, the
-// smart auction's latest auctions): the shared cells and the kind's cell in one collection,
-// the navigation bar hidden on a phone, 16 points on top elsewhere, the tab
-// bar's 90 points below. Every appearance asks the view model to reload.
+// The hub every market kind opens, its first tab: the shared cells and the
+// kind's own rows in one collection, each of the kind's sections under a
+// titled header (the top players, the trades' proposals, the sealed bids'
+// running and coming rounds, the smart auction's latest auctions), the
+// navigation bar hidden on a phone, 16 points on top elsewhere, the tab bar's
+// 90 points below. Every appearance asks the view model to reload.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -54,26 +56,31 @@ private:
 
 class CORE_EXPORT MarketsPlayKindHubController : public BaseViewController, public MarketsPlayKindHubSectionKinds {
 public:
-    // What one kind's hub brings: its collection's name, the headers over its
-    // sections (the n-th of them over the n-th, the last over any further),
-    // its cell, its layout and its view model's reload and sections.
+    // One cell class of a kind's: its registration and its drawing of a row.
+    struct KindCell {
+        std::function<void(ui::CollectionView&)> registerCell;
+        std::function<std::shared_ptr<ui::CollectionViewCell>(ui::CollectionView&, ui::IndexPath, const MarketsPlayHubCellType&)>
+            cell;
+    };
+    // What one kind's hub brings: its analytics name, its collection's name,
+    // the headers over its sections (the n-th of them over the n-th, the last
+    // over any further), the cell of its rows and, if it has one, of its own state card.
     struct Kind {
+        std::string screenName;
         std::string collectionIdentifier;
         std::vector<std::string> headerTitles;
-        std::function<void(ui::CollectionView&)> registerKindCell;
-        std::function<std::shared_ptr<ui::CollectionViewCell>(ui::CollectionView&, ui::IndexPath, const MarketsPlayHubCellType&)>
-            kindCell;
-        std::function<std::shared_ptr<ui::CollectionViewCompositionalLayout>()> makeLayout;
-        rx::PublishRelay<rx::Void> refreshData;
-        std::function<rx::Observable<std::vector<MarketsPlayHubSection>>()> dataSource;
+        KindCell rowCell;
+        KindCell stateCell;
     };
 
-    MarketsPlayKindHubController(ClassName name, Kind kind);
+    MarketsPlayKindHubController(ClassName name, std::shared_ptr<MarketsPlayKindHubViewModel> viewModel,
+                                 std::shared_ptr<MarketsPlayKindHubLayoutProvider> layoutProvider, Kind kind);
     ~MarketsPlayKindHubController() override;
     void loadView() override;
     void bindOutputs() override;
     void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    std::optional<std::string> screenName() const override;
     // The kind of the section drawn at `index`; information outside them.
     MarketsPlayHubSectionKind sectionKind(int index) const;
     MarketsPlayHubSectionKind sectionType(int index) const override { return sectionKind(index); }
