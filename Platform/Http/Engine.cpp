@@ -341,6 +341,8 @@ struct Engine::Impl {
     std::vector<std::uint64_t> takenCancels;
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active;
     DeadlineHeap deadlines;
+    // The most transfers in flight at once so far.
+    std::size_t peakInFlight = 0;
     SteadyClock::time_point passTime = SteadyClock::now();
     // The sockets curl asked to watch. epoll holds a duplicate of each that
     // the engine owns: curl closes some sockets (a losing or timed-out
@@ -370,6 +372,7 @@ struct Engine::Impl {
     // `woken`: the eventfd was read in this pass.
     bool takePending(bool woken);
     void add(std::unique_ptr<Transfer> t);
+    void keepConnectionsFor(std::size_t inFlight);
     std::optional<URLError::Code> configure(Transfer& t);
     std::unique_ptr<Transfer> detach(std::uint64_t id);
     void finish(Transfer* t, CURLcode code);
@@ -691,6 +694,19 @@ void Engine::Impl::add(std::unique_ptr<Transfer> t) {
     deadlines.push(t.get());
     auto id = t->id;
     active.emplace(id, std::move(t));
+    keepConnectionsFor(active.size());
+}
+
+// curl's own cache limit is four connections per transfer added at the moment
+// a connection comes back. A reply is handed off and its transfer removed
+// before the caller's next request arrives, so after a lull (the callback
+// queue late, a wave of replies) that limit drops far below the connections
+// just in use, curl closes them, and the next wave connects afresh. The limit
+// follows the most transfers ever in flight instead.
+void Engine::Impl::keepConnectionsFor(std::size_t inFlight) {
+    if (inFlight <= peakInFlight) return;
+    peakInFlight = inFlight;
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(4 * std::min<std::size_t>(peakInFlight, 1024)));
 }
 
 CURL* Engine::Impl::takeEasy() {
