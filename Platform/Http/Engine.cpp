@@ -28,6 +28,9 @@ namespace http::detail {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+// How long the network thread keeps polling after it handed over a reply or
+// sent a request: about two loopback round trips.
+constexpr auto spinWindow = std::chrono::microseconds(200);
 
 
 bool isTokenChar(unsigned char c) {
@@ -341,6 +344,11 @@ struct Engine::Impl {
     std::vector<std::uint64_t> takenCancels;
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active;
     DeadlineHeap deadlines;
+    // After a reply was handed over or a request sent, the next event (the
+    // caller's next request, the reply) usually follows within tens of
+    // microseconds: until this time the thread polls instead of sleeping, so
+    // neither costs a wake-up of the thread.
+    SteadyClock::time_point spinUntil;
     // The most transfers in flight at once so far.
     std::size_t peakInFlight = 0;
     SteadyClock::time_point passTime = SteadyClock::now();
@@ -695,6 +703,7 @@ void Engine::Impl::add(std::unique_ptr<Transfer> t) {
     auto id = t->id;
     active.emplace(id, std::move(t));
     keepConnectionsFor(active.size());
+    spinUntil = passTime + spinWindow;
 }
 
 // curl's own cache limit is four connections per transfer added at the moment
@@ -778,6 +787,7 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
     auto work = std::move(t->work);
     dispose(std::move(t));
     if (completion) completion(std::move(outcome));
+    spinUntil = passTime + spinWindow;
 }
 
 void Engine::Impl::drainDone() {
@@ -857,12 +867,19 @@ void Engine::Impl::run() {
     epoll_event events[maxEvents];
     for (;;) {
         bool idle = false;
+        const bool spinning = passTime < spinUntil;
         {
             std::lock_guard lock(mutex);
             idle = pendingAdds.empty() && pendingCancels.empty() && !stopping;
-            waiting = idle;
+            // A spinning thread looks at the pending work on its next pass
+            // anyway: submitters need not signal it.
+            waiting = idle && !spinning;
         }
-        int ready = epoll_wait(epollFd, events, maxEvents, idle ? waitMilliseconds() : 0);
+        const bool sleeps = idle && !spinning;
+        int ready = epoll_wait(epollFd, events, maxEvents, sleeps ? waitMilliseconds() : 0);
+        // On a busy machine a spinning thread would hold a core that the
+        // threads it waits for (the server's, the callbacks') need.
+        if (ready == 0 && !sleeps && idle) std::this_thread::yield();
         passTime = SteadyClock::now();
         bool woken = false;
         int running = 0;
