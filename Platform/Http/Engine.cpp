@@ -349,6 +349,14 @@ struct Engine::Impl {
     // microseconds: until this time the thread polls instead of sleeping, so
     // neither costs a wake-up of the thread.
     SteadyClock::time_point spinUntil;
+    // Replies of the current pass, handed over at its end (with the work
+    // hold that keeps a virtual clock waiting until they are).
+    struct Finished {
+        std::function<void(TransferOutcome)> completion;
+        TransferOutcome outcome;
+        std::unique_ptr<dispatch::OutsideWork> work;
+    };
+    std::vector<Finished> finished;
     // The most transfers in flight at once so far.
     std::size_t peakInFlight = 0;
     SteadyClock::time_point passTime = SteadyClock::now();
@@ -783,10 +791,9 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
     if (!outcome.error && t->hasBody && t->order.uploadProgress && t->lastReportedSent < t->bodySize)
         t->order.uploadProgress(t->bodySize, t->bodySize);
 
-    auto completion = std::move(t->order.completion);
-    auto work = std::move(t->work);
+    Finished done{std::move(t->order.completion), std::move(outcome), std::move(t->work)};
     dispose(std::move(t));
-    if (completion) completion(std::move(outcome));
+    if (done.completion) finished.push_back(std::move(done));
     spinUntil = passTime + spinWindow;
 }
 
@@ -800,6 +807,11 @@ void Engine::Impl::drainDone() {
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &t);
         if (t) finish(t, code);
     }
+    // The replies of a pass are handed over together: a callback queue woken
+    // by the first finds the others already there, instead of going back to
+    // sleep between two of them and being woken once more for each.
+    for (auto& done : finished) done.completion(std::move(done.outcome));
+    finished.clear();
 }
 
 // Fails the transfers that stayed idle past their time-out. Activity does not
