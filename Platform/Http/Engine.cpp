@@ -76,7 +76,8 @@ struct Transfer {
     bool reportedAny = false;
 
     // Reply.
-    HeaderFields headers;
+    // The header lines of the latest block, as received.
+    std::string headerLines;
     std::size_t headerBytes = 0;
     Bytes received;
     std::FILE* downloadFile = nullptr;
@@ -128,7 +129,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     const bool statusLine = line.substr(0, 5) == "HTTP/";
     if (statusLine) {
         // A new status line starts a new header block (redirects, 1xx replies).
-        t->headers = HeaderFields();
+        t->headerLines.clear();
         t->headerBytes = 0;
     }
     t->headerBytes += n;
@@ -136,15 +137,10 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
         t->headerTooLarge = true;
         return 0;
     }
-    if (statusLine) return n;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-    auto colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return n;
-    std::string_view value = line.substr(colon + 1);
-    auto first = value.find_first_not_of(" \t");
-    value = first == std::string_view::npos ? std::string_view() : value.substr(first);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-    t->headers.append(std::string(line.substr(0, colon)), std::string(value));
+    if (!statusLine) {
+        t->headerLines.append(line);
+        if (line.empty() || line.back() != '\n') t->headerLines += '\n';
+    }
     return n;
 }
 
@@ -767,8 +763,10 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
     curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
     // Most replies answer the URL asked for: its text is moved, not copied.
     std::string url = !effective || t->urlText == effective ? std::move(t->urlText) : std::string(effective);
-    if (status > 0 && !t->headerTooLarge)
-        outcome.response = HTTPURLResponse(std::move(url), static_cast<int>(status), std::move(t->headers));
+    if (status > 0 && !t->headerTooLarge) {
+        outcome.response = HTTPURLResponse(std::move(url), static_cast<int>(status), HeaderFields());
+        outcome.headerLines = std::move(t->headerLines);
+    }
 
     if (code == CURLE_OK && status <= 0) {
         outcome.error = URLError::make(URLError::badServerResponse);
@@ -988,6 +986,32 @@ void Engine::cancel(std::uint64_t id) {
         signal = impl_->needsSignal();
     }
     if (signal) impl_->signal();
+}
+
+HeaderFields parseHeaderLines(std::string_view lines) {
+    HeaderFields fields;
+    while (!lines.empty()) {
+        auto end = lines.find('\n');
+        std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+        auto colon = line.find(':');
+        if (colon == std::string_view::npos || colon == 0) continue;
+        std::string_view value = line.substr(colon + 1);
+        auto first = value.find_first_not_of(" \t");
+        value = first == std::string_view::npos ? std::string_view() : value.substr(first);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+        fields.append(std::string(line.substr(0, colon)), std::string(value));
+    }
+    return fields;
+}
+
+void readHeaderLines(TransferOutcome& outcome) {
+    if (outcome.response && !outcome.headerLines.empty()) {
+        outcome.response = HTTPURLResponse(outcome.response->url(), outcome.response->statusCode(),
+                                           parseHeaderLines(outcome.headerLines));
+    }
+    outcome.headerLines.clear();
 }
 
 } // namespace http::detail

@@ -84,6 +84,34 @@ TEST(HttpClient, FailedValidationStillHandsOverStatusHeadersAndBody) {
     }
 }
 
+// The fields handed over are the final reply's (none of the redirect's), their
+// values trimmed, a repeated name's values joined, names found in any case.
+TEST(HttpClient, ReplyHeaderFieldsAreTheFinalBlocksTrimmedWithRepeatsJoined) {
+    RawHttpServer server([](const RecordedRequest& request, int socket) {
+        if (request.path == "/old") {
+            RawHttpServer::sendAll(socket, "HTTP/1.1 302 Found\r\nLocation: /new\r\nX-Hop: first\r\n"
+                                           "Content-Length: 0\r\nConnection: close\r\n\r\n");
+            return;
+        }
+        RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\n"
+                                       "X-Padded: \t spaced out \t\r\nX-Twice: one\r\nx-twice: two\r\n"
+                                       "X-Empty:\r\nConnection: close\r\n\r\nok");
+    });
+    DataResponse reply = send(Client::shared(), requestFor(server.url("/old")));
+    ASSERT_FALSE(reply.error) << errorCode(reply);
+    ASSERT_TRUE(reply.response);
+    EXPECT_EQ(reply.response->statusCode(), 200);
+    EXPECT_EQ(reply.response->url(), server.url("/new"));
+    EXPECT_EQ(reply.response->value("x-padded"), "spaced out");
+    EXPECT_EQ(reply.response->value("X-TWICE"), "one, two");
+    EXPECT_EQ(reply.response->value("X-Empty"), "");
+    EXPECT_FALSE(reply.response->value("X-Hop"));
+    EXPECT_EQ(reply.response->mimeType(), "text/plain");
+    EXPECT_EQ(reply.response->allHeaderFields().size(), 6u);
+    ASSERT_TRUE(reply.data);
+    EXPECT_EQ(http::toString(*reply.data), "ok");
+}
+
 TEST(HttpClient, SuccessPassesWhateverTheContentTypeAndAnEmptyBodyIsABody) {
     LoopbackServer server;
     server.route("/page", Route{200, {}, "<html></html>", "text/html"});
