@@ -887,9 +887,6 @@ void Engine::Impl::run() {
         }
         const bool sleeps = idle && !spinning;
         int ready = epoll_wait(epollFd, events, maxEvents, sleeps ? waitMilliseconds() : 0);
-        // On a busy machine a spinning thread would hold a core that the
-        // threads it waits for (the server's, the callbacks') need.
-        if (ready == 0 && !sleeps && idle) std::this_thread::yield();
         passTime = SteadyClock::now();
         bool woken = false;
         int running = 0;
