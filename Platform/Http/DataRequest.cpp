@@ -80,6 +80,8 @@ struct DataRequest::State {
     bool finished = false;
     // Held until the callback is registered, then moved into the delivery.
     std::optional<DataResponse> outcome;
+    // The reply's header lines, read into its fields on the callback's queue.
+    std::string headerLines;
     ResponseHandler handler;
     dispatch::QueuePtr queue;
     ProgressHandler progress;
@@ -186,6 +188,7 @@ void DataRequest::complete(detail::TransferOutcome outcome) {
     reply.fileURL = std::move(outcome.file);
     reply.error = std::move(outcome.error);
     state_->outcome = std::move(reply);
+    state_->headerLines = std::move(outcome.headerLines);
     deliverIfReady(shared_from_this(), *state_, lock);
 }
 
@@ -214,25 +217,30 @@ void DataRequest::postProgress(double fraction) {
 }
 
 namespace data_request_detail {
-// The reply is put together (the request record copied in, the validation
-// run) on the callback's queue: when the reply arrives this runs on the
-// network thread, which every other transfer waits for.
+// The reply is put together (the request record copied in, its header fields
+// read, the validation run) on the callback's queue: when the reply arrives
+// this runs on the network thread, which every other transfer waits for.
 void deliverIfReady(const std::shared_ptr<DataRequest>& self, DataRequest::State& s, std::unique_lock<std::mutex>& lock) {
     if (!s.outcome || !s.handler || s.delivered) return;
     s.delivered = true;
     DataResponse reply = std::move(*s.outcome);
     s.outcome.reset();
+    std::string headerLines = std::move(s.headerLines);
     const bool validates = s.validates;
     auto handler = std::move(s.handler);
     s.handler = nullptr;
     auto queue = s.queue;
     lock.unlock();
     // The request (which owns the state) lives until the callback has run.
-    queue->async([self, state = &s, validates, handler = std::move(handler), reply = std::move(reply)]() mutable {
+    queue->async([self, state = &s, validates, handler = std::move(handler), reply = std::move(reply),
+                  headerLines = std::move(headerLines)]() mutable {
         {
             std::lock_guard inner(state->mutex);
             reply.request = state->request;
         }
+        if (reply.response && !headerLines.empty())
+            reply.response = HTTPURLResponse(reply.response->url(), reply.response->statusCode(),
+                                             detail::parseHeaderLines(headerLines));
         if (validates && !reply.error && reply.response)
             reply.error = validation(reply.request, *reply.response, reply.data);
         handler(reply);

@@ -28,6 +28,9 @@ namespace http::detail {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+// How long the network thread keeps polling after it handed over a reply or
+// sent a request: about two loopback round trips.
+constexpr auto spinWindow = std::chrono::microseconds(200);
 
 
 bool isTokenChar(unsigned char c) {
@@ -73,7 +76,8 @@ struct Transfer {
     bool reportedAny = false;
 
     // Reply.
-    HeaderFields headers;
+    // The header lines of the latest block, as received.
+    std::string headerLines;
     std::size_t headerBytes = 0;
     Bytes received;
     std::FILE* downloadFile = nullptr;
@@ -125,7 +129,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     const bool statusLine = line.substr(0, 5) == "HTTP/";
     if (statusLine) {
         // A new status line starts a new header block (redirects, 1xx replies).
-        t->headers = HeaderFields();
+        t->headerLines.clear();
         t->headerBytes = 0;
     }
     t->headerBytes += n;
@@ -133,15 +137,10 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
         t->headerTooLarge = true;
         return 0;
     }
-    if (statusLine) return n;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-    auto colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return n;
-    std::string_view value = line.substr(colon + 1);
-    auto first = value.find_first_not_of(" \t");
-    value = first == std::string_view::npos ? std::string_view() : value.substr(first);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-    t->headers.append(std::string(line.substr(0, colon)), std::string(value));
+    if (!statusLine) {
+        t->headerLines.append(line);
+        if (line.empty() || line.back() != '\n') t->headerLines += '\n';
+    }
     return n;
 }
 
@@ -341,6 +340,21 @@ struct Engine::Impl {
     std::vector<std::uint64_t> takenCancels;
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active;
     DeadlineHeap deadlines;
+    // After a reply was handed over or a request sent, the next event (the
+    // caller's next request, the reply) usually follows within tens of
+    // microseconds: until this time the thread polls instead of sleeping, so
+    // neither costs a wake-up of the thread.
+    SteadyClock::time_point spinUntil;
+    // Replies of the current pass, handed over at its end (with the work
+    // hold that keeps a virtual clock waiting until they are).
+    struct Finished {
+        std::function<void(TransferOutcome)> completion;
+        TransferOutcome outcome;
+        std::unique_ptr<dispatch::OutsideWork> work;
+    };
+    std::vector<Finished> finished;
+    // The most transfers in flight at once so far.
+    std::size_t peakInFlight = 0;
     SteadyClock::time_point passTime = SteadyClock::now();
     // The sockets curl asked to watch. epoll holds a duplicate of each that
     // the engine owns: curl closes some sockets (a losing or timed-out
@@ -370,6 +384,7 @@ struct Engine::Impl {
     // `woken`: the eventfd was read in this pass.
     bool takePending(bool woken);
     void add(std::unique_ptr<Transfer> t);
+    void keepConnectionsFor(std::size_t inFlight);
     std::optional<URLError::Code> configure(Transfer& t);
     std::unique_ptr<Transfer> detach(std::uint64_t id);
     void finish(Transfer* t, CURLcode code);
@@ -691,6 +706,20 @@ void Engine::Impl::add(std::unique_ptr<Transfer> t) {
     deadlines.push(t.get());
     auto id = t->id;
     active.emplace(id, std::move(t));
+    keepConnectionsFor(active.size());
+    spinUntil = passTime + spinWindow;
+}
+
+// curl's own cache limit is four connections per transfer added at the moment
+// a connection comes back. A reply is handed off and its transfer removed
+// before the caller's next request arrives, so after a lull (the callback
+// queue late, a wave of replies) that limit drops far below the connections
+// just in use, curl closes them, and the next wave connects afresh. The limit
+// follows the most transfers ever in flight instead.
+void Engine::Impl::keepConnectionsFor(std::size_t inFlight) {
+    if (inFlight <= peakInFlight) return;
+    peakInFlight = inFlight;
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(4 * std::min<std::size_t>(peakInFlight, 1024)));
 }
 
 CURL* Engine::Impl::takeEasy() {
@@ -734,8 +763,10 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
     curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
     // Most replies answer the URL asked for: its text is moved, not copied.
     std::string url = !effective || t->urlText == effective ? std::move(t->urlText) : std::string(effective);
-    if (status > 0 && !t->headerTooLarge)
-        outcome.response = HTTPURLResponse(std::move(url), static_cast<int>(status), std::move(t->headers));
+    if (status > 0 && !t->headerTooLarge) {
+        outcome.response = HTTPURLResponse(std::move(url), static_cast<int>(status), HeaderFields());
+        outcome.headerLines = std::move(t->headerLines);
+    }
 
     if (code == CURLE_OK && status <= 0) {
         outcome.error = URLError::make(URLError::badServerResponse);
@@ -758,10 +789,10 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
     if (!outcome.error && t->hasBody && t->order.uploadProgress && t->lastReportedSent < t->bodySize)
         t->order.uploadProgress(t->bodySize, t->bodySize);
 
-    auto completion = std::move(t->order.completion);
-    auto work = std::move(t->work);
+    Finished done{std::move(t->order.completion), std::move(outcome), std::move(t->work)};
     dispose(std::move(t));
-    if (completion) completion(std::move(outcome));
+    if (done.completion) finished.push_back(std::move(done));
+    spinUntil = passTime + spinWindow;
 }
 
 void Engine::Impl::drainDone() {
@@ -774,6 +805,11 @@ void Engine::Impl::drainDone() {
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &t);
         if (t) finish(t, code);
     }
+    // The replies of a pass are handed over together: a callback queue woken
+    // by the first finds the others already there, instead of going back to
+    // sleep between two of them and being woken once more for each.
+    for (auto& done : finished) done.completion(std::move(done.outcome));
+    finished.clear();
 }
 
 // Fails the transfers that stayed idle past their time-out. Activity does not
@@ -841,12 +877,16 @@ void Engine::Impl::run() {
     epoll_event events[maxEvents];
     for (;;) {
         bool idle = false;
+        const bool spinning = passTime < spinUntil;
         {
             std::lock_guard lock(mutex);
             idle = pendingAdds.empty() && pendingCancels.empty() && !stopping;
-            waiting = idle;
+            // A spinning thread looks at the pending work on its next pass
+            // anyway: submitters need not signal it.
+            waiting = idle && !spinning;
         }
-        int ready = epoll_wait(epollFd, events, maxEvents, idle ? waitMilliseconds() : 0);
+        const bool sleeps = idle && !spinning;
+        int ready = epoll_wait(epollFd, events, maxEvents, sleeps ? waitMilliseconds() : 0);
         passTime = SteadyClock::now();
         bool woken = false;
         int running = 0;
@@ -943,6 +983,32 @@ void Engine::cancel(std::uint64_t id) {
         signal = impl_->needsSignal();
     }
     if (signal) impl_->signal();
+}
+
+HeaderFields parseHeaderLines(std::string_view lines) {
+    HeaderFields fields;
+    while (!lines.empty()) {
+        auto end = lines.find('\n');
+        std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+        auto colon = line.find(':');
+        if (colon == std::string_view::npos || colon == 0) continue;
+        std::string_view value = line.substr(colon + 1);
+        auto first = value.find_first_not_of(" \t");
+        value = first == std::string_view::npos ? std::string_view() : value.substr(first);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+        fields.append(std::string(line.substr(0, colon)), std::string(value));
+    }
+    return fields;
+}
+
+void readHeaderLines(TransferOutcome& outcome) {
+    if (outcome.response && !outcome.headerLines.empty()) {
+        outcome.response = HTTPURLResponse(outcome.response->url(), outcome.response->statusCode(),
+                                           parseHeaderLines(outcome.headerLines));
+    }
+    outcome.headerLines.clear();
 }
 
 } // namespace http::detail

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Http/Bytes.hpp"
@@ -16,11 +18,21 @@
 namespace http::detail {
 
 struct TransferOutcome {
+    // Its header fields wait in `headerLines`, as received, until
+    // readHeaderLines: the caller's queue reads them, not the network thread,
+    // which every transfer shares.
     std::optional<HTTPURLResponse> response;
+    std::string headerLines;
     std::optional<Bytes> data;
     std::optional<std::filesystem::path> file;
     std::optional<fnd::Error> error;
 };
+
+// Puts the header lines into the response's fields.
+void readHeaderLines(TransferOutcome& outcome);
+// "Name: value" lines, each ended by a line feed (a carriage return before it
+// is dropped); lines without a name are skipped, repeated names joined.
+HeaderFields parseHeaderLines(std::string_view lines);
 
 // Where the request body comes from when it is not the request's own body.
 struct FileBody {

@@ -165,6 +165,7 @@ void URLSession::start(const std::shared_ptr<URLSessionTask>& task) {
     }
     order.completion = [task, queue, cache, weakSession, file](detail::TransferOutcome outcome) {
         queue->async([task, cache, weakSession, file, outcome = std::move(outcome)]() mutable {
+            detail::readHeaderLines(outcome);
             if (task->finish()) {
                 if (task->isDownload()) {
                     task->downloadCompletion_(outcome.file, outcome.response, outcome.error);

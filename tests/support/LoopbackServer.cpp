@@ -666,6 +666,7 @@ struct LoopbackServer::Impl {
         }
         record.body = req.body;
         record.remoteAddress = req.remote_addr;
+        record.remotePort = req.remote_port;
         for (const auto& [name, part] : req.files) record.form.push_back({part.name, part.filename, part.content_type, part.content});
         Route route;
         route.status = 404;
@@ -677,7 +678,8 @@ struct LoopbackServer::Impl {
             if (recordLimit > 0) {
                 // Cut copies: a copy cut down would keep the whole body's room.
                 RecordedRequest kept{record.method, record.path, record.query, record.headers,
-                                     record.body.substr(0, recordBodyLimit), {}, record.remoteAddress};
+                                     record.body.substr(0, recordBodyLimit), {}, record.remoteAddress,
+                                     record.remotePort};
                 for (const auto& part : record.form)
                     kept.form.push_back({part.name, part.filename, part.contentType, part.content.substr(0, recordBodyLimit)});
                 recorded.push_back(std::move(kept));

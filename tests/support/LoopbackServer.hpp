@@ -28,8 +28,9 @@ struct RecordedRequest {
         std::string name, filename, contentType, content;
     };
     std::vector<FormPart> form;
-    // The sender's address ("127.0.0.1").
+    // The sender's address ("127.0.0.1") and port: one port, one connection.
     std::string remoteAddress;
+    int remotePort = 0;
 
     // Case-insensitive lookup.
     bool hasHeader(const std::string& name) const;

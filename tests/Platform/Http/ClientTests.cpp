@@ -2,6 +2,7 @@
 
 #include <future>
 #include <mutex>
+#include <set>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -81,6 +82,34 @@ TEST(HttpClient, FailedValidationStillHandsOverStatusHeadersAndBody) {
         ASSERT_TRUE(reply.data);
         EXPECT_EQ(http::toString(*reply.data), body);
     }
+}
+
+// The fields handed over are the final reply's (none of the redirect's), their
+// values trimmed, a repeated name's values joined, names found in any case.
+TEST(HttpClient, ReplyHeaderFieldsAreTheFinalBlocksTrimmedWithRepeatsJoined) {
+    RawHttpServer server([](const RecordedRequest& request, int socket) {
+        if (request.path == "/old") {
+            RawHttpServer::sendAll(socket, "HTTP/1.1 302 Found\r\nLocation: /new\r\nX-Hop: first\r\n"
+                                           "Content-Length: 0\r\nConnection: close\r\n\r\n");
+            return;
+        }
+        RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\n"
+                                       "X-Padded: \t spaced out \t\r\nX-Twice: one\r\nx-twice: two\r\n"
+                                       "X-Empty:\r\nConnection: close\r\n\r\nok");
+    });
+    DataResponse reply = send(Client::shared(), requestFor(server.url("/old")));
+    ASSERT_FALSE(reply.error) << errorCode(reply);
+    ASSERT_TRUE(reply.response);
+    EXPECT_EQ(reply.response->statusCode(), 200);
+    EXPECT_EQ(reply.response->url(), server.url("/new"));
+    EXPECT_EQ(reply.response->value("x-padded"), "spaced out");
+    EXPECT_EQ(reply.response->value("X-TWICE"), "one, two");
+    EXPECT_EQ(reply.response->value("X-Empty"), "");
+    EXPECT_FALSE(reply.response->value("X-Hop"));
+    EXPECT_EQ(reply.response->mimeType(), "text/plain");
+    EXPECT_EQ(reply.response->allHeaderFields().size(), 6u);
+    ASSERT_TRUE(reply.data);
+    EXPECT_EQ(http::toString(*reply.data), "ok");
 }
 
 TEST(HttpClient, SuccessPassesWhateverTheContentTypeAndAnEmptyBodyIsABody) {
@@ -296,6 +325,51 @@ TEST(HttpClient, ConnectionLimitPerHostHoldsUnderFiftyConcurrentRequests) {
     EXPECT_LE(limited.maxConcurrentRequests(), 4);
     EXPECT_GT(unlimited.maxConcurrentRequests(), 4); // the server itself does not cap
     EXPECT_LE(unlimited.maxConcurrentRequests(), 16);
+}
+
+// Sixteen requests in flight whose replies come back one by one, each
+// transfer gone before the next reply, then sixteen more at once: the second
+// wave goes out on the first wave's connections, none opened afresh (the
+// connection cache must not shrink with the transfers still in flight).
+TEST(HttpClient, AWaveOfRequestsReusesTheConnectionsOfTheWaveBefore) {
+    LoopbackServer server;
+    constexpr int wave = 16;
+    for (int i = 0; i < wave; ++i) {
+        Route staggered{200, {}, "first"};
+        staggered.delaySeconds = 0.02 * i;
+        server.route("/first/" + std::to_string(i), staggered);
+    }
+    Route together{200, {}, "second"};
+    together.delaySeconds = 0.1; // keeps the whole wave in flight at once
+    server.route("/second", together);
+    Client client;
+    auto queue = dispatch::Queue::makeSerial("test.waves");
+
+    auto portsOf = [&](const std::string& prefix) {
+        std::set<int> ports;
+        for (const auto& r : server.requests())
+            if (r.path.rfind(prefix, 0) == 0) ports.insert(r.remotePort);
+        return ports;
+    };
+    Replies first(queue);
+    for (int i = 0; i < wave; ++i)
+        client.request(requestFor(server.url("/first/" + std::to_string(i))))->validate()->response(queue, first.handler());
+    ASSERT_TRUE(first.waitFor(wave, 30));
+    const auto firstPorts = portsOf("/first/");
+    ASSERT_EQ(firstPorts.size(), static_cast<std::size_t>(wave)); // one connection each
+
+    Replies second(queue);
+    for (int i = 0; i < wave; ++i) client.request(requestFor(server.url("/second")))->validate()->response(queue, second.handler());
+    ASSERT_TRUE(second.waitFor(wave, 30));
+    for (const auto& r : second.replies()) {
+        ASSERT_FALSE(r.error) << errorCode(r);
+        EXPECT_EQ(http::toString(*r.data), "second");
+    }
+    std::vector<int> fresh;
+    for (int port : portsOf("/second")) {
+        if (!firstPorts.count(port)) fresh.push_back(port);
+    }
+    EXPECT_TRUE(fresh.empty()) << fresh.size() << " of " << wave << " requests needed a new connection";
 }
 
 TEST(HttpClient, ThousandsInFlightShareTheNetworkThread) {
