@@ -1363,6 +1363,14 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         const auto& control = static_cast<const Control&>(*c.view);
         if (!control.isEnabled() || c.opacity < 0.9 || !inUse(c) || !actsOnTap(control) || !c.view->window()) continue;
         if (control.isTouchable() && !refused.count(c.view)) continue;
+        // A row whose whole surface is its tap target takes the tap for it: the
+        // control there only shows the row's state (a check box of a list's row).
+        const Box at = c.shown.meet(walk.screen);
+        const auto holder = window.hitTest({(at.x0 + at.x1) / 2, (at.y0 + at.y1) / 2});
+        bool rowTakesIt = false;
+        if (holder && isAncestor(holder.get(), c.view))
+            for (const View* v = holder.get(); v && !rowTakesIt; v = v->superview().get()) rowTakesIt = hasTapRecognizer(*v);
+        if (rowTakesIt) continue;
         std::string why = "takes no touch";
         for (const View* v = c.view; v; v = v->superview().get())
             if (!v->isUserInteractionEnabled()) {

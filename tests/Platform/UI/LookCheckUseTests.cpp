@@ -302,6 +302,16 @@ TEST_F(LookUseTest, AControlDrawnAsEnabledWhoseTapIsRefusedIsDead) {
     info->removeAllActions();
     holder->setUserInteractionEnabled(false);
     EXPECT_EQ(faults("looks-enabled-but-dead"), Found{}) << report();
+    // Held by a row whose whole surface is its tap target, it shows the row's
+    // state: the row takes its tap. With the row's tap off, it is dead again.
+    info->addAction(ui::touchUpInside, [](ui::Control&) {});
+    info->setUserInteractionEnabled(false);
+    holder->setUserInteractionEnabled(true);
+    auto rowTap = std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer&) {});
+    holder->addGestureRecognizer(rowTap);
+    EXPECT_EQ(faults("looks-enabled-but-dead"), Found{}) << report();
+    rowTap->isEnabled = false;
+    EXPECT_EQ(faults("looks-enabled-but-dead"), (Found{{"looks-enabled-but-dead", "Use.info"}})) << report();
 }
 
 TEST_F(LookUseTest, ASliderWhoseHandlesAreNotDrawnIsEmpty) {
