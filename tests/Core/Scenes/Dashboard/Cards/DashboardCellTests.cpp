@@ -10,6 +10,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "support/DispatchTestMode.hpp"
 
