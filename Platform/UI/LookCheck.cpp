@@ -902,6 +902,35 @@ std::optional<GlyphShare> glyphSeen(const View& v, const Box& at, const Bitmap& 
     return share;
 }
 
+// The highest contrast in a box of the picture against the colour most of it
+// shows: a control with an opaque fill of its own, what it draws on that fill
+// (its title on its row).
+double contrastOnOwnFill(const Bitmap& picture, const PixelBox& box) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = box.y0; y < box.y1; y += 2)
+        for (int x = box.x0; x < box.x1; x += 2) {
+            const auto* p = picture.at(x, y);
+            ++counts[(std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2]];
+        }
+    if (counts.empty()) return 1;
+    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    const std::uint8_t fill[3] = {std::uint8_t(most >> 16), std::uint8_t(most >> 8), std::uint8_t(most)};
+    const double lf = pixelLuminance(fill);
+    double best = 1;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const double l = pixelLuminance(picture.at(x, y));
+            best = std::max(best, (std::max(l, lf) + 0.05) / (std::min(l, lf) + 0.05));
+        }
+    return best;
+}
+
+// Whether the view fills its bounds with an opaque colour of its own.
+bool hasOpaqueFill(const View& v) {
+    const auto fill = v.backgroundColor();
+    return fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha >= 0.99;
+}
+
 // Whether the button draws a title or a picture of its own.
 bool drawsOwnContent(const View& v) {
     const auto* button = dynamic_cast<const Button*>(&v);
@@ -1334,6 +1363,14 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         const auto& control = static_cast<const Control&>(*c.view);
         if (!control.isEnabled() || c.opacity < 0.9 || !inUse(c) || !actsOnTap(control) || !c.view->window()) continue;
         if (control.isTouchable() && !refused.count(c.view)) continue;
+        // A row whose whole surface is its tap target takes the tap for it: the
+        // control there only shows the row's state (a check box of a list's row).
+        const Box at = c.shown.meet(walk.screen);
+        const auto holder = window.hitTest({(at.x0 + at.x1) / 2, (at.y0 + at.y1) / 2});
+        bool rowTakesIt = false;
+        if (holder && isAncestor(holder.get(), c.view))
+            for (const View* v = holder.get(); v && !rowTakesIt; v = v->superview().get()) rowTakesIt = hasTapRecognizer(*v);
+        if (rowTakesIt) continue;
         std::string why = "takes no touch";
         for (const View* v = c.view; v; v = v->superview().get())
             if (!v->isUserInteractionEnabled()) {
@@ -1417,9 +1454,12 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         // switch keeps the platform's look (off, a light track sets its knob
         // apart), and a bar's own items the bar's: they must only show at all.
         const auto* control = dynamic_cast<const Control*>(c.view);
-        const double least = control && !control->isEnabled() ? fadedControlContrast
-                             : dynamic_cast<const Switch*>(c.view) || c.inBar   ? 1.0
-                                                                                : minimumTextContrast;
+        // One drawn faded that takes no touch is shown unavailable on purpose, as a disabled one is.
+        const bool fadedUnused = control && c.opacity < 0.9 && !control->isTouchable();
+        const double least = control && !control->isEnabled()                   ? fadedControlContrast
+                             : dynamic_cast<const Switch*>(c.view) || c.inBar ? 1.0
+                             : fadedUnused                                    ? fadedControlContrast
+                                                                              : minimumTextContrast;
         if (added.pixels == 0) {
             // A clear tap area over a picture, a text or a card shows what lies under it.
             const auto under = [&](const std::vector<Seen>& list) {
@@ -1437,7 +1477,9 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             });
             if (boxed) continue;
             faults.push_back({"invisible-control", c.name, "draws nothing over what is behind it " + describe(c.box)});
-        } else if (added.contrast < least && !fieldSeen) {
+        } else if (added.contrast < least && !fieldSeen &&
+                   // One on an opaque fill of its own (a sheet's row) is made out by what it draws on that fill.
+                   !(hasOpaqueFill(*c.view) && drawsOwnContent(*c.view) && contrastOnOwnFill(picture, box) >= least)) {
             faults.push_back({"invisible-control", c.name, "contrast " + num(added.contrast) + " against what is behind it " + describe(c.box)});
         } else if (const auto glyph = glyphSeen(*c.view, c.box, picture, without, box); glyph && glyph->seen * 2 < glyph->ink) {
             faults.push_back({"invisible-control", c.name,

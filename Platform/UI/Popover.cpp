@@ -89,6 +89,13 @@ Rect popoverFrame(ViewController& controller, Rect windowBounds) {
     }
     const double width = std::min(size.width, windowBounds.width() - 2 * popoverMargin);
     const double height = std::min(size.height, windowBounds.height() - 2 * popoverMargin);
+    if (popover.permittedArrowDirections == 0) {
+        // With no arrow to point, it stands centred on its source rectangle, inside the margins.
+        const auto inside = [](double at, double lowest, double highest) { return std::clamp(at, lowest, std::max(lowest, highest)); };
+        return {inside(anchor.midX() - width / 2, windowBounds.minX() + popoverMargin, windowBounds.maxX() - popoverMargin - width),
+                inside(anchor.midY() - height / 2, windowBounds.minY() + popoverMargin, windowBounds.maxY() - popoverMargin - height),
+                width, height};
+    }
     double x = std::clamp(anchor.minX(), windowBounds.minX() + popoverMargin,
                           std::max(windowBounds.minX() + popoverMargin, windowBounds.maxX() - popoverMargin - width));
     double y = anchor.maxY();

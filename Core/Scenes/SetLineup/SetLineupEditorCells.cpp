@@ -448,8 +448,11 @@ void SetLineupChoosePlayerCell::configure(const std::shared_ptr<SetLineupChooseP
     if (auto roles = playerRoleView.lock()) roles->configure(p.roles);
     if (auto malus = malusIcon.lock()) malus->setHidden(!model->isMalus);
     if (auto strip = playerDetailsView.lock()) strip->configure(p);
-    contentView()->setAlpha(model->isSelectable ? 1.0 : 0.5);
-    if (auto details = showPlayerDetailsButton.lock()) {
+    // A player who cannot be picked is faded; his statistics button still works, so it keeps its strength.
+    const auto details = showPlayerDetailsButton.lock();
+    for (const auto& part : contentView()->subviews())
+        part->setAlpha(part == details || model->isSelectable ? 1.0 : 0.5);
+    if (details) {
         auto relay = model->playerStatisticsSelected;
         const auto id = p.id;
         // A reused cell reports its new player only.

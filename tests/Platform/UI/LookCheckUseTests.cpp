@@ -15,6 +15,7 @@
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ChartView.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
@@ -156,6 +157,57 @@ TEST_F(LookUseTest, AControlThatAddsNothingToThePictureOrTooLittleIsInvisible) {
     }
 }
 
+TEST_F(LookUseTest, AButtonOnAFillOfItsOwnIsMadeOutByItsTitleOnThatFill) {
+    // A sheet's rows: near-white buttons on the grey of the separators between them.
+    auto card = std::make_shared<ui::View>(ui::Rect{8, 500, 374, 115});
+    card->setBackgroundColor(ui::Color(0.76, 0.76, 0.77));
+    screen->view()->addSubview(card);
+    struct Case {
+        const char* name;
+        ui::Color title;
+        bool invisible;
+    };
+    const Case cases[] = {
+        {"blue title on its near-white row", ui::Color(0, 0.48, 1), false},
+        {"near-white title on its near-white row", ui::Color(0.93, 0.93, 0.93), true},
+    };
+    for (const auto& c : cases) {
+        auto row = std::make_shared<ui::Button>(ui::Rect{0, 0, 374, 57});
+        row->accessibilityIdentifier = "Use.sheetRow";
+        row->setTitle(std::string("Campionato Demo"));
+        row->titleLabel()->font = ui::Font::system(20);
+        row->setTitleColor(c.title);
+        row->setBackgroundColor(ui::Color(0.97, 0.97, 0.97));
+        row->addAction(ui::touchUpInside, [](ui::Control&) {});
+        card->addSubview(row);
+        EXPECT_EQ(faults("invisible-control").size(), c.invisible ? 1u : 0u) << c.name << "\n" << report();
+        row->removeFromSuperview();
+    }
+}
+
+TEST_F(LookUseTest, AFadedControlThatTakesNoTouchIsJudgedAsADisabledOne) {
+    struct Case {
+        const char* name;
+        double alpha;
+        bool touchable;
+        bool invisible;
+    };
+    // A grey mark on white: at 0.3 it reads as unavailable, not as a control to tap.
+    const Case cases[] = {
+        {"faded, taking no touch", 0.3, false, false},
+        {"faded, still taking touches", 0.3, true, true},
+        {"fainter than a disabled one may be", 0.08, false, true},
+    };
+    for (const auto& c : cases) {
+        auto b = button("Use.info", {40, 400, 120, 44}, "Info");
+        b->setTitleColor(ui::Color(0.2, 0.2, 0.2));
+        b->setAlpha(c.alpha);
+        b->setUserInteractionEnabled(c.touchable);
+        EXPECT_EQ(faults("invisible-control").size(), c.invisible ? 1u : 0u) << c.name << "\n" << report();
+        b->removeFromSuperview();
+    }
+}
+
 TEST_F(LookUseTest, ATextFieldWithoutBorderBackgroundOrPlaceholderIsInvisible) {
     auto field = std::make_shared<ui::TextField>(ui::Rect{16, 300, 300, 40});
     field->accessibilityIdentifier = "Use.message";
@@ -250,6 +302,16 @@ TEST_F(LookUseTest, AControlDrawnAsEnabledWhoseTapIsRefusedIsDead) {
     info->removeAllActions();
     holder->setUserInteractionEnabled(false);
     EXPECT_EQ(faults("looks-enabled-but-dead"), Found{}) << report();
+    // Held by a row whose whole surface is its tap target, it shows the row's
+    // state: the row takes its tap. With the row's tap off, it is dead again.
+    info->addAction(ui::touchUpInside, [](ui::Control&) {});
+    info->setUserInteractionEnabled(false);
+    holder->setUserInteractionEnabled(true);
+    auto rowTap = std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer&) {});
+    holder->addGestureRecognizer(rowTap);
+    EXPECT_EQ(faults("looks-enabled-but-dead"), Found{}) << report();
+    rowTap->isEnabled = false;
+    EXPECT_EQ(faults("looks-enabled-but-dead"), (Found{{"looks-enabled-but-dead", "Use.info"}})) << report();
 }
 
 TEST_F(LookUseTest, ASliderWhoseHandlesAreNotDrawnIsEmpty) {

@@ -99,6 +99,31 @@ TEST_F(Popovers, AKeptPopoverSitsUnderItsSourceAndATapBesideItDismissesIt) {
     EXPECT_FALSE(actions.find("popover.backdrop")) << "the backdrop goes with the popover";
 }
 
+TEST_F(Popovers, APopoverWithoutAnArrowStandsCentredOnItsSourceInsideTheWindow) {
+    struct Case {
+        const char* name;
+        Rect sourceRect; // in the source's own space (the source at 40,300 200x60)
+        Size size;
+        Rect expected;
+    };
+    const double right = window->bounds().width() - 8, bottom = window->bounds().height() - 8;
+    const Case cases[] = {
+        {"on the source", {0, 0, 200, 60}, {120, 100}, {80, 280, 120, 100}},
+        // A source moved below its view by half the popover: it drops down under the view, half the view's height apart.
+        {"dropped under the view", {0, 60 + 50, 200, 60}, {120, 100}, {80, 390, 120, 100}},
+        {"pushed inside the left and top margins", {-200, -400, 100, 20}, {120, 100}, {8, 8, 120, 100}},
+        {"pushed inside the right and bottom margins", {2000, 2000, 10, 10}, {120, 100}, {right - 120, bottom - 100, 120, 100}},
+    };
+    for (const auto& c : cases) {
+        auto menu = popover(c.size);
+        menu->popoverPresentationController().permittedArrowDirections = 0;
+        menu->popoverPresentationController().sourceRect = c.sourceRect;
+        EXPECT_EQ(popoverFrame(*menu, window->bounds()), c.expected) << c.name;
+    }
+    // With an arrow it stays under its source.
+    EXPECT_EQ(popoverFrame(*popover({120, 100}), window->bounds()), (Rect{40, 360, 120, 100}));
+}
+
 // On a tablet an action sheet opens at its source as a popover: its rows
 // fill it, the cancel action shows no button (a tap beside it closes it),
 // and a row's tap answers as on a phone.

@@ -298,6 +298,8 @@ void PenaltiesExtraPointsHeaderCell::registerLayout() {
         auto info = std::make_shared<ui::Button>(ui::Rect{314, 20, 32, 32});
         info->accessibilityIdentifier = "PenaltiesExtraPointsHeaderCell.info";
         info->setImage(ui::Image::named("penalties_info_icon"));
+        // In the names' ink: faded for a team without entries it must still be made out, as the blue is not.
+        info->setTintColor(ui::Color::label());
         auto edit = std::make_shared<ui::Button>(ui::Rect{350, 20, 32, 32});
         edit->accessibilityIdentifier = "PenaltiesExtraPointsHeaderCell.edit";
         edit->setImage(ui::Image::named("calculation_edit_bonus"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
 #include "Core/Scenes/CreateLeague/FormPickListBinding.hpp"
@@ -214,6 +215,9 @@ void LeaguesShowcaseFilterController::viewDidLoad() {
         if (auto list = weak.lock()) list->registerClass<OnboardingFormPickCell>(OnboardingFormPickCell::typeName);
     if (auto ages = ageRangeSlider.lock()) {
         ages->handleDiameter = 24;
+        ages->selectedHandleDiameterMultiplier = 1;
+        const auto azul = assetColor("azul").light();
+        ages->handleColor = ui::Color(azul);
         // The screen's own labels give the ages.
         ages->hideLabels = true;
         // The handles show the working copy's range before the slider reports it.
@@ -239,6 +243,10 @@ void LeaguesShowcaseFilterController::viewDidLoad() {
         }));
     }
     if (auto day = startingDaySlider.lock()) {
+        // Its knob in the age handles' colour: a white one is lost on the white form.
+        const auto azul = assetColor("azul").light();
+        day->thumbTintColor = ui::Color(azul);
+        day->minimumTrackTintColor = ui::Color(azul);
         day->minimumValue = 0;
         day->maximumValue = static_cast<double>(seasonMatchDays());
         day->setValue(viewModel->initialStartingDayValue());

@@ -51,6 +51,17 @@ void DashboardCell::bindLayoutInvalidation(DashboardFlowLayout& layout) {
     }));
 }
 
+void DashboardCell::awakeFromNib() {
+    BaseXIBCollectionCell::awakeFromNib();
+    // Before the list gives the card its column's width: learned after it, a
+    // part drawn across the card would keep the layout file's width.
+    const double width = bounds().width();
+    if (!followsWidth_ && width > 0 && contentView()->bounds().width() == width) {
+        followsWidth_ = true;
+        dashboardPartsFollowWidth(*contentView());
+    }
+}
+
 void DashboardCell::layoutSubviews() {
     BaseXIBCollectionCell::layoutSubviews();
     // The layout file's frames are drawn at one width: before the first

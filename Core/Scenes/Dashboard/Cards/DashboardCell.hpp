@@ -54,6 +54,8 @@ public:
     // card's own (read now) asks the layout for a new pass.
     virtual void bindLayoutInvalidation(DashboardFlowLayout& layout);
     void prepareForReuse() override;
+    // The parts learn to follow the card's width at the width the layout file drew them.
+    void awakeFromNib() override;
     // The content view takes the card's whole bounds, so its parts can be touched.
     void layoutSubviews() override;
 

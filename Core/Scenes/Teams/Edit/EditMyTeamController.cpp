@@ -187,7 +187,12 @@ void EditMyTeamController::bindOutputs() {
     editMyTeamBind<std::string, ui::TextField>(bag, viewModel->teamSecondCoachName(), secondCoachTextField,
                                                [](ui::TextField& f, const std::string& t) { f.setText(t); });
     editMyTeamBind<bool, ui::TextField>(bag, viewModel->teamSecondCoachEditable(), secondCoachTextField,
-                                        [](ui::TextField& f, const bool& on) { f.setUserInteractionEnabled(on); });
+                                        [](ui::TextField& f, const bool& on) {
+                                            f.setUserInteractionEnabled(on);
+                                            // The named second coach reads as text, not as a field to type in.
+                                            f.setEnabled(on);
+                                            f.borderStyle = on ? ui::BorderStyle::roundedRect : ui::BorderStyle::none;
+                                        });
     editMyTeamBind<ui::ImagePtr, ui::Button>(bag, viewModel->teamSecondCoachImage(), secondCoachButton,
                                              [](ui::Button& b, const ui::ImagePtr& i) { b.setImage(i, ui::controlStateNormal); });
     editMyTeamBind<bool, ui::View>(bag, viewModel->teamSecondCoachHidden(), secondCoachView,

@@ -91,8 +91,12 @@ TEST_F(ChoosePlayerScreenTest, RowsHeadersAndTaps) {
     EXPECT_TRUE(UIDriver(first).find("SetLineupPlayerDetailsView.unavailableContainer")->isHidden());
     auto dimmed = std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(list->cellForItem({2, 0}));
     ASSERT_TRUE(dimmed);
-    EXPECT_DOUBLE_EQ(dimmed->contentView()->alpha(), 0.5);
-    EXPECT_DOUBLE_EQ(first->contentView()->alpha(), 1);
+    // Dimmed, all but the statistics button, which still opens the player's statistics.
+    for (const char* part : {"SetLineupChoosePlayerCell.name", "SetLineupChoosePlayerCell.photo", "SetLineupChoosePlayerCell.roles"}) {
+        EXPECT_DOUBLE_EQ(UIDriver(dimmed).find(part)->alpha(), 0.5) << part;
+        EXPECT_DOUBLE_EQ(UIDriver(first).find(part)->alpha(), 1) << part;
+    }
+    EXPECT_DOUBLE_EQ(UIDriver(dimmed).find("SetLineupChoosePlayerCell.details")->alpha(), 1);
 
     list->tapItem({2, 0});
     EXPECT_TRUE(picked.empty()) << "a dimmed row ignores taps";

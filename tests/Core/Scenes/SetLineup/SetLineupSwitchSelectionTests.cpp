@@ -59,7 +59,10 @@ protected:
             cv->layoutIfNeeded();
             auto cell = std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(cv->cellForItem({0, i}));
             if (!cell) continue;
-            out.emplace_back(UIDriver(cell).text("SetLineupChoosePlayerCell.name"), cell->contentView()->alpha() == 1);
+            // A row that takes no pick is faded, all but its statistics button, which still opens them.
+            UIDriver row(cell);
+            EXPECT_EQ(row.find("SetLineupChoosePlayerCell.details")->alpha(), 1);
+            out.emplace_back(row.text("SetLineupChoosePlayerCell.name"), row.find("SetLineupChoosePlayerCell.name")->alpha() == 1);
         }
         return out;
     }

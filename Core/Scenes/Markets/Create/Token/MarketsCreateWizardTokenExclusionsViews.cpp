@@ -148,7 +148,8 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
         t.field = named(std::make_shared<ui::TextField>(ui::Rect{}), prefix + "CheckBoxTextField");
         t.field->textAlignment = ui::TextAlignment::right;
         t.field->textColor = assetColor("onPrimaryContainer");
-        t.field->setBackgroundColor(assetColor("background"));
+        // A tinted box, as the wizard's other fields: an empty one on the white row would show nothing of itself.
+        t.field->setBackgroundColor(assetColor("surface2"));
         t.field->layer().cornerRadius = 8;
         markets_layout::fixSize(*t.field, 88, 40);
         t.line = markets_layout::stack(false, 12, {t.box, t.text, t.field});

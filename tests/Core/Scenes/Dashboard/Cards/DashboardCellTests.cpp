@@ -5,10 +5,13 @@
 
 #include <memory>
 
+#include "Core/Scenes/Dashboard/Cards/DashboardAppsCell.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "support/DispatchTestMode.hpp"
 
 namespace drovo::test {
@@ -86,6 +89,24 @@ TEST_F(DashboardCellTest, AnAnimationIsLoadedOncePerNameAndSampleCardsNeverAnima
     EXPECT_EQ(sampleAnimation->animation(), nullptr);
     EXPECT_FALSE(sampleAnimation->isAnimationPlaying());
     EXPECT_EQ(sample->currentName(), "");
+}
+
+// A tablet's column is wider than the layout file's card: given its width
+// before its first layout pass, the card's body still spans it.
+TEST_F(DashboardCellTest, ACardGivenAWiderColumnBeforeItsFirstLayoutSpansIt) {
+    DashboardAppsCell::registerLayout();
+    auto apps = std::dynamic_pointer_cast<DashboardAppsCell>(ui::LayoutBuilderRegistry::shared().instantiateNib(DashboardAppsCell::typeName));
+    ASSERT_TRUE(apps);
+    const double width = apps->bounds().width() + 28;
+    apps->setFrame({0, 0, width, apps->bounds().height()});
+    apps->layoutIfNeeded();
+    auto body = apps->containerView.lock();
+    ASSERT_TRUE(body);
+    EXPECT_DOUBLE_EQ(body->frame().width(), width);
+    // Its download buttons keep to its trailing edge.
+    auto button = apps->brindavelloDownloadButton.lock();
+    ASSERT_TRUE(button);
+    EXPECT_GE(button->convert(ui::Point{button->bounds().width(), 0}, body.get()).x, width - 32);
 }
 
 TEST_F(DashboardCellTest, TheCornerRadiusIsTheLayers) {

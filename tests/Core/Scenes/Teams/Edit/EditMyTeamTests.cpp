@@ -219,6 +219,8 @@ TEST_F(EditMyTeamTest, InvalidAddressesAreRefusedWithoutARequest) {
     open(storeTeam());
     UIDriver ui(screen);
     EXPECT_FALSE(ui.find("EditMyTeamController.secondCoachView")->isHidden());
+    EXPECT_TRUE(ui.find<ui::TextField>("EditMyTeamController.secondCoach")->isEnabled());
+    EXPECT_EQ(ui.find<ui::TextField>("EditMyTeamController.secondCoach")->borderStyle, ui::BorderStyle::roundedRect);
     for (const std::string& address : {std::string("anna@example"), std::string("anna@example.c"), std::string(),
                                       std::string("   "), std::string("anna.example.com"),
                                       std::string(1 << 20, 'a') + "@example.com"}) {
@@ -251,6 +253,10 @@ TEST_F(EditMyTeamTest, TheSecondCoachIsRemovedOnlyAfterConfirmation) {
     UIDriver ui(screen);
     EXPECT_EQ(ui.text("EditMyTeamController.secondCoach"), "Luigi");
     EXPECT_FALSE(ui.find("EditMyTeamController.secondCoach")->isUserInteractionEnabled());
+    // His name reads as text: neither drawn as a field to type in nor enabled as one.
+    auto named = ui.find<ui::TextField>("EditMyTeamController.secondCoach");
+    EXPECT_FALSE(named->isEnabled());
+    EXPECT_EQ(named->borderStyle, ui::BorderStyle::none);
 
     ASSERT_TRUE(ui.tap("EditMyTeamController.secondCoachButton"));
     settle();

@@ -121,6 +121,9 @@ void MatchDetailNavigationBarCell::registerLayout() {
         auto share = button("share", {272, 8, 40, 40});
         share->setImage(ui::Image::named(shareImage));
         cell->shareButton = share;
+        // Drawn in the title's ink, as the back arrow is: the system blue is lost on the header's gradient.
+        for (const auto& made : {cell->compactButton.lock(), share})
+            if (made) made->setTintColor(ui::Color::label());
         // The buttons keep to the trailing edge; the title takes the room between.
         // The row is taller than its bar where it lies under the status bar: the
         // bar keeps to the row's bottom, clear of the clock and without a gap

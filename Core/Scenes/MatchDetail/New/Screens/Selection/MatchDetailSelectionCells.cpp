@@ -143,6 +143,8 @@ void MatchDetailSelectionMatchCell::configure(const MatchDetailSelectionMatchCel
     if (star) {
         star->setHidden(model.isFavouriteButtonHidden);
         star->setImage(ui::Image::named(model.favouriteIconName));
+        // Without its star the box reaches as near the trailing edge as its leading space keeps it from the other.
+        if (auto width = starWidth_.lock()) width->setConstant(model.isFavouriteButtonHidden ? 0 : 32);
     }
     if (auto box = dataContainer.lock()) {
         box->layer().borderColor = model.matchContainerBorderColor;
@@ -239,7 +241,7 @@ void MatchDetailSelectionMatchCell::registerLayout() {
             star->leadingAnchor().constraintEqualTo(box->trailingAnchor(), 8),
             content->trailingAnchor().constraintEqualTo(star->trailingAnchor(), 16),
             star->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
-            layout::sizeOf(*star, 32, 32),
+            star->heightAnchor().constraintEqualToConstant(32),
             layout::edgesTo(*rows, *box, {8, 8, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::edgesTo(*box, *rows, {0, 0, -8, -8}, layout::edges::trailing | layout::edges::bottom),
             teams->heightAnchor().constraintGreaterThanOrEqualToConstant(34),
@@ -255,6 +257,9 @@ void MatchDetailSelectionMatchCell::registerLayout() {
         cell->leagueInfoContainer = info;
         cell->leagueInfoLabel = infoLabel;
         cell->favouriteButton = star;
+        auto starWidth = star->widthAnchor().constraintEqualToConstant(32);
+        starWidth->setActive(true);
+        cell->starWidth_ = starWidth;
         return cell;
     });
 }

@@ -78,6 +78,8 @@ public:
 
 private:
     std::unique_ptr<rx::DisposeBag> disposeBag_;
+    // The star's width: none while it is hidden, so the box keeps even margins.
+    std::weak_ptr<ui::LayoutConstraint> starWidth_;
 };
 
 class CORE_EXPORT MatchDetailSelectionEmptyCell : public ui::CollectionViewCell {

@@ -352,11 +352,8 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheCellAndTheListFollowTheScreensWidthW
         EXPECT_NEAR(inWindow(*cell->toggle.lock()).maxX(), width - 32, 1);
         EXPECT_NEAR(inWindow(*cell->excludeSpecificPlayerContainer.lock()).width(), width - 64, 1);
         EXPECT_FALSE(cell->customPlayerContainer.lock()->isHidden()) << "the count of two players";
-        // Today the second threshold's field shows neither a box nor a placeholder
-        // (the look check's invisible-control, in the Looks walks' lists too);
-        // the rest is whole. Once it is mended, this line goes.
-        EXPECT_EQ(withoutFault(lookFaults(), "invisible-control MarketsCreateWizardPlayersToExcludeCell.secondCheckBoxTextField "),
-                  std::vector<std::string>{});
+        // The second threshold's empty field shows its tinted box; the rest is whole.
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
         cell->removeFromSuperview();
 
         auto model = std::make_shared<MarketsCreateWizardPlayersSelectionsListViewModel>(

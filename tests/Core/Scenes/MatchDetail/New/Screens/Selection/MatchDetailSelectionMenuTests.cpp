@@ -137,9 +137,9 @@ TEST_F(MatchDetailSelectionMenuTest, TheMenuIsAPopoverOnTheRowEvenOnAPhoneAndAPi
     EXPECT_EQ(menu->popoverPresentationController().sourceView.lock(), row);
     EXPECT_EQ(menu->popoverPresentationController().sourceRect, row->bounds());
     EXPECT_EQ(ui::adaptedPresentationStyle(*menu, window->traitCollection()), ui::ModalPresentationStyle::popover);
-    // The screen starts under its opaque navigation bar (at 91): the row's bottom is at 91 + 366.
-    EXPECT_EQ(menu->view()->frame(), (ui::Rect{8, 457, 374, 104}))
-        << "under the row, as high as it asks, inside the screen margins";
+    // The screen starts under its opaque navigation bar (at 91): the row stands from 391 to 457.
+    EXPECT_EQ(menu->view()->frame(), (ui::Rect{8, 372, 374, 104}))
+        << "without an arrow, centred on the row, as high as it asks, inside the screen margins";
     std::vector<MatchDetailSelectionActions> sent;
     rx::DisposeBag picks;
     picks.insert(actions.asObservable().subscribe([&](const MatchDetailSelectionActions& a) { sent.push_back(a); }));
