@@ -50,7 +50,8 @@ struct MarketsPlayRosterUnderOptionsDTO {
     }
 };
 
-// The eight roster keys of a market item record, read on their own.
+// The eight roster keys of a market item record, read on their own. A kind's
+// item record derives from it and appends `fields()` to its own keys.
 struct MarketsPlayRosterOptionsItemDTO {
     std::optional<std::vector<std::int64_t>> rstln;
     std::optional<std::int64_t> cply;
@@ -67,6 +68,7 @@ struct MarketsPlayRosterOptionsItemDTO {
                           optional("xsltc", &D::xsltc), optional("minrl", &D::minrl), optional("maxrl", &D::maxrl),
                           optional("tcap", &D::tcap),   optional("under", &D::under)};
     }
+    const MarketsPlayRosterOptionsItemDTO& rosterKeys() const { return *this; }
 };
 
 struct CORE_EXPORT MarketsPlayRosterOptions {

@@ -31,6 +31,13 @@ struct MarketsPlayRouteCases {
         route.kind = kind;
         return route;
     }
+    // A case carrying one value of the route's own.
+    template <class Kind, class Member, class Value>
+    static Route with(Kind kind, Member Route::*member, Value value) {
+        auto route = of(kind);
+        route.*member = std::move(value);
+        return route;
+    }
     static Route main() { return of(Route::Kind::main); }
     static Route rules() { return of(Route::Kind::rules); }
     static Route pop() { return of(Route::Kind::pop); }
@@ -58,6 +65,7 @@ struct MarketsPlayRouteCases {
 // says which of the kind's lists it came from.
 template <class Route, class Movements, class ListType>
 struct MarketsPlayMovementRouteCases {
+    using MovementsPage = Movements;
     Movements movements{};
     std::optional<MarketsTeam> team;
     std::optional<MarketsPlayer> player;

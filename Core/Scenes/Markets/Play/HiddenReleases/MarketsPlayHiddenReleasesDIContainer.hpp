@@ -9,7 +9,7 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRoute.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
@@ -18,9 +18,6 @@ namespace drovo {
 
 class MarketsPlayHiddenReleasesHubViewModel;
 class MarketsPlayHiddenReleasesOpenMovementsViewModel;
-class MarketsPlayMovementDetailViewModel;
-class MarketsPlayMovementsListViewModel;
-class MarketsPlayReleasePlayersViewModel;
 
 class CORE_EXPORT MarketsPlayHiddenReleasesDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlayHiddenReleasesItem, MarketsPlayHiddenReleasesRepository> {
@@ -31,22 +28,14 @@ public:
 
     // The hub over the item relay, reloading it at every appearance but the first.
     virtual std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> makeHubViewModel(Router router) const;
-    // The release-players picker over the item relay, posting through this kind's release request.
-    virtual std::shared_ptr<MarketsPlayReleasePlayersViewModel> makeReleasePlayersViewModel(Router router) const;
+    // The shared screens of this market; the roster screens read the item's options.
+    MarketsPlayKindFlow flow() const;
     // The pending releases of the current market.
     virtual std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> makeOpenMovementsViewModel(Router router) const;
-    // The executed releases of the current market, as the shared movements list.
-    virtual std::shared_ptr<MarketsPlayMovementsListViewModel> makeExecutedMovementsViewModel(Router router) const;
     // One team's or one player's executed releases, opening on the page the list loaded.
-    virtual std::shared_ptr<MarketsPlayMovementDetailViewModel> makeTeamMovementDetailViewModel(
-        const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const;
-    virtual std::shared_ptr<MarketsPlayMovementDetailViewModel> makePlayerMovementDetailViewModel(
-        const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
-        MarketsPlayMovementsListType listType) const;
-    // The rules screen of the current item.
-    virtual std::shared_ptr<ui::ViewController> makeRulesController() const;
+    ui::Transition movementDetail(const MarketsPlayHiddenReleasesRoute& route) const;
     // The three tabs, the third chosen from the current item.
-    virtual std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
+    std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
 };
 
 } // namespace drovo

@@ -1,6 +1,8 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRulesGetSectionsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -34,47 +36,6 @@
 namespace drovo {
 
 namespace {
-
-std::shared_ptr<ui::ViewController> marketsPlayHiddenReleasesRules(const MarketsPlayHiddenReleasesItem& item,
-                                                                   std::shared_ptr<MarketsPlayHiddenReleasesRulesGetSectionsUseCase> sections) {
-    auto model = std::make_shared<MarketsPlayRulesViewModel<MarketsPlayHiddenReleasesItem>>(
-        item, std::make_shared<MarketsPlayRulesGetHeaderUseCase>(), std::move(sections));
-    return std::make_shared<MarketsPlayRulesController>(model);
-}
-
-// The picker's popups on the module's route.
-class MarketsHiddenReleasesPickerRouter : public MarketsPlayReleasePlayersRouter {
-public:
-    explicit MarketsHiddenReleasesPickerRouter(ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router)
-        : router_(std::move(router)) {}
-    void showPopup(const std::shared_ptr<PopupViewModel>& popup) override {
-        router_.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
-    }
-
-private:
-    ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router_;
-};
-
-// The movements list's navigation on the module's routes.
-class MarketsHiddenReleasesMovementsRouter : public MarketsPlayMovementsRouter {
-public:
-    explicit MarketsHiddenReleasesMovementsRouter(ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router)
-        : router_(std::move(router)) {}
-    void popup(const std::shared_ptr<PopupViewModel>& popup) override {
-        router_.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
-    }
-    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
-                    MarketsPlayMovementsListType listType) override {
-        router_.trigger(MarketsPlayHiddenReleasesRoute::teamDetail(response, team, listType));
-    }
-    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
-                      MarketsPlayMovementsListType listType) override {
-        router_.trigger(MarketsPlayHiddenReleasesRoute::playerDetail(response, player, listType));
-    }
-
-private:
-    ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router_;
-};
 
 // The shared hub's routes, carried over to the module's.
 class MarketsHiddenReleasesHubRouter : public ui::Router<MarketsPlayHubRoute> {
@@ -122,16 +83,12 @@ std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> MarketsPlayHiddenReleases
         ui::StrongRouter<MarketsPlayHubRoute>(std::make_shared<MarketsHiddenReleasesHubRouter>(router, relay)));
 }
 
-std::shared_ptr<MarketsPlayReleasePlayersViewModel> MarketsPlayHiddenReleasesDIContainer::makeReleasePlayersViewModel(
-    Router router) const {
-    auto items = relay.asObservable().map([](const MarketsPlayHiddenReleasesItem& item) -> std::shared_ptr<const MarketsPlayItem> {
-        return std::make_shared<const MarketsPlayHiddenReleasesItem>(item);
-    });
-    MarketsPlayReleasePlayersUseCases useCases{playersRepository, rosterRepository,
-                                               std::make_shared<MarketsPlayHiddenReleasesReleasePlayersRepository>()};
-    return std::make_shared<MarketsPlayReleasePlayersViewModel>(
-        items, leagueRepository, userRepository, std::make_shared<MarketsHiddenReleasesPickerRouter>(std::move(router)),
-        std::move(useCases), std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
+MarketsPlayKindFlow MarketsPlayHiddenReleasesDIContainer::flow() const {
+    auto policy = marketsPlayKindPolicy(relay, MarketsType::hiddenReleases, SectionSponsor::Section::hiddenReleasesMarket);
+    policy.makeRules =
+        marketsPlayKindRules<MarketsPlayHiddenReleasesRulesGetSectionsUseCase, MarketsPlayHiddenReleasesRulesRepository>(relay);
+    policy.itemRosterOptions = [relay = relay] { return relay.value().rosterOptions; };
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
 }
 
 std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel>
@@ -146,41 +103,22 @@ MarketsPlayHiddenReleasesDIContainer::makeOpenMovementsViewModel(Router router) 
         leagueRepository->leagueType() == LeagueType::velandra);
 }
 
-std::shared_ptr<MarketsPlayMovementsListViewModel> MarketsPlayHiddenReleasesDIContainer::makeExecutedMovementsViewModel(
-    Router router) const {
+ui::Transition MarketsPlayHiddenReleasesDIContainer::movementDetail(const MarketsPlayHiddenReleasesRoute& route) const {
+    if (!route.movements || !(route.team || route.player)) return ui::Transition::none();
     const auto item = relay.value();
-    auto service = std::make_shared<MarketsPlayHiddenReleasesMovementsService>(item.id, item.division,
-                                                                               MarketsPlayMovementsListType::movements);
-    auto repository = std::make_shared<MarketsPlayHiddenReleasesMovementsNetworkRepository>(std::move(service));
-    auto items = relay.asObservable().map([](const MarketsPlayHiddenReleasesItem& value) -> std::shared_ptr<const MarketsPlayItem> {
-        return std::make_shared<const MarketsPlayHiddenReleasesItem>(value);
-    });
-    MarketsPlayMovementsListUseCases useCases{leagueRepository, userRepository, playersRepository,
-                                              std::make_shared<MarketsHiddenReleasesMovementsRouter>(std::move(router))};
-    // Executed releases are shown as ordinary closed operations.
-    return std::make_shared<MarketsPlayMovementsListViewModel>(items, std::move(repository), leagueRepository,
-                                                               std::move(useCases), leagueRepository->leagueType(),
-                                                               MarketsPlayMovementsListType::movements);
-}
-
-std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayHiddenReleasesDIContainer::makeTeamMovementDetailViewModel(
-    const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const {
-    const auto item = relay.value();
-    auto repository = std::make_shared<MarketsPlayHiddenReleasesMovementDetailNetworkRepository>(
-        std::make_shared<MarketsPlayHiddenReleasesTeamMovementsService>(item.id, item.division, team.id, listType));
-    return std::make_shared<MarketsPlayMovementDetailViewModel>(
-        response, team, std::move(repository), userRepository,
-        MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::hiddenReleases);
-}
-
-std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayHiddenReleasesDIContainer::makePlayerMovementDetailViewModel(
-    const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType) const {
-    const auto item = relay.value();
-    auto repository = std::make_shared<MarketsPlayHiddenReleasesMovementDetailNetworkRepository>(
-        std::make_shared<MarketsPlayHiddenReleasesPlayerMovementsService>(item.id, item.division, player.id, listType));
-    return std::make_shared<MarketsPlayMovementDetailViewModel>(
-        response, player, std::move(repository), userRepository,
-        MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::hiddenReleases);
+    std::shared_ptr<MarketsPlayMovementDetailService> service;
+    MarketsPlayMovementDetailType subject;
+    if (route.team) {
+        service = std::make_shared<MarketsPlayHiddenReleasesTeamMovementsService>(item.id, item.division, route.team->id,
+                                                                                  route.listType);
+        subject = *route.team;
+    } else {
+        service = std::make_shared<MarketsPlayHiddenReleasesPlayerMovementsService>(item.id, item.division, route.player->id,
+                                                                                    route.listType);
+        subject = *route.player;
+    }
+    return flow().movementDetail(*route.movements, std::move(subject),
+                                 std::make_shared<MarketsPlayHiddenReleasesMovementDetailNetworkRepository>(std::move(service)));
 }
 
 std::vector<MarketsPlayRulesSection> MarketsPlayHiddenReleasesRulesGetSectionsUseCase::sections(
@@ -208,14 +146,12 @@ std::vector<MarketsPlayRulesSection> MarketsPlayHiddenReleasesRulesGetSectionsUs
                          MarketsPlayRulesCellType::basic(std::move(unavailable))});
 }
 
-std::shared_ptr<ui::ViewController> MarketsPlayHiddenReleasesDIContainer::makeRulesController() const {
-    return marketsPlayHiddenReleasesRules(relay.value(), std::make_shared<MarketsPlayHiddenReleasesRulesGetSectionsUseCase>(
-                                                             std::make_shared<MarketsPlayHiddenReleasesRulesRepository>()));
-}
-
-std::shared_ptr<ui::ViewController> MarketsPlayHiddenReleasesDIContainer::makeMainController(Router router) const {
+std::shared_ptr<ui::TabBarController> MarketsPlayHiddenReleasesDIContainer::makeTabs(Router router) const {
+    const auto kind = flow();
     auto hub = std::make_shared<MarketsPlayHiddenReleasesHubController>(makeHubViewModel(router));
-    auto picker = std::make_shared<MarketsPlayReleasePlayersController>(makeReleasePlayersViewModel(router));
+    auto picker = std::make_shared<MarketsPlayReleasePlayersController>(
+        kind.makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlayHiddenReleasesRoute>>(router),
+                               std::make_shared<MarketsPlayHiddenReleasesReleasePlayersRepository>()));
 
     // Chosen once: a market that closes while the module is open keeps its tab.
     const auto item = relay.value();
@@ -225,52 +161,35 @@ std::shared_ptr<ui::ViewController> MarketsPlayHiddenReleasesDIContainer::makeMa
         movements = std::make_shared<MarketsPlayHiddenReleasesOpenMovementsController>(makeOpenMovementsViewModel(router));
         movementsTitle = "In svincolo";
     } else {
-        movements = std::make_shared<MarketsPlayMovementsListController>(makeExecutedMovementsViewModel(router));
+        // Executed releases are shown as ordinary closed operations.
+        auto service = std::make_shared<MarketsPlayHiddenReleasesMovementsService>(item.id, item.division,
+                                                                                   MarketsPlayMovementsListType::movements);
+        movements = std::make_shared<MarketsPlayMovementsListController>(kind.makeMovementsList(
+            std::make_shared<MarketsPlayHiddenReleasesMovementsNetworkRepository>(std::move(service)),
+            std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayHiddenReleasesRoute, MarketsPlayKindMovementsPopups::routed>>(
+                router),
+            MarketsPlayMovementsListType::movements));
     }
     marketsHiddenReleasesTab(*hub, "Hub", "markets_play_hub_tabbar_icon", 0);
     marketsHiddenReleasesTab(*picker, "Svincola", "markets_play_release_tabbar_icon", 1);
     marketsHiddenReleasesTab(*movements, movementsTitle, "markets_play_movements_tabbar_icon", 1);
     auto tabs = std::make_shared<MarketsPlayTabBarController>(sponsorUseCase, SectionSponsor::Section::hiddenReleasesMarket);
     tabs->setViewControllers({hub, picker, movements}, true);
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad)
-        return std::make_shared<MarketsPlayTabletContainerController>(tabs);
     return tabs;
 }
 
 MarketsPlayHiddenReleasesCoordinator::MarketsPlayHiddenReleasesCoordinator(
     std::shared_ptr<ui::ViewController> root, std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> container)
-    : ui::Coordinator<MarketsPlayHiddenReleasesRoute>(root), diContainer(container),
-      hubTransitions_(std::make_shared<MarketsPlayHubCoordinator>(
-          root, marketsPlayHubModule<MarketsPlayHiddenReleasesDIContainer, MarketsPlayHiddenReleasesRulesRepository,
-                                     MarketsPlayHiddenReleasesRulesGetSectionsUseCase>(
-                    container, MarketsType::hiddenReleases, SectionSponsor::Section::hiddenReleasesMarket,
-                    &marketsPlayHiddenReleasesRules))) {}
+    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
 
-ui::Transition MarketsPlayHiddenReleasesCoordinator::prepareTransition(MarketsPlayHiddenReleasesRoute route) {
+std::shared_ptr<ui::TabBarController> MarketsPlayHiddenReleasesCoordinator::makeTabs() {
+    return diContainer->makeTabs(strongRouter());
+}
+
+std::optional<ui::Transition> MarketsPlayHiddenReleasesCoordinator::kindTransition(const MarketsPlayHiddenReleasesRoute& route) {
     using K = MarketsPlayHiddenReleasesRoute::Kind;
-    switch (route.kind) {
-    case K::main: return ui::Transition::push(diContainer->makeMainController(strongRouter()));
-    case K::popup:
-        if (!route.popupModel) break;
-        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
-    case K::rosterRules:
-        if (!route.rosterInfo) break;
-        return hubTransitions_->prepareTransition(MarketsPlayHubRoute::rosterRules(*route.rosterInfo));
-    case K::myRoster:
-        if (!route.rosterInfo) break;
-        return hubTransitions_->prepareTransition(MarketsPlayHubRoute::myRoster(*route.rosterInfo));
-    case K::rules: return hubTransitions_->prepareTransition(MarketsPlayHubRoute::rules());
-    case K::pop: return ui::Transition::pop();
-    case K::teamDetail:
-        if (!route.movements || !route.team) break;
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
-            diContainer->makeTeamMovementDetailViewModel(*route.movements, *route.team, route.listType)));
-    case K::playerDetail:
-        if (!route.movements || !route.player) break;
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
-            diContainer->makePlayerMovementDetailViewModel(*route.movements, *route.player, route.listType)));
-    }
-    return ui::Transition::none();
+    if (route.kind == K::teamDetail || route.kind == K::playerDetail) return diContainer->movementDetail(route);
+    return std::nullopt;
 }
 
 } // namespace drovo

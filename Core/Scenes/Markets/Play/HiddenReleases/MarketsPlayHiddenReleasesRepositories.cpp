@@ -5,27 +5,13 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 
 namespace drovo {
 
-namespace {
-
-dispatch::QueuePtr marketsHiddenReleasesQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
-
-template <class Service>
-rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsHiddenReleasesRequest(const Service& service) {
-    return service.requestResultObservable(marketsHiddenReleasesQueue(), dispatch::Queue::main());
-}
-
-} // namespace
-
 rx::Observable<MarketsPlayHiddenReleasesItem> DefaultMarketsPlayHiddenReleasesRepository::getItem(
     const std::string& division, const std::string& marketId) const {
-    return marketsHiddenReleasesRequest(MarketsPlayHiddenReleasesItemService(division, marketId))
-        .flatMap([](const fnd::Result<MarketsPlayHiddenReleasesItemDTO>& result) {
-            if (result.isFailure()) return rx::Observable<MarketsPlayHiddenReleasesItem>::error(result.error());
-            return rx::Observable<MarketsPlayHiddenReleasesItem>::just(MarketsPlayHiddenReleasesItem(result.value()));
-        });
+    return marketsPlayItemRequest<MarketsPlayHiddenReleasesItem>(MarketsPlayHiddenReleasesItemService(division, marketId));
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayHiddenReleasesReleasePlayersRepository::releasePlayers(
@@ -35,11 +21,7 @@ rx::Observable<fnd::VoidResult> MarketsPlayHiddenReleasesReleasePlayersRepositor
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
     MarketsPlayHiddenReleasesReleasePlayersService service(http::HTTPMethod::post, std::move(body), division, marketId);
-    return marketsHiddenReleasesRequest(service).map(
-        [](const fnd::Result<std::vector<MarketsPlayHiddenReleasesReleasePlayerResponseItem>>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            return fnd::Unit{};
-        });
+    return marketsPlayDone(marketsPlayRequest(service));
 }
 
 MarketsPlayHiddenReleasesMovementsNetworkRepository::MarketsPlayHiddenReleasesMovementsNetworkRepository(
@@ -67,7 +49,7 @@ MarketsPlayHiddenReleasesMovementsNetworkRepository::playerMovements(const std::
 rx::Observable<fnd::VoidResult> MarketsPlayHiddenReleasesMovementsNetworkRepository::deleteMovement(
     const std::string& division, const std::string& marketId, const std::string& movementId) {
     return confirmedDeletion(
-        marketsHiddenReleasesRequest(MarketsPlayHiddenReleasesDeleteMovementService(division, marketId, movementId)));
+        marketsPlayRequest(MarketsPlayHiddenReleasesDeleteMovementService(division, marketId, movementId)));
 }
 
 } // namespace drovo

@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRecords.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailEndpoint.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 
 namespace drovo {
 
@@ -61,57 +60,33 @@ public:
     http::HTTPMethod httpMethod;
 };
 
-// The pending ("releasedPlayers") or executed ("movements") releases, page by page.
-class MarketsPlayHiddenReleasesMovementsService
-    : public MarketsService<MarketsPlayHiddenReleasesMovementsService, MarketsPlayHiddenReleasesMovementsResponse> {
-public:
-    MarketsPlayHiddenReleasesMovementsService(std::string marketId, std::string division,
-                                              MarketsPlayMovementsListType listType,
-                                              std::optional<std::string> lastId = std::nullopt)
-        : marketId(std::move(marketId)), division(std::move(division)), listType(listType), lastId(std::move(lastId)) {}
-    std::string path() const {
-        const char* word = listType == MarketsPlayMovementsListType::releasedPlayers ? "releases/open/" : "releases/closed/";
-        return marketsHiddenReleasesPath(word, division, marketId) + marketsCursorQuery(lastId);
-    }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+// The pending ("releasedPlayers": "releases/open/") or executed ("movements":
+// "releases/closed/") releases, page by page; one team's or player's page only
+// of the executed ones.
+inline const char* marketsHiddenReleasesListWord(MarketsPlayMovementsListType listType) {
+    return listType == MarketsPlayMovementsListType::releasedPlayers ? "releases/open/" : "releases/closed/";
+}
+inline const char* marketsHiddenReleasesPageWord(MarketsPlayMovementsListType listType) {
+    return listType == MarketsPlayMovementsListType::movements ? "releases/closed/" : nullptr;
+}
+inline constexpr MarketsPlayKindListPaths marketsHiddenReleasesLists{"v1/hiddenrelease/", &marketsHiddenReleasesListWord,
+                                                                     &marketsHiddenReleasesPageWord};
 
-    std::string marketId;
-    std::string division;
-    MarketsPlayMovementsListType listType;
-    std::optional<std::string> lastId;
-};
-
-// One team's or one player's executed releases ("closed/team/" or
-// "closed/player/"). Only the executed list has them: built for the pending
-// list the path is empty, and the request fails unsent.
-template <class Derived>
-class MarketsPlayHiddenReleasesDetailEndpoint : public MarketsPlayMovementDetailEndpoint<Derived> {
+class MarketsPlayHiddenReleasesMovementsService : public MarketsPlayKindMovementsServiceOf<marketsHiddenReleasesLists> {
 public:
-    using MarketsPlayMovementDetailEndpoint<Derived>::MarketsPlayMovementDetailEndpoint;
-    std::string path() const {
-        if (this->listType != MarketsPlayMovementsListType::movements) return {};
-        return marketsHiddenReleasesPath(std::string("releases/closed/") + Derived::ownerWord, this->division,
-                                         this->marketId) +
-               "/" + std::to_string(this->ownerId) + marketsCursorQuery(this->cursor);
-    }
-    std::optional<fnd::Error> buildError() const {
-        if (path().empty()) return NetworkError::invalidURL(this->self().url());
-        return MarketsService<Derived, MarketsPlayMovementsPageDTO>::buildError();
-    }
+    using MarketsPlayKindMovementsServiceOf::MarketsPlayKindMovementsServiceOf;
 };
 
 class MarketsPlayHiddenReleasesTeamMovementsService
-    : public MarketsPlayHiddenReleasesDetailEndpoint<MarketsPlayHiddenReleasesTeamMovementsService> {
+    : public MarketsPlayKindPageMovementsServiceOf<marketsHiddenReleasesLists, MarketsPlayKindPageOwner::team> {
 public:
-    static constexpr const char* ownerWord = "team/";
-    using MarketsPlayHiddenReleasesDetailEndpoint::MarketsPlayHiddenReleasesDetailEndpoint;
+    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
 };
 
 class MarketsPlayHiddenReleasesPlayerMovementsService
-    : public MarketsPlayHiddenReleasesDetailEndpoint<MarketsPlayHiddenReleasesPlayerMovementsService> {
+    : public MarketsPlayKindPageMovementsServiceOf<marketsHiddenReleasesLists, MarketsPlayKindPageOwner::player> {
 public:
-    static constexpr const char* ownerWord = "player/";
-    using MarketsPlayHiddenReleasesDetailEndpoint::MarketsPlayHiddenReleasesDetailEndpoint;
+    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
 };
 
 } // namespace drovo

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
@@ -185,15 +187,11 @@ void MarketsPlayMovementsListController::bindInputs() {
 }
 
 void MarketsPlayMovementsListController::searchBarTextDidBeginEditing(ui::SearchBar& bar) {
-    viewModel->isSearchBarActive().accept(true);
-    bar.setShowsCancelButton(true, true);
+    marketsPlaySearchBegan(bar, viewModel->isSearchBarActive());
 }
 
 void MarketsPlayMovementsListController::searchBarCancelButtonClicked(ui::SearchBar& bar) {
-    bar.setText(std::string());
-    bar.resignFirstResponder();
-    viewModel->isSearchBarActive().accept(false);
-    bar.setShowsCancelButton(false, true);
+    marketsPlaySearchCancelled(bar, viewModel->isSearchBarActive());
 }
 
 void MarketsPlayMovementsListController::searchBarSearchButtonClicked(ui::SearchBar& bar) { bar.resignFirstResponder(); }

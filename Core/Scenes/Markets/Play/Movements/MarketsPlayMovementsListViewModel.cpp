@@ -7,13 +7,13 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
-#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -46,10 +46,6 @@ namespace {
 
 const char* const movementsSearchHint =
     "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti";
-
-bool movementsNameMatches(const std::string& name, const std::string& loweredQuery) {
-    return fnd::lowercased(name).find(loweredQuery) != std::string::npos;
-}
 
 std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType list) {
     const bool closed = list == ListType::movements;
@@ -162,11 +158,9 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayRequests<State> {
     }
 
     void publishListState() {
-        const bool longEnough = currentText && fnd::characterCount(*currentText) >= 3;
         if (isSearchBarActive.value()) {
-            if (longEnough && !searchContent.empty()) emptyViewModel.onNext({"", "", true});
-            else if (longEnough) emptyViewModel.onNext({emptyText(), "markets_placeholder_search", false});
-            else emptyViewModel.onNext({movementsSearchHint, "markets_placeholder_search", false});
+            emptyViewModel.onNext(marketsPlayMovementsSearchEmpty(marketsPlayMovementsQuery(currentText).has_value(),
+                                                                  !searchContent.empty(), movementsSearchHint, emptyText()));
         } else if (hasDefault) {
             if (defaultIsEmpty) emptyViewModel.onNext({emptyText(), "markets_placeholder_cart", false});
             else emptyViewModel.onNext({"", "", true});
@@ -175,21 +169,19 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayRequests<State> {
 
     void search() {
         searchContent.clear();
-        const bool longEnough = currentText && fnd::characterCount(*currentText) >= 3;
-        if (isSearchBarActive.value() && longEnough) {
-            const auto query = fnd::lowercased(*currentText);
+        const auto query = marketsPlayMovementsQuery(currentText);
+        if (isSearchBarActive.value() && query) {
             MarketsPlayMovementsListSectionModel teams{SectionType::teams, {}};
-            for (const auto& team : league->teams(division)) {
-                if (!movementsNameMatches(team.name, query)) continue;
+            for (auto& team : marketsPlayFoundTeams(league->teams(division), *query)) {
                 Cell cell;
                 cell.kind = Cell::Kind::team;
-                cell.team = MarketsPlayTeamsSearchCellViewModel{team.id, team.logoURL, team.name, team.managerName};
+                cell.team = std::move(team);
                 teams.items.push_back(std::move(cell));
             }
             MarketsPlayMovementsListSectionModel players{SectionType::players, {}};
             const auto limit = league->underLimit();
             for (const auto& player : league->players()) {
-                if (!movementsNameMatches(player.name, query)) continue;
+                if (!marketsPlayNameMatches(player.name, *query)) continue;
                 Cell cell;
                 cell.kind = Cell::Kind::player;
                 MarketsPlayPlayersSearchCellViewModel row;

@@ -2,14 +2,14 @@
 // The quotation market's module: its rules (the per-team purchases row first
 // for an administrator of a market with fixed purchases), its container (the
 // shared services, the market's repositories and the item relay, building
-// every screen) and its coordinator over the module's routes. `main` pushes
-// the four-tab bar (hub, purchase, release picker, movements), on a tablet
-// inside the tablet container. Included by .cpp files only.
+// every screen) and its coordinator over the module's routes: the cart, the
+// movement pages, the rules with the per-team purchases here, the rest
+// through the kind flow. Included by .cpp files only.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
@@ -20,11 +20,8 @@
 
 namespace drovo {
 
-class MarketsPlayMovementDetailViewModel;
-class MarketsPlayMovementsListViewModel;
 class MarketsPlayQuotationHubViewModel;
 class MarketsPlayQuotationPurchaseViewModel;
-class MarketsPlayReleasePlayersViewModel;
 class MarketsPlayFreeAgentsFilterViewModel;
 
 class CORE_EXPORT MarketsPlayQuotationDIContainer
@@ -35,7 +32,8 @@ public:
     using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
     virtual ~MarketsPlayQuotationDIContainer() = default;
 
-    bool isVelandra() const;
+    // The shared screens of this market; the roster screens read the item's options.
+    MarketsPlayKindFlow flow() const;
     std::shared_ptr<MarketsPlayQuotationHubViewModel> makeHubViewModel(Router router) const;
     std::shared_ptr<ui::ViewController> makeHubController(Router router) const;
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
@@ -43,15 +41,12 @@ public:
     // The cart over the purchase tab's selection; the purchase request is a new one.
     virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
         rx::BehaviorRelay<MarketsPlayQuotationSelection> cart) const;
-    std::shared_ptr<MarketsPlayReleasePlayersViewModel> makeReleasePlayersViewModel(Router router) const;
-    std::shared_ptr<MarketsPlayMovementsListViewModel> makeMovementsViewModel(Router router,
-                                                                            MarketsPlayMovementsListType listType) const;
-    std::shared_ptr<ui::ViewController> makeMovementsController(Router router) const;
-    std::shared_ptr<MarketsPlayMovementDetailViewModel> makeDetailViewModel(const MarketsPlayQuotationRoute& route) const;
+    // A team's or a player's page of a list.
+    ui::Transition movementDetail(const MarketsPlayQuotationRoute& route) const;
     std::shared_ptr<ui::ViewController> makeRulesController(Weak router) const;
     std::shared_ptr<ui::ViewController> makeAvailablePurchasesController(Weak router) const;
-    // The four tabs, in the tablet container on a tablet.
-    std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
+    // The four tabs: hub, purchase, release picker, movements.
+    std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
 };
 
 } // namespace drovo

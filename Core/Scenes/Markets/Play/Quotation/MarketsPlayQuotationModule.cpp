@@ -2,22 +2,15 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubViewModel.hpp"
@@ -31,15 +24,11 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesAvailablePurchasesViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarBuilder.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 
@@ -48,48 +37,6 @@ namespace {
 bool marketsQuotationModuleIsPhone() {
     return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
 }
-
-rx::Observable<std::shared_ptr<const MarketsPlayItem>> marketsQuotationItems(const rx::BehaviorRelay<MarketsPlayQuotationItem>& relay) {
-    return relay.asObservable().map([](const MarketsPlayQuotationItem& item) -> std::shared_ptr<const MarketsPlayItem> {
-        return std::make_shared<const MarketsPlayQuotationItem>(item);
-    });
-}
-
-std::shared_ptr<ui::ViewController> marketsQuotationHubRules(const MarketsPlayQuotationItem& item,
-                                                             std::shared_ptr<MarketsPlayQuotationRulesGetSectionsUseCase> sections) {
-    auto model = std::make_shared<MarketsPlayRulesViewModel<MarketsPlayQuotationItem>>(
-        item, std::make_shared<MarketsPlayRulesGetHeaderUseCase>(), std::move(sections));
-    return std::make_shared<MarketsPlayRulesController>(model);
-}
-
-// The picker's popups on the module's route.
-class MarketsQuotationPickerRouter : public MarketsPlayReleasePlayersRouter {
-public:
-    explicit MarketsQuotationPickerRouter(ui::StrongRouter<MarketsPlayQuotationRoute> router) : router_(std::move(router)) {}
-    void showPopup(const std::shared_ptr<PopupViewModel>& popup) override {
-        router_.trigger(MarketsPlayQuotationRoute::popup(popup));
-    }
-
-private:
-    ui::StrongRouter<MarketsPlayQuotationRoute> router_;
-};
-
-// The movements lists' team and player pages on the module's routes.
-class MarketsQuotationMovementsRouter : public MarketsPlayMovementsRouter {
-public:
-    explicit MarketsQuotationMovementsRouter(ui::StrongRouter<MarketsPlayQuotationRoute> router) : router_(std::move(router)) {}
-    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
-                    MarketsPlayMovementsListType listType) override {
-        router_.trigger(MarketsPlayQuotationRoute::teamDetail(response, team, listType));
-    }
-    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
-                      MarketsPlayMovementsListType listType) override {
-        router_.trigger(MarketsPlayQuotationRoute::playerDetail(response, player, listType));
-    }
-
-private:
-    ui::StrongRouter<MarketsPlayQuotationRoute> router_;
-};
 
 MarketsPlayRulesCellType marketsQuotationRow(const char* key, std::string value) {
     MarketsPlayRulesBasicCellViewModel row;
@@ -152,8 +99,10 @@ MarketsPlayQuotationRulesViewModel::MarketsPlayQuotationRulesViewModel(
         .disposed(disposeBag_);
 }
 
-bool MarketsPlayQuotationDIContainer::isVelandra() const {
-    return leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+MarketsPlayKindFlow MarketsPlayQuotationDIContainer::flow() const {
+    auto policy = marketsPlayKindPolicy(relay, MarketsType::playerQuotation, SectionSponsor::Section::quotationMarket);
+    policy.itemRosterOptions = [relay = relay] { return relay.value().rosterOptions; };
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
 }
 
 std::shared_ptr<MarketsPlayQuotationHubViewModel> MarketsPlayQuotationDIContainer::makeHubViewModel(Router router) const {
@@ -171,7 +120,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeHubCont
 std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlayQuotationDIContainer::makeFreeAgentsFilterViewModel() const {
     using S = MarketsPlayFreeAgentsSortingCriteria;
     using F = MarketsPlayFreeAgentsFilterType;
-    const bool velandra = isVelandra();
+    const bool velandra = flow().isVelandra();
     return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
         std::vector<S>{S::quotation, S::averageFantasyMark, S::gamesPlayed}, S::quotation,
         std::vector<F>{F::teams, velandra ? F::velandraRoles : F::classicRoles, F::age, F::range},
@@ -179,7 +128,7 @@ std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlayQuotationDICont
 }
 
 std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> MarketsPlayQuotationDIContainer::makePurchaseViewModel(Router router) const {
-    auto filter = std::make_shared<MarketsPlayFreeAgentsFilter>(leagueRepository ? leagueRepository->leagueType() : LeagueType::classic,
+    auto filter = std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(),
                                                                 MarketsPlayFreeAgentsSortingCriteria::quotation);
     return std::make_shared<MarketsPlayQuotationPurchaseViewModel>(relay, repository, leagueRepository, userRepository,
                                                                    std::move(filter), makeFreeAgentsFilterViewModel(),
@@ -189,58 +138,26 @@ std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> MarketsPlayQuotationDICon
 std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makePurchaseCartController(
     rx::BehaviorRelay<MarketsPlayQuotationSelection> cart) const {
     auto model = std::make_shared<MarketsPlayQuotationPurchaseCartViewModel>(
-        relay, isVelandra(), std::move(cart), std::make_shared<DefaultMarketsPlayQuotationPurchaseCartRepository>(),
+        relay, flow().isVelandra(), std::move(cart), std::make_shared<DefaultMarketsPlayQuotationPurchaseCartRepository>(),
         std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
     return std::make_shared<MarketsPlayQuotationPurchaseCartController>(model);
 }
 
-std::shared_ptr<MarketsPlayReleasePlayersViewModel> MarketsPlayQuotationDIContainer::makeReleasePlayersViewModel(Router router) const {
-    MarketsPlayReleasePlayersUseCases useCases{playersRepository, rosterRepository,
-                                               std::make_shared<MarketsPlayQuotationReleasePlayersRepository>()};
-    return std::make_shared<MarketsPlayReleasePlayersViewModel>(
-        marketsQuotationItems(relay), leagueRepository, userRepository,
-        std::make_shared<MarketsQuotationPickerRouter>(std::move(router)), std::move(useCases),
-        std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
-}
-
-std::shared_ptr<MarketsPlayMovementsListViewModel> MarketsPlayQuotationDIContainer::makeMovementsViewModel(
-    Router router, MarketsPlayMovementsListType listType) const {
-    const auto item = relay.value();
-    auto repository = std::make_shared<MarketsPlayQuotationMovementsNetworkRepository>(
-        std::make_shared<MarketsPlayQuotationMovementsService>(item.id, item.division, listType));
-    MarketsPlayMovementsListUseCases useCases{leagueRepository, userRepository, playersRepository,
-                                              std::make_shared<MarketsQuotationMovementsRouter>(std::move(router))};
-    return std::make_shared<MarketsPlayMovementsListViewModel>(
-        marketsQuotationItems(relay), std::move(repository), leagueRepository, std::move(useCases),
-        isVelandra() ? LeagueType::velandra : LeagueType::classic, listType);
-}
-
-std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeMovementsController(Router router) const {
-    using T = MarketsPlayMovementsListType;
-    return std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
-        std::make_shared<MarketsPlayMovementsListController>(makeMovementsViewModel(router, T::movements)),
-        std::make_shared<MarketsPlayMovementsListController>(makeMovementsViewModel(router, T::releasedPlayers))});
-}
-
-std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayQuotationDIContainer::makeDetailViewModel(
-    const MarketsPlayQuotationRoute& route) const {
-    if (!route.movements) return nullptr;
+ui::Transition MarketsPlayQuotationDIContainer::movementDetail(const MarketsPlayQuotationRoute& route) const {
+    if (!route.movements || !(route.team || route.player)) return ui::Transition::none();
     const auto item = relay.value();
     std::shared_ptr<MarketsPlayMovementDetailService> service;
     MarketsPlayMovementDetailType subject;
     if (route.team) {
         service = std::make_shared<MarketsPlayQuotationTeamMovementsService>(item.id, item.division, route.team->id, route.listType);
         subject = *route.team;
-    } else if (route.player) {
+    } else {
         service = std::make_shared<MarketsPlayQuotationPlayerMovementsService>(item.id, item.division, route.player->id,
                                                                                route.listType);
         subject = *route.player;
-    } else {
-        return nullptr;
     }
-    return std::make_shared<MarketsPlayMovementDetailViewModel>(
-        *route.movements, subject, std::make_shared<MarketsPlayQuotationMovementDetailNetworkRepository>(std::move(service)),
-        userRepository, MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item.type);
+    return flow().movementDetail(*route.movements, std::move(subject),
+                                 std::make_shared<MarketsPlayQuotationMovementDetailNetworkRepository>(std::move(service)));
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeRulesController(Weak router) const {
@@ -263,53 +180,43 @@ std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeAvailab
     return std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesController>(model);
 }
 
-std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeMainController(Router router) const {
-    auto hub = makeHubController(router);
+std::shared_ptr<ui::TabBarController> MarketsPlayQuotationDIContainer::makeTabs(Router router) const {
+    const auto item = relay.value();
+    const auto kind = flow();
+    auto movements = kind.makeMovementsTab(
+        [item](MarketsPlayMovementsListType type) -> std::shared_ptr<MarketsPlayMovementsListNetworkRepository> {
+            return std::make_shared<MarketsPlayQuotationMovementsNetworkRepository>(
+                std::make_shared<MarketsPlayQuotationMovementsService>(item.id, item.division, type));
+        },
+        std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayQuotationRoute>>(router));
+    auto release = std::make_shared<MarketsPlayReleasePlayersController>(
+        kind.makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlayQuotationRoute>>(router),
+                               std::make_shared<MarketsPlayQuotationReleasePlayersRepository>()));
     auto purchase = std::make_shared<MarketsPlayQuotationPurchaseController>(makePurchaseViewModel(router));
-    auto release = std::make_shared<MarketsPlayReleasePlayersController>(makeReleasePlayersViewModel(router));
-    auto movements = makeMovementsController(router);
-    auto tabs = MarketsPlayTabBarBuilder::build(hub, purchase, release, movements, sponsorUseCase,
-                                                SectionSponsor::Section::quotationMarket);
-    if (!marketsQuotationModuleIsPhone()) return std::make_shared<MarketsPlayTabletContainerController>(tabs);
-    return tabs;
+    return MarketsPlayTabBarBuilder::build(makeHubController(router), purchase, release, movements, sponsorUseCase,
+                                           SectionSponsor::Section::quotationMarket);
 }
 
 MarketsPlayQuotationCoordinator::MarketsPlayQuotationCoordinator(std::shared_ptr<ui::ViewController> root,
                                                                  std::shared_ptr<MarketsPlayQuotationDIContainer> container)
-    : ui::Coordinator<MarketsPlayQuotationRoute>(root), diContainer(container),
-      hubTransitions_(std::make_shared<MarketsPlayHubCoordinator>(
-          root, marketsPlayHubModule<MarketsPlayQuotationDIContainer, MarketsPlayQuotationRulesRepository,
-                                     MarketsPlayQuotationRulesGetSectionsUseCase>(
-                    container, MarketsType::playerQuotation, SectionSponsor::Section::quotationMarket,
-                    &marketsQuotationHubRules))) {}
+    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
 
-ui::Transition MarketsPlayQuotationCoordinator::prepareTransition(MarketsPlayQuotationRoute route) {
+std::shared_ptr<ui::TabBarController> MarketsPlayQuotationCoordinator::makeTabs() { return diContainer->makeTabs(strongRouter()); }
+
+std::optional<ui::Transition> MarketsPlayQuotationCoordinator::kindTransition(const MarketsPlayQuotationRoute& route) {
     using K = MarketsPlayQuotationRoute::Kind;
     switch (route.kind) {
-    case K::main: return ui::Transition::push(diContainer->makeMainController(strongRouter()));
     case K::cart:
-        if (!route.cartRelay) break;
+        if (!route.cartRelay) return ui::Transition::none();
         return adaptiveNavigationTransition(diContainer->makePurchaseCartController(*route.cartRelay));
     case K::teamDetail:
-    case K::playerDetail:
-        if (auto model = diContainer->makeDetailViewModel(route))
-            return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(model));
-        break;
-    case K::rosterRules:
-        if (!route.rosterInfo) break;
-        return hubTransitions_->prepareTransition(MarketsPlayHubRoute::rosterRules(*route.rosterInfo));
-    case K::myRoster:
-        if (!route.rosterInfo) break;
-        return hubTransitions_->prepareTransition(MarketsPlayHubRoute::myRoster(*route.rosterInfo));
+    case K::playerDetail: return diContainer->movementDetail(route);
     case K::availablePurchasesPopup: {
-        if (!diContainer->leagueRepository) break;
+        if (!diContainer->leagueRepository) return ui::Transition::none();
         auto model = MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel::make(*diContainer->leagueRepository,
                                                                                     route.teamId, route.numberOfPurchases);
         return ui::Transition::present(std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesPopupController>(model));
     }
-    case K::popup:
-        if (!route.popupModel) break;
-        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
     case K::rules: return adaptiveNavigationTransition(diContainer->makeRulesController(weakRouter()));
     case K::availablePurchases: {
         auto controller = diContainer->makeAvailablePurchasesController(weakRouter());
@@ -318,11 +225,10 @@ ui::Transition MarketsPlayQuotationCoordinator::prepareTransition(MarketsPlayQuo
         auto root = rootViewController();
         auto modal = root ? std::dynamic_pointer_cast<ModalNavigationController>(root->presentedViewController()) : nullptr;
         if (modal) modal->pushViewController(controller, true);
-        break;
+        return ui::Transition::none();
     }
-    case K::pop: return ui::Transition::pop();
+    default: return std::nullopt;
     }
-    return ui::Transition::none();
 }
 
 } // namespace drovo

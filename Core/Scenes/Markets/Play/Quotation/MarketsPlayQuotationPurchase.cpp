@@ -23,7 +23,8 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayFreeAgentsPurchaseKit.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
@@ -49,10 +50,6 @@
 namespace drovo {
 
 namespace {
-
-bool marketsQuotationPurchaseIsPhone() {
-    return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
-}
 
 // The selection's players per role for the summary: the four classic roles,
 // or goalkeepers and movement players.
@@ -114,83 +111,25 @@ MarketsPlayEmptyViewModel marketsPlayQuotationPurchaseEmptyViewModel(MarketsPlay
     return {};
 }
 
-struct MarketsPlayQuotationPurchaseViewModel::Outputs : MarketsPlayMarketPurchaseOutputs {};
-
 MarketsPlayQuotationPurchaseViewModel::MarketsPlayQuotationPurchaseViewModel(
     rx::BehaviorRelay<MarketsPlayQuotationItem> relay, std::shared_ptr<MarketsPlayQuotationRepository> quotation,
     std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
     std::shared_ptr<MarketsPlayFreeAgentsFilter> freeAgentsFilter,
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel,
     ui::StrongRouter<MarketsPlayQuotationRoute> router)
-    : selectedPlayers(MarketsPlayQuotationSelection{}), itemRelay(std::move(relay)), repository(std::move(quotation)),
-      leagueRepository(std::move(league)), userRepository(std::move(user)), filter(std::move(freeAgentsFilter)),
-      filterViewModel(std::move(freeAgentsFilterViewModel)), outputs_(std::make_shared<Outputs>()) {
+    : MarketsPlayKindPurchaseViewModel(std::move(freeAgentsFilter), std::move(freeAgentsFilterViewModel)),
+      selectedPlayers(MarketsPlayQuotationSelection{}), itemRelay(std::move(relay)), repository(std::move(quotation)),
+      leagueRepository(std::move(league)), userRepository(std::move(user)) {
     marketsPlayBindMarketPurchase(*this, outputs_, disposeBag_, &marketsPlayQuotationToggle,
                                   [router](const rx::BehaviorRelay<MarketsPlayQuotationSelection>& selection) mutable {
                                       router.trigger(MarketsPlayQuotationRoute::cart(selection));
                                   });
 }
 
-MarketsPlayQuotationPurchaseViewModel::~MarketsPlayQuotationPurchaseViewModel() = default;
-
-rx::Observable<bool> MarketsPlayQuotationPurchaseViewModel::areFiltersHidden() const {
-    return outputs_->areFiltersHidden.asObservable();
-}
-rx::Observable<std::int64_t> MarketsPlayQuotationPurchaseViewModel::cartCount() const {
-    return selectedPlayers.asObservable()
-        .map([](const MarketsPlayQuotationSelection& s) { return static_cast<std::int64_t>(s.size()); })
-        .observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayQuotationPurchaseViewModel::Rows> MarketsPlayQuotationPurchaseViewModel::dataSource() const {
-    return outputs_->rows.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayQuotationPurchaseViewModel::emptyViewModel() const {
-    return outputs_->empty.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayGenericState> MarketsPlayQuotationPurchaseViewModel::state() const {
-    return outputs_->state.asObservable();
-}
-
-struct MarketsPlayQuotationPurchaseController::State : MarketsPlayFreeAgentsPurchaseTable {};
-
+// The list loads without the overlay: nothing to show or hide here.
 MarketsPlayQuotationPurchaseController::MarketsPlayQuotationPurchaseController(
     std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> model)
-    : BaseViewController(ClassName(typeName)),
-      cartButton(std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{})), viewModel(std::move(model)),
-      state_(std::make_shared<State>()) {
-    cartButton->accessibilityIdentifier = std::string(typeName) + ".cartButton";
-}
-
-MarketsPlayQuotationPurchaseController::~MarketsPlayQuotationPurchaseController() = default;
-
-void MarketsPlayQuotationPurchaseController::loadView() {
-    setView(marketsPlayFreeAgentsPurchaseRoot(typeName, state_, cartButton, filterView, tableView, emptyView));
-}
-
-void MarketsPlayQuotationPurchaseController::bindOutputs() {
-    // The list loads without the overlay: nothing to show or hide here.
-    auto cart = viewModel->cartCount().map([](std::int64_t count) { return MarketsPlayFreeAgentsShoppingCartButtonViewModel(count); });
-    marketsPlayBindFreeAgentsPurchase({viewModel->filterViewModel, viewModel->dataSource(), cart, viewModel->emptyViewModel(),
-                                       std::nullopt, viewModel->areFiltersHidden()},
-                                      disposeBag, state_, filterView, tableView, emptyView, cartButton);
-}
-
-void MarketsPlayQuotationPurchaseController::bindInputs() {
-    marketsPlayBindFreeAgentsPurchaseInputs(disposeBag, state_, viewModel->selectedPlayer, *cartButton,
-                                            viewModel->cartButtonTapped);
-}
-
-void MarketsPlayQuotationPurchaseController::viewWillAppear(bool animated) {
-    viewModel->refreshData.accept(rx::Void{});
-    if (marketsQuotationPurchaseIsPhone())
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-    BaseViewController::viewWillAppear(animated);
-}
-
-void MarketsPlayQuotationPurchaseController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    if (tableView) tableView->contentInset.bottom = view()->safeAreaInsets().bottom + 30;
-}
+    : MarketsPlayKindPurchaseController({typeName, "mkt_quo_freeagency", true, false}, model), viewModel(std::move(model)) {}
 
 MarketsPlayQuotationPurchaseCartCellViewModel::MarketsPlayQuotationPurchaseCartCellViewModel(
     const MarketsPlayGenericFreeAgent& player, bool isVelandra, rx::PublishRelay<std::int64_t> removeRelay,
@@ -354,39 +293,26 @@ struct MarketsPlayQuotationPurchaseCartController::State
 
 MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartController(
     std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+    : MarketsPlayKindCartController({typeName, "mkt_quo_cart", "purchaseButton", "Acquista",
+                                     localizedString("markets_play.quotation.purchase_cart.title"), {12, 0, 80, 0}, false, false}),
+      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
 
 MarketsPlayQuotationPurchaseCartController::~MarketsPlayQuotationPurchaseCartController() = default;
 
-void MarketsPlayQuotationPurchaseCartController::loadView() {
-    setView(marketsPlayCartRoot(typeName, "purchaseButton", summaryViewContainer, summaryView, tableView, emptyView,
-                                purchaseButton));
-    if (!marketsQuotationPurchaseIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
-    tableView->rowHeight = ui::TableView::automaticDimension;
-    tableView->estimatedRowHeight = 80;
-    tableView->registerClass<MarketsPlayQuotationPurchaseCartCell>(MarketsPlayQuotationPurchaseCartCell::typeName);
-    tableView->setDataSource(state_);
-    tableView->contentInset = {12, 0, 80, 0};
-    purchaseButton->setTitle("Acquista");
-    navigationItem().title = localizedString("markets_play.quotation.purchase_cart.title");
+void MarketsPlayQuotationPurchaseCartController::prepareRows(ui::TableView& table) {
+    table.registerClass<MarketsPlayQuotationPurchaseCartCell>(MarketsPlayQuotationPurchaseCartCell::typeName);
+    table.setDataSource(state_);
 }
 
 void MarketsPlayQuotationPurchaseCartController::bindOutputs() {
     marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    marketsPlayBindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-                         viewModel->showActivityIndicator(), viewModel->toastMessage()},
-                        disposeBag, shared_from_this(), summaryView, purchaseButton, emptyView);
+    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
+              viewModel->showActivityIndicator(), viewModel->toastMessage()});
 }
 
 void MarketsPlayQuotationPurchaseCartController::bindInputs() {
     auto taps = viewModel->purchaseButtonTapped;
     purchaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
-
-void MarketsPlayQuotationPurchaseCartController::viewWillAppear(bool animated) {
-    if (marketsQuotationPurchaseIsPhone())
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-    BaseViewController::viewWillAppear(animated);
 }
 
 } // namespace drovo

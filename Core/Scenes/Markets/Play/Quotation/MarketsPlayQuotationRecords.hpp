@@ -47,38 +47,17 @@ using MarketsPlayQuotationPurchasePlayerRequest = MarketsPlayQuotationReleasePla
 
 // The item record. "prchs" here is the team's remaining purchases (an
 // integer); the market's purchases rule is the object "mkt"."prchs".
-struct MarketsPlayQuotationItemDTO : MarketsNetworkResponse {
+struct MarketsPlayQuotationItemDTO : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
     std::optional<MarketsQuotationDTO> mkt;
     std::optional<std::int64_t> budg;
     std::optional<std::int64_t> prchs;
     std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
-    std::optional<std::vector<std::int64_t>> rstln;
-    std::optional<std::int64_t> cply;
-    std::optional<std::int64_t> msltc;
-    std::optional<std::int64_t> xsltc;
-    std::optional<std::vector<std::int64_t>> minrl;
-    std::optional<std::vector<std::int64_t>> maxrl;
-    std::optional<std::int64_t> tcap;
-    std::optional<MarketsPlayRosterUnderOptionsDTO> under;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayQuotationItemDTO;
-        return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("prchs", &D::prchs),
-                          optional("plyrs", &D::plyrs), optional("rstln", &D::rstln), optional("cply", &D::cply),
-                          optional("msltc", &D::msltc), optional("xsltc", &D::xsltc), optional("minrl", &D::minrl),
-                          optional("maxrl", &D::maxrl), optional("tcap", &D::tcap),   optional("under", &D::under)};
-    }
-    MarketsPlayRosterOptionsItemDTO rosterKeys() const {
-        MarketsPlayRosterOptionsItemDTO keys;
-        keys.rstln = rstln;
-        keys.cply = cply;
-        keys.msltc = msltc;
-        keys.xsltc = xsltc;
-        keys.minrl = minrl;
-        keys.maxrl = maxrl;
-        keys.tcap = tcap;
-        keys.under = under;
-        return keys;
+        return std::tuple_cat(std::tuple{optional("mkt", &D::mkt), optional("budg", &D::budg),
+                                         optional("prchs", &D::prchs), optional("plyrs", &D::plyrs)},
+                              MarketsPlayRosterOptionsItemDTO::fields());
     }
 };
 

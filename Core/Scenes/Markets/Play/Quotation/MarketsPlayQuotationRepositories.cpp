@@ -8,17 +8,11 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 
 namespace drovo {
 
 namespace {
-
-dispatch::QueuePtr marketsQuotationQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
-
-template <class Service>
-rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsQuotationRequest(const Service& service) {
-    return service.requestResultObservable(marketsQuotationQueue(), dispatch::Queue::main());
-}
 
 std::vector<MarketsPlayGenericFreeAgent> marketsQuotationJoinFreeAgents(const std::vector<MarketsPlayerIdentifier>& ids,
                                                                          bool isVelandra) {
@@ -48,11 +42,7 @@ marketsQuotationPurchaseBody(const std::vector<MarketsPlayGenericFreeAgent>& pla
 
 rx::Observable<MarketsPlayQuotationItem> DefaultMarketsPlayQuotationRepository::getItem(const std::string& division,
                                                                                         const std::string& marketId) const {
-    return marketsQuotationRequest(MarketsPlayQuotationItemService(division, marketId))
-        .flatMap([](const fnd::Result<MarketsPlayQuotationItemDTO>& result) {
-            if (result.isFailure()) return rx::Observable<MarketsPlayQuotationItem>::error(result.error());
-            return rx::Observable<MarketsPlayQuotationItem>::just(MarketsPlayQuotationItem(result.value()));
-        });
+    return marketsPlayItemRequest<MarketsPlayQuotationItem>(MarketsPlayQuotationItemService(division, marketId));
 }
 
 rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
@@ -81,7 +71,7 @@ marketsPlayStoredTopPlayers(const RealmMarketsPlayRepository& stored, const std:
 rx::Observable<fnd::Result<MarketsPlayQuotationRepository::FreeAgents>>
 DefaultMarketsPlayQuotationRepository::getFreeAgents(const std::string& division, const std::string& marketId,
                                                      bool isVelandra) const {
-    return marketsPlayJoinedFreeAgents(marketsQuotationRequest(MarketsPlayQuotationFreeAgentsService(division, marketId)),
+    return marketsPlayJoinedFreeAgents(marketsPlayRequest(MarketsPlayQuotationFreeAgentsService(division, marketId)),
                                        weak_from_this(), isVelandra);
 }
 
@@ -93,7 +83,7 @@ DefaultMarketsPlayQuotationRepository::topPlayers(const MarketsPlayQuotationItem
 rx::Observable<fnd::Result<MarketsPlayQuotationItem>> DefaultMarketsPlayQuotationPurchaseCartRepository::purchase(
     const std::vector<MarketsPlayGenericFreeAgent>& players, const std::string& division, const std::string& marketId) const {
     MarketsPlayQuotationPurchaseService service(division, marketId, marketsQuotationPurchaseBody(players), http::HTTPMethod::post);
-    return marketsQuotationRequest(service).map(
+    return marketsPlayRequest(service).map(
         [](const fnd::Result<MarketsPlayQuotationItemDTO>& result) -> fnd::Result<MarketsPlayQuotationItem> {
             if (result.isFailure()) return result.error();
             return MarketsPlayQuotationItem(result.value());
@@ -107,7 +97,7 @@ rx::Observable<fnd::VoidResult> MarketsPlayQuotationReleasePlayersRepository::re
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
     MarketsPlayQuotationReleasePlayersService service(division, marketId, std::move(body), http::HTTPMethod::put);
-    return marketsQuotationRequest(service).map([](const fnd::Result<MarketsPlayQuotationItemDTO>& result) -> fnd::VoidResult {
+    return marketsPlayRequest(service).map([](const fnd::Result<MarketsPlayQuotationItemDTO>& result) -> fnd::VoidResult {
         if (result.isFailure()) return result.error();
         return fnd::Unit{};
     });
@@ -120,7 +110,7 @@ MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::MarketsPlayQuotati
 rx::Observable<fnd::Result<std::int64_t>>
 MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::getPurchases(std::int64_t teamId) {
     service->teamId = teamId;
-    return marketsQuotationRequest(*service);
+    return marketsPlayRequest(*service);
 }
 
 MarketsPlayQuotationMovementsNetworkRepository::MarketsPlayQuotationMovementsNetworkRepository(
@@ -146,7 +136,7 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayQuotationMo
 
 rx::Observable<fnd::VoidResult> MarketsPlayQuotationMovementsNetworkRepository::deleteMovement(
     const std::string& division, const std::string& marketId, const std::string& movementId) {
-    return confirmedDeletion(marketsQuotationRequest(MarketsPlayQuotationDeleteMovementService(division, marketId, movementId)));
+    return confirmedDeletion(marketsPlayRequest(MarketsPlayQuotationDeleteMovementService(division, marketId, movementId)));
 }
 
 } // namespace drovo

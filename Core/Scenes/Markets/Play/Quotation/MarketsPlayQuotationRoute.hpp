@@ -42,9 +42,7 @@ struct MarketsPlayQuotationRoute
 
     static MarketsPlayQuotationRoute availablePurchases() { return of(Kind::availablePurchases); }
     static MarketsPlayQuotationRoute cart(rx::BehaviorRelay<MarketsPlayQuotationSelection> relay) {
-        auto r = of(Kind::cart);
-        r.cartRelay = std::move(relay);
-        return r;
+        return with(Kind::cart, &MarketsPlayQuotationRoute::cartRelay, std::move(relay));
     }
     static MarketsPlayQuotationRoute availablePurchasesPopup(std::int64_t teamId, std::int64_t numberOfPurchases) {
         auto r = of(Kind::availablePurchasesPopup);

@@ -15,7 +15,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailEndpoint.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 
@@ -29,6 +29,8 @@ inline std::string marketsQuotationPath(const std::string& word, const std::stri
 inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
 }
+inline constexpr MarketsPlayKindListPaths marketsQuotationLists{"v1/playerquotation/", &marketsQuotationListWord,
+                                                                &marketsQuotationListWord};
 
 class MarketsPlayQuotationFreeAgentsService
     : public MarketsService<MarketsPlayQuotationFreeAgentsService, std::vector<MarketsPlayerIdentifier>> {
@@ -92,47 +94,21 @@ public:
     std::int64_t teamId;
 };
 
-class MarketsPlayQuotationMovementsService
-    : public MarketsService<MarketsPlayQuotationMovementsService, MarketsPlayQuotationMovementsResponse> {
+class MarketsPlayQuotationMovementsService : public MarketsPlayKindMovementsServiceOf<marketsQuotationLists> {
 public:
-    MarketsPlayQuotationMovementsService(std::string marketId, std::string division, MarketsPlayMovementsListType listType,
-                                         std::optional<std::string> lastId = std::nullopt)
-        : marketId(std::move(marketId)), division(std::move(division)), listType(listType), lastId(std::move(lastId)) {}
-    std::string path() const {
-        return marketsQuotationPath(marketsQuotationListWord(listType), division, marketId) + marketsCursorQuery(lastId);
-    }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-
-    std::string marketId;
-    std::string division;
-    MarketsPlayMovementsListType listType;
-    std::optional<std::string> lastId;
-};
-
-// One team's ("team/") or one player's ("player/") page of a list.
-template <class Derived>
-class MarketsPlayQuotationDetailEndpoint : public MarketsPlayMovementDetailEndpoint<Derived> {
-public:
-    using MarketsPlayMovementDetailEndpoint<Derived>::MarketsPlayMovementDetailEndpoint;
-    std::string path() const {
-        return marketsQuotationPath(std::string(marketsQuotationListWord(this->listType)) + Derived::ownerWord,
-                                    this->division, this->marketId) +
-               "/" + std::to_string(this->ownerId) + marketsCursorQuery(this->cursor);
-    }
+    using MarketsPlayKindMovementsServiceOf::MarketsPlayKindMovementsServiceOf;
 };
 
 class MarketsPlayQuotationTeamMovementsService
-    : public MarketsPlayQuotationDetailEndpoint<MarketsPlayQuotationTeamMovementsService> {
+    : public MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::team> {
 public:
-    static constexpr const char* ownerWord = "team/";
-    using MarketsPlayQuotationDetailEndpoint::MarketsPlayQuotationDetailEndpoint;
+    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
 };
 
 class MarketsPlayQuotationPlayerMovementsService
-    : public MarketsPlayQuotationDetailEndpoint<MarketsPlayQuotationPlayerMovementsService> {
+    : public MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::player> {
 public:
-    static constexpr const char* ownerWord = "player/";
-    using MarketsPlayQuotationDetailEndpoint::MarketsPlayQuotationDetailEndpoint;
+    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
 };
 
 class MarketsPlayQuotationDeleteMovementService : public MarketsService<MarketsPlayQuotationDeleteMovementService, bool> {

@@ -39,6 +39,21 @@
 
 namespace drovo {
 
+// What both carts keep: rows, empty state, summary, enabled flag, overlay,
+// toasts, the latest roster info and whether a request runs.
+struct MarketsRosterCartOutputs {
+    rx::BehaviorRelay<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>> rows{
+        std::vector<MarketsPlayRosterPurchaseCartCellViewModel>{}};
+    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
+    rx::BehaviorRelay<std::optional<MarketsPlaySummaryViewModel>> summary{std::nullopt};
+    rx::BehaviorRelay<std::optional<bool>> enabled{std::nullopt};
+    rx::PublishRelay<bool> overlay;
+    rx::BehaviorRelay<MarketsPlayRosterCartToast> toasts{MarketsPlayRosterCartToast{}};
+    rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> info{std::nullopt};
+    rx::PublishRelay<std::optional<MarketsPlayRosterMarketInfo>> infos;
+    rx::BehaviorRelay<bool> inFlight{false};
+};
+
 namespace {
 
 bool marketsRosterHolds(const std::vector<MarketsPlayerRole>& roles, MarketsPlayerRole role) {
@@ -86,29 +101,6 @@ MarketsPlayRosterCartToast marketsRosterErrorToast(const fnd::Error& error) {
     return std::make_pair(ToastView::ToastType::marketsError, marketsErrorMessage(error));
 }
 
-// What both carts keep: rows, empty state, summary, enabled flag, overlay,
-// toasts, the latest roster info and whether a request runs.
-struct MarketsRosterCartOutputs {
-    rx::BehaviorRelay<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>> rows{
-        std::vector<MarketsPlayRosterPurchaseCartCellViewModel>{}};
-    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
-    rx::BehaviorRelay<std::optional<MarketsPlaySummaryViewModel>> summary{std::nullopt};
-    rx::BehaviorRelay<std::optional<bool>> enabled{std::nullopt};
-    rx::PublishRelay<bool> overlay;
-    rx::BehaviorRelay<MarketsPlayRosterCartToast> toasts{MarketsPlayRosterCartToast{}};
-    rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> info{std::nullopt};
-    rx::PublishRelay<std::optional<MarketsPlayRosterMarketInfo>> infos;
-    rx::BehaviorRelay<bool> inFlight{false};
-
-    // What the carts' screens read, on main but the roster infos.
-    rx::Observable<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>> rowsOnMain() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyOnMain() const;
-    rx::Observable<bool> enabledOnMain() const;
-    rx::Observable<bool> overlayOnMain() const;
-    rx::Observable<MarketsPlaySummaryViewModel> summaryOnMain() const;
-    rx::Observable<MarketsPlayRosterCartToast> toastsOnMain() const;
-};
-
 // The roster info at once and after every refresh, a newer load dropping the
 // older; an absent one (a failure) changes nothing.
 void marketsRosterLoadInfo(MarketsRosterCartOutputs& outputs, const rx::PublishRelay<rx::Void>& refresh,
@@ -132,26 +124,6 @@ void marketsRosterLoadInfo(MarketsRosterCartOutputs& outputs, const rx::PublishR
 template <class T>
 rx::Observable<T> marketsRosterOnMain(const rx::Observable<T>& source) {
     return source.observeOn(rx::MainScheduler::instance());
-}
-
-rx::Observable<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>> MarketsRosterCartOutputs::rowsOnMain() const {
-    return marketsRosterOnMain(rows.asObservable());
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsRosterCartOutputs::emptyOnMain() const {
-    return marketsRosterOnMain(empty.asObservable());
-}
-rx::Observable<bool> MarketsRosterCartOutputs::enabledOnMain() const {
-    return marketsRosterOnMain(enabled.asObservable().compactMap([](const std::optional<bool>& e) { return e; }));
-}
-rx::Observable<bool> MarketsRosterCartOutputs::overlayOnMain() const {
-    return marketsRosterOnMain(overlay.asObservable().startWith(false));
-}
-rx::Observable<MarketsPlaySummaryViewModel> MarketsRosterCartOutputs::summaryOnMain() const {
-    return marketsRosterOnMain(
-        summary.asObservable().compactMap([](const std::optional<MarketsPlaySummaryViewModel>& s) { return s; }));
-}
-rx::Observable<MarketsPlayRosterCartToast> MarketsRosterCartOutputs::toastsOnMain() const {
-    return marketsRosterOnMain(toasts.asObservable());
 }
 
 // One request at a time from the confirming taps (a tap while one runs, or
@@ -190,6 +162,29 @@ void marketsRosterConfirm(const rx::PublishRelay<rx::Void>& taps, std::shared_pt
 
 } // namespace
 
+MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel() : outputs_(std::make_shared<MarketsRosterCartOutputs>()) {}
+MarketsPlayRosterCartViewModel::~MarketsPlayRosterCartViewModel() = default;
+
+using RosterCartVM = MarketsPlayRosterCartViewModel;
+rx::Observable<RosterCartVM::Rows> RosterCartVM::dataSource() const { return marketsRosterOnMain(outputs_->rows.asObservable()); }
+rx::Observable<MarketsPlayEmptyViewModel> RosterCartVM::emptyViewModel() const {
+    return marketsRosterOnMain(outputs_->empty.asObservable());
+}
+rx::Observable<bool> RosterCartVM::isButtonEnabled() const {
+    return marketsRosterOnMain(outputs_->enabled.asObservable().compactMap([](const std::optional<bool>& e) { return e; }));
+}
+rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> RosterCartVM::rosterInfo() const { return outputs_->infos.asObservable(); }
+rx::Observable<bool> RosterCartVM::showActivityIndicator() const {
+    return marketsRosterOnMain(outputs_->overlay.asObservable().startWith(false));
+}
+rx::Observable<MarketsPlaySummaryViewModel> RosterCartVM::summaryViewModel() const {
+    return marketsRosterOnMain(
+        outputs_->summary.asObservable().compactMap([](const std::optional<MarketsPlaySummaryViewModel>& s) { return s; }));
+}
+rx::Observable<MarketsPlayRosterCartToast> RosterCartVM::toastMessage() const {
+    return marketsRosterOnMain(outputs_->toasts.asObservable());
+}
+
 std::vector<std::int64_t> marketsPlayRosterCountPerRole(const std::vector<std::vector<MarketsPlayerRole>>& playersRoles,
                                                         bool isVelandra) {
     using R = MarketsPlayerRole;
@@ -207,8 +202,6 @@ std::vector<std::int64_t> marketsPlayRosterCountPerRole(const std::vector<std::v
 
 // ---- purchase cart
 
-struct MarketsPlayRosterPurchaseCartViewModel::Outputs : MarketsRosterCartOutputs {};
-
 MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
     std::shared_ptr<const MarketsLeagueRepository> league, rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selection,
     std::shared_ptr<const MarketsPlayRosterCartRepository> cartRepository,
@@ -216,7 +209,7 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
     : playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
       playersValue(MarketsPlayRosterCartValues{}), division(std::move(divisionCode)), leagueRepository(std::move(league)),
       repository(std::move(cartRepository)), refreshTeamsUseCase(std::move(refreshTeams)),
-      selectedPlayers(std::move(selection)), teamId(team), outputs_(std::make_shared<Outputs>()) {
+      selectedPlayers(std::move(selection)), teamId(team) {
     using A = MarketsPlayRosterPurchaseCartActions;
     using Selection = MarketsPlayRosterPurchaseSelection;
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
@@ -299,27 +292,6 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
 
 MarketsPlayRosterPurchaseCartViewModel::~MarketsPlayRosterPurchaseCartViewModel() = default;
 
-rx::Observable<MarketsPlayRosterPurchaseCartViewModel::Rows> MarketsPlayRosterPurchaseCartViewModel::dataSource() const {
-    return outputs_->rowsOnMain();
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayRosterPurchaseCartViewModel::emptyViewModel() const {
-    return outputs_->emptyOnMain();
-}
-rx::Observable<bool> MarketsPlayRosterPurchaseCartViewModel::isButtonEnabled() const {
-    return outputs_->enabledOnMain();
-}
-rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterPurchaseCartViewModel::rosterInfo() const {
-    return outputs_->infos.asObservable();
-}
-rx::Observable<bool> MarketsPlayRosterPurchaseCartViewModel::showActivityIndicator() const {
-    return outputs_->overlayOnMain();
-}
-rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayRosterPurchaseCartViewModel::summaryViewModel() const {
-    return outputs_->summaryOnMain();
-}
-rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterPurchaseCartViewModel::toastMessage() const {
-    return outputs_->toastsOnMain();
-}
 
 // ---- release cart presets
 
@@ -386,8 +358,6 @@ ui::Font MarketsPlayRosterReleaseCartSetValueCell::chipFont() { return ui::Font:
 
 // ---- release cart
 
-struct MarketsPlayRosterReleaseCartViewModel::Outputs : MarketsRosterCartOutputs {};
-
 MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
     std::shared_ptr<const MarketsPlayRosterCartRepository> cartRepository, std::shared_ptr<const MarketsLeagueRepository> league,
     rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection,
@@ -396,8 +366,7 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
     : leagueType(league ? league->leagueType() : LeagueType::classic),
       playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
       playersValue(MarketsPlayRosterCartValues{}), division(std::move(divisionCode)), leagueRepository(std::move(league)),
-      repository(std::move(cartRepository)), selectedPlayers(std::move(selection)), teamId(team),
-      outputs_(std::make_shared<Outputs>()) {
+      repository(std::move(cartRepository)), selectedPlayers(std::move(selection)), teamId(team) {
     using A = MarketsPlayRosterPurchaseCartActions;
     using Selection = MarketsPlayRosterReleaseSelection;
     const bool isVelandra = leagueType == LeagueType::velandra;
@@ -502,27 +471,6 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
 
 MarketsPlayRosterReleaseCartViewModel::~MarketsPlayRosterReleaseCartViewModel() = default;
 
-rx::Observable<MarketsPlayRosterReleaseCartViewModel::Rows> MarketsPlayRosterReleaseCartViewModel::dataSource() const {
-    return outputs_->rowsOnMain();
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayRosterReleaseCartViewModel::emptyViewModel() const {
-    return outputs_->emptyOnMain();
-}
-rx::Observable<bool> MarketsPlayRosterReleaseCartViewModel::isButtonEnabled() const {
-    return outputs_->enabledOnMain();
-}
-rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterReleaseCartViewModel::rosterInfo() const {
-    return outputs_->infos.asObservable();
-}
-rx::Observable<bool> MarketsPlayRosterReleaseCartViewModel::showActivityIndicator() const {
-    return outputs_->overlayOnMain();
-}
-rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayRosterReleaseCartViewModel::summaryViewModel() const {
-    return outputs_->summaryOnMain();
-}
-rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterReleaseCartViewModel::toastMessage() const {
-    return outputs_->toastsOnMain();
-}
 
 // ---- screens
 

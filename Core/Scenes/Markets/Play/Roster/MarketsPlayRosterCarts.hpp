@@ -15,11 +15,16 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartSetValueCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 
 namespace ui {
@@ -36,6 +41,27 @@ using MarketsPlayRosterCartToast = std::optional<std::pair<ToastView::ToastType,
 // others in a Velandra league.
 CORE_EXPORT std::vector<std::int64_t> marketsPlayRosterCountPerRole(
     const std::vector<std::vector<MarketsPlayerRole>>& playersRoles, bool isVelandra);
+
+struct MarketsRosterCartOutputs;
+
+// What both carts' screens read (on main but the roster infos).
+class CORE_EXPORT MarketsPlayRosterCartViewModel {
+public:
+    using Rows = std::vector<MarketsPlayRosterPurchaseCartCellViewModel>;
+    virtual ~MarketsPlayRosterCartViewModel();
+
+    rx::Observable<Rows> dataSource() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<bool> isButtonEnabled() const;
+    rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
+    rx::Observable<bool> showActivityIndicator() const;
+    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
+    rx::Observable<MarketsPlayRosterCartToast> toastMessage() const;
+
+protected:
+    MarketsPlayRosterCartViewModel();
+    const std::shared_ptr<MarketsRosterCartOutputs> outputs_;
+};
 
 enum class MarketsPlayRosterReleaseCartPreset { fullPurchaseValue, halfPurchaseValue, fullXEVp, halfXEVp, zero, one };
 

@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 
 namespace drovo {
 
@@ -10,7 +11,7 @@ MarketsPlayRosterPurchaseNetworkRepository::getFreeAgents(const std::string& div
     MarketsPlayRosterFreeAgentsService service(division);
     using Ids = std::vector<MarketsPlayerIdentifier>;
     // The look-ups run where the result is delivered: the main queue.
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map([isVelandra](const fnd::Result<Ids>& result) -> fnd::Result<std::vector<MarketsPlayGenericFreeAgent>> {
             if (result.isFailure()) return result.error();
             RealmMarketsPlayRepository players;
@@ -31,27 +32,13 @@ std::vector<MarketsPlayRosterPurchasePlayerRequest> MarketsPlayRosterCartNetwork
     return out;
 }
 
-namespace {
-
-template <class Service>
-rx::Observable<fnd::VoidResult> marketsRosterChange(const Service& service) {
-    using Reply = typename Service::ResponseModel;
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .map([](const fnd::Result<Reply>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            return fnd::Unit{};
-        });
-}
-
-} // namespace
-
 rx::Observable<fnd::VoidResult> MarketsPlayRosterCartNetworkRepository::purchase(
     const std::unordered_set<MarketsPlayGenericFreeAgent>& players, const Values& values, const std::string& division,
     std::int64_t teamId) const {
     std::vector<std::int64_t> ids;
     for (const auto& player : players) ids.push_back(player.id);
-    return marketsRosterChange(
-        MarketsPlayRosterPurchaseService(division, teamId, body(ids, values), http::HTTPMethod::post));
+    return marketsPlayDone(marketsPlayRequest(
+        MarketsPlayRosterPurchaseService(division, teamId, body(ids, values), http::HTTPMethod::post)));
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayRosterCartNetworkRepository::release(
@@ -59,14 +46,14 @@ rx::Observable<fnd::VoidResult> MarketsPlayRosterCartNetworkRepository::release(
     std::int64_t teamId) const {
     std::vector<std::int64_t> ids;
     for (const auto& player : players) ids.push_back(player.playerModel.id);
-    return marketsRosterChange(
-        MarketsPlayRosterReleaseService(division, teamId, body(ids, values), http::HTTPMethod::put));
+    return marketsPlayDone(marketsPlayRequest(
+        MarketsPlayRosterReleaseService(division, teamId, body(ids, values), http::HTTPMethod::put)));
 }
 
 rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterCartNetworkRepository::getRosterInfo(
     const std::string& division, std::int64_t teamId) const {
     MarketsPlayRosterInfoService service(division, teamId);
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map([](const fnd::Result<MarketsPlayRosterMarketInfoDTO>& result) -> std::optional<MarketsPlayRosterMarketInfo> {
             if (result.isFailure()) return std::nullopt;
             return MarketsPlayRosterMarketInfo(result.value());

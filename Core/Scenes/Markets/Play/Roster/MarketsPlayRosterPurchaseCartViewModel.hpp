@@ -23,9 +23,8 @@ class MarketsLeagueRepository;
 class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayRosterCartRepository;
 
-class CORE_EXPORT MarketsPlayRosterPurchaseCartViewModel {
+class CORE_EXPORT MarketsPlayRosterPurchaseCartViewModel : public MarketsPlayRosterCartViewModel {
 public:
-    using Rows = std::vector<MarketsPlayRosterPurchaseCartCellViewModel>;
     // Costs start at the current quotation when the league lets teams share
     // players, else empty.
     MarketsPlayRosterPurchaseCartViewModel(std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
@@ -33,16 +32,7 @@ public:
                                            std::shared_ptr<const MarketsPlayRosterCartRepository> repository,
                                            std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase,
                                            std::string division, std::int64_t teamId);
-    ~MarketsPlayRosterPurchaseCartViewModel();
-
-    // Outputs (main thread, latest value replayed).
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
-    rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlayRosterCartToast> toastMessage() const;
+    ~MarketsPlayRosterPurchaseCartViewModel() override;
 
     // Inputs.
     const rx::PublishRelay<rx::Void> refreshRosterInfo;
@@ -58,8 +48,6 @@ public:
     const std::int64_t teamId;
 
 private:
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
     rx::DisposeBag disposeBag_;
 };
 

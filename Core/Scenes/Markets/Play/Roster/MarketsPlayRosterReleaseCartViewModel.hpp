@@ -26,9 +26,8 @@ class MarketsLeagueRepository;
 class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayRosterCartRepository;
 
-class CORE_EXPORT MarketsPlayRosterReleaseCartViewModel {
+class CORE_EXPORT MarketsPlayRosterReleaseCartViewModel : public MarketsPlayRosterCartViewModel {
 public:
-    using Rows = std::vector<MarketsPlayRosterPurchaseCartCellViewModel>;
     using Presets = std::vector<MarketsPlayRosterReleaseCartSetValueCellViewModel>;
     // With presets the values start empty; when the league lets teams share
     // players there are none and values start at the current quotation.
@@ -37,18 +36,11 @@ public:
                                           rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selectedPlayers,
                                           std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase,
                                           std::string division, std::int64_t teamId);
-    ~MarketsPlayRosterReleaseCartViewModel();
+    ~MarketsPlayRosterReleaseCartViewModel() override;
 
-    // Outputs (main thread, latest value replayed).
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
+    // The presets' chips, none where values start at the quotation.
     const Presets& presetsDatasource() const { return presets_; }
-    rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const;
     bool showPresets() const { return !presets_.empty(); }
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlayRosterCartToast> toastMessage() const;
 
     const LeagueType leagueType;
     // Inputs.
@@ -66,8 +58,6 @@ public:
 
 private:
     Presets presets_;
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
     rx::DisposeBag disposeBag_;
 };
 

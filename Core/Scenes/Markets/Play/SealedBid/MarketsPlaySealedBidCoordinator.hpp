@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
@@ -10,15 +11,18 @@
 
 namespace drovo {
 
-class CORE_EXPORT MarketsPlaySealedBidCoordinator : public ui::Coordinator<MarketsPlaySealedBidRoute> {
+class CORE_EXPORT MarketsPlaySealedBidCoordinator : public MarketsPlayKindCoordinator<MarketsPlaySealedBidRoute> {
 public:
     // No initial route: the shell triggers `main`.
     MarketsPlaySealedBidCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
                                     std::shared_ptr<MarketsPlaySealedBidDIContainer> diContainer);
     ~MarketsPlaySealedBidCoordinator() override;
-    ui::Transition prepareTransition(MarketsPlaySealedBidRoute route) override;
 
     const std::shared_ptr<MarketsPlaySealedBidDIContainer> diContainer;
+
+protected:
+    std::optional<ui::Transition> kindTransition(const MarketsPlaySealedBidRoute& route) override;
+    std::shared_ptr<ui::TabBarController> makeTabs() override;
 };
 
 } // namespace drovo

@@ -6,6 +6,7 @@
 // market's routes on the shell's navigation stack. Included by .cpp files only.
 #include <memory>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "CoreExport.hpp"
@@ -60,12 +61,8 @@ public:
     std::shared_ptr<MarketsPlaySealedBidOfferViewModel> makeOfferViewModel(const MarketsPlaySealedBidOffer& offer,
                                                                            MarketsPlaySealedBidOfferResultRelay resultRelay,
                                                                            Router router) const;
-    std::shared_ptr<MarketsPlayReleasePlayersViewModel> makeReleasePlayersViewModel(Router router) const;
     std::shared_ptr<MarketsPlaySealedBidListUseCases> makeListUseCases() const;
     std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> makeMovementsListViewModel(Router router) const;
-    // The released players, on the item's market and division.
-    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeReleasesRepository() const;
-    std::shared_ptr<MarketsPlayMovementsListViewModel> makeReleasesListViewModel(Router router) const;
     // The closed envelopes first, the released players second.
     std::shared_ptr<MarketsPlayMovementsContainerController> makeMovementsController(Router router) const;
     // Detail screens hold the coordinator weakly.
@@ -79,10 +76,10 @@ public:
         const MarketsPlaySealedBidMovementDetail& detail) const;
     std::shared_ptr<MarketsPlaySealedBidMovementDetailController> makeMovementDetailController(
         const MarketsPlaySealedBidMovementDetail& detail) const;
-    std::shared_ptr<MarketsPlayRosterRulesViewModel> makeRosterRulesViewModel(const MarketsPlayRosterInfo& rosterInfo,
-                                                                              const MarketsPlayRosterOptions& rosterOptions) const;
-    // The rules of the item current now.
-    std::shared_ptr<ui::ViewController> makeRulesController() const;
+    // The shared screens of this market.
+    MarketsPlayKindFlow flow() const;
+    // The hub, purchase, release picker, envelopes and movements tabs.
+    std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsUserRepository> userRepository;

@@ -67,24 +67,14 @@ struct MarketsPlaySealedBidMarketDTO {
     }
 };
 
-struct MarketsPlaySealedBidItemDTO : MarketsNetworkResponse {
+struct MarketsPlaySealedBidItemDTO : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
     std::optional<MarketsPlaySealedBidMarketDTO> mkt;
     std::optional<std::int64_t> budg;
-    std::optional<std::vector<std::int64_t>> rstln;
-    std::optional<std::int64_t> cply;
-    std::optional<std::int64_t> msltc;
-    std::optional<std::int64_t> xsltc;
-    std::optional<std::vector<std::int64_t>> minrl;
-    std::optional<std::vector<std::int64_t>> maxrl;
-    std::optional<std::int64_t> tcap;
-    std::optional<MarketsPlayRosterUnderOptionsDTO> under;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidItemDTO;
-        return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("rstln", &D::rstln),
-                          optional("cply", &D::cply),   optional("msltc", &D::msltc), optional("xsltc", &D::xsltc),
-                          optional("minrl", &D::minrl), optional("maxrl", &D::maxrl), optional("tcap", &D::tcap),
-                          optional("under", &D::under)};
+        return std::tuple_cat(std::tuple{optional("mkt", &D::mkt), optional("budg", &D::budg)},
+                              MarketsPlayRosterOptionsItemDTO::fields());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -14,18 +16,12 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
-#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubViewModel.hpp"
@@ -52,51 +48,23 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
 
 namespace {
 
-bool sealedBidIsVelandra(const MarketsLeagueRepository& league) { return league.leagueType() == LeagueType::velandra; }
 bool sealedBidIsPad() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad; }
 
-// The release picker's popups on the market's route.
-class MarketsSealedBidReleaseRouter : public MarketsPlayReleasePlayersRouter {
-public:
-    explicit MarketsSealedBidReleaseRouter(MarketsPlaySealedBidRouter router) : router_(std::move(router)) {}
-    void showPopup(const std::shared_ptr<PopupViewModel>& popup) override {
-        router_.trigger(MarketsPlaySealedBidRoute::popup(popup));
-    }
-
-private:
-    MarketsPlaySealedBidRouter router_;
-};
-
 // The movements screens' navigation on the market's routes.
-class MarketsSealedBidMovementsRouter : public MarketsPlayMovementsRouter {
+class MarketsSealedBidMovementsRouter
+    : public MarketsPlayKindMovementsRouter<MarketsPlaySealedBidRoute, MarketsPlayKindMovementsPopups::routed> {
 public:
-    explicit MarketsSealedBidMovementsRouter(MarketsPlaySealedBidRouter router) : router_(std::move(router)) {}
-    void popup(const std::shared_ptr<PopupViewModel>& popup) override { router_.trigger(MarketsPlaySealedBidRoute::popup(popup)); }
-    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
-                    MarketsPlayMovementsListType listType) override {
-        router_.trigger(MarketsPlaySealedBidRoute::teamDetail(std::make_shared<const MarketsPlayMovementsResponse>(response),
-                                                              team, listType));
-    }
-    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
-                      MarketsPlayMovementsListType listType) override {
-        router_.trigger(MarketsPlaySealedBidRoute::playerDetail(std::make_shared<const MarketsPlayMovementsResponse>(response),
-                                                                player, listType));
-    }
+    using MarketsPlayKindMovementsRouter::MarketsPlayKindMovementsRouter;
     void movementDetail(const MarketsPlaySealedBidMovementDetail& detail) override {
         router_.trigger(MarketsPlaySealedBidRoute::movementDetailOf(detail));
     }
-
-private:
-    MarketsPlaySealedBidRouter router_;
 };
 
 } // namespace
@@ -141,20 +109,14 @@ std::shared_ptr<MarketsPlaySealedBidOfferViewModel> MarketsPlaySealedBidDIContai
     const MarketsPlaySealedBidOffer& offer, MarketsPlaySealedBidOfferResultRelay resultRelay, Router router) const {
     MarketsPlaySealedBidOfferUseCases useCases(std::make_shared<DefaultMarketsPlaySealedBidOfferRepository>(), rosterRepository,
                                                playersRepository, leagueRepository);
-    return std::make_shared<MarketsPlaySealedBidOfferViewModel>(offer, sealedBidIsVelandra(*leagueRepository), relay.value(),
+    return std::make_shared<MarketsPlaySealedBidOfferViewModel>(offer, flow().isVelandra(), relay.value(),
                                                                 std::move(useCases), std::move(resultRelay), std::move(router));
 }
 
-std::shared_ptr<MarketsPlayReleasePlayersViewModel> MarketsPlaySealedBidDIContainer::makeReleasePlayersViewModel(
-    Router router) const {
-    auto items = relay.asObservable().map([](const MarketsPlaySealedBidItem& item) -> std::shared_ptr<const MarketsPlayItem> {
-        return std::make_shared<const MarketsPlaySealedBidItem>(item);
-    });
-    MarketsPlayReleasePlayersUseCases useCases{playersRepository, rosterRepository,
-                                               std::make_shared<MarketsPlaySealedBidReleasePlayersRepository>()};
-    return std::make_shared<MarketsPlayReleasePlayersViewModel>(
-        items, leagueRepository, userRepository, std::make_shared<MarketsSealedBidReleaseRouter>(std::move(router)),
-        std::move(useCases), std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
+MarketsPlayKindFlow MarketsPlaySealedBidDIContainer::flow() const {
+    auto policy = marketsPlayKindPolicy(relay, MarketsType::sealedBid, SectionSponsor::Section::sealedBidsMarket);
+    policy.makeRules = marketsPlayKindRules<MarketsPlaySealedBidRulesGetSectionsUseCase, MarketsPlaySealedBidRulesRepository>(relay);
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
 }
 
 std::shared_ptr<MarketsPlaySealedBidListUseCases> MarketsPlaySealedBidDIContainer::makeListUseCases() const {
@@ -170,30 +132,16 @@ std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> MarketsPlaySealedBid
         leagueRepository, userRepository, playersRepository, std::make_shared<MarketsSealedBidMovementsRouter>(std::move(router)));
     return std::make_shared<MarketsPlaySealedBidMovementsListViewModel>(
         relay, std::make_shared<MarketsPlaySealedBidMovementsNetworkRepository>(item.id, item.division), leagueRepository,
-        std::move(useCases), sealedBidIsVelandra(*leagueRepository));
-}
-
-std::shared_ptr<MarketsPlayMovementsListNetworkRepository> MarketsPlaySealedBidDIContainer::makeReleasesRepository() const {
-    const auto item = relay.value();
-    return std::make_shared<MarketsPlaySealedBidMovementsReleasesNetworkRepository>(item.id, item.division);
-}
-
-std::shared_ptr<MarketsPlayMovementsListViewModel> MarketsPlaySealedBidDIContainer::makeReleasesListViewModel(Router router) const {
-    auto items = relay.asObservable().map([](const MarketsPlaySealedBidItem& item) -> std::shared_ptr<const MarketsPlayItem> {
-        return std::make_shared<const MarketsPlaySealedBidItem>(item);
-    });
-    MarketsPlayMovementsListUseCases useCases{leagueRepository, userRepository, playersRepository,
-                                              std::make_shared<MarketsSealedBidMovementsRouter>(std::move(router))};
-    return std::make_shared<MarketsPlayMovementsListViewModel>(items, makeReleasesRepository(), leagueRepository,
-                                                               std::move(useCases), leagueRepository->leagueType(),
-                                                               MarketsPlayMovementsListType::releasedPlayers);
+        std::move(useCases), flow().isVelandra());
 }
 
 std::shared_ptr<MarketsPlayMovementsContainerController> MarketsPlaySealedBidDIContainer::makeMovementsController(
     Router router) const {
     return std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
         std::make_shared<MarketsPlaySealedBidMovementsListController>(makeMovementsListViewModel(router)),
-        std::make_shared<MarketsPlayMovementsListController>(makeReleasesListViewModel(router))});
+        std::make_shared<MarketsPlayMovementsListController>(flow().makeMovementsList(
+            std::make_shared<MarketsPlaySealedBidMovementsReleasesNetworkRepository>(relay.value().id, relay.value().division),
+            std::make_shared<MarketsSealedBidMovementsRouter>(router), MarketsPlayMovementsListType::releasedPlayers))});
 }
 
 namespace {
@@ -235,94 +183,70 @@ std::shared_ptr<MarketsPlaySealedBidMovementDetailController> MarketsPlaySealedB
     return std::make_shared<MarketsPlaySealedBidMovementDetailController>(makeMovementDetailViewModel(detail));
 }
 
-std::shared_ptr<MarketsPlayRosterRulesViewModel> MarketsPlaySealedBidDIContainer::makeRosterRulesViewModel(
-    const MarketsPlayRosterInfo& rosterInfo, const MarketsPlayRosterOptions& rosterOptions) const {
-    MarketsPlayRosterRulesUseCases useCases{std::make_shared<MarketsPlayRosterRulesGetSectionsUseCase>(leagueRepository)};
-    return std::make_shared<MarketsPlayRosterRulesViewModel>(useCases, rosterInfo, rosterOptions, relay.value().type);
-}
-
-std::shared_ptr<ui::ViewController> MarketsPlaySealedBidDIContainer::makeRulesController() const {
-    auto model = std::make_shared<MarketsPlayRulesViewModel<MarketsPlaySealedBidItem>>(
-        relay.value(), std::make_shared<MarketsPlayRulesGetHeaderUseCase>(),
-        std::make_shared<MarketsPlaySealedBidRulesGetSectionsUseCase>(std::make_shared<MarketsPlaySealedBidRulesRepository>()));
-    return std::make_shared<MarketsPlayRulesController>(model);
+std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(Router router) const {
+    MarketsPlayBidMarketTabs tabs;
+    tabs.hub = makeHubController(router);
+    tabs.purchase = std::make_shared<MarketsPlaySealedBidPurchaseController>(makePurchaseViewModel(router));
+    tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
+        flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySealedBidRoute>>(router),
+                                 std::make_shared<MarketsPlaySealedBidReleasePlayersRepository>()));
+    tabs.list = std::make_shared<MarketsPlaySealedBidListController>(
+        std::make_shared<MarketsPlaySealedBidListViewModel>(relay, leagueRepository, router, userRepository, makeListUseCases()));
+    tabs.movements = makeMovementsController(router);
+    return makeSealedBidTabBar(tabs, sponsorUseCase);
 }
 
 // ---- coordinator
 
 MarketsPlaySealedBidCoordinator::MarketsPlaySealedBidCoordinator(std::shared_ptr<ui::ViewController> root,
                                                                  std::shared_ptr<MarketsPlaySealedBidDIContainer> container)
-    : ui::Coordinator<MarketsPlaySealedBidRoute>(std::move(root)), diContainer(std::move(container)) {}
+    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
 
 MarketsPlaySealedBidCoordinator::~MarketsPlaySealedBidCoordinator() = default;
 
-ui::Transition MarketsPlaySealedBidCoordinator::prepareTransition(MarketsPlaySealedBidRoute route) {
+std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidCoordinator::makeTabs() { return diContainer->makeTabs(strongRouter()); }
+
+std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::kindTransition(const MarketsPlaySealedBidRoute& route) {
     using K = MarketsPlaySealedBidRoute::Kind;
     const auto& c = *diContainer;
     switch (route.kind) {
-    case K::main: {
-        MarketsPlayBidMarketTabs tabs;
-        tabs.hub = c.makeHubController(strongRouter());
-        tabs.purchase = std::make_shared<MarketsPlaySealedBidPurchaseController>(c.makePurchaseViewModel(strongRouter()));
-        tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(c.makeReleasePlayersViewModel(strongRouter()));
-        tabs.list = std::make_shared<MarketsPlaySealedBidListController>(std::make_shared<MarketsPlaySealedBidListViewModel>(
-            c.relay, c.leagueRepository, strongRouter(), c.userRepository, c.makeListUseCases()));
-        tabs.movements = c.makeMovementsController(strongRouter());
-        auto tabBar = makeSealedBidTabBar(tabs, c.sponsorUseCase);
-        if (sealedBidIsPad()) return ui::Transition::push(std::make_shared<MarketsPlayTabletContainerController>(tabBar));
-        return ui::Transition::push(tabBar);
-    }
     case K::offer:
-        if (!route.offerModel || !route.resultRelay) break;
+        if (!route.offerModel || !route.resultRelay) return ui::Transition::none();
         return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidOfferController>(
             c.makeOfferViewModel(*route.offerModel, *route.resultRelay, strongRouter())));
     case K::addReleasePlayer: {
-        if (!route.selectedPlayerToRelease) break;
+        if (!route.selectedPlayerToRelease) return ui::Transition::none();
         auto model = std::make_shared<MarketsPlayReleasePromiseListViewModel>(
-            route.releasablePlayers, *route.selectedPlayerToRelease, sealedBidIsVelandra(*c.leagueRepository),
+            route.releasablePlayers, *route.selectedPlayerToRelease, c.flow().isVelandra(),
             MarketsType::sealedBid);
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(model));
     }
     case K::teamDetail:
-        if (!route.movements || !route.team) break;
+        if (!route.movements || !route.team) return ui::Transition::none();
         return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
             c.makeTeamMovementDetailsViewModel(*route.movements, *route.team, route.listType, weakRouter())));
     case K::playerDetail:
-        if (!route.movements || !route.player) break;
+        if (!route.movements || !route.player) return ui::Transition::none();
         return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
             c.makePlayerMovementDetailsViewModel(*route.movements, *route.player, route.listType, weakRouter())));
     case K::movementDetail:
-        if (!route.movementDetail) break;
+        if (!route.movementDetail) return ui::Transition::none();
         return adaptiveNavigationTransition(c.makeMovementDetailController(*route.movementDetail));
     case K::offerPopup: {
-        if (!route.sent) break;
+        if (!route.sent) return ui::Transition::none();
         auto popup = std::make_shared<MarketsPlaySealedBidOfferPopupController>(std::make_shared<MarketsPlaySealedBidOfferPopupViewModel>(
-            route.sent->freeAgent, route.sent->bid, sealedBidIsVelandra(*c.leagueRepository), c.leagueRepository->underLimit(),
+            route.sent->freeAgent, route.sent->bid, c.flow().isVelandra(), c.leagueRepository->underLimit(),
             c.sponsorUseCase));
         // The offer screen goes first, as `offer` showed it, then the popup shows over the market.
         return ui::Transition::multiple(
             {sealedBidIsPad() ? ui::Transition::dismiss() : ui::Transition::pop(), ui::Transition::present(popup)});
     }
-    case K::rosterRules:
-        if (!route.rosterInfo || !route.rosterOptions) break;
-        return ui::Transition::present(std::make_shared<MarketsPlayRosterRulesController>(
-            c.makeRosterRulesViewModel(*route.rosterInfo, *route.rosterOptions)));
-    case K::myRoster: {
-        if (!route.rosterInfo) break;
-        auto model = std::make_shared<MarketsPlayMyRosterViewModel>(MarketsType::sealedBid, *route.rosterInfo, c.playersRepository,
-                                                                    sealedBidIsVelandra(*c.leagueRepository), route.underOptions);
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
-    }
-    case K::popup:
-        if (!route.popupModel) break;
-        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
-    case K::rules: return adaptiveNavigationTransition(c.makeRulesController());
     case K::pop:
         // A screen shown modally (the offer on a tablet) is dismissed; a pushed one popped.
         if (rootViewController()->presentedViewController()) return ui::Transition::dismiss();
         return ui::Transition::pop();
+    default: return std::nullopt;
     }
-    return ui::Transition::none();
 }
 
 } // namespace drovo

@@ -13,6 +13,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
@@ -21,7 +22,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
-#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -105,14 +105,11 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayRequests<S
 
     void publish() {
         dataSource.onNext(searchSections.empty() ? movementSections : searchSections);
-        const bool longEnough = text && fnd::characterCount(*text) >= 3;
         if (isSearchBarActive.value()) {
-            if (!longEnough)
-                emptyViewModel.onNext({"Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti",
-                                       "markets_placeholder_search", false});
-            else if (searchSections.empty())
-                emptyViewModel.onNext({localizedString("markets_play.empty.movements"), "markets_placeholder_search", false});
-            else emptyViewModel.onNext({"", "", true});
+            emptyViewModel.onNext(marketsPlayMovementsSearchEmpty(
+                marketsPlayMovementsQuery(text).has_value(), !searchSections.empty(),
+                "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti",
+                localizedString("markets_play.empty.movements")));
         } else if (listIsEmpty) {
             if (*listIsEmpty) emptyViewModel.onNext({localizedString("markets_play.empty.movements"), "markets_placeholder_cart", false});
             else emptyViewModel.onNext({"", "", true});
@@ -147,16 +144,14 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayRequests<S
 
     void search() {
         searchSections.clear();
-        const bool longEnough = text && fnd::characterCount(*text) >= 3;
-        if (isSearchBarActive.value() && longEnough) {
-            const auto query = fnd::lowercased(*text);
-            auto matches = [&](const std::string& name) { return fnd::lowercased(name).find(query) != std::string::npos; };
+        const auto query = marketsPlayMovementsQuery(text);
+        if (isSearchBarActive.value() && query) {
             std::vector<MarketsTeam> teams;
             for (const auto& team : league->teams(owner->item.value().division))
-                if (matches(team.name)) teams.push_back(team);
+                if (marketsPlayNameMatches(team.name, *query)) teams.push_back(team);
             std::vector<MarketsPlayer> players;
             for (const auto& player : league->players())
-                if (matches(player.name)) players.push_back(player);
+                if (marketsPlayNameMatches(player.name, *query)) players.push_back(player);
             const bool velandra = isVelandra;
             for (auto& section : MarketsPlaySealedBidMovementsSections::teamSearchSections(teams)) searchSections.push_back(std::move(section));
             for (auto& section : MarketsPlaySealedBidMovementsSections::playerSearchSections(
@@ -451,15 +446,11 @@ void MarketsPlaySealedBidMovementsListController::didSelectRow(ui::TableView& ta
 }
 
 void MarketsPlaySealedBidMovementsListController::searchBarTextDidBeginEditing(ui::SearchBar& bar) {
-    viewModel->isSearchBarActive().accept(true);
-    bar.setShowsCancelButton(true, true);
+    marketsPlaySearchBegan(bar, viewModel->isSearchBarActive());
 }
 
 void MarketsPlaySealedBidMovementsListController::searchBarCancelButtonClicked(ui::SearchBar& bar) {
-    bar.setText(std::string());
-    bar.resignFirstResponder();
-    viewModel->isSearchBarActive().accept(false);
-    bar.setShowsCancelButton(false, true);
+    marketsPlaySearchCancelled(bar, viewModel->isSearchBarActive());
 }
 
 void MarketsPlaySealedBidMovementsListController::searchBarSearchButtonClicked(ui::SearchBar& bar) { bar.resignFirstResponder(); }

@@ -185,35 +185,17 @@ MarketsPlaySealedBidPurchaseViewModel::MarketsPlaySealedBidPurchaseViewModel(
     std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
     std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel, MarketsPlaySealedBidRouter router)
-    : itemRelay(std::move(relay)), repository(std::move(repo)), leagueRepository(std::move(league)),
-      userRepository(std::move(user)), useCase(std::move(purchaseUseCase)), filter(std::move(engine)),
-      filterViewModel(std::move(barModel)), state_(std::make_shared<State>()) {
+    : MarketsPlayBidPurchaseViewModel(std::make_shared<State>()), itemRelay(std::move(relay)), repository(std::move(repo)),
+      leagueRepository(std::move(league)), userRepository(std::move(user)), useCase(std::move(purchaseUseCase)),
+      filter(std::move(engine)), filterViewModel(std::move(barModel)), state_(std::static_pointer_cast<State>(channels_)) {
     state_->bind(this, std::move(router));
 }
 
 MarketsPlaySealedBidPurchaseViewModel::~MarketsPlaySealedBidPurchaseViewModel() = default;
 
 using SealedPurchaseVM = MarketsPlaySealedBidPurchaseViewModel;
-rx::PublishRelay<bool>& SealedPurchaseVM::isOnScreen() const { return state_->isOnScreen; }
-rx::PublishRelay<rx::Void>& SealedPurchaseVM::refreshData() const { return state_->refreshData; }
-rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& SealedPurchaseVM::selectedCell() const {
-    return state_->selectedCell;
-}
-rx::Observable<bool> SealedPurchaseVM::areFiltersHidden() const { return state_->areFiltersHidden.asObservable(); }
 const MarketsPlaySealedBidOfferResultRelay& SealedPurchaseVM::createResultRelay() const { return state_->createResultRelay; }
-rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> SealedPurchaseVM::dataSource() const {
-    return state_->dataSource.asObservable();
-}
-rx::Observable<MarketsPlayEmptyViewModel> SealedPurchaseVM::emptyViewModel() const {
-    return state_->emptyViewModel.asObservable();
-}
-rx::Observable<std::optional<MarketsPlayRosterInfo>> SealedPurchaseVM::rosterInfo() const {
-    return state_->rosterInfo.asObservable();
-}
-rx::Observable<bool> SealedPurchaseVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
 rx::Observable<MarketsPlaySealedBidState> SealedPurchaseVM::state() const { return state_->state.asObservable(); }
-rx::Observable<MarketsPlaySummaryViewModel> SealedPurchaseVM::summaryViewModel() const { return state_->summary.asObservable(); }
-rx::Observable<MarketsPlaySealedBidToast> SealedPurchaseVM::toastMessage() const { return state_->toast.asObservable(); }
 
 // ---- screen
 

@@ -36,25 +36,11 @@ public:
                                           std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
                                           std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
                                           MarketsPlaySealedBidRouter router);
-    ~MarketsPlaySealedBidPurchaseViewModel();
-    MarketsPlaySealedBidPurchaseViewModel(const MarketsPlaySealedBidPurchaseViewModel&) = delete;
-    MarketsPlaySealedBidPurchaseViewModel& operator=(const MarketsPlaySealedBidPurchaseViewModel&) = delete;
+    ~MarketsPlaySealedBidPurchaseViewModel() override;
 
-    // Inputs.
-    rx::PublishRelay<bool>& isOnScreen() const override;
-    rx::PublishRelay<rx::Void>& refreshData() const override;
-    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& selectedCell() const override;
-
-    // Outputs (main thread, the latest value replayed).
-    rx::Observable<bool> areFiltersHidden() const override;
+    // The kind's own outputs (main thread, the latest value replayed).
     const MarketsPlaySealedBidOfferResultRelay& createResultRelay() const;
-    rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource() const override;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const override;
-    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const override;
     rx::Observable<MarketsPlaySealedBidState> state() const;
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const override;
-    rx::Observable<MarketsPlaySealedBidToast> toastMessage() const override;
 
     const rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay;
     const std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository;

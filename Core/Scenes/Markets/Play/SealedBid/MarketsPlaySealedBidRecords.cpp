@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 
 namespace drovo {
 
@@ -38,16 +39,7 @@ bool marketsPlaySealedBidRoundIsRunning(const MarketsCreateSealedBidRound& round
 MarketsPlaySealedBidItem::MarketsPlaySealedBidItem(const MarketsPlaySealedBidItemDTO& dto) {
     const auto now = fnd::Date::now();
     const auto* market = dto.mkt ? &*dto.mkt : nullptr;
-    id = market && market->id ? *market->id : "";
-    name = market && market->mLabl && market->mLabl->title ? *market->mLabl->title : "-";
-    color = market && market->mLabl && market->mLabl->color ? *market->mLabl->color : "#FFFFFF";
-    division = market && market->divis ? *market->divis : "A";
-    // Without a number the kind's own; a number naming no kind is this kind too.
-    type = market ? marketsTypeFromRaw(market->mType.value_or(toRaw(MarketsType::sealedBid))).value_or(MarketsType::sealedBid)
-                  : MarketsType::sealedBid;
-    startDate = marketsPlaySmartAuctionMarketDate(market ? market->msDat : std::nullopt, now);
-    endDate = marketsPlaySmartAuctionMarketDate(market ? market->meDat : std::nullopt, now);
-    isPaused = market && market->brks && (market->brks->brk || market->brks->brkDp || market->brks->lbrk);
+    readMarketsPlayKindItem(*this, market, MarketsType::sealedBid, now, &marketsPlaySmartAuctionMarketDate);
     remainingCredits = dto.budg.value_or(0);
     rosterOptions = MarketsPlayRosterOptions::from(dto);
     if (!market) return;

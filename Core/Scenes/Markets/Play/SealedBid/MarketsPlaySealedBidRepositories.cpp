@@ -11,12 +11,11 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItemService.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 
 namespace drovo {
 
 namespace {
-
-dispatch::QueuePtr marketsPlaySealedBidQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
 // Only `true` is a success.
 fnd::VoidResult marketsPlaySealedBidAction(const fnd::Result<bool>& result) {
@@ -38,7 +37,7 @@ std::string marketsPlaySealedBidErrorText(const fnd::Error& error) {
 rx::Observable<MarketsPlaySealedBidItem> NetworkMarketsPlaySealedBidRepository::getItem(const std::string& division,
                                                                                        const std::string& marketId) const {
     MarketsPlaySealedBidItemService service(division, marketId);
-    return service.requestObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main())
+    return service.requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
         .map([](const MarketsPlaySealedBidItemDTO& dto) { return MarketsPlaySealedBidItem(dto); });
 }
 
@@ -68,7 +67,7 @@ NetworkMarketsPlaySealedBidPurchaseRepository::getFreeAgents(const std::string& 
                                                              const std::string& roundId, bool isVelandra) const {
     using Answer = fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>;
     MarketsPlaySealedBidFreeAgentsService service(division, marketId, roundId);
-    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map([isVelandra](const fnd::Result<std::vector<MarketsPlaySealedBidFreeAgentsDTO>>& result) -> Answer {
             if (result.isFailure()) return result.error();
             std::vector<std::pair<std::int64_t, bool>> records;
@@ -84,13 +83,13 @@ NetworkMarketsPlaySealedBidPurchaseRepository::getExistingOffer(const std::strin
                                                                 std::int64_t playerId, fnd::Date endDate) const {
     MarketsPlaySealedBidExistingOfferService service(division, marketId, playerId,
                                                      toUTCString(endDate, DateFormat::compactMinutes));
-    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main());
+    return marketsPlayRequest(service);
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlaySealedBidOfferRepository::sendOffer(
     const std::string& division, const std::string& marketId, const MarketsPlaySealedBidOfferRequest& request) const {
     MarketsPlaySealedBidOfferService service(http::HTTPMethod::post, division, marketId, request);
-    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map(&marketsPlaySealedBidAction);
 }
 
@@ -100,7 +99,7 @@ rx::Observable<fnd::VoidResult> DefaultMarketsPlaySealedBidOfferRepository::dele
     // Without an identifier the path would name the endpoint of every envelope.
     if (bidId.empty()) return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsPlaySealedBidRefused()));
     MarketsPlaySealedBidDeleteOfferService service(division, marketId, bidId);
-    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map(&marketsPlaySealedBidAction);
 }
 
@@ -108,7 +107,7 @@ rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>>
 DefaultMarketsPlaySealedBidListNetworkRepository::getSealedBids(const std::string& division, const std::string& marketId,
                                                                 const std::string& roundId) const {
     MarketsPlaySealedBidListService service(division, marketId, roundId);
-    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main());
+    return marketsPlayRequest(service);
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlaySealedBidReleasePlayersRepository::releasePlayers(
@@ -118,7 +117,7 @@ rx::Observable<fnd::VoidResult> MarketsPlaySealedBidReleasePlayersRepository::re
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
     MarketsPlaySealedBidReleasePlayersService service(http::HTTPMethod::post, std::move(body), division, marketId);
-    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map(&marketsPlaySealedBidAction);
 }
 

@@ -66,14 +66,10 @@ struct MarketsPlaySealedBidRoute
         return route;
     }
     static MarketsPlaySealedBidRoute movementDetailOf(MarketsPlaySealedBidMovementDetail detail) {
-        auto route = of(Kind::movementDetail);
-        route.movementDetail = std::move(detail);
-        return route;
+        return with(Kind::movementDetail, &MarketsPlaySealedBidRoute::movementDetail, std::move(detail));
     }
     static MarketsPlaySealedBidRoute offerPopup(MarketsPlaySealedBidOfferSent sent) {
-        auto route = of(Kind::offerPopup);
-        route.sent = std::move(sent);
-        return route;
+        return with(Kind::offerPopup, &MarketsPlaySealedBidRoute::sent, std::move(sent));
     }
 };
 

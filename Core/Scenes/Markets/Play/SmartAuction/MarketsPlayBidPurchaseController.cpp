@@ -34,7 +34,21 @@ std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeMarketsPlayBidFreeAgen
         std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, true);
 }
 
+MarketsPlayBidPurchaseViewModel::MarketsPlayBidPurchaseViewModel(std::shared_ptr<MarketsPlayBidPurchaseChannels> channels)
+    : channels_(std::move(channels)) {}
+
 MarketsPlayBidPurchaseViewModel::~MarketsPlayBidPurchaseViewModel() = default;
+
+using BidPurchaseVM = MarketsPlayBidPurchaseViewModel;
+rx::Observable<bool> BidPurchaseVM::areFiltersHidden() const { return channels_->areFiltersHidden.asObservable(); }
+rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> BidPurchaseVM::dataSource() const {
+    return channels_->dataSource.asObservable();
+}
+rx::Observable<MarketsPlayEmptyViewModel> BidPurchaseVM::emptyViewModel() const { return channels_->emptyViewModel.asObservable(); }
+rx::Observable<std::optional<MarketsPlayRosterInfo>> BidPurchaseVM::rosterInfo() const { return channels_->rosterInfo.asObservable(); }
+rx::Observable<bool> BidPurchaseVM::showActivityIndicator() const { return channels_->showActivityIndicator.asObservable(); }
+rx::Observable<MarketsPlaySummaryViewModel> BidPurchaseVM::summaryViewModel() const { return channels_->summary.asObservable(); }
+rx::Observable<BidPurchaseVM::Toast> BidPurchaseVM::toastMessage() const { return channels_->toast.asObservable(); }
 
 struct MarketsPlayBidPurchaseController::Rows
     : RowsDataSource<MarketsPlayGenericPurchaseCell, MarketsPlayGenericPurchaseCellViewModel>, ui::TableViewDelegate {

@@ -31,27 +31,14 @@
 namespace drovo {
 
 template <class Kind, class Owner, class Item, class KindState, class Router, class ResultRelay>
-struct MarketsPlayBidPurchaseState : MarketsPlayRequests<Kind> {
+struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseChannels, MarketsPlayRequests<Kind> {
     using Toast = MarketsPlayBidPurchaseViewModel::Toast;
 
     Owner* owner = nullptr;
     Router router;
 
-    rx::PublishRelay<bool> isOnScreen;
-    rx::PublishRelay<rx::Void> refreshData;
-    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel> selectedCell;
     ResultRelay createResultRelay;
-
-    rx::ReplaySubject<bool> areFiltersHidden = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource =
-        rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>> rosterInfo =
-        rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
     rx::ReplaySubject<KindState> state = rx::ReplaySubject<KindState>::create(1);
-    rx::ReplaySubject<MarketsPlaySummaryViewModel> summary = rx::ReplaySubject<MarketsPlaySummaryViewModel>::create(1);
-    rx::ReplaySubject<Toast> toast = rx::ReplaySubject<Toast>::create(1);
 
     std::optional<bool> onScreen;
     bool started = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
@@ -12,14 +13,17 @@ namespace drovo {
 
 class MarketsPlaySmartAuctionBidCoordinator;
 
-class CORE_EXPORT MarketsPlaySmartAuctionCoordinator : public ui::Coordinator<MarketsPlaySmartAuctionRoute> {
+class CORE_EXPORT MarketsPlaySmartAuctionCoordinator : public MarketsPlayKindCoordinator<MarketsPlaySmartAuctionRoute> {
 public:
     MarketsPlaySmartAuctionCoordinator(std::shared_ptr<ui::ViewController> root,
                                        std::shared_ptr<MarketsPlaySmartAuctionDIContainer> container);
     ~MarketsPlaySmartAuctionCoordinator() override;
-    ui::Transition prepareTransition(MarketsPlaySmartAuctionRoute route) override;
 
     const std::shared_ptr<MarketsPlaySmartAuctionDIContainer> diContainer;
+
+protected:
+    std::optional<ui::Transition> kindTransition(const MarketsPlaySmartAuctionRoute& route) override;
+    std::shared_ptr<ui::TabBarController> makeTabs() override;
 
 private:
     // The bid flow on screen: its screens hold it weakly, so its opener keeps it.

@@ -6,6 +6,7 @@
 // market's routes. Included by .cpp files only.
 #include <memory>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "CoreExport.hpp"
@@ -55,7 +56,6 @@ public:
     std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> makePurchaseViewModel(Router router) const;
     // Over the item current now.
     std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> makeBidContainer() const;
-    std::shared_ptr<MarketsPlayReleasePlayersViewModel> makeReleasePlayersViewModel(Router router) const;
     std::shared_ptr<MarketsPlaySmartAuctionListUseCases> makeListUseCases() const;
     std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> makeAuctionsMovementsRepository() const;
     std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeAuctionsMovementsListViewModel(Router router) const;
@@ -77,9 +77,10 @@ public:
         MarketsPlaySmartAuctionMovementsListType listType, WeakRouter router) const;
     std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel> makeAuctionDetailViewModel(
         const MarketsPlaySmartAuctionClosedDetail& closedDetail) const;
-    std::shared_ptr<MarketsPlayRosterRulesViewModel> makeRosterRulesViewModel(
-        const MarketsPlayRosterInfo& rosterInfo, const MarketsPlayRosterOptions& rosterOptions) const;
-    std::shared_ptr<ui::ViewController> makeRulesController() const;
+    // The shared screens of this market.
+    MarketsPlayKindFlow flow() const;
+    // The hub, purchase, release picker, auctions and movements tabs.
+    std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
     std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> makeCreatePopupViewModel(
         const MarketsPlaySmartAuctionCreated& created) const;
 

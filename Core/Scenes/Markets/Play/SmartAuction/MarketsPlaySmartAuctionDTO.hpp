@@ -87,38 +87,16 @@ struct MarketsPlaySmartAuctionOutcomeDTO {
     }
 };
 
-struct MarketsPlaySmartAuctionItemDTO : MarketsNetworkResponse {
+struct MarketsPlaySmartAuctionItemDTO : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
     std::optional<MarketsPlaySmartAuctionMarketDTO> mkt;
     std::optional<std::vector<MarketsPlaySmartAuctionOutcomeDTO>> auct;
     std::optional<std::int64_t> budg;
-    std::optional<std::vector<std::int64_t>> rstln;
-    std::optional<std::int64_t> cply;
-    std::optional<std::int64_t> msltc;
-    std::optional<std::int64_t> xsltc;
-    std::optional<std::vector<std::int64_t>> minrl;
-    std::optional<std::vector<std::int64_t>> maxrl;
-    std::optional<std::int64_t> tcap;
-    std::optional<MarketsPlayRosterUnderOptionsDTO> under;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionItemDTO;
-        return std::tuple{optional("mkt", &D::mkt),     optional("auct", &D::auct),   optional("budg", &D::budg),
-                          optional("rstln", &D::rstln), optional("cply", &D::cply),   optional("msltc", &D::msltc),
-                          optional("xsltc", &D::xsltc), optional("minrl", &D::minrl), optional("maxrl", &D::maxrl),
-                          optional("tcap", &D::tcap),   optional("under", &D::under)};
-    }
-    // The roster keys as the shared roster builder reads them.
-    MarketsPlayRosterOptionsItemDTO rosterKeys() const {
-        MarketsPlayRosterOptionsItemDTO keys;
-        keys.rstln = rstln;
-        keys.cply = cply;
-        keys.msltc = msltc;
-        keys.xsltc = xsltc;
-        keys.minrl = minrl;
-        keys.maxrl = maxrl;
-        keys.tcap = tcap;
-        keys.under = under;
-        return keys;
+        return std::tuple_cat(std::tuple{optional("mkt", &D::mkt), optional("auct", &D::auct),
+                                         optional("budg", &D::budg)},
+                              MarketsPlayRosterOptionsItemDTO::fields());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -9,16 +11,10 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
-#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
@@ -50,30 +46,10 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
-
-namespace {
-
-bool marketsAuctionIsVelandra(const MarketsLeagueRepository& league) { return league.leagueType() == LeagueType::velandra; }
-
-// The release picker's popups on the market's route.
-class MarketsAuctionReleaseRouter : public MarketsPlayReleasePlayersRouter {
-public:
-    explicit MarketsAuctionReleaseRouter(ui::StrongRouter<MarketsPlaySmartAuctionRoute> router) : router_(std::move(router)) {}
-    void showPopup(const std::shared_ptr<PopupViewModel>& popup) override {
-        router_.trigger(MarketsPlaySmartAuctionRoute::popup(popup));
-    }
-
-private:
-    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router_;
-};
-
-} // namespace
 
 MarketsPlaySmartAuctionDIContainer::MarketsPlaySmartAuctionDIContainer(
     std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
@@ -119,16 +95,11 @@ std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> MarketsPlaySmartAuctionDI
                                                                    playersRepository, rosterRepository, relay.value());
 }
 
-std::shared_ptr<MarketsPlayReleasePlayersViewModel> MarketsPlaySmartAuctionDIContainer::makeReleasePlayersViewModel(
-    Router router) const {
-    auto items = relay.asObservable().map([](const MarketsPlaySmartAuctionItem& item) -> std::shared_ptr<const MarketsPlayItem> {
-        return std::make_shared<const MarketsPlaySmartAuctionItem>(item);
-    });
-    MarketsPlayReleasePlayersUseCases useCases{playersRepository, rosterRepository,
-                                               std::make_shared<MarketsPlaySmartAuctionReleasePlayersRepository>()};
-    return std::make_shared<MarketsPlayReleasePlayersViewModel>(
-        items, leagueRepository, userRepository, std::make_shared<MarketsAuctionReleaseRouter>(std::move(router)),
-        std::move(useCases), std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
+MarketsPlayKindFlow MarketsPlaySmartAuctionDIContainer::flow() const {
+    auto policy = marketsPlayKindPolicy(relay, MarketsType::smartAuction, SectionSponsor::Section::smartAuctionMarket);
+    policy.makeRules =
+        marketsPlayKindRules<MarketsPlaySmartAuctionRulesGetSectionsUseCase, MarketsPlaySmartAuctionRulesRepository>(relay);
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
 }
 
 std::shared_ptr<MarketsPlaySmartAuctionListUseCases> MarketsPlaySmartAuctionDIContainer::makeListUseCases() const {
@@ -231,101 +202,75 @@ MarketsPlaySmartAuctionDIContainer::makeAuctionDetailViewModel(const MarketsPlay
                                                                       playersRepository);
 }
 
-std::shared_ptr<MarketsPlayRosterRulesViewModel> MarketsPlaySmartAuctionDIContainer::makeRosterRulesViewModel(
-    const MarketsPlayRosterInfo& rosterInfo, const MarketsPlayRosterOptions& rosterOptions) const {
-    MarketsPlayRosterRulesUseCases useCases{std::make_shared<MarketsPlayRosterRulesGetSectionsUseCase>(leagueRepository)};
-    return std::make_shared<MarketsPlayRosterRulesViewModel>(useCases, rosterInfo, rosterOptions, relay.value().type);
-}
-
-std::shared_ptr<ui::ViewController> MarketsPlaySmartAuctionDIContainer::makeRulesController() const {
-    auto model = std::make_shared<MarketsPlayRulesViewModel<MarketsPlaySmartAuctionItem>>(
-        relay.value(), std::make_shared<MarketsPlayRulesGetHeaderUseCase>(),
-        std::make_shared<MarketsPlaySmartAuctionRulesGetSectionsUseCase>(std::make_shared<MarketsPlaySmartAuctionRulesRepository>()));
-    return std::make_shared<MarketsPlayRulesController>(model);
-}
-
 std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> MarketsPlaySmartAuctionDIContainer::makeCreatePopupViewModel(
     const MarketsPlaySmartAuctionCreated& created) const {
     return std::make_shared<MarketsPlaySmartAuctionCreatePopupViewModel>(
-        created.freeAgent, leagueRepository->underLimit(), created.bid, marketsAuctionIsVelandra(*leagueRepository),
+        created.freeAgent, leagueRepository->underLimit(), created.bid, flow().isVelandra(),
         sponsorUseCase);
+}
+
+std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionDIContainer::makeTabs(Router router) const {
+    MarketsPlayBidMarketTabs tabs;
+    tabs.hub = makeHubController(router);
+    tabs.purchase = std::make_shared<MarketsPlaySmartAuctionPurchaseController>(makePurchaseViewModel(router));
+    tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
+        flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySmartAuctionRoute>>(router),
+                                 std::make_shared<MarketsPlaySmartAuctionReleasePlayersRepository>()));
+    tabs.list = std::make_shared<MarketsPlaySmartAuctionListController>(std::make_shared<MarketsPlaySmartAuctionListViewModel>(
+        relay, leagueRepository, std::make_shared<MarketsPlaySmartAuctionListRefresher>(), router, userRepository,
+        makeListUseCases()));
+    tabs.movements = makeMovementsContainerController(router);
+    return makeSmartAuctionTabBar(tabs, sponsorUseCase);
 }
 
 // ---- coordinator
 
 MarketsPlaySmartAuctionCoordinator::MarketsPlaySmartAuctionCoordinator(
     std::shared_ptr<ui::ViewController> root, std::shared_ptr<MarketsPlaySmartAuctionDIContainer> container)
-    : ui::Coordinator<MarketsPlaySmartAuctionRoute>(std::move(root)), diContainer(std::move(container)) {}
+    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
 
 MarketsPlaySmartAuctionCoordinator::~MarketsPlaySmartAuctionCoordinator() = default;
 
-ui::Transition MarketsPlaySmartAuctionCoordinator::prepareTransition(MarketsPlaySmartAuctionRoute route) {
+std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionCoordinator::makeTabs() {
+    return diContainer->makeTabs(strongRouter());
+}
+
+std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::kindTransition(const MarketsPlaySmartAuctionRoute& route) {
     using K = MarketsPlaySmartAuctionRoute::Kind;
     const auto& c = *diContainer;
     switch (route.kind) {
-    case K::main: {
-        MarketsPlayBidMarketTabs tabs;
-        tabs.hub = c.makeHubController(strongRouter());
-        tabs.purchase = std::make_shared<MarketsPlaySmartAuctionPurchaseController>(c.makePurchaseViewModel(strongRouter()));
-        tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(c.makeReleasePlayersViewModel(strongRouter()));
-        tabs.list = std::make_shared<MarketsPlaySmartAuctionListController>(std::make_shared<MarketsPlaySmartAuctionListViewModel>(
-            c.relay, c.leagueRepository, std::make_shared<MarketsPlaySmartAuctionListRefresher>(), strongRouter(),
-            c.userRepository, c.makeListUseCases()));
-        tabs.movements = c.makeMovementsContainerController(strongRouter());
-        auto tabBar = makeSmartAuctionTabBar(tabs, c.sponsorUseCase);
-        if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad)
-            return ui::Transition::push(std::make_shared<MarketsPlayTabletContainerController>(tabBar));
-        return ui::Transition::push(tabBar);
-    }
     case K::createAuction: {
-        if (!route.create) break;
+        if (!route.create) return ui::Transition::none();
         bidFlow_ = MarketsPlaySmartAuctionBidCoordinator::create(*route.create, c.makeBidContainer());
         return ui::Transition::present(bidFlow_->rootViewController());
     }
     case K::raise: {
-        if (!route.raising) break;
+        if (!route.raising) return ui::Transition::none();
         bidFlow_ = MarketsPlaySmartAuctionBidCoordinator::raise(*route.raising, c.makeBidContainer());
         return ui::Transition::present(bidFlow_->rootViewController());
     }
     case K::teamDetail:
-        if (!route.movements || !route.team) break;
+        if (!route.movements || !route.team) return ui::Transition::none();
         return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
             c.makeTeamMovementDetailViewModel(*route.movements, *route.team, route.listType, weakRouter())));
     case K::playerDetail:
-        if (!route.movements || !route.player) break;
+        if (!route.movements || !route.player) return ui::Transition::none();
         return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
             c.makePlayerMovementDetailViewModel(*route.movements, *route.player, route.listType, weakRouter())));
     case K::auctionDetail:
-        if (!route.closedDetail) break;
+        if (!route.closedDetail) return ui::Transition::none();
         return ui::Transition::present(std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
             c.makeAuctionDetailViewModel(*route.closedDetail)));
     case K::createPopup: {
-        if (!route.created) break;
+        if (!route.created) return ui::Transition::none();
         auto popup = std::make_shared<MarketsPlaySmartAuctionCreatePopupController>(c.makeCreatePopupViewModel(*route.created));
         // The bid flow goes first, then the popup shows over the market.
         return ui::Transition::multiple({ui::Transition::dismiss(), ui::Transition::present(popup)});
     }
-    case K::popup:
-        if (!route.popupModel) break;
-        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
-    case K::rosterRules:
-        if (!route.rosterInfo || !route.rosterOptions) break;
-        return ui::Transition::present(std::make_shared<MarketsPlayRosterRulesController>(
-            c.makeRosterRulesViewModel(*route.rosterInfo, *route.rosterOptions)));
-    case K::myRoster: {
-        if (!route.rosterInfo) break;
-        auto model = std::make_shared<MarketsPlayMyRosterViewModel>(MarketsType::smartAuction, *route.rosterInfo,
-                                                                    c.playersRepository,
-                                                                    marketsAuctionIsVelandra(*c.leagueRepository),
-                                                                    route.underOptions);
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
-    }
-    case K::rules: return adaptiveNavigationTransition(c.makeRulesController());
     // With nothing presented (a round lookup can fail before any flow shows) this does nothing.
     case K::dismiss: return ui::Transition::dismiss();
-    case K::pop: return ui::Transition::pop();
+    default: return std::nullopt;
     }
-    return ui::Transition::none();
 }
 
 } // namespace drovo

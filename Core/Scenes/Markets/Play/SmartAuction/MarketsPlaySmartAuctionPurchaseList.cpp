@@ -103,29 +103,17 @@ MarketsPlaySmartAuctionPurchaseViewModel::MarketsPlaySmartAuctionPurchaseViewMod
     std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
     std::shared_ptr<MarketsPlaySmartAuctionPurchaseUseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel, ui::StrongRouter<MarketsPlaySmartAuctionRoute> router)
-    : itemRelay(std::move(relay)), repository(std::move(repo)), leagueRepository(std::move(league)),
-      userRepository(std::move(user)), useCase(std::move(purchaseUseCase)), filter(std::move(engine)),
-      filterViewModel(std::move(barModel)), state_(std::make_shared<State>()) {
+    : MarketsPlayBidPurchaseViewModel(std::make_shared<State>()), itemRelay(std::move(relay)), repository(std::move(repo)),
+      leagueRepository(std::move(league)), userRepository(std::move(user)), useCase(std::move(purchaseUseCase)),
+      filter(std::move(engine)), filterViewModel(std::move(barModel)), state_(std::static_pointer_cast<State>(channels_)) {
     state_->bind(this, std::move(router));
 }
 
 MarketsPlaySmartAuctionPurchaseViewModel::~MarketsPlaySmartAuctionPurchaseViewModel() = default;
 
 using PurchaseVM = MarketsPlaySmartAuctionPurchaseViewModel;
-rx::PublishRelay<bool>& PurchaseVM::isOnScreen() const { return state_->isOnScreen; }
-rx::PublishRelay<rx::Void>& PurchaseVM::refreshData() const { return state_->refreshData; }
-rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& PurchaseVM::selectedCell() const { return state_->selectedCell; }
-rx::Observable<bool> PurchaseVM::areFiltersHidden() const { return state_->areFiltersHidden.asObservable(); }
 const MarketsPlaySmartAuctionCreateResultRelay& PurchaseVM::createResultRelay() const { return state_->createResultRelay; }
-rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> PurchaseVM::dataSource() const {
-    return state_->dataSource.asObservable();
-}
-rx::Observable<MarketsPlayEmptyViewModel> PurchaseVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
-rx::Observable<std::optional<MarketsPlayRosterInfo>> PurchaseVM::rosterInfo() const { return state_->rosterInfo.asObservable(); }
-rx::Observable<bool> PurchaseVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
 rx::Observable<MarketsPlaySmartAuctionState> PurchaseVM::state() const { return state_->state.asObservable(); }
-rx::Observable<MarketsPlaySummaryViewModel> PurchaseVM::summaryViewModel() const { return state_->summary.asObservable(); }
-rx::Observable<MarketsPlaySmartAuctionToast> PurchaseVM::toastMessage() const { return state_->toast.asObservable(); }
 
 // ---- screen
 

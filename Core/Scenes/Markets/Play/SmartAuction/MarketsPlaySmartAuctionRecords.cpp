@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 
 namespace drovo {
 
@@ -127,17 +128,7 @@ MarketsPlayCreateBidRoundModel marketsPlayCreateBidRoundModel(const MarketsPlayS
 MarketsPlaySmartAuctionItem::MarketsPlaySmartAuctionItem(const MarketsPlaySmartAuctionItemDTO& dto) {
     const auto now = fnd::Date::now();
     const auto* market = dto.mkt ? &*dto.mkt : nullptr;
-    id = market && market->id ? *market->id : "";
-    name = market && market->mLabl && market->mLabl->title ? *market->mLabl->title : "-";
-    color = market && market->mLabl && market->mLabl->color ? *market->mLabl->color : "#FFFFFF";
-    division = market && market->divis ? *market->divis : "A";
-    // Without a number the kind's own; a number naming no kind is this kind too.
-    type = market ? marketsTypeFromRaw(market->mType.value_or(toRaw(MarketsType::smartAuction)))
-                        .value_or(MarketsType::smartAuction)
-                  : MarketsType::smartAuction;
-    startDate = marketsPlaySmartAuctionMarketDate(market ? market->msDat : std::nullopt, now);
-    endDate = marketsPlaySmartAuctionMarketDate(market ? market->meDat : std::nullopt, now);
-    isPaused = market && market->brks && (market->brks->brk || market->brks->brkDp || market->brks->lbrk);
+    readMarketsPlayKindItem(*this, market, MarketsType::smartAuction, now, &marketsPlaySmartAuctionMarketDate);
     if (dto.auct)
         for (const auto& outcome : *dto.auct) auctions.emplace_back(outcome);
     remainingCredits = dto.budg.value_or(0);

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItemService.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 
 namespace drovo {
 
@@ -11,7 +12,7 @@ rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> marketsPlaySmartAucti
     const std::string& division, const std::string& marketId, const std::string& auctionId) {
     using Answer = fnd::Result<MarketsPlaySmartAuctionDetail>;
     MarketsPlaySmartAuctionDetailService service(division, marketId, auctionId);
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map([](const fnd::Result<MarketsPlaySmartAuctionDetailDTO>& result) -> Answer {
             if (result.isFailure()) return result.error();
             return MarketsPlaySmartAuctionDetail(&result.value());
@@ -43,7 +44,7 @@ rx::Observable<fnd::Result<std::vector<MarketsPlaySmartAuction>>> DefaultMarkets
     const std::string& division, const std::string& marketId) const {
     using Answer = fnd::Result<std::vector<MarketsPlaySmartAuction>>;
     MarketsPlaySmartAuctionListService service(division, marketId);
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map([](const fnd::Result<std::vector<MarketsPlaySmartAuctionDTO>>& result) -> Answer {
             if (result.isFailure()) return result.error();
             std::vector<MarketsPlaySmartAuction> out;

@@ -75,24 +75,16 @@ struct MarketsPlaySmartAuctionRoute
     std::optional<MarketsPlaySmartAuctionCreated> created;
 
     static MarketsPlaySmartAuctionRoute createAuction(MarketsPlaySmartAuctionCreatePayload payload) {
-        auto route = of(Kind::createAuction);
-        route.create = std::move(payload);
-        return route;
+        return with(Kind::createAuction, &MarketsPlaySmartAuctionRoute::create, std::move(payload));
     }
     static MarketsPlaySmartAuctionRoute raise(MarketsPlaySmartAuctionRaisePayload payload) {
-        auto route = of(Kind::raise);
-        route.raising = std::move(payload);
-        return route;
+        return with(Kind::raise, &MarketsPlaySmartAuctionRoute::raising, std::move(payload));
     }
     static MarketsPlaySmartAuctionRoute auctionDetail(MarketsPlaySmartAuctionClosedDetail detail) {
-        auto route = of(Kind::auctionDetail);
-        route.closedDetail = std::move(detail);
-        return route;
+        return with(Kind::auctionDetail, &MarketsPlaySmartAuctionRoute::closedDetail, std::move(detail));
     }
     static MarketsPlaySmartAuctionRoute createPopup(MarketsPlaySmartAuctionCreated created) {
-        auto route = of(Kind::createPopup);
-        route.created = std::move(created);
-        return route;
+        return with(Kind::createPopup, &MarketsPlaySmartAuctionRoute::created, std::move(created));
     }
     static MarketsPlaySmartAuctionRoute dismiss() { return of(Kind::dismiss); }
 };

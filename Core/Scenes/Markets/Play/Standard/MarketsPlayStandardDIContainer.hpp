@@ -2,11 +2,12 @@
 // The standard market's module: its rules (the market's dates), its container
 // (the shared services, the market's repositories and the item relay,
 // building every screen anew on each call) and its coordinator over the
-// module's routes. `main` pushes the four-tab bar (hub, purchase, release,
-// movements), on a tablet inside the tablet container. Included by .cpp files only.
+// module's routes: the carts and the movement pages here, the rest through
+// the kind flow. `main` pushes the four-tab bar (hub, purchase, release,
+// movements). Included by .cpp files only.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
@@ -18,12 +19,7 @@
 namespace drovo {
 
 class MarketsPlayFreeAgentsFilterViewModel;
-class MarketsPlayMovementDetailViewModel;
-class MarketsPlayMovementsListNetworkRepository;
-class MarketsPlayMovementsListViewModel;
-class MarketsPlayRosterRulesViewModel;
 class MarketsPlayStandardHubViewModel;
-class MarketsPlayStandardMovementDetailNetworkRepository;
 class MarketsPlayStandardPurchaseViewModel;
 class MarketsPlayStandardReleasablePlayersViewModel;
 class MarketsPlayStandardReleaseCartViewModel;
@@ -35,7 +31,8 @@ public:
     using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
     virtual ~MarketsPlayStandardDIContainer() = default;
 
-    bool isVelandra() const;
+    // The shared screens of this market, its rules those of the item held then.
+    MarketsPlayKindFlow flow() const;
     std::shared_ptr<MarketsPlayStandardHubViewModel> makeHubViewModel(Router router) const;
     std::shared_ptr<ui::ViewController> makeHubController(Router router) const;
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
@@ -49,26 +46,10 @@ public:
         rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const;
     virtual std::shared_ptr<ui::ViewController> makeReleaseCartController(
         rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const;
-    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeMovementsRepository(MarketsPlayMovementsListType listType) const;
-    std::shared_ptr<MarketsPlayMovementsListViewModel> makeMovementsListViewModel(Router router,
-                                                                                MarketsPlayMovementsListType listType) const;
-    std::shared_ptr<ui::ViewController> makeMovementsController(Router router) const;
-    std::shared_ptr<MarketsPlayStandardMovementDetailNetworkRepository> makeTeamMovementsRepository(
-        std::int64_t teamId, MarketsPlayMovementsListType listType) const;
-    std::shared_ptr<MarketsPlayMovementDetailViewModel> makeTeamDetailViewModel(const MarketsPlayMovementsResponse& response,
-                                                                                const MarketsTeam& team,
-                                                                                MarketsPlayMovementsListType listType) const;
-    std::shared_ptr<MarketsPlayStandardMovementDetailNetworkRepository> makePlayerMovementsRepository(
-        std::int64_t playerId, MarketsPlayMovementsListType listType) const;
-    std::shared_ptr<MarketsPlayMovementDetailViewModel> makePlayerDetailViewModel(const MarketsPlayMovementsResponse& response,
-                                                                                  const MarketsPlayer& player,
-                                                                                  MarketsPlayMovementsListType listType) const;
-    std::shared_ptr<MarketsPlayRosterRulesViewModel> makeRosterRulesViewModel(const MarketsPlayRosterInfo& rosterInfo,
-                                                                              const MarketsPlayRosterOptions& rosterOptions) const;
-    // The rules of the item the relay holds now.
-    std::shared_ptr<ui::ViewController> makeRulesController() const;
-    // The four tabs, in the tablet container on a tablet.
-    std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
+    // A team's or a player's page of a list.
+    ui::Transition movementDetail(const MarketsPlayStandardRoute& route) const;
+    // The four tabs: hub, purchase, release, movements.
+    std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
 };
 
 } // namespace drovo

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCartViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -31,10 +32,6 @@
 namespace drovo {
 
 namespace {
-
-bool marketsStandardCartIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
-
-constexpr ui::EdgeInsets marketsStandardCartInsets{4, 0, 80, 0};
 
 // The roster before the cart: the item's counts, or the team's roster once one arrived.
 struct MarketsStandardRosterBase {
@@ -262,51 +259,26 @@ struct MarketsPlayStandardPurchaseCartController::State
 
 MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartController(
     std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+    : MarketsPlayKindCartController({typeName, "mkt_sta_cart", "purchaseButton", "Acquista",
+                                     localizedString("markets_play.quotation.purchase_cart.title"), {4, 0, 80, 0}, true, false}),
+      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
 
 MarketsPlayStandardPurchaseCartController::~MarketsPlayStandardPurchaseCartController() = default;
 
-void MarketsPlayStandardPurchaseCartController::loadView() {
-    setView(marketsPlayCartRoot(typeName, "purchaseButton", summaryViewContainer, summaryView, tableView, emptyView,
-                                purchaseButton));
-    tableView->setDataSource(state_);
-}
-
-void MarketsPlayStandardPurchaseCartController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    observeKeyboardNotifications();
-    tableView->registerClass<MarketsPlayStandardPurchaseCartCell>(MarketsPlayStandardPurchaseCartCell::typeName);
-    tableView->contentInset = marketsStandardCartInsets;
-    purchaseButton->setTitle("Acquista");
-    setTitle(localizedString("markets_play.quotation.purchase_cart.title"));
-    marketsPlayApplyStandardAppearance(navigationItem());
-    if (!marketsStandardCartIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
+void MarketsPlayStandardPurchaseCartController::prepareRows(ui::TableView& table) {
+    table.registerClass<MarketsPlayStandardPurchaseCartCell>(MarketsPlayStandardPurchaseCartCell::typeName);
+    table.setDataSource(state_);
 }
 
 void MarketsPlayStandardPurchaseCartController::bindOutputs() {
     marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    marketsPlayBindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-                         viewModel->showActivityIndicator(), viewModel->toastMessage()},
-                        disposeBag, shared_from_this(), summaryView, purchaseButton, emptyView);
+    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
+              viewModel->showActivityIndicator(), viewModel->toastMessage()});
 }
 
 void MarketsPlayStandardPurchaseCartController::bindInputs() {
     auto taps = viewModel->purchaseButtonTapped;
     purchaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
-
-void MarketsPlayStandardPurchaseCartController::viewWillAppear(bool animated) {
-    if (marketsStandardCartIsPhone())
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-    BaseViewController::viewWillAppear(animated);
-}
-
-void MarketsPlayStandardPurchaseCartController::keyboardWillShow(ui::Rect frame, double duration) {
-    marketsPlayAnimateInsets(tableView, duration, {0, 0, frame.height() + 10, 0});
-}
-
-void MarketsPlayStandardPurchaseCartController::keyboardWillHide(double duration) {
-    marketsPlayAnimateInsets(tableView, duration, marketsStandardCartInsets);
 }
 
 } // namespace drovo

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasablePlayersController.hpp"
@@ -16,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCartViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -40,44 +42,9 @@ namespace drovo {
 
 namespace {
 
-bool marketsStandardReleaseIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
-
-constexpr ui::EdgeInsets marketsStandardReleaseCartInsets{4, 0, 80, 0};
-
-void marketsStandardOverlay(bool show) {
-    if (show)
-        ActivityIndicatorView::shared()->show();
-    else
-        ActivityIndicatorView::shared()->hide();
-}
-
-std::string marketsStandardLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool marketsStandardHolds(const MarketsPlayStandardReleaseSelection& selection, std::int64_t id) {
     return std::any_of(selection.begin(), selection.end(),
                        [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
-}
-
-// The players by the roster's role order, stable.
-std::vector<MarketsPlayReleasablePlayer> marketsStandardByRole(const std::vector<MarketsPlayReleasablePlayer>& players,
-                                                               bool isVelandra) {
-    std::vector<MarketsPlayer> models;
-    models.reserve(players.size());
-    for (const auto& player : players) models.push_back(player.playerModel);
-    std::vector<bool> used(players.size(), false);
-    std::vector<MarketsPlayReleasablePlayer> out;
-    out.reserve(players.size());
-    for (const auto& model : sortedByRole(std::move(models), isVelandra))
-        for (std::size_t i = 0; i < players.size(); ++i)
-            if (!used[i] && players[i].playerModel == model) {
-                used[i] = true;
-                out.push_back(players[i]);
-                break;
-            }
-    return out;
 }
 
 // Per role, the players of the selection: the four classic roles, or
@@ -190,14 +157,9 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
                        const std::tuple<std::optional<List>, std::optional<std::string>, MarketsPlayStandardReleaseSelection>& input) {
             const auto& [loaded, text, selection] = input;
             if (!loaded) return;
-            const auto needle = marketsStandardLower(text.value_or(""));
-            List found;
-            for (const auto& player : *loaded)
-                if (needle.empty() || marketsStandardLower(player.playerModel.name).find(needle) != std::string::npos)
-                    found.push_back(player);
             const auto limit = leagues ? leagues->underLimit() : std::nullopt;
             Rows rows;
-            for (const auto& player : marketsStandardByRole(found, isVelandra))
+            for (const auto& player : marketsPlayReleaseVisiblePlayers(*loaded, text, isVelandra))
                 rows.emplace_back(player.playerModel, isVelandra, marketsStandardHolds(selection, player.playerModel.id), limit);
             outputs->rows.accept(rows);
         })
@@ -345,7 +307,7 @@ void MarketsPlayStandardReleasablePlayersController::bindOutputs() {
             if (auto empty = weakEmpty.lock()) empty->configure(model);
         })
         .disposed(disposeBag);
-    viewModel->showActivityIndicator().distinctUntilChanged().subscribe(&marketsStandardOverlay).disposed(disposeBag);
+    marketsPlayBindOverlay(viewModel->showActivityIndicator().distinctUntilChanged(), disposeBag);
 }
 
 void MarketsPlayStandardReleasablePlayersController::bindInputs() {
@@ -529,52 +491,28 @@ struct MarketsPlayStandardReleaseCartController::State
 
 MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+    : MarketsPlayKindCartController(
+          {typeName, "mkt_sta_trash", "releaseButton", "Svincola", "Svincola calciatori", {4, 0, 80, 0}, true, true}),
+      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
 
 MarketsPlayStandardReleaseCartController::~MarketsPlayStandardReleaseCartController() = default;
 
-void MarketsPlayStandardReleaseCartController::loadView() {
-    setView(marketsPlayCartRoot(typeName, "releaseButton", summaryViewContainer, summaryView, tableView, emptyView,
-                                releaseButton));
-    tableView->setDataSource(state_);
-}
-
-void MarketsPlayStandardReleaseCartController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    observeKeyboardNotifications();
-    tableView->registerClass<MarketsPlayRosterPurchaseCartCell>(MarketsPlayRosterPurchaseCartCell::typeName);
-    tableView->contentInset = marketsStandardReleaseCartInsets;
-    releaseButton->setTitle("Svincola");
-    setTitle("Svincola calciatori");
-    marketsPlayApplyStandardAppearance(navigationItem());
-    if (!marketsStandardReleaseIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
+void MarketsPlayStandardReleaseCartController::prepareRows(ui::TableView& table) {
+    table.registerClass<MarketsPlayRosterPurchaseCartCell>(MarketsPlayRosterPurchaseCartCell::typeName);
+    table.setDataSource(state_);
 }
 
 void MarketsPlayStandardReleaseCartController::bindOutputs() {
     marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
     // The roster's requests run while the screen shows its summary.
     viewModel->rosterInfo().subscribe([](const std::optional<MarketsPlayRosterMarketInfo>&) {}).disposed(disposeBag);
-    marketsPlayBindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-                         viewModel->showActivityIndicator(), viewModel->toastMessage()},
-                        disposeBag, shared_from_this(), summaryView, releaseButton, emptyView);
+    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
+              viewModel->showActivityIndicator(), viewModel->toastMessage()});
 }
 
 void MarketsPlayStandardReleaseCartController::bindInputs() {
     auto taps = viewModel->releaseButtonTapped;
     releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
-
-void MarketsPlayStandardReleaseCartController::viewWillAppear(bool animated) {
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-    BaseViewController::viewWillAppear(animated);
-}
-
-void MarketsPlayStandardReleaseCartController::keyboardWillShow(ui::Rect frame, double duration) {
-    marketsPlayAnimateInsets(tableView, duration, {0, 0, frame.height() + 10, 0});
-}
-
-void MarketsPlayStandardReleaseCartController::keyboardWillHide(double duration) {
-    marketsPlayAnimateInsets(tableView, duration, marketsStandardReleaseCartInsets);
 }
 
 } // namespace drovo

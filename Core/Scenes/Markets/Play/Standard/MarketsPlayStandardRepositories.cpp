@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItemService.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRosterInfoService.hpp"
@@ -12,42 +13,23 @@ namespace drovo {
 
 namespace {
 
-dispatch::QueuePtr marketsStandardQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
-
-template <class Service>
-rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsStandardRequest(const Service& service) {
-    return service.requestResultObservable(marketsStandardQueue(), dispatch::Queue::main());
-}
-
 // The value typed for the player, when one was.
 std::optional<std::int64_t> marketsStandardValue(const MarketsPlayStandardValues& values, std::int64_t id) {
     auto it = values.find(id);
     return it == values.end() ? std::nullopt : it->second;
 }
 
-template <class Result>
-rx::Observable<fnd::VoidResult> marketsStandardDone(rx::Observable<fnd::Result<Result>> request) {
-    return request.map([](const fnd::Result<Result>& result) -> fnd::VoidResult {
-        if (result.isFailure()) return result.error();
-        return fnd::Unit{};
-    });
-}
-
 } // namespace
 
 rx::Observable<MarketsPlayStandardItem> DefaultMarketsPlayStandardRepository::getItem(const std::string& division,
                                                                                       const std::string& marketId) const {
-    return marketsStandardRequest(MarketsPlayStandardItemService(division, marketId))
-        .flatMap([](const fnd::Result<MarketsPlayStandardItemDTO>& result) {
-            if (result.isFailure()) return rx::Observable<MarketsPlayStandardItem>::error(result.error());
-            return rx::Observable<MarketsPlayStandardItem>::just(MarketsPlayStandardItem(result.value()));
-        });
+    return marketsPlayItemRequest<MarketsPlayStandardItem>(MarketsPlayStandardItemService(division, marketId));
 }
 
 rx::Observable<fnd::Result<MarketsPlayStandardRepository::FreeAgents>>
 DefaultMarketsPlayStandardRepository::getFreeAgents(const std::string& division, const std::string& marketId,
                                                     bool isVelandra) const {
-    return marketsPlayJoinedFreeAgents(marketsStandardRequest(MarketsPlayStandardFreeAgentsService(division, marketId)),
+    return marketsPlayJoinedFreeAgents(marketsPlayRequest(MarketsPlayStandardFreeAgentsService(division, marketId)),
                                        weak_from_this(), isVelandra);
 }
 
@@ -71,13 +53,13 @@ DefaultMarketsPlayStandardPurchaseCartRepository::body(const MarketsPlayStandard
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayStandardPurchaseCartRepository::purchase(
     const MarketsPlayStandardSelection& players, const MarketsPlayStandardValues& values, const std::string& division,
     const std::string& marketId) const {
-    return marketsStandardDone(
-        marketsStandardRequest(MarketsPlayStandardPurchaseService(division, marketId, body(players, values), http::HTTPMethod::post)));
+    return marketsPlayDone(
+        marketsPlayRequest(MarketsPlayStandardPurchaseService(division, marketId, body(players, values), http::HTTPMethod::post)));
 }
 
 rx::Observable<std::optional<MarketsPlayRosterInfo>>
 DefaultMarketsPlayStandardPurchaseCartRepository::rosterInfo(const std::string& division, const std::string& marketId) const {
-    return marketsStandardRequest(MarketsPlayStandardRosterInfoService(division, marketId))
+    return marketsPlayRequest(MarketsPlayStandardRosterInfoService(division, marketId))
         .map([](const fnd::Result<MarketsPlayRosterInfoDTO>& result) -> std::optional<MarketsPlayRosterInfo> {
             if (result.isFailure()) return std::nullopt;
             return MarketsPlayRosterInfo(result.value());
@@ -86,7 +68,7 @@ DefaultMarketsPlayStandardPurchaseCartRepository::rosterInfo(const std::string& 
 
 rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>
 MarketsPlayStandardReleaseNetworkRepository::rosterInfo(const std::string& division, const std::string& marketId) const {
-    return marketsStandardRequest(MarketsPlayStandardRosterMarketInfoService(division, marketId))
+    return marketsPlayRequest(MarketsPlayStandardRosterMarketInfoService(division, marketId))
         .map([](const fnd::Result<MarketsPlayRosterMarketInfoDTO>& result) -> std::optional<MarketsPlayRosterMarketInfo> {
             if (result.isFailure()) return std::nullopt;
             return MarketsPlayRosterMarketInfo(result.value());
@@ -109,7 +91,7 @@ MarketsPlayStandardReleaseNetworkRepository::body(const MarketsPlayStandardRelea
 rx::Observable<fnd::VoidResult> MarketsPlayStandardReleaseNetworkRepository::releasePlayers(
     const MarketsPlayStandardReleaseSelection& players, const MarketsPlayStandardValues& values, const std::string& division,
     const std::string& marketId) const {
-    return marketsStandardDone(marketsStandardRequest(
+    return marketsPlayDone(marketsPlayRequest(
         MarketsPlayStandardReleasePlayersService(http::HTTPMethod::put, body(players, values), division, marketId)));
 }
 

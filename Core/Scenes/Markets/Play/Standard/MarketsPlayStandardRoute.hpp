@@ -34,14 +34,10 @@ struct MarketsPlayStandardRoute
     std::optional<rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>> releaseRelay;
 
     static MarketsPlayStandardRoute cart(rx::BehaviorRelay<MarketsPlayStandardSelection> relay) {
-        auto r = of(Kind::cart);
-        r.cartRelay = std::move(relay);
-        return r;
+        return with(Kind::cart, &MarketsPlayStandardRoute::cartRelay, std::move(relay));
     }
     static MarketsPlayStandardRoute releaseCart(rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> relay) {
-        auto r = of(Kind::releaseCart);
-        r.releaseRelay = std::move(relay);
-        return r;
+        return with(Kind::releaseCart, &MarketsPlayStandardRoute::releaseRelay, std::move(relay));
     }
 };
 

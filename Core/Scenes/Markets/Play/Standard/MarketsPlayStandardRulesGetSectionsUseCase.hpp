@@ -1,13 +1,7 @@
 #pragma once
-#include <memory>
-
-#include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+// The standard market's rules: the market's dates.
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 
 namespace drovo {
 

@@ -14,7 +14,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailEndpoint.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
 
@@ -24,10 +24,11 @@ inline std::string marketsStandardPath(const std::string& word, const std::strin
     return "v1/standard/" + word + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
 }
 
-
-inline std::string marketsStandardListWord(MarketsPlayMovementsListType listType) {
+inline const char* marketsStandardListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
 }
+inline constexpr MarketsPlayKindListPaths marketsStandardLists{"v1/standard/", &marketsStandardListWord,
+                                                               &marketsStandardListWord};
 
 class MarketsPlayStandardFreeAgentsService
     : public MarketsService<MarketsPlayStandardFreeAgentsService, std::vector<MarketsPlayerIdentifier>> {
@@ -91,47 +92,21 @@ public:
     std::string marketId;
 };
 
-class MarketsPlayStandardMovementsService
-    : public MarketsService<MarketsPlayStandardMovementsService, MarketsPlayStandardMovementsResponse> {
+class MarketsPlayStandardMovementsService : public MarketsPlayKindMovementsServiceOf<marketsStandardLists> {
 public:
-    MarketsPlayStandardMovementsService(std::string marketId, std::string division, MarketsPlayMovementsListType listType,
-                                        std::optional<std::string> lastId = std::nullopt)
-        : marketId(std::move(marketId)), division(std::move(division)), listType(listType), lastId(std::move(lastId)) {}
-    std::string path() const {
-        return marketsStandardPath(marketsStandardListWord(listType), division, marketId) + marketsCursorQuery(lastId);
-    }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-
-    std::string marketId;
-    std::string division;
-    MarketsPlayMovementsListType listType;
-    std::optional<std::string> lastId;
-};
-
-// One team's ("team/") or one player's ("player/") page of a list.
-template <class Derived>
-class MarketsPlayStandardDetailEndpoint : public MarketsPlayMovementDetailEndpoint<Derived> {
-public:
-    using MarketsPlayMovementDetailEndpoint<Derived>::MarketsPlayMovementDetailEndpoint;
-    std::string path() const {
-        return marketsStandardPath(marketsStandardListWord(this->listType) + Derived::ownerWord, this->division,
-                                   this->marketId) +
-               "/" + std::to_string(this->ownerId) + marketsCursorQuery(this->cursor);
-    }
+    using MarketsPlayKindMovementsServiceOf::MarketsPlayKindMovementsServiceOf;
 };
 
 class MarketsPlayStandardTeamMovementsService
-    : public MarketsPlayStandardDetailEndpoint<MarketsPlayStandardTeamMovementsService> {
+    : public MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::team> {
 public:
-    static constexpr const char* ownerWord = "team/";
-    using MarketsPlayStandardDetailEndpoint::MarketsPlayStandardDetailEndpoint;
+    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
 };
 
 class MarketsPlayStandardPlayerMovementsService
-    : public MarketsPlayStandardDetailEndpoint<MarketsPlayStandardPlayerMovementsService> {
+    : public MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::player> {
 public:
-    static constexpr const char* ownerWord = "player/";
-    using MarketsPlayStandardDetailEndpoint::MarketsPlayStandardDetailEndpoint;
+    using MarketsPlayKindPageMovementsServiceOf::MarketsPlayKindPageMovementsServiceOf;
 };
 
 } // namespace drovo

@@ -5,16 +5,11 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 
 namespace drovo {
 
 namespace {
-
-fnd::Date marketsPlayTokenDate(const std::optional<std::string>& text, fnd::Date now) {
-    if (text)
-        if (auto date = toDate(*text, "yyyyMMddHHmm")) return *date;
-    return now;
-}
 
 std::int64_t marketsPlayTokenMatchDay(const std::optional<std::string>& text) {
     return text ? marketsPlayTokenDecimal(*text).value_or(0) : 0;
@@ -44,20 +39,12 @@ MarketsPlayTokenPurchase::MarketsPlayTokenPurchase(const MarketsPlayTokenPurchas
 
 MarketsPlayTokenItem::MarketsPlayTokenItem(const MarketsPlayTokenItemDTO& dto) {
     const auto now = fnd::Date::now();
-    const auto& market = dto.mkt;
-    id = market && market->id ? *market->id : "";
-    name = market && market->mLabl && market->mLabl->title ? *market->mLabl->title : "-";
-    color = market && market->mLabl && market->mLabl->color ? *market->mLabl->color : "#FFFFFF";
-    division = market && market->divis ? *market->divis : "A";
-    const auto raw = market && market->mType ? *market->mType : static_cast<std::int64_t>(MarketsType::token);
-    type = marketsTypeFromRaw(raw).value_or(MarketsType::token);
-    startDate = marketsPlayTokenDate(market ? market->msDat : std::nullopt, now);
-    endDate = marketsPlayTokenDate(market ? market->meDat : std::nullopt, now);
-    isPaused = market && market->brks && (market->brks->brk || market->brks->brkDp || market->brks->lbrk);
+    const auto* market = dto.mkt ? &*dto.mkt : nullptr;
+    readMarketsPlayKindItem(*this, market, MarketsType::token, now);
     purchaseCost = market && market->cost ? *market->cost : 0;
     remainingPurchases = dto.prchs.value_or(0);
     remainingCredits = dto.budg.value_or(0);
-    endMatchDay = marketsPlayTokenDate(dto.mstr, now);
+    endMatchDay = marketsPlayKindItemDate(dto.mstr, now);
     matchDay = dto.mday.value_or(0);
     if (dto.mpuch) purchase = MarketsPlayTokenPurchase(*dto.mpuch);
 }

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
@@ -19,7 +20,6 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
-#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -111,18 +111,15 @@ struct MarketsPlayTokenMovementsListViewModel::State : MarketsPlayRequests<State
         else dataSource.onNext(purchaseSections.value_or(TokenMovementsSections{}));
     }
 
-    bool isLongEnough() const { return text && fnd::characterCount(*text) >= 3; }
-
     void search() {
         searchSections.clear();
-        if (isSearchBarActive.value() && isLongEnough()) {
-            const auto query = fnd::lowercased(*text);
+        const auto query = marketsPlayMovementsQuery(text);
+        if (isSearchBarActive.value() && query) {
             MarketsPlayTokenMovementsListSection teams{TokenMovementsSectionType::teams, {}};
-            for (const auto& team : useCases->leagueRepository->teams(itemRelay.value().division)) {
-                if (fnd::lowercased(team.name).find(query) == std::string::npos) continue;
+            for (auto& team : marketsPlayFoundTeams(useCases->leagueRepository->teams(itemRelay.value().division), *query)) {
                 TokenMovementsCell cell;
                 cell.kind = TokenMovementsCell::Kind::team;
-                cell.team = MarketsPlayTeamsSearchCellViewModel{team.id, team.logoURL, team.name, team.managerName};
+                cell.team = std::move(team);
                 teams.items.push_back(std::move(cell));
             }
             if (!teams.items.empty()) searchSections.push_back(std::move(teams));
@@ -133,15 +130,12 @@ struct MarketsPlayTokenMovementsListViewModel::State : MarketsPlayRequests<State
 
     // While the search bar is active the search's state, else what the purchases say.
     void publishEmptyState() {
-        if (!isSearchBarActive.value()) {
+        if (!isSearchBarActive.value())
             emptyViewModel.onNext(listEmptyModel.value_or(MarketsPlayEmptyViewModel{"", "", true}));
-        } else if (!isLongEnough()) {
-            emptyViewModel.onNext({tokenTeamSearchHint, "markets_placeholder_search", false});
-        } else if (searchSections.empty()) {
-            emptyViewModel.onNext({tokenNoMovementsText, "markets_placeholder_cart", false});
-        } else {
-            emptyViewModel.onNext({"", "", true});
-        }
+        else
+            emptyViewModel.onNext(marketsPlayMovementsSearchEmpty(marketsPlayMovementsQuery(text).has_value(),
+                                                                  !searchSections.empty(), tokenTeamSearchHint,
+                                                                  tokenNoMovementsText, "markets_placeholder_cart"));
     }
 
     void refresh() {
@@ -325,18 +319,8 @@ struct MarketsPlayTokenMovementsListController::State : markets_play_token_movem
         const TokenMovementsCell* cell = cellAt(path);
         if (cell && cell->kind == TokenMovementsCell::Kind::team && cell->team) selectedTeam.accept(cell->team->teamId);
     }
-    void searchBarTextDidBeginEditing(ui::SearchBar& bar) override {
-        isSearchBarActive.accept(true);
-        bar.setShowsCancelButton(true, true);
-    }
-    void searchBarCancelButtonClicked(ui::SearchBar& bar) override {
-        bar.setText(std::string());
-        // Setting the text from the program tells nobody: the list hears it here.
-        clearedText.accept(std::string());
-        bar.resignFirstResponder();
-        isSearchBarActive.accept(false);
-        bar.setShowsCancelButton(false, true);
-    }
+    void searchBarTextDidBeginEditing(ui::SearchBar& bar) override { marketsPlaySearchBegan(bar, isSearchBarActive); }
+    void searchBarCancelButtonClicked(ui::SearchBar& bar) override { marketsPlaySearchCancelled(bar, isSearchBarActive, clearedText); }
     void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
 };
 

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItemService.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 
 namespace drovo {
 
@@ -54,7 +55,7 @@ rx::Observable<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> NetworkMarke
     const std::string& division, const std::string& marketId, LeagueType leagueType) const {
     using Answer = fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>;
     MarketsPlayTokenFreeAgentsService service(division, marketId);
-    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+    return marketsPlayRequest(service)
         .map([leagueType](const fnd::Result<std::vector<MarketsPlayTokenFreeAgentDTO>>& result) -> Answer {
             if (result.isFailure()) return result.error();
             return marketsPlayTokenJoinFreeAgents(result.value(), leagueType);

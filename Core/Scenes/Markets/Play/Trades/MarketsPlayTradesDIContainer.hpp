@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
@@ -83,17 +83,11 @@ public:
     std::shared_ptr<MarketsPlayTradesPlayersSelectionController> makePlayersSelectionController(
         const MarketsTeam& team, rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
         std::vector<MarketsPlayGenericFreeAgent> rosterPlayers) const;
-    // The rules screen of the current item.
-    std::shared_ptr<ui::ViewController> makeRulesController() const;
-    // The four tabs over their own routers, wrapped for a tablet.
-    std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
+    // The shared screens of this market.
+    MarketsPlayKindFlow flow() const;
+    // The four tabs over their own routers.
+    std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
 };
 
-// The hub (tag 0), the propose tab, the proposals and the movements (tag 1),
-// the images inset 6 from the top and -6 from the bottom, set animated.
-CORE_EXPORT std::shared_ptr<MarketsPlayTabBarController> makeTradesTabBarController(
-    std::shared_ptr<ui::ViewController> hub, std::shared_ptr<ui::ViewController> propose,
-    std::shared_ptr<ui::ViewController> proposals, std::shared_ptr<ui::ViewController> movements,
-    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase);
 
 } // namespace drovo

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 
 namespace drovo {
 
@@ -9,11 +10,6 @@ namespace {
 
 // The team's remaining trades the server writes for "no limit".
 constexpr std::int64_t marketsTradesUnlimitedOperations = 10000;
-
-fnd::Date marketsTradesMarketDate(const std::optional<std::string>& text, fnd::Date now) {
-    if (!text) return now;
-    return toDate(*text, "yyyyMMddHHmm").value_or(now);
-}
 
 } // namespace
 
@@ -40,16 +36,7 @@ MarketsPlayTradesItemProposal::MarketsPlayTradesItemProposal(const MarketsPlayTr
 
 MarketsPlayTradesItem::MarketsPlayTradesItem(const MarketsPlayTradesItemDTO& dto, fnd::Date now) {
     const auto* market = dto.mkt ? &*dto.mkt : nullptr;
-    id = market && market->id ? *market->id : "";
-    name = market && market->mLabl && market->mLabl->title ? *market->mLabl->title : "-";
-    color = market && market->mLabl && market->mLabl->color ? *market->mLabl->color : "#FFFFFF";
-    division = market && market->divis ? *market->divis : "A";
-    // The kind the server names; none is this kind, as is a number naming none.
-    type = market ? marketsTypeFromRaw(market->mType.value_or(3)).value_or(MarketsType::trades) : MarketsType::trades;
-    startDate = marketsTradesMarketDate(market ? market->msDat : std::nullopt, now);
-    endDate = marketsTradesMarketDate(market ? market->meDat : std::nullopt, now);
-    // The matchday option ("abrkDp") alone does not pause the market.
-    isPaused = market && market->brks && (market->brks->brk || market->brks->brkDp || market->brks->lbrk);
+    readMarketsPlayKindItem(*this, market, MarketsType::trades, now);
     remainingCredits = dto.budg.value_or(0);
     remainingOpertions = !dto.prchs || *dto.prchs == marketsTradesUnlimitedOperations
                              ? RemainingOperations::unlimited()

@@ -1,19 +1,13 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
-#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
-#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsListController.hpp"
@@ -30,8 +24,6 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesTeamMovementsController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesTeamMovementsViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesPlayersSelectionViewModel.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
@@ -46,16 +38,11 @@
 
 namespace drovo {
 
-namespace {
-
-std::shared_ptr<ui::ViewController> marketsPlayTradesRules(const MarketsPlayTradesItem& item,
-                                                       std::shared_ptr<MarketsPlayTradesRulesGetSectionsUseCase> sections) {
-    auto model = std::make_shared<MarketsPlayRulesViewModel<MarketsPlayTradesItem>>(
-        item, std::make_shared<MarketsPlayRulesGetHeaderUseCase>(), std::move(sections));
-    return std::make_shared<MarketsPlayRulesController>(model);
+MarketsPlayKindFlow MarketsPlayTradesDIContainer::flow() const {
+    auto policy = marketsPlayKindPolicy(relay, MarketsType::trades, SectionSponsor::Section::tradesMarket);
+    policy.makeRules = marketsPlayKindRules<MarketsPlayTradesRulesGetSectionsUseCase, MarketsPlayTradesRulesRepository>(relay);
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
 }
-
-} // namespace
 
 std::shared_ptr<MarketsPlayTradesHubViewModel> MarketsPlayTradesDIContainer::makeHubViewModel(Router router) const {
     return std::make_shared<MarketsPlayTradesHubViewModel>(
@@ -196,26 +183,12 @@ std::shared_ptr<MarketsPlayTradesPlayersSelectionController> MarketsPlayTradesDI
         team, std::move(selectedPlayers), std::move(rosterPlayers), leagueRepository, playersRepository));
 }
 
-std::shared_ptr<ui::ViewController> MarketsPlayTradesDIContainer::makeRulesController() const {
-    return marketsPlayTradesRules(relay.value(), std::make_shared<MarketsPlayTradesRulesGetSectionsUseCase>(
-                                                 std::make_shared<MarketsPlayTradesRulesRepository>()));
-}
-
-std::shared_ptr<ui::ViewController> MarketsPlayTradesDIContainer::makeMainController(Router router) const {
-    auto hub = makeHubController(router);
-    auto propose = makeProposeController(router);
-    auto proposals = makeProposalsListsContainer(router);
-    auto movements = makeMovementsListController(router);
-    auto tabs = makeTradesTabBarController(hub, propose, proposals, movements, sponsorUseCase);
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad)
-        return std::make_shared<MarketsPlayTabletContainerController>(tabs);
-    return tabs;
-}
-
-std::shared_ptr<MarketsPlayTabBarController> makeTradesTabBarController(
-    std::shared_ptr<ui::ViewController> hub, std::shared_ptr<ui::ViewController> propose,
-    std::shared_ptr<ui::ViewController> proposals, std::shared_ptr<ui::ViewController> movements,
-    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase) {
+std::shared_ptr<ui::TabBarController> MarketsPlayTradesDIContainer::makeTabs(Router router) const {
+    std::shared_ptr<ui::ViewController> hub = makeHubController(router);
+    std::shared_ptr<ui::ViewController> propose = makeProposeController(router);
+    std::shared_ptr<ui::ViewController> proposals = makeProposalsListsContainer(router);
+    std::shared_ptr<ui::ViewController> movements = makeMovementsListController(router);
+    // The hub (tag 0), the propose tab, the proposals and the movements (tag 1).
     const auto tab = [](ui::ViewController& controller, const char* title, const char* image, int tag) {
         controller.tabBarItem() = ui::TabBarItem(title, ui::Image::named(image));
         controller.tabBarItem().imageInsets = {6, 0, -6, 0};
@@ -225,16 +198,18 @@ std::shared_ptr<MarketsPlayTabBarController> makeTradesTabBarController(
     tab(*propose, "Scambia", "markets_play_propose_tabbar_icon", 1);
     tab(*proposals, "Proposte", "markets_play_proposals_tabbar_icon", 1);
     tab(*movements, "Movimenti", "markets_play_movements_tabbar_icon", 1);
-    auto tabs = std::make_shared<MarketsPlayTabBarController>(std::move(sponsorUseCase), SectionSponsor::Section::tradesMarket);
+    auto tabs = std::make_shared<MarketsPlayTabBarController>(sponsorUseCase, SectionSponsor::Section::tradesMarket);
     tabs->setViewControllers({std::move(hub), std::move(propose), std::move(proposals), std::move(movements)}, true);
     return tabs;
 }
 
 MarketsPlayTradesCoordinator::MarketsPlayTradesCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
                                                            std::shared_ptr<MarketsPlayTradesDIContainer> container)
-    : ui::Coordinator<MarketsPlayTradesRoute>(std::move(rootViewController)), diContainer(std::move(container)) {}
+    : MarketsPlayKindCoordinator(std::move(rootViewController), container->flow()), diContainer(std::move(container)) {}
 
-ui::Transition MarketsPlayTradesCoordinator::prepareTransition(MarketsPlayTradesRoute route) {
+std::shared_ptr<ui::TabBarController> MarketsPlayTradesCoordinator::makeTabs() { return diContainer->makeTabs(strongRouter()); }
+
+std::optional<ui::Transition> MarketsPlayTradesCoordinator::kindTransition(const MarketsPlayTradesRoute& route) {
     using K = MarketsPlayTradesRoute::Kind;
     // A screen the module opened through the adaptive rule closes the same way.
     const auto close = [] {
@@ -242,51 +217,29 @@ ui::Transition MarketsPlayTradesCoordinator::prepareTransition(MarketsPlayTrades
                                                                                          : ui::Transition::dismiss();
     };
     switch (route.kind) {
-    case K::main: return ui::Transition::push(diContainer->makeMainController(strongRouter()));
-    case K::pop: return ui::Transition::pop();
     case K::closeProposal: return close();
-    case K::rules: return adaptiveNavigationTransition(diContainer->makeRulesController());
-    case K::popup:
-        if (!route.popupModel) break;
-        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
     case K::proposalPopup:
-        if (!route.proposal) break;
+        if (!route.proposal) return ui::Transition::none();
         // The detail goes first, so the popup is presented by the screen that remains.
         return ui::Transition::multiple(
             {close(), ui::Transition::present(std::make_shared<MarketsPlayTradesProposalPopupController>(
                           diContainer->makeProposalPopupViewModel(*route.proposal)))});
-    case K::rosterRules: {
-        if (!route.rosterInfo || !route.rosterOptions) break;
-        MarketsPlayRosterRulesUseCases useCases{
-            std::make_shared<MarketsPlayRosterRulesGetSectionsUseCase>(diContainer->leagueRepository)};
-        auto model = std::make_shared<MarketsPlayRosterRulesViewModel>(useCases, *route.rosterInfo, *route.rosterOptions,
-                                                                       diContainer->relay.value().type);
-        return ui::Transition::present(std::make_shared<MarketsPlayRosterRulesController>(model));
-    }
-    case K::myRoster: {
-        if (!route.rosterInfo) break;
-        const auto& league = diContainer->leagueRepository;
-        auto model = std::make_shared<MarketsPlayMyRosterViewModel>(
-            MarketsType::trades, *route.rosterInfo, diContainer->playersRepository,
-            league && league->leagueType() == LeagueType::velandra, route.underOptions);
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
-    }
     case K::createProposal:
-        if (!route.team) break;
+        if (!route.team) return ui::Transition::none();
         return adaptiveNavigationTransition(diContainer->makeProposalDetailController(*route.team, strongRouter()));
     case K::proposalDetail:
-        if (!route.proposal) break;
+        if (!route.proposal) return ui::Transition::none();
         return adaptiveNavigationTransition(diContainer->makeProposalDetailController(*route.proposal, strongRouter()));
     case K::playersSelection:
-        if (!route.team || !route.selectedPlayers) break;
+        if (!route.team || !route.selectedPlayers) return ui::Transition::none();
         return adaptiveNavigationTransition(
             diContainer->makePlayersSelectionController(*route.team, *route.selectedPlayers, route.tradablePlayers));
     case K::teamDetail:
-        if (!route.firstPage || !route.team) break;
+        if (!route.firstPage || !route.team) return ui::Transition::none();
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayTradesTeamMovementsController>(
             diContainer->makeTeamMovementsViewModel(*route.firstPage, *route.team, strongRouter())));
+    default: return std::nullopt;
     }
-    return ui::Transition::none();
 }
 
 } // namespace drovo

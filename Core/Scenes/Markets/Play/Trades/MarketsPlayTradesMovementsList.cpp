@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
@@ -20,7 +21,6 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
@@ -110,18 +110,15 @@ struct MarketsPlayTradesMovementsListViewModel::State : MarketsPlayRequests<Stat
         dataSource.onNext(searchSections.empty() ? *movementSections : searchSections);
     }
 
-    bool isLongEnough() const { return text && fnd::characterCount(*text) >= 3; }
-
     void search() {
         searchSections.clear();
-        if (isSearchBarActive.value() && isLongEnough() && marketKey) {
-            const auto query = fnd::lowercased(*text);
+        const auto query = marketsPlayMovementsQuery(text);
+        if (isSearchBarActive.value() && query && marketKey) {
             MarketsPlayTradesMovementsListSection teams{MarketsPlayTradesMovementsListSectionType::teams, {}};
-            for (const auto& team : useCases->leagueRepository->teams(marketKey->first)) {
-                if (fnd::lowercased(team.name).find(query) == std::string::npos) continue;
+            for (auto& team : marketsPlayFoundTeams(useCases->leagueRepository->teams(marketKey->first), *query)) {
                 TradesMovementsCell cell;
                 cell.kind = TradesMovementsCell::Kind::team;
-                cell.team = MarketsPlayTeamsSearchCellViewModel{team.id, team.logoURL, team.name, team.managerName};
+                cell.team = std::move(team);
                 teams.items.push_back(std::move(cell));
             }
             if (!teams.items.empty()) searchSections.push_back(std::move(teams));
@@ -132,18 +129,14 @@ struct MarketsPlayTradesMovementsListViewModel::State : MarketsPlayRequests<Stat
 
     // While the search bar is active the search's state, else what the trades say (nothing before a first page).
     void publishEmptyState() {
-        if (!isSearchBarActive.value()) {
-            if (!listIsEmpty) return;
-            emptyViewModel.onNext(*listIsEmpty ? MarketsPlayEmptyViewModel{localizedString("markets_play.empty.movements"),
-                                                                           "markets_placeholder_cart", false}
-                                               : MarketsPlayEmptyViewModel{"", "", true});
-        } else if (!isLongEnough()) {
-            emptyViewModel.onNext({tradesTeamSearchHint, "markets_placeholder_search", false});
-        } else if (searchSections.empty()) {
-            emptyViewModel.onNext({localizedString("markets_play.empty.movements"), "markets_placeholder_search", false});
-        } else {
-            emptyViewModel.onNext({"", "", true});
-        }
+        if (isSearchBarActive.value())
+            return emptyViewModel.onNext(marketsPlayMovementsSearchEmpty(marketsPlayMovementsQuery(text).has_value(),
+                                                                         !searchSections.empty(), tradesTeamSearchHint,
+                                                                         localizedString("markets_play.empty.movements")));
+        if (!listIsEmpty) return;
+        emptyViewModel.onNext(*listIsEmpty ? MarketsPlayEmptyViewModel{localizedString("markets_play.empty.movements"),
+                                                                       "markets_placeholder_cart", false}
+                                           : MarketsPlayEmptyViewModel{"", "", true});
     }
 
     void refresh() {
@@ -349,18 +342,12 @@ void MarketsPlayTradesMovementsListController::bindInputs() {
 }
 
 void MarketsPlayTradesMovementsListController::searchBarTextDidBeginEditing(ui::SearchBar& bar) {
-    viewModel->isSearchBarActive.accept(true);
-    bar.setShowsCancelButton(true, true);
+    marketsPlaySearchBegan(bar, viewModel->isSearchBarActive);
 }
 
 void MarketsPlayTradesMovementsListController::searchBarCancelButtonClicked(ui::SearchBar& bar) {
-    bar.setText(std::string());
-    // Setting the text from the program tells nobody when the bar was not
-    // editing: the old text must not come back with the next search.
-    viewModel->searchText.accept(std::string());
-    bar.resignFirstResponder();
-    viewModel->isSearchBarActive.accept(false);
-    bar.setShowsCancelButton(false, true);
+    // The old text must not come back with the next search.
+    marketsPlaySearchCancelled(bar, viewModel->isSearchBarActive, viewModel->searchText);
 }
 
 void MarketsPlayTradesMovementsListController::searchBarSearchButtonClicked(ui::SearchBar& bar) {

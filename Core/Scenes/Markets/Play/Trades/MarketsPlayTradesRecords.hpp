@@ -55,38 +55,17 @@ struct MarketsPlayTradesProposalsListResponseDTO : MarketsNetworkResponse {
 
 // The item record. "prchs" here is the team's remaining trades (10000 for no
 // limit); the market's maximum is the object "mkt"."prchs".
-struct MarketsPlayTradesItemDTO : MarketsNetworkResponse {
+struct MarketsPlayTradesItemDTO : MarketsNetworkResponse, MarketsPlayRosterOptionsItemDTO {
     std::optional<MarketsTradesDTO> mkt;
     std::optional<std::int64_t> budg;
     std::optional<std::int64_t> prchs;
     std::optional<std::vector<MarketsPlayTradesProposalDTO>> ltrds;
-    std::optional<std::vector<std::int64_t>> rstln;
-    std::optional<std::int64_t> cply;
-    std::optional<std::int64_t> msltc;
-    std::optional<std::int64_t> xsltc;
-    std::optional<std::vector<std::int64_t>> minrl;
-    std::optional<std::vector<std::int64_t>> maxrl;
-    std::optional<std::int64_t> tcap;
-    std::optional<MarketsPlayRosterUnderOptionsDTO> under;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTradesItemDTO;
-        return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("prchs", &D::prchs),
-                          optional("ltrds", &D::ltrds), optional("rstln", &D::rstln), optional("cply", &D::cply),
-                          optional("msltc", &D::msltc), optional("xsltc", &D::xsltc), optional("minrl", &D::minrl),
-                          optional("maxrl", &D::maxrl), optional("tcap", &D::tcap),   optional("under", &D::under)};
-    }
-    MarketsPlayRosterOptionsItemDTO rosterKeys() const {
-        MarketsPlayRosterOptionsItemDTO keys;
-        keys.rstln = rstln;
-        keys.cply = cply;
-        keys.msltc = msltc;
-        keys.xsltc = xsltc;
-        keys.minrl = minrl;
-        keys.maxrl = maxrl;
-        keys.tcap = tcap;
-        keys.under = under;
-        return keys;
+        return std::tuple_cat(std::tuple{optional("mkt", &D::mkt), optional("budg", &D::budg),
+                                         optional("prchs", &D::prchs), optional("ltrds", &D::ltrds)},
+                              MarketsPlayRosterOptionsItemDTO::fields());
     }
 };
 

@@ -4,17 +4,13 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItemService.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 
 namespace drovo {
 
 namespace {
 
 using MarketsTradesPage = fnd::Result<MarketsPlayTradesProposalsListResponseDTO>;
-
-template <class Service>
-rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsTradesRequest(const Service& service) {
-    return service.requestResultObservable(marketsPlayTradesQueue(), dispatch::Queue::main());
-}
 
 fnd::VoidResult marketsTradesDropRecord(const fnd::Result<MarketsPlayTradesProposalDTO>& result) {
     if (result.isFailure()) return result.error();
@@ -25,11 +21,7 @@ fnd::VoidResult marketsTradesDropRecord(const fnd::Result<MarketsPlayTradesPropo
 
 rx::Observable<MarketsPlayTradesItem> DefaultMarketsPlayTradesRepository::item(const std::string& division,
                                                                                const std::string& marketId) const {
-    return marketsTradesRequest(MarketsPlayTradesItemService(division, marketId))
-        .flatMap([](const fnd::Result<MarketsPlayTradesItemDTO>& result) {
-            if (result.isFailure()) return rx::Observable<MarketsPlayTradesItem>::error(result.error());
-            return rx::Observable<MarketsPlayTradesItem>::just(MarketsPlayTradesItem(result.value()));
-        });
+    return marketsPlayItemRequest<MarketsPlayTradesItem>(MarketsPlayTradesItemService(division, marketId));
 }
 
 // The cursor is the service's too: its request carries it.
@@ -98,25 +90,25 @@ DefaultMarketsPlayTradesMovementsListRepository::teamMovements(const std::string
 
 rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> DefaultMarketsPlayTradesProposalDetailRepository::createProposal(
     const std::string& division, const std::string& marketId, const MarketsPlayTradesCreateProposalRequest& request) const {
-    return marketsTradesRequest(MarketsPlayTradesCreateProposalService(http::HTTPMethod::post, division, marketId, request));
+    return marketsPlayRequest(MarketsPlayTradesCreateProposalService(http::HTTPMethod::post, division, marketId, request));
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::acceptProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    return marketsTradesRequest(
+    return marketsPlayRequest(
                MarketsPlayTradesAcceptProposalService(http::HTTPMethod::post, division, marketId, proposalId))
         .map(&marketsTradesDropRecord);
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::rejectProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    return marketsTradesRequest(MarketsPlayTradesRejectProposalService(http::HTTPMethod::put, division, marketId, proposalId))
+    return marketsPlayRequest(MarketsPlayTradesRejectProposalService(http::HTTPMethod::put, division, marketId, proposalId))
         .map(&marketsTradesDropRecord);
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::deleteProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    return marketsTradesRequest(
+    return marketsPlayRequest(
                MarketsPlayTradesDeleteProposalService(http::HTTPMethod::delete_, division, marketId, proposalId))
         .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
             if (result.isFailure()) return result.error();
@@ -129,7 +121,7 @@ rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository
 rx::Observable<fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>>
 DefaultMarketsPlayTradesProposalDetailRepository::teamRoster(const std::string& division, const std::string& marketId,
                                                              std::int64_t teamId) const {
-    return marketsTradesRequest(MarketsPlayTradesTeamRosterService(division, marketId, teamId));
+    return marketsPlayRequest(MarketsPlayTradesTeamRosterService(division, marketId, teamId));
 }
 
 } // namespace drovo

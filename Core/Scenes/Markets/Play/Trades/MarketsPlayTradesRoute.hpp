@@ -41,19 +41,13 @@ struct MarketsPlayTradesRoute : MarketsPlayRouteCases<MarketsPlayTradesRoute> {
 
     static MarketsPlayTradesRoute closeProposal() { return of(Kind::closeProposal); }
     static MarketsPlayTradesRoute createProposal(MarketsTeam counterpart) {
-        auto r = of(Kind::createProposal);
-        r.team = std::move(counterpart);
-        return r;
+        return with(Kind::createProposal, &MarketsPlayTradesRoute::team, std::move(counterpart));
     }
     static MarketsPlayTradesRoute proposalDetail(MarketsPlayTradesProposal value) {
-        auto r = of(Kind::proposalDetail);
-        r.proposal = std::move(value);
-        return r;
+        return with(Kind::proposalDetail, &MarketsPlayTradesRoute::proposal, std::move(value));
     }
     static MarketsPlayTradesRoute proposalPopup(MarketsPlayTradesProposal value) {
-        auto r = of(Kind::proposalPopup);
-        r.proposal = std::move(value);
-        return r;
+        return with(Kind::proposalPopup, &MarketsPlayTradesRoute::proposal, std::move(value));
     }
     static MarketsPlayTradesRoute playersSelection(MarketsTeam side, rx::BehaviorRelay<std::vector<MarketsPlayer>> chosen,
                                                    std::vector<MarketsPlayGenericFreeAgent> tradable) {

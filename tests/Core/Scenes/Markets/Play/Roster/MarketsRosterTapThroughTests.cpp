@@ -24,10 +24,12 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsRosterScreensTestSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
@@ -163,8 +165,13 @@ TEST_F(MarketsRosterTapThrough, DivisionBThenATeamThePurchaseListAndCartAskForBA
     EXPECT_EQ(requestsTo("v1/admin/action/freeagency/B").size(), 1u);
     EXPECT_TRUE(requestsTo("v1/admin/action/freeagency/A").empty());
 
+    EXPECT_TRUE(list->cartButton->counterLabel->isHidden()) << "nothing picked yet";
     ASSERT_TRUE(list->tableView->tapRow({0, 0}));
     settle(0.2);
+    EXPECT_FALSE(list->cartButton->counterLabel->isHidden());
+    EXPECT_EQ(list->cartButton->counterLabel->text(), "1") << "the cart counts the pick";
+    ASSERT_TRUE(list->navigationController());
+    EXPECT_FALSE(list->navigationController()->isNavigationBarHidden()) << "the operations keep their title and way back";
     ASSERT_TRUE(list->cartButton->tap());
     settle();
     auto cart = top<MarketsPlayRosterPurchaseCartController>();

@@ -1,14 +1,19 @@
-#include "Core/Scenes/Markets/Play/MarketsPlayFreeAgentsPurchaseKit.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButtonViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -57,6 +62,29 @@ MarketsPlayFreeAgentsListing marketsPlayFreeAgentsListing(const rx::Observable<M
     return listing;
 }
 
+MarketsPlayKindPurchaseViewModel::MarketsPlayKindPurchaseViewModel(
+    std::shared_ptr<MarketsPlayFreeAgentsFilter> engine, std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel)
+    : filter(std::move(engine)), filterViewModel(std::move(barModel)),
+      outputs_(std::make_shared<MarketsPlayKindPurchaseOutputs>()) {}
+
+MarketsPlayKindPurchaseViewModel::~MarketsPlayKindPurchaseViewModel() = default;
+
+rx::Observable<bool> MarketsPlayKindPurchaseViewModel::areFiltersHidden() const {
+    return outputs_->areFiltersHidden.asObservable();
+}
+rx::Observable<std::int64_t> MarketsPlayKindPurchaseViewModel::cartCount() const {
+    return outputs_->cartCount.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayKindPurchaseViewModel::Rows> MarketsPlayKindPurchaseViewModel::dataSource() const {
+    return outputs_->rows.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayKindPurchaseViewModel::emptyViewModel() const {
+    return outputs_->empty.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayGenericState> MarketsPlayKindPurchaseViewModel::state() const {
+    return outputs_->state.asObservable();
+}
+
 namespace {
 
 // The filter bar keeps its own height (it grows over the list when a panel
@@ -78,33 +106,44 @@ public:
 
 } // namespace
 
-void MarketsPlayFreeAgentsPurchaseTable::didSelectRow(ui::TableView& table, ui::IndexPath path) {
-    table.deselectRow(path, true);
-    if (const auto* picked = row(path)) selected.accept(picked->player());
+// The table's rows in the quotation purchase cell; a tap hands the row's player on.
+struct MarketsPlayKindPurchaseController::State
+    : RowsDataSource<MarketsPlayQuotationPurchaseCell, MarketsPlayFreeAgentsPurchaseRows::value_type>, ui::TableViewDelegate {
+    rx::PublishRelay<MarketsPlayGenericFreeAgent> selected;
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        if (const auto* picked = row(path)) selected.accept(picked->player());
+    }
+};
+
+MarketsPlayKindPurchaseController::MarketsPlayKindPurchaseController(MarketsPlayKindPurchaseScreen screen,
+                                                                     std::shared_ptr<MarketsPlayKindPurchaseViewModel> model)
+    : BaseViewController(ClassName(screen.typeName)),
+      cartButton(std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{})), screen_(std::move(screen)),
+      model_(std::move(model)), state_(std::make_shared<State>()) {
+    cartButton->accessibilityIdentifier = std::string(screen_.typeName) + ".cartButton";
 }
 
-std::shared_ptr<ui::View> marketsPlayFreeAgentsPurchaseRoot(const std::string& typeName,
-                                                            const std::shared_ptr<MarketsPlayFreeAgentsPurchaseTable>& table,
-                                                            const std::shared_ptr<MarketsPlayFreeAgentsShoppingCartButton>& cartButton,
-                                                            std::shared_ptr<MarketsPlayFreeAgentsFilterView>& filterView,
-                                                            std::shared_ptr<ui::TableView>& tableView,
-                                                            std::shared_ptr<MarketsPlayEmptyView>& emptyView) {
+MarketsPlayKindPurchaseController::~MarketsPlayKindPurchaseController() = default;
+
+void MarketsPlayKindPurchaseController::loadView() {
+    const std::string name = screen_.typeName;
     auto root = std::make_shared<MarketsPlayFreeAgentsRoot>();
     root->setBackgroundColor(assetColor("background"));
     constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = typeName + ".tableView";
+    tableView->accessibilityIdentifier = name + ".tableView";
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 80);
     tableView->registerClass<MarketsPlayQuotationPurchaseCell>(MarketsPlayQuotationPurchaseCell::typeName);
-    tableView->setDataSource(table);
-    tableView->setDelegate(table);
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
     tableView->contentInset = {0, 0, 30, 0};
     filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>();
-    filterView->accessibilityIdentifier = typeName + ".filterView";
+    filterView->accessibilityIdentifier = name + ".filterView";
     filterView->setThirdButton(cartButton);
     emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
-    emptyView->accessibilityIdentifier = typeName + ".emptyView";
+    emptyView->accessibilityIdentifier = name + ".emptyView";
     root->addSubview(tableView);
     root->addSubview(emptyView);
     root->addSubview(filterView);
@@ -117,19 +156,14 @@ std::shared_ptr<ui::View> marketsPlayFreeAgentsPurchaseRoot(const std::string& t
     auto emptyTop = emptyView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), listTop);
     ui::LayoutConstraint::activate({tableTop, emptyTop});
     filterView->keepListBelow({tableTop, emptyTop});
-    return root;
+    setView(root);
 }
 
-void marketsPlayBindFreeAgentsPurchase(const MarketsPlayFreeAgentsPurchaseDrawing& drawing, rx::DisposeBag& disposeBag,
-                                       const std::shared_ptr<MarketsPlayFreeAgentsPurchaseTable>& table,
-                                       const std::shared_ptr<MarketsPlayFreeAgentsFilterView>& filterView,
-                                       const std::shared_ptr<ui::TableView>& tableView,
-                                       const std::shared_ptr<MarketsPlayEmptyView>& emptyView,
-                                       const std::shared_ptr<MarketsPlayFreeAgentsShoppingCartButton>& cartButton) {
-    if (drawing.filterViewModel) filterView->configure(drawing.filterViewModel);
-    std::weak_ptr<MarketsPlayFreeAgentsPurchaseTable> weakState = table;
+void MarketsPlayKindPurchaseController::bindOutputs() {
+    if (model_->filterViewModel) filterView->configure(model_->filterViewModel);
+    std::weak_ptr<State> weakState = state_;
     std::weak_ptr<ui::TableView> weakTable = tableView;
-    drawing.rows
+    model_->dataSource()
         .subscribe([weakState, weakTable](const MarketsPlayFreeAgentsPurchaseRows& rows) {
             auto state = weakState.lock();
             auto shown = weakTable.lock();
@@ -138,28 +172,37 @@ void marketsPlayBindFreeAgentsPurchase(const MarketsPlayFreeAgentsPurchaseDrawin
         })
         .disposed(disposeBag);
     std::weak_ptr<MarketsPlayFreeAgentsShoppingCartButton> weakCart = cartButton;
-    drawing.cart
-        .subscribe([weakCart](const MarketsPlayFreeAgentsShoppingCartButtonViewModel& model) {
-            if (auto cart = weakCart.lock()) cart->configure(model);
+    model_->cartCount()
+        .subscribe([weakCart](std::int64_t count) {
+            if (auto cart = weakCart.lock()) cart->configure(MarketsPlayFreeAgentsShoppingCartButtonViewModel(count));
         })
         .disposed(disposeBag);
-    marketsPlayBindEmptyView(drawing.empty, emptyView, disposeBag);
-    if (drawing.overlay) marketsPlayBindOverlay(drawing.overlay->distinctUntilChanged(), disposeBag);
+    marketsPlayBindEmptyView(model_->emptyViewModel(), emptyView, disposeBag);
+    if (screen_.hidesOverlay) marketsPlayBindOverlay(rx::Observable<bool>::just(false), disposeBag);
     std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
-    drawing.filtersHidden
+    model_->areFiltersHidden()
         .subscribe([weakFilter](bool hidden) {
-            if (auto filter = weakFilter.lock()) filter->setHidden(hidden);
+            if (auto bar = weakFilter.lock()) bar->setHidden(hidden);
         })
         .disposed(disposeBag);
 }
 
-void marketsPlayBindFreeAgentsPurchaseInputs(rx::DisposeBag& disposeBag,
-                                             const std::shared_ptr<MarketsPlayFreeAgentsPurchaseTable>& table,
-                                             const rx::PublishRelay<MarketsPlayGenericFreeAgent>& selectedPlayer,
-                                             MarketsPlayFreeAgentsShoppingCartButton& cartButton,
-                                             rx::PublishRelay<rx::Void> cartTapped) {
-    table->selected.asObservable().bind(selectedPlayer).disposed(disposeBag);
-    cartButton.addAction(ui::ControlEvent::touchUpInside, [cartTapped](ui::Control&) { cartTapped.accept(rx::Void{}); });
+void MarketsPlayKindPurchaseController::bindInputs() {
+    state_->selected.asObservable().bind(model_->selectedPlayer).disposed(disposeBag);
+    auto taps = model_->cartButtonTapped;
+    cartButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+}
+
+void MarketsPlayKindPurchaseController::viewWillAppear(bool animated) {
+    model_->refreshData.accept(rx::Void{});
+    if (screen_.isMarketTab && MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    BaseViewController::viewWillAppear(animated);
+}
+
+void MarketsPlayKindPurchaseController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (screen_.isMarketTab && tableView) tableView->contentInset.bottom = view()->safeAreaInsets().bottom + 30;
 }
 
 } // namespace drovo

@@ -1,42 +1,31 @@
 #pragma once
-// What the free-agents purchase tabs (the quotation and standard markets' and
-// the roster operations' "Aggiungi") share; included by their .cpp files only.
-// The model side: each load's players through the filter engine, touched on
-// its own serial queue only, as rows of the quotation purchase cell with the
-// selection marked. The screen side: the list under the filter bar's closed
-// rows (the bar covers it while a panel is open; its third button is the
-// cart), a tap handing the row's player on.
+// The rules a cart kind's purchase model binds into the generic outputs;
+// included by the kinds' .cpp files only. Each load's players go through the
+// filter engine, touched on its own serial queue only, and come out as rows
+// of the quotation purchase cell with the selection marked.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButtonViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCellViewModel.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
-class MarketsPlayEmptyView;
-class MarketsPlayFreeAgentsFilterView;
-
-using MarketsPlayFreeAgentsPurchaseRows = std::vector<MarketsPlayQuotationPurchaseCellViewModel>;
 using MarketsPlayFreeAgentsLoad = fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>;
 
 // The players the filter shows, in the sorting they are shown in.
@@ -86,9 +75,15 @@ bool marketsPlaySelectsId(const Selection& selection, const MarketsPlayGenericFr
 }
 
 // Taps on rows toggle the player with `toggle`, one after another in the
-// order of the taps; the cart button hands a non-empty selection to `openCart`.
+// order of the taps; the cart button hands a non-empty selection to
+// `openCart`; the cart's count follows the selection.
 template <class ViewModel, class Toggle, class OpenCart>
-void marketsPlayBindPurchaseTaps(ViewModel& model, rx::DisposeBag& disposeBag, Toggle toggle, OpenCart openCart) {
+void marketsPlayBindPurchaseTaps(ViewModel& model, const std::shared_ptr<MarketsPlayKindPurchaseOutputs>& outputs,
+                                 rx::DisposeBag& disposeBag, Toggle toggle, OpenCart openCart) {
+    using Selection = std::decay_t<decltype(model.selectedPlayers.value())>;
+    model.selectedPlayers.asObservable()
+        .subscribe([outputs](const Selection& chosen) { outputs->cartCount.accept(static_cast<std::int64_t>(chosen.size())); })
+        .disposed(disposeBag);
     auto toggles = std::make_shared<rx::SerialDispatchQueueScheduler>("rx.global_dispatch_queue.serial",
                                                                       dispatch::QoS::userInteractive);
     auto selection = model.selectedPlayers;
@@ -106,20 +101,12 @@ void marketsPlayBindPurchaseTaps(ViewModel& model, rx::DisposeBag& disposeBag, T
         .disposed(disposeBag);
 }
 
-// What a market's purchase tab (quotation, standard) publishes.
-struct MarketsPlayMarketPurchaseOutputs {
-    rx::BehaviorRelay<bool> areFiltersHidden{false};
-    rx::BehaviorRelay<MarketsPlayFreeAgentsPurchaseRows> rows{MarketsPlayFreeAgentsPurchaseRows{}};
-    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
-    rx::BehaviorRelay<MarketsPlayGenericState> state{MarketsPlayGenericState::running};
-};
-
 // A market's purchase tab: every refresh and new item gives the state (the
 // bar hidden unless running); while running the free agents load (a newer
 // load replaces one under way), then the rows and the empty state; the taps
 // as `marketsPlayBindPurchaseTaps`.
 template <class ViewModel, class Toggle, class OpenCart>
-void marketsPlayBindMarketPurchase(ViewModel& model, const std::shared_ptr<MarketsPlayMarketPurchaseOutputs>& outputs,
+void marketsPlayBindMarketPurchase(ViewModel& model, const std::shared_ptr<MarketsPlayKindPurchaseOutputs>& outputs,
                                    rx::DisposeBag& disposeBag, Toggle toggle, OpenCart openCart) {
     using S = MarketsPlayGenericState;
     using Item = std::decay_t<decltype(model.itemRelay.value())>;
@@ -161,46 +148,7 @@ void marketsPlayBindMarketPurchase(ViewModel& model, const std::shared_ptr<Marke
         .subscribe([outputs](const MarketsPlayEmptyViewModel& empty) { outputs->empty.accept(empty); })
         .disposed(disposeBag);
 
-    marketsPlayBindPurchaseTaps(model, disposeBag, toggle, openCart);
+    marketsPlayBindPurchaseTaps(model, outputs, disposeBag, toggle, openCart);
 }
-
-// The tab's table: the rows in the quotation purchase cell; a tap hands the row's player to `selected`.
-struct CORE_EXPORT MarketsPlayFreeAgentsPurchaseTable
-    : RowsDataSource<MarketsPlayQuotationPurchaseCell, MarketsPlayFreeAgentsPurchaseRows::value_type>, ui::TableViewDelegate {
-    rx::PublishRelay<MarketsPlayGenericFreeAgent> selected;
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override;
-};
-
-// The tab's views, each named "<typeName>.<outlet>", in a new root.
-CORE_EXPORT std::shared_ptr<ui::View> marketsPlayFreeAgentsPurchaseRoot(
-    const std::string& typeName, const std::shared_ptr<MarketsPlayFreeAgentsPurchaseTable>& table,
-    const std::shared_ptr<MarketsPlayFreeAgentsShoppingCartButton>& cartButton,
-    std::shared_ptr<MarketsPlayFreeAgentsFilterView>& filterView, std::shared_ptr<ui::TableView>& tableView,
-    std::shared_ptr<MarketsPlayEmptyView>& emptyView);
-
-// What the tab's screen draws; no overlay binding without `overlay`.
-struct MarketsPlayFreeAgentsPurchaseDrawing {
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
-    rx::Observable<MarketsPlayFreeAgentsPurchaseRows> rows;
-    rx::Observable<MarketsPlayFreeAgentsShoppingCartButtonViewModel> cart;
-    rx::Observable<MarketsPlayEmptyViewModel> empty;
-    std::optional<rx::Observable<bool>> overlay;
-    rx::Observable<bool> filtersHidden;
-};
-
-// Binds the drawing to the views, which it holds weakly.
-CORE_EXPORT void marketsPlayBindFreeAgentsPurchase(const MarketsPlayFreeAgentsPurchaseDrawing& drawing, rx::DisposeBag& disposeBag,
-                                                   const std::shared_ptr<MarketsPlayFreeAgentsPurchaseTable>& table,
-                                                   const std::shared_ptr<MarketsPlayFreeAgentsFilterView>& filterView,
-                                                   const std::shared_ptr<ui::TableView>& tableView,
-                                                   const std::shared_ptr<MarketsPlayEmptyView>& emptyView,
-                                                   const std::shared_ptr<MarketsPlayFreeAgentsShoppingCartButton>& cartButton);
-
-// Taps on rows go to `selectedPlayer`, taps on the cart to `cartTapped`.
-CORE_EXPORT void marketsPlayBindFreeAgentsPurchaseInputs(rx::DisposeBag& disposeBag,
-                                                         const std::shared_ptr<MarketsPlayFreeAgentsPurchaseTable>& table,
-                                                         const rx::PublishRelay<MarketsPlayGenericFreeAgent>& selectedPlayer,
-                                                         MarketsPlayFreeAgentsShoppingCartButton& cartButton,
-                                                         rx::PublishRelay<rx::Void> cartTapped);
 
 } // namespace drovo

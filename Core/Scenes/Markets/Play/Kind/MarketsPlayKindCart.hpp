@@ -1,0 +1,67 @@
+#pragma once
+// The market carts' screen (the quotation and standard purchase carts, the
+// standard release cart): the cart kit's layout (summary strip, the rows,
+// the empty state, the confirm button), the bar shown over it, and for a cart
+// of typed amounts the list's end kept above the keyboard. A kind's cart
+// derives from it, gives its rows' table source and binds its model.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/UI/Geometry.hpp"
+
+namespace ui {
+class TableView;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsPlayEmptyView;
+class MarketsPlaySummaryView;
+class PrimaryLargeWithShadowButton;
+struct MarketsPlayCartDrawing;
+
+struct MarketsPlayKindCartScreen {
+    // The class name, also the outlets' prefix.
+    const char* typeName = "";
+    std::string screenName;
+    // The confirm button's outlet ("purchaseButton", "releaseButton") and title.
+    std::string buttonName;
+    std::string buttonTitle;
+    std::string title;
+    ui::EdgeInsets insets;
+    // Typed amounts: the list's end follows the keyboard, and the title takes the standard bar's look.
+    bool hasTypedAmounts = true;
+    // The bar shows on a tablet too, not only on a phone.
+    bool showsBarOnTablet = false;
+};
+
+class CORE_EXPORT MarketsPlayKindCartController : public BaseViewController {
+public:
+    explicit MarketsPlayKindCartController(MarketsPlayKindCartScreen screen);
+    ~MarketsPlayKindCartController() override;
+    std::optional<std::string> screenName() const override { return screen_.screenName; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void keyboardWillShow(ui::Rect frame, double duration) override;
+    void keyboardWillHide(double duration) override;
+
+    std::shared_ptr<ui::View> summaryViewContainer;
+    std::shared_ptr<MarketsPlaySummaryView> summaryView;
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    std::shared_ptr<PrimaryLargeWithShadowButton> confirmButton;
+
+protected:
+    // The kind registers its row and gives the table its source.
+    virtual void prepareRows(ui::TableView& table) = 0;
+    void bindCart(const MarketsPlayCartDrawing& drawing);
+
+private:
+    const MarketsPlayKindCartScreen screen_;
+};
+
+} // namespace drovo

@@ -1,0 +1,56 @@
+#pragma once
+// The coordinator of a playing market kind: the kind's own cases first, then
+// the cases every kind shares, through the kind's flow: `main` pushes the
+// kind's tabs (in the tablet container on a tablet), a popup, the roster
+// rules, the user's roster, the rules and leaving. `Route` has the cases of
+// MarketsPlayRouteCases. Also the helpers that build a kind's policy from its
+// item relay.
+#include <memory>
+#include <optional>
+
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+
+namespace drovo {
+
+template <class Route>
+class MarketsPlayKindCoordinator : public ui::Coordinator<Route> {
+public:
+    MarketsPlayKindCoordinator(std::shared_ptr<ui::ViewController> root, MarketsPlayKindFlow kindFlow)
+        : ui::Coordinator<Route>(std::move(root)), flow(std::move(kindFlow)) {}
+
+    ui::Transition prepareTransition(Route route) override {
+        if (auto own = kindTransition(route)) return *own;
+        using K = typename Route::Kind;
+        if (route.kind == K::main) return ui::Transition::push(flow.main(makeTabs()));
+        if (route.kind == K::popup) return flow.popup(route.popupModel);
+        if (route.kind == K::rosterRules) return flow.rosterRules(route.rosterInfo, route.rosterOptions);
+        if (route.kind == K::myRoster) return flow.myRoster(route.rosterInfo, route.underOptions);
+        if (route.kind == K::rules) return flow.rules();
+        if (route.kind == K::pop) return ui::Transition::pop();
+        return ui::Transition::none();
+    }
+
+    const MarketsPlayKindFlow flow;
+
+protected:
+    // The kind's own cases, and a shared case it shows its own way; none for the others.
+    virtual std::optional<ui::Transition> kindTransition(const Route& route) = 0;
+    // The kind's tab bar, on the coordinator's routes.
+    virtual std::shared_ptr<ui::TabBarController> makeTabs() = 0;
+};
+
+// A kind's relay as the policy's items and current item.
+template <class Item>
+MarketsPlayKindPolicy marketsPlayKindPolicy(const rx::BehaviorRelay<Item>& relay, MarketsType type,
+                                            SectionSponsor::Section section) {
+    MarketsPlayKindPolicy policy;
+    policy.type = type;
+    policy.sponsorSection = section;
+    policy.items = relay.asObservable().map(
+        [](const Item& item) -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(item); });
+    policy.currentItem = [relay]() -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(relay.value()); };
+    return policy;
+}
+
+} // namespace drovo

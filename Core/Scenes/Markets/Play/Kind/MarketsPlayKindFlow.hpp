@@ -1,0 +1,108 @@
+#pragma once
+// The flow every playing market kind runs: the services its screens share,
+// the kind's policy (its type, its sponsor section, its items, its rules
+// screen and where its roster screens read their options), and the screens
+// and transitions that are the same in every kind: the roster rules, the
+// user's roster, a popup, the rules, the release picker, the movements lists
+// and a team's or player's page, the tab bar inside the tablet container.
+// A kind's container builds one; its coordinator asks it first.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace ui {
+class TabBarController;
+}
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsPlayMovementDetailNetworkRepository;
+class MarketsPlayMovementDetailViewModel;
+class MarketsPlayMovementsListViewModel;
+class MarketsPlayReleasePlayersRepository;
+class MarketsPlayReleasePlayersRouter;
+class MarketsPlayReleasePlayersViewModel;
+class MarketsPlayRepository;
+class MarketsPlayRosterRepository;
+class MarketsUserRepository;
+class PopupViewModel;
+class SectionSponsorGetSponsorItemUseCase;
+
+// The services every kind's screens read.
+struct MarketsPlayKindServices {
+    std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    std::shared_ptr<MarketsUserRepository> userRepository;
+    std::shared_ptr<MarketsPlayRepository> playersRepository;
+    std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
+    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
+};
+
+// What a kind tells the flow about itself.
+struct MarketsPlayKindPolicy {
+    MarketsType type = MarketsType::standard;
+    SectionSponsor::Section sponsorSection = SectionSponsor::Section::standardMarket;
+    // The kind's relay: its items as the base type, and the one it holds now.
+    rx::Observable<std::shared_ptr<const MarketsPlayItem>> items;
+    std::function<std::shared_ptr<const MarketsPlayItem>()> currentItem;
+    // The rules screen of the item held now.
+    std::function<std::shared_ptr<ui::ViewController>()> makeRules;
+    // Set where the roster screens read the item's own options; otherwise
+    // they take the route's, and roster rules without options show nothing.
+    std::function<MarketsPlayRosterOptions()> itemRosterOptions;
+};
+
+class CORE_EXPORT MarketsPlayKindFlow {
+public:
+    MarketsPlayKindFlow(MarketsPlayKindServices services, MarketsPlayKindPolicy policy);
+
+    bool isVelandra() const;
+    LeagueType leagueType() const;
+    // The type of the item held now (the kind's own without one).
+    MarketsType itemType() const;
+
+    // The kind's tab bar as it is pushed: inside the tablet container on a tablet.
+    std::shared_ptr<ui::ViewController> main(std::shared_ptr<ui::TabBarController> tabs) const;
+    // None where the route lacks what the screen needs.
+    ui::Transition popup(const std::shared_ptr<PopupViewModel>& model) const;
+    ui::Transition rosterRules(const std::optional<MarketsPlayRosterInfo>& info,
+                               const std::optional<MarketsPlayRosterOptions>& options) const;
+    ui::Transition myRoster(const std::optional<MarketsPlayRosterInfo>& info,
+                            const std::optional<MarketsPlayRosterUnderOptions>& underOptions) const;
+    ui::Transition rules() const;
+
+    // The release picker over the kind's release request.
+    std::shared_ptr<MarketsPlayReleasePlayersViewModel> makeReleasePicker(
+        std::shared_ptr<MarketsPlayReleasePlayersRouter> router,
+        std::shared_ptr<const MarketsPlayReleasePlayersRepository> repository) const;
+    std::shared_ptr<MarketsPlayMovementsListViewModel> makeMovementsList(
+        std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository, std::shared_ptr<MarketsPlayMovementsRouter> router,
+        MarketsPlayMovementsListType listType) const;
+    // The purchases list, then the released players, in the movements tab.
+    std::shared_ptr<ui::ViewController> makeMovementsTab(
+        const std::function<std::shared_ptr<MarketsPlayMovementsListNetworkRepository>(MarketsPlayMovementsListType)>& repository,
+        const std::shared_ptr<MarketsPlayMovementsRouter>& router) const;
+    // A team's or a player's page of a list, from the page the list loaded.
+    std::shared_ptr<MarketsPlayMovementDetailViewModel> makeMovementDetail(
+        const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,
+        std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository) const;
+    ui::Transition movementDetail(const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,
+                                  std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository) const;
+
+    const MarketsPlayKindServices services;
+    const MarketsPlayKindPolicy policy;
+};
+
+} // namespace drovo

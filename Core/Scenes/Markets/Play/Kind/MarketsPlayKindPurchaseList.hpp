@@ -1,0 +1,114 @@
+#pragma once
+// The free agents' purchase tab of the kinds that buy through a cart (the
+// quotation and standard markets' "Acquista", the roster operations'
+// "Aggiungi"): one model and one screen. A kind's model derives from the
+// generic one and binds its own selection, loads and rules into the outputs
+// (Kind/MarketsPlayKindPurchaseRules.hpp); its screen is the generic one
+// under the kind's names. The list lies under the filter bar's closed rows
+// (the bar covers it while a panel is open; its third button is the cart),
+// a tap handing the row's player to the model.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCellViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+
+namespace ui {
+class TableView;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsPlayEmptyView;
+class MarketsPlayFreeAgentsFilter;
+class MarketsPlayFreeAgentsFilterView;
+class MarketsPlayFreeAgentsFilterViewModel;
+class MarketsPlayFreeAgentsShoppingCartButton;
+
+using MarketsPlayFreeAgentsPurchaseRows = std::vector<MarketsPlayQuotationPurchaseCellViewModel>;
+
+// What a purchase tab publishes; the kind's model writes it.
+struct MarketsPlayKindPurchaseOutputs {
+    rx::BehaviorRelay<bool> areFiltersHidden{false};
+    rx::BehaviorRelay<std::int64_t> cartCount{0};
+    rx::BehaviorRelay<MarketsPlayFreeAgentsPurchaseRows> rows{MarketsPlayFreeAgentsPurchaseRows{}};
+    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
+    rx::BehaviorRelay<MarketsPlayGenericState> state{MarketsPlayGenericState::running};
+};
+
+class CORE_EXPORT MarketsPlayKindPurchaseViewModel {
+public:
+    using Rows = MarketsPlayFreeAgentsPurchaseRows;
+    MarketsPlayKindPurchaseViewModel(std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
+                                     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel);
+    virtual ~MarketsPlayKindPurchaseViewModel();
+    MarketsPlayKindPurchaseViewModel(const MarketsPlayKindPurchaseViewModel&) = delete;
+    MarketsPlayKindPurchaseViewModel& operator=(const MarketsPlayKindPurchaseViewModel&) = delete;
+
+    // Inputs.
+    const rx::PublishRelay<rx::Void> cartButtonTapped;
+    const rx::PublishRelay<rx::Void> refreshData;
+    const rx::PublishRelay<MarketsPlayGenericFreeAgent> selectedPlayer;
+
+    // Outputs (replaying their latest value; all but the state on main).
+    rx::Observable<bool> areFiltersHidden() const;
+    rx::Observable<std::int64_t> cartCount() const;
+    rx::Observable<Rows> dataSource() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<MarketsPlayGenericState> state() const;
+
+    // Touched only on the tab's serial queue once the model is built.
+    const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
+
+protected:
+    const std::shared_ptr<MarketsPlayKindPurchaseOutputs> outputs_;
+    rx::DisposeBag disposeBag_;
+};
+
+// What a kind's purchase screen states of itself.
+struct MarketsPlayKindPurchaseScreen {
+    // The class name, also the outlets' prefix ("<typeName>.cartButton").
+    const char* typeName = "";
+    std::string screenName;
+    // A market's own tab hides the navigation bar on a phone and keeps the
+    // list's end above the home indicator; the roster operations' does neither.
+    bool isMarketTab = true;
+    // The list loads without the overlay: a tab that says so hides a leftover one once bound.
+    bool hidesOverlay = true;
+};
+
+class CORE_EXPORT MarketsPlayKindPurchaseController : public BaseViewController {
+public:
+    MarketsPlayKindPurchaseController(MarketsPlayKindPurchaseScreen screen,
+                                      std::shared_ptr<MarketsPlayKindPurchaseViewModel> viewModel);
+    ~MarketsPlayKindPurchaseController() override;
+    std::optional<std::string> screenName() const override { return screen_.screenName; }
+    void loadView() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+    std::shared_ptr<MarketsPlayFreeAgentsFilterView> filterView;
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<MarketsPlayFreeAgentsShoppingCartButton> cartButton;
+
+private:
+    const MarketsPlayKindPurchaseScreen screen_;
+    const std::shared_ptr<MarketsPlayKindPurchaseViewModel> model_;
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo
