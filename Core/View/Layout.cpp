@@ -213,10 +213,6 @@ std::shared_ptr<ui::StackView> evenRow(double spacing, const Views& views) {
     return line;
 }
 
-std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views) {
-    return vertical ? column(spacing, views) : row(spacing, views);
-}
-
 std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets, std::source_location where) {
     auto box = std::make_shared<ui::View>();
     pin(inner, *box, insets, edges::all, where);

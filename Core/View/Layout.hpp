@@ -96,8 +96,6 @@ CORE_EXPORT std::shared_ptr<ui::StackView> column(double spacing, const Views& v
 CORE_EXPORT std::shared_ptr<ui::StackView> row(double spacing, const Views& views, Align align = Align::fill);
 // A row whose views share its width equally, `spacing` apart.
 CORE_EXPORT std::shared_ptr<ui::StackView> evenRow(double spacing, const Views& views);
-// Retired for column and row.
-CORE_EXPORT std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views);
 // A view holding `inner` at the insets (a text in its coloured box).
 CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets, std::source_location where = std::source_location::current());
 // A row holding the view at its own width from its leading edge (at the inset).

@@ -19,10 +19,6 @@ void loadXIBContent(ui::View& view, const std::optional<std::string>& nib) {
     layout::fill(content, view);
 }
 
-void addFullSizeSubview(ui::View& view, std::shared_ptr<ui::View> subview) { layout::fill(subview, view); }
-
-void addPinnedSubview(ui::View& view, std::shared_ptr<ui::View> subview, ui::EdgeInsets insets) { layout::fill(subview, view, insets); }
-
 void applyShadow(ui::View& view, const ui::Color& color, double radius, double opacity, ui::Size offset) {
     auto& layer = view.layer();
     layer.shadowColor = color;
