@@ -24,12 +24,15 @@ std::atomic<bool> engineOn{true};
 // Moved by switching the engine on or off: every tree rebuilds then.
 std::atomic<std::uint64_t> engineEpoch{1};
 std::atomic<std::uint64_t> rebuilds{0};
+// Moved by whatever may change what a solve reads (frames, constants, the
+// tree, code run in a layout pass): within a pass, a solve already brought up
+// to date is checked again only after it moved.
+std::atomic<std::uint64_t> inputs{1};
+// The view whose solved frame is being given: that frame is no input.
+// (Initial-exec: read by every frame set, and the library is never loaded late.)
+thread_local const View* beingGiven __attribute__((tls_model("initial-exec"))) = nullptr;
 
-View* topOf(View& v) {
-    View* top = &v;
-    while (View* up = top->superview().get()) top = up;
-    return top;
-}
+View* topOf(View& v);
 
 using Solver = LayoutSolver;
 using Expr = LayoutSolver::Expression;
@@ -91,7 +94,11 @@ std::string describe(const LayoutConstraint& c) {
 
 // Solved values carry rounding noise; whole numbers come back whole.
 double snap(double v) {
-    double r = std::round(v);
+    // The nearest whole number by a cast (a library call otherwise, four a
+    // frame): only values within 1e-6 of it take it, where every rounding
+    // agrees. Values beyond the cast's range are no frame's.
+    if (!(std::fabs(v) < 1e15)) return v;
+    const double r = static_cast<double>(static_cast<long long>(v + (v < 0 ? -0.5 : 0.5)));
     return std::fabs(v - r) < 1e-6 ? r + 0.0 : v;
 }
 
@@ -154,12 +161,30 @@ struct LayoutEngineState {
         double wrapWidth = -1; // a wrapping label's width its height was measured at
         bool usedInBaseline = false; // rows depend on its natural size: a new one rebuilds
         unsigned mentioned = 0;      // which anchors rows use (mention* bits)
+        std::uint16_t mentions[8]{}; // how many rows use each of them
         // A scroll view's content size, when constraints of its content use it.
         bool hasContent = false;
         Solver::Variable cw = 0, ch = 0;
+        std::vector<Solver::ConstraintId> contentIds;
+        // The weakest rows keeping a position or size no other row speaks of
+        // (bits: x, y, width, height).
+        unsigned stays = 0;
+        Solver::ConstraintId stayIds[4]{};
+        Rect stayFrame;          // the frame the stays keep
+        double frameWidthSeen = -1; // a wrapping label's frame width, its first measure
+        Size contentSeen;        // a scroll view's content size, as its rows took it
+        const Label* label = nullptr; // the view as a label, found once
+        bool dead = false;            // left the tree: its rows are gone, its slot stays
     };
     struct Entry {
         std::weak_ptr<LayoutConstraint> constraint;
+        LayoutConstraint* raw = nullptr; // read while `constraint` lives
+        std::weak_ptr<View> holder;      // the view whose constraints hold it
+        // Its items' nodes (second -1 for a constant), attributes and sides,
+        // which give the anchors it uses.
+        int node[2]{-1, -1};
+        LayoutAttribute attribute[2]{};
+        bool contentSide[2]{};
         Expr expression; // without the constant
         Rel relation = Rel::equal;
         double constant = 0;
@@ -175,11 +200,14 @@ struct LayoutEngineState {
     struct StackUse {
         std::weak_ptr<View> stack;
         std::string signature;
+        std::vector<int> members; // the stack's node and its arranged views'
+        std::vector<Solver::ConstraintId> ids;
     };
 
     Solver solver;
     // The tree's stamps and the engine's epoch as of the last rebuild.
     std::uint64_t structure = 0, intrinsicSeen = 0, epoch = 0;
+    std::uint64_t inputsSeen = 0; // `inputs` as of the last update
     std::vector<Node> nodes;
     std::unordered_map<const View*, int> index;
     std::vector<Entry> entries;
@@ -190,6 +218,30 @@ struct LayoutEngineState {
     static constexpr unsigned mentionLeft = 1, mentionRight = 2, mentionCenterX = 4, mentionWidth = 8, mentionTop = 16,
                               mentionBottom = 32, mentionCenterY = 64, mentionHeight = 128;
     View* root = nullptr;
+    // Changes to the tree since the last solve, taken in place when they can
+    // be: subtrees that joined, views that left, constraints activated (with
+    // their holders) and deactivated.
+    std::vector<std::weak_ptr<View>> joined;
+    bool someLeft = false;
+    // Subtrees that left, with their shape and superview then: one that comes
+    // back to the same superview in the same shape before the next pass (a
+    // list's reused row) keeps its rows, measured again.
+    struct Left {
+        View* superview;
+        std::uint64_t shape;
+    };
+    std::unordered_map<const View*, Left> leftShapes;
+    bool measureAll = false;
+    std::vector<std::pair<std::weak_ptr<LayoutConstraint>, std::weak_ptr<View>>> activated;
+    bool someDeactivated = false;
+    bool pending() const { return someLeft || someDeactivated || !joined.empty() || !activated.empty(); }
+    // Constraints of the tree left out at the last rebuild for reaching a view
+    // outside it: a subtree joining may be such a view, so it rebuilds.
+    std::size_t leftOut = 0;
+    std::size_t deadNodes = 0;
+    std::unordered_map<const LayoutConstraint*, std::size_t> entered; // constraint -> entries' count
+    // Where the ids of rows being added go (a stack's), when set.
+    std::vector<Solver::ConstraintId>* collecting = nullptr;
     // A fitting solve: the root's size is free, drawn to a target; whether a
     // constraint or a stack reaches it.
     bool fitting = false;
@@ -212,6 +264,7 @@ struct LayoutEngineState {
         n.w = solver.addVariable();
         n.h = solver.addVariable();
         n.constrained = takesPartAsConstrained(v, root) || (fitting && v == root);
+        n.label = dynamic_cast<const Label*>(v);
         int i = static_cast<int>(nodes.size());
         nodes.push_back(n);
         index.emplace(v, i);
@@ -236,7 +289,11 @@ struct LayoutEngineState {
     }
 
     bool add(const Expr& e, Rel r, double priority, Solver::ConstraintId* id = nullptr) {
-        return solver.addConstraint(e, r, std::clamp(priority, 1.0, 1000.0), id) == Solver::AddResult::added;
+        Solver::ConstraintId own;
+        if (!id && collecting) id = &own;
+        const bool added = solver.addConstraint(e, r, std::clamp(priority, 1.0, 1000.0), id) == Solver::AddResult::added;
+        if (added && collecting) collecting->push_back(*id);
+        return added;
     }
     Solver::AddResult addRow(const Expr& e, Rel r, double priority, Solver::ConstraintId* id) {
         return solver.addConstraint(e, r, std::isnan(priority) ? priority : std::clamp(priority, 1.0, 1000.0), id);
@@ -270,8 +327,15 @@ struct LayoutEngineState {
             n1.hasContent = true;
             n1.cw = cw;
             n1.ch = ch;
-            add(var(cw, 1, -scroll->contentSize().width), Rel::equal, 1);
-            add(var(ch, 1, -scroll->contentSize().height), Rel::equal, 1);
+            n1.contentSeen = scroll->contentSize();
+            Solver::ConstraintId ids[2];
+            auto* saved = collecting;
+            collecting = nullptr;
+            const bool w = add(var(cw, 1, -scroll->contentSize().width), Rel::equal, 1, &ids[0]);
+            const bool h = add(var(ch, 1, -scroll->contentSize().height), Rel::equal, 1, &ids[1]);
+            collecting = saved;
+            if (w) node(i).contentIds.push_back(ids[0]);
+            if (h) node(i).contentIds.push_back(ids[1]);
         }
         Node& n = node(i);
         EdgeInsets in = guide == LayoutGuideKind::none ? EdgeInsets{} : guideInsetsOf(i, guide);
@@ -279,21 +343,7 @@ struct LayoutEngineState {
         Expr e;
         // A row with a view inside this one places that view, not this one:
         // only rows with views outside it count as placing it.
-        if (!contentSide) switch (a) {
-        case LayoutAttribute::left:
-        case LayoutAttribute::leading: n.mentioned |= mentionLeft; break;
-        case LayoutAttribute::right:
-        case LayoutAttribute::trailing: n.mentioned |= mentionRight; break;
-        case LayoutAttribute::centerX: n.mentioned |= mentionCenterX; break;
-        case LayoutAttribute::width: n.mentioned |= mentionWidth; break;
-        case LayoutAttribute::top: n.mentioned |= mentionTop; break;
-        case LayoutAttribute::bottom:
-        case LayoutAttribute::lastBaseline: n.mentioned |= mentionBottom; break;
-        case LayoutAttribute::firstBaseline:
-        case LayoutAttribute::centerY: n.mentioned |= mentionCenterY; break;
-        case LayoutAttribute::height: n.mentioned |= mentionHeight; break;
-        default: break;
-        }
+        if (!contentSide) mention(n, a, 1);
         switch (a) {
         case LayoutAttribute::left:
         case LayoutAttribute::leading: e = var(n.l, 1, in.left); break;
@@ -310,6 +360,32 @@ struct LayoutEngineState {
         default: break;
         }
         return e;
+    }
+
+    static unsigned mentionBit(LayoutAttribute a) {
+        switch (a) {
+        case LayoutAttribute::left:
+        case LayoutAttribute::leading: return mentionLeft;
+        case LayoutAttribute::right:
+        case LayoutAttribute::trailing: return mentionRight;
+        case LayoutAttribute::centerX: return mentionCenterX;
+        case LayoutAttribute::width: return mentionWidth;
+        case LayoutAttribute::top: return mentionTop;
+        case LayoutAttribute::bottom:
+        case LayoutAttribute::lastBaseline: return mentionBottom;
+        case LayoutAttribute::firstBaseline:
+        case LayoutAttribute::centerY: return mentionCenterY;
+        case LayoutAttribute::height: return mentionHeight;
+        default: return 0;
+        }
+    }
+    static void mention(Node& n, LayoutAttribute a, int by) {
+        const unsigned bit = mentionBit(a);
+        if (!bit) return;
+        auto& count = n.mentions[__builtin_ctz(bit)];
+        count = static_cast<std::uint16_t>(count + by);
+        if (count) n.mentioned |= bit;
+        else n.mentioned &= ~bit;
     }
 
     // A text view's baseline; a stack's is its first (last) visible arranged
@@ -338,13 +414,12 @@ struct LayoutEngineState {
     }
 
     // The size a wrapping label's text takes at `width`.
-    static bool wraps(const View* v) {
-        auto* label = dynamic_cast<const Label*>(v);
-        return label && label->numberOfLines != 1 && label->preferredMaxLayoutWidth <= 0;
+    static bool wraps(const Node& n) {
+        return n.label && n.label->numberOfLines != 1 && n.label->preferredMaxLayoutWidth <= 0;
     }
 
     Size measuredIntrinsic(Node& n) {
-        if (wraps(n.view) && n.wrapWidth >= 0) return static_cast<Label*>(n.view)->textSizeFitting(n.wrapWidth);
+        if (wraps(n) && n.wrapWidth >= 0) return n.label->textSizeFitting(n.wrapWidth);
         return n.view->intrinsicContentSize();
     }
 
@@ -362,6 +437,14 @@ struct LayoutEngineState {
         for (int axis = 0; axis < 2; ++axis) {
             if (sizes[axis] < 0) continue;
             Solver::ConstraintId id;
+            // Hugging and resistance below required: one row of two errors.
+            const double hug = std::clamp<double>(n.hug[axis], 1, Solver::required);
+            const double resist = std::clamp<double>(n.resist[axis], 1, Solver::required);
+            if (hug < Solver::required && resist < Solver::required) {
+                if (solver.addTwoSidedWish(var(vars[axis], 1, -sizes[axis]), hug, resist, &id) == Solver::AddResult::added)
+                    n.intrinsicIds.push_back(id);
+                continue;
+            }
             if (add(var(vars[axis], 1, -sizes[axis]), Rel::lessThanOrEqual, n.hug[axis], &id)) n.intrinsicIds.push_back(id);
             if (add(var(vars[axis], 1, -sizes[axis]), Rel::greaterThanOrEqual, n.resist[axis], &id)) n.intrinsicIds.push_back(id);
         }
@@ -377,6 +460,22 @@ struct LayoutEngineState {
             p.y += v->frame().minY();
         }
         return p;
+    }
+
+    // A fixed view moved or resized: its rows' constants move in place where
+    // they can (a list's row placed again), else the rows are made again.
+    void moveFixedRows(int i) {
+        Node& n = node(i);
+        const Point offset = fixedOffset(n, n.anchorNode);
+        const Size size = n.view == root ? n.view->bounds().size : n.view->frame().size;
+        const double was[4] = {n.offset.x, n.offset.y, n.size.width, n.size.height};
+        const double now[4] = {offset.x, offset.y, size.width, size.height};
+        bool moved = true;
+        for (int k = 0; k < 4 && moved; ++k)
+            if (was[k] != now[k]) moved = n.fixedAdded[k] && solver.setConstant(n.fixedIds[k], -now[k]);
+        if (!moved) return setFixedRows(i);
+        n.offset = offset;
+        n.size = size;
     }
 
     void setFixedRows(int i) {
@@ -434,7 +533,7 @@ struct LayoutEngineState {
         std::string names;
         int listed = 0;
         for (auto& n : nodes) {
-            if (!n.constrained || listed == 6) continue;
+            if (n.dead || !n.constrained || listed == 6) continue;
             names += (listed++ ? ", " : "") + describe(n.view);
         }
         const char* what = now.pivotLimits        ? "The layout solve stopped at its pivot limit"
@@ -446,11 +545,13 @@ struct LayoutEngineState {
                                       (nodes.size() > 6 ? ", ..." : "") + ")");
     }
 
-    void collect(View* v, std::vector<LayoutConstraint*>& out, std::vector<StackView*>& stackViews) {
+    // The constraints (with the views holding them) and stacks of a subtree.
+    void collect(View* v, std::vector<std::pair<LayoutConstraint*, View*>>& out, std::vector<StackView*>& stackViews,
+                 std::unordered_map<const LayoutConstraint*, bool>& seen) {
         for (auto& c : v->constraints_)
-            if (c->isActive() && std::find(out.begin(), out.end(), c.get()) == out.end()) out.push_back(c.get());
+            if (c->isActive() && seen.emplace(c.get(), true).second) out.push_back({c.get(), v});
         if (auto* stack = dynamic_cast<StackView*>(v)) stackViews.push_back(stack);
-        for (auto& sub : v->subviews_) collect(sub.get(), out, stackViews);
+        for (auto& sub : v->subviews_) collect(sub.get(), out, stackViews, seen);
     }
 
     void rebuild(View& top) {
@@ -458,54 +559,87 @@ struct LayoutEngineState {
         nodes.clear();
         index.clear();
         entries.clear();
+        entered.clear();
         guides.clear();
         guideInsets.clear();
         stacks.clear();
+        joined.clear();
+        activated.clear();
+        leftShapes.clear();
+        measureAll = false;
+        someLeft = someDeactivated = false;
+        leftOut = 0;
+        deadNodes = 0;
         root = &top;
         rootReached = false;
         structure = top.layoutStructureStamp_;
         intrinsicSeen = top.layoutIntrinsicStamp_;
         epoch = engineEpoch.load();
+        inputsSeen = inputs.load(std::memory_order_relaxed);
         if (!fitting) ++rebuilds;
+        addSubtree(top, false);
+    }
 
-        std::vector<LayoutConstraint*> found;
+    // The rows of the subtree at `from`: the whole tree when rebuilding, or
+    // one that joined the tree (`joining`). A joining subtree is taken in
+    // place only when it is a solve apart: placed by its frame, its
+    // constraints between its own views; false otherwise, with nothing added.
+    bool addSubtree(View& from, bool joining) {
+        std::vector<std::pair<LayoutConstraint*, View*>> found;
         std::vector<StackView*> stackViews;
-        collect(&top, found, stackViews);
+        {
+            std::unordered_map<const LayoutConstraint*, bool> seen;
+            collect(&from, found, stackViews, seen);
+        }
+        if (joining) {
+            if (from.superview_ && takesPartAsConstrained(&from, root)) return false;
+            for (auto& [c, holder] : found) {
+                if (entered.count(c)) return false;
+                auto first = c->firstItem();
+                if (!first) continue;
+                auto second = c->secondItem();
+                if (!second && c->secondAttribute() != LayoutAttribute::none) continue;
+                if (!first->isDescendant(&from) || (second && !second->isDescendant(&from))) return false;
+            }
+        }
+        const std::size_t firstNode = nodes.size();
         // Every row at once, optimised once at the end.
         solver.beginBatch();
-        if (fitting) nodeFor(&top);
+        if (fitting) nodeFor(&from);
 
         // Nodes first, so that fixed views find the ancestors taking part.
-        std::vector<LayoutConstraint*> usable;
-        for (auto* c : found) {
+        std::vector<std::pair<LayoutConstraint*, View*>> usable;
+        for (auto& [c, holder] : found) {
             auto first = c->firstItem();
             if (!first) continue; // its view is gone
             auto second = c->secondItem();
             if (!second && c->secondAttribute() != LayoutAttribute::none) continue; // so is the other's
-            bool inTree = first->isDescendant(&top) && (!second || second->isDescendant(&top));
+            bool inTree = first->isDescendant(&from) && (!second || second->isDescendant(&from));
             if (!inTree) {
+                ++leftOut;
                 if (!fitting) logOnce(*c, Refusal::outsideTree);
                 continue;
             }
             nodeFor(first.get());
             if (second) nodeFor(second.get());
-            if (first.get() == &top || second.get() == &top) rootReached = true;
-            usable.push_back(c);
+            if (first.get() == root || second.get() == root) rootReached = true;
+            usable.push_back({c, holder});
         }
+        std::vector<StackUse*> newStacks;
         for (auto* stack : stackViews) {
-            if (!stack->isDescendant(&top)) continue;
+            if (!stack->isDescendant(&from)) continue;
             bool any = false;
             for (auto& a : stack->arrangedSubviews())
                 if (!a->isHidden() && a->superview_ == stack) any = true;
-            StackUse use{stack->weak_from_this(), stack->layoutSignature()};
-            stacks.push_back(use);
+            stacks.push_back(StackUse{stack->weak_from_this(), stack->layoutSignature(), {}, {}});
             if (!any) continue;
-            if (stack == &top) rootReached = true;
-            nodeFor(stack);
+            if (stack == root) rootReached = true;
+            StackUse& use = stacks.back();
+            use.members.push_back(nodeFor(stack));
             for (auto& a : stack->arrangedSubviews())
-                if (!a->isHidden() && a->superview_ == stack) nodeFor(a.get());
+                if (!a->isHidden() && a->superview_ == stack) stacks.back().members.push_back(nodeFor(a.get()));
         }
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (std::size_t i = firstNode; i < nodes.size(); ++i) {
             Node& n = nodes[i];
             if (n.constrained) continue;
             n.anchorNode = -1;
@@ -517,7 +651,7 @@ struct LayoutEngineState {
         }
         // Fixed frames, required; constrained views keep what they have
         // where nothing else decides (the weakest priority).
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (std::size_t i = firstNode; i < nodes.size(); ++i) {
             if (!nodes[i].constrained) {
                 setFixedRows(static_cast<int>(i));
                 continue;
@@ -529,58 +663,289 @@ struct LayoutEngineState {
                 continue;
             }
         }
-        for (std::size_t i = 0; i < nodes.size(); ++i)
+        for (std::size_t i = firstNode; i < nodes.size(); ++i)
             if (nodes[i].constrained && !(fitting && nodes[i].view == root)) {
-                if (wraps(nodes[i].view)) nodes[i].wrapWidth = nodes[i].view->frame().width() > 0 ? nodes[i].view->frame().width() : -1;
+                if (wraps(nodes[i])) {
+                    nodes[i].frameWidthSeen = nodes[i].view->frame().width();
+                    nodes[i].wrapWidth = nodes[i].frameWidthSeen > 0 ? nodes[i].frameWidthSeen : -1;
+                }
                 addIntrinsicRows(static_cast<int>(i));
             }
-        for (auto* stack : stackViews)
-            if (index.count(stack)) addStackRows(*stack);
-        for (auto* c : usable) {
-            auto first = c->firstItem();
-            auto second = c->secondItem();
-            int fi = index.at(first.get());
+        for (auto& use : stacks) {
+            if (use.members.empty() || static_cast<std::size_t>(use.members.front()) < firstNode || !use.ids.empty()) continue;
+            collecting = &use.ids;
+            addStackRows(*static_cast<StackView*>(node(use.members.front()).view));
+            collecting = nullptr;
+        }
+        for (auto& [c, holder] : usable) {
             Entry e;
-            e.constraint = c->weak_from_this();
-            e.relation = toSolver(c->relation());
-            e.constant = c->constant();
-            e.priority = c->priority;
-            bool firstInsideSecond = second && first->isDescendant(second.get()) && first != second;
-            bool secondInsideFirst = second && second->isDescendant(first.get()) && first != second;
-            Expr lhs = anchor(fi, c->firstAttribute(), c->firstGuide(), secondInsideFirst);
-            if (second && c->secondAttribute() != LayoutAttribute::none) {
-                Expr rhs = anchor(index.at(second.get()), c->secondAttribute(), c->secondGuide(), firstInsideSecond);
-                addTo(lhs, rhs, -c->multiplier());
-            }
-            e.expression = lhs;
+            e.holder = holder->weak_from_this();
+            makeEntry(e, *c);
             addEntry(e, *c);
+            ++entered[c];
             entries.push_back(std::move(e));
         }
-        addStays();
+        addStays(firstNode);
         solver.endBatch();
         rewrap();
+        return true;
+    }
+
+    // The entry of a constraint whose items have nodes: its expression, with
+    // the anchors it uses counted.
+    void makeEntry(Entry& e, LayoutConstraint& c) {
+        auto first = c.firstItem();
+        auto second = c.secondItem();
+        int fi = index.at(first.get());
+        e.constraint = c.weak_from_this();
+        e.raw = &c;
+        e.relation = toSolver(c.relation());
+        e.constant = c.constant();
+        e.priority = c.priority;
+        bool firstInsideSecond = second && first->isDescendant(second.get()) && first != second;
+        bool secondInsideFirst = second && second->isDescendant(first.get()) && first != second;
+        e.node[0] = fi;
+        e.attribute[0] = c.firstAttribute();
+        e.contentSide[0] = secondInsideFirst;
+        Expr lhs = anchor(fi, c.firstAttribute(), c.firstGuide(), secondInsideFirst);
+        if (second && c.secondAttribute() != LayoutAttribute::none) {
+            const int si = index.at(second.get());
+            e.node[1] = si;
+            e.attribute[1] = c.secondAttribute();
+            e.contentSide[1] = firstInsideSecond;
+            Expr rhs = anchor(si, c.secondAttribute(), c.secondGuide(), firstInsideSecond);
+            addTo(lhs, rhs, -c.multiplier());
+        }
+        e.expression = std::move(lhs);
     }
 
     // A constrained view keeps its current position or size on an axis no
     // row speaks of (the weakest priority). Only there: many rows of one
     // priority make the solve slow.
-    void addStays() {
-        for (auto& n : nodes) {
-            if (!n.constrained || n.parent < 0) continue;
+    unsigned staysWanted(const Node& n) const {
+        if (n.dead || !n.constrained || n.parent < 0) return 0;
+        auto count = [&](unsigned bits) { return __builtin_popcount(n.mentioned & bits); };
+        const bool xPlaced = count(mentionLeft | mentionRight | mentionCenterX) > 0;
+        const bool yPlaced = count(mentionTop | mentionBottom | mentionCenterY) > 0;
+        const bool wSized = (n.mentioned & mentionWidth) || n.intrinsic.width >= 0 || count(mentionLeft | mentionRight | mentionCenterX) > 1;
+        const bool hSized = (n.mentioned & mentionHeight) || n.intrinsic.height >= 0 || count(mentionTop | mentionBottom | mentionCenterY) > 1;
+        return (xPlaced ? 0u : 1u) | (yPlaced ? 0u : 2u) | (wSized ? 0u : 4u) | (hSized ? 0u : 8u);
+    }
+    void addStays(std::size_t firstNode) {
+        for (std::size_t i = firstNode; i < nodes.size(); ++i) {
+            Node& n = nodes[i];
+            const unsigned want = staysWanted(n);
+            if (!want) continue;
             const Node& p = nodes[static_cast<std::size_t>(n.parent)];
             const Rect f = n.view->frame();
-            auto count = [&](unsigned bits) { return __builtin_popcount(n.mentioned & bits); };
-            const bool xPlaced = count(mentionLeft | mentionRight | mentionCenterX) > 0;
-            const bool yPlaced = count(mentionTop | mentionBottom | mentionCenterY) > 0;
-            const bool wSized = (n.mentioned & mentionWidth) || n.intrinsic.width >= 0 ||
-                                count(mentionLeft | mentionRight | mentionCenterX) > 1;
-            const bool hSized = (n.mentioned & mentionHeight) || n.intrinsic.height >= 0 ||
-                                count(mentionTop | mentionBottom | mentionCenterY) > 1;
-            if (!xPlaced) add({{{n.l, 1}, {p.l, -1}}, -f.minX()}, Rel::equal, 1);
-            if (!yPlaced) add({{{n.t, 1}, {p.t, -1}}, -f.minY()}, Rel::equal, 1);
-            if (!wSized) add(var(n.w, 1, -f.width()), Rel::equal, 1);
-            if (!hSized) add(var(n.h, 1, -f.height()), Rel::equal, 1);
+            n.stayFrame = f;
+            const Expr rows[4] = {{{{n.l, 1}, {p.l, -1}}, -f.minX()}, {{{n.t, 1}, {p.t, -1}}, -f.minY()}, var(n.w, 1, -f.width()),
+                                  var(n.h, 1, -f.height())};
+            for (int k = 0; k < 4; ++k)
+                if ((want & (1u << k)) && add(rows[k], Rel::equal, 1, &n.stayIds[k])) n.stays |= 1u << k;
         }
+    }
+
+    // -- Changes to the tree, in place --
+    static View* topOfView(View* v) {
+        while (v->superview_) v = v->superview_;
+        return v;
+    }
+    bool inTree(const View* v) const {
+        while (v->superview_) v = v->superview_;
+        return v == root;
+    }
+    void removeNodeRows(Node& n) {
+        for (int k = 0; k < 4; ++k) {
+            if (n.fixedAdded[k]) solver.removeConstraint(n.fixedIds[k]);
+            if (n.stays & (1u << k)) solver.removeConstraint(n.stayIds[k]);
+            n.fixedAdded[k] = false;
+        }
+        n.stays = 0;
+        for (auto id : n.intrinsicIds) solver.removeConstraint(id);
+        for (auto id : n.contentIds) solver.removeConstraint(id);
+        n.intrinsicIds.clear();
+        n.contentIds.clear();
+    }
+    void removeEntryRow(Entry& e) {
+        if (e.added) solver.removeConstraint(e.id);
+        e.added = false;
+        if (auto it = entered.find(e.raw); it != entered.end() && --it->second == 0) entered.erase(it);
+    }
+
+    // Views that left the tree, and subtrees that joined it again before a
+    // pass (their rows are made again): their nodes and rows go. False when a
+    // row ties one of them to a view that stays (the tree then rebuilds).
+    bool takeLeaves(const std::vector<View*>& rejoined) {
+        std::vector<char> out(nodes.size(), 0);
+        bool any = false;
+        auto leaving = [&](View* v) {
+            if (!inTree(v)) return true;
+            for (View* r : rejoined)
+                if (v->isDescendant(r)) return true;
+            return false;
+        };
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            Node& n = nodes[i];
+            if (n.dead || n.view == root) continue;
+            if (n.weak.expired() || leaving(n.view)) out[i] = any = true;
+        }
+        if (!any) return true;
+        // Most of the tree gone: making the rest again costs less than
+        // taking each row out.
+        const auto leavingCount = static_cast<std::size_t>(std::count(out.begin(), out.end(), 1));
+        if (2 * leavingCount > nodes.size() - deadNodes) return false;
+        for (auto& e : entries) {
+            const bool a = out[static_cast<std::size_t>(e.node[0])];
+            const bool b = e.node[1] < 0 ? a : out[static_cast<std::size_t>(e.node[1])];
+            auto holder = e.holder.lock();
+            const bool h = !holder || leaving(holder.get());
+            if (a != b || a != h) return false;
+        }
+        for (auto& use : stacks) {
+            if (use.members.empty()) {
+                auto stack = use.stack.lock();
+                if (!stack || leaving(stack.get())) use.signature.clear(); // dropped below
+                continue;
+            }
+            const bool a = out[static_cast<std::size_t>(use.members.front())];
+            for (int m : use.members)
+                if (out[static_cast<std::size_t>(m)] != a) return false;
+        }
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const Node& n = nodes[i];
+            if (n.dead || out[i]) continue;
+            if (n.parent >= 0 && out[static_cast<std::size_t>(n.parent)]) return false;
+            if (!n.constrained && n.anchorNode >= 0 && out[static_cast<std::size_t>(n.anchorNode)]) return false;
+        }
+        // The rows go together, optimised once after.
+        solver.beginBatch();
+        for (auto& e : entries)
+            if (out[static_cast<std::size_t>(e.node[0])]) removeEntryRow(e);
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return out[static_cast<std::size_t>(e.node[0])]; }),
+                      entries.end());
+        for (auto& use : stacks)
+            if (!use.members.empty() && out[static_cast<std::size_t>(use.members.front())])
+                for (auto id : use.ids) solver.removeConstraint(id);
+        stacks.erase(std::remove_if(stacks.begin(), stacks.end(),
+                                    [&](const StackUse& use) {
+                                        return use.members.empty() ? use.signature.empty()
+                                                                   : out[static_cast<std::size_t>(use.members.front())] != 0;
+                                    }),
+                     stacks.end());
+        guides.erase(std::remove_if(guides.begin(), guides.end(), [&](const GuideUse& g) { return out[static_cast<std::size_t>(g.node)]; }),
+                     guides.end());
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (!out[i]) continue;
+            Node& n = nodes[i];
+            removeNodeRows(n);
+            for (int kind = 0; kind < 4; ++kind) guideInsets.erase(static_cast<long long>(i) * 4 + kind);
+            index.erase(n.view);
+            n.dead = true;
+            n.view = nullptr;
+            n.weak.reset();
+            ++deadNodes;
+        }
+        solver.endBatch();
+        return true;
+    }
+
+    // Whether every node is one a rebuild would make: an item of a
+    // constraint or a stack, or the superview of such a constrained one.
+    bool nodesAllUsed() const {
+        std::vector<char> used(nodes.size(), 0);
+        for (auto& e : entries)
+            for (int k : e.node)
+                if (k >= 0) used[static_cast<std::size_t>(k)] = 1;
+        for (auto& use : stacks)
+            for (int m : use.members) used[static_cast<std::size_t>(m)] = 1;
+        // And the superviews of those, up their chains.
+        std::vector<char> kept = used;
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if (used[i])
+                for (int k = nodes[i].parent; k >= 0 && !kept[static_cast<std::size_t>(k)]; k = nodes[static_cast<std::size_t>(k)].parent)
+                    kept[static_cast<std::size_t>(k)] = 1;
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if (!nodes[i].dead && !kept[i] && !(fitting && nodes[i].view == root)) return false;
+        return true;
+    }
+
+    // The tree's changes since the last solve, taken in place. False when the
+    // kept solve cannot take them: the tree then rebuilds.
+    bool takeTreeChanges() {
+        if (!pending()) return true;
+        // Slots of views gone pile up: a rebuild now and then packs them.
+        if (deadNodes > 64 && deadNodes > nodes.size() / 2) return false;
+        std::vector<View*> roots;
+        for (auto& w : joined)
+            if (auto v = w.lock(); v && inTree(v.get()) && std::find(roots.begin(), roots.end(), v.get()) == roots.end())
+                roots.push_back(v.get());
+        // A subtree inside another that joined comes with it.
+        std::vector<View*> outer;
+        for (View* v : roots) {
+            bool inside = false;
+            for (View* o : roots)
+                if (o != v && v->isDescendant(o)) inside = true;
+            if (inside) continue;
+            if (auto it = leftShapes.find(v); it != leftShapes.end() && it->second.superview == v->superview_ &&
+                                              it->second.shape == shapeHash(*v)) {
+                measureAll = true; // its texts may have changed while it was out
+                continue;
+            }
+            outer.push_back(v);
+        }
+        leftShapes.clear();
+        if (someLeft || !outer.empty()) {
+            if (!takeLeaves(outer)) return false;
+        }
+        if (!outer.empty() && leftOut) return false;
+        for (View* v : outer)
+            if (!addSubtree(*v, true)) return false;
+        std::vector<std::size_t> touched;
+        if (someDeactivated) {
+            for (auto& e : entries) {
+                if (!e.constraint.expired() && e.raw->isActive()) continue;
+                removeEntryRow(e);
+                for (int k = 0; k < 2; ++k)
+                    if (e.node[k] >= 0) {
+                        if (!e.contentSide[k]) mention(node(e.node[k]), e.attribute[k], -1);
+                        touched.push_back(static_cast<std::size_t>(e.node[k]));
+                    }
+                e.node[0] = -1;
+            }
+            entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.node[0] < 0; }), entries.end());
+        }
+        for (auto& [weak, holderWeak] : activated) {
+            auto c = weak.lock();
+            auto holder = holderWeak.lock();
+            if (!c || !holder || !c->isActive() || entered.count(c.get()) || !inTree(holder.get())) continue;
+            if (std::find(holder->constraints_.begin(), holder->constraints_.end(), c) == holder->constraints_.end()) continue;
+            auto first = c->firstItem();
+            if (!first) continue;
+            auto second = c->secondItem();
+            if (!second && c->secondAttribute() != LayoutAttribute::none) continue;
+            if (!index.count(first.get()) || (second && !index.count(second.get()))) return false;
+            for (View* item : {first.get(), second.get()})
+                if (item && item != root && node(index.at(item)).constrained != takesPartAsConstrained(item, root)) return false;
+            Entry e;
+            e.holder = holder;
+            solver.beginBatch();
+            makeEntry(e, *c);
+            addEntry(e, *c);
+            solver.endBatch();
+            ++entered[c.get()];
+            for (int k : e.node)
+                if (k >= 0) touched.push_back(static_cast<std::size_t>(k));
+            entries.push_back(std::move(e));
+        }
+        joined.clear();
+        activated.clear();
+        someLeft = someDeactivated = false;
+        for (std::size_t i : touched)
+            if (staysWanted(nodes[i]) != nodes[i].stays) return false;
+        if (!touched.empty() && !nodesAllUsed()) return false;
+        if (!touched.empty()) rewrap();
+        return true;
     }
 
     // -- Stacks --
@@ -594,7 +959,7 @@ struct LayoutEngineState {
             bool changed = false;
             for (std::size_t i = 0; i < nodes.size(); ++i) {
                 Node& n = nodes[i];
-                if (!n.constrained || !wraps(n.view)) continue;
+                if (n.dead || !n.constrained || !wraps(n)) continue;
                 double w = snap(solver.value(n.w));
                 if (n.wrapWidth >= 0 && std::fabs(w - n.wrapWidth) < 0.5) continue;
                 n.wrapWidth = w;
@@ -610,6 +975,8 @@ struct LayoutEngineState {
     // constants, priorities, fixed frames, guide insets, natural sizes.
     // False when the structure must be rebuilt.
     bool update(bool measure) {
+        inputsSeen = inputs.load(std::memory_order_relaxed);
+        if (!takeTreeChanges()) return false;
         for (auto& s : stacks) {
             auto stack = s.stack.lock();
             if (!stack || static_cast<StackView*>(stack.get())->layoutSignature() != s.signature) return false;
@@ -621,14 +988,18 @@ struct LayoutEngineState {
         }
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             Node& n = nodes[i];
+            if (n.dead) continue;
             if (n.weak.expired() && n.view != root) return false;
+            // A view's mask set by hand since the rows were made.
+            if (n.view != root && n.constrained != takesPartAsConstrained(n.view, root)) return false;
             if (n.constrained) continue;
             Size size = n.view == root ? n.view->bounds().size : n.view->frame().size;
-            if (size != n.size || fixedOffset(n, n.anchorNode) != n.offset) setFixedRows(static_cast<int>(i));
+            if (size != n.size || fixedOffset(n, n.anchorNode) != n.offset) moveFixedRows(static_cast<int>(i));
         }
         for (auto& e : entries) {
-            auto c = e.constraint.lock();
-            if (!c || !c->isActive()) return false;
+            if (e.constraint.expired()) return false;
+            LayoutConstraint* c = e.raw;
+            if (!c->isActive()) return false;
             if (c->constant() == e.constant && c->priority == e.priority) continue;
             // A constant alone moves in place, from the current solution.
             if (e.added && c->priority == e.priority &&
@@ -647,11 +1018,12 @@ struct LayoutEngineState {
             if (result == Solver::AddResult::invalid) logOnce(*c, Refusal::invalid);
             else if (result == Solver::AddResult::unsatisfiable && e.priority >= Solver::required) return false;
         }
-        if (measure || intrinsicSeen != root->layoutIntrinsicStamp_) {
+        if (measure || measureAll || intrinsicSeen != root->layoutIntrinsicStamp_) {
             intrinsicSeen = root->layoutIntrinsicStamp_;
+            measureAll = false;
             for (std::size_t i = 0; i < nodes.size(); ++i) {
                 Node& n = nodes[i];
-                if (!n.constrained || (fitting && n.view == root)) continue;
+                if (n.dead || !n.constrained || (fitting && n.view == root)) continue;
                 bool priorities = n.hug[0] != n.view->contentHuggingPriority[0] || n.hug[1] != n.view->contentHuggingPriority[1] ||
                                   n.resist[0] != n.view->compressionResistancePriority[0] ||
                                   n.resist[1] != n.view->compressionResistancePriority[1];
@@ -662,6 +1034,88 @@ struct LayoutEngineState {
         }
         rewrap();
         return true;
+    }
+
+    // Whether everything the solve read is as it was (its tree's shape
+    // aside): a kept fitting solve then gives the same answer.
+    bool unchanged() {
+        if (epoch != engineEpoch.load()) return false;
+        for (auto& s : stacks) {
+            auto stack = s.stack.lock();
+            if (!stack || static_cast<StackView*>(stack.get())->layoutSignature() != s.signature) return false;
+        }
+        for (auto& g : guides) {
+            View* v = node(g.node).view;
+            EdgeInsets now = g.kind == LayoutGuideKind::safeArea ? v->safeAreaInsets() : v->layoutMargins;
+            if (now != g.insets) return false;
+        }
+        for (auto& n : nodes) {
+            if (n.dead) continue;
+            if (n.weak.expired() && n.view != root) return false;
+            if (n.view != root && n.constrained != takesPartAsConstrained(n.view, root)) return false;
+            if (!n.constrained) {
+                Size size = n.view == root ? n.view->bounds().size : n.view->frame().size;
+                if (size != n.size || fixedOffset(n, n.anchorNode) != n.offset) return false;
+                continue;
+            }
+            if (n.hasContent && static_cast<ScrollView*>(n.view)->contentSize() != n.contentSeen) return false;
+            if (fitting && n.view == root) continue;
+            if (n.stays && n.view->frame() != n.stayFrame) return false;
+            if (wraps(n) && n.view->frame().width() != n.frameWidthSeen) return false;
+            for (int axis = 0; axis < 2; ++axis)
+                if (n.hug[axis] != n.view->contentHuggingPriority[axis] || n.resist[axis] != n.view->compressionResistancePriority[axis])
+                    return false;
+            if (measuredIntrinsic(n) != n.intrinsic) return false;
+        }
+        for (auto& e : entries) {
+            if (e.constraint.expired() || !e.raw->isActive()) return false;
+            if (e.raw->constant() != e.constant || e.raw->priority != e.priority) return false;
+        }
+        return true;
+    }
+
+    // What a rebuild at `v` collects: its views, their masks, constraints
+    // and the constraints' items. A different shape rebuilds.
+    static void shapeOf(const View& v, std::uint64_t& h) {
+        auto mix = [&h](std::uint64_t x) { h = (h ^ x) * 0x100000001b3ull; };
+        mix(reinterpret_cast<std::uintptr_t>(&v));
+        mix(v.translatesAutoresizingMaskIntoConstraints ? 1 : 2);
+        mix(v.constraints_.size());
+        for (auto& c : v.constraints_) {
+            mix(reinterpret_cast<std::uintptr_t>(c.get()) ^ (c->isActive() ? 1 : 0));
+            mix(reinterpret_cast<std::uintptr_t>(c->firstItem().get()));
+            mix(reinterpret_cast<std::uintptr_t>(c->secondItem().get()));
+        }
+        mix(v.subviews_.size());
+        for (auto& sub : v.subviews_) shapeOf(*sub, h);
+    }
+
+    void noteLeaving(const View& view) {
+        someLeft = true;
+        const std::uint64_t shape = shapeHash(view);
+        // Only rows the solve holds can be kept. A view back from an earlier
+        // leave holds the ones it left with, while it leaves from where and
+        // as it was then; a subtree that joined since the last update (the
+        // view, one around it or inside it) holds none yet.
+        auto kept = leftShapes.find(&view);
+        bool holds = kept == leftShapes.end() || (kept->second.superview == view.superview_ && kept->second.shape == shape);
+        for (std::size_t i = 0; holds && i < joined.size(); ++i) {
+            auto other = joined[i].lock();
+            if (!other) continue;
+            if (other.get() == &view) holds = kept != leftShapes.end();
+            else holds = !other->isDescendant(&view) && !view.isDescendant(other.get());
+        }
+        if (!holds) {
+            if (kept != leftShapes.end()) leftShapes.erase(kept);
+            return;
+        }
+        if (kept == leftShapes.end() && leftShapes.size() < 256) leftShapes.emplace(&view, Left{view.superview_, shape});
+    }
+
+    static std::uint64_t shapeHash(const View& v) {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        shapeOf(v, h);
+        return h;
     }
 
     bool stale(const View& top) const {
@@ -682,6 +1136,46 @@ struct LayoutEngineState {
         const Node& p = nodes[static_cast<std::size_t>(n.parent)];
         return Rect{snap(solver.value(n.l) - solver.value(p.l)), snap(solver.value(n.t) - solver.value(p.t)),
                     snap(solver.value(n.w)), snap(solver.value(n.h))};
+    }
+
+    // The solved frame of each subview of `v` that the solve places, as
+    // solvedFrame gives it: the parent's position read once for all.
+    template <class F>
+    void solvedFramesOfSubviews(const View& v, F&& each) const {
+        auto at = index.find(&v);
+        const int own = at == index.end() ? -1 : at->second;
+        double ownLeft = 0, ownTop = 0;
+        if (own >= 0) {
+            ownLeft = solver.value(nodes[static_cast<std::size_t>(own)].l);
+            ownTop = solver.value(nodes[static_cast<std::size_t>(own)].t);
+        }
+        for (auto& sub : v.subviews_) {
+            auto it = index.find(sub.get());
+            if (it == index.end()) continue;
+            const Node& n = nodes[static_cast<std::size_t>(it->second)];
+            if (!n.constrained || n.parent < 0) continue;
+            double pl = ownLeft, pt = ownTop;
+            if (n.parent != own) {
+                const Node& p = nodes[static_cast<std::size_t>(n.parent)];
+                pl = solver.value(p.l);
+                pt = solver.value(p.t);
+            }
+            each(sub, Rect{snap(solver.value(n.l) - pl), snap(solver.value(n.t) - pt), snap(solver.value(n.w)), snap(solver.value(n.h))});
+        }
+    }
+
+    // The kept solve of the tree holding `v`, when it has one and nothing
+    // has already made it stale; null otherwise.
+    static LayoutEngineState* keptFor(View& v) {
+        View* top = topOfView(&v);
+        LayoutEngineState* state = top->layoutState_.get();
+        if (!state || state->stale(*top)) return nullptr;
+        // Changes never laid out pile up: past a bound the tree rebuilds.
+        if (state->joined.size() + state->activated.size() > 512) {
+            ++top->layoutStructureStamp_;
+            return nullptr;
+        }
+        return state;
     }
 
     static LayoutEngineState& of(View& top) {
@@ -710,6 +1204,10 @@ struct LayoutEngineState {
 };
 
 void LayoutEngineStateDeleter::operator()(LayoutEngineState* state) const { delete state; }
+
+namespace {
+View* topOf(View& v) { return LayoutEngineState::topOfView(&v); }
+} // namespace
 
 // -- Stack views --
 
@@ -839,13 +1337,49 @@ void LayoutEngineState::addStackRows(StackView& stack) {
 namespace layout_engine {
 
 std::uint64_t rebuildCount() { return rebuilds.load(); }
-void structureChanged(View& view) { ++LayoutEngineState::structureStamp(*topOf(view)); }
-void intrinsicSizeChanged(View& view) { ++LayoutEngineState::intrinsicStamp(*topOf(view)); }
+void inputsChanged() { inputs.fetch_add(1, std::memory_order_relaxed); }
+void frameChanged(const View& view) {
+    if (&view != beingGiven) inputsChanged();
+}
+void structureChanged(View& view) {
+    inputsChanged();
+    ++LayoutEngineState::structureStamp(*topOf(view));
+}
+void intrinsicSizeChanged(View& view) {
+    inputsChanged();
+    ++LayoutEngineState::intrinsicStamp(*topOf(view));
+}
 void leavingTree(View& view) {
-    structureChanged(view);
+    inputsChanged();
+    if (auto* state = LayoutEngineState::keptFor(view)) state->noteLeaving(view);
     // Its stamp moves too, so a solve it kept from an earlier time as a top
     // cannot pass for current.
     ++LayoutEngineState::structureStamp(view);
+}
+void joinedTree(View& view) {
+    inputsChanged();
+    auto* state = LayoutEngineState::keptFor(view);
+    if (!state) return;
+    auto weak = view.weak_from_this();
+    // A view no shared owner holds cannot be followed: the tree rebuilds.
+    if (weak.expired()) structureChanged(view);
+    else state->joined.push_back(std::move(weak));
+}
+void constraintAdded(View& holder, LayoutConstraint& constraint) {
+    inputsChanged();
+    auto* state = LayoutEngineState::keptFor(holder);
+    if (!state) return;
+    auto weakHolder = holder.weak_from_this();
+    auto weakConstraint = constraint.weak_from_this();
+    if (weakHolder.expired() || weakConstraint.expired()) structureChanged(holder);
+    else state->activated.emplace_back(std::move(weakConstraint), std::move(weakHolder));
+}
+void constraintRemoved(View& holder, const LayoutConstraint& constraint) {
+    // A constraint taken off its view while still active may be held by
+    // another: the tree rebuilds to find out.
+    if (constraint.isActive()) return structureChanged(holder);
+    inputsChanged();
+    if (auto* state = LayoutEngineState::keptFor(holder)) state->someDeactivated = true;
 }
 
 namespace {
@@ -868,7 +1402,11 @@ void give(View& v, Rect frame) {
     auto& applied = LayoutEngineState::applied(v);
     if (applied && *applied == frame) return;
     applied = frame;
-    if (v.frame() != frame) v.setFrame(frame);
+    if (v.frame() == frame) return;
+    const View* outer = beingGiven;
+    beingGiven = &v;
+    v.setFrame(frame);
+    beingGiven = outer;
 }
 } // namespace
 
@@ -881,35 +1419,83 @@ void willLayout(View& view) {
 }
 
 void applyToSubviews(View& view, bool force) {
-    if (!enabled()) return;
+    if (!enabled() || view.subviews().empty()) return;
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
-    if (state.stale(*top)) state.rebuild(*top);
+    if (state.stale(*top) || (state.pending() && !state.takeTreeChanges())) state.rebuild(*top);
     if (!state.hasNodeAmong(view)) return;
-    if (!state.update(false)) state.rebuild(*top);
-    for (auto& sub : std::vector<ViewPtr>(view.subviews())) {
-        auto f = state.solvedFrame(sub.get());
-        if (!f) continue;
-        if (force) LayoutEngineState::applied(*sub).reset();
-        give(*sub, *f);
-    }
+    if (state.inputsSeen != inputs.load(std::memory_order_relaxed) && !state.update(false)) state.rebuild(*top);
+    // First the solved frames, reading only the solve: subviews already at
+    // theirs are settled here; only those whose frame moves are held (their
+    // frame's setters run outside code) and given theirs after, in order.
+    std::vector<std::pair<ViewPtr, Rect>> moving;
+    state.solvedFramesOfSubviews(view, [&](const ViewPtr& sub, const Rect& f) {
+        auto& applied = LayoutEngineState::applied(*sub);
+        if (force) applied.reset();
+        if (applied && *applied == f) return;
+        if (sub->frame() == f) {
+            applied = f;
+            return;
+        }
+        moving.emplace_back(sub, f);
+    });
+    for (auto& [sub, f] : moving) give(*sub, f);
     state.applyContentSize(view);
 }
+
+namespace {
+// A view's last fitting solve and its answer: asked again with the same
+// target while nothing it read changed (a list measuring a row more than
+// once in a pass), it answers without solving.
+struct KeptFitting {
+    std::weak_ptr<View> view;
+    std::unique_ptr<LayoutEngineState> state;
+    std::uint64_t shape = 0;
+    Size target;
+    float horizontal = 0, vertical = 0;
+    std::optional<Size> answer;
+};
+thread_local std::unordered_map<const View*, KeptFitting> keptFittings;
+
+std::uint64_t shapeOf(const View& v) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    LayoutEngineState::shapeOf(v, h);
+    return h;
+}
+} // namespace
 
 std::optional<Size> fittingSize(const View& view, Size target, float horizontalPriority, float verticalPriority) {
     if (!enabled()) return std::nullopt;
     auto& v = const_cast<View&>(view);
     if (!hasConstraintsOrStacks(&v)) return std::nullopt;
-    LayoutEngineState state;
-    state.fitting = true;
-    state.rebuild(v);
-    if (!state.rootReached) return std::nullopt;
-    int i = state.index.at(&v);
-    auto& n = state.nodes[static_cast<std::size_t>(i)];
-    state.add(LayoutEngineState::var(n.w, 1, -target.width), Solver::Relation::equal, horizontalPriority);
-    state.add(LayoutEngineState::var(n.h, 1, -target.height), Solver::Relation::equal, verticalPriority);
-    state.rewrap();
-    return Size{snap(state.solver.value(n.w)), snap(state.solver.value(n.h))};
+    const std::uint64_t shape = shapeOf(v);
+    if (auto it = keptFittings.find(&v); it != keptFittings.end()) {
+        KeptFitting& kept = it->second;
+        if (kept.view.lock().get() == &v && kept.shape == shape && kept.target == target && kept.horizontal == horizontalPriority &&
+            kept.vertical == verticalPriority && kept.state->unchanged())
+            return kept.answer;
+    }
+    auto state = std::make_unique<LayoutEngineState>();
+    state->fitting = true;
+    state->rebuild(v);
+    std::optional<Size> answer;
+    if (state->rootReached) {
+        int i = state->index.at(&v);
+        auto& n = state->nodes[static_cast<std::size_t>(i)];
+        state->add(LayoutEngineState::var(n.w, 1, -target.width), Solver::Relation::equal, horizontalPriority);
+        state->add(LayoutEngineState::var(n.h, 1, -target.height), Solver::Relation::equal, verticalPriority);
+        state->rewrap();
+        answer = Size{snap(state->solver.value(n.w)), snap(state->solver.value(n.h))};
+    }
+    auto weak = v.weak_from_this();
+    if (weak.expired()) return answer; // nothing to tell it is still the same view
+    // Views gone leave their solves behind: swept when the table grows.
+    if (keptFittings.size() >= 256 && !keptFittings.count(&v)) {
+        std::erase_if(keptFittings, [](const auto& kept) { return kept.second.view.expired(); });
+        if (keptFittings.size() >= 256) keptFittings.clear();
+    }
+    keptFittings[&v] = KeptFitting{std::move(weak), std::move(state), shape, target, horizontalPriority, verticalPriority, answer};
+    return answer;
 }
 
 } // namespace layout_engine

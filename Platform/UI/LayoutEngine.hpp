@@ -12,6 +12,7 @@ namespace ui {
 
 class View;
 class Label;
+class LayoutConstraint;
 
 namespace layout_engine {
 
@@ -24,14 +25,24 @@ UI_EXPORT void setEnabled(bool enabled);
 // diagnostics and tests: an update in place does not count.
 UI_EXPORT std::uint64_t rebuildCount();
 
+// Something a solve reads may have changed (code ran in a layout pass, a
+// constant moved); `frameChanged`: the frame of `view`, unless the engine
+// itself is giving it its solved frame.
+void inputsChanged();
+void frameChanged(const View& view);
 // The constraints, views or stacks of the tree holding `view` changed: that
 // tree's next solve rebuilds; other trees keep theirs.
 void structureChanged(View& view);
 // The natural size of a view in that tree changed: its next solve measures again.
 void intrinsicSizeChanged(View& view);
-// `view` leaves the tree it was in: that tree rebuilds, and `view` is a top
-// of its own (its old solve, if it had one, is dropped).
+// `view` is about to leave the tree it is in: that tree's solve drops its
+// rows, and `view` is a top of its own (its old solve, if it had one, is dropped).
 void leavingTree(View& view);
+// `view` (with its subtree) has joined a tree: that tree's solve adds its rows.
+void joinedTree(View& view);
+// A constraint was installed on `holder` (activated), or taken off it.
+void constraintAdded(View& holder, LayoutConstraint& constraint);
+void constraintRemoved(View& holder, const LayoutConstraint& constraint);
 
 // At the start of a layout pass entered at `view`: brings the solve of its
 // tree up to date and gives `view` its own solved frame.

@@ -157,7 +157,8 @@ struct Row {
 struct Tag {
     Symbol marker = noSymbol;
     Symbol other = noSymbol;
-    double weight = 0; // 0 for required
+    double weight = 0;      // 0 for required; the marker's (an equality's error above)
+    double otherWeight = 0; // the other error's (an equality's below)
     double constant = 0;   // the expression's constant, as last given
     double markerSign = 0; // the marker's coefficient in the constraint's own row
 };
@@ -187,6 +188,10 @@ struct LayoutSolver::Impl {
     std::vector<Symbol> variableSymbol; // per variable
     std::vector<Kind> kinds;            // per symbol
     std::vector<std::int32_t> rowIndex; // per symbol: its row in `rows`, or -1
+    // Per symbol: whether any row added so far held it. A subject no row held
+    // needs no pass over the rows to be replaced (only the objective may hold
+    // it), which keeps adding a screen's rows from costing rows squared.
+    std::vector<std::uint8_t> inTableau;
     std::vector<Row> rows;
     Row objective;
     Row artificial;
@@ -223,12 +228,14 @@ struct LayoutSolver::Impl {
         kinds.push_back(kind);
         rowIndex.push_back(-1);
         savedStamp.push_back(0);
+        inTableau.push_back(0);
         return s;
     }
     void dropSymbolsFrom(std::size_t count) {
         kinds.resize(count);
         rowIndex.resize(count);
         savedStamp.resize(count);
+        inTableau.resize(count);
     }
     bool isBasic(Symbol s) const { return rowIndex[s] >= 0; }
     Row& rowOf(Symbol s) { return rows[static_cast<std::size_t>(rowIndex[s])]; }
@@ -409,6 +416,37 @@ struct LayoutSolver::Impl {
     bool changeConstant(Tag& tag, double constant) {
         const double shift = (constant - tag.constant) / tag.markerSign;
         if (shift == 0) return true;
+        // Most moves leave every restricted row feasible and every dummy row
+        // at 0: only constants move, and nothing need be kept to put back
+        // (copying the rows for that costs more than the move).
+        bool plain = true;
+        auto check = [&](const Row& row, double moved) {
+            if (kinds[row.basic] == Kind::dummy) plain = plain && nearZero(moved);
+            else if (restricted(row.basic) && moved < -epsilon) plain = false;
+        };
+        if (isBasic(tag.marker)) {
+            const Row& row = rowOf(tag.marker);
+            check(row, row.constant - shift);
+        } else {
+            for (const Row& row : rows) {
+                if (!plain) break;
+                double c = row.coefficientFor(tag.marker);
+                if (c != 0) check(row, row.constant + c * shift);
+            }
+        }
+        if (plain) {
+            if (isBasic(tag.marker)) {
+                rowOf(tag.marker).constant -= shift;
+            } else {
+                for (Row& row : rows) {
+                    double c = row.coefficientFor(tag.marker);
+                    if (c != 0) row.constant += c * shift;
+                }
+                objective.constant += objective.coefficientFor(tag.marker) * shift;
+            }
+            tag.constant = constant;
+            return true;
+        }
         beginJournal();
         bool contradiction = false;
         auto moved = [&](Row& row) {
@@ -445,7 +483,7 @@ struct LayoutSolver::Impl {
 
     // The row for `expression relation 0`, in terms of the parametric symbols,
     // with its marker (and error) symbols made and the errors in the objective.
-    Row makeRow(const Expression& expression, Relation relation, double weight, Tag& tag) {
+    Row makeRow(const Expression& expression, Relation relation, double weight, double otherWeight, Tag& tag) {
         Row row;
         tag.constant = expression.constant;
         row.constant = expression.constant;
@@ -456,6 +494,7 @@ struct LayoutSolver::Impl {
             else row.insert(s, t.coefficient);
         }
         tag.weight = weight;
+        tag.otherWeight = relation == Relation::equal ? otherWeight : weight;
         if (relation == Relation::equal) {
             if (weight > 0) {
                 tag.marker = newSymbol(Kind::error);
@@ -464,7 +503,7 @@ struct LayoutSolver::Impl {
                 row.insert(tag.marker, -1.0);
                 row.insert(tag.other, 1.0);
                 objective.insert(tag.marker, weight);
-                objective.insert(tag.other, weight);
+                objective.insert(tag.other, otherWeight);
             } else {
                 tag.marker = newSymbol(Kind::dummy);
                 tag.markerSign = 1.0;
@@ -537,9 +576,9 @@ struct LayoutSolver::Impl {
         return true;
     }
 
-    AddResult add(const Expression& expression, Relation relation, double weight, Tag& tag) {
+    AddResult add(const Expression& expression, Relation relation, double weight, Tag& tag, double otherWeight = -1) {
         std::size_t symbolCount = kinds.size();
-        Row row = makeRow(expression, relation, weight, tag);
+        Row row = makeRow(expression, relation, weight, otherWeight < 0 ? weight : otherWeight, tag);
         Symbol subject = chooseSubject(row, tag);
         if (subject == noSymbol && std::all_of(row.cells.begin(), row.cells.end(), [&](const Cell& c) { return kinds[c.symbol] == Kind::dummy; })) {
             // Only required equalities left: it holds already or never.
@@ -549,11 +588,18 @@ struct LayoutSolver::Impl {
             }
             subject = tag.marker;
         }
+        const bool held = subject != noSymbol && subject < symbolCount && inTableau[subject];
+        for (const Cell& c : row.cells) inTableau[c.symbol] = 1;
         if (subject == noSymbol) {
             if (!addWithArtificialVariable(std::move(row), symbolCount)) return AddResult::unsatisfiable;
         } else {
             if (row.coefficientFor(subject) != 0) row.solveFor(subject);
-            substitute(subject, row);
+            if (held) {
+                substitute(subject, row);
+            } else {
+                objective.substitute(subject, row, scratch);
+                if (artificialActive) artificial.substitute(subject, row, scratch);
+            }
             insertRow(subject, std::move(row));
         }
         if (!batching) optimise(objective);
@@ -603,7 +649,7 @@ struct LayoutSolver::Impl {
     void remove(const Tag& tag) {
         if (tag.weight > 0) {
             removeErrorEffect(tag.marker, tag.weight);
-            removeErrorEffect(tag.other, tag.weight);
+            removeErrorEffect(tag.other, tag.otherWeight);
         }
         if (isBasic(tag.marker)) {
             takeRow(tag.marker);
@@ -616,7 +662,7 @@ struct LayoutSolver::Impl {
                 substitute(tag.marker, row);
             }
         }
-        optimise(objective);
+        if (!batching) optimise(objective);
         infeasible.clear();
     }
 
@@ -637,6 +683,7 @@ struct LayoutSolver::Impl {
         kinds.clear();
         rowIndex.clear();
         savedStamp.clear();
+        inTableau.clear();
         for (Symbol& s : variableSymbol) s = newSymbol(Kind::external);
         std::fill(editIndex.begin(), editIndex.end(), -1);
     }
@@ -667,6 +714,18 @@ LayoutSolver::AddResult LayoutSolver::addConstraint(const Expression& expression
     Tag tag;
     double weight = priority >= required ? 0 : weightFor(priority);
     AddResult result = impl_->add(expression, relation, weight, tag);
+    if (result != AddResult::added) return result;
+    ConstraintId newId = impl_->nextId++;
+    impl_->constraints.emplace(newId, tag);
+    if (id) *id = newId;
+    return result;
+}
+
+LayoutSolver::AddResult LayoutSolver::addTwoSidedWish(const Expression& expression, double priorityAbove, double priorityBelow,
+                                                     ConstraintId* id) {
+    if (!(priorityAbove < required && priorityBelow < required) || !impl_->validTerms(expression)) return AddResult::invalid;
+    Tag tag;
+    AddResult result = impl_->add(expression, Relation::equal, weightFor(priorityAbove), tag, weightFor(priorityBelow));
     if (result != AddResult::added) return result;
     ConstraintId newId = impl_->nextId++;
     impl_->constraints.emplace(newId, tag);

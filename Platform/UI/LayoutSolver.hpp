@@ -83,9 +83,17 @@ public:
     // expression `relation` 0, at a priority from 1 to 1000 (1000 = required).
     // On `added`, `id` names the constraint for removal.
     AddResult addConstraint(const Expression& expression, Relation relation, double priority, ConstraintId* id = nullptr);
-    // Between these, constraints are added without optimising after each one
-    // (the rows stay feasible, and a contradiction is still refused as it is
-    // added); the end optimises once. Much cheaper for many constraints at once.
+    // expression == 0 wished at two priorities below 1000: one weighing the
+    // expression's excess above 0, one its shortfall below (a natural size's
+    // hugging and compression resistance). The same solutions as the two
+    // inequalities `<= 0` and `>= 0` at those priorities, in one row of two
+    // errors instead of two rows of a slack and an error each. Invalid for a
+    // required priority.
+    AddResult addTwoSidedWish(const Expression& expression, double priorityAbove, double priorityBelow, ConstraintId* id = nullptr);
+    // Between these, constraints are added (or removed) without optimising
+    // after each one (the rows stay feasible, and a contradiction is still
+    // refused as it is added); the end optimises once. Much cheaper for many
+    // constraints at once.
     void beginBatch();
     void endBatch();
     // False for an unknown id.

@@ -53,7 +53,10 @@ std::string View::className() const { return shortTypeName(typeid(*this)); }
 void View::setFrame(Rect frame) {
     // The same frame again animates nothing (and leaves the view touchable
     // while an animation block runs).
-    if (frame != frame_) noteAnimatableChange();
+    if (frame != frame_) {
+        noteAnimatableChange();
+        layout_engine::frameChanged(*this);
+    }
     Rect before = bounds();
     Size previousSize = frame_.size;
     if (frame.size != frame_.size) needsLayout_ = true;
@@ -64,7 +67,10 @@ void View::setFrame(Rect frame) {
 }
 
 void View::setBounds(Rect bounds) {
-    if (bounds != this->bounds()) noteAnimatableChange();
+    if (bounds != this->bounds()) {
+        noteAnimatableChange();
+        layout_engine::frameChanged(*this);
+    }
     Rect before = this->bounds();
     boundsOrigin_ = bounds.origin;
     Point c = center();
@@ -140,6 +146,7 @@ void View::reportSafeAreaInsets() {
     EdgeInsets now = safeAreaInsets();
     if (now != lastLaidOutSafeArea_) {
         lastLaidOutSafeArea_ = now;
+        layout_engine::inputsChanged();
         needsLayout_ = true; // what is placed by the safe area moves
         auto self = weak_from_this().lock(); // the hook may release the last owner
         safeAreaInsetsDidChange();
@@ -152,7 +159,10 @@ void View::reportSafeAreaInsets() {
 }
 
 void View::setCenter(Point c) {
-    if (c != center()) noteAnimatableChange();
+    if (c != center()) {
+        noteAnimatableChange();
+        layout_engine::frameChanged(*this);
+    }
     frame_.origin = {c.x - frame_.size.width / 2, c.y - frame_.size.height / 2};
     layer_->frame = frame_;
 }
@@ -293,7 +303,7 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     view->willMoveToSuperview(this);
     if (oldWindow != newWindow) view->notifyWindowChange(newWindow, false);
     if (View* old = view->superview_) {
-        layout_engine::structureChanged(*old);
+        layout_engine::leavingTree(*view);
         old->willRemoveSubview(view.get());
         auto& list = old->subviews_;
         list.erase(std::find(list.begin(), list.end(), view));
@@ -309,7 +319,7 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     needsLayout_ = true;
     // No longer a top: the tree it joined solves it.
     view->layoutState_.reset();
-    layout_engine::structureChanged(*this);
+    layout_engine::joinedTree(*view);
 }
 
 void View::insertSubviewAbove(std::shared_ptr<View> view, const std::shared_ptr<View>& sibling) {
@@ -417,6 +427,8 @@ void View::layoutRecursively() {
             view_layout::HookScope scope(controller.get());
             controller->viewWillLayoutSubviews();
             needsLayout_ = false; // what the hook changed is laid out now
+            // Code that ran may have changed what the solve reads.
+            layout_engine::inputsChanged();
             layout_engine::applyToSubviews(*this, true);
             layoutSubviews();
             controller->viewDidLayoutSubviews();
@@ -426,6 +438,7 @@ void View::layoutRecursively() {
             layout_engine::applyToSubviews(*this, true);
             layoutSubviews();
         }
+        layout_engine::inputsChanged();
     } else {
         layout_engine::applyToSubviews(*this, false);
     }
@@ -488,7 +501,7 @@ EdgeInsets View::safeAreaInsetsForSubview(const View&) const { return safeAreaIn
 EdgeInsets View::safeAreaInsets() const {
     EdgeInsets result;
     if (safeAreaInsets_) result = *safeAreaInsets_;
-    else if (auto parent = superview()) {
+    else if (const View* parent = superview_) {
         EdgeInsets p = parent->safeAreaInsetsForSubview(*this);
         Rect f = frame_;
         Rect pb = parent->bounds();
@@ -508,7 +521,8 @@ EdgeInsets View::safeAreaInsets() const {
         result.bottom += more.bottom;
         result.right += more.right;
     };
-    if (auto controller = owningController_.lock()) add(controller->additionalSafeAreaInsets);
+    if (!owningController_.expired())
+        if (auto controller = owningController_.lock()) add(controller->additionalSafeAreaInsets);
     if (additionalSafeAreaInsets) add(*additionalSafeAreaInsets);
     return result;
 }
@@ -558,6 +572,7 @@ Rect View::layoutMarginsLayoutFrame() const {
 
 void View::setSafeAreaInsets(EdgeInsets insets) {
     safeAreaInsets_ = insets;
+    layout_engine::inputsChanged();
     needsLayout_ = true;
 }
 
@@ -566,18 +581,18 @@ void View::addConstraint(LayoutConstraintPtr c) {
         // Installing a constraint on a view activates it, as it always has on
         // the platform; the items' masks stay as they are.
         c->active_ = true;
-        constraints_.push_back(std::move(c));
-        layout_engine::structureChanged(*this);
+        constraints_.push_back(c);
+        layout_engine::constraintAdded(*this, *c);
         if (layout_engine::enabled()) needsLayout_ = true;
     }
 }
 
 void View::removeConstraint(const LayoutConstraintPtr& c) {
-    auto keep = c; // `c` may be one of the list's own, gone once erased
+    auto keep = c; // `c` may be one of the list's own
     auto at = std::remove(constraints_.begin(), constraints_.end(), keep);
     if (at == constraints_.end()) return;
     constraints_.erase(at, constraints_.end());
-    layout_engine::structureChanged(*this);
+    layout_engine::constraintRemoved(*this, *keep);
     if (layout_engine::enabled()) needsLayout_ = true;
 }
 

@@ -715,6 +715,37 @@ TEST(LayoutSolver, ABatchReachesTheSameOptimumAndStillRefusesAContradiction) {
     expectValues(solver, {30, 35, 95});
 }
 
+// A two-sided wish solves as its two inequalities at the same priorities do,
+// pulled from either side at every strength; removed, it leaves nothing
+// behind; a required or unnumbered side is refused.
+TEST(LayoutSolver, ATwoSidedWishSolvesAsItsTwoInequalities) {
+    struct Case {
+        double above, below, pull, pullPriority, expected;
+    };
+    const Case cases[] = {{250, 750, 80, 500, 80}, {250, 750, 20, 500, 50}, {750, 250, 80, 500, 50}, {750, 250, 20, 500, 20},
+                          {251, 250, 80, 250, 50}, {100, 900, 20, 999, 20}, {600, 600, 80, 300, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("above " + std::to_string(c.above) + " below " + std::to_string(c.below) + " pull " + std::to_string(c.pull));
+        // x0 wished at 50 and pulled elsewhere; x1 = x0 + 10 follows.
+        Solver wish, pair;
+        addVariables(wish, 2);
+        addVariables(pair, 2);
+        Solver::ConstraintId id = 0;
+        ASSERT_EQ(wish.addTwoSidedWish({{{0, 1}}, -50}, c.above, c.below, &id), Result::added);
+        addAll(pair, {atMost(0, 50, c.above), atLeast(0, 50, c.below)});
+        for (Solver* s : {&wish, &pair}) addAll(*s, {fixed(0, c.pull, c.pullPriority), same(1, 0, 10)});
+        expectValues(wish, {c.expected, c.expected + 10});
+        expectValues(pair, {c.expected, c.expected + 10});
+        ASSERT_TRUE(wish.removeConstraint(id));
+        expectValues(wish, {c.pull, c.pull + 10});
+    }
+    Solver solver;
+    addVariables(solver, 1);
+    EXPECT_EQ(solver.addTwoSidedWish({{{0, 1}}, -50}, Solver::required, 250), Result::invalid);
+    EXPECT_EQ(solver.addTwoSidedWish({{{0, 1}}, -50}, 250, std::nan("")), Result::invalid);
+    EXPECT_EQ(solver.addTwoSidedWish({{{3, 1}}, -50}, 250, 750), Result::invalid);
+}
+
 // ---------------------------------------------------------------- constants in place
 
 // A constant changed in place gives what a fresh solve with the new constant

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
@@ -62,7 +63,7 @@ std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType lis
 
 } // namespace
 
-struct MarketsPlayMovementsListViewModel::State : MarketsPlayRequests<State> {
+struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindListChannels, MarketsPlayRequests<State> {
     std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository;
     std::shared_ptr<const MarketsLeagueRepository> league;
     MarketsPlayMovementsListUseCases useCases;
@@ -86,10 +87,6 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayRequests<State> {
 
     rx::ReplaySubject<bool> allowsDetail = rx::ReplaySubject<bool>::create(1);
     rx::ReplaySubject<Sections> dataSource = rx::ReplaySubject<Sections>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<bool> showFullScreenActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<MarketsPlayMovementsToast> toastMessage = rx::ReplaySubject<MarketsPlayMovementsToast>::create(1);
 
     // What the lists and the empty state are made of.
     std::optional<Sections> movementsContent;
@@ -301,7 +298,7 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
     rx::Observable<Item> item, std::shared_ptr<MarketsPlayMovementsListNetworkRepository> networkRepository,
     std::shared_ptr<const MarketsLeagueRepository> leagueRepository, MarketsPlayMovementsListUseCases useCases,
     LeagueType leagueType, MarketsPlayMovementsListType listType)
-    : state_(std::make_shared<State>()) {
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), state_(std::static_pointer_cast<State>(channels_)) {
     auto& s = *state_;
     s.repository = std::move(networkRepository);
     s.league = std::move(leagueRepository);
@@ -365,12 +362,6 @@ std::optional<std::string> MovementsListVM::analyticsIdentifier() const {
     return movementsAnalyticsName(*state_->kind, state_->listType);
 }
 rx::Observable<Sections> MovementsListVM::dataSource() const { return state_->dataSource.asObservable(); }
-rx::Observable<MarketsPlayEmptyViewModel> MovementsListVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
-rx::Observable<bool> MovementsListVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
-rx::Observable<bool> MovementsListVM::showFullScreenActivityIndicator() const {
-    return state_->showFullScreenActivityIndicator.asObservable();
-}
-rx::Observable<MarketsPlayMovementsToast> MovementsListVM::toastMessage() const { return state_->toastMessage.asObservable(); }
 MarketsPlayMovementsListType MovementsListVM::listType() const { return state_->listType; }
 LeagueType MovementsListVM::leagueType() const { return state_->leagueType; }
 

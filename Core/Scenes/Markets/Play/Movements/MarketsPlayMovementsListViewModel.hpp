@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
 #include "Core/View/Components/ToastView.hpp"
@@ -33,7 +34,7 @@ struct MarketsPlayMovementsListSectionModel {
 
 using MarketsPlayMovementsToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
 
-class CORE_EXPORT MarketsPlayMovementsListViewModel {
+class CORE_EXPORT MarketsPlayMovementsListViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     using Sections = std::vector<MarketsPlayMovementsListSectionModel>;
     using Item = std::shared_ptr<const MarketsPlayItem>;
@@ -44,9 +45,7 @@ public:
                                       std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
                                       MarketsPlayMovementsListUseCases useCases, LeagueType leagueType,
                                       MarketsPlayMovementsListType listType);
-    ~MarketsPlayMovementsListViewModel();
-    MarketsPlayMovementsListViewModel(const MarketsPlayMovementsListViewModel&) = delete;
-    MarketsPlayMovementsListViewModel& operator=(const MarketsPlayMovementsListViewModel&) = delete;
+    ~MarketsPlayMovementsListViewModel() override;
 
     // Inputs.
     const std::shared_ptr<rx::PublishRelay<std::string>>& deleteMovementRelay() const;
@@ -63,10 +62,6 @@ public:
     // "mkt_<kind>_mov_closed" / "..._freeagency"; none until the item is known or for kinds without one.
     std::optional<std::string> analyticsIdentifier() const;
     rx::Observable<Sections> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<bool> showFullScreenActivityIndicator() const;
-    rx::Observable<MarketsPlayMovementsToast> toastMessage() const;
 
     MarketsPlayMovementsListType listType() const;
     LeagueType leagueType() const;

@@ -53,7 +53,7 @@ std::vector<MarketsPlayMovementsListSection> marketsPlaySealedBidRoundSections(
         });
 }
 
-struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayRequests<State> {
+struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayKindListChannels, MarketsPlayRequests<State> {
     MarketsPlaySealedBidMovementsListViewModel* owner = nullptr;
     std::shared_ptr<MarketsLeagueRepository> league;
     bool isVelandra = false;
@@ -71,10 +71,6 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayRequests<S
 
     rx::ReplaySubject<std::vector<MarketsPlayMovementsListSection>> dataSource =
         rx::ReplaySubject<std::vector<MarketsPlayMovementsListSection>>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<bool> showFullScreenActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<MarketsPlaySealedBidMovementsToast> toast = rx::ReplaySubject<MarketsPlaySealedBidMovementsToast>::create(1);
 
     std::vector<MarketsPlaySealedBidRoundGroup> groups;
     std::vector<MarketsPlayMovementsListSection> movementSections;
@@ -91,7 +87,7 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayRequests<S
     }
 
     void fail(const fnd::Error& error) {
-        toast.onNext(std::pair{ToastView::ToastType::marketsError, marketsPlaySealedBidErrorText(error)});
+        toastMessage.onNext(std::pair{ToastView::ToastType::marketsError, marketsPlaySealedBidErrorText(error)});
     }
 
     void regroup(const std::vector<MarketsPlaySealedBidMovementDTO>& records) {
@@ -180,7 +176,7 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayRequests<S
                     self.isDeleting = false;
                     self.showFullScreenActivityIndicator.onNext(false);
                     if (!result) return self.fail(result.error());
-                    self.toast.onNext(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
+                    self.toastMessage.onNext(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
                     self.refreshData.accept(rx::Void{});
                 });
     }
@@ -232,8 +228,8 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
     rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
     std::shared_ptr<MarketsPlaySealedBidMovementsNetworkRepository> repository, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsPlaySealedBidMovementsListUseCases> cases, bool isVelandra)
-    : item(std::move(itemRelay)), networkRepository(std::move(repository)), useCases(std::move(cases)),
-      state_(std::make_shared<State>()) {
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), item(std::move(itemRelay)),
+      networkRepository(std::move(repository)), useCases(std::move(cases)), state_(std::static_pointer_cast<State>(channels_)) {
     auto& s = *state_;
     s.owner = this;
     s.league = std::move(league);
@@ -280,12 +276,6 @@ rx::PublishRelay<std::int64_t>& SealedMovementsVM::selectedTeamId() const { retu
 rx::Observable<std::vector<MarketsPlayMovementsListSection>> SealedMovementsVM::dataSource() const {
     return state_->dataSource.asObservable();
 }
-rx::Observable<MarketsPlayEmptyViewModel> SealedMovementsVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
-rx::Observable<bool> SealedMovementsVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
-rx::Observable<bool> SealedMovementsVM::showFullScreenActivityIndicator() const {
-    return state_->showFullScreenActivityIndicator.asObservable();
-}
-rx::Observable<MarketsPlaySealedBidMovementsToast> SealedMovementsVM::toastMessage() const { return state_->toast.asObservable(); }
 
 // ---- header
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
@@ -19,16 +20,14 @@ namespace drovo {
 
 class MarketsLeagueRepository;
 
-class CORE_EXPORT MarketsPlaySealedBidMovementsListViewModel {
+class CORE_EXPORT MarketsPlaySealedBidMovementsListViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     MarketsPlaySealedBidMovementsListViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> item,
                                                std::shared_ptr<MarketsPlaySealedBidMovementsNetworkRepository> networkRepository,
                                                std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                                std::shared_ptr<MarketsPlaySealedBidMovementsListUseCases> useCases,
                                                bool isVelandra);
-    ~MarketsPlaySealedBidMovementsListViewModel();
-    MarketsPlaySealedBidMovementsListViewModel(const MarketsPlaySealedBidMovementsListViewModel&) = delete;
-    MarketsPlaySealedBidMovementsListViewModel& operator=(const MarketsPlaySealedBidMovementsListViewModel&) = delete;
+    ~MarketsPlaySealedBidMovementsListViewModel() override;
 
     // Inputs.
     const std::shared_ptr<rx::PublishRelay<std::string>>& deleteMovementRelay() const;
@@ -43,10 +42,6 @@ public:
 
     // Outputs (main thread, the latest value replayed).
     rx::Observable<std::vector<MarketsPlayMovementsListSection>> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<bool> showFullScreenActivityIndicator() const;
-    rx::Observable<MarketsPlaySealedBidMovementsToast> toastMessage() const;
 
     const rx::BehaviorRelay<MarketsPlaySealedBidItem> item;
     const std::shared_ptr<MarketsPlaySealedBidMovementsNetworkRepository> networkRepository;

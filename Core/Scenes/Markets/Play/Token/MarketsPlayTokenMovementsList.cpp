@@ -54,7 +54,7 @@ std::string marketsTokenErrorCode(const fnd::Error& error) { return NetworkError
 
 } // namespace
 
-struct MarketsPlayTokenMovementsListViewModel::State : MarketsPlayRequests<State> {
+struct MarketsPlayTokenMovementsListViewModel::State : MarketsPlayKindListChannels, MarketsPlayRequests<State> {
     rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay{MarketsPlayTokenItem()};
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository;
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
@@ -65,11 +65,6 @@ struct MarketsPlayTokenMovementsListViewModel::State : MarketsPlayRequests<State
     rx::PublishRelay<rx::Void> refreshData;
 
     rx::ReplaySubject<TokenMovementsSections> dataSource = rx::ReplaySubject<TokenMovementsSections>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<bool> showFullScreenActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<MarketsPlayTokenMovementsToast> toastMessage =
-        rx::ReplaySubject<MarketsPlayTokenMovementsToast>::create(1);
 
     // The purchases' section once a page arrived; the found teams' section while a search finds some.
     std::optional<TokenMovementsSections> purchaseSections;
@@ -222,8 +217,8 @@ MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra,
     ui::StrongRouter<MarketsPlayTokenRoute> router)
-    : itemRelay(std::move(relay)), networkRepository(std::move(repository)), useCases(std::move(cases)),
-      state_(std::make_shared<State>()) {
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), itemRelay(std::move(relay)),
+      networkRepository(std::move(repository)), useCases(std::move(cases)), state_(std::static_pointer_cast<State>(channels_)) {
     auto& s = *state_;
     s.itemRelay = itemRelay;
     s.repository = networkRepository;
@@ -264,18 +259,6 @@ MarketsPlayTokenMovementsListViewModel::~MarketsPlayTokenMovementsListViewModel(
 
 rx::Observable<TokenMovementsSections> MarketsPlayTokenMovementsListViewModel::dataSource() const {
     return state_->dataSource.asObservable();
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayTokenMovementsListViewModel::emptyViewModel() const {
-    return state_->emptyViewModel.asObservable();
-}
-rx::Observable<bool> MarketsPlayTokenMovementsListViewModel::showActivityIndicator() const {
-    return state_->showActivityIndicator.asObservable();
-}
-rx::Observable<bool> MarketsPlayTokenMovementsListViewModel::showFullScreenActivityIndicator() const {
-    return state_->showFullScreenActivityIndicator.asObservable();
-}
-rx::Observable<MarketsPlayTokenMovementsToast> MarketsPlayTokenMovementsListViewModel::toastMessage() const {
-    return state_->toastMessage.asObservable();
 }
 
 namespace markets_play_token_movements_list {

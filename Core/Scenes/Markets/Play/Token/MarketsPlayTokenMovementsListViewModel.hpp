@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsList.hpp"
@@ -16,7 +17,7 @@
 
 namespace drovo {
 
-class CORE_EXPORT MarketsPlayTokenMovementsListViewModel {
+class CORE_EXPORT MarketsPlayTokenMovementsListViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     using Sections = std::vector<MarketsPlayTokenMovementsListSection>;
 
@@ -26,9 +27,7 @@ public:
         std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
         std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra,
         ui::StrongRouter<MarketsPlayTokenRoute> router);
-    ~MarketsPlayTokenMovementsListViewModel();
-    MarketsPlayTokenMovementsListViewModel(const MarketsPlayTokenMovementsListViewModel&) = delete;
-    MarketsPlayTokenMovementsListViewModel& operator=(const MarketsPlayTokenMovementsListViewModel&) = delete;
+    ~MarketsPlayTokenMovementsListViewModel() override;
 
     // Inputs.
     rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
@@ -38,15 +37,9 @@ public:
     rx::PublishRelay<std::optional<std::string>> searchText;
     rx::PublishRelay<std::int64_t> selectedTeamId;
 
-    // Outputs; each replays its latest value.
+    // Outputs; each replays its latest value (the overlay shows while a deletion or a team's page runs).
     // The found teams while a search finds some, else the one section of purchases (none before the first page).
     rx::Observable<Sections> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    // The footer's indicator while a page loads.
-    rx::Observable<bool> showActivityIndicator() const;
-    // The loading overlay while a deletion or a team's page runs.
-    rx::Observable<bool> showFullScreenActivityIndicator() const;
-    rx::Observable<MarketsPlayTokenMovementsToast> toastMessage() const;
 
     const rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay;
     const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;

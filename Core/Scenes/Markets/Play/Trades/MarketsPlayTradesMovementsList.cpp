@@ -58,18 +58,13 @@ std::shared_ptr<ui::TableViewCell> tradesMovementsCell(ui::TableView& table, ui:
 
 } // namespace
 
-struct MarketsPlayTradesMovementsListViewModel::State : MarketsPlayRequests<State> {
+struct MarketsPlayTradesMovementsListViewModel::State : MarketsPlayKindListChannels, MarketsPlayRequests<State> {
     std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository;
     std::shared_ptr<MarketsPlayTradesMovementsListUseCases> useCases;
     Router router;
     rx::BehaviorRelay<bool> isSearchBarActive{false};
 
     rx::ReplaySubject<TradesMovementsSections> dataSource = rx::ReplaySubject<TradesMovementsSections>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<bool> showFullScreenActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<MarketsPlayTradesMovementsToast> toastMessage =
-        rx::ReplaySubject<MarketsPlayTradesMovementsToast>::create(1);
 
     // The market's division and identifier, from the latest item.
     std::optional<std::pair<std::string, std::string>> marketKey;
@@ -189,8 +184,9 @@ MarketsPlayTradesMovementsListViewModel::MarketsPlayTradesMovementsListViewModel
     rx::Observable<MarketsPlayTradesItem> marketItem,
     std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository,
     std::shared_ptr<MarketsPlayTradesMovementsListUseCases> cases, Router strong)
-    : item(std::move(marketItem)), networkRepository(std::move(repository)), useCases(std::move(cases)),
-      router(strong), state_(std::make_shared<State>(std::move(strong))) {
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>(strong)), item(std::move(marketItem)),
+      networkRepository(std::move(repository)), useCases(std::move(cases)), router(std::move(strong)),
+      state_(std::static_pointer_cast<State>(channels_)) {
     auto& s = *state_;
     s.repository = networkRepository;
     s.useCases = useCases;
@@ -239,18 +235,6 @@ MarketsPlayTradesMovementsListViewModel::~MarketsPlayTradesMovementsListViewMode
 
 rx::Observable<TradesMovementsSections> MarketsPlayTradesMovementsListViewModel::dataSource() const {
     return state_->dataSource.asObservable();
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayTradesMovementsListViewModel::emptyViewModel() const {
-    return state_->emptyViewModel.asObservable();
-}
-rx::Observable<bool> MarketsPlayTradesMovementsListViewModel::showActivityIndicator() const {
-    return state_->showActivityIndicator.asObservable();
-}
-rx::Observable<bool> MarketsPlayTradesMovementsListViewModel::showFullScreenActivityIndicator() const {
-    return state_->showFullScreenActivityIndicator.asObservable();
-}
-rx::Observable<MarketsPlayTradesMovementsToast> MarketsPlayTradesMovementsListViewModel::toastMessage() const {
-    return state_->toastMessage.asObservable();
 }
 
 struct MarketsPlayTradesMovementsListController::State {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
@@ -20,7 +21,7 @@ namespace drovo {
 class MarketsPlayTradesMovementsListRepository;
 class MarketsPlayTradesMovementsListUseCases;
 
-class CORE_EXPORT MarketsPlayTradesMovementsListViewModel {
+class CORE_EXPORT MarketsPlayTradesMovementsListViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
     using Sections = std::vector<MarketsPlayTradesMovementsListSection>;
@@ -29,9 +30,7 @@ public:
     MarketsPlayTradesMovementsListViewModel(rx::Observable<MarketsPlayTradesItem> item,
                                             std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository,
                                             std::shared_ptr<MarketsPlayTradesMovementsListUseCases> useCases, Router router);
-    ~MarketsPlayTradesMovementsListViewModel();
-    MarketsPlayTradesMovementsListViewModel(const MarketsPlayTradesMovementsListViewModel&) = delete;
-    MarketsPlayTradesMovementsListViewModel& operator=(const MarketsPlayTradesMovementsListViewModel&) = delete;
+    ~MarketsPlayTradesMovementsListViewModel() override;
 
     // Inputs.
     const rx::BehaviorRelay<bool> isSearchBarActive{false};
@@ -41,15 +40,9 @@ public:
     const rx::PublishRelay<MarketsPlayTradesProposal> selectedProposal;
     const rx::PublishRelay<std::int64_t> selectedTeamId;
 
-    // Outputs; each replays its latest value.
+    // Outputs; each replays its latest value (the overlay shows while a team's trades load).
     // The found teams while a search finds some, else the trades (no section for none, nothing before the first page).
     rx::Observable<Sections> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    // The footer's spinner while a page loads.
-    rx::Observable<bool> showActivityIndicator() const;
-    // The loading overlay while a team's trades load.
-    rx::Observable<bool> showFullScreenActivityIndicator() const;
-    rx::Observable<MarketsPlayTradesMovementsToast> toastMessage() const;
 
     // Dependencies.
     const rx::Observable<MarketsPlayTradesItem> item;
