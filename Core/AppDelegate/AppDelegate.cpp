@@ -1,4 +1,5 @@
 #include "Core/AppDelegate/AppDelegate.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -45,8 +46,6 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -101,12 +100,12 @@ void appDelegatePostReload() {
 void appDelegateObserveReadOnlyDatabase() {
     static const auto token = fnd::NotificationCenter::defaultCenter().addObserver(
         databaseReadOnlyNotification, dispatch::Queue::main(),
-        [](const fnd::Notification&) { LegacyToastView::show(localizedString("database_read_only"), true, true); });
+        [](const fnd::Notification&) { ToastPresenter::shared()->show(localizedString("database_read_only"), ToastStyle::legacyError); });
     (void)token;
     // A full disk likewise, again now and then while it stays full.
     static const auto full = fnd::NotificationCenter::defaultCenter().addObserver(
         databaseFullNotification, dispatch::Queue::main(),
-        [](const fnd::Notification&) { LegacyToastView::show(localizedString("database_full"), true, true); });
+        [](const fnd::Notification&) { ToastPresenter::shared()->show(localizedString("database_full"), ToastStyle::legacyError); });
     (void)full;
 }
 
@@ -132,9 +131,9 @@ bool AppDelegate::didFinishLaunching(ui::Application& application, const fnd::Va
     if (auto check = RLM_Check::stored()) ConfigurationValues::shared().update(*check);
     // Once the window shows: the stored data was set aside, hence the login asked again.
     if (takeDatabaseMovedAsideNotice())
-        dispatch::Queue::main()->async([] { LegacyToastView::show(localizedString("database_moved_aside"), true, true); });
+        dispatch::Queue::main()->async([] { ToastPresenter::shared()->show(localizedString("database_moved_aside"), ToastStyle::legacyError); });
     else if (takeStoredLoginDroppedNotice())
-        dispatch::Queue::main()->async([] { LegacyToastView::show(localizedString("stored_login_dropped"), true, true); });
+        dispatch::Queue::main()->async([] { ToastPresenter::shared()->show(localizedString("stored_login_dropped"), ToastStyle::legacyError); });
     UserSessionManager::shared().restoreSession();
     AdvertisingManager::shared()->start();
     services::UserNotificationCenter::shared()->setDelegate(
@@ -298,7 +297,7 @@ void AppDelegate::handlePush(const fnd::Value::Object& userInfo) {
                 LeagueInfo::shared().switchLeague(*entry, [weak](std::optional<fnd::Error> error) {
                     ActivityIndicatorView::shared()->hide();
                     if (error) {
-                        ToastView::show(errorToastText(*error), ToastView::ToastType::error);
+                        ToastPresenter::shared()->show(errorToastText(*error), ToastStyle::error);
                         return;
                     }
                     appDelegatePostReload();
@@ -322,7 +321,7 @@ void AppDelegate::handlePush(const fnd::Value::Object& userInfo) {
         const auto user = appDelegateDecimal(userInfo, "idUtente").value_or(0);
         const auto league = appDelegateDecimal(userInfo, "idLega").value_or(0);
         if (user != UserSessionManager::shared().identifier()) {
-            ToastView::show(localizedString("announcement_push_user_invalid"), ToastView::ToastType::error);
+            ToastPresenter::shared()->show(localizedString("announcement_push_user_invalid"), ToastStyle::error);
             return;
         }
         if (auto login = RLM_Login::current(); login && login->id_lega() == league) {
@@ -334,7 +333,7 @@ void AppDelegate::handlePush(const fnd::Value::Object& userInfo) {
                 askToSwitchLeague(entry);
                 return;
             }
-        ToastView::show(localizedString("announcement_push_cant_find_league"), ToastView::ToastType::error);
+        ToastPresenter::shared()->show(localizedString("announcement_push_cant_find_league"), ToastStyle::error);
         return;
     }
     case 6:
@@ -384,7 +383,7 @@ void AppDelegate::handlePush(const fnd::Value::Object& userInfo) {
             LeagueInfo::shared().switchLeague(*entry, [self, target](std::optional<fnd::Error> error) {
                 ActivityIndicatorView::shared()->hide();
                 if (error) {
-                    LegacyToastView::show(errorToastText(*error), true, true);
+                    ToastPresenter::shared()->show(errorToastText(*error), ToastStyle::legacyError);
                     return;
                 }
                 LeagueInfo::shared().switchCompetition(*target);
@@ -422,7 +421,7 @@ void AppDelegate::askToSwitchLeague(const std::shared_ptr<RLM_Drovo>& league) {
         LeagueInfo::shared().switchLeague(*league, [self](std::optional<fnd::Error> error) {
             ActivityIndicatorView::shared()->hide();
             if (error) {
-                LegacyToastView::show(errorToastText(*error), true, true);
+                ToastPresenter::shared()->show(errorToastText(*error), ToastStyle::legacyError);
                 return;
             }
             appDelegatePostReload();

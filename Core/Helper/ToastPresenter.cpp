@@ -14,6 +14,9 @@ const char* toastStyleName(ToastStyle style) {
     case ToastStyle::legacyError: return "Legacy error toast";
     case ToastStyle::success: return "Success toast";
     case ToastStyle::legacySuccess: return "Legacy success toast";
+    case ToastStyle::neutral: return "Neutral toast";
+    case ToastStyle::marketsSuccess: return "Markets success toast";
+    case ToastStyle::marketsError: return "Markets error toast";
     }
     return "Toast";
 }
@@ -33,8 +36,10 @@ fnd::SharedInstance<ToastPresenter>& toastPresenterInstance() {
 
 } // namespace
 
-void ToastPresenter::showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>&) {
+void ToastPresenter::showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>&,
+                            std::function<void()> completion) {
     show(text, style);
+    if (completion) completion();
 }
 
 std::shared_ptr<ToastPresenter> ToastPresenter::shared() { return toastPresenterInstance().get(); }

@@ -3,6 +3,7 @@
 // install the kit's presenter (KitToastPresenter), which draws it on the key
 // window; until one is installed the text is logged, so no failure goes
 // unseen. Tests install their own to read what would show.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,15 +25,22 @@ enum class ToastStyle {
     success,
     // The older top toast in its confirmation style, animated.
     legacySuccess,
+    // The toast in its neutral style (drawn as the error one).
+    neutral,
+    // The markets' toasts, with their icon and shadow.
+    marketsSuccess,
+    marketsError,
 };
 
 class CORE_EXPORT ToastPresenter {
 public:
     virtual ~ToastPresenter() = default;
     virtual void show(const std::string& text, ToastStyle style) = 0;
-    // On the given view; null puts it where show does. A presenter that
-    // places nothing shows it as show does.
-    virtual void showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>& host);
+    // On the given view; null puts it where show does. The completion runs
+    // once, when the toast goes away. A presenter that places nothing shows
+    // it as show does and runs the completion at once: nothing stays to wait for.
+    virtual void showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>& host,
+                        std::function<void()> completion = {});
 
     static std::shared_ptr<ToastPresenter> shared();
     // Null puts back the presenter that logs the text.

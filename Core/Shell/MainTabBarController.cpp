@@ -1,4 +1,5 @@
 #include "Core/Shell/MainTabBarController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <atomic>
 #include <cctype>
@@ -39,7 +40,6 @@
 #include "Core/View/Components/BellView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/ViewControllers/Popups/WarningController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
@@ -413,11 +413,11 @@ bool MainTabBarController::shouldSelect(ui::TabBarController&, ui::ViewControlle
     if (!currentTeamHasAcceptedTerms()) {
         // A team list that failed to load is no proof that the user has no team.
         if (!RLM_Fantasquadre::current() && LeagueInfo::shared().teamsLoadFailed()) {
-            LegacyToastView::show(localizedString("team_load_error"), true, true, view());
+            ToastPresenter::shared()->showOn(localizedString("team_load_error"), ToastStyle::legacyError, view());
             LeagueInfo::shared().retryTeamsLoad();
             return false;
         }
-        LegacyToastView::show(localizedString("team_creation_error"), true, true, view());
+        ToastPresenter::shared()->showOn(localizedString("team_creation_error"), ToastStyle::legacyError, view());
         return false;
     }
     return checkShirtCompletion();

@@ -84,6 +84,19 @@ std::shared_ptr<ui::View> contentHolder(ui::View& view) {
     return holder;
 }
 
+void fill(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, std::source_location where) {
+    if (!view) return;
+    holder.addSubview(view);
+    view->setFrame(holder.bounds().insetBy(insets));
+    if (holder.weak_from_this().expired()) {
+        view->translatesAutoresizingMaskIntoConstraints = true;
+        view->autoresizingMask = ui::flexibleSize;
+        return;
+    }
+    view->translatesAutoresizingMaskIntoConstraints = false;
+    LayoutConstraint::activate(named(edgesAt(*view, holder, insets, edges::all), "fill", where));
+}
+
 void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which, std::source_location where) {
     adopt(view, holder);
     LayoutConstraint::activate(named(edgesAt(*view, holder, insets, which), "pin", where));
@@ -147,21 +160,57 @@ void center(const std::shared_ptr<ui::View>& view, ui::View& holder, ui::Point o
     centerY(view, holder, offset.y, where);
 }
 
-void fixSize(ui::View& view, double width, double height, std::source_location where) {
+void fixSize(ui::View& view, double width, double height, float priority, std::source_location where) {
     view.translatesAutoresizingMaskIntoConstraints = false;
     Constraints sizes;
     if (width >= 0) sizes.push_back(view.widthAnchor().constraintEqualToConstant(width));
     if (height >= 0) sizes.push_back(view.heightAnchor().constraintEqualToConstant(height));
+    for (const auto& size : sizes) size->priority = priority;
     LayoutConstraint::activate(named(std::move(sizes), "fixSize", where));
 }
 
-std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views) {
-    auto stack = std::make_shared<ui::StackView>();
-    stack->axis = vertical ? ui::StackView::Axis::vertical : ui::StackView::Axis::horizontal;
-    stack->spacing = spacing;
+Constraint widthOf(ui::View& view, double width, float priority, std::source_location where) {
+    auto size = view.widthAnchor().constraintEqualToConstant(width);
+    size->priority = priority;
+    return named(std::move(size), "widthOf", where);
+}
+
+Constraint heightOf(ui::View& view, double height, float priority, std::source_location where) {
+    auto size = view.heightAnchor().constraintEqualToConstant(height);
+    size->priority = priority;
+    return named(std::move(size), "heightOf", where);
+}
+
+Constraint below(ui::View& view, ui::View& above, double gap, std::source_location where) {
+    return named(view.topAnchor().constraintEqualTo(above.bottomAnchor(), gap), "below", where);
+}
+
+namespace {
+
+std::shared_ptr<ui::StackView> lineOf(ui::StackView::Axis axis, double spacing, const Views& views, Align align) {
+    auto line = std::make_shared<ui::StackView>();
+    line->axis = axis;
+    line->spacing = spacing;
+    line->alignment = align;
     for (const auto& view : views)
-        if (view) stack->addArrangedSubview(view);
-    return stack;
+        if (view) line->addArrangedSubview(view);
+    return line;
+}
+
+} // namespace
+
+std::shared_ptr<ui::StackView> column(double spacing, const Views& views, Align align) {
+    return lineOf(ui::StackView::Axis::vertical, spacing, views, align);
+}
+
+std::shared_ptr<ui::StackView> row(double spacing, const Views& views, Align align) {
+    return lineOf(ui::StackView::Axis::horizontal, spacing, views, align);
+}
+
+std::shared_ptr<ui::StackView> evenRow(double spacing, const Views& views) {
+    auto line = row(spacing, views);
+    line->distribution = ui::StackView::Distribution::fillEqually;
+    return line;
 }
 
 std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets, std::source_location where) {
@@ -185,7 +234,7 @@ std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, I
 std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height, std::source_location where) {
     auto holder = std::make_shared<ui::View>();
     adopt(view, *holder);
-    fixSize(*view, width, height, where);
+    fixSize(*view, width, height, required, where);
     LayoutConstraint::activate(named({view->topAnchor().constraintEqualTo(holder->topAnchor()),
                                       holder->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
                                       holder->trailingAnchor().constraintEqualTo(view->trailingAnchor())},

@@ -14,6 +14,8 @@
 
 #include "CoreExport.hpp"
 #include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace ui {
 class LayoutConstraint;
@@ -27,6 +29,8 @@ namespace drovo::layout {
 
 using Views = std::vector<std::shared_ptr<ui::View>>;
 using Insets = ui::EdgeInsets;
+// The priority a constraint is kept at unless one says otherwise.
+constexpr float required = ui::LayoutPriority::required;
 
 // Which edges pin and pinToSafeArea tie.
 namespace edges {
@@ -54,6 +58,13 @@ CORE_EXPORT void adopt(const std::shared_ptr<ui::View>& view, ui::View& holder);
 // which it is not in its constructor).
 CORE_EXPORT std::shared_ptr<ui::View> contentHolder(ui::View& view);
 
+// Adds the view on top of the holder's subviews, filling it at the insets
+// and placed there at once (its frame is set now). Constraints hold it from
+// then on; while the holder is still being made (nothing owns it, so it has
+// no anchors yet) its mask does, which places it the same.
+CORE_EXPORT void fill(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {},
+                      std::source_location where = std::source_location::current());
+
 // Ties the view's edges to the holder's, the insets inside (adopting it).
 CORE_EXPORT void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {},
                      unsigned which = edges::all, std::source_location where = std::source_location::current());
@@ -71,10 +82,20 @@ CORE_EXPORT void center(const std::shared_ptr<ui::View>& view, ui::View& holder,
 CORE_EXPORT void centerX(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0, std::source_location where = std::source_location::current());
 CORE_EXPORT void centerY(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0, std::source_location where = std::source_location::current());
 
-// A width and a height the view keeps (a negative one is left free).
-CORE_EXPORT void fixSize(ui::View& view, double width, double height, std::source_location where = std::source_location::current());
-// A stack of the views along the axis (null entries left out).
-CORE_EXPORT std::shared_ptr<ui::StackView> stack(bool vertical, double spacing, const Views& views);
+// A width and a height the view keeps (a negative one is left free), at the
+// priority given (below required, a size the view gives up before breaking
+// another constraint).
+CORE_EXPORT void fixSize(ui::View& view, double width, double height, float priority = required,
+                         std::source_location where = std::source_location::current());
+
+// How the views of a column or a row sit across it.
+using Align = ui::StackView::Alignment;
+// The views one under the other, `spacing` apart (null entries left out).
+CORE_EXPORT std::shared_ptr<ui::StackView> column(double spacing, const Views& views, Align align = Align::fill);
+// The views side by side, leading to trailing, `spacing` apart (null entries left out).
+CORE_EXPORT std::shared_ptr<ui::StackView> row(double spacing, const Views& views, Align align = Align::fill);
+// A row whose views share its width equally, `spacing` apart.
+CORE_EXPORT std::shared_ptr<ui::StackView> evenRow(double spacing, const Views& views);
 // A view holding `inner` at the insets (a text in its coloured box).
 CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets, std::source_location where = std::source_location::current());
 // A row holding the view at its own width from its leading edge (at the inset).
@@ -97,6 +118,11 @@ CORE_EXPORT Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets inse
 CORE_EXPORT Constraints centersOn(ui::View& view, ui::View& other, std::source_location where = std::source_location::current());
 // A width and a height the view keeps.
 CORE_EXPORT Constraints sizeOf(ui::View& view, double width, double height, std::source_location where = std::source_location::current());
+// One size the view keeps, at the priority given.
+CORE_EXPORT Constraint widthOf(ui::View& view, double width, float priority = required, std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint heightOf(ui::View& view, double height, float priority = required, std::source_location where = std::source_location::current());
+// The view's top `gap` below the other's bottom.
+CORE_EXPORT Constraint below(ui::View& view, ui::View& above, double gap = 0, std::source_location where = std::source_location::current());
 
 // One entry of a list to activate: a constraint, or a shape's several.
 struct Rules {

@@ -16,7 +16,7 @@
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/Popups/GenericPopupController.hpp"
 #include "Core/View/Components/HorizontalPlayerRolesView.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/NoDataView.hpp"
 #include "Core/View/Components/PercentualView.hpp"
 #include "Core/View/Components/PlayerRolesView.hpp"
@@ -91,7 +91,7 @@ void registerKitLayouts() {
     NoDataView::registerLayout();
     ReusableSeparatorView::registerLayout();
     TimerView::registerLayout();
-    LegacyToastView::registerLayout();
+    ToastView::registerLayout();
     ActivityIndicatorView::registerLayout();
     BottomSheetController::registerLayout();
     GenericConfirmPopupController::registerLayout();

@@ -300,7 +300,7 @@ static bool tourConsoleError(const std::string& text) {
 
 bool Screen::showsError() const {
     if (tourConsoleError(text)) return true;
-    return hasView("ToastView") || hasView("LegacyToastView");
+    return hasView("ToastView") || hasView("Banner");
 }
 
 TourTest::TourTest() : TourTest(sample::SampleBackend::Options{}) {}

@@ -1,11 +1,14 @@
 #pragma once
 // Fixture that installs recording crash-reporting and analytics stand-ins for
-// one test and clears the logging facade's muted tags around it.
+// one test and clears the logging facade's muted tags around it. Toasts are
+// drawn by the kit's presenter, as the application draws them.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/View/Components/KitToastPresenter.hpp"
 #include "Platform/Services/RecordingAnalytics.hpp"
 #include "Platform/Services/RecordingCrashReporting.hpp"
 
@@ -17,8 +20,10 @@ protected:
         services::CrashReporting::setShared(crash);
         services::Analytics::setShared(analytics);
         Logger::setExcludedTags({});
+        ToastPresenter::setShared(std::make_shared<KitToastPresenter>());
     }
     void TearDown() override {
+        ToastPresenter::setShared(nullptr);
         Logger::setExcludedTags({});
         services::CrashReporting::setShared(nullptr);
         services::Analytics::setShared(nullptr);

@@ -61,7 +61,7 @@ void BetWinnerTeamCell::registerLayout() {
         auto won = betArchiveCellsLabel("BetWinnerTeamCell.winned", ui::TextAlignment::right);
         container->addSubview(team);
         container->addSubview(won);
-        addPinnedSubview(*cell->contentView(), container, {4, 12, 4, 12});
+        layout::fill(container, *cell->contentView(), {4, 12, 4, 12});
         // The team's name takes the row less the amount won at its end.
         won->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
         layout::activate({
@@ -109,10 +109,10 @@ void BetPlayedTeamCell::registerLayout() {
         playedBox->accessibilityIdentifier = "BetPlayedTeamCell.playedValueContainer";
         auto played = betArchiveCellsLabel("BetPlayedTeamCell.playedValue", ui::TextAlignment::center);
         played->textColor = ui::Color::white();
-        addFullSizeSubview(*playedBox, played);
+        layout::fill(played, *playedBox);
         for (ui::ViewPtr v : {ui::ViewPtr(left), ui::ViewPtr(right), ui::ViewPtr(final), ui::ViewPtr(playedBox)})
             container->addSubview(v);
-        addPinnedSubview(*cell->contentView(), container, {4, 12, 4, 12});
+        layout::fill(container, *cell->contentView(), {4, 12, 4, 12});
         // The two teams share the row's width; the result and the played sign
         // at its end.
         layout::activate({
@@ -148,8 +148,8 @@ void BetHeaderView::registerLayout() {
         auto container = std::make_shared<ui::View>(ui::fromNib);
         container->accessibilityIdentifier = "BetHeaderView.container";
         auto label = betArchiveCellsLabel("BetHeaderView.header");
-        addPinnedSubview(*container, label, {0, 12, 0, 12});
-        addPinnedSubview(*view->contentView(), container, {4, 12, 4, 12});
+        layout::fill(label, *container, {0, 12, 0, 12});
+        layout::fill(container, *view->contentView(), {4, 12, 4, 12});
         view->containerView = container;
         view->headerLabel = label;
         return view;

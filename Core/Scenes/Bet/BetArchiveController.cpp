@@ -1,4 +1,5 @@
 #include "Core/Scenes/Bet/BetArchiveController.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
@@ -56,7 +57,7 @@ void BetArchiveController::registerLayout() {
         root->setBackgroundColor(ui::Color::white());
         auto carousel = std::make_shared<CarouselView>(ui::fromNib);
         carousel->accessibilityIdentifier = "BetArchiveController.carousel";
-        addFullSizeSubview(*root, carousel);
+        layout::fill(carousel, *root);
         owner.carouselView = carousel;
         return root;
     });

@@ -140,7 +140,7 @@ void BetArchivePage::registerLayout() {
         label->font = latoFont(LatoFace::bold, 13);
         label->textColor = ui::Color::white();
         label->textAlignment = ui::TextAlignment::center;
-        addPinnedSubview(*status, label, {0, 16, 0, 16});
+        layout::fill(label, *status, {0, 16, 0, 16});
         auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "BetArchivePage.table";
         table->rowHeight = 52;

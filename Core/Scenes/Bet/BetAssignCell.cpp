@@ -44,7 +44,7 @@ std::shared_ptr<BetRoundedRadiusButton> betAssignCellSignButton(const std::strin
     auto inner = std::make_shared<ui::Button>(ui::fromNib);
     inner->accessibilityIdentifier = "BetAssignCell.sign" + title + ".button";
     inner->setTitle(title, ui::controlStateNormal);
-    addFullSizeSubview(*button, inner);
+    layout::fill(inner, *button);
     layout::activate({
         layout::sizeOf(*button, 64, 32),
     });
@@ -140,7 +140,7 @@ void BetAssignCell::registerLayout() {
         for (ui::ViewPtr v : {ui::ViewPtr(leftBadge), ui::ViewPtr(rightBadge), ui::ViewPtr(left), ui::ViewPtr(right),
                               ui::ViewPtr(signs)})
             container->addSubview(v);
-        addPinnedSubview(*cell->contentView(), container, {6, 12, 6, 12});
+        layout::fill(container, *cell->contentView(), {6, 12, 6, 12});
         // The two shirts at the ends with the teams' names between them, the
         // three signs centred under them.
         layout::activate({

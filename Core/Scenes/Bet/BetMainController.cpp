@@ -1,4 +1,5 @@
 #include "Core/Scenes/Bet/BetMainController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 
@@ -22,7 +23,6 @@
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -78,7 +78,7 @@ void BetMainController::loadArchive() {
                     [weak](fnd::Result<BetArchiveService::ResponseModel> result) {
                         ActivityIndicatorView::shared()->hide();
                         if (result.isFailure()) {
-                            LegacyToastView::show(betRequestErrorText(result.error()), true, true);
+                            ToastPresenter::shared()->show(betRequestErrorText(result.error()), ToastStyle::legacyError);
                             return;
                         }
                         auto self = std::static_pointer_cast<BetMainController>(weak.lock());

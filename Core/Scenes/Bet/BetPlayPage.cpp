@@ -1,4 +1,5 @@
 #include "Core/Scenes/Bet/BetPlayPage.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 
@@ -14,7 +15,6 @@
 #include "Core/Scenes/Bet/BetPlayService.hpp"
 #include "Core/Scenes/Shared/Views/DashboardAlertCell.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
@@ -159,15 +159,15 @@ void BetPlayPage::saveBet() {
                         auto self = std::static_pointer_cast<BetPlayPage>(weak.lock());
                         if (self) self->saving_ = false;
                         if (result.isFailure()) {
-                            LegacyToastView::show(betRequestErrorText(result.error()), true, true);
+                            ToastPresenter::shared()->show(betRequestErrorText(result.error()), ToastStyle::legacyError);
                             return;
                         }
                         // The server refusing the coupon answers false: the signs stay for another try.
                         if (result.value().data == std::optional<bool>(false)) {
-                            LegacyToastView::show(localizedString("general.error"), true, true);
+                            ToastPresenter::shared()->show(localizedString("general.error"), ToastStyle::legacyError);
                             return;
                         }
-                        LegacyToastView::show(savedText, true, false, nullptr, [weak] {
+                        ToastPresenter::shared()->showOn(savedText, ToastStyle::legacySuccess, nullptr, [weak] {
                             if (auto page = std::static_pointer_cast<BetPlayPage>(weak.lock())) page->setEditableStatus();
                         });
                     });
@@ -196,7 +196,7 @@ void BetPlayPage::registerLayout() {
         label->font = latoFont(LatoFace::bold, 13);
         label->textColor = ui::Color::white();
         label->textAlignment = ui::TextAlignment::center;
-        addPinnedSubview(*status, label, {0, 16, 0, 16});
+        layout::fill(label, *status, {0, 16, 0, 16});
         auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "BetPlayPage.table";
         table->rowHeight = 112;

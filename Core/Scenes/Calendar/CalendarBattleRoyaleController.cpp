@@ -29,7 +29,7 @@ void CalendarBattleRoyaleController::loadView() {
     auto root = layout::rootView();
     root->setBackgroundColor(assetColor("iceBlueTwo"));
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    addFullSizeSubview(*root, tableView);
+    layout::fill(tableView, *root);
     setView(std::move(root));
 }
 

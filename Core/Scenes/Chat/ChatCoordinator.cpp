@@ -1,4 +1,5 @@
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +13,6 @@
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/NewChat/CreateNewChatController.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Services/ChatClient.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -104,7 +104,7 @@ void ChatCoordinator::connectToChatService(std::function<void(const ConnectResul
 
 void ChatCoordinator::handleConnectResult(const ConnectResult& result) {
     if (result.isFailure()) {
-        ToastView::show(chatErrorToastText(result.error()), ToastView::ToastType::error);
+        ToastPresenter::shared()->show(chatErrorToastText(result.error()), ToastStyle::error);
         return;
     }
     routeAfterLogin(result.value());

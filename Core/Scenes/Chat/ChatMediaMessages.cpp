@@ -1,6 +1,7 @@
 #include "Core/Scenes/Chat/ChatMediaMessages.hpp"
 
-#include <cstdio>
+#include "Core/Manager/Logger.hpp"
+
 #include <tuple>
 
 #include "Platform/Foundation/JsonCoding.hpp"
@@ -22,8 +23,8 @@ struct ChatMediaDurationPayload {
     }
 };
 
-// Malformed data is not an error of the conversation: one console line.
-void chatConsoleLine(const std::string& line) { std::printf("%s\n", line.c_str()); }
+// Malformed data is not an error of the conversation: one log line.
+void chatConsoleLine(const std::string& line) { Logger::log(line); }
 
 } // namespace
 

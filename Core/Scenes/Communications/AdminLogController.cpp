@@ -84,7 +84,7 @@ AdminLogEventCell::AdminLogEventCell() : ui::TableViewCell(ui::TableViewCellStyl
     left->accessibilityIdentifier = "AdminLogEventCell.badgeText";
     left->textAlignment = ui::TextAlignment::center;
     left->font = latoFont(LatoFace::bold, 12);
-    addPinnedSubview(*container, left, {2, 6, 2, 6});
+    layout::fill(left, *container, {2, 6, 2, 6});
     auto hour = std::make_shared<ui::Label>();
     hour->accessibilityIdentifier = "AdminLogEventCell.hour";
     hour->textAlignment = ui::TextAlignment::right;
@@ -137,8 +137,8 @@ AdminLogHeaderView::AdminLogHeaderView() {
     date->font = latoFont(LatoFace::bold, 14);
     // The day's band is opaque: rows scrolling under the pinned header do not show through.
     contentView()->setBackgroundColor(ui::Color::white());
-    addPinnedSubview(*container, date, {0, 8, 0, 8});
-    addPinnedSubview(*contentView(), container, {4, 8, 4, 8});
+    layout::fill(date, *container, {0, 8, 0, 8});
+    layout::fill(container, *contentView(), {4, 8, 4, 8});
     containerView = container;
     dateLabel = date;
 }
@@ -156,7 +156,7 @@ void AdminLogController::loadView() {
     table->setBackgroundColor(ui::Color::white());
     table->rowHeight = ui::TableView::automaticDimension;
     table->estimatedRowHeight = 80;
-    addFullSizeSubview(*root, table);
+    layout::fill(table, *root);
     tableView = table;
     auto refresh = std::make_shared<ui::RefreshControl>();
     refresh->accessibilityIdentifier = "AdminLog.refresh";

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -77,8 +78,8 @@ void AnnouncementsCenterController::loadView() {
     emptyText->numberOfLines = 0;
     emptyText->textAlignment = ui::TextAlignment::center;
     empty->addSubview(emptyText);
-    addFullSizeSubview(*root, table);
-    addFullSizeSubview(*root, empty);
+    layout::fill(table, *root);
+    layout::fill(empty, *root);
     layout::activate({
         emptyText->topAnchor().constraintEqualTo(empty->safeAreaTopAnchor(), 120),
         layout::edgesTo(*emptyText, *empty, {0, 16, 0, 16}, layout::edges::sides),
@@ -130,7 +131,7 @@ void AnnouncementsCenterController::bindOutputs() {
         else ActivityIndicatorView::shared()->hide();
     }));
     disposeBag.insert(viewModel_->toastMessage().drive([](const AnnouncementsCenterToast& toast) {
-        if (toast) ToastView::show(toast->second, toast->first);
+        if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
     }));
 }
 
@@ -215,14 +216,14 @@ void AnnouncementsCenterController::markAllAsRead() {
         [weak](fnd::Result<AnnouncementsCenterMarkAllAsReadService::ResponseModel> result) {
             ActivityIndicatorView::shared()->hide();
             if (result.isFailure()) {
-                ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);
+                ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::error);
                 return;
             }
             if (auto screen = weak.lock()) {
                 for (auto& announcement : screen->announcements_) announcement.isRead = true;
                 screen->refreshList();
             }
-            ToastView::show(localizedString("marked_all_as_read"), ToastView::ToastType::success);
+            ToastPresenter::shared()->show(localizedString("marked_all_as_read"), ToastStyle::success);
         });
 }
 

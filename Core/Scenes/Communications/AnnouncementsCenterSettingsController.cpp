@@ -104,7 +104,7 @@ void AnnouncementsCenterSettingsController::loadView() {
     root->setBackgroundColor(ui::Color::white());
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "AnnouncementsCenterSettings.table";
-    addFullSizeSubview(*root, table);
+    layout::fill(table, *root);
     tableView = table;
     setView(std::move(root));
 }

@@ -16,7 +16,7 @@ CommunicationCell::CommunicationCell() : ui::TableViewCell(ui::TableViewCellStyl
     auto author = std::make_shared<ui::Label>();
     author->accessibilityIdentifier = "CommunicationCell.author";
     author->textAlignment = ui::TextAlignment::center;
-    addPinnedSubview(*container, author, {2, 6, 2, 6});
+    layout::fill(author, *container, {2, 6, 2, 6});
     auto title = std::make_shared<ui::Label>();
     title->accessibilityIdentifier = "CommunicationCell.title";
     title->numberOfLines = 0;

@@ -37,7 +37,7 @@ void CommunicationDetailsController::loadView() {
     auto author = communicationDetailsLabel("CommunicationDetails.author");
     author->numberOfLines = 1;
     author->textAlignment = ui::TextAlignment::center;
-    addPinnedSubview(*container, author, {2, 6, 2, 6});
+    layout::fill(author, *container, {2, 6, 2, 6});
     auto title = communicationDetailsLabel("CommunicationDetails.title");
     auto date = communicationDetailsLabel("CommunicationDetails.date");
     auto authorName = communicationDetailsLabel("CommunicationDetails.by");

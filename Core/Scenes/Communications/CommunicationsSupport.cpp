@@ -1,4 +1,5 @@
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/Formatting.hpp"
@@ -9,7 +10,6 @@
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Button.hpp"
@@ -86,7 +86,7 @@ std::optional<ui::AttributedString> communicationsHTMLText(const std::string& ht
 
 void communicationsErrorToast(const fnd::Error& error) { communicationsToast(errorToastText(error), true); }
 
-void communicationsToast(const std::string& text, bool isError) { LegacyToastView::show(text, true, isError); }
+void communicationsToast(const std::string& text, bool isError) { ToastPresenter::shared()->show(text, isError ? ToastStyle::legacyError : ToastStyle::legacySuccess); }
 
 CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey) {
     CommunicationsListViews views;
@@ -105,7 +105,7 @@ CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, c
     views.empty->numberOfLines = 0;
     views.empty->textAlignment = ui::TextAlignment::center;
     views.empty->setHidden(true);
-    addFullSizeSubview(*views.root, views.table);
+    layout::fill(views.table, *views.root);
     views.root->addSubview(views.empty);
     ui::LayoutConstraint::activate({
         views.empty->topAnchor().constraintEqualTo(views.root->safeAreaTopAnchor(), 120),
@@ -150,7 +150,7 @@ void communicationsFormLayout(ui::View& screen, const std::shared_ptr<ui::Scroll
     buttons->distribution = ui::StackView::Distribution::fillEqually;
     buttons->addArrangedSubview(cancel);
     buttons->addArrangedSubview(save);
-    addFullSizeSubview(*bar, buttons);
+    layout::fill(buttons, *bar);
     const ui::Color blue(29 / 255.0, 66 / 255.0, 124 / 255.0);
     cancel->setTitleColor(blue);
     save->setTitleColor(blue);

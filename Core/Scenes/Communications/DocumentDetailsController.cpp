@@ -49,7 +49,7 @@ void DocumentDetailsController::loadView() {
     text->isEditable = false;
     // The file's name is the download button's face.
     file->setUserInteractionEnabled(false);
-    addFullSizeSubview(*fileTap, file);
+    layout::fill(file, *fileTap);
     for (const auto& v : {std::shared_ptr<ui::View>(icon), std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(date),
                           std::shared_ptr<ui::View>(fileTap), std::shared_ptr<ui::View>(text)})
         root->addSubview(v);

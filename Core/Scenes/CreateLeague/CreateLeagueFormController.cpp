@@ -164,10 +164,10 @@ void CreateLeagueFormController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = "CreateLeague.screen";
     auto gradient = std::make_shared<GradientView>();
-    addFullSizeSubview(*root, gradient);
+    layout::fill(gradient, *root);
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "CreateLeague.scroll";
-    addFullSizeSubview(*root, scroll);
+    layout::fill(scroll, *root);
     auto header = std::make_shared<ui::ImageView>();
     header->accessibilityIdentifier = "CreateLeague.header";
     // The picture at its own size, in the middle of the band the card leaves free.
@@ -182,7 +182,7 @@ void CreateLeagueFormController::loadView() {
     form->axis = ui::StackView::Axis::vertical;
     form->spacing = 16;
     // The card's top overlaps the header's bottom by 20: the form starts below the header.
-    addPinnedSubview(*content, form, {36, 16, 16, 16});
+    layout::fill(form, *content, {36, 16, 16, 16});
     layout::activate({
         layout::edgesTo(*header, *scroll, {}, layout::edges::top | layout::edges::leading),
         header->widthAnchor().constraintEqualTo(scroll->widthAnchor()),
@@ -216,7 +216,7 @@ void CreateLeagueFormController::loadView() {
     auto stack = std::make_shared<ui::StackView>();
     stack->axis = ui::StackView::Axis::vertical;
     stack->spacing = 8;
-    addFullSizeSubview(*roles, stack);
+    layout::fill(stack, *roles);
     // A role's caption takes the row's width less its count's field.
     auto roleRow = [&](const std::string& identifier, const std::string& captionKey) {
         auto row = std::make_shared<ui::View>();

@@ -157,10 +157,10 @@ void CreateOpenLeagueFormController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->accessibilityIdentifier = "CreateOpenLeague.screen";
     auto gradient = std::make_shared<GradientView>();
-    addFullSizeSubview(*root, gradient);
+    layout::fill(gradient, *root);
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "CreateOpenLeague.scroll";
-    addFullSizeSubview(*root, scroll);
+    layout::fill(scroll, *root);
     // The white card holds the form, one row under the other, a strip of the
     // gradient above it (no more: the form starts right under the bar); the
     // scroll view's content is the card's height.
@@ -170,7 +170,7 @@ void CreateOpenLeagueFormController::loadView() {
     auto form = std::make_shared<ui::StackView>();
     form->axis = ui::StackView::Axis::vertical;
     form->spacing = 16;
-    addPinnedSubview(*content, form, {16, 16, 16, 16});
+    layout::fill(form, *content, {16, 16, 16, 16});
     layout::activate({
         layout::edgesTo(*content, *scroll, {16, 0, 0, 0}),
         content->widthAnchor().constraintEqualTo(scroll->widthAnchor()),

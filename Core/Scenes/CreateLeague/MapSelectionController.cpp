@@ -68,7 +68,7 @@ void MapSelectionController::loadView() {
     map->accessibilityIdentifier = "MapSelection.map";
     // The map covers the whole screen: opaque, so the form it was opened from stays hidden beneath it.
     map->setBackgroundColor(ui::Color::hex(0xE9EEE3));
-    addFullSizeSubview(*root, map);
+    layout::fill(map, *root);
     // Before a place is searched the map shows the whole of Italy, where the
     // leagues' places are; a place handed in moves it there once bound.
     map->setCamera(ui::MapCamera::lookingAtCenter({42.5, 12.5}, 1600000, 0, 0));
@@ -96,7 +96,7 @@ void MapSelectionController::loadView() {
     root->addSubview(places);
     auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = "MapSelection.placesTable";
-    addFullSizeSubview(*places, table);
+    layout::fill(table, *places);
     auto bottom = std::make_shared<ui::View>();
     bottom->accessibilityIdentifier = "MapSelection.bottom";
     bottom->setBackgroundColor(ui::Color::white());

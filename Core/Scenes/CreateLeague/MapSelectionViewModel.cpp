@@ -1,8 +1,8 @@
 #include "Core/Scenes/CreateLeague/MapSelectionViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Scenes/CreateLeague/PlacesService.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -112,7 +112,7 @@ struct MapSelectionViewModel::State : std::enable_shared_from_this<State>, servi
                              // A failed lookup says nothing of the place: the form keeps its
                              // own and the picker stays open for another try.
                              if (result.isFailure()) {
-                                 LegacyToastView::show(errorToastText(result.error()));
+                                 ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
                                  return;
                              }
                              std::optional<Place> found;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/CreateLeague/PassphraseViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/InstagramStoriesActivity.hpp"
@@ -7,7 +8,6 @@
 #include "Core/Scenes/CreateLeague/PassphraseCreateService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -60,7 +60,7 @@ struct PassphraseViewModel::State : std::enable_shared_from_this<State> {
     void submit(const std::optional<std::string>& text, bool enable) {
         if (submitting) return;
         if (!text || passphraseCharacterCount(*text) < static_cast<std::size_t>(minimumLength)) {
-            LegacyToastView::show(localizedString("invalid_passphrase"));
+            ToastPresenter::shared()->show(localizedString("invalid_passphrase"), ToastStyle::legacyError);
             return;
         }
         submitting = true;
@@ -75,12 +75,12 @@ struct PassphraseViewModel::State : std::enable_shared_from_this<State> {
                             if (!self) return;
                             self->submitting = false;
                             if (result.isFailure()) {
-                                LegacyToastView::show(errorToastText(result.error()));
+                                ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
                                 return;
                             }
                             const auto& data = result.value().data;
                             if (!data || !data->league) return;
-                            LegacyToastView::show(localizedString("passphrase_set"), true, false);
+                            ToastPresenter::shared()->show(localizedString("passphrase_set"), ToastStyle::legacySuccess);
                             self->state.accept(PassphraseState::from(data->league.get()));
                             self->typed.accept(data->league->parola());
                             if (auto screen = self->referenceController.lock())

@@ -59,7 +59,7 @@ void EnterLeagueController::loadView() {
     });
     auto carbon = std::make_shared<ui::View>();
     carbon->accessibilityIdentifier = "EnterLeague.tabs";
-    addPinnedSubview(*container, carbon);
+    layout::fill(carbon, *container);
     containerView = container;
     carbonView = carbon;
     setView(root);

@@ -1,10 +1,11 @@
 #include "Core/Scenes/League/EnterLeaguePassphraseController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -48,7 +49,7 @@ void EnterLeaguePassphraseController::loadView() {
     root->setBackgroundColor(ui::Color::white());
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "EnterLeaguePassphrase.scroll";
-    addPinnedSubview(*root, scroll);
+    layout::fill(scroll, *root);
     auto description = std::make_shared<ui::Label>();
     description->accessibilityIdentifier = "EnterLeaguePassphrase.description";
     description->numberOfLines = 0;
@@ -82,7 +83,7 @@ void EnterLeaguePassphraseController::bindOutputs() {
     std::weak_ptr<ui::View> weakView = view();
     viewModel->error()
         .subscribe([weakView](const fnd::Error& error) {
-            LegacyToastView::show(errorToastText(error), true, true, weakView.lock());
+            ToastPresenter::shared()->showOn(errorToastText(error), ToastStyle::legacyError, weakView.lock());
         })
         .disposed(disposeBag);
 }

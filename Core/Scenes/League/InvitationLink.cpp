@@ -1,15 +1,15 @@
 #include "Core/Scenes/League/InvitationLink.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Scenes/League/EnterLeagueController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 
 namespace drovo {
 
 std::shared_ptr<ui::ViewController> enterLeagueScreenForInvitation(const std::map<std::string, std::string>& parameters) {
     if (UserSessionManager::shared().identifier() == 0) {
-        LegacyToastView::show(localizedString("not_logged_error"), true, true);
+        ToastPresenter::shared()->show(localizedString("not_logged_error"), ToastStyle::legacyError);
         return nullptr;
     }
     auto code = parameters.find("code");

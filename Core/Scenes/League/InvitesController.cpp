@@ -1,4 +1,5 @@
 #include "Core/Scenes/League/InvitesController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
@@ -12,7 +13,6 @@
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/AttributedString.hpp"
@@ -41,7 +41,7 @@ public:
     }
 };
 
-void invitesToast(const std::string& text, bool isError) { LegacyToastView::show(text, true, isError); }
+void invitesToast(const std::string& text, bool isError) { ToastPresenter::shared()->show(text, isError ? ToastStyle::legacyError : ToastStyle::legacySuccess); }
 
 void invitesFailure(const fnd::Error& error) { invitesToast(errorToastText(error), true); }
 

@@ -1,4 +1,5 @@
 #include "Core/Scenes/League/JoinChoiceController.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -23,7 +24,7 @@ void JoinChoiceController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
     auto scroll = std::make_shared<ui::ScrollView>();
-    addPinnedSubview(*root, scroll);
+    layout::fill(scroll, *root);
     auto image = std::make_shared<ui::ImageView>();
     image->accessibilityIdentifier = "JoinChoice.image";
     image->contentMode = ui::ContentMode::scaleAspectFit;

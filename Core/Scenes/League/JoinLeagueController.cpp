@@ -83,7 +83,7 @@ void JoinLeagueController::loadView() {
     auto gradient = std::make_shared<GradientView>();
     applyBrandGradient(*gradient);
     root->setBackgroundColor(gradient->secondColor);
-    addPinnedSubview(*root, gradient);
+    layout::fill(gradient, *root);
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "JoinLeague.scroll";
     scroll->translatesAutoresizingMaskIntoConstraints = false;

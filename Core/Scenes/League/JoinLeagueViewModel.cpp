@@ -1,4 +1,5 @@
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -9,7 +10,6 @@
 #include "Core/Scenes/League/JoinLeagueCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoarding.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -44,7 +44,7 @@ struct JoinLeagueViewModel::State : std::enable_shared_from_this<State> {
         flow->trigger(std::move(route));
     }
 
-    static void showError(const fnd::Error& error) { LegacyToastView::show(errorToastText(error), true, true); }
+    static void showError(const fnd::Error& error) { ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError); }
 
     void reloadProfile() {
         const auto generation = ++refreshGeneration;

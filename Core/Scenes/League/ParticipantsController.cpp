@@ -96,7 +96,7 @@ void ParticipantsController::viewDidLoad() {
     }
     auto list = std::make_shared<ParticipantsListController>();
     addChild(list);
-    if (carbon) addFullSizeSubview(*carbon, list->view());
+    if (carbon) layout::fill(list->view(), *carbon);
     list->didMoveToParent(this);
 }
 

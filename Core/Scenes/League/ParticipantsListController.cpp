@@ -1,11 +1,11 @@
 #include "Core/Scenes/League/ParticipantsListController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Network/Services/InviteServices.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
@@ -51,7 +51,7 @@ ParticipantsCell::ParticipantsCell() : ui::TableViewCell(ui::TableViewCellStyle:
     admin->contentMode = ui::ContentMode::scaleAspectFit;
     auto secondView = std::make_shared<ui::View>();
     auto second = participants_list_detail::participantsLabel("Participants.secondManager", latoFont(LatoFace::medium, 13));
-    addPinnedSubview(*secondView, second);
+    layout::fill(second, *secondView);
     secondView->setHidden(true);
     // The texts one under the other beside the logo; a hidden second manager takes no room.
     auto texts = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{team, user, mail, secondView});
@@ -120,7 +120,7 @@ void ParticipantsListController::loadView() {
     table->setBackgroundColor(ui::Color::white());
     table->rowHeight = ui::TableView::automaticDimension;
     table->estimatedRowHeight = 72;
-    addPinnedSubview(*root, table);
+    layout::fill(table, *root);
     tableView = table;
     setView(root);
 }
@@ -160,7 +160,7 @@ void ParticipantsListController::loadAcceptedInvites() {
     AcceptedInvitesService().request(
         dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
         [weak](fnd::Result<AcceptedInvitesService::ResponseModel> result) {
-            if (result.isFailure()) LegacyToastView::show(errorToastText(result.error()), true, true);
+            if (result.isFailure()) ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
             auto screen = weak.lock();
             if (!screen) return;
             if (result.isSuccess() && result.value().data) {

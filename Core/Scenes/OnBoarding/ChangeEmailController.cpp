@@ -1,11 +1,11 @@
 #include "Core/Scenes/OnBoarding/ChangeEmailController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Shared/Account/ChangeUsernameAndEmailService.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -113,7 +113,7 @@ void ChangeEmailController::changeButtonPressed() {
     auto field = textField.lock();
     const std::string text = field ? field->text() : std::string();
     if (!user || text.empty() || !isValidMail(text)) {
-        LegacyToastView::show("Email non valida", true, true);
+        ToastPresenter::shared()->show("Email non valida", ToastStyle::legacyError);
         return;
     }
     sending_ = true;
@@ -124,7 +124,7 @@ void ChangeEmailController::changeButtonPressed() {
                      auto screen = weak.lock();
                      if (screen) screen->sending_ = false;
                      if (result.isFailure())
-                         LegacyToastView::show(errorToastText(result.error()), true, true, screen ? screen->view() : nullptr);
+                         ToastPresenter::shared()->showOn(errorToastText(result.error()), ToastStyle::legacyError, screen ? screen->view() : nullptr);
                  });
 }
 

@@ -1,4 +1,5 @@
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -8,7 +9,6 @@
 #include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -167,7 +167,7 @@ void ChangePasswordController::bindOutputs() {
     // Outcomes come on the main queue already.
     viewModel->error()
         .subscribe([weakView](const fnd::Error& error) {
-            LegacyToastView::show(errorToastText(error), true, true, weakView.lock());
+            ToastPresenter::shared()->showOn(errorToastText(error), ToastStyle::legacyError, weakView.lock());
         })
         .disposed(disposeBag);
 }

@@ -1,4 +1,5 @@
 #include "Core/Scenes/OnBoarding/ConditionsController.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
@@ -22,7 +23,7 @@ void ConditionsController::loadView() {
     root->setBackgroundColor(ui::Color::white());
     auto web = std::make_shared<ui::WebView>();
     web->accessibilityIdentifier = "Conditions.web";
-    addPinnedSubview(*root, web);
+    layout::fill(web, *root);
     webView = web;
     setView(root);
 }

@@ -1,4 +1,5 @@
 #include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -6,7 +7,6 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/OnBoarding/ChangeEmailController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/View/Layout.hpp"
@@ -136,7 +136,7 @@ void ConfirmAccountController::resendConfirmEmailButtonPressed() {
         [weak](fnd::Result<ResendRegistrationMailService::ResponseModel> result) {
             auto screen = weak.lock();
             if (result.isFailure()) {
-                LegacyToastView::show(errorToastText(result.error()), true, true, screen ? screen->view() : nullptr);
+                ToastPresenter::shared()->showOn(errorToastText(result.error()), ToastStyle::legacyError, screen ? screen->view() : nullptr);
                 return;
             }
             if (screen) screen->showResentState();

@@ -35,7 +35,7 @@ void OnBoardingChoiceController::loadView() {
     gradient->accessibilityIdentifier = "OnBoardingChoice.gradient";
     applyBrandGradient(*gradient);
     root->setBackgroundColor(gradient->secondColor);
-    addPinnedSubview(*root, gradient);
+    layout::fill(gradient, *root);
     auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<OnBoardingCollectionFlowLayout>());
     collection->accessibilityIdentifier = "OnBoardingChoice.collection";
     collection->setBackgroundColor(ui::Color::clear());

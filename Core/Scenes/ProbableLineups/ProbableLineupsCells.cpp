@@ -453,7 +453,7 @@ ProbableLineupsPlayerDetailsFooter::ProbableLineupsPlayerDetailsFooter() : ui::C
     setBackgroundColor(ui::Color::clear());
     roundView = std::make_shared<RoundedView>(bounds());
     roundView->setBackgroundColor(assetColor("iceBlueTwo"));
-    addFullSizeSubview(*this, roundView);
+    layout::fill(roundView, *this);
 }
 
 ProbableLineupsPlayerDetailsFooter::~ProbableLineupsPlayerDetailsFooter() = default;

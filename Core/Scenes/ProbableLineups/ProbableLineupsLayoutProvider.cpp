@@ -1,6 +1,7 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsLayoutProvider.hpp"
 
-#include <cstdio>
+#include "Core/Manager/Logger.hpp"
+
 #include <cstdlib>
 
 namespace drovo {
@@ -61,7 +62,7 @@ ui::LayoutSection ProbableLineupsLayoutProvider::layoutSection(int index) const 
     case 7: return oneItemSection(60, 120, "ProbableLineupsPlayersDetailsSubHeader", LayoutDimension::absolute(38));
     default: break;
     }
-    std::fprintf(stderr, "Drovo/ProbableLineupsLayoutProvider: Fatal error\n");
+    Logger::log("Drovo/ProbableLineupsLayoutProvider: Fatal error");
     std::abort();
 }
 

@@ -26,8 +26,8 @@ ProbableLineupsSearchController::~ProbableLineupsSearchController() = default;
 
 void ProbableLineupsSearchController::loadView() {
     auto root = layout::rootView();
-    addFullSizeSubview(*root, tableView);
-    addFullSizeSubview(*root, placeholderView);
+    layout::fill(tableView, *root);
+    layout::fill(placeholderView, *root);
     setView(root);
 }
 

@@ -1,4 +1,5 @@
 #include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +15,6 @@
 #include "Core/Scenes/SetLineup/SetLineupController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupUncalculatedDaysService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -152,7 +152,7 @@ struct SetLineupAdminViewModel::Impl : std::enable_shared_from_this<Impl> {
         const auto day = selectedLeagueDay.value().value_or(0);
         auto made = SetLineupViewModel::make(currentCompetitionId.value(), teamId, day, true);
         if (made.isFailure()) {
-            LegacyToastView::show(errorToastText(made.error()), true, true);
+            ToastPresenter::shared()->show(errorToastText(made.error()), ToastStyle::legacyError);
             return;
         }
         auto screen = referenceController.lock();

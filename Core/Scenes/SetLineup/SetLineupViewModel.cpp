@@ -1,4 +1,5 @@
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
 
 #include <algorithm>
@@ -61,7 +62,6 @@
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/Tracking/TrackingCoordinator.hpp"
@@ -282,7 +282,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         return defaultModule;
     }
 
-    static void toast(const fnd::Error& error) { LegacyToastView::show(errorToastText(error), true, true); }
+    static void toast(const fnd::Error& error) { ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError); }
 
     void showErrorAlert(const fnd::Error& error) {
         auto presenter = screen();
@@ -379,7 +379,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
                 if (onField.count(player.id) || onBench.count(player.id)) candidates.push_back(player);
         }
         if (candidates.size() < 2) {
-            LegacyToastView::show(localizedString("set_lineup_captains_error"), true, true);
+            ToastPresenter::shared()->show(localizedString("set_lineup_captains_error"), ToastStyle::legacyError);
             return;
         }
         const auto captain = selectedCaptain.value();
@@ -500,7 +500,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
                                                                   [](const SavedFormationTeam& t) { return !t.success; });
                          if (refused) {
                              self->saving = false;
-                             LegacyToastView::show(localizedString("general.error"), true, true);
+                             ToastPresenter::shared()->show(localizedString("general.error"), ToastStyle::legacyError);
                              return;
                          }
                          if (!self->isAdmin) return self->saved();

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Settings/SettingCreator.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ApplicationKeys.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
@@ -20,8 +21,6 @@
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
 #include "Core/Scenes/Settings/SettingsUserInfoController.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Foundation/Device.hpp"
@@ -84,7 +83,7 @@ void settingMarketingSwitch(bool isOn, std::function<void(bool)> setPosition) {
                  [isOn, setPosition](fnd::Result<MarketingService::ResponseModel> result) {
                      ActivityIndicatorView::shared()->hide();
                      if (result.isFailure()) {
-                         ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);
+                         ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::error);
                          // The server keeps the old consent: so does the switch.
                          if (setPosition) setPosition(!isOn);
                      }
@@ -99,7 +98,7 @@ void settingLineupMailSwitch(bool isOn, std::function<void(bool)> setPosition) {
                  [isOn, setPosition](fnd::Result<MailNotificationsService::ResponseModel> result) {
                      ActivityIndicatorView::shared()->hide();
                      if (result.isFailure()) {
-                         ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);
+                         ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::error);
                          if (setPosition) setPosition(!isOn);
                          return;
                      }
@@ -123,17 +122,16 @@ void settingDeleteAccount(ui::ViewController& list) {
                 if (auto list = weak.lock()) settingSetTouches(*list, true);
                 if (result.isFailure()) {
                     // A server's refusal reads as its message, a platform failure as its words.
-                    ToastView::show(errorToastText(result.error()), ToastView::ToastType::error, settingViewOf(weak));
+                    ToastPresenter::shared()->showOn(errorToastText(result.error()), ToastStyle::error, settingViewOf(weak));
                     return;
                 }
                 const auto& response = result.value();
                 if (response.data.value_or(false)) {
-                    LegacyToastView::show(localizedString("setting_deleteAccount_confirm"), true, false, settingViewOf(weak),
-                                          [weak] { settingLogoutToOnboarding(weak); });
+                    ToastPresenter::shared()->showOn(localizedString("setting_deleteAccount_confirm"), ToastStyle::legacySuccess, settingViewOf(weak), [weak] { settingLogoutToOnboarding(weak); });
                     return;
                 }
                 auto error = response.error().value_or(fnd::Error(localizedString("general.error"), 0));
-                ToastView::show(errorToastText(error), ToastView::ToastType::error, settingViewOf(weak));
+                ToastPresenter::shared()->showOn(errorToastText(error), ToastStyle::error, settingViewOf(weak));
             });
         });
 }
@@ -193,7 +191,7 @@ void settingFeedbackMail(ui::ViewController& list) {
         application.open(*link);
         return;
     }
-    ToastView::show(localizedString("setting_feedback_error"), ToastView::ToastType::error);
+    ToastPresenter::shared()->show(localizedString("setting_feedback_error"), ToastStyle::error);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Settings/SettingsListController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -6,7 +7,6 @@
 #include "Core/Scenes/Settings/SettingsListCellViewModel.hpp"
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -115,7 +115,7 @@ void SettingsListController::bindInputs() {
 
 void SettingsListController::mailComposeControllerDidFinish(ui::MailComposeViewController& controller,
                                                             ui::MailComposeResult, const std::optional<fnd::Error>& error) {
-    if (error) LegacyToastView::show(errorToastText(*error), true, true);
+    if (error) ToastPresenter::shared()->show(errorToastText(*error), ToastStyle::legacyError);
     controller.dismiss(true);
 }
 

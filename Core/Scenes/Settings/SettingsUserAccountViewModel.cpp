@@ -1,4 +1,5 @@
 #include "Core/Scenes/Settings/SettingsUserAccountViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
@@ -7,7 +8,6 @@
 #include "Core/Scenes/Shared/Account/ChangeUsernameAndEmailService.hpp"
 #include "Core/Scenes/Shared/Account/VerifyEmailService.hpp"
 #include "Core/Scenes/Shared/Account/VerifyUsernameService.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -90,10 +90,10 @@ struct SettingsUserAccountViewModel::State : std::enable_shared_from_this<State>
                          auto self = weak.lock();
                          if (self) self->saving = false;
                          if (result.isFailure()) {
-                             LegacyToastView::show(errorToastText(result.error()), true, true);
+                             ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
                              return;
                          }
-                         LegacyToastView::show(localizedString("setting_mail_change_confirm"), true, false);
+                         ToastPresenter::shared()->show(localizedString("setting_mail_change_confirm"), ToastStyle::legacySuccess);
                          const auto& response = result.value();
                          if (!self || !response.data || !response.data->user) return;
                          self->currentUser = response.data->user->username();

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Settings/SettingsUserInfoController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -12,7 +13,6 @@
 #include "Core/View/Components/DropDownElement.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
@@ -179,8 +179,8 @@ void SettingsUserInfoController::choose(const std::shared_ptr<FormDropDown>& fie
         dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
         [](fnd::Result<ChangeUserInfoService::ResponseModel> result) {
             ActivityIndicatorView::shared()->hide();
-            if (result.isFailure()) LegacyToastView::show(errorToastText(result.error()), true, true);
-            else LegacyToastView::show(localizedString("setting_profile_success"), true, false);
+            if (result.isFailure()) ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
+            else ToastPresenter::shared()->show(localizedString("setting_profile_success"), ToastStyle::legacySuccess);
         });
 }
 

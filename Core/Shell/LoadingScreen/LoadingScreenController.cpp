@@ -97,7 +97,7 @@ void LoadingScreenController::loadView() {
     gradient->accessibilityIdentifier = "LoadingScreen.gradient";
     gradient->firstColor = ui::Color::clear();
     gradient->secondColor = ui::Color(0, 0, 0, 0.3);
-    addPinnedSubview(*root, gradient);
+    layout::fill(gradient, *root);
     auto container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = "LoadingScreen.container";
     auto progress = std::make_shared<ui::ProgressView>();

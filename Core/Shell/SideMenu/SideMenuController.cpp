@@ -1,9 +1,11 @@
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <tuple>
 #include <variant>
 
 #include "Core/Helper/ApplicationKeys.hpp"
@@ -24,7 +26,6 @@
 #include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -315,7 +316,7 @@ void SideMenuController::saveLeaguesButtonPressed() {
                      auto self = sideMenuSelf<SideMenuController>(weak);
                      if (!self) return;
                      if (result.isFailure()) {
-                         LegacyToastView::show(errorToastText(result.error()), true, true, self->view());
+                         ToastPresenter::shared()->showOn(errorToastText(result.error()), ToastStyle::legacyError, self->view());
                          return;
                      }
                      self->recomputeVisibleLeagues();
@@ -419,11 +420,11 @@ void SideMenuController::didSelectEntry(ui::TableView& table, ui::IndexPath inde
         table.deselectRow(indexPath, true);
         // A team list that failed to load is no proof that the user has no team.
         if (!sideMenuStoredTeam() && LeagueInfo::shared().teamsLoadFailed()) {
-            LegacyToastView::show(localizedString("team_load_error"), true, true, view());
+            ToastPresenter::shared()->showOn(localizedString("team_load_error"), ToastStyle::legacyError, view());
             LeagueInfo::shared().retryTeamsLoad();
             return;
         }
-        LegacyToastView::show(localizedString("team_creation_error"), true, true, view());
+        ToastPresenter::shared()->showOn(localizedString("team_creation_error"), ToastStyle::legacyError, view());
         return;
     }
     closeAndSelect(*type);
@@ -437,7 +438,7 @@ void SideMenuController::didSelectLeague(ui::IndexPath indexPath) {
     LeagueInfo::shared().switchLeague(*league, [weak, league](std::optional<fnd::Error> error) {
         ActivityIndicatorView::shared()->hide();
         if (error) {
-            LegacyToastView::show(errorToastText(*error), true, true);
+            ToastPresenter::shared()->show(errorToastText(*error), ToastStyle::legacyError);
             return;
         }
         auto self = sideMenuSelf<SideMenuController>(weak);
@@ -473,8 +474,8 @@ void SideMenuController::registerLayout() {
                 if (auto self = sideMenuSelf<SideMenuController>(weak)) ((*self).*method)();
             };
         };
-        // The layout file's frames, for a panel of the phone's width: the
-        // panel follows the screen by constraints, its contents by their masks.
+        // The panel and everything in it follow the screen by constraints;
+        // the root's first size is only where the layout starts from.
         constexpr double width = 325, height = 700, headerBelowSafeArea = 103;
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width / panelWidthShare, height});
         root->accessibilityIdentifier = "SideMenu.root";
@@ -490,36 +491,37 @@ void SideMenuController::registerLayout() {
         panel->setBackgroundColor(ui::Color::white());
 
         auto header = std::make_shared<GradientView>(ui::fromNib, ui::Rect{0, 0, width, 150});
+        namespace edge = layout::edges;
         header->accessibilityIdentifier = "SideMenu.header";
         applyBrandGradient(*header);
-        auto makeLabel = [](const char* identifier, ui::Rect frame, LatoFace face, double size) {
-            auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
+        // The header's texts sit on its bottom edge, so they stay put as the
+        // safe area above them grows the header.
+        auto makeLabel = [&header](const char* identifier, LatoFace face, double size, ui::EdgeInsets at, double lineHeight) {
+            auto label = std::make_shared<ui::Label>(ui::fromNib);
             label->accessibilityIdentifier = identifier;
             label->font = latoFont(face, size);
             label->textColor = ui::Color::white();
-            label->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;
+            layout::pin(label, *header, at, edge::sides | edge::bottom);
+            layout::fixSize(*label, -1, lineHeight);
             return label;
         };
-        auto username = makeLabel("SideMenu.username", {20, 50, width - 40, 22}, LatoFace::bold, 18);
-        auto email = makeLabel("SideMenu.email", {20, 74, width - 40, 18}, LatoFace::medium, 13);
-        auto leagueName = makeLabel("SideMenu.leagueName", {20, 112, width - 76, 22}, LatoFace::semiBold, 15);
-        auto chevron = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{width - 52, 110, 24, 24});
+        auto username = makeLabel("SideMenu.username", LatoFace::bold, 18, {0, 20, 78, 20}, 22);
+        auto email = makeLabel("SideMenu.email", LatoFace::medium, 13, {0, 20, 58, 20}, 18);
+        auto leagueName = makeLabel("SideMenu.leagueName", LatoFace::semiBold, 15, {0, 20, 16, 56}, 22);
+        auto chevron = std::make_shared<ui::ImageView>(ui::fromNib);
         chevron->accessibilityIdentifier = "SideMenu.chevron";
         chevron->image = ui::Image::named("side_menu_chevron");
-        chevron->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleTopMargin;
+        layout::pin(chevron, *header, {0, 0, 16, 28}, edge::trailing | edge::bottom);
+        layout::fixSize(*chevron, 24, 24);
         chevron->setUserInteractionEnabled(true);
         chevron->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
             if (auto self = sideMenuSelf<SideMenuController>(weak)) self->chevronViewTapped();
         }));
-        auto dot = std::make_shared<RoundedView>(ui::fromNib, ui::Rect{width - 30, 110, 8, 8});
+        auto dot = std::make_shared<RoundedView>(ui::fromNib);
         dot->accessibilityIdentifier = "SideMenu.notification";
         dot->setBackgroundColor(ui::Color(245 / 255.0, 83 / 255.0, 83 / 255.0));
-        dot->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleTopMargin;
-        header->addSubview(username);
-        header->addSubview(email);
-        header->addSubview(leagueName);
-        header->addSubview(chevron);
-        header->addSubview(dot);
+        layout::pin(dot, *header, {0, 0, 32, 22}, edge::trailing | edge::bottom);
+        layout::fixSize(*dot, 8, 8);
 
         auto table = std::make_shared<ui::TableView>(ui::Rect{0, 150, width, height - 150}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "SideMenu.table";
@@ -529,48 +531,50 @@ void SideMenuController::registerLayout() {
         auto leagueHeader = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, leagueHeaderHeight});
         leagueHeader->accessibilityIdentifier = "SideMenu.leagueHeader";
         leagueHeader->setBackgroundColor(ui::Color::white());
-        auto makeButton = [](const char* identifier, ui::Rect frame, const std::string& title, unsigned mask) {
-            auto button = std::make_shared<ui::Button>(ui::fromNib, frame);
+        auto makeButton = [](const char* identifier, const std::string& title) {
+            auto button = std::make_shared<ui::Button>(ui::fromNib);
             button->accessibilityIdentifier = identifier;
             button->setTitle(title, ui::controlStateNormal);
             button->setTitleColor(assetColor("primary"));
             button->titleLabel()->font = latoFont(LatoFace::semiBold, 15);
-            button->autoresizingMask = mask;
             return button;
         };
-        auto edit = makeButton("SideMenu.editLeagues", {width - 100, 4, 80, 32}, localizedString("side_menu_edit_leagues"),
-                               ui::flexibleLeftMargin);
+        // The league list's buttons, 80 × 32 at its top corners (edit and save in one place).
+        auto atCorner = [&leagueHeader](const std::shared_ptr<ui::Button>& button, unsigned side) {
+            layout::pin(button, *leagueHeader, {4, 20, 0, 20}, edge::top | side);
+            layout::fixSize(*button, 80, 32);
+        };
+        auto edit = makeButton("SideMenu.editLeagues", localizedString("side_menu_edit_leagues"));
         edit->addAction(ui::touchUpInside, action(&SideMenuController::leagueSettingsButtonPressed));
-        auto cancel = makeButton("SideMenu.cancelLeagues", {20, 4, 80, 32}, localizedString("side_menu_cancel_leagues"),
-                                 ui::flexibleRightMargin);
+        auto cancel = makeButton("SideMenu.cancelLeagues", localizedString("side_menu_cancel_leagues"));
         cancel->addAction(ui::touchUpInside, action(&SideMenuController::cancelLeaguesButtonPressed));
-        auto save = makeButton("SideMenu.saveLeagues", {width - 100, 4, 80, 32}, localizedString("side_menu_save_leagues"),
-                               ui::flexibleLeftMargin);
+        auto save = makeButton("SideMenu.saveLeagues", localizedString("side_menu_save_leagues"));
         save->addAction(ui::touchUpInside, action(&SideMenuController::saveLeaguesButtonPressed));
-        leagueHeader->addSubview(cancel);
-        leagueHeader->addSubview(edit);
-        leagueHeader->addSubview(save);
+        atCorner(cancel, edge::leading);
+        atCorner(edit, edge::trailing);
+        atCorner(save, edge::trailing);
 
         auto footer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, 140});
         footer->accessibilityIdentifier = "SideMenu.footer";
         footer->autoresizingMask = ui::flexibleWidth;
-        auto add = std::make_shared<Button>(ButtonStyle::primaryLarge(), ui::Rect{20, 12, width - 40, 40});
+        auto add = std::make_shared<Button>(ButtonStyle::primaryLarge(), ui::Rect{});
         add->accessibilityIdentifier = "SideMenu.addLeague";
         add->setTitle(localizedString("side_menu_add_league"));
-        add->autoresizingMask = ui::flexibleWidth;
         add->addAction(ui::touchUpInside, action(&SideMenuController::addViewTapped));
-        auto logout = makeButton("SideMenu.logout", {20, 60, width - 40, 40}, localizedString("side_menu_logout"),
-                                 ui::flexibleWidth);
+        auto logout = makeButton("SideMenu.logout", localizedString("side_menu_logout"));
         logout->setTitleColor(assetColor("error"));
         logout->addAction(ui::touchUpInside, action(&SideMenuController::logoutButtonPressed));
-        auto version = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{20, 108, width - 40, 20});
+        auto version = std::make_shared<ui::Label>(ui::fromNib);
         version->accessibilityIdentifier = "SideMenu.appVersion";
         version->font = latoFont(LatoFace::medium, 11);
         version->textColor = ui::Color(102 / 255.0, 112 / 255.0, 133 / 255.0);
-        version->autoresizingMask = ui::flexibleWidth;
-        footer->addSubview(add);
-        footer->addSubview(logout);
-        footer->addSubview(version);
+        // The footer's three lines, across it at 20 from its sides.
+        for (const auto& [line, y, lineHeight] : {std::tuple<std::shared_ptr<ui::View>, double, double>{add, 12, 40},
+                                                   {logout, 60, 40},
+                                                   {version, 108, 20}}) {
+            layout::pin(line, *footer, {y, 20, 0, 20}, edge::top | edge::sides);
+            layout::fixSize(*line, -1, lineHeight);
+        }
 
         panel->addSubview(header);
         panel->addSubview(table);

@@ -1,4 +1,5 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/View/Components/CentredBox.hpp"
 #include "Core/View/Components/RoundedView.hpp"
@@ -90,7 +91,7 @@ void ActivityIndicatorView::showOnMain(bool allowsInteraction) {
         setAlpha(0);
         setTransform(ui::AffineTransform::scale(0.8, 0.8));
         if (auto window = ui::Application::shared().keyWindow()) {
-            addFullSizeSubview(*window, shared_from_this());
+            layout::fill(shared_from_this(), *window);
             layoutIfNeeded();
         }
         ui::View::animate(fadeDuration, [this] {

@@ -1,4 +1,5 @@
 #include "Core/View/Components/BellView.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -20,7 +21,7 @@ void BellView::setUp() {
     if (auto bell = ui::Image::named("bell_icon")) bellImageView->image = bell->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
     bellImageView->setTintColor(ui::Color::white());
     bellImageView->contentMode = ui::ContentMode::left;
-    addFullSizeSubview(*this, bellImageView);
+    layout::fill(bellImageView, *this);
 
     bellNotificationLabel = std::make_shared<RoundedLabel>(ui::Rect{14, 0, 16, 16});
     bellNotificationLabel->accessibilityIdentifier = "BellView.badge";

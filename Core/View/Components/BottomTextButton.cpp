@@ -1,4 +1,5 @@
 #include "Core/View/Components/BottomTextButton.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -22,7 +23,7 @@ void BottomTextButton::setUpContent() {
     stackView_ = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{imageView_, textLabel_});
     stackView_->spacing = spacing_;
     stackView_->axis = ui::StackView::Axis::vertical;
-    addFullSizeSubview(*this, stackView_);
+    layout::fill(stackView_, *this);
 }
 
 void BottomTextButton::setText(std::string text) {

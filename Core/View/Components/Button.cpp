@@ -1,6 +1,7 @@
 #include "Core/View/Components/Button.hpp"
 
-#include <cstdio>
+#include "Core/Manager/Logger.hpp"
+
 #include <cstdlib>
 
 #include "Core/View/Components/StyleApplication.hpp"
@@ -26,7 +27,7 @@ void Button::applyTitleColors() {
 
 void Button::applyStyle() {
     if (style_ == ButtonStyle::standard()) {
-        std::fprintf(stderr, "Fatal error: Style should not be null\n");
+        Logger::log("Fatal error: Style should not be null");
         std::abort();
     }
     auto entry = style_.stateStyles.find(ControlState{state()});

@@ -1,7 +1,7 @@
 #include "Core/View/Components/FormTextField.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Binder.hpp"
 #include "Platform/UI/ControlProperty.hpp"
@@ -184,7 +184,7 @@ void FormTextField::togglePassword() {
 }
 
 void FormTextField::showErrorMessage() {
-    if (errorMessage_) ToastView::show(*errorMessage_, ToastView::ToastType::error);
+    if (errorMessage_) ToastPresenter::shared()->show(*errorMessage_, ToastStyle::error);
 }
 
 void FormTextField::viewTapped() {

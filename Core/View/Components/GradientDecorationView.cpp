@@ -1,4 +1,5 @@
 #include "Core/View/Components/GradientDecorationView.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -11,7 +12,7 @@ GradientDecorationView::GradientDecorationView(ui::FromNib nib, ui::Rect frame) 
 }
 
 void GradientDecorationView::setupGradient() {
-    addFullSizeSubview(*this, gradientView_);
+    layout::fill(gradientView_, *this);
     gradientView_->setColors({assetColor("azul"), ui::Color(28 / 255.0, 171 / 255.0, 227 / 255.0)});
 }
 

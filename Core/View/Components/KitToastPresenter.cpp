@@ -1,18 +1,21 @@
 #include "Core/View/Components/KitToastPresenter.hpp"
 
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ToastView.hpp"
 
 namespace drovo {
 
 void KitToastPresenter::show(const std::string& text, ToastStyle style) { showOn(text, style, nullptr); }
 
-void KitToastPresenter::showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>& host) {
+void KitToastPresenter::showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>& host,
+                               std::function<void()> completion) {
     switch (style) {
-    case ToastStyle::error: return ToastView::show(text, ToastView::ToastType::error, host);
-    case ToastStyle::success: return ToastView::show(text, ToastView::ToastType::success, host);
-    case ToastStyle::legacyError: return LegacyToastView::show(text, true, true, host);
-    case ToastStyle::legacySuccess: return LegacyToastView::show(text, true, false, host);
+    case ToastStyle::error: return ToastView::show(text, ToastView::ToastType::error, host, std::move(completion));
+    case ToastStyle::success: return ToastView::show(text, ToastView::ToastType::success, host, std::move(completion));
+    case ToastStyle::neutral: return ToastView::show(text, ToastView::ToastType::neutral, host, std::move(completion));
+    case ToastStyle::marketsSuccess: return ToastView::show(text, ToastView::ToastType::marketsSuccess, host, std::move(completion));
+    case ToastStyle::marketsError: return ToastView::show(text, ToastView::ToastType::marketsError, host, std::move(completion));
+    case ToastStyle::legacyError: return ToastView::showBanner(text, true, true, host, std::move(completion));
+    case ToastStyle::legacySuccess: return ToastView::showBanner(text, true, false, host, std::move(completion));
     }
 }
 

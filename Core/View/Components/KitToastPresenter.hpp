@@ -1,7 +1,7 @@
 #pragma once
 // The toast seam's presenter that draws: the error and success styles as
-// ToastView, the older styles as LegacyToastView (animated), on the key window unless a
-// host view is given.
+// ToastView's box, the older styles as its banner (animated), on the key
+// window unless a host view is given.
 #include "Core/Helper/ToastPresenter.hpp"
 #include "CoreExport.hpp"
 
@@ -10,7 +10,8 @@ namespace drovo {
 class CORE_EXPORT KitToastPresenter final : public ToastPresenter {
 public:
     void show(const std::string& text, ToastStyle style) override;
-    void showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>& host) override;
+    void showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>& host,
+                std::function<void()> completion = {}) override;
 };
 
 } // namespace drovo

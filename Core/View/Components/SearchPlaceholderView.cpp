@@ -1,4 +1,5 @@
 #include "Core/View/Components/SearchPlaceholderView.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -38,7 +39,7 @@ void SearchPlaceholderView::registerLayout() {
         message->textAlignment = ui::TextAlignment::center;
         message->numberOfLines = 0;
         // 16 points inside the view on every side, whatever size the view is given.
-        addPinnedSubview(*root, message, {16, 16, 16, 16});
+        layout::fill(message, *root, {16, 16, 16, 16});
         owner.label = message;
         return root;
     });

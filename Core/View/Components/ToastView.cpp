@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/PartialScreenSheet.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ShadowStyle.hpp"
 #include "Core/View/Components/StyleApplication.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -243,6 +250,17 @@ void ToastView::show(const std::string& message, ToastType type, const std::shar
         });
 }
 
+ToastStyle ToastView::styleOf(ToastType type) {
+    switch (type) {
+    case ToastType::error: return ToastStyle::error;
+    case ToastType::success: return ToastStyle::success;
+    case ToastType::neutral: return ToastStyle::neutral;
+    case ToastType::marketsSuccess: return ToastStyle::marketsSuccess;
+    case ToastType::marketsError: return ToastStyle::marketsError;
+    }
+    return ToastStyle::error;
+}
+
 void ToastView::handleTapGesture() {
     auto& st = toastState();
     if (!st.box || !st.box->superview()) return;
@@ -259,5 +277,262 @@ std::shared_ptr<ui::View> ToastView::currentToast() {
 }
 
 std::shared_ptr<ui::View> ToastView::hostView() { return toastState().host.lock(); }
+
+// The banner.
+
+namespace {
+
+struct BannerToastState {
+    std::weak_ptr<ui::View> currentParentView;
+    std::weak_ptr<ToastView::Banner> currentToast;
+    std::weak_ptr<ui::LayoutConstraint> topConstraint;
+    std::weak_ptr<ui::LayoutConstraint> centerXConstraint;
+    std::weak_ptr<dispatch::Timer> hideTimer;
+};
+
+BannerToastState& bannerToastState() {
+    static BannerToastState state;
+    return state;
+}
+
+constexpr double bannerToastHeight = 80;
+// The layout file's width; the toast takes its parent's when shown.
+constexpr double bannerToastLayoutWidth = 320;
+
+ui::Color bannerToastRGB(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+
+void invalidateBannerHideTimer() {
+    if (auto timer = bannerToastState().hideTimer.lock()) timer->invalidate();
+    bannerToastState().hideTimer.reset();
+}
+
+// The frame the constraints describe (no solver): the parent's width, the
+// top at the safe area's top plus the top constant, the centre on the safe
+// area's centre plus the centring constant.
+void placeBannerToast(ToastView::Banner& toast, ui::View& parent) {
+    auto& st = bannerToastState();
+    auto top = st.topConstraint.lock();
+    auto centerX = st.centerXConstraint.lock();
+    ui::Rect bounds = parent.bounds();
+    ui::EdgeInsets safe = parent.safeAreaInsets();
+    double width = bounds.width();
+    double safeCenter = bounds.minX() + safe.left + (bounds.width() - safe.left - safe.right) / 2;
+    double x = safeCenter + (centerX ? centerX->constant() : 0) - width / 2;
+    double y = bounds.minY() + safe.top + (top ? top->constant() : 0);
+    // A long message grows the band: its text is never cut (the label keeps 88 points
+    // of the width and 32 of the height for the icon and the margins).
+    double height = bannerToastHeight;
+    if (auto label = toast.descriptionLabel.lock(); label && width > 88) {
+        const double needed = label->textSizeFitting(width - 88).height;
+        height = std::max(height, std::ceil(needed) + 32);
+    }
+    toast.setFrame({x, y, width, height});
+}
+
+// Animates the parent's layout to the current constants.
+// A toast on its way out fades as it slides: gone from sight at once, as a person
+// sees it, though it stays in the tree until the slide ends.
+void animateBannerToastLayout(const std::shared_ptr<ToastView::Banner>& toast, double duration,
+                              std::function<void(bool)> completion, double alpha = 1) {
+    auto parent = bannerToastState().currentParentView.lock();
+    ui::View::animate(duration, [toast, parent, alpha] {
+        toast->setAlpha(alpha);
+        if (!parent) return;
+        placeBannerToast(*toast, *parent);
+        parent->layoutIfNeeded();
+    }, std::move(completion));
+}
+
+} // namespace
+
+ToastView::Banner::Banner(bool error, std::function<void()> done)
+    : ui::View(ui::Rect{0, 0, bannerToastLayoutWidth, bannerToastHeight}), isError(error), completion(std::move(done)) {
+    loadXIBContent(*this, "ToastView.Banner");
+    if (!containerView.lock() || !imageView.lock() || !descriptionLabel.lock()) {
+        std::fputs("ToastView.Banner: the layout lacks its outlets\n", stderr);
+        std::abort();
+    }
+    applyLook();
+}
+
+ToastView::Banner::Banner(ui::FromNib nib, ui::Rect frame) : ui::View(nib, frame) {}
+
+ToastView::Banner::~Banner() = default;
+
+void ToastView::Banner::applyLook() {
+    auto container = containerView.lock();
+    applyShadow(*container, ui::Color::black(), 4, 0.5, {0, 0});
+    container->setBackgroundColor(isError ? bannerToastRGB(225, 88, 77) : bannerToastRGB(61, 179, 158));
+    container->layer().borderWidth = 1;
+    container->layer().borderColor = isError ? bannerToastRGB(188, 78, 77) : bannerToastRGB(57, 161, 143);
+    // White where it reads on the band's colour, else near-black (the success green is too light for white).
+    const ui::Color ink = readableInk(isError ? bannerToastRGB(225, 88, 77) : bannerToastRGB(61, 179, 158));
+    descriptionLabel.lock()->textColor = ink;
+    auto icon = ui::Image::named(isError ? "Info" : "Ok");
+    imageView.lock()->image = icon ? tinted(*icon, ink) : nullptr;
+}
+
+void ToastView::Banner::layoutSubviews() {
+    ui::View::layoutSubviews();
+    // The layout's content fills the toast.
+    for (auto& sub : subviews())
+        if (sub->accessibilityIdentifier == "XIBView") sub->setFrame(bounds());
+}
+
+void ToastView::showBanner(const std::string& text, bool animated, bool error, const std::shared_ptr<ui::View>& parent,
+                           std::function<void()> done) {
+    auto host = parent;
+    if (!host) {
+        auto window = ui::Application::shared().keyWindow();
+        auto root = window ? window->rootViewController() : nullptr;
+        if (root) host = root->view();
+    }
+    if (!host) return;
+    auto& st = bannerToastState();
+    invalidateBannerHideTimer();
+    if (auto shown = st.currentToast.lock()) shown->removeFromSuperview();
+
+    auto toast = std::make_shared<Banner>(error, std::move(done));
+    st.currentToast = toast;
+    st.currentParentView = host;
+    std::weak_ptr<ToastView::Banner> weakToast = toast;
+    toast->addGestureRecognizer(std::make_shared<ui::PanGestureRecognizer>([weakToast](ui::GestureRecognizer& g) {
+        if (auto t = weakToast.lock()) t->handlePanGesture(static_cast<ui::PanGestureRecognizer&>(g));
+    }));
+    toast->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weakToast](ui::GestureRecognizer&) {
+        if (auto t = weakToast.lock()) t->handleTapGesture();
+    }));
+    toast->descriptionLabel.lock()->setText(text);
+
+    host->addSubview(toast);
+    auto width = toast->widthAnchor().constraint(host->widthAnchor(), 0, ui::LayoutRelation::equal, 1);
+    auto top = toast->topAnchor().constraintEqualTo(host->safeAreaTopAnchor(), -300);
+    auto centerX = toast->centerXAnchor().constraintEqualTo(host->safeAreaCenterXAnchor());
+    ui::LayoutConstraint::activate({width, top, centerX});
+    st.topConstraint = top;
+    st.centerXConstraint = centerX;
+    placeBannerToast(*toast, *host);
+    host->layoutIfNeeded();
+
+    top->setConstant(0);
+    animateBannerToastLayout(toast, animated ? Banner::slideDuration : 0, [weakToast, animated](bool) {
+        auto t = weakToast.lock();
+        // A toast already hidden or replaced gets no timer: it would hide the next one.
+        if (!t || bannerToastState().currentToast.lock() != t) return;
+        bannerToastState().hideTimer = dispatch::Timer::scheduled(
+            dispatch::Queue::main(), Banner::displayDuration, false,
+            [animated](dispatch::Timer&) { ToastView::hideBannerWithSender(fnd::Value(animated)); });
+    });
+}
+
+void ToastView::hideBanner(bool animated) {
+    invalidateBannerHideTimer();
+    auto toast = bannerToastState().currentToast.lock();
+    if (!toast) return;
+    if (auto top = bannerToastState().topConstraint.lock()) top->setConstant(-200);
+    std::weak_ptr<ToastView::Banner> weakToast = toast;
+    animateBannerToastLayout(
+        toast, animated ? Banner::slideDuration : 0,
+        [weakToast](bool) {
+            if (auto t = weakToast.lock()) finishBanner(t);
+        },
+        0);
+}
+
+void ToastView::hideBannerWithSender(const std::optional<fnd::Value>& userInfo) {
+    bool animated = true;
+    if (userInfo)
+        if (auto flag = userInfo->asBool()) animated = *flag;
+    hideBanner(animated);
+}
+
+void ToastView::Banner::handleTapGesture() { hideBanner(true); }
+
+void ToastView::Banner::handlePanGesture(ui::PanGestureRecognizer& pan) {
+    auto& st = bannerToastState();
+    auto centerX = st.centerXConstraint.lock();
+    auto parent = st.currentParentView.lock();
+    auto self = std::static_pointer_cast<Banner>(shared_from_this());
+    if (!centerX || !parent || st.currentToast.lock() != self) return;
+    switch (pan.state()) {
+    case ui::GestureRecognizer::State::possible:
+    case ui::GestureRecognizer::State::began:
+    case ui::GestureRecognizer::State::changed:
+        centerX->setConstant(pan.translation().x);
+        placeBannerToast(*this, *parent);
+        parent->layoutIfNeeded();
+        return;
+    case ui::GestureRecognizer::State::ended:
+    case ui::GestureRecognizer::State::cancelled:
+    case ui::GestureRecognizer::State::failed: break;
+    }
+    const double velocity = pan.velocity().x;
+    // Twice the width it is shown over: out of sight at either side.
+    const double screenWidth = parent->bounds().width();
+    bool thrown = true;
+    if (velocity >= throwVelocity) {
+        invalidateBannerHideTimer();
+        centerX->setConstant(2 * screenWidth);
+    } else if (velocity < -throwVelocity) {
+        invalidateBannerHideTimer();
+        centerX->setConstant(-2 * screenWidth);
+    } else {
+        centerX->setConstant(0);
+        thrown = false;
+    }
+    std::weak_ptr<ToastView::Banner> weakToast = self;
+    animateBannerToastLayout(self, throwDuration, [weakToast, thrown](bool) {
+        if (!thrown) return;
+        if (auto t = weakToast.lock()) finishBanner(t);
+    });
+}
+
+void ToastView::finishBanner(const std::shared_ptr<Banner>& toast) {
+    auto& st = bannerToastState();
+    // A toast that was replaced meanwhile is already gone; the current one is not its to end.
+    if (st.currentToast.lock() != toast) return;
+    if (auto done = std::move(toast->completion)) {
+        toast->completion = nullptr;
+        done();
+    }
+    toast->removeFromSuperview();
+    if (st.currentToast.lock() != toast) return; // the completion showed another one
+    st.currentParentView.reset();
+    st.centerXConstraint.reset();
+    st.hideTimer.reset();
+    st.topConstraint.reset();
+    st.currentToast.reset();
+}
+
+std::shared_ptr<ToastView::Banner> ToastView::currentBanner() { return bannerToastState().currentToast.lock(); }
+std::shared_ptr<ui::View> ToastView::bannerParentView() { return bannerToastState().currentParentView.lock(); }
+ui::LayoutConstraintPtr ToastView::bannerTopConstraint() { return bannerToastState().topConstraint.lock(); }
+ui::LayoutConstraintPtr ToastView::bannerCenterXConstraint() { return bannerToastState().centerXConstraint.lock(); }
+std::shared_ptr<dispatch::Timer> ToastView::bannerHideTimer() { return bannerToastState().hideTimer.lock(); }
+
+void ToastView::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<Banner>("ToastView.Banner", [](Banner& owner) {
+        // The band and its text follow the width the toast is shown at (its parent's).
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, bannerToastLayoutWidth, bannerToastHeight});
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 8, bannerToastLayoutWidth - 16, bannerToastHeight - 16});
+        container->autoresizingMask = ui::flexibleSize;
+        container->layer().cornerRadius = 8;
+        auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 20, 24, 24});
+        icon->contentMode = ui::ContentMode::scaleAspectFit;
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 8, bannerToastLayoutWidth - 88, bannerToastHeight - 32});
+        label->autoresizingMask = ui::flexibleSize;
+        label->accessibilityIdentifier = "ToastView.Banner.description";
+        label->font = latoFont(LatoFace::medium, 14);
+        label->textColor = ui::Color::white();
+        label->numberOfLines = 0;
+        container->addSubview(icon);
+        container->addSubview(label);
+        root->addSubview(container);
+        owner.containerView = container;
+        owner.imageView = icon;
+        owner.descriptionLabel = label;
+        return root;
+    });
+}
 
 } // namespace drovo

@@ -1,5 +1,7 @@
 #include "Core/View/Components/ViewHelpers.hpp"
 
+#include "Core/View/Layout.hpp"
+
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -14,41 +16,7 @@ void loadXIBContent(ui::View& view, const std::optional<std::string>& nib) {
     auto content = ui::LayoutBuilderRegistry::shared().instantiateNib(nib.value_or(view.className()), ui::NibOwner{nullptr, &view});
     if (!content) return;
     content->accessibilityIdentifier = "XIBView";
-    addFullSizeSubview(view, std::move(content));
-}
-
-// A holder still being constructed has no anchors to pin to (nothing owns it
-// yet): its subview then follows it by its mask, which places it the same.
-static bool followsByMask(ui::View& view, ui::View& subview) {
-    if (!view.weak_from_this().expired()) return false;
-    subview.translatesAutoresizingMaskIntoConstraints = true;
-    subview.autoresizingMask = ui::flexibleSize;
-    return true;
-}
-
-void addFullSizeSubview(ui::View& view, std::shared_ptr<ui::View> subview) {
-    if (!subview) return;
-    view.addSubview(subview);
-    subview->setFrame(view.bounds());
-    if (followsByMask(view, *subview)) return;
-    subview->translatesAutoresizingMaskIntoConstraints = false;
-    for (auto c : {subview->leadingAnchor().constraintEqualTo(view.leadingAnchor()),
-                   view.trailingAnchor().constraintEqualTo(subview->trailingAnchor()),
-                   subview->topAnchor().constraintEqualTo(view.topAnchor()),
-                   view.bottomAnchor().constraintEqualTo(subview->bottomAnchor())})
-        view.addConstraint(c);
-}
-
-void addPinnedSubview(ui::View& view, std::shared_ptr<ui::View> subview, ui::EdgeInsets insets) {
-    if (!subview) return;
-    view.addSubview(subview);
-    subview->setFrame(view.bounds().insetBy(insets));
-    if (followsByMask(view, *subview)) return;
-    ui::LayoutConstraint::activate({subview->leadingAnchor().constraintEqualTo(view.leadingAnchor(), insets.left),
-                                    subview->topAnchor().constraintEqualTo(view.topAnchor(), insets.top),
-                                    view.trailingAnchor().constraintEqualTo(subview->trailingAnchor(), insets.right),
-                                    view.bottomAnchor().constraintEqualTo(subview->bottomAnchor(), insets.bottom)});
-    subview->translatesAutoresizingMaskIntoConstraints = false;
+    layout::fill(content, view);
 }
 
 void applyShadow(ui::View& view, const ui::Color& color, double radius, double opacity, ui::Size offset) {

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers on views that screens of every feature call: content from
-// the layout file named after a view's class, pinning subviews, shadows,
+// the layout file named after a view's class (placed by Core/View/Layout.hpp), shadows,
 // partial corner rounding, the fade transition, snapshots and the template
 // rendering of image views. No state.
 #include <memory>
@@ -24,12 +24,6 @@ namespace drovo {
 // footers), the layout's view gets the identifier "XIBView" and fills the
 // view. Nothing more when the layout yields no view.
 CORE_EXPORT void loadXIBContent(ui::View& view, const std::optional<std::string>& nib = std::nullopt);
-
-// Adds the subview filling the view edge to edge ("H:|[view]|", "V:|[view]|";
-// its frame is the view's bounds, constraints are kept as data).
-CORE_EXPORT void addFullSizeSubview(ui::View& view, std::shared_ptr<ui::View> subview);
-// Adds the subview with its edges the insets away from the view's edges.
-CORE_EXPORT void addPinnedSubview(ui::View& view, std::shared_ptr<ui::View> subview, ui::EdgeInsets insets = {});
 
 // Shadow colour, offset, radius and opacity of the layer; the shadow path and
 // masking stay as they are.

@@ -1,4 +1,5 @@
 #include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
+#include "Core/View/Layout.hpp"
 
 #include <map>
 #include <mutex>
@@ -61,12 +62,12 @@ void loadRemoteAnimation(const fnd::URL& url, AnimationLoaded loaded) {
 
 RemoteAnimationView::RemoteAnimationView(ui::Rect frame)
     : ui::View(frame), animationView(std::make_shared<ui::AnimationView>()) {
-    addFullSizeSubview(*this, animationView);
+    layout::fill(animationView, *this);
 }
 
 RemoteAnimationView::RemoteAnimationView(ui::FromNib nib, ui::Rect frame)
     : ui::View(nib, frame), animationView(std::make_shared<ui::AnimationView>()) {
-    addFullSizeSubview(*this, animationView);
+    layout::fill(animationView, *this);
 }
 
 RemoteAnimationView::~RemoteAnimationView() = default;

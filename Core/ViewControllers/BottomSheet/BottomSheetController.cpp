@@ -76,7 +76,7 @@ void BottomSheetController::viewDidLoad() {
         // The content keeps its own height: the sheet follows it.
         ui::Rect frame = container->frame();
         container->setFrame({frame.origin, {frame.width(), injectedView->bounds().height()}});
-        addFullSizeSubview(*container, injectedView);
+        layout::fill(injectedView, *container);
     }
     injectedController->didMoveToParent(this);
 

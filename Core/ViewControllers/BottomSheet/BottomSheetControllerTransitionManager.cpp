@@ -1,4 +1,5 @@
 #include "Core/ViewControllers/BottomSheet/BottomSheetControllerTransitionManager.hpp"
+#include "Core/View/Layout.hpp"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ void BottomSheetControllerTransitionManager::animatePresentation(const ui::Trans
     if (!sheet) return context->completeTransition(true);
     auto view = sheet->view();
     view->layoutIfNeeded();
-    if (auto container = context->containerView()) addFullSizeSubview(*container, view);
+    if (auto container = context->containerView()) layout::fill(view, *container);
     view->setBackgroundColor(ui::Color::clear());
     layOutSheet(*sheet); // in the window: its safe area is known now
     std::weak_ptr<BottomSheetController> weakSheet = sheet;

@@ -115,7 +115,7 @@ void PopupNewFeatureController::registerLayout() {
             root->setBackgroundColor(top);
             auto gradient = std::make_shared<GradientView>(ui::fromNib);
             gradient->setColors({top, ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0)});
-            addPinnedSubview(*root, gradient);
+            layout::fill(gradient, *root);
             auto layout = std::make_shared<PopupNewFeaturePagesLayout>();
             layout->scrollDirection = ui::ScrollDirection::horizontal;
             layout->minimumLineSpacing = 0;

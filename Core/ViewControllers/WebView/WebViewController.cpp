@@ -1,4 +1,5 @@
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +9,6 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
@@ -126,7 +126,7 @@ void WebViewController::navigationFailed(const fnd::Error& error) {
     progressBar_->setHidden(true);
     const int code = static_cast<int>(error.code());
     if (code == frameLoadInterruptedCode || code == unsupportedURLCode || code == cancelledCode) return;
-    LegacyToastView::show(errorToastText(error), true, true);
+    ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError);
 }
 
 void WebViewController::decidePolicyForNavigationAction(ui::WebView& webView, const ui::NavigationAction& action,
@@ -162,7 +162,7 @@ void WebViewController::decidePolicyForNavigationResponse(ui::WebView&, const ui
         return;
     }
     // The cancelled load then fails with the interrupted code, which tells nothing more.
-    LegacyToastView::show(WebViewViewModel::loadFailureText, true, true);
+    ToastPresenter::shared()->show(WebViewViewModel::loadFailureText, ToastStyle::legacyError);
     handler(ui::NavigationActionPolicy::cancel);
 }
 

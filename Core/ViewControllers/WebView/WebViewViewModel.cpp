@@ -1,4 +1,5 @@
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +10,6 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 
 namespace drovo {
 
@@ -52,7 +52,7 @@ bool WebViewViewModel::isOnWebsite(const fnd::URL& url) {
 
 void WebViewViewModel::load(const std::optional<fnd::URL>& url) {
     if (!url) {
-        LegacyToastView::show(loadFailureText, true, true);
+        ToastPresenter::shared()->show(loadFailureText, ToastStyle::legacyError);
         // No address yet is the start-up check that has not answered: asked again now.
         CheckUpdater::shared().retryIfFailed();
         return;

@@ -86,7 +86,7 @@ protected:
             shown->dismiss(false);
             settle();
         }
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         rootStack()->popToRootViewController(false);
         settle();
     }

@@ -27,7 +27,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
@@ -84,7 +84,7 @@ protected:
         dispatch::TestMode::runUntilIdle();
     }
     void TearDown() override {
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         // Screens hold their flows' routers: emptying the stack lets them go.
         if (auto stack = rootStack()) {
             if (stack->presentedViewController()) stack->dismiss(false);

@@ -14,7 +14,7 @@
 #include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Foundation/Base64.hpp"
 #include "Platform/Foundation/Bundle.hpp"
@@ -92,7 +92,7 @@ protected:
         return opened;
     }
     static std::string legacyText() {
-        auto toast = LegacyToastView::currentToast();
+        auto toast = ToastView::currentBanner();
         return toast ? toast->descriptionLabel.lock()->text().value_or("") : "";
     }
     static std::string toastText() {
@@ -106,7 +106,7 @@ protected:
         dispatch::TestMode::runUntilIdle();
     }
     bool waitForReply() {
-        return pumpUntil([&] { return server.requestCount() > 0 && (LegacyToastView::currentToast() || ToastView::currentToast()); });
+        return pumpUntil([&] { return server.requestCount() > 0 && (ToastView::currentBanner() || ToastView::currentToast()); });
     }
 
     std::shared_ptr<services::RecordingDynamicLinks> links = std::make_shared<services::RecordingDynamicLinks>();
@@ -167,8 +167,8 @@ TEST_F(DynamicLinkTest, RegistrationConfirmationDismissesTheWaitingScreenThenSay
     EXPECT_EQ(request.header("app_key"), "k");
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(legacyText(), "Utente confermato con successo");
-    EXPECT_FALSE(LegacyToastView::currentToast()->isError);
-    EXPECT_EQ(LegacyToastView::currentParentView(), root->view());
+    EXPECT_FALSE(ToastView::currentBanner()->isError);
+    EXPECT_EQ(ToastView::bannerParentView(), root->view());
 }
 
 TEST_F(DynamicLinkTest, TheConfirmationMailScreenIsDismissedToo) {
@@ -177,7 +177,7 @@ TEST_F(DynamicLinkTest, TheConfirmationMailScreenIsDismissedToo) {
     open("https://www.drovo.it/attiva-registrazione?" + linkParameterText(R"({"username":"u","code":"c"})"));
     ASSERT_TRUE(pumpUntil([&] {
         dispatch::TestMode::advance(0.05);
-        return !root->presentedViewController() && LegacyToastView::currentToast();
+        return !root->presentedViewController() && ToastView::currentBanner();
     }));
     EXPECT_EQ(legacyText(), "Utente confermato con successo");
 }
@@ -191,8 +191,8 @@ TEST_F(DynamicLinkTest, RegistrationFailureShowsTheServersTextOverThePresentedSc
     open("https://www.drovo.it/attiva-registrazione?" + linkParameterText(R"({"username":"u","code":"c"})"));
     ASSERT_TRUE(waitForReply());
     EXPECT_EQ(legacyText(), "Codice scaduto");
-    EXPECT_TRUE(LegacyToastView::currentToast()->isError);
-    EXPECT_EQ(LegacyToastView::currentParentView(), other->view());
+    EXPECT_TRUE(ToastView::currentBanner()->isError);
+    EXPECT_EQ(ToastView::bannerParentView(), other->view());
     EXPECT_EQ(root->presentedViewController(), other) << "only the waiting screens are dismissed";
 }
 
@@ -203,7 +203,7 @@ TEST_F(DynamicLinkTest, MissingParametersSendNothing) {
     open("https://www.drovo.it/?" + linkParameterText(R"({"username":"u","code":"c"})"));
     dispatch::TestMode::advance(1);
     EXPECT_EQ(server.requestCount(), 0u);
-    EXPECT_FALSE(LegacyToastView::currentToast());
+    EXPECT_FALSE(ToastView::currentBanner());
 }
 
 TEST_F(DynamicLinkTest, EmailChangeAnswers) {
@@ -234,7 +234,7 @@ TEST_F(DynamicLinkTest, ScreensOfTheActions) {
     // Not logged in: an invitation shows the error and opens nothing.
     EXPECT_FALSE(open("https://www.drovo.it/accetta-invito?" + linkParameterText(R"({"code":"INV"})")));
     EXPECT_EQ(legacyText(), "not_logged_error");
-    EXPECT_TRUE(LegacyToastView::currentToast()->isError);
+    EXPECT_TRUE(ToastView::currentBanner()->isError);
 
     logIn(7);
     auto enter = std::dynamic_pointer_cast<EnterLeagueController>(

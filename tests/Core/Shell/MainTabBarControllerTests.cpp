@@ -54,7 +54,7 @@
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/View/Components/BellView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/RoundedLabel.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
@@ -167,7 +167,7 @@ protected:
         window->makeKeyAndVisible();
     }
     void TearDown() override {
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         dispatch::TestMode::advance(5);
         window->setRootViewController(nullptr);
         tabs.reset();
@@ -260,7 +260,7 @@ protected:
     }
 
     static std::string toastText() {
-        auto toast = LegacyToastView::currentToast();
+        auto toast = ToastView::currentBanner();
         if (!toast) return "";
         auto label = toast->descriptionLabel.lock();
         return label && label->text() ? *label->text() : "";
@@ -523,7 +523,7 @@ TEST_F(MainTabBarTest, ATeamWithoutTheLegalNoteKeepsItsTab) {
         if (auto stored = RLM_Fantasquadre::find(90)) RealmManager::shared().deleteObject(stored);
         if (c.storeIt) storeTeam(90, c.legalNote, c.withCoach);
         if (!tabs) show();
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         settle(5);
 
         EXPECT_FALSE(tabs->selectTab(MainTabBarController::teamListTab));
@@ -550,7 +550,7 @@ TEST_F(MainTabBarTest, AFailedTeamListIsNotTakenForNoTeamAndIsLoadedAgain) {
     };
     // The server still fails: the tap says so and asks again, and the bar is not locked for good.
     const auto before = teamRequests();
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     EXPECT_FALSE(tabs->selectTab(MainTabBarController::teamListTab));
     EXPECT_EQ(toastText(), localizedString("team_load_error"));
     EXPECT_NE(toastText(), localizedString("team_creation_error"));
@@ -565,7 +565,7 @@ TEST_F(MainTabBarTest, AFailedTeamListIsNotTakenForNoTeamAndIsLoadedAgain) {
         return RLM_Fantasquadre::find(90) != nullptr;
     }));
     EXPECT_FALSE(LeagueInfo::shared().teamsLoadFailed());
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     settle(5);
     EXPECT_TRUE(tabs->selectTab(MainTabBarController::teamListTab));
     EXPECT_EQ(tabs->selectedIndex(), MainTabBarController::teamListTab);

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Calculation/Detail/CalculationDetailViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <cmath>
 
@@ -14,7 +15,6 @@
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -37,7 +37,7 @@ CalculationDetailWarningState calculationDetailState(const CalculusDay& day) {
     return CalculationDetailWarningState::hiddden;
 }
 
-void calculationDetailToastFailure(const fnd::Error& error) { LegacyToastView::show(competitionRequestErrorText(error), true, true); }
+void calculationDetailToastFailure(const fnd::Error& error) { ToastPresenter::shared()->show(competitionRequestErrorText(error), ToastStyle::legacyError); }
 
 // The league's profile again, then the stored details of its changed
 // competitions and the league context.

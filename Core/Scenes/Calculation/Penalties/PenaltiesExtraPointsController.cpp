@@ -1,4 +1,5 @@
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <map>
@@ -18,7 +19,6 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -124,7 +124,7 @@ PenaltiesExtraPointsViewModel::PenaltiesExtraPointsViewModel() : state_(std::mak
                           return PenaltiesListService(PenaltiesListRequest{std::get<1>(value)})
                               .requestObservable(background, main)
                               .catchError([](const fnd::Error& error) {
-                                  LegacyToastView::show(errorToastText(error), true, true);
+                                  ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError);
                                   return rx::Observable<PenaltiesListResponse>::just(PenaltiesListResponse{});
                               })
                               .startWith(PenaltiesListResponse{});

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionSwitchViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
@@ -8,7 +9,6 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionAdministrationServices.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionSwitchCellViewModel.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -83,7 +83,7 @@ CompetitionSwitchViewModel::CompetitionSwitchViewModel() : state_(std::make_shar
             })
             .subscribe([](const fnd::Result<ResponseWrapper<CompetitionSortResponse>>& result) {
                 if (!result) {
-                    LegacyToastView::show(competitionRequestErrorText(result.error()), true, true);
+                    ToastPresenter::shared()->show(competitionRequestErrorText(result.error()), ToastStyle::legacyError);
                     return;
                 }
                 if (result.value().data) competitionSwitchStore(*result.value().data);

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/CurrentLeagueRefresh.hpp"
@@ -11,7 +12,6 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListCellViewModel.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/ViewControllers/Base/BottomMenuViewModel.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
@@ -38,7 +38,7 @@ std::string competitionsListDayText(std::int64_t day) { return std::to_string(da
 
 // The failed request's text in the older toast's error style.
 void competitionsListToastFailure(const fnd::Error& error) {
-    LegacyToastView::show(competitionRequestErrorText(error), true, true);
+    ToastPresenter::shared()->show(competitionRequestErrorText(error), ToastStyle::legacyError);
 }
 
 } // namespace
@@ -191,7 +191,7 @@ void CompetitionsListViewModel::resetCalculations(std::int64_t competitionId) {
                          competitionsListToastFailure(result.error());
                          return;
                      }
-                     LegacyToastView::show(localizedString("cancel_all_calcululs_success"), true, false);
+                     ToastPresenter::shared()->show(localizedString("cancel_all_calcululs_success"), ToastStyle::legacySuccess);
                      if (weak.lock()) self->refreshLeague();
                  });
 }

@@ -38,7 +38,7 @@ void ChatCameraController::loadView() {
     // A white ring inside the red disc marks it as the shutter.
     auto ring = std::make_shared<ui::ImageView>(ui::Image::named("camera_shutter_ring"));
     ring->setUserInteractionEnabled(false);
-    addFullSizeSubview(*captureButton, ring);
+    layout::fill(ring, *captureButton);
     cancelButton = std::make_shared<ui::Button>();
     cancelButton->setTitle("X");
     cancelButton->setTintColor(ui::Color::white());

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCardView.hpp"
@@ -9,7 +10,6 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -140,7 +140,7 @@ void ChatChannelDetailInfoController::bindOutputs() {
     // The first value is the view model's placeholder.
     viewModel->error()
         .skip(1)
-        .subscribe([](const fnd::Error& error) { ToastView::show(chatErrorToastText(error), ToastView::ToastType::error); })
+        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
         .disposed(disposeBag);
     std::weak_ptr<ChatChannelDetailInfoController> weak = std::static_pointer_cast<ChatChannelDetailInfoController>(shared_from_this());
     viewModel->userBlockedState()

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoViewModel.hpp"
 
-#include <cstdio>
+#include "Core/Manager/Logger.hpp"
+
 
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCellViewModel.hpp"
 #include "Core/Scenes/Chat/Model/ChatAttributedText.hpp"
@@ -183,7 +184,7 @@ void ChatChannelDetailInfoViewModel::didSelectItem(const std::string& id) {
     case ChatChannelType::league: impl_->useCases->createGroupUseCase->execute(id, completion); break;
     case ChatChannelType::user: impl_->useCases->retrieveChannelByIdUseCase->execute(id, completion); break;
     case ChatChannelType::verified:
-        std::printf("Case not managed because this screen is not accessible fot this type of channel\n");
+        Logger::log("Case not managed because this screen is not accessible fot this type of channel");
         break;
     }
 }

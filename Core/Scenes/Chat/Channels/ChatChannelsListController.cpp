@@ -1,4 +1,5 @@
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListCell.hpp"
@@ -8,7 +9,6 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -113,7 +113,7 @@ void ChatChannelsListController::bindOutputs() {
     viewModel->isEmptyLabelHidden().drive(ui::reactive::hiddenBinder(noDataLabel)).disposed(disposeBag);
     // States reach the outputs on the main queue; errors are shown as they come.
     viewModel->error()
-        .subscribe([](const fnd::Error& error) { ToastView::show(chatErrorToastText(error), ToastView::ToastType::error); })
+        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
         .disposed(disposeBag);
 }
 

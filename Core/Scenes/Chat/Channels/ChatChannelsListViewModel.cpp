@@ -1,6 +1,7 @@
 #include "Core/Scenes/Chat/Channels/ChatChannelsListViewModel.hpp"
 
-#include <cstdio>
+#include "Core/Manager/Logger.hpp"
+
 
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -66,8 +67,7 @@ struct ChatChannelsListViewModel::Impl : std::enable_shared_from_this<Impl> {
             useCases->retrieveCurrentUserInformationUseCase->execute(
                 [navigation](const fnd::Result<ChatChannelsRepository::UserInformation>& result) {
                     if (result.isFailure()) {
-                        std::printf("Failed to retrieve current user information: %s\n",
-                                    result.error().localizedDescription().c_str());
+                        Logger::log("Failed to retrieve current user information: " + result.error().localizedDescription());
                         return;
                     }
                     navigation->execute(NavigationAction{NavigationAction::Kind::goToProfile, nullptr, result.value().first,

@@ -1,7 +1,8 @@
 #include "Core/Scenes/Chat/Channels/ChatGroupChannelCollectionManager.hpp"
 
+#include "Core/Manager/Logger.hpp"
+
 #include <algorithm>
-#include <cstdio>
 
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Services/ChatClient.hpp"
@@ -10,10 +11,9 @@ namespace drovo {
 
 namespace {
 
-// The manager's events and runs are diagnostic lines of the console only.
+// The manager's events and runs are diagnostic lines only.
 void chatCollectionLine(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
+    Logger::log(line);
 }
 
 std::string chatCollectionNames(const ChatGroupChannelCollectionManager::Channels& channels) {

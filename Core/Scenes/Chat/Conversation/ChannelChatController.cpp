@@ -1,4 +1,5 @@
 #include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 
@@ -15,7 +16,6 @@
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -40,7 +40,6 @@
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/TraitCollection.hpp"
-#include <cstdio>
 
 namespace drovo {
 
@@ -57,11 +56,11 @@ public:
         if (auto found = info.find(ui::ImagePickerController::originalImageKey); found != info.end())
             if (const auto* value = std::get_if<ui::ImagePtr>(&found->second)) image = *value;
         if (!image) {
-            if (info.count("UIImagePickerControllerMediaURL")) std::printf("Decoded a file as video, it is not implemented yet\n");
+            if (info.count("UIImagePickerControllerMediaURL")) Logger::log("Decoded a file as video, it is not implemented yet");
             picker.dismiss(true);
             return;
         }
-        std::printf("imagePickerController delegate received an image\n");
+        Logger::log("imagePickerController delegate received an image");
         auto picked = picked_;
         picker.dismiss(true, [picked, image] { picked(image); });
     }
@@ -288,7 +287,7 @@ void ChannelChatController::bindOutputs() {
         })
         .disposed(disposeBag);
     viewModel->error()
-        .subscribe([](const fnd::Error& error) { ToastView::show(chatErrorToastText(error), ToastView::ToastType::error); })
+        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
         .disposed(disposeBag);
     // Unless something new was typed meanwhile.
     std::weak_ptr<ChannelChatController> weakSelf = std::static_pointer_cast<ChannelChatController>(shared_from_this());

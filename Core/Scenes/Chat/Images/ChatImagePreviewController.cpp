@@ -1,7 +1,8 @@
 #include "Core/Scenes/Chat/Images/ChatImagePreviewController.hpp"
 
+#include "Core/Manager/Logger.hpp"
+
 #include <algorithm>
-#include <cstdio>
 
 #include "Core/Scenes/Chat/Images/ChatImagePreviewViewModel.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
@@ -40,7 +41,7 @@ public:
 ChatImagePreviewController::ChatImagePreviewController(std::shared_ptr<ChatImagePreviewViewModel> model)
     : BaseViewController(ClassName("ChatImagePreviewController")), viewModel(std::move(model)) {}
 
-ChatImagePreviewController::~ChatImagePreviewController() { std::printf("ChatImagePreviewController deinit\n"); }
+ChatImagePreviewController::~ChatImagePreviewController() { Logger::log("ChatImagePreviewController deinit"); }
 
 void ChatImagePreviewController::loadView() {
     auto root = std::make_shared<ui::View>();

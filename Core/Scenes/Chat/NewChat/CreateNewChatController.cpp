@@ -1,10 +1,10 @@
 #include "Core/Scenes/Chat/NewChat/CreateNewChatController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatCell.hpp"
 #include "Core/Scenes/Chat/NewChat/CreateNewChatViewModel.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -83,7 +83,7 @@ void CreateNewChatController::bindOutputs() {
         })
         .disposed(disposeBag);
     viewModel->error()
-        .subscribe([](const fnd::Error& error) { ToastView::show(chatErrorToastText(error), ToastView::ToastType::error); })
+        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
         .disposed(disposeBag);
 }
 

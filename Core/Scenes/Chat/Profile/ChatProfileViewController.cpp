@@ -1,11 +1,11 @@
 #include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -88,12 +88,12 @@ void ChatProfileViewController::bindOutputs() {
         .disposed(disposeBag);
     // States reach the outputs on the main queue; errors are shown as they come.
     viewModel->error()
-        .subscribe([](const fnd::Error& error) { ToastView::show(chatErrorToastText(error), ToastView::ToastType::error); })
+        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
         .disposed(disposeBag);
     viewModel->needToShowSuccessToast()
         .drive([](const bool& show) {
             if (show)
-                ToastView::show(localizedString("chat_profile.profile_updated_toast_message.title"), ToastView::ToastType::success);
+                ToastPresenter::shared()->show(localizedString("chat_profile.profile_updated_toast_message.title"), ToastStyle::success);
         })
         .disposed(disposeBag);
 }

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"
 
-#include <cstdio>
+#include "Core/Manager/Logger.hpp"
+
 
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -94,8 +95,7 @@ ChatProfileViewModel::~ChatProfileViewModel() = default;
 void ChatProfileViewModel::sendUpdates(const std::optional<fnd::Data>& imageData) {
     auto& impl = *impl_;
     if (impl.saving) return; // one save at a time: the done button ignores taps meanwhile
-    std::printf("****sendUpdates per il nome: %s\n", impl.nameText.value().c_str());
-    std::fflush(stdout);
+    Logger::log("****sendUpdates per il nome: " + impl.nameText.value());
     const auto nickname = chatProfileTrimmed(impl.nameText.value());
     impl.saving = true;
     impl.stateRelay.accept(State{State::Kind::loading, std::nullopt});

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Chat/Profile/ChatSendbirdChatProfileRepository.hpp"
 
+#include "Core/Manager/Logger.hpp"
+
 #include <cstdio>
 
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
@@ -12,8 +14,7 @@ namespace drovo {
 namespace {
 
 void chatProfileLine(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
+    Logger::log(line);
 }
 
 std::string chatProfileMegabytes(std::size_t bytes) {

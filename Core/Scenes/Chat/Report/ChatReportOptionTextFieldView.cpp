@@ -46,7 +46,7 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
     arrowButton = std::make_shared<ui::Button>();
     arrowButton->setImage(chatReportArrow(false));
     arrowButton->accessibilityIdentifier = "ChatReportUser.categoryArrow";
-    addFullSizeSubview(*this, border);
+    layout::fill(border, *this);
     addSubview(optionTextField);
     addSubview(titleLabel);
     addSubview(textFieldOverlayView);

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Chat/Report/ChatReportUserController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
@@ -10,7 +11,6 @@
 #include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -133,7 +133,7 @@ void ChatReportUserController::bindOutputs() {
         })
         .disposed(disposeBag);
     viewModel->error()
-        .subscribe([](const fnd::Error& error) { ToastView::show(chatErrorToastText(error), ToastView::ToastType::error); })
+        .subscribe([](const fnd::Error& error) { ToastPresenter::shared()->show(chatErrorToastText(error), ToastStyle::error); })
         .disposed(disposeBag);
     viewModel->needToShowSuccessPopup()
         .subscribe([weak](const bool& show) {

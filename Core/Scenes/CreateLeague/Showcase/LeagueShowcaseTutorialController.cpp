@@ -1,4 +1,5 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeagueShowcaseTutorialController.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -61,7 +62,7 @@ void LeagueShowcaseTutorialController::loadView() {
     column->addArrangedSubview(text);
     column->setCustomSpacing(24, text);
     column->addArrangedSubview(confirm);
-    addPinnedSubview(*card, column, {24, 20, 20, 20});
+    layout::fill(column, *card, {24, 20, 20, 20});
     root->addSubview(card);
     // Centred, at most 420 wide, 24 in from the sides on a phone.
     auto wide = card->widthAnchor().constraintEqualToConstant(420);

@@ -70,13 +70,13 @@ void LeaguesShowcaseDetailController::loadView() {
     texts->spacing = 8;
     for (const auto& label : {description, ages, equal, source}) texts->addArrangedSubview(label);
     auto textsBlock = std::make_shared<ui::View>();
-    addPinnedSubview(*textsBlock, texts, {0, 16, 0, 16});
+    layout::fill(texts, *textsBlock, {0, 16, 0, 16});
     auto lineup = std::make_shared<LeaguesShowcaseDetailLineupView>();
     auto unlimited = std::make_shared<ui::View>();
     unlimited->accessibilityIdentifier = name + ".unlimitedLineup";
     auto unlimitedText = leaguesShowcaseDetailLabel("unlimitedText");
     unlimitedText->setText(localizedString("leagues_showcase.unlimited_lineup"));
-    addPinnedSubview(*unlimited, unlimitedText, {8, 16, 8, 16});
+    layout::fill(unlimitedText, *unlimited, {8, 16, 8, 16});
     auto content = std::make_shared<ui::StackView>();
     content->axis = ui::StackView::Axis::vertical;
     content->spacing = 12;

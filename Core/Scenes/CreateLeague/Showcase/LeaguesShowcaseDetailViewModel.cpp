@@ -1,4 +1,5 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -7,7 +8,6 @@
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -29,7 +29,7 @@ struct LeaguesShowcaseDetailViewModel::State : std::enable_shared_from_this<Stat
 
     // Every way an attempt ends comes here once: the overlay goes and taps count again.
     void finish(const std::optional<std::string>& toast) {
-        if (toast) LegacyToastView::show(*toast);
+        if (toast) ToastPresenter::shared()->show(*toast, ToastStyle::legacyError);
         ActivityIndicatorView::shared()->hide();
         joining = false;
     }

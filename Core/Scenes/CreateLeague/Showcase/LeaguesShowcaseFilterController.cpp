@@ -118,7 +118,7 @@ void LeaguesShowcaseFilterController::loadView() {
     root->setBackgroundColor(ui::Color::white());
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "LeaguesShowcaseFilter.scroll";
-    addFullSizeSubview(*root, scroll);
+    layout::fill(scroll, *root);
     // The place's search, its results while typing, then the sections one
     // under the other, 16 in from the screen's sides; the scroll view's
     // content is the column's height.
@@ -136,7 +136,7 @@ void LeaguesShowcaseFilterController::loadView() {
     auto field = std::make_shared<ui::TextField>();
     field->accessibilityIdentifier = "LeaguesShowcaseFilter.searchField";
     field->setPlaceholder(localizedString("leagues_showcase_filter.place_placeholder"));
-    addPinnedSubview(*search, field, {0, 12, 0, 12});
+    layout::fill(field, *search, {0, 12, 0, 12});
     search->heightAnchor().constraintEqualToConstant(44)->setActive(true);
     form->addArrangedSubview(search);
     form->setCustomSpacing(4, search);

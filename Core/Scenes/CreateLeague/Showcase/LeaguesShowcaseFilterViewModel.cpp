@@ -1,4 +1,5 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <cmath>
 
@@ -6,7 +7,6 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/PlacesService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterDataSource.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -99,7 +99,7 @@ struct LeaguesShowcaseFilterViewModel::State : std::enable_shared_from_this<Stat
                             if (!self || self->searchGeneration != generation) return;
                             // A failed search keeps the rows; the next text searches again.
                             if (result.isFailure()) {
-                                LegacyToastView::show(errorToastText(result.error()));
+                                ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
                                 return;
                             }
                             self->results.accept(result.value().data);

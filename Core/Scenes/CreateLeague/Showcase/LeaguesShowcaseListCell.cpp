@@ -28,7 +28,7 @@ std::shared_ptr<RoundedView> leaguesShowcaseBadge(const std::string& identifier,
     badge->accessibilityIdentifier = identifier;
     label->font = ui::Font::boldSystem(13);
     label->textAlignment = ui::TextAlignment::center;
-    addPinnedSubview(*badge, label, {0, 8, 0, 8});
+    layout::fill(label, *badge, {0, 8, 0, 8});
     badge->heightAnchor().constraintEqualToConstant(22)->setActive(true);
     return badge;
 }
@@ -58,7 +58,7 @@ void LeaguesShowcaseBadgeOutlets::build(ui::View& content, const std::string& pr
     auto location = std::make_shared<ui::View>();
     location->accessibilityIdentifier = prefix + ".locationView";
     auto place = leaguesShowcaseCellLabel(prefix + ".location");
-    addPinnedSubview(*location, place);
+    layout::fill(place, *location);
     auto market = leaguesShowcaseCellLabel(prefix + ".marketType");
     auto day = leaguesShowcaseCellLabel(prefix + ".startingDay");
     auto facts = std::make_shared<ui::StackView>();

@@ -1,10 +1,10 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListService.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -69,7 +69,7 @@ struct LeaguesShowcaseListViewModel::State : std::enable_shared_from_this<State>
         if (result.isFailure()) {
             // The rows and the next page stay as they were; the next pull, page or search asks again.
             pages.appendPage(asked, fnd::Result<Page>(result.error()));
-            LegacyToastView::show(errorToastText(result.error()));
+            ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
             refreshEnded.onNext(rx::Void{});
             return;
         }

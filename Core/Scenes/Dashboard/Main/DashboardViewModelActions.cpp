@@ -1,5 +1,6 @@
 // What every tap of the dashboard opens.
 #include <chrono>
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -37,7 +38,6 @@
 #include "Core/Scenes/Teams/Teams.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/Manager/ShellScreens.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
@@ -165,7 +165,7 @@ void DashboardViewModel::bindActions() {
             case DashboardHeaderAction::settings: {
                 auto editor = makeEditMyTeamScreen(dashboardLoginTeam());
                 if (!editor) {
-                    LegacyToastView::show(localizedString("dashboard.team_edit_error"));
+                    ToastPresenter::shared()->show(localizedString("dashboard.team_edit_error"), ToastStyle::legacyError);
                     return;
                 }
                 dashboardPush(from, editor);

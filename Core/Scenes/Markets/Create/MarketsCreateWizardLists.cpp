@@ -29,7 +29,7 @@ ListScreen listScreen(const std::string& id, const std::string& placeholderOutle
     parts.label->numberOfLines = 0;
     parts.label->textAlignment = ui::TextAlignment::center;
     parts.label->textColor = assetColor("onSurface");
-    parts.placeholder = markets_layout::stack(true, 0, {parts.label});
+    parts.placeholder = markets_layout::column(0, {parts.label});
     parts.placeholder->accessibilityIdentifier = id + placeholderOutlet;
     markets_layout::pinToSafeArea(parts.placeholder, *parts.root, {48, 24, 0, 24},
                                   markets_layout::edges::top | markets_layout::edges::sides);
@@ -82,7 +82,7 @@ std::shared_ptr<ui::StackView> captioned(const std::shared_ptr<ui::View>& captio
                                          double width) {
     for (const auto& text : {caption, value})
         if (auto label = std::dynamic_pointer_cast<ui::Label>(text)) label->textAlignment = ui::TextAlignment::center;
-    auto column = markets_layout::stack(true, 2, {caption, value});
+    auto column = markets_layout::column(2, {caption, value});
     column->alignment = ui::StackView::Alignment::center;
     markets_layout::fixSize(*column, width, -1);
     return column;

@@ -60,7 +60,7 @@ void MarketsCreateWizardRoundsRolesView::addRoleBadge(MarketsPlayerRole role) {
     label->textAlignment = ui::TextAlignment::center;
     label->adjustsFontSizeToFitWidth = true;
     label->minimumScaleFactor = 0.8;
-    addPinnedSubview(*badge, label, {3, 0, 3, 0});
+    layout::fill(label, *badge, {3, 0, 3, 0});
     stackView->addArrangedSubview(badge);
     invalidateIntrinsicContentSize();
 }

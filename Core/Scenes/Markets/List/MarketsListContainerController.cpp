@@ -127,7 +127,7 @@ void MarketsListContainerController::viewDidLoad() {
     auto self = std::static_pointer_cast<MarketsListContainerController>(shared_from_this());
     controller->scrollDelegate = std::static_pointer_cast<MarketsListScrollDelegate>(self);
     addChild(controller);
-    if (auto content = contentContainerView.lock()) addFullSizeSubview(*content, controller->view());
+    if (auto content = contentContainerView.lock()) layout::fill(controller->view(), *content);
     controller->didMoveToParent(this);
     currentController = controller;
     setUpToolbar();

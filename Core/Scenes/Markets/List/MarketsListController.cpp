@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
 #include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
@@ -173,7 +174,7 @@ void MarketsListController::bindOutputs() {
         }));
     }
     disposeBag.insert(viewModel->toastMessage().drive([](const MarketsListToast& toast) {
-        if (toast) ToastView::show(toast->first, toast->second);
+        if (toast) ToastPresenter::shared()->show(toast->first, ToastView::styleOf(toast->second));
     }));
 }
 

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -109,7 +110,7 @@ void marketsPlayShowMovementFeedback(const rx::Observable<bool>& overlay,
     marketsPlayBindOverlay(overlay.distinctUntilChanged(), bag);
     toasts
         .subscribe([](const std::optional<std::pair<ToastView::ToastType, std::string>>& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
+            if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
         })
         .disposed(bag);
 }
@@ -143,7 +144,7 @@ void marketsPlayBindCart(const MarketsPlayCartDrawing& drawing, rx::DisposeBag& 
     drawing.toasts
         .subscribe([weakSelf](const MarketsPlayQuotationCartToast& toast) {
             const bool success = toast.type == ToastView::ToastType::marketsSuccess;
-            ToastView::show(toast.text, toast.type, nullptr, [weakSelf, success] {
+            ToastPresenter::shared()->showOn(toast.text, ToastView::styleOf(toast.type), nullptr, [weakSelf, success] {
                 if (!success) return;
                 auto self = weakSelf.lock();
                 auto navigation = self ? self->navigationController() : nullptr;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailObservePlayersDataUseCase.hpp"
@@ -179,7 +180,7 @@ void MatchDetailSharedViewModel::handle(const MatchDetailSharedActions& action,
         if (st.simulating || !cases.simulatorAction) break;
         st.actions.accept(cases.simulatorAction->execute(*staticModel, action.isField));
         break;
-    case K::showToast: ToastView::show(action.toastText, action.toastType); break;
+    case K::showToast: ToastPresenter::shared()->show(action.toastText, ToastView::styleOf(action.toastType)); break;
     case K::showPopup: {
         if (!action.configuration || !cases.navigation) break;
         auto presenter = cases.navigation->router().viewController();

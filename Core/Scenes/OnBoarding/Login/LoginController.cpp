@@ -1,4 +1,6 @@
 #include "Core/Scenes/OnBoarding/Login/LoginController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
@@ -10,7 +12,6 @@
 #include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -64,10 +65,10 @@ void LoginController::loadView() {
     gradient->accessibilityIdentifier = "Login.gradient";
     applyBrandGradient(*gradient);
     root->setBackgroundColor(gradient->secondColor);
-    addPinnedSubview(*root, gradient);
+    layout::fill(gradient, *root);
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "Login.scroll";
-    addPinnedSubview(*root, scroll);
+    layout::fill(scroll, *root);
     auto card = std::make_shared<ui::View>();
     card->accessibilityIdentifier = "Login.card";
     card->setBackgroundColor(ui::Color::white());
@@ -122,7 +123,7 @@ void LoginController::bindOutputs() {
     std::weak_ptr<ui::View> weakView = view();
     viewModel->error()
         .subscribe([weakView](const fnd::Error& error) {
-            LegacyToastView::show(errorToastText(error), true, true, weakView.lock());
+            ToastPresenter::shared()->showOn(errorToastText(error), ToastStyle::legacyError, weakView.lock());
         })
         .disposed(disposeBag);
 }

@@ -1,4 +1,6 @@
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
@@ -9,7 +11,6 @@
 #include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -33,10 +34,10 @@ void RecoverPasswordController::loadView() {
     gradient->accessibilityIdentifier = "RecoverPassword.gradient";
     applyBrandGradient(*gradient);
     root->setBackgroundColor(gradient->secondColor);
-    addPinnedSubview(*root, gradient);
+    layout::fill(gradient, *root);
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "RecoverPassword.scroll";
-    addPinnedSubview(*root, scroll);
+    layout::fill(scroll, *root);
     auto card = std::make_shared<ui::View>();
     card->accessibilityIdentifier = "RecoverPassword.card";
     card->setBackgroundColor(ui::Color::white());
@@ -94,7 +95,7 @@ void RecoverPasswordController::bindOutputs() {
     std::weak_ptr<ui::View> weakView = view();
     viewModel->error()
         .subscribe([weakView](const fnd::Error& error) {
-            LegacyToastView::show(errorToastText(error), true, true, weakView.lock());
+            ToastPresenter::shared()->showOn(errorToastText(error), ToastStyle::legacyError, weakView.lock());
         })
         .disposed(disposeBag);
 }

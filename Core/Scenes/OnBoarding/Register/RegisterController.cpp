@@ -1,4 +1,6 @@
 #include "Core/Scenes/OnBoarding/Register/RegisterController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
@@ -14,7 +16,6 @@
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -114,10 +115,10 @@ void RegisterController::loadView() {
     gradient->accessibilityIdentifier = "Register.gradient";
     applyBrandGradient(*gradient);
     root->setBackgroundColor(gradient->secondColor);
-    addPinnedSubview(*root, gradient);
+    layout::fill(gradient, *root);
     auto scroll = std::make_shared<ui::ScrollView>();
     scroll->accessibilityIdentifier = "Register.scroll";
-    addPinnedSubview(*root, scroll);
+    layout::fill(scroll, *root);
     auto card = std::make_shared<ui::View>();
     card->accessibilityIdentifier = "Register.card";
     card->setBackgroundColor(ui::Color::white());
@@ -256,7 +257,7 @@ void RegisterController::bindOutputs() {
     // Errors arrive on the main queue.
     viewModel->error()
         .subscribe([weakView](const fnd::Error& error) {
-            LegacyToastView::show(errorToastText(error), true, true, weakView.lock());
+            ToastPresenter::shared()->showOn(errorToastText(error), ToastStyle::legacyError, weakView.lock());
         })
         .disposed(disposeBag);
 }

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Players/Statistics/StatisticsScreenSupport.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +13,6 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/View/Components/DropDownElement.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -55,10 +55,10 @@ std::shared_ptr<RLM_Fantasquadre> statisticsPickedTeam(const DropdownItemPtr& it
 }
 
 void statisticsShowError(const fnd::Error& error) {
-    LegacyToastView::show(errorToastText(error), true, true);
+    ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError);
 }
 
-void statisticsShowHiddenRostersWarning() { LegacyToastView::show(localizedString("hidden_rosters_warning"), true, true); }
+void statisticsShowHiddenRostersWarning() { ToastPresenter::shared()->show(localizedString("hidden_rosters_warning"), ToastStyle::legacyError); }
 
 double statisticsKeepUnderTheBar(ui::View& root, double placedTop) {
     const double top = root.safeAreaInsets().top;

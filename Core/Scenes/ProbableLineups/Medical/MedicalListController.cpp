@@ -1,4 +1,5 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -10,7 +11,6 @@
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -301,7 +301,7 @@ void MedicalListController::bindOutputs() {
     disposeBag.insert(viewModel->error().drive([](const MedicalListFailure& failure) {
         const auto& error = failure.error;
         const std::string text = errorToastText(error);
-        ToastView::show(text, ToastView::ToastType::error);
+        ToastPresenter::shared()->show(text, ToastStyle::error);
     }));
     disposeBag.insert(viewModel->isLoading().drive([](const bool& loading) {
         if (loading) ActivityIndicatorView::shared()->show();

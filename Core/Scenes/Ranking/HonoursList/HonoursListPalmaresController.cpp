@@ -1,11 +1,11 @@
 #include "Core/Scenes/Ranking/HonoursList/HonoursListPalmaresController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Ranking/HonoursList/HonoursListBannerSlot.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
@@ -139,7 +139,7 @@ void reloadHonoursListPalmares(const std::shared_ptr<HonoursListPalmaresControll
         }
         // The tab is gone: the overlay and a failure's toast still show.
         ActivityIndicatorView::shared()->hide();
-        if (result.isFailure()) LegacyToastView::show(honoursListErrorText(result.error()), true, true);
+        if (result.isFailure()) ToastPresenter::shared()->show(honoursListErrorText(result.error()), ToastStyle::legacyError);
     });
 }
 
@@ -148,7 +148,7 @@ void HonoursListPalmaresController::handlePalmaresResult(const PalmaresResult& r
     // A later load is running: its answer is the one shown.
     if (token != palmaresToken_) return;
     if (result.isFailure()) {
-        LegacyToastView::show(honoursListErrorText(result.error()), true, true);
+        ToastPresenter::shared()->show(honoursListErrorText(result.error()), ToastStyle::legacyError);
         return;
     }
     palmares = palmaresOrder(result.value());

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Ranking/HonoursList/HonoursListSeasonsController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@
 #include "Core/Scenes/Ranking/PodiumView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
@@ -56,7 +56,7 @@ const HonoursListCompetitionTeam* honoursListSeasonsTeam(const std::vector<Honou
     return it == teams.end() ? nullptr : &*it;
 }
 
-void honoursListSeasonsToast(const fnd::Error& error) { LegacyToastView::show(honoursListErrorText(error), true, true); }
+void honoursListSeasonsToast(const fnd::Error& error) { ToastPresenter::shared()->show(honoursListErrorText(error), ToastStyle::legacyError); }
 
 // A row of the record: a team in the logo row or the plain row, or a match of the final.
 struct HonoursListSeasonsRow {

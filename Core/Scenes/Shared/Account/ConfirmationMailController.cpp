@@ -39,7 +39,7 @@ void ConfirmationMailController::loadView() {
     auto gradient = std::make_shared<GradientView>();
     applyBrandGradient(*gradient);
     root->setBackgroundColor(gradient->secondColor);
-    addPinnedSubview(*root, gradient);
+    layout::fill(gradient, *root);
     auto card = std::make_shared<ui::View>();
     card->accessibilityIdentifier = "ConfirmationMail.card";
     card->setBackgroundColor(ui::Color::white());

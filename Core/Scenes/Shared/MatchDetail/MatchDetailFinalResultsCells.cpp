@@ -3,7 +3,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsOtherPointsViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailResultsLayout.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
 #include "Core/View/Components/HeadLineMedium.hpp"
 #include "Core/View/Components/HeadLineSmall.hpp"
@@ -16,7 +16,12 @@ namespace drovo {
 
 namespace {
 
-namespace rl = results_layout;
+// A box named `identifier` holding `content` edge to edge.
+std::shared_ptr<ui::View> finalResultsBox(const std::string& identifier, const ui::ViewPtr& content) {
+    auto view = layout::boxed(content, {});
+    view->accessibilityIdentifier = identifier;
+    return view;
+}
 
 template <class V>
 std::shared_ptr<V> finalResultsMake(const std::string& identifier) {
@@ -45,30 +50,30 @@ std::shared_ptr<ui::View> finalResultsLiveBadge(const std::string& p) {
     auto text = std::make_shared<LabelSmall>(ui::Rect{});
     text->setText("LIVE");
     text->textAlignment = ui::TextAlignment::right;
-    rl::pin(*row, text);
-    rl::fixHeight(*text, 20);
+    layout::pin(text, *row);
+    layout::fixSize(*text, -1, 20);
     return row;
 }
 
 // The container of the other-points rows, and the rows' stack in it.
 std::shared_ptr<ui::View> finalResultsRows(const std::string& p, std::weak_ptr<ui::StackView>& rows) {
-    auto stack = rl::stack(ui::StackView::Axis::vertical, {}, 4);
+    auto stack = layout::column(4, {});
     stack->accessibilityIdentifier = p + ".otherPointsStackView";
     rows = stack;
-    return rl::box(p + ".otherPointsContainer", stack);
+    return finalResultsBox(p + ".otherPointsContainer", stack);
 }
 
 // The thin rule above the other-points rows.
 std::shared_ptr<ui::View> finalResultsRule(const std::string& p) {
     auto rule = finalResultsMake<ui::View>(p + ".topLabelContainer");
     rule->setBackgroundColor(ui::Color::grey(0, 0.12));
-    rl::fixHeight(*rule, 1);
+    layout::fixSize(*rule, -1, 1);
     return rule;
 }
 
 // The cell's rows, top to bottom, pinned to its content.
 void finalResultsColumn(ui::View& content, std::vector<ui::ViewPtr> rows) {
-    rl::pin(content, rl::stack(ui::StackView::Axis::vertical, std::move(rows), 8), 8, 16, 16, 16);
+    layout::pin(layout::column(8, rows), content, {8, 16, 16, 16});
 }
 
 // Rows of the previous model go; the new ones follow in order.
@@ -96,12 +101,12 @@ MatchDetailFinalResultsOtherPointsView::MatchDetailFinalResultsOtherPointsView(u
     title->numberOfLines = 0;
     auto rightLabel = finalResultsMake<ui::Label>(p + ".rightPointLabel");
     rightLabel->textAlignment = ui::TextAlignment::right;
-    auto left = rl::box(p + ".leftPointView", leftLabel);
-    auto right = rl::box(p + ".rightPointView", rightLabel);
+    auto left = finalResultsBox(p + ".leftPointView", leftLabel);
+    auto right = finalResultsBox(p + ".rightPointView", rightLabel);
     for (auto* column : {left.get(), right.get()})
         ui::LayoutConstraint::activate({column->widthAnchor().constraintEqualToConstant(64)});
-    auto row = rl::stack(ui::StackView::Axis::horizontal, {left, title, right}, 8);
-    rl::pin(*this, row);
+    auto row = layout::row(8, {left, title, right});
+    layout::pin(row, *this);
     ui::LayoutConstraint::activate({row->heightAnchor().constraintGreaterThanOrEqualToConstant(24)});
     leftPointView = left;
     leftPointLabel = leftLabel;
@@ -131,9 +136,9 @@ MatchDetailSingleTeamFinalResultsCell::MatchDetailSingleTeamFinalResultsCell() :
     auto live = finalResultsLiveBadge(p);
     auto points = finalResultsMake<HeadLineMedium>(p + ".pointsLabel");
     auto formation = finalResultsMake<HeadLineMedium>(p + ".formationLabel");
-    auto formations = rl::box(p + ".formationsContainer", formation);
+    auto formations = finalResultsBox(p + ".formationsContainer", formation);
     auto date = finalResultsDate(p + ".lineupDateLabel");
-    auto dates = rl::box(p + ".lineupDateContainer", date);
+    auto dates = finalResultsBox(p + ".lineupDateContainer", date);
     auto rule = finalResultsRule(p);
     auto others = finalResultsRows(p, otherPointsStackView);
     finalResultsColumn(*contentView(), {live, points, formations, dates, rule, others});
@@ -175,21 +180,21 @@ MatchDetailDoubleTeamFinalResultsCell::MatchDetailDoubleTeamFinalResultsCell() :
     auto live = finalResultsLiveBadge(p);
     auto homePoints = finalResultsMake<HeadLineMedium>(p + ".homePointsLabel");
     auto awayPoints = finalResultsMake<HeadLineMedium>(p + ".awayPointsLabel");
-    auto homeBox = rl::box(p + ".homePointsContainer", homePoints);
-    auto awayBox = rl::box(p + ".awayPointsContainer", awayPoints);
+    auto homeBox = finalResultsBox(p + ".homePointsContainer", homePoints);
+    auto awayBox = finalResultsBox(p + ".awayPointsContainer", awayPoints);
     for (auto* total : {homePoints.get(), awayPoints.get()}) {
         total->textAlignment = ui::TextAlignment::center;
         ui::LayoutConstraint::activate({total->heightAnchor().constraintGreaterThanOrEqualToConstant(36)});
     }
     auto homeFormation = finalResultsMake<HeadLineSmall>(p + ".homeFormationLabel");
     auto awayFormation = finalResultsMake<HeadLineSmall>(p + ".awayFormationLabel");
-    auto formations = rl::box(p + ".formationsContainer", rl::halves(homeFormation, awayFormation));
+    auto formations = finalResultsBox(p + ".formationsContainer", layout::evenRow(16, {homeFormation, awayFormation}));
     auto homeDate = finalResultsDate(p + ".homeLineupDateLabel");
     auto awayDate = finalResultsDate(p + ".awayLineupDateLabel");
-    auto dates = rl::box(p + ".lineupsDateContainer", rl::halves(homeDate, awayDate));
+    auto dates = finalResultsBox(p + ".lineupsDateContainer", layout::evenRow(16, {homeDate, awayDate}));
     auto rule = finalResultsRule(p);
     auto others = finalResultsRows(p, otherPointsStackView);
-    finalResultsColumn(*contentView(), {live, rl::halves(homeBox, awayBox), formations, dates, rule, others});
+    finalResultsColumn(*contentView(), {live, layout::evenRow(16, {homeBox, awayBox}), formations, dates, rule, others});
     homePointsContainer = homeBox;
     homePointsLabel = homePoints;
     awayPointsContainer = awayBox;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <charconv>
 #include <tuple>
@@ -7,7 +8,6 @@
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -105,7 +105,7 @@ void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Im
             [weak](const PenaltiesAddService::ResponseModel& response) {
                 auto alive = weak.lock();
                 if (!alive || !response.data) return;
-                LegacyToastView::show(localizedString("penalties_adding_succes"), true, false);
+                ToastPresenter::shared()->show(localizedString("penalties_adding_succes"), ToastStyle::legacySuccess);
                 auto added = *alive->added;
                 const auto entry = *response.data;
                 if (auto controller = alive->referenceController.lock()) controller->dismiss(true);
@@ -116,7 +116,7 @@ void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Im
                 if (!alive) return;
                 auto controller = alive->referenceController.lock();
                 auto parent = controller ? controller->parent() : nullptr;
-                LegacyToastView::show(competitionRequestErrorText(error), true, true, parent ? parent->view() : nullptr);
+                ToastPresenter::shared()->showOn(competitionRequestErrorText(error), ToastStyle::legacyError, parent ? parent->view() : nullptr);
             })
         .disposed(impl->requestBag);
 }

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Network/NetworkUpload.hpp"
@@ -8,7 +9,6 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -44,8 +44,7 @@ struct LPLoadPhotoViewModel::State : std::enable_shared_from_this<State> {
                                   auto self = weak.lock();
                                   if (result.isFailure()) {
                                       auto screen = self ? self->referenceController.lock() : nullptr;
-                                      LegacyToastView::show(errorToastText(result.error()), true, true,
-                                                            screen ? screen->view() : nullptr);
+                                      ToastPresenter::shared()->showOn(errorToastText(result.error()), ToastStyle::legacyError, screen ? screen->view() : nullptr);
                                       return;
                                   }
                                   if (!self || !result.value().data) return;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
@@ -25,7 +26,7 @@ RolesStackView::~RolesStackView() = default;
 
 void RolesStackView::setUp() {
     setBackgroundColor(ui::Color::clear());
-    addFullSizeSubview(*this, circlesStackView());
+    layout::fill(circlesStackView(), *this);
 }
 
 const std::shared_ptr<CircleView>& RolesStackView::firstCircleView() {

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -11,7 +12,6 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionFieldHeaderViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionPlayerViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -169,12 +169,12 @@ VelandraSimSelectionViewModel::VelandraSimSelectionViewModel(std::vector<Velandr
                     if (!owner) return;
                     owner->simulating = false;
                     if (result.isFailure())
-                        return ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);
+                        return ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::error);
                     const auto& data = result.value().data;
                     if (!data) return;
                     // The results need the user's team for their header and left column.
                     if (data->teams.empty())
-                        return ToastView::show(localizedString("general.error"), ToastView::ToastType::error);
+                        return ToastPresenter::shared()->show(localizedString("general.error"), ToastStyle::error);
                     owner->showResults(*data);
                 });
         })

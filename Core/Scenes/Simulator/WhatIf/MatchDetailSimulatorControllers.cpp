@@ -1,4 +1,5 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorResultsController.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSetVotePopupController.hpp"
 
@@ -270,7 +271,7 @@ void MatchDetailSimulatorEditController::bindOutputs() {
     disposeBag.insert(ui::bindSections(viewModel_->data().asObservable(), collection, state_->dataSource));
     viewModel_->toast()
         .asObservable()
-        .subscribe([](const std::pair<ToastView::ToastType, std::string>& toast) { ToastView::show(toast.second, toast.first); })
+        .subscribe([](const std::pair<ToastView::ToastType, std::string>& toast) { ToastPresenter::shared()->show(toast.second, ToastView::styleOf(toast.first)); })
         .disposed(disposeBag);
 }
 

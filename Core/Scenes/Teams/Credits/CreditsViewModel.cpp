@@ -1,4 +1,5 @@
 #include "Core/Scenes/Teams/Credits/CreditsViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -16,7 +17,6 @@
 #include "Core/Scenes/Teams/Credits/TeamCreditCellViewModel.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -118,7 +118,7 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
                             // A list that failed to come is said, not shown as a league without
                             // teams; the rows already shown stay, and the next appearance asks again.
                             if (result.isFailure()) {
-                                ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);
+                                ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::error);
                                 if (!self->rows) self->rows = Rows{};
                                 self->publish();
                                 return;
@@ -170,7 +170,7 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
         if (!rows || saving) return;
         auto sent = CreditsViewModel::adjustments(*rows);
         if (sent.empty()) {
-            ToastView::show(localizedString("credits.empty_error"), ToastView::ToastType::error);
+            ToastPresenter::shared()->show(localizedString("credits.empty_error"), ToastStyle::error);
             return;
         }
         saving = true;
@@ -188,7 +188,7 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
     void saved(const std::vector<TeamCreditsUpdateRequestModel>& sent,
                const fnd::Result<TeamCreditsUpdateService::ResponseModel>& result) {
         if (result.isFailure()) {
-            ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);
+            ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::error);
             // The server may have applied what it could not describe: the
             // amounts go, so that a retry cannot send them twice.
             if (TeamCreditsUpdateService::isUndecodedReply(result.error())) reloadAfterChange();
@@ -196,7 +196,7 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
         }
         const auto& answer = result.value();
         if (answer.empty()) {
-            ToastView::show(localizedString("credits.update_error"), ToastView::ToastType::error);
+            ToastPresenter::shared()->show(localizedString("credits.update_error"), ToastStyle::error);
             return;
         }
         std::set<std::int64_t> applied;
@@ -206,11 +206,11 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
             return applied.count(team.id) > 0;
         });
         if (!everyTeam) {
-            ToastView::show(localizedString("credits.update_error"), ToastView::ToastType::error);
+            ToastPresenter::shared()->show(localizedString("credits.update_error"), ToastStyle::error);
             reloadAfterChange();
             return;
         }
-        ToastView::show(localizedString("credits.updated_message"), ToastView::ToastType::success);
+        ToastPresenter::shared()->show(localizedString("credits.updated_message"), ToastStyle::success);
         for (const auto& row : *rows) {
             const auto sign = row->isPositive.value() ? 1 : -1;
             row->totalAdminCredits.accept(row->totalAdminCredits.value() + row->editableCredits.value() * sign);

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/TypedText.hpp"
 #include "Core/Helper/StringMatches.hpp"
@@ -20,7 +21,6 @@
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Foundation/PercentEncoding.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -93,7 +93,7 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
 
     void failed(const fnd::Error& error) const {
         ActivityIndicatorView::shared()->hide();
-        LegacyToastView::show(errorToastText(error), true, true);
+        ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError);
     }
 
     // Any visible character is allowed in a name here, but a text that is no
@@ -104,9 +104,8 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
                   const char* refusedKey) {
         if (this->*flag) return;
         if (const auto fault = typedTextFault(text, TypedTextKind::name); fault != TypedTextFault::none)
-            return LegacyToastView::show(fault == TypedTextFault::notText ? localizedString(refusedKey)
-                                                                          : typedTextFaultText(fault),
-                                         true, true);
+            return ToastPresenter::shared()->show(fault == TypedTextFault::notText ? localizedString(refusedKey)
+                                                                          : typedTextFaultText(fault), ToastStyle::legacyError);
         this->*flag = true;
         ActivityIndicatorView::shared()->show(false);
         std::weak_ptr<State> weak = shared_from_this();
@@ -116,12 +115,12 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
                             if (self) (*self).*flag = false;
                             if (result.isFailure()) {
                                 ActivityIndicatorView::shared()->hide();
-                                LegacyToastView::show(errorToastText(result.error()), true, true);
+                                ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
                                 return;
                             }
                             ActivityIndicatorView::shared()->hide();
                             if (!result.value().data.value_or(false)) {
-                                LegacyToastView::show(localizedString("general.error"), true, true);
+                                ToastPresenter::shared()->show(localizedString("general.error"), ToastStyle::legacyError);
                                 return;
                             }
                             if (self) store(text);
@@ -162,8 +161,8 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
     void secondCoachDone(const fnd::Result<rx::Void>& result) {
         secondCoachPending = false;
         ActivityIndicatorView::shared()->hide();
-        if (result.isFailure()) return LegacyToastView::show(errorToastText(result.error()), true, true);
-        LegacyToastView::show(localizedString("edit_team.success_operation"), true, false);
+        if (result.isFailure()) return ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
+        ToastPresenter::shared()->show(localizedString("edit_team.success_operation"), ToastStyle::legacySuccess);
     }
 
     void secondCoachTapped() {
@@ -208,7 +207,7 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
                          });
             return;
         }
-        LegacyToastView::show(localizedString("email_not_valid"), true, true);
+        ToastPresenter::shared()->show(localizedString("email_not_valid"), ToastStyle::legacyError);
     }
 
     void showLogoOptions() {

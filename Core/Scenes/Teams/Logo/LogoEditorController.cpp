@@ -1,4 +1,5 @@
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCollectionLayout.hpp"
@@ -65,7 +66,7 @@ void LogoEditorController::loadView() {
     auto preview = std::make_shared<ui::ImageView>();
     preview->accessibilityIdentifier = name + ".drawImage";
     preview->contentMode = ui::ContentMode::scaleAspectFit;
-    addPinnedSubview(*frame, preview, {10, 10, 10, 10});
+    layout::fill(preview, *frame, {10, 10, 10, 10});
     auto progress = std::make_shared<ui::ProgressView>();
     progress->accessibilityIdentifier = name + ".progress";
     auto first = makeShirtLogoEditorChoice(name + ".firstColor", "Colore 1", 1);

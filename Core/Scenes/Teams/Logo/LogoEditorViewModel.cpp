@@ -1,4 +1,5 @@
 #include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <cstdio>
 
@@ -12,7 +13,6 @@
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
 #include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -84,14 +84,14 @@ struct LogoEditorViewModel::State : std::enable_shared_from_this<State> {
     void fail(const fnd::Error& error) {
         saving = false;
         ActivityIndicatorView::shared()->hide();
-        LegacyToastView::show(errorToastText(error), true, true);
+        ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError);
     }
 
     void done() {
         std::weak_ptr<State> weak = shared_from_this();
         ActivityIndicatorView::shared()->hide();
         saving = false;
-        LegacyToastView::show(localizedString("edit_logo_done"), true, false, nullptr, [weak] {
+        ToastPresenter::shared()->showOn(localizedString("edit_logo_done"), ToastStyle::legacySuccess, nullptr, [weak] {
             auto self = weak.lock();
             auto screen = self ? self->referenceController.lock() : nullptr;
             if (auto navigation = screen ? screen->navigationController() : nullptr) navigation->popViewController(true);

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 
@@ -21,7 +22,6 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -194,7 +194,7 @@ struct EditTeamShirtViewModel::State : std::enable_shared_from_this<State> {
                     self->sponsorsRelay.accept(result.value().data.value_or(std::vector<std::int64_t>{}));
                     return;
                 }
-                LegacyToastView::show(localizedString("edit_shirt.sponsors_error"), true, true);
+                ToastPresenter::shared()->show(localizedString("edit_shirt.sponsors_error"), ToastStyle::legacyError);
                 const double pause = sponsorRetryDelay(++self->sponsorFailures);
                 dispatch::Queue::main()->asyncAfter(pause, [weak] {
                     if (auto again = weak.lock()) again->requestSponsors();
@@ -210,7 +210,7 @@ struct EditTeamShirtViewModel::State : std::enable_shared_from_this<State> {
         std::weak_ptr<State> weak = shared_from_this();
         auto fail = [weak](const fnd::Error& error) {
             ActivityIndicatorView::shared()->hide();
-            LegacyToastView::show(errorToastText(error), true, true);
+            ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError);
             if (auto self = weak.lock()) self->saving = false;
         };
         service.request(

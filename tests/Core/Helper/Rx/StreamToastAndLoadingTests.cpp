@@ -5,7 +5,7 @@
 #include "Core/Helper/Rx/CatchShowingToast.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -29,7 +29,7 @@ protected:
         UIKitTest::TearDown();
     }
     static std::string legacyText() {
-        auto toast = LegacyToastView::currentToast();
+        auto toast = ToastView::currentBanner();
         return toast ? toast->descriptionLabel.lock()->text().value_or("") : "";
     }
 };
@@ -50,16 +50,16 @@ TEST_F(StreamToasts, AFailedLoadShowsTheErrorTextAndPassesTheErrorOn) {
         catchShowingToast(rx::Observable<int>::error(c.error))
             .subscribe([](const int&) {}, [&](const fnd::Error& e) { received = e; });
         EXPECT_EQ(legacyText(), c.shown);
-        EXPECT_TRUE(LegacyToastView::currentToast()->isError);
+        EXPECT_TRUE(ToastView::currentBanner()->isError);
         EXPECT_EQ(received, c.error);
     }
     // Values pass untouched and show nothing.
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     dispatch::TestMode::runUntilIdle();
     std::vector<int> values;
     catchShowingToast(rx::Observable<int>::from({1, 2})).subscribe([&](const int& v) { values.push_back(v); });
     EXPECT_THAT(values, testing::ElementsAre(1, 2));
-    EXPECT_FALSE(LegacyToastView::currentToast());
+    EXPECT_FALSE(ToastView::currentBanner());
 }
 
 TEST_F(StreamToasts, TheLoadingFlagShowsTheOverlayOnceForRepeatedTrueAndHidesOnFalse) {

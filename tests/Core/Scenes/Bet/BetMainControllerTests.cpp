@@ -173,7 +173,7 @@ TEST_F(BetMainControllerTest, AnEmptyOrBrokenArchiveLeavesNothingToOpen) {
         screen->archiveButtonPressed();
         settle();
         EXPECT_EQ(navigation->topViewController(), screen);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         navigation->popViewController(false);
         settle();
     }

@@ -54,18 +54,18 @@ TEST_F(ChatTransformsTest, ImageAndAudioMessagesFromFileMessages) {
     EXPECT_FALSE(bare.thumbnailUrl);
     EXPECT_FALSE(bare.thumbSize);
 
-    testing::internal::CaptureStdout();
+    const auto before = crash->lines().size();
     ChatAudioMessage audio(services::ChatFileMessage{"https://cdn/a.m4a", {}, R"({"type":"audio","mediaDuration":4000})"});
     EXPECT_EQ(audio.timeDuration, 4000.0);
     EXPECT_EQ(ChatAudioMessage::duration(R"({"type":"audio"})"), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a payload without a duration writes nothing";
+    EXPECT_EQ(crash->lines().size(), before) << "a payload without a duration logs nothing";
 
-    testing::internal::CaptureStdout();
     EXPECT_EQ(ChatAudioMessage::duration("not json"), 0);
     EXPECT_EQ(ChatAudioMessage::duration(std::nullopt), 0);
-    auto console = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(console.rfind("Failed to decode JSON: ", 0), 0u) << console;
-    EXPECT_NE(console.find("Invalid data or failed to convert dataString to Data"), std::string::npos);
+    const auto lines = crash->lines();
+    ASSERT_EQ(lines.size(), before + 2) << "one line each";
+    EXPECT_EQ(lines[before].rfind("[ChatMediaMessages] Failed to decode JSON: ", 0), 0u) << lines[before];
+    EXPECT_EQ(lines[before + 1], "[ChatMediaMessages] Invalid data or failed to convert dataString to Data");
 }
 
 TEST_F(ChatTransformsTest, DaysAscendMessagesKeepTheirOrderAndOneUnreadRowIsShown) {

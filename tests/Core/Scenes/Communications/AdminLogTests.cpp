@@ -164,7 +164,7 @@ TEST_F(AdminLogScreenTest, AnEmptyLogOrAFailureEndsThePlaceholdersWithItsMessage
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.route("/v1_legadiario/lista", c.reply);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         settle();
         if (screen) navigation->popToRootViewController(false);
         screen.reset();

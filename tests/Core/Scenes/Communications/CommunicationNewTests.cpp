@@ -95,7 +95,7 @@ TEST_F(CommunicationNewTest, IncompleteFormsAreRefusedAndNothingIsSent) {
     for (const Case& c : {Case{"", "Testo"}, Case{"Titolo", ""}, Case{"Titolo", "text_suggestion"}}) {
         screen->titleTextField.lock()->setText(c.title);
         textView()->setText(c.text);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         ASSERT_TRUE(driver().tap("CommunicationNew.save"));
         settle();
         EXPECT_EQ(toastText(), "empty_communication_text") << c.title << "/" << c.text;
@@ -133,7 +133,7 @@ TEST_F(CommunicationNewTest, AFalseOrFailedInsertKeepsTheScreenAndItsInput) {
                           "application/json"),
                     std::string()}}) {
         server.route(kInsertPath, reply);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         ASSERT_TRUE(driver().tap("CommunicationNew.save"));
         ASSERT_TRUE(pumpUntil([&] { return !toastText().empty() && !screen->isSaving(); }));
         settle();

@@ -132,7 +132,7 @@ TEST_F(CommunicationsListTest, AFailedFirstPageEndsThePlaceholdersAndAPullLoadsA
         server.route(listPath, reply);
         if (list) navigation->popToRootViewController(false);
         list.reset();
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         show();
         ASSERT_TRUE(pumpUntil([&] { return !driver().find("Communications.empty")->isHidden(); }, 5));
         EXPECT_EQ(driver().text("Communications.empty"), localizedString("general.error"));
@@ -229,7 +229,7 @@ TEST_F(CommunicationsListTest, AnUnconfirmedOrFailedDeletionKeepsTheList) {
             show();
             waitForRows(1);
         }
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         const auto before = requestsTo(listPath).size();
         openMenu(0);
         chooseMenuRow(1);

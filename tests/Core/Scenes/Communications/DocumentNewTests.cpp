@@ -142,7 +142,7 @@ TEST_F(DocumentNewTest, AnIncompleteFormOrNoFileIsRefusedAndNothingIsSent) {
                           Case{"Titolo", "Testo", "no_attachment"}}) {
         screen->titleTextField.lock()->setText(c.title);
         screen->textView.lock()->setText(c.text);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         ASSERT_TRUE(driver().tap("DocumentNew.save"));
         settle();
         EXPECT_EQ(toastText(), c.toast) << c.title << "/" << c.text;

@@ -247,7 +247,7 @@ TEST_F(MapSelectionTest, AFailedLookupKeepsThePlaceAndTheMapAndToasts) {
     EXPECT_EQ(navigation->presentedViewController(), picker) << "the map stays open";
     EXPECT_NE(toastText(), "");
     // Another try goes through.
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     server.route("/v3_lega/luogo", Route(200, {}, mapPlacesAnswer(mapMilan), "application/json"));
     ASSERT_TRUE(driver().tap("MapSelection.confirm"));
     pumpUntil([this] { return !received.empty(); });

@@ -97,7 +97,7 @@ TEST_F(PassphraseTest, FourCharactersAreRefusedAndFiveAreSavedAndSwitchedOn) {
     settle();
     EXPECT_EQ(toastText(), "invalid_passphrase");
     EXPECT_TRUE(sent("/v1_lega/parola").empty());
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
 
     retype("Passphrase.field", "abcde");
     settle();

@@ -134,7 +134,7 @@ TEST_F(EnterLeagueScreenTest, AnUndecodableAnswerKeepsNothingAndTheTabStaysUsabl
         EXPECT_FALSE(realm().object<RLM_Utenti>(std::int64_t{3})) << "nothing kept";
         EXPECT_EQ(login()->id_lega(), 12);
         EXPECT_EQ(overlayCount(), 0);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         settle();
     }
     // A later accepted code still goes through.
@@ -177,7 +177,7 @@ TEST_F(EnterLeagueScreenTest, PassphraseRulesComeInOrderBeforeAnythingIsSent) {
         retype("EnterLeaguePassphrase.passphrase", c.passphrase);
         proceed("EnterLeaguePassphrase.proceed");
         EXPECT_EQ(toastText(), c.toast);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         settle();
     }
     EXPECT_TRUE(entries("/v3_lega/UnisciLegaParolaOrdine").empty());

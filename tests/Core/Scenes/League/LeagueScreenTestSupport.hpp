@@ -10,7 +10,7 @@
 
 #include "Core/Manager/LeagueInfo/LeagueTestSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/UI/Label.hpp"
@@ -33,7 +33,7 @@ protected:
         dispatch::TestMode::runUntilIdle();
     }
     void TearDown() override {
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         dispatch::TestMode::advance(5);
         window->setRootViewController(nullptr);
         navigation.reset();
@@ -55,7 +55,7 @@ protected:
 
     // The text of the older toast on screen, "" when none shows.
     static std::string toastText() {
-        auto toast = LegacyToastView::currentToast();
+        auto toast = ToastView::currentBanner();
         if (!toast) return "";
         auto label = toast->descriptionLabel.lock();
         return label && label->text() ? *label->text() : "";

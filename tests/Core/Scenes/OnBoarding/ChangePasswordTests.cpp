@@ -66,7 +66,7 @@ TEST_F(ChangePasswordScreenTest, EachRuleGivesItsTextAndSendsNothing) {
         fill(std::string(c.current, 'o'), c.fresh, c.repeat);
         proceed();
         EXPECT_EQ(toastText(), c.text);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
     }
     EXPECT_TRUE(sent(changePasswordPath).empty());
     EXPECT_EQ(overlayCount(), 0);

@@ -117,7 +117,7 @@ TEST_F(ChangeEmailScreenTest, AnInvalidAddressIsRefusedBeforeSending) {
         SCOPED_TRACE(address.substr(0, 40));
         change(address);
         EXPECT_EQ(toastText(), "Email non valida");
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
     }
     settle();
     EXPECT_TRUE(sent(changeMailPath).empty());

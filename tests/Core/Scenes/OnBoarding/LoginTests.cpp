@@ -157,7 +157,7 @@ TEST_F(LoginScreenTest, FailedLoginsShowTheirTextAndStartNoSession) {
         EXPECT_EQ(UserSessionManager::shared().token(), "");
         EXPECT_EQ(top(), screen);
         EXPECT_EQ(overlayCount(), 0);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         settle();
     }
     EXPECT_EQ(sent("/v1_utente/login").size(), 3u) << "every tap after an outcome sends again";

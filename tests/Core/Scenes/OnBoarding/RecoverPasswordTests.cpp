@@ -110,7 +110,7 @@ TEST_F(RecoverPasswordScreenTest, FailuresShowAToastAndNoMailScreen) {
     recover();
     EXPECT_EQ(toastText(), "Utente inesistente");
     EXPECT_FALSE(mailScreen());
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     settle();
 
     // No payload: no message, no navigation.

@@ -590,7 +590,7 @@ TEST_F(SetLineupEditorTest, TheFormationSheetOffersTheLeaguesModulesAndASaveInAn
     EXPECT_EQ(toastText(), localizedString("deployFormationModuleError", {"4-4-2", "3-4-3, 4-3-3"}));
     EXPECT_EQ(requestsTo("/v1_legaFormazioni/salva"), 0u) << "nothing sent";
     EXPECT_FALSE(presented()) << "no options sheet, no confirmation";
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     settle(5);
 
     // The sheet lists the league's two formations and marks neither.

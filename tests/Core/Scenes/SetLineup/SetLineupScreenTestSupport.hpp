@@ -35,7 +35,7 @@
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
@@ -82,7 +82,7 @@ protected:
         dispatch::TestMode::runUntilIdle();
     }
     void TearDown() override {
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         ToastPresenter::setShared(nullptr);
         dispatch::TestMode::advance(5);
         window->setRootViewController(nullptr);
@@ -200,7 +200,7 @@ protected:
     }
 
     static std::string toastText() {
-        auto toast = LegacyToastView::currentToast();
+        auto toast = ToastView::currentBanner();
         if (!toast) return "";
         auto label = toast->descriptionLabel.lock();
         return label && label->text() ? *label->text() : "";

@@ -292,7 +292,7 @@ TEST_F(ViewModelTest, FailedSavesShowTheToastAndNoPopup) {
         settle();
         navigation->dismiss(false);
         navigation->popToRootViewController(false);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         settle(5);
     }
 }
@@ -307,7 +307,7 @@ TEST_F(ViewModelTest, InvalidLineupToastsAndValidatesAgain) {
     settle();
     EXPECT_FALSE(toastText().empty());
     EXPECT_EQ(requestsTo("/v1_legaFormazioni/salva"), 0u);
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     settle(5);
     fillLineup(*vm);
     vm->saveButtonSelected().accept(rx::Void{});

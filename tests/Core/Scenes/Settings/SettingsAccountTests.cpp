@@ -3,7 +3,7 @@
 // is possible, the saved change, and the profile pickers' requests.
 #include <gtest/gtest.h>
 
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 
 #include "Core/Persistence/RLM_Province.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
@@ -78,7 +78,7 @@ TEST_F(AccountDataScreenTest, AStoredShortUsernameIsNoErrorAndTheMailCanStillBeS
     ASSERT_TRUE(body.isSuccess());
     EXPECT_EQ(body.value(), fnd::json::parse(R"({"username":"mario","email":"new@example.org"})").value());
     // The confirmation is read whole: its band holds every line of it.
-    auto label = LegacyToastView::currentToast() ? LegacyToastView::currentToast()->descriptionLabel.lock() : nullptr;
+    auto label = ToastView::currentBanner() ? ToastView::currentBanner()->descriptionLabel.lock() : nullptr;
     ASSERT_TRUE(label);
     const auto needed = label->textSizeFitting(label->bounds().width()).height;
     EXPECT_GE(label->bounds().height() + 0.5, needed) << "the toast's text is cut";
@@ -286,7 +286,7 @@ TEST_F(ProfileScreenTest, AFailedSaveSaysSoAndKeepsTheChoice) {
     pick(screen->teamTapRecognizer, "Inter");
     ASSERT_TRUE(waitForRequests("/v1_utente/ModificaProfilo", 1));
     EXPECT_EQ(toastText(), "Profilo non valido");
-    EXPECT_TRUE(LegacyToastView::currentToast()->isError);
+    EXPECT_TRUE(ToastView::currentBanner()->isError);
     EXPECT_EQ(shown(screen->teamForm), "Inter");
 }
 

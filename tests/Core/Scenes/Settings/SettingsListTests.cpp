@@ -251,7 +251,7 @@ TEST_F(SettingsScreenTest, AConfirmedDeletionLogsOutAfterTheToast) {
     ASSERT_TRUE(waitForRequests("/v1_utente/Elimina", 1));
     EXPECT_EQ(sent("/v1_utente/Elimina").at(0).method, "DELETE");
     EXPECT_EQ(toastText(), "Elimina");
-    EXPECT_FALSE(LegacyToastView::currentToast()->isError);
+    EXPECT_FALSE(ToastView::currentBanner()->isError);
     EXPECT_TRUE(account->view()->isUserInteractionEnabled()) << "touches back";
     ASSERT_TRUE(analytics->events().size() >= 1u);
     settle(5);

@@ -11,7 +11,7 @@
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
 #include "Core/Scenes/Sponsors/Sponsors.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -69,7 +69,7 @@ protected:
         return rows;
     }
     static std::string toastText() {
-        auto toast = LegacyToastView::currentToast();
+        auto toast = ToastView::currentBanner();
         if (!toast) return {};
         auto label = toast->descriptionLabel.lock();
         return label ? label->text().value_or("") : "";

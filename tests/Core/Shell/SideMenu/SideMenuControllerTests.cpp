@@ -224,7 +224,7 @@ TEST_F(SideMenuScreen, WithoutAnAcceptedLegalNoteOnlySupportOpensAndTheOthersSho
     EXPECT_EQ(table()->indexPathForSelectedRow(), std::nullopt);
     EXPECT_TRUE(delegate->selected.empty());
 
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     ASSERT_TRUE(table()->tapRow({3, 1})); // support
     settle();
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
@@ -295,7 +295,7 @@ TEST_F(SideMenuScreen, CancelShowsTheStoredListAgainAndAFailedSaveKeepsEditing) 
     settle();
     EXPECT_TRUE(menu->isEditingLeagues());
     EXPECT_FALSE(toastText().empty());
-    EXPECT_EQ(LegacyToastView::currentParentView(), menu->view());
+    EXPECT_EQ(ToastView::bannerParentView(), menu->view());
 }
 
 TEST_F(SideMenuScreen, AFailedSwitchShowsItsToastAndKeepsTheLeagueList) {

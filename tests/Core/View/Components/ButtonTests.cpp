@@ -2,6 +2,8 @@
 // loader, context-menu, check-box and sort buttons.
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/AzulButton.hpp"
 #include "Core/View/Components/AzulSegmentedControl.hpp"
@@ -19,6 +21,7 @@
 #include "Core/View/Components/SurfaceTwoLargeButton.hpp"
 #include "Platform/Rx/Binder.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Services/RecordingCrashReporting.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -165,14 +168,24 @@ TEST_F(Buttons, CornerShapeFollowsTheHeightAtEachLayoutPass) {
     EXPECT_EQ(CornerRadiusStyle::rounded().radius(18), 9);
 }
 
+// Crash reporting whose log lines also reach stderr, where a death test reads them.
+class EchoingCrashReporting : public services::RecordingCrashReporting {
+public:
+    void log(const std::string& line) override {
+        std::fputs((line + "\n").c_str(), stderr);
+        RecordingCrashReporting::log(line);
+    }
+};
+
 TEST(ButtonDeathTest, AButtonWithoutAStyleStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
+            services::CrashReporting::setShared(std::make_shared<EchoingCrashReporting>());
             auto button = std::make_shared<Button>(ui::fromNib);
             button->setEnabled(false);
         },
-        "Style should not be null");
+        "\\[Button\\] Fatal error: Style should not be null");
 }
 
 TEST_F(Buttons, SortButtonCyclesThroughItsArrows) {

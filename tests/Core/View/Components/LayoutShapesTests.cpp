@@ -1,10 +1,13 @@
 // The layout shapes written as constraints in one list with a screen's own:
 // each gives the frames of the anchors it stands for, and none moves a view
-// between holders.
+// between holders. Columns, rows, sizes at a priority, and a view filling its
+// holder at once.
 #include <gtest/gtest.h>
 
 #include "Core/View/Layout.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "UIKitTest.hpp"
 
 namespace drovo::test {
@@ -57,6 +60,104 @@ TEST_F(LayoutShapes, SafeEdgesFollowTheHoldersSafeArea) {
     layout::activate({layout::safeEdgesTo(*content, *holder, {0, 8, 0, 8})});
     holder->layoutIfNeeded();
     EXPECT_EQ(content->frame(), (ui::Rect{8, 44, 284, 122}));
+}
+
+// A view of a fixed size, for a column or a row to place.
+std::shared_ptr<ui::View> sized(double width, double height) {
+    auto view = std::make_shared<ui::View>();
+    layout::fixSize(*view, width, height);
+    return view;
+}
+
+TEST_F(LayoutShapes, ColumnsAndRowsPlaceTheirViewsInOrderAtTheirSpacing) {
+    auto top = sized(40, 20), middle = sized(60, 10), bottom = sized(30, 30);
+    auto column = layout::column(8, {top, nullptr, middle, bottom}, layout::Align::leading);
+    EXPECT_EQ(column->axis, ui::StackView::Axis::vertical);
+    ASSERT_EQ(column->arrangedSubviews().size(), 3u) << "the null entry is left out";
+    layout::pin(column, *holder, {10, 10, 0, 0}, layout::edges::top | layout::edges::leading | layout::edges::trailing);
+    holder->layoutIfNeeded();
+    EXPECT_EQ(column->frame(), (ui::Rect{10, 10, 290, 76}));
+    EXPECT_EQ(top->frame(), (ui::Rect{0, 0, 40, 20}));
+    EXPECT_EQ(middle->frame(), (ui::Rect{0, 28, 60, 10}));
+    EXPECT_EQ(bottom->frame(), (ui::Rect{0, 46, 30, 30}));
+
+    auto left = sized(40, 20), right = sized(50, 40);
+    auto row = layout::row(12, {left, right}, layout::Align::center);
+    EXPECT_EQ(row->axis, ui::StackView::Axis::horizontal);
+    layout::pin(row, *holder, {100, 0, 0, 0}, layout::edges::top | layout::edges::leading);
+    holder->layoutIfNeeded();
+    EXPECT_EQ(row->frame(), (ui::Rect{0, 100, 102, 40}));
+    EXPECT_EQ(left->frame(), (ui::Rect{0, 10, 40, 20})) << "centred across the row";
+    EXPECT_EQ(right->frame(), (ui::Rect{52, 0, 50, 40}));
+
+    auto home = std::make_shared<ui::View>(), away = std::make_shared<ui::View>();
+    auto halves = layout::evenRow(16, {home, away});
+    layout::pin(halves, *holder, {150, 0, 0, 0}, layout::edges::top | layout::edges::sides);
+    layout::fixSize(*halves, -1, 30);
+    holder->layoutIfNeeded();
+    EXPECT_EQ(home->frame(), (ui::Rect{0, 0, 142, 30}));
+    EXPECT_EQ(away->frame(), (ui::Rect{158, 0, 142, 30}));
+}
+
+TEST_F(LayoutShapes, BelowAndSizesAtAPriority) {
+    auto title = add(*holder);
+    auto body = add(*holder);
+    auto capped = add(*holder);
+    const auto preferred = layout::heightOf(*capped, 80, 999);
+    layout::activate({
+        layout::edgesTo(*title, *holder, {}, layout::edges::top | layout::edges::sides),
+        layout::heightOf(*title, 30),
+        layout::below(*body, *title, 6),
+        layout::edgesTo(*body, *holder, {}, layout::edges::sides),
+        layout::heightOf(*body, 40),
+        layout::below(*capped, *body),
+        layout::edgesTo(*capped, *holder, {0, 0, 0, 200}, layout::edges::leading | layout::edges::trailing),
+        preferred,
+        // A required cap the preferred height gives way to.
+        capped->heightAnchor().constraintLessThanOrEqualToConstant(50),
+    });
+    EXPECT_EQ(preferred->priority, 999);
+    holder->layoutIfNeeded();
+    EXPECT_EQ(title->frame(), (ui::Rect{0, 0, 300, 30}));
+    EXPECT_EQ(body->frame(), (ui::Rect{0, 36, 300, 40}));
+    EXPECT_EQ(capped->frame(), (ui::Rect{0, 76, 100, 50})) << "the preferred 80 gives way to the cap";
+
+    // fixSize at a priority yields the same way to a view's edges.
+    auto band = add(*holder);
+    layout::fixSize(*band, 500, 10, ui::LayoutPriority::defaultHigh);
+    layout::activate({layout::edgesTo(*band, *holder, {150, 20, 0, 20}, layout::edges::top | layout::edges::sides)});
+    holder->layoutIfNeeded();
+    EXPECT_EQ(band->frame(), (ui::Rect{20, 150, 260, 10}));
+}
+
+// A view whose subview fills it while it is being made (nothing owns it yet).
+class FilledView : public ui::View {
+public:
+    explicit FilledView(ui::Rect frame) : ui::View(frame) { layout::fill(content, *this, {2, 4, 2, 4}); }
+    std::shared_ptr<ui::View> content = std::make_shared<ui::View>();
+};
+
+TEST_F(LayoutShapes, FillPlacesAViewAtOnceAndKeepsItFillingTheHolder) {
+    auto back = add(*holder);
+    auto child = std::make_shared<ui::View>();
+    layout::fill(child, *holder, {1, 2, 3, 4});
+    EXPECT_EQ(child->frame(), (ui::Rect{2, 1, 294, 196})) << "placed before any layout pass";
+    EXPECT_FALSE(child->translatesAutoresizingMaskIntoConstraints);
+    holder->setFrame({0, 0, 200, 100});
+    holder->layoutIfNeeded();
+    EXPECT_EQ(child->frame(), (ui::Rect{2, 1, 194, 96}));
+    // A view already in the holder comes to the top of its subviews.
+    layout::fill(back, *holder);
+    EXPECT_EQ(holder->subviews().back(), back);
+    holder->layoutIfNeeded();
+    EXPECT_EQ(back->frame(), (ui::Rect{0, 0, 200, 100}));
+
+    auto made = std::make_shared<FilledView>(ui::Rect{0, 0, 100, 40});
+    EXPECT_EQ(made->content->frame(), (ui::Rect{4, 2, 92, 36}));
+    EXPECT_TRUE(made->content->translatesAutoresizingMaskIntoConstraints) << "no anchors while it was made: its mask holds it";
+    made->setFrame({0, 0, 120, 60});
+    made->layoutIfNeeded();
+    EXPECT_EQ(made->content->frame(), (ui::Rect{4, 2, 112, 56}));
 }
 
 // A broken constraint is logged by its identifier: a helper's names the helper

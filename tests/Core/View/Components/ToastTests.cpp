@@ -1,13 +1,15 @@
-// The two toasts on the virtual clock: the bottom toast's timing, taps,
-// replacement, host and look; the legacy top toast's slide, timer, taps and
-// throws; the form field's error button.
+// The toasts on the virtual clock: the bottom box's timing, taps,
+// replacement, host and look; the top banner's slide, timer, taps and
+// throws; every style shown through the presenter; the form field's error
+// button.
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FormTextField.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -253,7 +255,7 @@ TEST_F(Toasts, TheFormFieldsErrorButtonShowsItsMessageAndNothingWithoutOne) {
     EXPECT_FALSE(ToastView::currentToast());
 }
 
-class LegacyToasts : public test::UIKitTest {
+class BannerToasts : public test::UIKitTest {
 protected:
     void SetUp() override {
         UIKitTest::SetUp();
@@ -264,7 +266,7 @@ protected:
         dispatch::TestMode::advance(10); // whatever is left ends
         UIKitTest::TearDown();
     }
-    std::shared_ptr<ui::PanGestureRecognizer> pan(LegacyToastView& toast) {
+    std::shared_ptr<ui::PanGestureRecognizer> pan(ToastView::Banner& toast) {
         for (auto& g : toast.gestureRecognizers())
             if (auto p = std::dynamic_pointer_cast<ui::PanGestureRecognizer>(g)) return p;
         return nullptr;
@@ -272,39 +274,100 @@ protected:
     std::shared_ptr<ui::ViewController> root;
 };
 
-TEST_F(LegacyToasts, SlidesInBelowTheSafeAreaTopAndHidesThreeSecondsLater) {
+// What a person sees of each style shown through the presenter the
+// application installs: the box at the bottom or the banner at the top, in
+// its colours, on the given host, and the completion once it has gone.
+TEST_F(BannerToasts, EveryStyleShowsThroughThePresenterInItsOwnLook) {
+    const ui::Color errorRed(245 / 255.0, 83 / 255.0, 83 / 255.0);
+    struct Case {
+        ToastStyle style;
+        bool banner;
+        std::optional<ui::Color> ink; // of the box's text
+        bool bannerError;
+        bool icon;
+    };
+    const Case cases[] = {
+        {ToastStyle::error, false, errorRed, false, false},
+        {ToastStyle::neutral, false, errorRed, false, false},
+        {ToastStyle::success, false, ui::Color::white(), false, false},
+        {ToastStyle::marketsSuccess, false, assetColor("onPrimary"), false, true},
+        {ToastStyle::marketsError, false, assetColor("onPrimary"), false, true},
+        {ToastStyle::legacyError, true, std::nullopt, true, false},
+        {ToastStyle::legacySuccess, true, std::nullopt, false, false},
+    };
+    auto host = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 600});
+    root->view()->addSubview(host);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        int done = 0;
+        ToastPresenter::shared()->showOn("Avviso", c.style, host, [&] { ++done; });
+        window->layoutIfNeeded();
+        if (c.banner) {
+            auto banner = ToastView::currentBanner();
+            ASSERT_TRUE(banner);
+            EXPECT_FALSE(ToastView::currentToast()) << "the box stays away";
+            EXPECT_EQ(banner->superview(), host);
+            EXPECT_EQ(banner->isError, c.bannerError);
+            auto label = test::UIDriver(window).find("ToastView.Banner.description");
+            ASSERT_TRUE(label);
+            EXPECT_EQ(std::dynamic_pointer_cast<ui::Label>(label)->text(), "Avviso");
+            EXPECT_EQ(banner->containerView.lock()->backgroundColor(),
+                      c.bannerError ? ui::Color(225 / 255.0, 88 / 255.0, 77 / 255.0) : ui::Color(61 / 255.0, 179 / 255.0, 158 / 255.0));
+        } else {
+            auto box = ToastView::currentToast();
+            ASSERT_TRUE(box);
+            EXPECT_FALSE(ToastView::currentBanner()) << "the banner stays away";
+            EXPECT_EQ(ToastView::hostView(), host);
+            EXPECT_EQ(toastText(), "Avviso");
+            auto labels = test::UIDriver(box).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
+            ASSERT_FALSE(labels.empty());
+            EXPECT_EQ(std::dynamic_pointer_cast<ui::Label>(labels.front())->textColor, *c.ink);
+            auto icons = test::UIDriver(box).findAll([](const ui::View& v) {
+                auto* image = dynamic_cast<const ui::ImageView*>(&v);
+                return image && image->image;
+            });
+            EXPECT_EQ(!icons.empty(), c.icon);
+        }
+        dispatch::TestMode::advance(10);
+        EXPECT_FALSE(ToastView::currentToast());
+        EXPECT_FALSE(ToastView::currentBanner());
+        EXPECT_EQ(done, 1) << "the completion runs once the toast has gone";
+    }
+}
+
+TEST_F(BannerToasts, SlidesInBelowTheSafeAreaTopAndHidesThreeSecondsLater) {
     int done = 0;
     std::weak_ptr<ui::View> parentAtCompletion;
-    LegacyToastView::show("Invito inviato", true, false, nullptr, [&] {
+    ToastView::showBanner("Invito inviato", true, false, nullptr, [&] {
         ++done;
-        parentAtCompletion = LegacyToastView::currentToast()->superview();
+        parentAtCompletion = ToastView::currentBanner()->superview();
     });
-    auto toast = LegacyToastView::currentToast();
+    auto toast = ToastView::currentBanner();
     ASSERT_TRUE(toast);
-    EXPECT_EQ(LegacyToastView::currentParentView(), root->view());
+    EXPECT_EQ(ToastView::bannerParentView(), root->view());
     EXPECT_EQ(toast->descriptionLabel.lock()->text(), "Invito inviato");
     EXPECT_EQ(toast->frame().width(), 390);
     EXPECT_EQ(toast->frame().minY(), 47);
-    EXPECT_EQ(LegacyToastView::topConstraint()->constant(), 0);
-    EXPECT_TRUE(LegacyToastView::topConstraint()->secondIsSafeArea());
+    EXPECT_EQ(ToastView::bannerTopConstraint()->constant(), 0);
+    EXPECT_TRUE(ToastView::bannerTopConstraint()->secondIsSafeArea());
     EXPECT_EQ(toast->containerView.lock()->backgroundColor(), ui::Color(61 / 255.0, 179 / 255.0, 158 / 255.0));
     ASSERT_TRUE(toast->imageView.lock()->image);
     EXPECT_EQ(toast->imageView.lock()->image->size(), (ui::Size{24, 24})) << "the \"Ok\" icon redrawn";
     dispatch::TestMode::advance(0.5);
-    ASSERT_TRUE(LegacyToastView::hideTimer());
+    ASSERT_TRUE(ToastView::bannerHideTimer());
     dispatch::TestMode::advance(2.99);
     EXPECT_EQ(done, 0);
     dispatch::TestMode::advance(0.02); // the timer: the slide up begins
-    EXPECT_EQ(LegacyToastView::topConstraint()->constant(), -200);
+    EXPECT_EQ(ToastView::bannerTopConstraint()->constant(), -200);
     dispatch::TestMode::advance(0.5);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(parentAtCompletion.expired()) << "the completion runs before the toast leaves";
     EXPECT_FALSE(toast->superview());
-    EXPECT_FALSE(LegacyToastView::currentToast());
-    EXPECT_FALSE(LegacyToastView::topConstraint());
+    EXPECT_FALSE(ToastView::currentBanner());
+    EXPECT_FALSE(ToastView::bannerTopConstraint());
 }
 
-TEST_F(LegacyToasts, ReleasedAtItsSpeedItGoesBackOrFliesOut) {
+TEST_F(BannerToasts, ReleasedAtItsSpeedItGoesBackOrFliesOut) {
     struct Case {
         double velocity;
         double constant; // of the centring constraint after the release
@@ -314,17 +377,17 @@ TEST_F(LegacyToasts, ReleasedAtItsSpeedItGoesBackOrFliesOut) {
     for (const Case c : {Case{59, 0, false}, Case{60, 2 * screen, true}, Case{-60, 0, false}, Case{-61, -2 * screen, true}}) {
         SCOPED_TRACE(c.velocity);
         int done = 0;
-        LegacyToastView::show("Errore", true, true, nullptr, [&] { ++done; });
-        auto toast = LegacyToastView::currentToast();
+        ToastView::showBanner("Errore", true, true, nullptr, [&] { ++done; });
+        auto toast = ToastView::currentBanner();
         dispatch::TestMode::advance(0.5);
         auto gesture = pan(*toast);
         ASSERT_TRUE(gesture->touchDown({20, 20}));
         gesture->move({10, 0});
         gesture->move({40, 0});
-        EXPECT_EQ(LegacyToastView::centerXConstraint()->constant(), 40) << "it follows the finger";
+        EXPECT_EQ(ToastView::bannerCenterXConstraint()->constant(), 40) << "it follows the finger";
         EXPECT_EQ(toast->frame().minX(), 40);
         gesture->release({c.velocity, 0});
-        EXPECT_EQ(LegacyToastView::centerXConstraint()->constant(), c.constant);
+        EXPECT_EQ(ToastView::bannerCenterXConstraint()->constant(), c.constant);
         dispatch::TestMode::advance(0.41);
         EXPECT_EQ(done, c.thrown ? 1 : 0);
         EXPECT_EQ(toast->superview() == nullptr, c.thrown);
@@ -339,12 +402,12 @@ TEST_F(LegacyToasts, ReleasedAtItsSpeedItGoesBackOrFliesOut) {
     }
 }
 
-TEST_F(LegacyToasts, TwoQuickShowsLeaveTheSecondOnlyAndATapDuringTheSlideInHidesIt) {
+TEST_F(BannerToasts, TwoQuickShowsLeaveTheSecondOnlyAndATapDuringTheSlideInHidesIt) {
     int first = 0, second = 0;
-    LegacyToastView::show("Uno", true, true, nullptr, [&] { ++first; });
-    auto one = LegacyToastView::currentToast();
-    LegacyToastView::show("Due", true, true, nullptr, [&] { ++second; });
-    auto two = LegacyToastView::currentToast();
+    ToastView::showBanner("Uno", true, true, nullptr, [&] { ++first; });
+    auto one = ToastView::currentBanner();
+    ToastView::showBanner("Due", true, true, nullptr, [&] { ++second; });
+    auto two = ToastView::currentBanner();
     EXPECT_NE(one, two);
     EXPECT_FALSE(one->superview());
     EXPECT_EQ(two->superview(), root->view());
@@ -354,31 +417,31 @@ TEST_F(LegacyToasts, TwoQuickShowsLeaveTheSecondOnlyAndATapDuringTheSlideInHides
     dispatch::TestMode::advance(0.5);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(two->superview());
-    EXPECT_FALSE(LegacyToastView::hideTimer());
+    EXPECT_FALSE(ToastView::bannerHideTimer());
     dispatch::TestMode::advance(5);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
 
-TEST_F(LegacyToasts, WithoutAnimationItIsInPlaceAtOnceAndStillLeavesAfterThreeSeconds) {
+TEST_F(BannerToasts, WithoutAnimationItIsInPlaceAtOnceAndStillLeavesAfterThreeSeconds) {
     auto host = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 600});
     window->addSubview(host);
     int done = 0;
-    LegacyToastView::show("Fatto", false, false, host, [&] { ++done; });
-    auto toast = LegacyToastView::currentToast();
+    ToastView::showBanner("Fatto", false, false, host, [&] { ++done; });
+    auto toast = ToastView::currentBanner();
     EXPECT_EQ(toast->superview(), host);
     EXPECT_EQ(toast->frame().width(), 320) << "the host's full width";
     dispatch::TestMode::runUntilIdle();
-    ASSERT_TRUE(LegacyToastView::hideTimer());
+    ASSERT_TRUE(ToastView::bannerHideTimer());
     dispatch::TestMode::advance(3.01);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(toast->superview());
 }
 
-TEST_F(LegacyToasts, WithoutAParentOrKeyWindowRootNothingShows) {
+TEST_F(BannerToasts, WithoutAParentOrKeyWindowRootNothingShows) {
     window->setRootViewController(nullptr);
-    LegacyToastView::show("Niente");
-    EXPECT_FALSE(LegacyToastView::currentToast());
+    ToastView::showBanner("Niente");
+    EXPECT_FALSE(ToastView::currentBanner());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // resources as start-up registers them, and a window to show views in.
 #include <memory>
 
+#include "Core/Helper/ToastPresenter.hpp"
+#include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/View.hpp"
@@ -16,12 +18,15 @@ protected:
     void SetUp() override {
         DispatchTestMode::SetUp();
         registerUIKitResources();
+        // Toasts are drawn as the application draws them.
+        ToastPresenter::setShared(std::make_shared<KitToastPresenter>());
         window = std::make_shared<ui::Window>();
         window->makeKeyAndVisible();
     }
     void TearDown() override {
         if (auto responder = ui::View::currentFirstResponder()) responder->resignFirstResponder();
         window.reset();
+        ToastPresenter::setShared(nullptr);
         ui::Application::shared().reset();
         DispatchTestMode::TearDown();
     }

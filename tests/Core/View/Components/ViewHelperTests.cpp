@@ -1,10 +1,11 @@
-// The shared view helpers: content from a layout file, pinning, shadows,
+// The shared view helpers: content from a layout file, shadows,
 // corners, fades, snapshots, template images, gradients and tinting.
 #include <gmock/gmock.h>
 
 #include "Core/View/Components/DeviceModel.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Foundation/Device.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/GradientLayer.hpp"
@@ -64,10 +65,10 @@ TEST_F(ViewHelpers, LayoutContentFillsItsOwnerWithOutletsConnected) {
     EXPECT_EQ(content->frame(), (ui::Rect{0, 0, 60, 24}));
     // Put into an owned view, it is pinned by four constraints.
     auto owned = std::make_shared<ui::View>(ui::Rect{0, 0, 30, 20});
-    addFullSizeSubview(*owned, std::make_shared<ui::View>());
+    layout::fill(std::make_shared<ui::View>(), *owned);
     ASSERT_EQ(owned->subviews().size(), 1u);
     EXPECT_FALSE(owned->subviews()[0]->translatesAutoresizingMaskIntoConstraints);
-    EXPECT_EQ(owned->constraints().size(), 4u);
+    EXPECT_EQ(owned->subviews()[0]->constraints().size(), 4u);
     owned->setFrame({0, 0, 50, 30});
     owned->layoutIfNeeded();
     EXPECT_EQ(owned->subviews()[0]->frame(), (ui::Rect{0, 0, 50, 30}));
@@ -83,20 +84,6 @@ TEST_F(ViewHelpers, LayoutContentFillsItsOwnerWithOutletsConnected) {
     loadXIBContent(plain, "Missing");
     EXPECT_TRUE(plain.subviews().empty());
     EXPECT_EQ(plain.backgroundColor(), ui::Color::clear());
-}
-
-TEST_F(ViewHelpers, PinnedSubviewKeepsItsInsetsAsConstraintsInOrder) {
-    auto host = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 50});
-    auto child = std::make_shared<ui::View>();
-    addPinnedSubview(*host, child, {1, 2, 3, 4});
-    EXPECT_EQ(child->frame(), (ui::Rect{2, 1, 94, 46}));
-    // Activated constraints live with their first item: leading and top with the child.
-    ASSERT_EQ(host->constraints().size(), 2u);
-    ASSERT_EQ(child->constraints().size(), 2u);
-    EXPECT_EQ(child->constraints()[0]->firstAttribute(), ui::LayoutAttribute::leading);
-    EXPECT_EQ(child->constraints()[0]->constant(), 2);
-    EXPECT_EQ(child->constraints()[1]->constant(), 1);
-    EXPECT_FALSE(child->translatesAutoresizingMaskIntoConstraints);
 }
 
 TEST_F(ViewHelpers, ShadowsCornersFadesAndTemplates) {

@@ -7,7 +7,7 @@
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Check_Data.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/TermsView.hpp"
 #include "Core/Shell/ShellResources.hpp"
@@ -78,7 +78,7 @@ protected:
         return screen;
     }
     static std::string legacyText() {
-        auto toast = LegacyToastView::currentToast();
+        auto toast = ToastView::currentBanner();
         return toast ? toast->descriptionLabel.lock()->text().value_or("") : "";
     }
     static std::vector<std::string> titleTexts(ui::ViewController& screen) {
@@ -136,7 +136,7 @@ TEST_F(WebPageTest, WithoutSiteThePageFailsWithAToast) {
     WebViewViewModel page(WebViewContent::rules, "");
     EXPECT_FALSE(page.urlRequest);
     EXPECT_EQ(legacyText(), "Impossibile caricare il contenuto");
-    EXPECT_TRUE(LegacyToastView::currentToast()->isError);
+    EXPECT_TRUE(ToastView::currentBanner()->isError);
 }
 
 TEST_F(WebPageTest, VideoPages) {
@@ -208,11 +208,11 @@ TEST_F(WebPageTest, FailedNavigations) {
     auto screen = showPushed(std::make_shared<WebViewViewModel>(WebViewContent::rules, ""));
     WebViewDriver page(screen->webView());
     page.navigateFailingProvisionally(fnd::Error(fnd::Error::urlErrorDomain, -999));
-    EXPECT_FALSE(LegacyToastView::currentToast()) << "a cancelled navigation says nothing";
+    EXPECT_FALSE(ToastView::currentBanner()) << "a cancelled navigation says nothing";
     EXPECT_TRUE(screen->progressBar()->isHidden());
     screen->webView()->reload();
     page.navigateFailing(fnd::Error("WebKitErrorDomain", 102));
-    EXPECT_FALSE(LegacyToastView::currentToast());
+    EXPECT_FALSE(ToastView::currentBanner());
 
     screen->webView()->load(ui::WebRequest(*fnd::URL::fromString("https://www.drovo.it/a")));
     page.navigateFailingProvisionally(
@@ -282,7 +282,7 @@ TEST_F(WebPageTest, OnlyAReplyThatIsAPageIsShown) {
     } cases[] = {{"/page", true}, {"/json", false}, {"/error", false}, {"/text", false}, {"/missing", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         auto model = std::make_shared<WebViewViewModel>(std::string("Regolamento"), std::nullopt);
         model->load(fnd::URL::fromString(site.url(c.path)));
         auto screen = showPushed(model);

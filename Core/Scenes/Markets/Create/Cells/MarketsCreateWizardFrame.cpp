@@ -27,7 +27,7 @@ MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect fram
     titleText->accessibilityIdentifier = "MarketsCreateWizardCellContainer.titleLabel";
     titleText->numberOfLines = 0;
     titleText->textColor = assetColor("onSurface");
-    addPinnedSubview(*title, titleText, {2, 0, 2, 0});
+    layout::fill(titleText, *title, {2, 0, 2, 0});
     auto input = std::make_shared<ui::View>(ui::Rect{});
     input->accessibilityIdentifier = "MarketsCreateWizardCellContainer.inputContainer";
     input->layer().cornerRadius = 12;
@@ -38,7 +38,7 @@ MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect fram
     auto infoText = std::make_shared<LabelLarge>(ui::Rect{});
     infoText->accessibilityIdentifier = "MarketsCreateWizardCellContainer.infoLabel";
     infoText->numberOfLines = 0;
-    addPinnedSubview(*info, infoText, {2, 0, 2, 0});
+    layout::fill(infoText, *info, {2, 0, 2, 0});
     auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{title, input, info});
     stack->axis = ui::StackView::Axis::vertical;
     stack->spacing = 4;
@@ -94,7 +94,7 @@ void MarketsCreateWizardCellContainer::showInfo(const MarketsCreateWizardCellSta
 }
 
 void MarketsCreateWizardCellContainer::setInputView(std::shared_ptr<ui::View> view) {
-    if (auto input = inputContainer.lock()) addPinnedSubview(*input, std::move(view));
+    if (auto input = inputContainer.lock()) layout::fill(std::move(view), *input);
 }
 
 // The step's number in a 40-point badge over its name, both centred.
@@ -135,25 +135,22 @@ void MarketsCreateWizardProgressBarItem::placeContent() {
     if (column) description->textAlignment = ui::TextAlignment::left;
     onOwnEdges([=, this] {
         auto constraints = layout::join({
-            badge->topAnchor().constraintEqualTo(topAnchor()),
+            layout::edgesTo(*badge, *this, {}, layout::edges::top),
             layout::sizeOf(*badge, 40, 40),
             layout::centersOn(*step, *badge),
         });
         const std::vector<ui::LayoutConstraintPtr> placement =
-            column ? std::vector<ui::LayoutConstraintPtr>{
-                         badge->leadingAnchor().constraintEqualTo(leadingAnchor()),
-                         badge->bottomAnchor().constraintEqualTo(bottomAnchor()),
+            column ? layout::join({
+                         layout::edgesTo(*badge, *this, {}, layout::edges::leading | layout::edges::bottom),
                          description->leadingAnchor().constraintEqualTo(badge->trailingAnchor(), 12),
-                         description->centerYAnchor().constraintEqualTo(badge->centerYAnchor()),
-                         description->trailingAnchor().constraintEqualTo(trailingAnchor()),
-                     }
-                   : std::vector<ui::LayoutConstraintPtr>{
-                         badge->centerXAnchor().constraintEqualTo(centerXAnchor()),
-                         description->topAnchor().constraintEqualTo(badge->bottomAnchor(), 4),
-                         description->leadingAnchor().constraintEqualTo(leadingAnchor(), 2),
-                         description->trailingAnchor().constraintEqualTo(trailingAnchor(), -2),
-                         description->bottomAnchor().constraintEqualTo(bottomAnchor()),
-                     };
+                         layout::edgesTo(*description, *badge, {}, layout::edges::centerY),
+                         layout::edgesTo(*description, *this, {}, layout::edges::trailing),
+                     })
+                   : layout::join({
+                         layout::edgesTo(*badge, *this, {}, layout::edges::centerX),
+                         layout::below(*description, *badge, 4),
+                         layout::edgesTo(*description, *this, {0, 2, 0, 2}, layout::edges::sides | layout::edges::bottom),
+                     });
         constraints.insert(constraints.end(), placement.begin(), placement.end());
         return constraints;
     });
@@ -192,13 +189,11 @@ MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) :
     row->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(row);
     onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
-        row->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        row->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        row->topAnchor().constraintEqualTo(topAnchor(), 16),
-        row->heightAnchor().constraintEqualToConstant(48),
+        return layout::join({
+        layout::edgesTo(*row, *this, {16, 0, 0, 0}, layout::edges::sides | layout::edges::top),
+        layout::heightOf(*row, 48),
         row->bottomAnchor().constraint(bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
-        };
+        });
     });
     // The titles in the middle of their buttons (the loader's spinner before the title).
     for (ui::Button* button : {static_cast<ui::Button*>(back.get()), static_cast<ui::Button*>(forward.get())}) {

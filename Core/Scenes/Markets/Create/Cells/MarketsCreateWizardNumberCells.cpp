@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardNumberCells.hpp"
+#include "Core/View/Layout.hpp"
 
 #include <algorithm>
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -72,17 +73,13 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     }
     // The title, then the number field at the trailing side.
     onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
+        return layout::join({
         heightAnchor().constraintGreaterThanOrEqualToConstant(52),
-        title->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        title->topAnchor().constraintEqualTo(topAnchor(), 8),
-        title->bottomAnchor().constraintEqualTo(bottomAnchor(), -8),
+        layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
         title->trailingAnchor().constraintEqualTo(field->leadingAnchor(), -16),
-        field->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-        field->centerYAnchor().constraintEqualTo(centerYAnchor()),
-        field->widthAnchor().constraintEqualToConstant(80),
-        field->heightAnchor().constraintEqualToConstant(36),
-        };
+        layout::edgesTo(*field, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*field, 80, 36),
+        });
     });
     titleLabel = title;
     intInputField = field;
@@ -110,7 +107,7 @@ MarketsCreateWizardIntInputCell::MarketsCreateWizardIntInputCell(ui::Rect frame)
     container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
     intInputView = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{});
     contentView()->setFrame(bounds());
-    addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
+    layout::fill(container, *contentView(), {0, 16, 0, 16});
     container->setInputView(intInputView);
 }
 

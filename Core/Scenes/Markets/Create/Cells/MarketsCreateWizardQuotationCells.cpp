@@ -113,7 +113,7 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     addDoneToolbar(*field, "Fatto", [weakField] {
         if (auto alive = weakField.lock()) alive->endEditing(true);
     });
-    auto numberLine = markets_layout::stack(false, 12, {numberTitle, fieldFrame});
+    auto numberLine = markets_layout::row(12, {numberTitle, fieldFrame});
     numberLine->alignment = ui::StackView::Alignment::center;
     auto error = quotationText<LabelSmall>(id + "errorLabel", "error");
     auto customFrame = quotationBox(id + "customTeamsContainer");
@@ -148,10 +148,10 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
         layout::centersOn(*plus, *end),
         layout::sizeOf(*plus, 24, 24),
     });
-    auto fixedPart = markets_layout::stack(true, 8, {numberLine, error, customFrame});
+    auto fixedPart = markets_layout::column(8, {numberLine, error, customFrame});
     fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
     contentView()->setFrame(bounds());
-    markets_layout::pin(markets_layout::stack(true, 8, {typeTitle, typeFrame, fixedPart}), *contentView(), {0, 16, 8, 16});
+    markets_layout::pin(markets_layout::column(8, {typeTitle, typeFrame, fixedPart}), *contentView(), {0, 16, 8, 16});
     purchasesNumberTypeDescriptionLabel = typeTitle;
     purchasesNumberDescriptionLabel = numberTitle;
     customTeamsDescriptionLabel = customText;
@@ -301,7 +301,7 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
         row.check = check;
         row.button = button;
     }
-    auto choices = markets_layout::stack(true, 4, lines);
+    auto choices = markets_layout::column(4, lines);
     markets_layout::pin(choices, content, {0, 16, 0, 16}, markets_layout::edges::top | markets_layout::edges::sides);
     auto field = quotationView<MarketsCreateWizardSelectionPopupCellTextField>(id + "textField");
     field->keyboardType = ui::KeyboardType::numberPad;
@@ -319,13 +319,12 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
     content.addSubview(error);
     for (ui::View* v : std::initializer_list<ui::View*>{field.get(), error.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
-        field->topAnchor().constraintEqualTo(choices->bottomAnchor(), 4),
-        field->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16 + 24 + 12),
+        layout::below(*field, *choices, 4),
+        layout::edgesTo(*field, content, {0, 52, 0, 0}, layout::edges::leading),
         layout::sizeOf(*field, 80, 40),
-        error->topAnchor().constraintEqualTo(field->bottomAnchor(), 4),
-        error->leadingAnchor().constraintEqualTo(field->leadingAnchor()),
-        error->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
-        content.bottomAnchor().constraintEqualTo(error->bottomAnchor(), 8),
+        layout::below(*error, *field, 4),
+        layout::edgesTo(*error, *field, {}, layout::edges::leading),
+        layout::edgesTo(*error, content, {0, 0, 8, 16}, layout::edges::bottom | layout::edges::trailing),
     });
     textField = field;
     playersAvailabilityDescriptionLabel = heading;

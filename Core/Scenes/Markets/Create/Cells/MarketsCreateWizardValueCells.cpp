@@ -67,8 +67,8 @@ MarketsCreateWizardTextCell::MarketsCreateWizardTextCell(ui::Rect frame)
     textField = std::make_shared<ui::TextField>();
     textField->accessibilityIdentifier = "MarketsCreateWizardTextCell.textField";
     contentView()->setFrame(bounds());
-    addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
-    if (auto input = container->inputContainer.lock()) addPinnedSubview(*input, textField, {0, 16, 0, 16});
+    layout::fill(container, *contentView(), {0, 16, 0, 16});
+    if (auto input = container->inputContainer.lock()) layout::fill(textField, *input, {0, 16, 0, 16});
     textField->textColor = assetColor("onPrimaryContainer");
     textField->font = TextStyle::titleMedium().font;
     textField->delegate = link_;
@@ -210,9 +210,9 @@ MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
     }
     layout::activate({
         layout::edgesTo(*title, content, {0, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        swatches->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
+        layout::below(*swatches, *title, 4),
         layout::edgesTo(*swatches, content, {0, 0, 8, 0}, layout::edges::sides | layout::edges::bottom),
-        swatches->heightAnchor().constraintEqualToConstant(50),
+        layout::heightOf(*swatches, 50),
     });
     titleLabel = title;
     collectionView = swatches;
@@ -288,21 +288,15 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
         addSubview(v);
     }
     onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
+        return layout::join({
         heightAnchor().constraintGreaterThanOrEqualToConstant(52),
-        title->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        title->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        layout::edgesTo(*title, *this, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         title->trailingAnchor().constraint(picker->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         title->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        picker->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-        picker->centerYAnchor().constraintEqualTo(centerYAnchor()),
-        picker->widthAnchor().constraintEqualToConstant(176),
-        picker->heightAnchor().constraintEqualToConstant(36),
-        placeholder->leadingAnchor().constraintEqualTo(picker->leadingAnchor()),
-        placeholder->trailingAnchor().constraintEqualTo(picker->trailingAnchor()),
-        placeholder->topAnchor().constraintEqualTo(picker->topAnchor()),
-        placeholder->bottomAnchor().constraintEqualTo(picker->bottomAnchor()),
-        };
+        layout::edgesTo(*picker, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*picker, 176, 36),
+        layout::edgesTo(*placeholder, *picker),
+        });
     });
     titleLabel = title;
     placeHolderContainer = placeholder;
@@ -338,7 +332,7 @@ MarketsCreateWizardDateCell::MarketsCreateWizardDateCell(ui::Rect frame)
     container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
     dateView = std::make_shared<MarketsCreateWizardDateView>(ui::Rect{});
     contentView()->setFrame(bounds());
-    addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
+    layout::fill(container, *contentView(), {0, 16, 0, 16});
     container->setInputView(dateView);
     if (auto picker = dateView->datePicker.lock()) {
         std::weak_ptr<Link> weak = link_;
@@ -412,12 +406,12 @@ MarketsCreateWizardContextualCell::MarketsCreateWizardContextualCell(ui::Rect fr
     // The title over the choice, the menu's button at the choice's trailing side.
     layout::activate({
         layout::edgesTo(*title, content, {0, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-        selection->topAnchor().constraintEqualTo(title->bottomAnchor(), 8),
+        layout::below(*selection, *title, 8),
         layout::edgesTo(*selection, content, {0, 16, 8, 0}, layout::edges::leading | layout::edges::bottom),
         selection->trailingAnchor().constraintEqualTo(button->leadingAnchor(), -8),
         selection->heightAnchor().constraintGreaterThanOrEqualToConstant(28),
-        button->centerYAnchor().constraintEqualTo(selection->centerYAnchor()),
-        button->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+        layout::edgesTo(*button, *selection, {}, layout::edges::centerY),
+        layout::edgesTo(*button, content, {0, 0, 0, 16}, layout::edges::trailing),
         layout::sizeOf(*button, 44, 36),
     });
     titleLabel = title;
@@ -467,16 +461,13 @@ MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect fram
     }
     // The title in the leading half, the choice in the trailing one.
     onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
-        title->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
-        title->topAnchor().constraintEqualTo(topAnchor(), 8),
-        title->bottomAnchor().constraintEqualTo(bottomAnchor(), -8),
+        return layout::join({
+        layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
         title->trailingAnchor().constraintEqualTo(centerXAnchor(), -4),
         selection->leadingAnchor().constraintEqualTo(centerXAnchor(), 4),
-        selection->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-        selection->centerYAnchor().constraintEqualTo(centerYAnchor()),
+        layout::edgesTo(*selection, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         selection->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        };
+        });
     });
     titleLabel = title;
     selectionLabel = selection;
@@ -487,7 +478,7 @@ MarketsCreateWizardPopupCell::MarketsCreateWizardPopupCell(ui::Rect frame) : ui:
     container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
     cellView = std::make_shared<MarketsCreateWizardPopupCellView>(ui::Rect{});
     contentView()->setFrame(bounds());
-    addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
+    layout::fill(container, *contentView(), {0, 16, 0, 16});
     container->setInputView(cellView);
 }
 
@@ -542,21 +533,13 @@ MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame)
         addSubview(v);
     }
     onOwnEdges([=, this] {
-        return std::vector<ui::LayoutConstraintPtr>{
-        check->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        check->topAnchor().constraintEqualTo(topAnchor(), 12),
-        check->widthAnchor().constraintEqualToConstant(24),
-        check->heightAnchor().constraintEqualToConstant(24),
-        texts->leadingAnchor().constraintEqualTo(leadingAnchor(), 36),
-        texts->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        texts->topAnchor().constraintEqualTo(topAnchor(), 10),
-        texts->bottomAnchor().constraintEqualTo(bottomAnchor(), -10),
+        return layout::join({
+        layout::edgesTo(*check, *this, {12, 0, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::sizeOf(*check, 24, 24),
+        layout::edgesTo(*texts, *this, {10, 36, 10, 0}, layout::edges::all),
         heightAnchor().constraintGreaterThanOrEqualToConstant(48),
-        tapArea->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        tapArea->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        tapArea->topAnchor().constraintEqualTo(topAnchor()),
-        tapArea->bottomAnchor().constraintEqualTo(bottomAnchor()),
-        };
+        layout::edgesTo(*tapArea, *this),
+        });
     });
     checkView = check;
     descriptionLabel = description;
@@ -601,17 +584,13 @@ MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame)
     rows->axis = ui::StackView::Axis::vertical;
     addPinnedToOwnEdges(*this, rows, {0, 16, 0, 16});
     onOwnEdges([=] {
-        return std::vector<ui::LayoutConstraintPtr>{
+        return layout::join({
         head->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
-        title->leadingAnchor().constraintEqualTo(head->leadingAnchor()),
-        title->topAnchor().constraintEqualTo(head->topAnchor(), 8),
-        title->bottomAnchor().constraintEqualTo(head->bottomAnchor(), -8),
+        layout::edgesTo(*title, *head, {8, 0, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
         title->trailingAnchor().constraintEqualTo(toggle->leadingAnchor(), -12),
-        toggle->trailingAnchor().constraintEqualTo(head->trailingAnchor()),
-        toggle->centerYAnchor().constraintEqualTo(head->centerYAnchor()),
-        toggle->widthAnchor().constraintEqualToConstant(51),
-        toggle->heightAnchor().constraintEqualToConstant(31),
-        };
+        layout::edgesTo(*toggle, *head, {}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*toggle, 51, 31),
+        });
     });
     titleLabel = title;
     stateSwitch = toggle;
@@ -696,7 +675,7 @@ MarketsCreateWizardBoolCell::MarketsCreateWizardBoolCell(ui::Rect frame) : ui::C
     container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
     selectionView = std::make_shared<MarketsCreateWizardBoolCellView>(ui::Rect{});
     contentView()->setFrame(bounds());
-    addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
+    layout::fill(container, *contentView(), {0, 16, 0, 16});
     container->setInputView(selectionView);
 }
 

@@ -51,7 +51,7 @@ void liveAuctionLayOutCell(ui::View& content, const std::shared_ptr<ui::Label>& 
     box->setBackgroundColor(assetColor("surface"));
     ui::LayoutConstraint::activate({box->heightAnchor().constraintGreaterThanOrEqualToConstant(52)});
     markets_layout::pin(button, *box);
-    markets_layout::pin(markets_layout::stack(true, 4, {title, box, error}), content, {0, 16, 8, 16});
+    markets_layout::pin(markets_layout::column(4, {title, box, error}), content, {0, 16, 8, 16});
 }
 
 void liveAuctionErrorFrame(const std::weak_ptr<ui::View>& weak, bool hidden) {
@@ -84,7 +84,7 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
     chevron->image = ui::Image::systemNamed("chevron.right");
     chevron->setTintColor(assetColor("primary"));
     markets_layout::fixSize(*chevron, 16, 24);
-    auto end = markets_layout::stack(false, 12, {counter, chevron});
+    auto end = markets_layout::row(12, {counter, chevron});
     end->alignment = ui::StackView::Alignment::center;
     markets_layout::pin(end, *button, {0, 0, 0, 16}, markets_layout::edges::trailing);
     ui::LayoutConstraint::activate({end->centerYAnchor().constraintEqualTo(button->centerYAnchor()),

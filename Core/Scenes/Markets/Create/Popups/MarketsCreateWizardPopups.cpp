@@ -206,7 +206,7 @@ ui::ViewPtr placeCard(ui::View& root, const std::vector<ui::ViewPtr>& rows, cons
     stack->axis = ui::StackView::Axis::vertical;
     stack->spacing = 16;
     stack->setCustomSpacing(24, rows.back());
-    addPinnedSubview(*card, stack, {16, 16, 16, 16});
+    layout::fill(stack, *card, {16, 16, 16, 16});
     card->translatesAutoresizingMaskIntoConstraints = false;
     root.addSubview(card);
     auto width = card->widthAnchor().constraintEqualTo(root.widthAnchor(), -48);

@@ -75,7 +75,7 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
                           MarketsCreateWizardRoundsRolesView& badges, ui::View& separator, ui::Button& remove) {
     for (ui::View* view : std::initializer_list<ui::View*>{&badges, &separator, &remove})
         view->translatesAutoresizingMaskIntoConstraints = false;
-    auto dates = markets_layout::stack(true, 6, columns);
+    auto dates = markets_layout::column(6, columns);
     dates->translatesAutoresizingMaskIntoConstraints = false;
     content.addSubview(dates);
     for (const auto& column : columns)
@@ -304,7 +304,7 @@ MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
     markets_layout::fixSize(*create, -1, 48);
     // The form's pieces one under the other at the cell's width, the row as
     // high as they are.
-    auto form = markets_layout::stack(true, 8, {start, description, endDescription, picker, roles, create});
+    auto form = markets_layout::column(8, {start, description, endDescription, picker, roles, create});
     form->setCustomSpacing(16, roles);
     markets_layout::pin(form, content, {8, 16, 8, 16});
     startDateLabel = start;
@@ -374,7 +374,7 @@ MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
     auto separator = roundsCellView<ui::View>(content, id + "verticalSeparator");
     auto remove = roundsCellView<ui::Button>(content, id + "button");
     roundsCellDeleteButton(*remove);
-    roundsCellLayOutItem(content, {markets_layout::stack(true, 4, {endCaption, endTime})}, *badges, *separator, *remove);
+    roundsCellLayOutItem(content, {markets_layout::column(4, {endCaption, endTime})}, *badges, *separator, *remove);
     endRoundDescriptionLabel = endCaption;
     endRoundTimeLabel = endTime;
     rolesView = badges;
@@ -452,7 +452,7 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     auto day = roundsCellView<LabelLarge>(*placeholder, id + "dayPlaceholder", ui::Rect{});
     auto hour = roundsCellView<LabelLarge>(*placeholder, id + "hourPlaceholder", ui::Rect{});
     day->textAlignment = hour->textAlignment = ui::TextAlignment::center;
-    auto dayAndHour = markets_layout::stack(false, 8, {day, hour});
+    auto dayAndHour = markets_layout::row(8, {day, hour});
     dayAndHour->distribution = ui::StackView::Distribution::fillEqually;
     markets_layout::pin(dayAndHour, *placeholder);
     auto endPicker = roundsCellView<ui::DatePicker>(*endColumn, id + "endDatePicker");
@@ -475,12 +475,12 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     // on one row over their pickers on the next (a title in two lines keeps
     // the pickers level); the rest one under the other; the box as high as
     // they are, the row 8 points around it.
-    auto titles = markets_layout::stack(false, 10, {startTitle, endTitle});
+    auto titles = markets_layout::row(10, {startTitle, endTitle});
     titles->distribution = ui::StackView::Distribution::fillEqually;
     titles->alignment = ui::StackView::Alignment::bottom;
-    auto pickers = markets_layout::stack(false, 10, {startPicker, endColumn});
+    auto pickers = markets_layout::row(10, {startPicker, endColumn});
     pickers->distribution = ui::StackView::Distribution::fillEqually;
-    auto form = markets_layout::stack(true, 8, {marketStart, description, titles, pickers, roles, create});
+    auto form = markets_layout::column(8, {marketStart, description, titles, pickers, roles, create});
     form->setCustomSpacing(4, titles);
     form->setCustomSpacing(16, roles);
     markets_layout::pin(form, box, {8, 8, 8, 8});
@@ -591,7 +591,7 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
     auto remove = roundsCellView<ui::Button>(content, id + "button");
     roundsCellDeleteButton(*remove);
     roundsCellLayOutItem(content,
-                         {markets_layout::stack(true, 4, {startCaption, startTime}), markets_layout::stack(true, 4, {endCaption, endTime})},
+                         {markets_layout::column(4, {startCaption, startTime}), markets_layout::column(4, {endCaption, endTime})},
                          *badges, *separator, *remove);
     startRoundDescriptionLabel = startCaption;
     startRoundTimeLabel = startTime;

@@ -127,7 +127,7 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     heading->textColor = ink;
     auto control = named(std::make_shared<ui::Switch>(ui::Rect{}), "toggle");
     markets_layout::fixSize(*control, 51, 31);
-    auto head = markets_layout::stack(false, 12, {heading, control});
+    auto head = markets_layout::row(12, {heading, control});
     head->alignment = ui::StackView::Alignment::center;
     // A threshold: its box, its text and its number field on one line, its error under them.
     struct Threshold {
@@ -152,7 +152,7 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
         t.field->setBackgroundColor(assetColor("surface2"));
         t.field->layer().cornerRadius = 8;
         markets_layout::fixSize(*t.field, 88, 40);
-        t.line = markets_layout::stack(false, 12, {t.box, t.text, t.field});
+        t.line = markets_layout::row(12, {t.box, t.text, t.field});
         t.line->alignment = ui::StackView::Alignment::center;
         t.error = named(std::make_shared<LabelSmall>(ui::Rect{}), prefix + "CheckBoxErrorLabel");
         t.error->numberOfLines = 0;
@@ -202,10 +202,10 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     box->layer().cornerRadius = 12;
     box->setBackgroundColor(assetColor("surface"));
     // While the exclusions are off the switch shows alone: the thresholds and the players' button go with them.
-    auto boxes = named(markets_layout::stack(true, 8, {first.line, first.error, second.line, second.error, specific}),
+    auto boxes = named(markets_layout::column(8, {first.line, first.error, second.line, second.error, specific}),
                        "checkBoxStackView");
     boxes->setCustomSpacing(16, second.error);
-    markets_layout::pin(markets_layout::stack(true, 16, {head, boxes}), *box, {16, 16, 16, 16});
+    markets_layout::pin(markets_layout::column(16, {head, boxes}), *box, {16, 16, 16, 16});
     contentView()->setFrame(bounds());
     markets_layout::pin(box, *contentView(), {0, 16, 0, 16});
     container = box;

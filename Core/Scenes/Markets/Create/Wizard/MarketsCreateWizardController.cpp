@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
 #include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
@@ -356,7 +357,7 @@ void MarketsCreateWizardController::bindOutputs() {
             const bool success = toast->first == ToastView::ToastType::marketsSuccess;
             if (success) self->buttonsView->setUserInteractionEnabled(false);
             auto router = self->viewModel->router;
-            ToastView::show(toast->second, toast->first, nullptr, [success, router]() mutable {
+            ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), nullptr, [success, router]() mutable {
                 if (success) router.trigger(MarketsCreateRoute::pop());
             });
         })

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -333,7 +334,7 @@ void MarketsPlayHiddenReleasesOpenMovementsController::bindOutputs() {
     marketsPlayBindSpinner(viewModel->showActivityIndicator().asObservable(), activityIndicator, disposeBag);
     marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator().asObservable().distinctUntilChanged(), disposeBag);
     disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayHiddenReleasesToast& toast) {
-        if (toast) ToastView::show(toast->second, toast->first);
+        if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
     }));
 }
 

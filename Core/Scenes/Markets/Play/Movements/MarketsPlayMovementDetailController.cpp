@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/View/Layout.hpp"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ std::optional<std::string> MarketsPlayMovementDetailController::screenName() con
 void MarketsPlayMovementDetailController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface2"));
-    addFullSizeSubview(*root, tableView);
+    layout::fill(tableView, *root);
     root->addSubview(emptyView);
     setView(root);
 }

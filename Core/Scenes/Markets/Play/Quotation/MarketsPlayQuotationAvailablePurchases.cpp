@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 
@@ -195,7 +196,7 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::loadView() {
     tableView->estimatedRowHeight = 64;
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
-    layout::pinToSafeArea(layout::stack(true, 0, {searchBarContainer, tableView}), *root);
+    layout::pinToSafeArea(layout::column(0, {searchBarContainer, tableView}), *root);
     emptyView = std::make_shared<MarketsPlayEmptyView>();
     emptyView->accessibilityIdentifier = p + "emptyView";
     layout::emptyStateOver(emptyView, *root, *tableView);
@@ -225,7 +226,7 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::bindOutputs() {
     marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
     marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator(), disposeBag);
     viewModel->toastMessage()
-        .subscribe([](const MarketsPlayQuotationAvailablePurchasesToast& toast) { ToastView::show(toast.text, toast.type); })
+        .subscribe([](const MarketsPlayQuotationAvailablePurchasesToast& toast) { ToastPresenter::shared()->show(toast.text, ToastView::styleOf(toast.type)); })
         .disposed(disposeBag);
 }
 
@@ -305,7 +306,7 @@ void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
         if (auto self = weak.lock()) self->dismiss(true);
     });
     layout::fixSize(*closeButton, -1, 44);
-    auto column = layout::stack(true, 8, {teamLogo, teamNameLabel, coachNameLabel, purchasesCaption, purchasesLabel, closeButton});
+    auto column = layout::column(8, {teamLogo, teamNameLabel, coachNameLabel, purchasesCaption, purchasesLabel, closeButton});
     column->alignment = ui::StackView::Alignment::center;
     auto card = layout::boxed(column, {24, 24, 16, 24});
     card->setBackgroundColor(assetColor("surface"));

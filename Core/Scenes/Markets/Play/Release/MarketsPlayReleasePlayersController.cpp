@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
@@ -162,7 +163,7 @@ void MarketsPlayReleasePlayersController::bindOutputs() {
             ActivityIndicatorView::shared()->hide();
     }));
     disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayReleaseToast& toast) {
-        if (toast) ToastView::show(toast->second, toast->first);
+        if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
     }));
 }
 

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -588,7 +589,7 @@ void MarketsPlayRosterCartController::bindCart(
         .subscribe([weakSelf](const MarketsPlayRosterCartToast& toast) {
             if (!toast) return;
             const bool success = toast->first == ToastView::ToastType::marketsSuccess;
-            ToastView::show(toast->second, toast->first, nullptr, [weakSelf, success] {
+            ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), nullptr, [weakSelf, success] {
                 if (!success) return;
                 auto self = weakSelf.lock();
                 auto navigation = self ? self->navigationController() : nullptr;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -258,7 +259,7 @@ void MarketsPlayRosterReleasablePlayersController::bindOutputs() {
     marketsPlayBindOverlay(viewModel->showActivityIndicator().distinctUntilChanged(), disposeBag);
     viewModel->toastMessage()
         .subscribe([](const MarketsPlayRosterCartToast& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
+            if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
         })
         .disposed(disposeBag);
 }

@@ -105,17 +105,17 @@ MarketsPlaySealedBidHubEnvelopeCell::MarketsPlaySealedBidHubEnvelopeCell() {
     layout::fixSize(*rolesView, -1, 22);
     for (const auto& caption : {startDateDescriptionLabel, endDateDescriptionLabel}) layout::fixSize(*caption, 48, -1);
     auto line = [](const std::shared_ptr<ui::View>& caption, const std::shared_ptr<ui::View>& value) {
-        auto pair = layout::stack(false, 8, {caption, value});
+        auto pair = layout::row(8, {caption, value});
         pair->alignment = ui::StackView::Alignment::firstBaseline;
         return pair;
     };
-    auto texts = layout::stack(true, 6, {line(startDateDescriptionLabel, startDateLabel),
+    auto texts = layout::column(6, {line(startDateDescriptionLabel, startDateLabel),
                                          line(endDateDescriptionLabel, endDateLabel), allowedRolesDescriptionLabel,
                                          layout::atLeadingEdge(rolesView)});
-    auto body = layout::stack(false, 12, {envelopeImage, texts});
+    auto body = layout::row(12, {envelopeImage, texts});
     body->alignment = ui::StackView::Alignment::top;
     layout::fixSize(*indicatorView, 4, -1);
-    layout::pin(layout::stack(false, 12, {indicatorView, body}), content, {8, 16, 8, 16});
+    layout::pin(layout::row(12, {indicatorView, body}), content, {8, 16, 8, 16});
     startDateDescriptionLabel->setText("Inizio");
     endDateDescriptionLabel->setText("Fine");
     allowedRolesDescriptionLabel->setText("Ruoli consentiti");

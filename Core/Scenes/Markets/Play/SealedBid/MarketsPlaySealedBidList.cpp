@@ -401,7 +401,7 @@ void MarketsPlaySealedBidListController::loadView() {
     endRoundDateLabel = sealedBidListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateLabel", {});
     endRoundDateLabel->textAlignment = ui::TextAlignment::right;
     for (const auto& label : {endRoundDateDescriptionLabel, endRoundDateLabel}) label->textColor = assetColor("onSurface");
-    layout::pin(layout::stack(false, 8, {endRoundDateDescriptionLabel, endRoundDateLabel}), *endRoundDateContainer,
+    layout::pin(layout::row(8, {endRoundDateDescriptionLabel, endRoundDateLabel}), *endRoundDateContainer,
                 {6, 8, 6, 8});
     layout::pin(endRoundDateContainer, *tableViewHeader, {8, 16, 8, 16});
     setView(root);

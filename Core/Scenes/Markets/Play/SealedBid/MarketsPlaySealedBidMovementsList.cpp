@@ -296,10 +296,10 @@ MarketsPlaySealedBidMovementsListSectionHeader::MarketsPlaySealedBidMovementsLis
     endRoundDateLabel = add("endRoundDateLabel", 13, ui::FontWeight::medium);
     startRoundDescriptionLabel->setText("Iniziata");
     endRoundDescriptionLabel->setText("Finita");
-    auto dates = layout::stack(false, 4, {startRoundDescriptionLabel, startRoundDateLabel, endRoundDescriptionLabel,
+    auto dates = layout::row(4, {startRoundDescriptionLabel, startRoundDateLabel, endRoundDescriptionLabel,
                                           endRoundDateLabel});
     dates->setCustomSpacing(16, startRoundDateLabel);
-    layout::pin(layout::stack(true, 4, {roundLabel, layout::atLeadingEdge(dates)}), *contentView(), {4, 16, 4, 16});
+    layout::pin(layout::column(4, {roundLabel, layout::atLeadingEdge(dates)}), *contentView(), {4, 16, 4, 16});
 }
 
 void MarketsPlaySealedBidMovementsListSectionHeader::configure(const MarketsPlayMovementsListSection& section) {

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -122,7 +123,7 @@ void MarketsPlaySealedBidOfferController::bindOutputs() {
             done = [weakModel] {
                 if (auto model = weakModel.lock()) model->close();
             };
-        ToastView::show(toast->second, toast->first, nullptr, std::move(done));
+        ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), nullptr, std::move(done));
     }));
     if (auto under = underView.lock()) {
         const auto model = viewModel->underViewModel();
@@ -153,7 +154,7 @@ void MarketsPlaySealedBidOfferController::registerLayout() {
             endDate->textAlignment = ui::TextAlignment::right;
             owner.endDateDescriptionLabel = endTitle;
             owner.endDateLabel = endDate;
-            auto end = layout::stack(false, 8, {endTitle, endDate});
+            auto end = layout::row(8, {endTitle, endDate});
             end->accessibilityIdentifier = std::string(typeName) + ".endDateContainer";
             owner.endDateContainer = end;
             auto under = sealedBidOfferOutlet<MarketsPlayUnderView>(*root, "underView", {});

@@ -95,7 +95,7 @@ void MarketsPlayBidPopupController::loadView() {
     closeButton->setTitle("Chiudi");
     closeButton->setTitleColor(assetColor("primary"));
     layout::fixSize(*closeButton, -1, 48);
-    auto player = layout::stack(true, 8, {playerImageView, layout::stack(false, 4, chips), nameLabel,
+    auto player = layout::column(8, {playerImageView, layout::row(4, chips), nameLabel,
                                           teamAbbreviationLabel, creditsLabel, underView});
     player->alignment = ui::StackView::Alignment::center;
     // Without a sponsor picture its strip would stay an empty band on top of the card: the title opens it.

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -154,7 +155,7 @@ void MarketsPlayBidPurchaseController::bindOutputs() {
             if (!toast) return;
             auto self = weak.lock();
             auto tabs = self ? self->tabBarController() : nullptr;
-            ToastView::show(toast->second, toast->first, tabs ? tabs->view() : nullptr);
+            ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), tabs ? tabs->view() : nullptr);
         })
         .disposed(disposeBag);
     std::weak_ptr<MarketsPlayFreeAgentsFilterView> bar = filterView;

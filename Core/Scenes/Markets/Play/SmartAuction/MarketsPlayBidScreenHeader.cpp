@@ -82,7 +82,7 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
         layout::fitUnderBadge(under);
         chips.push_back(under);
     }
-    auto roles = layout::stack(false, 4, chips);
+    auto roles = layout::row(4, chips);
     // Each chip as high as its text: the hidden ones (a second or third role,
     // the under-age badge) take no part in the row's height.
     roles->alignment = ui::StackView::Alignment::center;
@@ -92,7 +92,7 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
         label->textAlignment = ui::TextAlignment::center;
         label->numberOfLines = 0;
     }
-    auto column = layout::stack(true, 8, {photo, roles, name, team});
+    auto column = layout::column(8, {photo, roles, name, team});
     column->alignment = ui::StackView::Alignment::center;
     if (figures) {
         auto figure = [&](std::weak_ptr<TitleMedium>& value, std::weak_ptr<TitleMedium>& caption, const std::string& base) {
@@ -100,12 +100,11 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
             auto c = bidHeaderOutlet(caption, owner, base + "DescriptionLabel");
             v->textAlignment = ui::TextAlignment::center;
             c->textAlignment = ui::TextAlignment::center;
-            auto pair = layout::stack(true, 2, {v, c});
+            auto pair = layout::column(2, {v, c});
             pair->alignment = ui::StackView::Alignment::center;
             return std::static_pointer_cast<ui::View>(pair);
         };
-        auto row = layout::stack(false, 8,
-                                 {figure(gamesPlayedLabel, gamesPlayedDescriptionLabel, "gamesPlayed"),
+        auto row = layout::row(8, {figure(gamesPlayedLabel, gamesPlayedDescriptionLabel, "gamesPlayed"),
                                   figure(averageFantasyGradeLabel, averageFantasyGradeDescriptionLabel, "averageFantasyGrade"),
                                   figure(xevpLabel, xevpDescriptionLabel, "xevp")});
         row->distribution = ui::StackView::Distribution::fillEqually;

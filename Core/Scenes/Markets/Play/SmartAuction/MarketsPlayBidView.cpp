@@ -118,7 +118,7 @@ MarketsPlayBidView::MarketsPlayBidView(ui::Rect frame) : ui::View(frame) {
     layout::pin(bidTextField, *bidContainer, {0, 12, 0, 12});
     layout::fixSize(*bidContainer, -1, 48);
     // Pinned to the view once it is owned (didMoveToSuperview).
-    addSubview(layout::stack(true, 8, {bidTitleLabel, bidDescriptionLabel, bidContainer, availableCreditsLabel}));
+    addSubview(layout::column(8, {bidTitleLabel, bidDescriptionLabel, bidContainer, availableCreditsLabel}));
     std::weak_ptr<ui::TextField> field = bidTextField;
     addDoneToolbar(*bidTextField, localizedString("done"), [field] {
         if (auto f = field.lock()) f->resignFirstResponder();
@@ -218,10 +218,10 @@ MarketsPlayAutoBidView::MarketsPlayAutoBidView(ui::Rect frame) : ui::View(frame)
     checkBox->setTintColor(assetColor("primary"));
     checkBox->setChecked(false);
     layout::fixSize(*checkBox, 24, 24);
-    auto titles = layout::stack(true, 4, {autobidTitleLabel, autobidDescriptionLabel});
-    auto heading = layout::stack(false, 12, {checkBox, titles});
+    auto titles = layout::column(4, {autobidTitleLabel, autobidDescriptionLabel});
+    auto heading = layout::row(12, {checkBox, titles});
     heading->alignment = ui::StackView::Alignment::center;
-    addSubview(layout::stack(true, 8, {heading, disabledContainer, textFieldContainer}));
+    addSubview(layout::column(8, {heading, disabledContainer, textFieldContainer}));
     std::weak_ptr<ui::TextField> field = textField;
     addDoneToolbar(*textField, localizedString("done"), [field] {
         if (auto f = field.lock()) f->resignFirstResponder();

@@ -133,7 +133,7 @@ void MarketsPlayCreateBidController::registerLayout() {
             owner.autoBidView = autoBid;
             content->addArrangedSubview(layout::atTrailingEdge(close, 32, 32));
             content->addArrangedSubview(owner.buildHeader(typeName, under, true));
-            content->addArrangedSubview(layout::stack(false, 8, {endTitle, endDate}));
+            content->addArrangedSubview(layout::row(8, {endTitle, endDate}));
             for (const auto& block : layout::Views{bid, promise, autoBid}) content->addArrangedSubview(block);
             content->setCustomSpacing(24, content->arrangedSubviews()[2]);
             return root;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -68,7 +69,7 @@ MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     winningBidLabel = runningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningBidLabel", {});
     winningBidLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
     winningTeamNameLabel->textAlignment = winningBidLabel->textAlignment = ui::TextAlignment::center;
-    auto bid = layout::stack(true, 2, {winningTeamNameLabel, winningBidLabel});
+    auto bid = layout::column(2, {winningTeamNameLabel, winningBidLabel});
     layout::pin(bid, *winningBidContainer, {6, 8, 6, 8});
     winningBidContainer->layer().cornerRadius = 8;
     layout::fixSize(*winningBidContainer, 96, -1);
@@ -240,7 +241,7 @@ void MarketsPlaySmartAuctionListController::loadView() {
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->setBackgroundColor(assetColor("background"));
     layout::fixSize(*searchBar, -1, 44);
-    auto top = layout::stack(true, 4, {layout::boxed(searchBar, {0, 16, 0, 16}), layout::boxed(clockLabel, {0, 16, 0, 16}),
+    auto top = layout::column(4, {layout::boxed(searchBar, {0, 16, 0, 16}), layout::boxed(clockLabel, {0, 16, 0, 16}),
                                        tableView});
     layout::pinToSafeArea(top, *root, {8, 0, 0, 0});
     emptyView = runningListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
@@ -331,7 +332,7 @@ void MarketsPlaySmartAuctionListController::bindOutputs() {
     std::weak_ptr<ui::View> host = view();
     viewModel->toastMessage()
         .drive([host](const std::optional<MarketsPlaySmartAuctionListToast>& toast) {
-            if (toast) ToastView::show(toast->second, toast->first, host.lock());
+            if (toast) ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), host.lock());
         })
         .disposed(disposeBag);
 }

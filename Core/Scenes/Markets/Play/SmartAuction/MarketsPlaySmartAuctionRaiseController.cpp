@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayAutoBidViewModel.hpp"
@@ -146,7 +147,7 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
         if (auto b = weakButton.lock()) b->setEnabled(enabled);
     }));
     disposeBag.insert(viewModel->toastMessage().drive([](const std::optional<MarketsPlayToastMessage>& toast) {
-        if (toast) ToastView::show(toast->second, toast->first);
+        if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
     }));
     if (auto under = underView.lock()) {
         const auto model = viewModel->underViewModel();
@@ -186,7 +187,7 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
             owner.underView = under;
             // The best offer and the countdown, side by side in their coloured boxes.
             auto box = [](const layout::Views& lines) {
-                auto column = layout::stack(true, 4, lines);
+                auto column = layout::column(4, lines);
                 auto holder = layout::boxed(column, {8, 8, 8, 8});
                 holder->layer().cornerRadius = 8;
                 return holder;
@@ -199,7 +200,7 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
             owner.winningBidTeamIcon = teamIcon;
             auto teamName = raiseOutlet<LabelMedium>(*root, "winningBidTeamNameLabel", {});
             owner.winningBidTeamNameLabel = teamName;
-            auto team = layout::stack(false, 4, {teamIcon, teamName});
+            auto team = layout::row(4, {teamIcon, teamName});
             team->alignment = ui::StackView::Alignment::center;
             team->accessibilityIdentifier = std::string(typeName) + ".winningBidTeamContainer";
             owner.winningBidTeamContainer = team;
@@ -209,7 +210,7 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
             creditsIcon->image = ui::Image::named("markets_play_credits_icon");
             layout::fixSize(*creditsIcon, 16, 16);
             owner.winningBidCreditsIcon = creditsIcon;
-            auto amount = layout::stack(false, 4, {credits, creditsIcon});
+            auto amount = layout::row(4, {credits, creditsIcon});
             amount->alignment = ui::StackView::Alignment::center;
             auto best = box({bestTitle, team, amount});
             best->accessibilityIdentifier = std::string(typeName) + ".winningBidContainer";
@@ -222,12 +223,12 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
             owner.timerIcon = timerIcon;
             auto timerText = raiseOutlet<LabelLarge>(*root, "timerLabel", {});
             owner.timerLabel = timerText;
-            auto countdown = layout::stack(false, 4, {timerIcon, timerText});
+            auto countdown = layout::row(4, {timerIcon, timerText});
             countdown->alignment = ui::StackView::Alignment::center;
             auto timer = box({timerTitle, countdown});
             timer->accessibilityIdentifier = std::string(typeName) + ".timerContainer";
             owner.timerContainer = timer;
-            auto boxes = layout::stack(false, 16, {best, timer});
+            auto boxes = layout::row(16, {best, timer});
             boxes->distribution = ui::StackView::Distribution::fillEqually;
             auto bid = raiseOutlet<MarketsPlayBidView>(*root, "bidView", {});
             owner.bidView = bid;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
@@ -74,7 +75,7 @@ MarketsPlayTabBarBannerView::~MarketsPlayTabBarBannerView() = default;
 void MarketsPlayTabBarBannerView::setUp() {
     if (heightConstraint) return;
     heightConstraint = imageView->heightAnchor().constraintEqualToConstant(0);
-    addFullSizeSubview(*this, imageView);
+    layout::fill(imageView, *this);
     ui::LayoutConstraint::activate({heightConstraint});
     addGestureRecognizer(tapRecognizer);
 }

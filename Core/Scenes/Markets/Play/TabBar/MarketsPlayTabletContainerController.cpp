@@ -116,7 +116,7 @@ void MarketsPlayTabletContainerController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     // The content's own bar exists once its view is loaded.
     addChild(tabBarContentController);
-    if (auto area = tabBarControllerContainer.lock()) addFullSizeSubview(*area, tabBarContentController->view());
+    if (auto area = tabBarControllerContainer.lock()) layout::fill(tabBarContentController->view(), *area);
     tabBarContentController->didMoveToParent(this);
     tabBarContentController->tabBar()->setHidden(true);
     std::weak_ptr<MarketsPlayTabletContainerController> weak =

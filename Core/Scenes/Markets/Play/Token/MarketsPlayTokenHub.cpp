@@ -243,9 +243,9 @@ MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
     marketIcon->setTintColor(ui::Color::white());
     layout::pin(marketIcon, *marketIconContainer, {8, 8, 8, 8});
     layout::fixSize(*marketIconContainer, 40, 40);
-    auto names = layout::stack(true, 2, {label(marketNameLabel, content, "marketNameLabel", 16, ui::FontWeight::semibold),
+    auto names = layout::column(2, {label(marketNameLabel, content, "marketNameLabel", 16, ui::FontWeight::semibold),
                                          label(marketTypeLabel, content, "marketTypeLabel", 13, ui::FontWeight::regular)});
-    auto heading = layout::stack(false, 8, {marketIconContainer, names});
+    auto heading = layout::row(8, {marketIconContainer, names});
     heading->alignment = ui::StackView::Alignment::center;
     userInfoContainer = marketsTokenHubOutlet<ui::View>(content, "userInfoContainer", {});
     remainingPurchasesContainer = marketsTokenHubOutlet<ui::View>(*userInfoContainer, "remainingPurchasesContainer", {});
@@ -258,27 +258,27 @@ MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
     userCreditsIcon = marketsTokenHubOutlet<ui::ImageView>(*userCreditsContainer, "userCreditsIcon", {});
     userCreditsIcon->image = ui::Image::named("markets_play_credits_icon");
     layout::fixSize(*userCreditsIcon, 20, 20);
-    auto credits = layout::stack(false, 4, {userCreditsIcon, label(userCreditsLabel, *userCreditsContainer,
+    auto credits = layout::row(4, {userCreditsIcon, label(userCreditsLabel, *userCreditsContainer,
                                                                    "userCreditsLabel", 14, ui::FontWeight::medium)});
     credits->alignment = ui::StackView::Alignment::center;
     layout::pin(credits, *userCreditsContainer, {8, 8, 8, 8});
-    auto userInfo = layout::stack(false, 8, {remainingPurchasesContainer, userCreditsContainer});
+    auto userInfo = layout::row(8, {remainingPurchasesContainer, userCreditsContainer});
     userInfo->distribution = ui::StackView::Distribution::fillEqually;
     layout::pin(userInfo, *userInfoContainer);
     marketInfoContainer = marketsTokenHubOutlet<ui::View>(content, "marketInfoContainer", {});
     label(matchDayLabel, *marketInfoContainer, "matchDayLabel", 16, ui::FontWeight::semibold);
     timerContainer = marketsTokenHubOutlet<ui::View>(*marketInfoContainer, "timerContainer", {});
     timerContainer->layer().cornerRadius = 8;
-    auto timer = layout::stack(true, 4, {label(timerDescriptionLabel, *timerContainer, "timerDescriptionLabel", 13,
+    auto timer = layout::column(4, {label(timerDescriptionLabel, *timerContainer, "timerDescriptionLabel", 13,
                                                ui::FontWeight::regular),
                                          label(timerLabel, *timerContainer, "timerLabel", 14, ui::FontWeight::medium)});
     layout::pin(timer, *timerContainer, {8, 8, 8, 8});
     label(costDescriptionLabel, *marketInfoContainer, "costDescriptionLabel", 13, ui::FontWeight::regular);
     label(costLabel, *marketInfoContainer, "costLabel", 16, ui::FontWeight::semibold);
-    auto info = layout::stack(true, 8, {matchDayLabel, timerContainer, costDescriptionLabel, costLabel});
+    auto info = layout::column(8, {matchDayLabel, timerContainer, costDescriptionLabel, costLabel});
     info->setCustomSpacing(2, costDescriptionLabel);
     layout::pin(info, *marketInfoContainer);
-    layout::pin(layout::stack(true, 12, {heading, userInfoContainer, marketInfoContainer}), content, {16, 16, 16, 16});
+    layout::pin(layout::column(12, {heading, userInfoContainer, marketInfoContainer}), content, {16, 16, 16, 16});
     timerDescriptionLabel->setText("Tempo residuo");
     costDescriptionLabel->setText("Costo acquisto");
 }

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsList.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
@@ -353,7 +354,7 @@ void MarketsPlayTokenMovementsListController::bindOutputs() {
     marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator(), disposeBag);
     viewModel->toastMessage()
         .subscribe([](const MarketsPlayTokenMovementsToast& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
+            if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
         })
         .disposed(disposeBag);
 }

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -136,7 +137,7 @@ void MarketsPlayTokenPurchasePopupController::loadView() {
     purchaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
     purchaseButton->accessibilityIdentifier = std::string(typeName) + ".purchaseButton";
     layout::fixSize(*purchaseButton, -1, 56);
-    auto top = layout::stack(true, 12, {avatar, nameLabel, stateView});
+    auto top = layout::column(12, {avatar, nameLabel, stateView});
     top->alignment = ui::StackView::Alignment::center;
     auto card = layout::popupCard(*root, {top, purchaseButton});
     card->accessibilityIdentifier = std::string(typeName) + ".card";
@@ -170,7 +171,7 @@ void MarketsPlayTokenPurchasePopupController::bindOutputs() {
         .drive([weakSelf](const std::optional<MarketsPlayTokenToast>& toast) {
             if (!toast) return;
             const bool success = toast->first == ToastView::ToastType::marketsSuccess;
-            ToastView::show(toast->second, toast->first, nullptr, [weakSelf, success] {
+            ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), nullptr, [weakSelf, success] {
                 if (!success) return;
                 if (auto self = weakSelf.lock()) self->dismiss(true);
             });

@@ -269,7 +269,7 @@ MarketsPlayTokenMovementCell::MarketsPlayTokenMovementCell() {
     matchDayLabel = marketsTokenOutlet<ui::Label>(content, p + "matchDayLabel");
     matchDayLabel->font = ui::Font::system(12);
     matchDayLabel->textColor = assetColor("onSurfaceVariant");
-    auto purchase = layout::stack(false, 8, {purchaserContainer, matchDayLabel});
+    auto purchase = layout::row(8, {purchaserContainer, matchDayLabel});
     purchase->alignment = ui::StackView::Alignment::center;
     auto purchaseRow = layout::atLeadingEdge(purchase, {4, 0, 0, 0});
     deleteButton = marketsTokenOutlet<ui::Button>(content, p + "deleteButton");

@@ -267,7 +267,7 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
         columns[i]->textAlignment = ui::TextAlignment::center;
         markets_layout::fixSize(*columns[i], playersSelectionColumns[i], -1);
     }
-    auto headings = markets_layout::stack(false, 12, {playersColumnLabel, columns[0], columns[1], columns[2]});
+    auto headings = markets_layout::row(12, {playersColumnLabel, columns[0], columns[1], columns[2]});
     markets_layout::pin(headings, *tableHeader, {8, 32, 8, 32});
     tableView->setFrame({});
     markets_layout::pinToSafeArea(tableView, *root);

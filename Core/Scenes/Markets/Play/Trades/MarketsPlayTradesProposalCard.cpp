@@ -208,15 +208,15 @@ MarketsPlayTradesProposalView::MarketsPlayTradesProposalView(ui::Rect frame) : u
     dateIcon->image = ui::Image::named("markets_play_trades_date_icon");
     layout::fixSize(*dateIcon, 16, 16);
     dateLabel = marketsTradesOutlet<LabelSmall>(*dateContainer, p + "dateLabel", {});
-    auto date = layout::stack(false, 8, {dateIcon, dateLabel});
+    auto date = layout::row(8, {dateIcon, dateLabel});
     date->alignment = ui::StackView::Alignment::center;
     layout::pin(date, *dateContainer, {6, 8, 6, 8});
     for (const auto& side : {senderView, receiverView}) layout::fixSize(*side, -1, 112);
-    auto sides = layout::stack(false, 0, {senderView, receiverView});
+    auto sides = layout::row(0, {senderView, receiverView});
     sides->distribution = ui::StackView::Distribution::fillEqually;
     auto stateRow = layout::atLeadingEdge(stateContainer);
     ui::LayoutConstraint::activate({stateRow->heightAnchor().constraintGreaterThanOrEqualToConstant(24)});
-    layout::pin(layout::stack(true, 8, {stateRow, sides, dateContainer}), *container, {8, 8, 8, 8});
+    layout::pin(layout::column(8, {stateRow, sides, dateContainer}), *container, {8, 8, 8, 8});
     // The container fills the card once the card is owned: its maker calls pinContent.
 }
 

@@ -107,14 +107,14 @@ MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCredits
     remove->setTintColor(assetColor("onSurface"));
     layout::fixSize(*remove, 32, 32);
     // The field as high as its box, the remove button centred beside it.
-    auto entry = layout::stack(false, 8, {field, layout::boxed(remove, {8, 0, 8, 0})});
+    auto entry = layout::row(8, {field, layout::boxed(remove, {8, 0, 8, 0})});
     layout::pin(entry, *typing, {0, 12, 0, 8});
     layout::fixSize(*typing, -1, 48);
     auto credits = creditsLabel.lock();
     credits->textAlignment = ui::TextAlignment::center;
     layout::pin(credits, *amount, {12, 12, 12, 12});
     // Pinned to the view by make(), once the view is owned.
-    addSubview(layout::stack(true, 0, {buttons, typing, amount}));
+    addSubview(layout::column(0, {buttons, typing, amount}));
 }
 
 std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> MarketPlayTradesProposalDetailCreditsView::make(

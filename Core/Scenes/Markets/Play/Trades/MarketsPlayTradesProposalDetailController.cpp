@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 
@@ -165,7 +166,7 @@ void MarketsPlayTradesProposalDetailController::bindOutputs() {
             done = [weakModel] {
                 if (auto m = weakModel.lock()) m->closeProposal();
             };
-        ToastView::show(toast->second, toast->first, nullptr, std::move(done));
+        ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), nullptr, std::move(done));
     }));
 }
 
@@ -222,7 +223,7 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             layout::fixSize(*up, 32, 32);
             owner.arrowDownImage = down;
             owner.arrowUpImage = up;
-            auto arrows = layout::stack(false, 6, {down, up});
+            auto arrows = layout::row(6, {down, up});
             auto arrowsRow = std::make_shared<ui::View>();
             arrowsRow->addSubview(arrows);
             arrows->translatesAutoresizingMaskIntoConstraints = false;
@@ -251,11 +252,11 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             owner.rejectProposalButton = reject;
             owner.acceptProposalButton = accept;
             layout::fixSize(*reject, -1, 50);
-            auto answers = layout::stack(false, 16, {reject, accept});
+            auto answers = layout::row(16, {reject, accept});
             answers->distribution = ui::StackView::Distribution::fillEqually;
             layout::pin(answers, *respond, {5, 0, 5, 0});
-            layout::pin(layout::stack(true, 0, {sendContainer, respond}), *buttons);
-            auto content = layout::stack(true, 8, {layout::boxed(banner, {8, 16, 0, 16}), sender, arrowsRow, receiver,
+            layout::pin(layout::column(0, {sendContainer, respond}), *buttons);
+            auto content = layout::column(8, {layout::boxed(banner, {8, 16, 0, 16}), sender, arrowsRow, receiver,
                                                    layout::boxed(buttons, {0, 16, 16, 16})});
             layout::pin(content, *scroll);
             ui::LayoutConstraint::activate({content->widthAnchor().constraintEqualTo(scroll->widthAnchor())});

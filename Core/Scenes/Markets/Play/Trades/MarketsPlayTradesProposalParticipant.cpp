@@ -87,7 +87,7 @@ MarketsPlayTradesProposalDetailParticipantView::MarketsPlayTradesProposalDetailP
     auto team = participantOutlet<LabelLarge>(*this, name, "teamNameLabel", {});
     team->numberOfLines = 0;
     teamNameLabel = team;
-    auto heading = layout::stack(false, 8, {logo, team});
+    auto heading = layout::row(8, {logo, team});
     heading->alignment = ui::StackView::Alignment::center;
     auto players = participantOutlet<ui::View>(*this, name, "playersViewContainer", {});
     playersViewContainer = players;
@@ -103,20 +103,20 @@ MarketsPlayTradesProposalDetailParticipantView::MarketsPlayTradesProposalDetailP
     count->textAlignment = ui::TextAlignment::center;
     playersCounterLabel = count;
     layout::pin(count, *counter, {3, 8, 3, 8});
-    auto title = layout::stack(false, 8, {description, counter});
+    auto title = layout::row(8, {description, counter});
     title->alignment = ui::StackView::Alignment::center;
     auto section =
         std::make_shared<MarketPlayTradesProposalDetailPlayersSelectionView>(ui::Rect{}, name + ".playersView");
     playersView = section;
     layout::pinContent(*section);
-    layout::pin(layout::stack(true, 8, {layout::boxed(title, {0, 16, 0, 16}), section}), *players);
+    layout::pin(layout::column(8, {layout::boxed(title, {0, 16, 0, 16}), section}), *players);
     auto credits = participantOutlet<ui::View>(*this, name, "creditsViewContainer", {});
     creditsViewContainer = credits;
     auto control = MarketPlayTradesProposalDetailCreditsView::make(name + ".creditsView");
     layout::pin(control, *credits, {0, 16, 0, 16});
     creditsView = control;
     // Pinned to the view by its maker (pinContent), once the view is owned.
-    addSubview(layout::stack(true, 8, {layout::boxed(heading, {8, 16, 0, 16}), players, credits}));
+    addSubview(layout::column(8, {layout::boxed(heading, {8, 16, 0, 16}), players, credits}));
 }
 
 MarketsPlayTradesProposalDetailParticipantView::~MarketsPlayTradesProposalDetailParticipantView() = default;

@@ -262,7 +262,7 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     // The select button at its own width, from the leading margin.
     auto selectRow = kinds::atLeadingEdge(select, {0, 16, 0, 16});
     // Pinned to the view by its maker (pinContent), once the view is owned.
-    addSubview(kinds::stack(true, 0, {selectRow, holder}));
+    addSubview(kinds::column(0, {selectRow, holder}));
     state_->dataSource = std::make_shared<MarketsTradesPlayersDataSource>(
         [](MarketsTradesPlayersDataSource&, ui::CollectionView& view, ui::IndexPath path,
            const MarketPlayTradesProposalDetailPlayersSelectionCellType& item) -> std::shared_ptr<ui::CollectionViewCell> {

@@ -53,7 +53,7 @@ void MarketsPlayTradesProposalPopupController::loadView() {
     sentPlayersView = marketsTradesPopupOutlet<MarketsPlayTradesProposalPlayersView>(*root, "sentPlayersView", {});
     receivedPlayersView = marketsTradesPopupOutlet<MarketsPlayTradesProposalPlayersView>(*root, "receivedPlayersView", {});
     for (const auto& side : {sentPlayersView, receivedPlayersView}) layout::fixSize(*side, -1, 64);
-    auto sides = layout::stack(false, 8, {sentPlayersView, receivedPlayersView});
+    auto sides = layout::row(8, {sentPlayersView, receivedPlayersView});
     sides->distribution = ui::StackView::Distribution::fillEqually;
     closeButton = marketsTradesPopupOutlet<ui::Button>(*root, "closeButton", {});
     closeButton->setTitle("Chiudi", ui::controlStateNormal);

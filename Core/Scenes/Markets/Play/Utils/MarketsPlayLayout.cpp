@@ -72,7 +72,7 @@ std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<u
     endsEditingOnTouch(*confirm);
     adopt(scroll, root);
     adopt(confirm, root);
-    auto content = stack(true, 12, {});
+    auto content = column(12, {});
     adopt(content, *scroll);
     layout::activate({
         layout::safeEdgesTo(*scroll, root, {}, layout::edges::top | layout::edges::sides),
@@ -129,13 +129,13 @@ std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views, const st
     card->layer().cornerRadius = 16;
     card->setClipsToBounds(true);
     adopt(card, root);
-    auto column = stack(true, 12, views);
+    auto inside = column(12, views);
     if (topPicture) {
         fixSize(*topPicture, -1, pictureHeight);
-        auto whole = stack(true, 16, {topPicture, boxed(column, {0, 16, 16, 16})});
+        auto whole = column(16, {topPicture, boxed(inside, {0, 16, 16, 16})});
         pin(whole, *card);
     } else {
-        pin(column, *card, {24, 16, 16, 16});
+        pin(inside, *card, {24, 16, 16, 16});
     }
     auto preferred = card->widthAnchor().constraintEqualToConstant(360);
     preferred->priority = ui::LayoutPriority::defaultHigh;
@@ -266,7 +266,7 @@ void row(ui::View& content, const Row& parts) {
         }
         lines.back()->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1,
                                                               ui::LayoutConstraintAxis::horizontal);
-        auto pair = stack(false, 4, {lines.back(), under});
+        auto pair = row(4, {lines.back(), under});
         pair->alignment = ui::StackView::Alignment::center;
         lines.back() = atLeadingEdge(pair);
     };
@@ -283,17 +283,17 @@ void row(ui::View& content, const Row& parts) {
     if (parts.besideLastText) besideLast(parts.besideLastText);
     for (const auto& view : parts.trailing)
         if (view) sized(view);
-    auto column = stack(true, s.texts, lines);
-    column->alignment = ui::StackView::Alignment::fill;
-    Views across{parts.badge, column};
+    auto texts = column(s.texts, lines);
+    texts->alignment = ui::StackView::Alignment::fill;
+    Views across{parts.badge, texts};
     for (const auto& view : parts.trailing)
         if (view) across.push_back(view);
-    auto line = stack(false, s.gap, across);
+    auto line = row(s.gap, across);
     line->alignment = ui::StackView::Alignment::center;
     fixSize(*parts.badge, parts.badgeSide, parts.badgeSide);
     // The texts take what the badge and the trailing views leave.
-    column->setContentHuggingPriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
-    column->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
+    texts->setContentHuggingPriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
+    texts->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
     adopt(line, *holder);
     LayoutConstraint::activate({
         line->topAnchor().constraint(holder->topAnchor(), around.top, ui::LayoutRelation::greaterThanOrEqual),

@@ -42,7 +42,9 @@ using layout::pin;
 using layout::pinContent;
 using layout::pinToSafeArea;
 using layout::selfSizingRows;
-using layout::stack;
+using layout::Align;
+using layout::column;
+using layout::row;
 
 // A play screen's root view: the app's background colour; its container
 // gives it the screen's size.

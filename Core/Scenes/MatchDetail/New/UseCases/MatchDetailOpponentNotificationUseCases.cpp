@@ -1,4 +1,5 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailOpponentNotificationUseCases.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +13,6 @@
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOpponentNotificationRepository.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Http/NetworkReachabilityManager.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -27,7 +27,7 @@ namespace {
 constexpr const char* opponentNotificationNetworkErrorKey = "match_detail_opponent_notifications_network_error";
 
 void opponentNotificationNetworkToast() {
-    ToastView::show(localizedString(opponentNotificationNetworkErrorKey), ToastView::ToastType::error);
+    ToastPresenter::shared()->show(localizedString(opponentNotificationNetworkErrorKey), ToastStyle::error);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterViewModel.hpp"
@@ -49,8 +50,8 @@ void TeamRosterController::loadView() {
     auto empty = std::make_shared<EmptyTableView>();
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
-    addPinnedSubview(*root, table);
-    addPinnedSubview(*root, empty);
+    layout::fill(table, *root);
+    layout::fill(empty, *root);
     tableView = table;
     tableHeaderView = header_;
     secondColumnLabel = second;

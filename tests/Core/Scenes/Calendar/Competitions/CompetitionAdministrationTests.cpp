@@ -311,7 +311,7 @@ TEST_F(CompetitionAdministrationTest, FailuresToastTheServersTextOrTheSystemsDes
     EXPECT_EQ(toastText(), "Giornata in corso");
     EXPECT_TRUE(requestsTo("v1_lega/profilo").empty());
 
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     settle(5);
     server.stop();
     chooseFromMenu(*running, 0, "calculus");

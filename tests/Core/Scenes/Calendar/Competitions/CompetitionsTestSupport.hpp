@@ -11,7 +11,7 @@
 
 #include "Core/Manager/LeagueInfo/LeagueTestSupport.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
@@ -61,7 +61,7 @@ protected:
         settle();
     }
     void TearDown() override {
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         dispatch::TestMode::advance(5);
         window->setRootViewController(nullptr);
         navigation.reset();
@@ -110,7 +110,7 @@ protected:
 
     // The text of the older toast on screen, "" when none shows.
     static std::string toastText() {
-        auto toast = LegacyToastView::currentToast();
+        auto toast = ToastView::currentBanner();
         if (!toast) return "";
         auto label = toast->descriptionLabel.lock();
         return label && label->text() ? *label->text() : "";

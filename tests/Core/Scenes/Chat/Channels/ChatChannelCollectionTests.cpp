@@ -21,10 +21,8 @@ protected:
     void SetUp() override {
         ChatTest::SetUp();
         signInChatUser();
-        testing::internal::CaptureStdout();
     }
     void TearDown() override {
-        console += testing::internal::GetCapturedStdout();
         bag = rx::DisposeBag();
         manager.reset();
         ChatTest::TearDown();
@@ -48,7 +46,12 @@ protected:
     std::shared_ptr<ChatGroupChannelCollectionManager> manager;
     std::vector<Channels> published;
     rx::DisposeBag bag;
-    std::string console;
+    // The manager's log lines so far, one after the other.
+    std::string logText() const {
+        std::string all;
+        for (const auto& line : crash->lines()) all += line + "\n";
+        return all;
+    }
 };
 
 TEST_F(ChatCollectionTest, ARunLoadsEveryPageAndPublishesOnce) {
@@ -109,9 +112,7 @@ TEST_F(ChatCollectionTest, EventsChangeTheListAndPublishEachTime) {
     chat->raiseChannelsDeleted({"url-c0", "url-new"});
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(urls(published.back()), (std::vector<std::string>{"url-c1", "url-c2", "url-c1"}));
-    console += testing::internal::GetCapturedStdout();
-    EXPECT_NE(console.find("**** Channels added [\"new\"] from event"), std::string::npos) << console;
-    testing::internal::CaptureStdout();
+    EXPECT_NE(logText().find("[ChatGroupChannelCollectionManager] **** Channels added [\"new\"] from event"), std::string::npos) << logText();
 }
 
 TEST_F(ChatCollectionTest, EventsDuringARunWaitAndAnEmptyPageEndsIt) {

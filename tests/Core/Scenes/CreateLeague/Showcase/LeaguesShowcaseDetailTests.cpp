@@ -129,7 +129,7 @@ TEST_F(ShowcaseDetailTest, ALeagueAlreadyStoredIsRefusedWithoutARequest) {
     EXPECT_EQ(toastText(), "Sei già iscritto");
     EXPECT_EQ(overlayCount(), 0);
     EXPECT_EQ(navigation->presentedViewController(), detail) << "the popup stays";
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     signUp();
     EXPECT_EQ(toastText(), "Sei già iscritto");
     EXPECT_TRUE(sent(detailJoinPath).empty());
@@ -147,7 +147,7 @@ TEST_F(ShowcaseDetailTest, AFailedJoinIsToldAndTheNextTapJoinsMakesTheLeagueCurr
     EXPECT_FALSE(toastText().empty());
     EXPECT_EQ(overlayCount(), 0);
     EXPECT_EQ(navigation->presentedViewController(), detail);
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
 
     // The league's profile is current on the device: the refresh downloads nothing.
     storeProfile(501, 1, {{7, "Campionato"}});

@@ -202,7 +202,7 @@ TEST_F(ShowcaseFilterTest, APickedPlaceSendsOnlyItsCentreAndAFailedSearchLetsThe
     pumpUntil([] { return false; }, 0.3);
     settle(0.1);
     EXPECT_FALSE(toastText().empty()) << "the failure is told";
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
 
     server.route("/v3_lega/coordinate",
                  Route(200, {}, R"({"success":true,"update":true,"data":[)" + filterMilan + "]}", "application/json"));

@@ -207,14 +207,14 @@ TEST_F(ShowcaseListTest, AFailedPageKeepsTheRowsShowsTheToastAndTheNextPullWorks
     waitForPages(2);
     EXPECT_EQ(rows(), 10) << "nothing added";
     EXPECT_FALSE(toastText().empty());
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
 
     answerPages("", 503);
     ASSERT_TRUE(screen->refreshControl->pull());
     waitForPages(3);
     EXPECT_EQ(rows(), 10);
     EXPECT_FALSE(screen->refreshControl->isRefreshing());
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
 
     answerPages(showcasePage(1, 1, showcaseLeagues(4, 3)));
     ASSERT_TRUE(screen->refreshControl->pull());

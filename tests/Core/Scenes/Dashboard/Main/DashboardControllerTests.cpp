@@ -64,7 +64,7 @@
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -537,7 +537,7 @@ TEST_F(DashboardScreenTest, TheTeamCardOpensTheUsersOwnLineupAsACoachEvenForAnAd
         EXPECT_FALSE(headerHidden) << "the countdown header shows";
 
         // The editor's failed requests toast over the dashboard; the toast would keep it alive.
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         window->setRootViewController(nullptr);
         navigation.reset();
         screen.reset();

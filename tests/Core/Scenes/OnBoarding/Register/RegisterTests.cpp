@@ -425,7 +425,7 @@ TEST_F(RegisterScreenTest, ARefusalShowsTheServersTextAndKeepsTheForm) {
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(field("username")->text(), "abcdef");
     EXPECT_EQ(overlayCount(), 0);
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     settle();
     tapAndWait("Register.register");
     EXPECT_EQ(sent("/v1_utente/registra").size(), 2u) << "after an outcome a tap sends again";

@@ -106,7 +106,7 @@ TEST_F(StatisticsPlayersScreenTest, AWrongOrMissingKeyFailsTheWholeAnswer) {
         auto screen = push(std::make_shared<StatisticsPlayersController>(StatisticsPlayersController::Section::events), sent + 1);
         EXPECT_EQ(screen->tableView->numberOfSections(), 0);
         EXPECT_NE(toastText(), "");
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         navigation->popToRootViewController(false);
         settle();
     }

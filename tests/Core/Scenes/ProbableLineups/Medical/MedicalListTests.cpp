@@ -15,7 +15,7 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Network/NetworkError.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

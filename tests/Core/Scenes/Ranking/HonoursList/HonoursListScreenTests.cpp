@@ -188,7 +188,7 @@ TEST_F(HonoursListScreen, ABadSeasonsReplyToastsAndShowsTheEmptyState) {
         EXPECT_EQ(seasons->noDataLabel.lock()->alpha(), 1) << c.name;
         EXPECT_TRUE(requestsTo(honoursCompetitionPath).empty()) << c.name;
         EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0) << c.name;
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         settle(5);
     }
 }
@@ -465,7 +465,7 @@ TEST_F(HonoursListScreen, AFailedPalmaresToastsAndAnEmptyOneShowsTheEmptyLabel) 
     EXPECT_TRUE(palmares->palmares.empty());
     EXPECT_EQ(palmares->noDataLabel.lock()->alpha(), 0) << "a failure leaves the screen as it was";
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     settle(5);
 
     // An envelope without data is an empty list.

@@ -13,7 +13,7 @@
 
 #include "Core/Manager/LeagueInfo/LeagueTestSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
@@ -40,7 +40,7 @@ protected:
         settle();
     }
     void TearDown() override {
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         dispatch::TestMode::advance(5);
         window->setRootViewController(nullptr);
         navigation.reset();
@@ -135,7 +135,7 @@ protected:
     }
 
     static std::string toastText() {
-        auto toast = LegacyToastView::currentToast();
+        auto toast = ToastView::currentBanner();
         if (!toast) return "";
         auto label = toast->descriptionLabel.lock();
         return label && label->text() ? *label->text() : "";

@@ -193,7 +193,7 @@ TEST_F(EditMyTeamTest, AFalseFlagShowsTheErrorAndWritesNothing) {
     EXPECT_EQ(storedNameInFile(), "Aquile Nere");
     EXPECT_EQ(overlayCount(), 0);
     // The save is armed again.
-    LegacyToastView::hide(false);
+    ToastView::hideBanner(false);
     ASSERT_TRUE(ui.tap("EditMyTeamController.saveTeamName"));
     ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legasquadra/nome").size() == 2; }));
 }
@@ -233,7 +233,7 @@ TEST_F(EditMyTeamTest, InvalidAddressesAreRefusedWithoutARequest) {
         ASSERT_TRUE(ui.tap("EditMyTeamController.secondCoachButton"));
         settle();
         EXPECT_EQ(toastText(), localizedString("email_not_valid")) << address.substr(0, 40);
-        LegacyToastView::hide(false);
+        ToastView::hideBanner(false);
         settle();
     }
     EXPECT_TRUE(requestsTo("/v1_legaSquadra/allenatoreInSeconda").empty());

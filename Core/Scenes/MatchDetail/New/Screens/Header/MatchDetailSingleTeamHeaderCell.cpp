@@ -109,7 +109,6 @@ void MatchDetailSingleTeamHeaderCell::prepareForReuse() {
 void MatchDetailSingleTeamHeaderCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
-        using Axis = ui::StackView::Axis;
         auto cell = std::make_shared<MatchDetailSingleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, 320, 150});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
@@ -118,13 +117,6 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         auto named = [&](auto view, const std::string& id) {
             view->accessibilityIdentifier = name + "." + id;
             return view;
-        };
-        auto stack = [](Axis axis, std::vector<ui::ViewPtr> views, double spacing, ui::StackView::Alignment alignment) {
-            auto s = std::make_shared<ui::StackView>(std::move(views));
-            s->axis = axis;
-            s->spacing = spacing;
-            s->alignment = alignment;
-            return s;
         };
         auto sized = [](const ui::ViewPtr& view, double width, double height) {
             layout::activate({
@@ -143,10 +135,9 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         auto formation = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), "formation");
         auto switchIcon = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{}), "switch");
         sized(switchIcon, 18, 18);
-        auto texts = stack(Axis::vertical,
-                           {teamName, stack(Axis::horizontal, {formation, switchIcon}, 4, ui::StackView::Alignment::center)}, 4,
-                           ui::StackView::Alignment::leading);
-        auto team = stack(Axis::horizontal, {shirt, logo, texts}, 8, ui::StackView::Alignment::center);
+        using layout::Align;
+        auto texts = layout::column(4, {teamName, layout::row(4, {formation, switchIcon}, Align::center)}, Align::leading);
+        auto team = layout::row(8, {shirt, logo, texts}, Align::center);
         auto calculator = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{}), "calculator");
         sized(calculator, 32, 32);
         auto waiting = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), "waitingForLive");
@@ -155,9 +146,9 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         auto simulator = named(std::make_shared<MatchDetailHeaderSimulatorButton>(ui::fromNib, ui::Rect{}), "simulator");
         auto height = simulator->heightAnchor().constraintEqualToConstant(0);
         ui::LayoutConstraint::activate({height, simulator->widthAnchor().constraintEqualToConstant(120)});
-        auto live = named(stack(Axis::vertical, {partial, simulator}, 4, ui::StackView::Alignment::leading), "live");
-        auto info = named(stack(Axis::vertical, {calculator, waiting, points, live}, 4, ui::StackView::Alignment::leading), "info");
-        auto column = stack(Axis::vertical, {team, info}, 12, ui::StackView::Alignment::fill);
+        auto live = named(layout::column(4, {partial, simulator}, Align::leading), "live");
+        auto info = named(layout::column(4, {calculator, waiting, points, live}, Align::leading), "info");
+        auto column = layout::column(12, {team, info});
         column->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(column);
         auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), 16);

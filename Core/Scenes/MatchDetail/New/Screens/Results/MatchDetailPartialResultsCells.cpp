@@ -4,7 +4,7 @@
 
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailDoubleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailResultsLayout.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/View/Components/HeadLineMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -27,7 +27,12 @@ std::string partialResultsCellsLines(const std::string& first, const std::string
     return first + "\n" + second;
 }
 
-namespace rl = results_layout;
+// A box named `identifier` holding `content` edge to edge.
+std::shared_ptr<ui::View> partialResultsBox(const std::string& identifier, const ui::ViewPtr& content) {
+    auto view = layout::boxed(content, {});
+    view->accessibilityIdentifier = identifier;
+    return view;
+}
 
 // Names the view "<cell>.<outlet>".
 template <class View>
@@ -46,11 +51,11 @@ std::shared_ptr<ui::View> partialResultsCellsTitleRow(const std::string& cell, s
     auto liveText = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{});
     liveText->setText("LIVE");
     liveText->textAlignment = ui::TextAlignment::right;
-    rl::pin(*live, liveText);
+    layout::pin(liveText, *live);
     ui::LayoutConstraint::activate({live->widthAnchor().constraintEqualToConstant(64)});
     titleOutlet = title;
     liveOutlet = live;
-    return rl::stack(ui::StackView::Axis::horizontal, {title, live}, 8);
+    return layout::row(8, {title, live});
 }
 
 // Two captions over the two columns.
@@ -60,7 +65,7 @@ std::shared_ptr<ui::View> partialResultsCellsCaptions(const std::string& cell, c
     first->setText(left);
     auto second = std::make_shared<LabelSmall>(ui::fromNib, ui::Rect{});
     second->setText(right);
-    return rl::box(cell + "." + outlet, rl::halves(first, second));
+    return partialResultsBox(cell + "." + outlet, layout::evenRow(16, {first, second}));
 }
 
 // A figure of the columns, at least a line of the headline high.
@@ -79,7 +84,7 @@ std::shared_ptr<LabelSmall> partialResultsCellsDate(const std::string& cell, con
 
 // The cell's rows, top to bottom, pinned to its content.
 void partialResultsCellsColumn(ui::View& content, std::vector<ui::ViewPtr> rows) {
-    rl::pin(content, rl::stack(ui::StackView::Axis::vertical, std::move(rows), 8), 12, 16, 16, 16);
+    layout::pin(layout::column(8, rows), content, {12, 16, 16, 16});
 }
 
 } // namespace
@@ -109,9 +114,9 @@ void MatchDetailSingleTeamPartialResultsCell::registerLayout() {
         auto top = partialResultsCellsCaptions(name, "topLabels", "Punti", "Punti con bonus");
         auto pointsLabel = partialResultsCellsFigure<HeadLineMedium>(name, "points");
         auto bonus = partialResultsCellsFigure<HeadLineMedium>(name, "pointsWithBonus");
-        auto points = rl::box(name + ".pointsContainer", rl::halves(pointsLabel, bonus));
+        auto points = partialResultsBox(name + ".pointsContainer", layout::evenRow(16, {pointsLabel, bonus}));
         auto date = partialResultsCellsDate(name, "lineupDate");
-        auto dates = rl::box(name + ".lineupDates", date);
+        auto dates = partialResultsBox(name + ".lineupDates", date);
         partialResultsCellsColumn(*content, {titleRow, top, points, dates});
         cell->topLabelContainer = top;
         cell->pointsContainer = points;
@@ -160,7 +165,7 @@ void MatchDetailDoubleTeamPartialResultsCell::registerLayout() {
         auto homeFactor = partialResultsCellsFigure<HeadLineMedium>(name, "homeFieldFactor");
         auto awayFactor = partialResultsCellsFigure<HeadLineMedium>(name, "awayFieldFactor");
         awayFactor->setText("-");
-        auto factorColumns = rl::halves(homeFactor, awayFactor);
+        auto factorColumns = layout::evenRow(16, {homeFactor, awayFactor});
         auto factor = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         factor->accessibilityIdentifier = name + ".fieldFactor";
         factorColumns->translatesAutoresizingMaskIntoConstraints = false;
@@ -172,12 +177,11 @@ void MatchDetailDoubleTeamPartialResultsCell::registerLayout() {
         });
         auto homeBonus = partialResultsCellsFigure<HeadLineMedium>(name, "homePointsWithBonus");
         auto awayBonus = partialResultsCellsFigure<HeadLineMedium>(name, "awayPointsWithBonus");
-        auto points = rl::box(name + ".pointsContainer",
-                              rl::stack(ui::StackView::Axis::vertical,
-                                        {rl::halves(homePoints, awayPoints), factor, rl::halves(homeBonus, awayBonus)}, 2));
+        auto points = partialResultsBox(name + ".pointsContainer",
+                              layout::column(2, {layout::evenRow(16, {homePoints, awayPoints}), factor, layout::evenRow(16, {homeBonus, awayBonus})}));
         auto homeDate = partialResultsCellsDate(name, "homeLineupDate");
         auto awayDate = partialResultsCellsDate(name, "awayLineupDate");
-        auto dates = rl::box(name + ".lineupDates", rl::halves(homeDate, awayDate));
+        auto dates = partialResultsBox(name + ".lineupDates", layout::evenRow(16, {homeDate, awayDate}));
         partialResultsCellsColumn(*content, {titleRow, header, points, dates});
         cell->headerCotainer = header;
         cell->pointsContainer = points;

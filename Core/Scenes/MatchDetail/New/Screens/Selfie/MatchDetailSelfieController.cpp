@@ -1,4 +1,5 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 #include <variant>
 
@@ -10,7 +11,6 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
@@ -98,7 +98,7 @@ void registerSelfieIcons() {
 }
 
 void errorToast(const std::string& text) {
-    dispatch::Queue::main()->async([text] { ToastView::show(text, ToastView::ToastType::error); });
+    dispatch::Queue::main()->async([text] { ToastPresenter::shared()->show(text, ToastStyle::error); });
 }
 
 } // namespace

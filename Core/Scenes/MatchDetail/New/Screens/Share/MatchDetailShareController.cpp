@@ -15,7 +15,6 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailResultsLayout.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
@@ -234,7 +233,7 @@ void MatchDetailShareHeader::registerLayout() {
             return column;
         };
         auto box = add(std::make_shared<ui::View>(ui::Rect{}), "container");
-        results_layout::pin(*content, box);
+        layout::pin(box, *content);
         cell->container = box;
         auto home = team("home", cell->homeTeamShirtImage, cell->homeTeamNameLabel, cell->homeTeamFormationLabel);
         auto away = team("away", cell->awayTeamShirtImage, cell->awayTeamNameLabel, cell->awayTeamFormationLabel);
