@@ -227,9 +227,13 @@ TEST_F(MarketsTradesCompose, TheSidesButtonsShowWhatTheyDoAndTheirCaptionsTakeTh
         EXPECT_GT(caption->bounds().height(), 0);
         // A finger on the caption's middle presses the button.
         ASSERT_TRUE(UIDriver(window).tapAt({box.x + caption->bounds().width() / 2, box.y + caption->bounds().height() / 2}));
+        // The players' button loads the roster under the overlay, which takes every touch
+        // until the answer comes: a person waits for it before the next tap.
+        ASSERT_TRUE(pumpUntil([] { return ActivityIndicatorView::shared()->counter() == 0; }));
         settle();
+        ASSERT_FALSE(ActivityIndicatorView::shared()->superview()) << "the overlay is gone before the next tap";
     }
-    ASSERT_TRUE(pumpUntil([&] { return !recorder->routes.empty(); }));
+    ASSERT_FALSE(recorder->routes.empty());
     EXPECT_EQ(recorder->routes.back().kind, MarketsPlayTradesRoute::Kind::playersSelection);
     EXPECT_TRUE(credits(true)->textField.lock()->isFirstResponder() || credits(false)->textField.lock()->isFirstResponder())
         << "the credits captions opened a field";
