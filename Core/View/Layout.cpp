@@ -94,7 +94,9 @@ void fill(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets
         return;
     }
     view->translatesAutoresizingMaskIntoConstraints = false;
-    LayoutConstraint::activate(named(edgesAt(*view, holder, insets, edges::all), "fill", where));
+    // Kept by the holder, the one view both ends are inside: a pass over the
+    // child alone (its own layoutIfNeeded) then leaves them to the holder's.
+    for (const auto& c : named(edgesAt(*view, holder, insets, edges::all), "fill", where)) holder.addConstraint(c);
 }
 
 void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which, std::source_location where) {

@@ -68,7 +68,7 @@ TEST_F(ViewHelpers, LayoutContentFillsItsOwnerWithOutletsConnected) {
     layout::fill(std::make_shared<ui::View>(), *owned);
     ASSERT_EQ(owned->subviews().size(), 1u);
     EXPECT_FALSE(owned->subviews()[0]->translatesAutoresizingMaskIntoConstraints);
-    EXPECT_EQ(owned->subviews()[0]->constraints().size(), 4u);
+    EXPECT_EQ(owned->constraints().size(), 4u) << "kept by the holder";
     owned->setFrame({0, 0, 50, 30});
     owned->layoutIfNeeded();
     EXPECT_EQ(owned->subviews()[0]->frame(), (ui::Rect{0, 0, 50, 30}));
