@@ -971,12 +971,9 @@ struct LayoutEngineState {
         }
     }
 
-    // What changed since the last solve without a change of structure:
-    // constants, priorities, fixed frames, guide insets, natural sizes.
-    // False when the structure must be rebuilt.
-    bool update(bool measure) {
-        inputsSeen = inputs.load(std::memory_order_relaxed);
-        if (!takeTreeChanges()) return false;
+    // Whether every stack's arrangement and every guide's insets are as the
+    // rows were made from.
+    bool stacksAndGuidesAsSeen() {
         for (auto& s : stacks) {
             auto stack = s.stack.lock();
             if (!stack || static_cast<StackView*>(stack.get())->layoutSignature() != s.signature) return false;
@@ -986,6 +983,16 @@ struct LayoutEngineState {
             EdgeInsets now = g.kind == LayoutGuideKind::safeArea ? v->safeAreaInsets() : v->layoutMargins;
             if (now != g.insets) return false;
         }
+        return true;
+    }
+
+    // What changed since the last solve without a change of structure:
+    // constants, priorities, fixed frames, guide insets, natural sizes.
+    // False when the structure must be rebuilt.
+    bool update(bool measure) {
+        inputsSeen = inputs.load(std::memory_order_relaxed);
+        if (!takeTreeChanges()) return false;
+        if (!stacksAndGuidesAsSeen()) return false;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             Node& n = nodes[i];
             if (n.dead) continue;
@@ -1040,15 +1047,7 @@ struct LayoutEngineState {
     // aside): a kept fitting solve then gives the same answer.
     bool unchanged() {
         if (epoch != engineEpoch.load()) return false;
-        for (auto& s : stacks) {
-            auto stack = s.stack.lock();
-            if (!stack || static_cast<StackView*>(stack.get())->layoutSignature() != s.signature) return false;
-        }
-        for (auto& g : guides) {
-            View* v = node(g.node).view;
-            EdgeInsets now = g.kind == LayoutGuideKind::safeArea ? v->safeAreaInsets() : v->layoutMargins;
-            if (now != g.insets) return false;
-        }
+        if (!stacksAndGuidesAsSeen()) return false;
         for (auto& n : nodes) {
             if (n.dead) continue;
             if (n.weak.expired() && n.view != root) return false;

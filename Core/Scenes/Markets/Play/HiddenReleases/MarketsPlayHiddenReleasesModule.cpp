@@ -104,21 +104,8 @@ MarketsPlayHiddenReleasesDIContainer::makeOpenMovementsViewModel(Router router) 
 }
 
 ui::Transition MarketsPlayHiddenReleasesDIContainer::movementDetail(const MarketsPlayHiddenReleasesRoute& route) const {
-    if (!route.movements || !(route.team || route.player)) return ui::Transition::none();
-    const auto item = relay.value();
-    std::shared_ptr<MarketsPlayMovementDetailService> service;
-    MarketsPlayMovementDetailType subject;
-    if (route.team) {
-        service = std::make_shared<MarketsPlayHiddenReleasesTeamMovementsService>(item.id, item.division, route.team->id,
-                                                                                  route.listType);
-        subject = *route.team;
-    } else {
-        service = std::make_shared<MarketsPlayHiddenReleasesPlayerMovementsService>(item.id, item.division, route.player->id,
-                                                                                    route.listType);
-        subject = *route.player;
-    }
-    return flow().movementDetail(*route.movements, std::move(subject),
-                                 std::make_shared<MarketsPlayHiddenReleasesMovementDetailNetworkRepository>(std::move(service)));
+    return flow().movementDetailOf<MarketsPlayHiddenReleasesTeamMovementsService, MarketsPlayHiddenReleasesPlayerMovementsService,
+                                   MarketsPlayHiddenReleasesMovementDetailNetworkRepository>(route, relay.value());
 }
 
 std::vector<MarketsPlayRulesSection> MarketsPlayHiddenReleasesRulesGetSectionsUseCase::sections(

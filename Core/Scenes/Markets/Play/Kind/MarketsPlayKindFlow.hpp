@@ -100,6 +100,20 @@ public:
         std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository) const;
     ui::Transition movementDetail(const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,
                                   std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository) const;
+    // The page of the route's team or player, for a kind whose routes carry the
+    // list's answer, the team or the player and the list's type: its services
+    // ask the item's market and division.
+    template <class TeamService, class PlayerService, class Repository, class Route, class Item>
+    ui::Transition movementDetailOf(const Route& route, const Item& item) const {
+        if (!route.movements || !(route.team || route.player)) return ui::Transition::none();
+        if (route.team)
+            return movementDetail(*route.movements, *route.team,
+                                  std::make_shared<Repository>(std::make_shared<TeamService>(
+                                      item.id, item.division, route.team->id, route.listType)));
+        return movementDetail(*route.movements, *route.player,
+                              std::make_shared<Repository>(std::make_shared<PlayerService>(
+                                  item.id, item.division, route.player->id, route.listType)));
+    }
 
     const MarketsPlayKindServices services;
     const MarketsPlayKindPolicy policy;

@@ -144,20 +144,8 @@ std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makePurchas
 }
 
 ui::Transition MarketsPlayQuotationDIContainer::movementDetail(const MarketsPlayQuotationRoute& route) const {
-    if (!route.movements || !(route.team || route.player)) return ui::Transition::none();
-    const auto item = relay.value();
-    std::shared_ptr<MarketsPlayMovementDetailService> service;
-    MarketsPlayMovementDetailType subject;
-    if (route.team) {
-        service = std::make_shared<MarketsPlayQuotationTeamMovementsService>(item.id, item.division, route.team->id, route.listType);
-        subject = *route.team;
-    } else {
-        service = std::make_shared<MarketsPlayQuotationPlayerMovementsService>(item.id, item.division, route.player->id,
-                                                                               route.listType);
-        subject = *route.player;
-    }
-    return flow().movementDetail(*route.movements, std::move(subject),
-                                 std::make_shared<MarketsPlayQuotationMovementDetailNetworkRepository>(std::move(service)));
+    return flow().movementDetailOf<MarketsPlayQuotationTeamMovementsService, MarketsPlayQuotationPlayerMovementsService,
+                                   MarketsPlayQuotationMovementDetailNetworkRepository>(route, relay.value());
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeRulesController(Weak router) const {

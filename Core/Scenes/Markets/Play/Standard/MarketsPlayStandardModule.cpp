@@ -94,20 +94,8 @@ std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeReleaseC
 }
 
 ui::Transition MarketsPlayStandardDIContainer::movementDetail(const MarketsPlayStandardRoute& route) const {
-    if (!route.movements || !(route.team || route.player)) return ui::Transition::none();
-    const auto item = relay.value();
-    std::shared_ptr<MarketsPlayMovementDetailService> service;
-    MarketsPlayMovementDetailType subject;
-    if (route.team) {
-        service = std::make_shared<MarketsPlayStandardTeamMovementsService>(item.id, item.division, route.team->id, route.listType);
-        subject = *route.team;
-    } else {
-        service = std::make_shared<MarketsPlayStandardPlayerMovementsService>(item.id, item.division, route.player->id,
-                                                                              route.listType);
-        subject = *route.player;
-    }
-    return flow().movementDetail(*route.movements, std::move(subject),
-                                 std::make_shared<MarketsPlayStandardMovementDetailNetworkRepository>(std::move(service)));
+    return flow().movementDetailOf<MarketsPlayStandardTeamMovementsService, MarketsPlayStandardPlayerMovementsService,
+                                   MarketsPlayStandardMovementDetailNetworkRepository>(route, relay.value());
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlayStandardDIContainer::makeTabs(Router router) const {
