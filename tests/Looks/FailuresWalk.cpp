@@ -22,9 +22,10 @@ protected:
 
     void menuEntries() {
         for (const char* entry : {"Comunicazioni", "Documenti", "Registro attività", "Albo d'oro"}) {
-            // Read while the failure's toast is shown: two seconds on it starts
-            // sliding away, and a picture of that moment is of the animation.
+            // Each tells the failure in the top toast, which slides over the bar
+            // by design and leaves by itself: the screen is read as it stays.
             if (!openFromMenu(entry)) continue;
+            waitForTopToastGone();
             check(std::string("failed-") + entry);
             toTabs();
         }

@@ -215,6 +215,15 @@ bool LooksWalk::openFromMenu(const std::string& entry) {
     return true;
 }
 
+void LooksWalk::waitForTopToastGone() {
+    for (int i = 0; i < 4; ++i) {
+        run("wait 3");
+        const auto seen = run("dump").text;
+        if (seen.find("ToastView.Banner") == std::string::npos) return;
+        if (i == 3) ADD_FAILURE() << "the top toast stays on screen:\n" << seen;
+    }
+}
+
 void LooksWalk::fillPhotoLibrary() {
     ASSERT_TRUE(sample::writeDemoPhotos(dataFolder() / "Photos")) << "the photos could not be written into " << dataFolder();
 }

@@ -47,6 +47,9 @@ protected:
     // when the entry is below it) and waits; false, with a failure, when the
     // entry cannot be tapped.
     bool openFromMenu(const std::string& entry);
+    // Waits, a few seconds at a time, until the top toast has left by itself
+    // (it slides over the bar while shown); a failure when it stays.
+    void waitForTopToastGone();
     // Compares what the walk found with tests/Looks/expected-faults/NAME.txt
     // (or writes it), and checks that the walk saw at least `fewest` screens.
     void compareOrWrite(const std::string& name, int fewest);

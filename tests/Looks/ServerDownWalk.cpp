@@ -34,7 +34,12 @@ protected:
             if (entry == std::string("Calcolo giornate") && go("CalculationCell.day", 3)) check("calculation-day");
             backToTabs();
         }
-        if (openEditor()) check("lineup");
+        // The editor tells the failed load in the top toast, which slides over the
+        // bar by design and leaves by itself: the editor is checked as it stays.
+        if (openEditor()) {
+            waitForTopToastGone();
+            check("lineup");
+        }
         backToTabs();
     }
 };

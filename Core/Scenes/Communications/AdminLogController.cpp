@@ -169,7 +169,8 @@ void AdminLogController::loadView() {
     message->setHidden(true);
     root->addSubview(message);
     layout::activate({
-        message->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 120),
+        // A lone notice, in the middle of what the bars leave.
+        message->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
         layout::edgesTo(*message, *root, {0, 16, 0, 16}, layout::edges::sides),
     });
     messageLabel = message;

@@ -108,7 +108,8 @@ CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, c
     layout::fill(views.table, *views.root);
     views.root->addSubview(views.empty);
     ui::LayoutConstraint::activate({
-        views.empty->topAnchor().constraintEqualTo(views.root->safeAreaTopAnchor(), 120),
+        // A lone notice, in the middle of what the bars leave.
+        views.empty->centerYAnchor().constraintEqualTo(views.root->safeAreaCenterYAnchor()),
         views.empty->leadingAnchor().constraintEqualTo(views.root->leadingAnchor(), 16),
         views.empty->trailingAnchor().constraintEqualTo(views.root->trailingAnchor(), -16),
     });
