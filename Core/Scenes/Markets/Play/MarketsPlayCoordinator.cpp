@@ -3,6 +3,7 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRosterService.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubRoute.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCoordinator.hpp"
