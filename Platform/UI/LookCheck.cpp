@@ -1470,6 +1470,12 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             };
             // One that draws a title or a picture of its own is lost there, not a tap area.
             if (!field && !drawsOwnContent(*c.view) && (under(walk.pictures) || under(walk.texts) || under(walk.covers))) continue;
+            // A clear tap area laid alone over the whole screen under a card laid
+            // above it (a menu's panel) is the outside a person taps to end that card.
+            const bool ownLayer = std::any_of(walk.layers.begin(), walk.layers.end(), [&](const Seen& l) { return l.view == c.view; });
+            if (!field && !drawsOwnContent(*c.view) && ownLayer && contains(c.shown, walk.screen) &&
+                std::any_of(walk.layers.begin(), walk.layers.end(), [&](const Seen& l) { return l.layer > c.layer && !l.shown.meet(walk.screen).empty(); }))
+                continue;
             // A field laid in a box of its own (a search bar's rounded well) is made out by that box.
             const bool boxed = field && std::any_of(walk.covers.begin(), walk.covers.end(), [&](const Seen& s) {
                 return s.order < c.order && s.layer == c.layer && contains(s.shown, c.shown) &&

@@ -21,6 +21,7 @@
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -206,6 +207,41 @@ TEST_F(LookUseTest, AFadedControlThatTakesNoTouchIsJudgedAsADisabledOne) {
         EXPECT_EQ(faults("invisible-control").size(), c.invisible ? 1u : 0u) << c.name << "\n" << report();
         b->removeFromSuperview();
     }
+}
+
+TEST_F(LookUseTest, AClearBackdropIsSeenByTheCardItEnds) {
+    auto window = screen->view()->window();
+    ASSERT_TRUE(window);
+    // Alone over the screen, a clear layer takes every touch and shows nothing.
+    auto backdrop = std::make_shared<ui::Control>();
+    backdrop->setFrame(window->bounds());
+    backdrop->accessibilityIdentifier = "Use.backdrop";
+    window->addSubview(backdrop);
+    EXPECT_EQ(faults("invisible-control"), (Found{{"invisible-control", "Use.backdrop"}})) << report();
+    // Under a card laid above it, it is the outside a person taps to end the card.
+    auto card = std::make_shared<ui::View>(ui::Rect{120, 200, 250, 88});
+    card->setBackgroundColor(ui::Color(1, 1, 1));
+    card->layer().borderWidth = 0.5;
+    card->layer().borderColor = ui::Color::grey(0.78);
+    auto entry = std::make_shared<ui::Label>(ui::Rect{16, 12, 200, 20});
+    entry->setText(std::string("Modifica"));
+    entry->textColor = ui::Color(0, 0, 0);
+    card->addSubview(entry);
+    window->addSubview(card);
+    EXPECT_EQ(faults("invisible-control"), Found{}) << report();
+    card->removeFromSuperview();
+    backdrop->removeFromSuperview();
+    // A row's menu, as a person opens it.
+    auto more = std::make_shared<ui::MenuButton>();
+    more->setFrame({300, 200, 44, 44});
+    more->setTitle(std::string("Altro"));
+    more->setTitleColor(ui::Color(0, 0, 0));
+    more->accessibilityIdentifier = "Use.more";
+    more->menu = ui::Menu{"", {{"Modifica", nullptr, "", false, {}}, {"Elimina", nullptr, "", true, {}}}};
+    screen->view()->addSubview(more);
+    ASSERT_TRUE(more->showContextMenu());
+    EXPECT_EQ(faults("invisible-control"), Found{}) << report();
+    more->dismissContextMenu();
 }
 
 TEST_F(LookUseTest, ATextFieldWithoutBorderBackgroundOrPlaceholderIsInvisible) {

@@ -67,6 +67,8 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     field->keyboardType = ui::KeyboardType::numberPad;
     field->textAlignment = ui::TextAlignment::right;
     field->textColor = assetColor("onPrimaryContainer");
+    // Its own box: with no number yet it is otherwise nothing a person can find.
+    field->borderStyle = ui::BorderStyle::roundedRect;
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(field)}) {
         v->translatesAutoresizingMaskIntoConstraints = false;
         addSubview(v);

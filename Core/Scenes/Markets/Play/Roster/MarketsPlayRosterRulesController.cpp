@@ -197,6 +197,9 @@ void MarketsPlayRosterRulesController::registerLayout() {
             close->accessibilityIdentifier = "MarketsPlayRosterRules.closeButton";
             close->setImage(ui::Image::systemNamed("xmark"), ui::controlStateNormal);
             close->setTintColor(ui::Color::white());
+            // A dark disc of its own: the dim alone leaves the white cross faint over a light screen.
+            close->setBackgroundColor(ui::Color::black().withAlpha(0.5));
+            close->layer().cornerRadius = 22;
             root->addSubview(table);
             root->addSubview(close);
             // The card in the middle of the screen as high as its rows (within the screen), at most a
