@@ -41,7 +41,11 @@ protected:
             backTo(day);
         }
         // A day not played yet cannot be calculated: the error says so.
-        if (visit("CalculationDetailController.calculateButton", "calculate-too-early", day, true, 2)) run("wait 3");
+        if (go("CalculationDetailController.calculateButton", 2)) {
+            EXPECT_EQ(shown(), day);
+            EXPECT_EQ(checkAfterTopToast("calculate-too-early"),
+                      "Le partite della giornata non sono ancora finite: potrai calcolarla al termine");
+        }
         backTo("CalculationController");
         // A calculated day offers its cancel, which asks first.
         run("scroll CalculationController.tableView 5000");

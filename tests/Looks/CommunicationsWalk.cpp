@@ -67,17 +67,18 @@ protected:
                 const Screen list = run("dump");
                 EXPECT_EQ(list.name(), "DocumentsListController") << list.text;
                 EXPECT_TRUE(list.shows("Calendario")) << list.text;
-                check("document-published");
+                EXPECT_EQ(checkAfterTopToast("document-published"), "Documento caricato");
             }
         }
         toTabs();
     }
 
-    // A notice board's new-item form saved empty: refused.
-    void refusedEmpty(const std::string& entry, const std::string& newButton, const std::string& save) {
+    // A notice board's new-item form saved empty: refused, the top toast telling why.
+    void refusedEmpty(const std::string& entry, const std::string& newButton, const std::string& save,
+                      const std::string& why) {
         if (!openFromMenu(entry)) return;
         if (go(newButton, 2)) {
-            if (go(save, 1)) check("refused-" + entry);
+            if (go(save, 1)) EXPECT_EQ(checkAfterTopToast("refused-" + entry), why);
         }
         toTabs();
     }
@@ -88,8 +89,8 @@ TEST_P(CommunicationsWalk, TheInboxActivityLogAndRefusedFormsLookAsExpected) {
     ASSERT_EQ(tabs.name(), "MainTabBarController");
     inbox();
     adminLog();
-    refusedEmpty("Comunicazioni", "Communications.new", "CommunicationNew.save");
-    refusedEmpty("Documenti", "Documents.new", "DocumentNew.save");
+    refusedEmpty("Comunicazioni", "Communications.new", "CommunicationNew.save", "Scrivi il testo della comunicazione");
+    refusedEmpty("Documenti", "Documents.new", "DocumentNew.save", "Scegli un documento da caricare");
     documents();
     compareOrWrite("communications", 7);
 }

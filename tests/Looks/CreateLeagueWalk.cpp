@@ -74,7 +74,7 @@ protected:
                 check("passphrase-short");
                 run("type Passphrase.field segreto");
                 go("Passphrase.set", 2);
-                check("passphrase-set");
+                EXPECT_EQ(checkAfterTopToast("passphrase-set"), "Parola d'ordine impostata");
             }
             back();
         }

@@ -37,7 +37,10 @@ protected:
     }
 
     void inboxAndShowcase() {
-        if (visit("MainTabBar.bell", "failed-inbox", 3)) toTabs();
+        if (go("MainTabBar.bell", 3)) {
+            EXPECT_EQ(checkAfterTopToast("failed-inbox"), "Il server non ha potuto rispondere alla richiesta: riprova più tardi.");
+            toTabs();
+        }
         go("MainTabBar.sideMenu", 1);
         ASSERT_TRUE(go("SideMenu.addLeague", 2)) << run("dump").text;
         ASSERT_TRUE(go("JoinLeague.enter", 2)) << run("dump").text;

@@ -224,6 +224,13 @@ void LooksWalk::waitForTopToastGone() {
     }
 }
 
+std::string LooksWalk::checkAfterTopToast(const std::string& step) {
+    const auto told = run("dump").textsOf("ToastView.Banner.description");
+    waitForTopToastGone();
+    check(step);
+    return told.empty() ? std::string() : told.front();
+}
+
 void LooksWalk::fillPhotoLibrary() {
     ASSERT_TRUE(sample::writeDemoPhotos(dataFolder() / "Photos")) << "the photos could not be written into " << dataFolder();
 }

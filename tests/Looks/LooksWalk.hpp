@@ -50,6 +50,10 @@ protected:
     // Waits, a few seconds at a time, until the top toast has left by itself
     // (it slides over the bar while shown); a failure when it stays.
     void waitForTopToastGone();
+    // A step whose outcome the top toast tells: reads the toast's text while it
+    // shows, then checks the screen once the toast has left (the banner slides
+    // over the bar by design). Returns the text ("" when no toast showed).
+    std::string checkAfterTopToast(const std::string& step);
     // Compares what the walk found with tests/Looks/expected-faults/NAME.txt
     // (or writes it), and checks that the walk saw at least `fewest` screens.
     void compareOrWrite(const std::string& name, int fewest);
