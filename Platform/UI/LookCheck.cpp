@@ -1288,6 +1288,13 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         const View* common = c.view->superview().get();
         while (common && !isAncestor(common, hit.get())) common = common->superview().get();
         if (isTapArea(*hit, common)) continue;
+        // A control held in a list passes under a band the list can still
+        // scroll it out from under, as the list's rows do.
+        bool scrollsOut = false;
+        for (auto p = c.view->superview(); p && !scrollsOut; p = p->superview())
+            if (const auto* list = dynamic_cast<const ScrollView*>(p.get()))
+                scrollsOut = !isAncestor(list, hit.get()) && canScrollAway(*list, windowBox(*hit));
+        if (scrollsOut) continue;
         faults.push_back({"covered", c.name + " + " + nameOf(*hit), "tapped at " + num(middle.x) + "," + num(middle.y)});
     }
     // A list's rows that act on a tap are tapped so too. A view over a row the

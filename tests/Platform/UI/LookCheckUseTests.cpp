@@ -492,6 +492,43 @@ TEST_F(LookUseTest, AListsLastLineUnderABandItCannotScrollFromIsCovered) {
     EXPECT_EQ(faults("covered"), Found{}) << report();
 }
 
+TEST_F(LookUseTest, AButtonInAListPassesUnderAFootBandOnlyWhileTheListCanScrollItOut) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 100, 390, 744});
+    scroll->accessibilityIdentifier = "Use.players";
+    screen->view()->addSubview(scroll);
+    auto player = button("Use.player", {16, 650, 160, 44}, "Rossi");
+    scroll->addSubview(player); // taken from the screen into the list
+    scroll->setContentSize({390, 1000});
+    // Both covers leave the button's left end in sight.
+    auto band = std::make_shared<ui::View>(ui::Rect{60, 744, 330, 100});
+    band->accessibilityIdentifier = "Use.calculateBand";
+    band->setBackgroundColor(ui::Color(1, 1, 1));
+    screen->view()->addSubview(band);
+    // More players below: a person scrolls this one up out from under the band.
+    EXPECT_EQ(faults("covered"), Found{}) << report();
+    // The list at its end with the button still under the band: it cannot come out.
+    const auto scrollToEnd = [&] {
+        scroll->setContentOffset({0, scroll->contentSize().height + scroll->adjustedContentInset().bottom - scroll->bounds().height()}, false);
+    };
+    player->setFrame({16, 950, 160, 44});
+    scrollToEnd();
+    // Its tap taken by the band, and its title cut by it.
+    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.player + Use.calculateBand"}, {"covered", "Use.player + Use.calculateBand"}}))
+        << report();
+    // An inset as tall as the band lets it out.
+    scroll->contentInset.bottom = 100;
+    scrollToEnd();
+    EXPECT_EQ(faults("covered"), Found{}) << report();
+    // Over it inside its own list (a view laid on it) covers it however the list scrolls.
+    scroll->setContentOffset({0, 0}, false);
+    player->setFrame({16, 300, 160, 44});
+    auto cover = std::make_shared<ui::View>(ui::Rect{60, 280, 330, 100});
+    cover->accessibilityIdentifier = "Use.overlay";
+    cover->setBackgroundColor(ui::Color(0.9, 0.9, 0.9));
+    scroll->addSubview(cover);
+    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.player + Use.overlay"}})) << report();
+}
+
 TEST_F(LookUseTest, ATextViewToTypeInWithNothingToMakeItOutIsInvisible) {
     auto bar = std::make_shared<ui::View>(ui::Rect{0, 780, 390, 64});
     bar->setBackgroundColor(ui::Color(0.94, 0.94, 0.94));
