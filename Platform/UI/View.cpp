@@ -227,13 +227,24 @@ bool View::pointInside(Point p) const { return bounds().contains(p); }
 std::shared_ptr<View> View::hitTest(Point p) {
     if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01 || isAnimatingWithoutInteraction()) return nullptr;
     if (!pointInside(p)) return nullptr;
-    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
-        auto& sub = *it;
+    const auto hitIn = [&](const std::shared_ptr<View>& sub) {
         // p is in this view's bounds, whose origin (a scroll offset) it already
         // carries: frames are placed in those same coordinates.
         Point local{p.x - sub->frame_.origin.x + sub->boundsOrigin_.x, p.y - sub->frame_.origin.y + sub->boundsOrigin_.y};
-        if (auto hit = sub->hitTest(local)) return hit;
+        return sub->hitTest(local);
+    };
+    // What is drawn on top takes the touch: siblings stack by their layers' z
+    // position, then in order, as the renderer draws them.
+    const bool layered = std::any_of(subviews_.begin(), subviews_.end(), [](const auto& s) { return s->layer().zPosition != 0; });
+    if (!layered) {
+        for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it)
+            if (auto hit = hitIn(*it)) return hit;
+        return shared_from_this();
     }
+    std::vector<std::shared_ptr<View>> stacked = subviews_;
+    std::stable_sort(stacked.begin(), stacked.end(), [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
+    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it)
+        if (auto hit = hitIn(*it)) return hit;
     return shared_from_this();
 }
 

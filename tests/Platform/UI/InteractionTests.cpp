@@ -417,6 +417,22 @@ TEST(ViewTree, HitTestHonoursPointInsideHiddenAndInteraction) {
     EXPECT_EQ(child->convert({1, 1}, root.get()), (ui::Point{21, 21}));
 }
 
+TEST(ViewTree, TheSiblingDrawnOnTopByItsZPositionTakesTheTouch) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100});
+    auto button = std::make_shared<ui::View>(ui::Rect{10, 10, 40, 40});
+    auto picture = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100}); // added later, drawn under
+    root->addSubview(button);
+    root->addSubview(picture);
+    EXPECT_EQ(root->hitTest({20, 20}), picture);
+    button->layer().zPosition = 2;
+    picture->layer().zPosition = 1;
+    EXPECT_EQ(root->hitTest({20, 20}), button);
+    EXPECT_EQ(root->hitTest({80, 80}), picture);
+    // Equal positions keep the order they were added in.
+    button->layer().zPosition = 1;
+    EXPECT_EQ(root->hitTest({20, 20}), picture);
+}
+
 TEST(ViewTree, SubviewsInsertAtIndexAndReleaseWithTheirSuperview) {
     auto root = std::make_shared<ui::View>();
     auto a = std::make_shared<ui::View>();
