@@ -1,14 +1,18 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -68,6 +72,20 @@ void closeButtonWhenPresented(ui::ViewController& screen, const std::string& ide
                                                      });
     close->accessibilityIdentifier = identifier;
     screen.navigationItem().setLeftBarButtonItem(close);
+}
+
+void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey) {
+    const auto surface = assetColor("surface");
+    if (auto glass = ui::Image::systemNamed("magnifyingglass"))
+        bar.setImage(tinted(*glass, surface), ui::SearchBarIcon::search, ui::controlStateNormal);
+    if (auto cross = ui::Image::systemNamed("x.circle.fill"))
+        bar.setImage(tinted(*cross, surface), ui::SearchBarIcon::clear, ui::controlStateNormal);
+    if (auto field = bar.searchTextField()) {
+        field->setBackgroundColor(ui::Color::white().withAlpha(0.2));
+        field->textColor = surface;
+        field->setPlaceholder(localizedString(placeholderKey));
+        field->setPlaceholderTextColor(surface);
+    }
 }
 
 void styleCheckBox(CheckBoxButton& box) {

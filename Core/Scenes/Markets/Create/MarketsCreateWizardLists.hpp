@@ -11,6 +11,7 @@
 #include "CoreExport.hpp"
 
 namespace ui {
+class SearchBar;
 class StackView;
 class TableView;
 class View;
@@ -49,6 +50,10 @@ CORE_EXPORT void row(ui::View& content, const std::shared_ptr<ui::View>& picture
 // gets a close button at the leading side of its bar: closing it makes the
 // list go away as going back does.
 CORE_EXPORT void closeButtonWhenPresented(ui::ViewController& screen, const std::string& identifier);
+
+// A search bar in the bar's inks: its icons and text in the surface colour
+// over a faint white field, the placeholder the localised `placeholderKey`.
+CORE_EXPORT void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey);
 
 // A check box drawn as an outlined square, ticked in the primary colour when checked.
 CORE_EXPORT void styleCheckBox(CheckBoxButton& box);

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSearchController.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSelectionsListController.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardListRows.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
@@ -520,22 +521,11 @@ void MarketsCreateQuotationTeamsSearchListCell::prepareForReuse() {
 
 // ---- the list of customised teams
 
-using QuotationTeamsSelectionSection = ui::SectionModel<int, MarketsCreateQuotationTeamsSelectionListCellViewModel>;
-
 class MarketsCreateQuotationTeamsSelectionsListController::Link final
-    : public ui::TableViewSectionedReloadDataSource<QuotationTeamsSelectionSection> {
+    : public markets_create_lists::RowsSource<MarketsCreateQuotationTeamsSelectionListCellViewModel,
+                                              MarketsCreateQuotationTeamsSelectionListCell> {
 public:
-    Link()
-        : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
-                                                const MarketsCreateQuotationTeamsSelectionListCellViewModel& row)
-                                                 -> std::shared_ptr<ui::TableViewCell> {
-              auto cell = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionListCell>(
-                  table.dequeueReusableCell("MarketsCreateQuotationTeamsSelectionListCell", path));
-              if (cell) cell->configure(row);
-              return cell;
-          }) {
-        setSections({QuotationTeamsSelectionSection{0, {}}});
-    }
+    Link() : RowsSource("MarketsCreateQuotationTeamsSelectionListCell") {}
 };
 
 MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeamsSelectionsListController(
@@ -573,16 +563,7 @@ void MarketsCreateQuotationTeamsSelectionsListController::bindOutputs() {
     if (!table || !placeholder) return;
     table->registerClass<MarketsCreateQuotationTeamsSelectionListCell>("MarketsCreateQuotationTeamsSelectionListCell");
     table->setDataSource(link_);
-    std::weak_ptr<Link> link = link_;
-    std::weak_ptr<ui::TableView> weakTable = table;
-    std::weak_ptr<ui::StackView> weakPlaceholder = placeholder;
-    disposeBag.insert(viewModel->data().subscribe([link, weakTable, weakPlaceholder](const auto& rows) {
-        auto alive = link.lock();
-        auto shown = weakTable.lock();
-        if (!alive || !shown) return;
-        alive->apply(*shown, {QuotationTeamsSelectionSection{0, rows}});
-        if (auto view = weakPlaceholder.lock()) view->setHidden(!rows.empty());
-    }));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderStackView));
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::bindInputs() {
@@ -604,21 +585,11 @@ void MarketsCreateQuotationTeamsSelectionsListController::viewWillDisappear(bool
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::keyboardWillShow(ui::Rect frame, double) {
-    if (auto table = tableView.lock()) {
-        table->contentInset.bottom = frame.height() + 30;
-        auto insets = table->verticalScrollIndicatorInsets;
-        insets.bottom = frame.height() + 30;
-        table->setScrollIndicatorInsets(insets);
-    }
+    markets_create_lists::setBottomInset(tableView, frame.height() + 30);
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::keyboardWillHide(double) {
-    if (auto table = tableView.lock()) {
-        table->contentInset.bottom = 0;
-        auto insets = table->verticalScrollIndicatorInsets;
-        insets.bottom = 0;
-        table->setScrollIndicatorInsets(insets);
-    }
+    markets_create_lists::setBottomInset(tableView, 0);
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::showSearch() {
@@ -631,25 +602,14 @@ void MarketsCreateQuotationTeamsSelectionsListController::showSearch() {
 
 // ---- the team search
 
-using QuotationTeamsSearchSection = ui::SectionModel<int, MarketsCreateQuotationTeamsSearchListCellViewModel>;
-
 class MarketsCreateQuotationTeamsSearchController::Link final
-    : public ui::TableViewSectionedReloadDataSource<QuotationTeamsSearchSection>,
+    : public markets_create_lists::RowsSource<MarketsCreateQuotationTeamsSearchListCellViewModel,
+                                              MarketsCreateQuotationTeamsSearchListCell>,
       public ui::SearchResultsUpdating,
       public ui::SearchControllerDelegate {
 public:
     explicit Link(MarketsCreateQuotationTeamsSearchViewModel& model)
-        : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
-                                                const MarketsCreateQuotationTeamsSearchListCellViewModel& row)
-                                                 -> std::shared_ptr<ui::TableViewCell> {
-              auto cell = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchListCell>(
-                  table.dequeueReusableCell("MarketsCreateQuotationTeamsSearchListCell", path));
-              if (cell) cell->configure(row);
-              return cell;
-          }),
-          model(model) {
-        setSections({QuotationTeamsSearchSection{0, {}}});
-    }
+        : RowsSource("MarketsCreateQuotationTeamsSearchListCell"), model(model) {}
     void updateSearchResults(ui::SearchController& controller) override {
         const auto& text = controller.searchBar()->text();
         model.updateSearchResults(text.empty() ? std::nullopt : std::optional<std::string>(text));
@@ -684,18 +644,7 @@ void MarketsCreateQuotationTeamsSearchController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     navigationItem().searchController = searchController;
     navigationItem().hidesSearchBarWhenScrolling = false;
-    auto bar = searchController->searchBar();
-    const auto surface = assetColor("surface");
-    if (auto glass = ui::Image::systemNamed("magnifyingglass"))
-        bar->setImage(tinted(*glass, surface), ui::SearchBarIcon::search, ui::controlStateNormal);
-    if (auto cross = ui::Image::systemNamed("x.circle.fill"))
-        bar->setImage(tinted(*cross, surface), ui::SearchBarIcon::clear, ui::controlStateNormal);
-    if (auto field = bar->searchTextField()) {
-        field->setBackgroundColor(ui::Color::white().withAlpha(0.2));
-        field->textColor = surface;
-        field->setPlaceholder(localizedString("searchMarket.searchBar.team_title"));
-        field->setPlaceholderTextColor(surface);
-    }
+    markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.team_title");
     if (auto label = placeHolderLabel.lock()) label->setText(localizedString("markets.search_team_to_exclude.placeholder"));
     if (auto table = tableView.lock()) table->contentInset = {8, 0, 8, 0};
     observeKeyboardNotifications();
@@ -707,34 +656,15 @@ void MarketsCreateQuotationTeamsSearchController::bindOutputs() {
     if (!table || !placeholder) return;
     table->registerClass<MarketsCreateQuotationTeamsSearchListCell>("MarketsCreateQuotationTeamsSearchListCell");
     table->setDataSource(link_);
-    std::weak_ptr<Link> link = link_;
-    std::weak_ptr<ui::TableView> weakTable = table;
-    std::weak_ptr<ui::StackView> weakPlaceholder = placeholder;
-    disposeBag.insert(viewModel->data().subscribe([link, weakTable, weakPlaceholder](const auto& rows) {
-        auto alive = link.lock();
-        auto shown = weakTable.lock();
-        if (!alive || !shown) return;
-        alive->apply(*shown, {QuotationTeamsSearchSection{0, rows}});
-        if (auto view = weakPlaceholder.lock()) view->setHidden(!rows.empty());
-    }));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderView));
 }
 
 void MarketsCreateQuotationTeamsSearchController::keyboardWillShow(ui::Rect frame, double) {
-    if (auto table = tableView.lock()) {
-        table->contentInset.bottom = frame.height();
-        auto insets = table->verticalScrollIndicatorInsets;
-        insets.bottom = frame.height();
-        table->setScrollIndicatorInsets(insets);
-    }
+    markets_create_lists::setBottomInset(tableView, frame.height());
 }
 
 void MarketsCreateQuotationTeamsSearchController::keyboardWillHide(double) {
-    if (auto table = tableView.lock()) {
-        table->contentInset.bottom = 0;
-        auto insets = table->verticalScrollIndicatorInsets;
-        insets.bottom = 0;
-        table->setScrollIndicatorInsets(insets);
-    }
+    markets_create_lists::setBottomInset(tableView, 0);
 }
 
 } // namespace drovo

@@ -3,13 +3,13 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardListRows.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersSearchController.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersSelectionsListController.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -33,58 +33,9 @@
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
-#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {
-
-namespace {
-
-// One section of rows, each in its cell.
-template <class Row, class Cell>
-class TokenTableSource : public ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, Row>> {
-public:
-    using Section = ui::SectionModel<int, Row>;
-    using Base = ui::TableViewSectionedReloadDataSource<Section>;
-    TokenTableSource()
-        : Base([](Base&, ui::TableView& table, ui::IndexPath path, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
-              auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCell(Cell::typeName, path));
-              if (cell) cell->configure(row);
-              return cell;
-          }) {
-        this->setSections({Section{0, {}}});
-    }
-};
-
-// Drives a table and its empty state from the rows.
-template <class Source, class Rows>
-rx::Disposable tokenBindRows(const Rows& rows, const std::shared_ptr<Source>& source, const std::weak_ptr<ui::TableView>& table,
-                             const std::weak_ptr<ui::StackView>& placeholder) {
-    std::weak_ptr<Source> link = source;
-    return rows.subscribe([link, table, placeholder](const auto& values) {
-        auto alive = link.lock();
-        auto shown = table.lock();
-        if (!alive || !shown) return;
-        alive->apply(*shown, {typename Source::Section{0, values}});
-        if (auto view = placeholder.lock()) view->setHidden(!values.empty());
-    });
-}
-
-void tokenStyleSearchBar(ui::SearchBar& bar) {
-    const auto surface = assetColor("surface");
-    if (auto glass = ui::Image::systemNamed("magnifyingglass"))
-        bar.setImage(tinted(*glass, surface), ui::SearchBarIcon::search, ui::controlStateNormal);
-    if (auto cross = ui::Image::systemNamed("x.circle.fill"))
-        bar.setImage(tinted(*cross, surface), ui::SearchBarIcon::clear, ui::controlStateNormal);
-    if (auto field = bar.searchTextField()) {
-        field->setBackgroundColor(ui::Color::white().withAlpha(0.2));
-        field->textColor = surface;
-        field->setPlaceholder(localizedString("searchMarket.searchBar.title"));
-        field->setPlaceholderTextColor(surface);
-    }
-}
-
-} // namespace
 
 // ---- the wizard cell
 
@@ -453,7 +404,11 @@ void MarketsCreateWizardPlayersSearchListCell::prepareForReuse() {
 // ---- the search's results
 
 class MarketsCreateWizardPlayersSearchController::Link final
-    : public TokenTableSource<MarketsCreateWizardPlayerSearchListCellViewModel, MarketsCreateWizardPlayersSearchListCell> {};
+    : public markets_create_lists::RowsSource<MarketsCreateWizardPlayerSearchListCellViewModel,
+                                              MarketsCreateWizardPlayersSearchListCell> {
+public:
+    Link() : RowsSource(MarketsCreateWizardPlayersSearchListCell::typeName) {}
+};
 
 MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchController(
     std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> model)
@@ -484,16 +439,18 @@ void MarketsCreateWizardPlayersSearchController::viewDidLoad() {
 }
 
 void MarketsCreateWizardPlayersSearchController::bindOutputs() {
-    disposeBag.insert(tokenBindRows(viewModel->data(), link_, tableView, placeHolderView));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderView));
 }
 
 // ---- the list
 
 class MarketsCreateWizardPlayersSelectionsListController::Link final
-    : public TokenTableSource<MarketsCreateWizardPlayerSelectionListCellViewModel, MarketsCreateWizardPlayerSelectionListCell>,
+    : public markets_create_lists::RowsSource<MarketsCreateWizardPlayerSelectionListCellViewModel,
+                                              MarketsCreateWizardPlayerSelectionListCell>,
       public ui::SearchResultsUpdating,
       public ui::SearchControllerDelegate {
 public:
+    Link() : RowsSource(MarketsCreateWizardPlayerSelectionListCell::typeName) {}
     void updateSearchResults(ui::SearchController& controller) override {
         auto model = search.lock();
         if (!model) return;
@@ -551,7 +508,7 @@ void MarketsCreateWizardPlayersSelectionsListController::setupSearchController()
     searchController->obscuresBackgroundDuringPresentation = false;
     link_->owner = weak_from_this();
     searchController->delegate = link_;
-    tokenStyleSearchBar(*searchController->searchBar());
+    markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.title");
     if (auto field = searchController->searchBar()->searchTextField())
         field->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
     navigationItem().searchController = searchController;
@@ -563,7 +520,7 @@ void MarketsCreateWizardPlayersSelectionsListController::setupTexts() {
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::bindOutputs() {
-    disposeBag.insert(tokenBindRows(viewModel->data(), link_, tableView, placeHolderStackView));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderStackView));
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::bindInputs() {
