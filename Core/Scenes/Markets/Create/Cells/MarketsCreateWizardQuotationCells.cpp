@@ -96,7 +96,7 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     typeButton->showsMenuAsPrimaryAction = true;
     typeButton->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
     markets_layout::pin(typeButton, *typeFrame);
-    ui::LayoutConstraint::activate({typeFrame->heightAnchor().constraintEqualToConstant(52)});
+    ui::LayoutConstraint::activate({layout::heightOf(*typeFrame, 52)});
     auto numberTitle = quotationText<TitleMedium>(id + "purchasesNumberDescriptionLabel");
     numberTitle->setText("Numero acquisti");
     auto fieldFrame = quotationBox(id + "textFieldContainer");
