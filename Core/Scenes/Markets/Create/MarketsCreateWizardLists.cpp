@@ -6,7 +6,10 @@
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Layout.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -86,6 +89,30 @@ void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey) {
         field->setPlaceholder(localizedString(placeholderKey));
         field->setPlaceholderTextColor(surface);
     }
+}
+
+void listButton(ui::View& frame, const std::shared_ptr<ui::Button>& button, const std::shared_ptr<ui::View>& text,
+                const std::shared_ptr<ui::ImageView>& plus, const std::shared_ptr<ui::View>& countBox,
+                const std::shared_ptr<ui::View>& count, double minHeight, double endWidth) {
+    markets_layout::pin(count, *countBox);
+    auto end = std::make_shared<ui::View>(ui::Rect{});
+    markets_layout::pin(countBox, *end);
+    end->addSubview(plus);
+    button->addSubview(text);
+    button->addSubview(end);
+    for (ui::View* v : std::initializer_list<ui::View*>{plus.get(), text.get(), end.get()})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    markets_layout::pin(button, frame);
+    layout::activate({
+        frame.heightAnchor().constraintGreaterThanOrEqualToConstant(minHeight),
+        layout::edgesTo(*text, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        text->topAnchor().constraint(button->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        text->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
+        layout::edgesTo(*end, *button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*end, endWidth, 32),
+        layout::centersOn(*plus, *end),
+        layout::sizeOf(*plus, 24, 24),
+    });
 }
 
 void styleCheckBox(CheckBoxButton& box) {

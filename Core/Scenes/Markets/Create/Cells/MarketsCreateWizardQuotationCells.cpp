@@ -118,7 +118,6 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     auto customFrame = quotationBox(id + "customTeamsContainer");
     auto customText = quotationText<BodyMedium>(id + "customTeamsDescriptionLabel");
     customText->setText("Personalizza per squadra");
-    auto end = std::make_shared<ui::View>(ui::Rect{});
     auto plus = quotationView<ui::ImageView>(id + "customPlusImage");
     plus->image = ui::Image::systemNamed("plus");
     auto counterFrame = quotationView<ui::View>(id + "customTeamsNumberLabelContainer");
@@ -127,26 +126,8 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     auto counter = quotationView<LabelLarge>(id + "customTeamsNumberLabel");
     counter->textAlignment = ui::TextAlignment::center;
     counter->textColor = assetColor("onPrimary");
-    markets_layout::pin(counter, *counterFrame);
-    markets_layout::pin(counterFrame, *end);
-    // The button holds what it shows: its text, the plus or the count.
     auto customButton = quotationView<ui::Button>(id + "customTeamsButton");
-    end->addSubview(plus);
-    customButton->addSubview(customText);
-    customButton->addSubview(end);
-    for (ui::View* v : std::initializer_list<ui::View*>{plus.get(), customText.get(), end.get()})
-        v->translatesAutoresizingMaskIntoConstraints = false;
-    markets_layout::pin(customButton, *customFrame);
-    layout::activate({
-        customFrame->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
-        layout::edgesTo(*customText, *customButton, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        customText->topAnchor().constraint(customButton->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        customText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
-        layout::edgesTo(*end, *customButton, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-        layout::sizeOf(*end, 40, 32),
-        layout::centersOn(*plus, *end),
-        layout::sizeOf(*plus, 24, 24),
-    });
+    markets_create_lists::listButton(*customFrame, customButton, customText, plus, counterFrame, counter, 52, 40);
     auto fixedPart = markets_layout::column(8, {numberLine, error, customFrame});
     fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
     contentView()->setFrame(bounds());

@@ -116,7 +116,6 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     auto specificText = named(std::make_shared<LabelLarge>(ui::Rect{}), "excludeSpecificPlayerLabel");
     specificText->numberOfLines = 0;
     specificText->textColor = assetColor("primary");
-    auto end = std::make_shared<ui::View>(ui::Rect{});
     auto plus = named(std::make_shared<ui::ImageView>(ui::Rect{}), "plusIconImage");
     plus->image = ui::Image::systemNamed("plus");
     plus->setTintColor(assetColor("primary"));
@@ -126,26 +125,8 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     auto counterText = named(std::make_shared<LabelLarge>(ui::Rect{}), "customPlayerCounterLabel");
     counterText->textAlignment = ui::TextAlignment::center;
     counterText->textColor = assetColor("onPrimary");
-    markets_layout::pin(counterText, *counter);
-    // The button holds what it shows: its text, the plus or the count.
     auto button = named(std::make_shared<ui::Button>(ui::Rect{}), "excludePlayerButton");
-    markets_layout::pin(counter, *end);
-    end->addSubview(plus);
-    plus->translatesAutoresizingMaskIntoConstraints = false;
-    button->addSubview(specificText);
-    button->addSubview(end);
-    for (ui::View* v : std::initializer_list<ui::View*>{specificText.get(), end.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
-    markets_layout::pin(button, *specific);
-    layout::activate({
-        specific->heightAnchor().constraintGreaterThanOrEqualToConstant(56),
-        layout::edgesTo(*specificText, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        specificText->topAnchor().constraint(button->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        specificText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
-        layout::edgesTo(*end, *button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-        layout::sizeOf(*end, 44, 32),
-        layout::centersOn(*plus, *end),
-        layout::sizeOf(*plus, 24, 24),
-    });
+    markets_create_lists::listButton(*specific, button, specificText, plus, counter, counterText, 56, 44);
     // All of it in the row's rounded box, at the wizard's margins.
     auto box = named(std::make_shared<ui::View>(ui::Rect{}), "container");
     box->layer().cornerRadius = 12;
