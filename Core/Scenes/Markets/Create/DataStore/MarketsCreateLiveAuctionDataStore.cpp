@@ -40,8 +40,7 @@ MarketsCreateWizardDataItemType MarketsCreateLiveAuctionDataStore::customDataIte
 std::optional<MarketsCreateWizardCellAvailability> MarketsCreateLiveAuctionDataStore::customItemAvailability(
     const PageItem& item) const {
     if (!item.own() && item != MarketsCreateWizardCommonPageItem::startingDate) return std::nullopt;
-    return state == MarketsCreateWizardState::modifyAfterStart ? MarketsCreateWizardCellAvailability::disabled
-                                                               : MarketsCreateWizardCellAvailability::enabled;
+    return lockedOnceStarted();
 }
 
 MarketsCreateWizardCellState MarketsCreateLiveAuctionDataStore::customValidationState(const PageItem& item) const {
