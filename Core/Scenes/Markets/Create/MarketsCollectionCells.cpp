@@ -73,7 +73,7 @@ void registerMarketsCollectionCellLayouts() {
         layout::activate({
             layout::edgesTo(*image, content, {40, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
             layout::sizeOf(*image, 120, 120),
-            label->topAnchor().constraintEqualTo(image->bottomAnchor(), 20),
+            layout::below(*label, *image, 20),
             layout::edgesTo(*label, content, {0, 24, 40, 24}, layout::edges::sides | layout::edges::bottom),
         });
         cell->imageView = image;

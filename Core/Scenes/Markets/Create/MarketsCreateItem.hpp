@@ -78,6 +78,17 @@ protected:
     MarketsCreateItem() = default;
 };
 
+// What every kind's item names: its record, its two bodies and its kind.
+template <class Record, class New, class Modify, MarketsType kind>
+class MarketsCreateKindItem : public MarketsCreateItem {
+public:
+    using DTO = Record;
+    using NewRequest = New;
+    using ModifyRequest = Modify;
+    static constexpr MarketsType marketType = kind;
+    MarketsType marketsType() const override { return marketType; }
+};
+
 // purchasePercentage, quotationPercentage or fixedValue, with a number.
 struct CORE_EXPORT MarketsStandardReleasedPlayersRecoveryValue {
     enum class Kind { purchasePercentage, quotationPercentage, fixedValue };
@@ -93,25 +104,20 @@ using MarketsQuotationReleasedPlayersRecoveryValue = MarketsStandardReleasedPlay
 
 enum class MarketsTradesPromiseFreeAgency { none = 1, basic = 2 };
 
-class CORE_EXPORT MarketsCreateStandardItem final : public MarketsCreateItem {
+class CORE_EXPORT MarketsCreateStandardItem final
+    : public MarketsCreateKindItem<MarketsStandardDTO, MarketsNewStandardRequest,
+                                   MarketsModifyStandardRequest, MarketsType::standard> {
 public:
-    using DTO = MarketsStandardDTO;
-    using NewRequest = MarketsNewStandardRequest;
-    using ModifyRequest = MarketsModifyStandardRequest;
-    static constexpr MarketsType marketType = MarketsType::standard;
     explicit MarketsCreateStandardItem(const DTO& dto);
-    MarketsType marketsType() const override { return marketType; }
 
     MarketsStandardReleasedPlayersRecoveryValue releasedPlayersRecoveryValue;
     MarketsStandardReleasedPlayersRecoveryValue unavailablePlayersRecoveryValue;
 };
 
-class CORE_EXPORT MarketsCreateQuotationItem final : public MarketsCreateItem {
+class CORE_EXPORT MarketsCreateQuotationItem final
+    : public MarketsCreateKindItem<MarketsQuotationDTO, MarketsNewQuotationRequest,
+                                   MarketsModifyQuotationRequest, MarketsType::playerQuotation> {
 public:
-    using DTO = MarketsQuotationDTO;
-    using NewRequest = MarketsNewQuotationRequest;
-    using ModifyRequest = MarketsModifyQuotationRequest;
-    static constexpr MarketsType marketType = MarketsType::playerQuotation;
     explicit MarketsCreateQuotationItem(const DTO& dto);
     MarketsType marketsType() const override;
 
@@ -124,14 +130,11 @@ public:
     bool isInitialMarket = false;
 };
 
-class CORE_EXPORT MarketsCreateTradesItem final : public MarketsCreateItem {
+class CORE_EXPORT MarketsCreateTradesItem final
+    : public MarketsCreateKindItem<MarketsTradesDTO, MarketsCreateTradesNewRequest,
+                                   MarketsModifyTradesRequest, MarketsType::trades> {
 public:
-    using DTO = MarketsTradesDTO;
-    using NewRequest = MarketsCreateTradesNewRequest;
-    using ModifyRequest = MarketsModifyTradesRequest;
-    static constexpr MarketsType marketType = MarketsType::trades;
     explicit MarketsCreateTradesItem(const DTO& dto);
-    MarketsType marketsType() const override { return marketType; }
 
     MarketsCreateMaxTradesNumberType maxTradesNumber;
     std::int64_t maxTradesValue = 0;
@@ -140,14 +143,11 @@ public:
     bool pauseDuringGameTurn = false;
 };
 
-class CORE_EXPORT MarketsCreateSmartAuctionItem final : public MarketsCreateItem {
+class CORE_EXPORT MarketsCreateSmartAuctionItem final
+    : public MarketsCreateKindItem<MarketsSmartAuctionDTO, MarketsNewSmartAuctionRequest,
+                                   MarketsModifySmartAuctionRequest, MarketsType::smartAuction> {
 public:
-    using DTO = MarketsSmartAuctionDTO;
-    using NewRequest = MarketsNewSmartAuctionRequest;
-    using ModifyRequest = MarketsModifySmartAuctionRequest;
-    static constexpr MarketsType marketType = MarketsType::smartAuction;
     explicit MarketsCreateSmartAuctionItem(const DTO& dto);
-    MarketsType marketsType() const override { return marketType; }
 
     bool allowRepurchaseAfterRelease = false;
     std::int64_t timeout = 20;
@@ -163,28 +163,22 @@ public:
     std::vector<MarketsCreateSmartAuctionRound> rounds;
 };
 
-class CORE_EXPORT MarketsCreateLiveAuctionItem final : public MarketsCreateItem {
+class CORE_EXPORT MarketsCreateLiveAuctionItem final
+    : public MarketsCreateKindItem<MarketsLiveAuctionDTO, MarketsNewLiveAuctionRequest,
+                                   MarketsModifyLiveAuctionRequest, MarketsType::liveAuction> {
 public:
-    using DTO = MarketsLiveAuctionDTO;
-    using NewRequest = MarketsNewLiveAuctionRequest;
-    using ModifyRequest = MarketsModifyLiveAuctionRequest;
-    static constexpr MarketsType marketType = MarketsType::liveAuction;
     explicit MarketsCreateLiveAuctionItem(const DTO& dto);
-    MarketsType marketsType() const override { return marketType; }
 
     MarketsCreateParticipantsType participants;
     MarketsCreateAuctionManagerType auctionManager;
     MarketsCreateAuctionModeType auctionMode = MarketsCreateAuctionModeType::quotation;
 };
 
-class CORE_EXPORT MarketsCreateSealedBidItem final : public MarketsCreateItem {
+class CORE_EXPORT MarketsCreateSealedBidItem final
+    : public MarketsCreateKindItem<MarketsSealedBidDTO, MarketsCreateSealedBidNewRequest,
+                                   MarketsCreateSealedBidModifyRequest, MarketsType::sealedBid> {
 public:
-    using DTO = MarketsSealedBidDTO;
-    using NewRequest = MarketsCreateSealedBidNewRequest;
-    using ModifyRequest = MarketsCreateSealedBidModifyRequest;
-    static constexpr MarketsType marketType = MarketsType::sealedBid;
     explicit MarketsCreateSealedBidItem(const DTO& dto);
-    MarketsType marketsType() const override { return marketType; }
 
     std::vector<MarketsCreateSealedBidRound> rounds;
     MarketsStartingBid startingBid;
@@ -196,14 +190,11 @@ public:
     bool showSealedBid = false;
 };
 
-class CORE_EXPORT MarketsCreateTokenItem final : public MarketsCreateItem {
+class CORE_EXPORT MarketsCreateTokenItem final
+    : public MarketsCreateKindItem<MarketsTokenDTO, MarketsNewTokenRequest,
+                                   MarketsModifyTokenRequest, MarketsType::token> {
 public:
-    using DTO = MarketsTokenDTO;
-    using NewRequest = MarketsNewTokenRequest;
-    using ModifyRequest = MarketsModifyTokenRequest;
-    static inline MarketsType marketType = MarketsType::token;
     explicit MarketsCreateTokenItem(const DTO& dto);
-    MarketsType marketsType() const override { return marketType; }
 
     std::int64_t numberOfPossiblePurchases = 0;
     bool arePurchasesRepeatable = false;
@@ -211,14 +202,11 @@ public:
     MarketsCreateTokenExcludedType excludedType;
 };
 
-class CORE_EXPORT MarketsCreateHiddenReleasesItem final : public MarketsCreateItem {
+class CORE_EXPORT MarketsCreateHiddenReleasesItem final
+    : public MarketsCreateKindItem<MarketsHiddenReleasesDTO, MarketsCreateHiddenReleasesNewRequest,
+                                   MarketsModifyHiddenReleasesRequest, MarketsType::hiddenReleases> {
 public:
-    using DTO = MarketsHiddenReleasesDTO;
-    using NewRequest = MarketsCreateHiddenReleasesNewRequest;
-    using ModifyRequest = MarketsModifyHiddenReleasesRequest;
-    static constexpr MarketsType marketType = MarketsType::hiddenReleases;
     explicit MarketsCreateHiddenReleasesItem(const DTO& dto);
-    MarketsType marketsType() const override { return marketType; }
 
     MarketsReleasedPlayersRecoveryValue releasedPlayersRecoveryValue;
     MarketsReleasedPlayersRecoveryValue unavailablePlayersRecoveryValue;

@@ -1,14 +1,21 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Layout.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -68,6 +75,44 @@ void closeButtonWhenPresented(ui::ViewController& screen, const std::string& ide
                                                      });
     close->accessibilityIdentifier = identifier;
     screen.navigationItem().setLeftBarButtonItem(close);
+}
+
+void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey) {
+    const auto surface = assetColor("surface");
+    if (auto glass = ui::Image::systemNamed("magnifyingglass"))
+        bar.setImage(tinted(*glass, surface), ui::SearchBarIcon::search, ui::controlStateNormal);
+    if (auto cross = ui::Image::systemNamed("x.circle.fill"))
+        bar.setImage(tinted(*cross, surface), ui::SearchBarIcon::clear, ui::controlStateNormal);
+    if (auto field = bar.searchTextField()) {
+        field->setBackgroundColor(ui::Color::white().withAlpha(0.2));
+        field->textColor = surface;
+        field->setPlaceholder(localizedString(placeholderKey));
+        field->setPlaceholderTextColor(surface);
+    }
+}
+
+void listButton(ui::View& frame, const std::shared_ptr<ui::Button>& button, const std::shared_ptr<ui::View>& text,
+                const std::shared_ptr<ui::ImageView>& plus, const std::shared_ptr<ui::View>& countBox,
+                const std::shared_ptr<ui::View>& count, double minHeight, double endWidth) {
+    markets_layout::pin(count, *countBox);
+    auto end = std::make_shared<ui::View>(ui::Rect{});
+    markets_layout::pin(countBox, *end);
+    end->addSubview(plus);
+    button->addSubview(text);
+    button->addSubview(end);
+    for (ui::View* v : std::initializer_list<ui::View*>{plus.get(), text.get(), end.get()})
+        v->translatesAutoresizingMaskIntoConstraints = false;
+    markets_layout::pin(button, frame);
+    layout::activate({
+        frame.heightAnchor().constraintGreaterThanOrEqualToConstant(minHeight),
+        layout::edgesTo(*text, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        text->topAnchor().constraint(button->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        text->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
+        layout::edgesTo(*end, *button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*end, endWidth, 32),
+        layout::centersOn(*plus, *end),
+        layout::sizeOf(*plus, 24, 24),
+    });
 }
 
 void styleCheckBox(CheckBoxButton& box) {

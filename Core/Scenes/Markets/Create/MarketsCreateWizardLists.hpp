@@ -11,6 +11,9 @@
 #include "CoreExport.hpp"
 
 namespace ui {
+class Button;
+class ImageView;
+class SearchBar;
 class StackView;
 class TableView;
 class View;
@@ -49,6 +52,17 @@ CORE_EXPORT void row(ui::View& content, const std::shared_ptr<ui::View>& picture
 // gets a close button at the leading side of its bar: closing it makes the
 // list go away as going back does.
 CORE_EXPORT void closeButtonWhenPresented(ui::ViewController& screen, const std::string& identifier);
+
+// A search bar in the bar's inks: its icons and text in the surface colour
+// over a faint white field, the placeholder the localised `placeholderKey`.
+CORE_EXPORT void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey);
+
+// A cell's button to its list, over the whole `frame` (at least `minHeight`
+// high): it holds what it shows, its text at the leading side and, at its end
+// (`endWidth` wide), the plus or, over it, the count's box with its text.
+CORE_EXPORT void listButton(ui::View& frame, const std::shared_ptr<ui::Button>& button, const std::shared_ptr<ui::View>& text,
+                            const std::shared_ptr<ui::ImageView>& plus, const std::shared_ptr<ui::View>& countBox,
+                            const std::shared_ptr<ui::View>& count, double minHeight, double endWidth);
 
 // A check box drawn as an outlined square, ticked in the primary colour when checked.
 CORE_EXPORT void styleCheckBox(CheckBoxButton& box);

@@ -50,8 +50,8 @@ void MarketsCreateWizardRoundsRolesView::addRoleBadge(MarketsPlayerRole role) {
     auto badge = std::make_shared<RoundedView>(ui::Rect{0, 0, 22, 22});
     badge->translatesAutoresizingMaskIntoConstraints = false;
     badge->setBackgroundColor(color(role));
-    badge->heightAnchor().constraintEqualToConstant(22)->setActive(true);
-    badge->widthAnchor().constraintEqualToConstant(22)->setActive(true);
+    layout::heightOf(*badge, 22)->setActive(true);
+    layout::widthOf(*badge, 22)->setActive(true);
     auto label = std::make_shared<LabelSmall>(ui::Rect{});
     label->translatesAutoresizingMaskIntoConstraints = false;
     // White letters while they read on the role's fill, dark ones on the light fills.

@@ -244,7 +244,7 @@ MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect fram
     for (const auto& view : std::vector<ui::ViewPtr>{title, frameView, errorLine, descriptionLine})
         contentView()->addSubview(view);
     // The row is as high as the frames reach (the lines under the box and 8 points).
-    height_ = contentView()->heightAnchor().constraintEqualToConstant(168);
+    height_ = layout::heightOf(*contentView(), 168);
     height_->setActive(true);
     titleLabel = title;
     button = menuButton;

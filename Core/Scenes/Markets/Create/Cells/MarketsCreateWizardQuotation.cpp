@@ -3,12 +3,6 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSearchListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSearchViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSelectionListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSelectionsListViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPlayersAvailabilityCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPurchasesCellViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"

@@ -1,9 +1,8 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSearchController.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSelectionsListController.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardListRows.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
@@ -97,7 +96,7 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     typeButton->showsMenuAsPrimaryAction = true;
     typeButton->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
     markets_layout::pin(typeButton, *typeFrame);
-    ui::LayoutConstraint::activate({typeFrame->heightAnchor().constraintEqualToConstant(52)});
+    ui::LayoutConstraint::activate({layout::heightOf(*typeFrame, 52)});
     auto numberTitle = quotationText<TitleMedium>(id + "purchasesNumberDescriptionLabel");
     numberTitle->setText("Numero acquisti");
     auto fieldFrame = quotationBox(id + "textFieldContainer");
@@ -119,7 +118,6 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     auto customFrame = quotationBox(id + "customTeamsContainer");
     auto customText = quotationText<BodyMedium>(id + "customTeamsDescriptionLabel");
     customText->setText("Personalizza per squadra");
-    auto end = std::make_shared<ui::View>(ui::Rect{});
     auto plus = quotationView<ui::ImageView>(id + "customPlusImage");
     plus->image = ui::Image::systemNamed("plus");
     auto counterFrame = quotationView<ui::View>(id + "customTeamsNumberLabelContainer");
@@ -128,26 +126,8 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     auto counter = quotationView<LabelLarge>(id + "customTeamsNumberLabel");
     counter->textAlignment = ui::TextAlignment::center;
     counter->textColor = assetColor("onPrimary");
-    markets_layout::pin(counter, *counterFrame);
-    markets_layout::pin(counterFrame, *end);
-    // The button holds what it shows: its text, the plus or the count.
     auto customButton = quotationView<ui::Button>(id + "customTeamsButton");
-    end->addSubview(plus);
-    customButton->addSubview(customText);
-    customButton->addSubview(end);
-    for (ui::View* v : std::initializer_list<ui::View*>{plus.get(), customText.get(), end.get()})
-        v->translatesAutoresizingMaskIntoConstraints = false;
-    markets_layout::pin(customButton, *customFrame);
-    layout::activate({
-        customFrame->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
-        layout::edgesTo(*customText, *customButton, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        customText->topAnchor().constraint(customButton->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        customText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
-        layout::edgesTo(*end, *customButton, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-        layout::sizeOf(*end, 40, 32),
-        layout::centersOn(*plus, *end),
-        layout::sizeOf(*plus, 24, 24),
-    });
+    markets_create_lists::listButton(*customFrame, customButton, customText, plus, counterFrame, counter, 52, 40);
     auto fixedPart = markets_layout::column(8, {numberLine, error, customFrame});
     fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
     contentView()->setFrame(bounds());
@@ -520,22 +500,11 @@ void MarketsCreateQuotationTeamsSearchListCell::prepareForReuse() {
 
 // ---- the list of customised teams
 
-using QuotationTeamsSelectionSection = ui::SectionModel<int, MarketsCreateQuotationTeamsSelectionListCellViewModel>;
-
 class MarketsCreateQuotationTeamsSelectionsListController::Link final
-    : public ui::TableViewSectionedReloadDataSource<QuotationTeamsSelectionSection> {
+    : public markets_create_lists::RowsSource<MarketsCreateQuotationTeamsSelectionListCellViewModel,
+                                              MarketsCreateQuotationTeamsSelectionListCell> {
 public:
-    Link()
-        : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
-                                                const MarketsCreateQuotationTeamsSelectionListCellViewModel& row)
-                                                 -> std::shared_ptr<ui::TableViewCell> {
-              auto cell = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionListCell>(
-                  table.dequeueReusableCell("MarketsCreateQuotationTeamsSelectionListCell", path));
-              if (cell) cell->configure(row);
-              return cell;
-          }) {
-        setSections({QuotationTeamsSelectionSection{0, {}}});
-    }
+    Link() : RowsSource("MarketsCreateQuotationTeamsSelectionListCell") {}
 };
 
 MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeamsSelectionsListController(
@@ -573,16 +542,7 @@ void MarketsCreateQuotationTeamsSelectionsListController::bindOutputs() {
     if (!table || !placeholder) return;
     table->registerClass<MarketsCreateQuotationTeamsSelectionListCell>("MarketsCreateQuotationTeamsSelectionListCell");
     table->setDataSource(link_);
-    std::weak_ptr<Link> link = link_;
-    std::weak_ptr<ui::TableView> weakTable = table;
-    std::weak_ptr<ui::StackView> weakPlaceholder = placeholder;
-    disposeBag.insert(viewModel->data().subscribe([link, weakTable, weakPlaceholder](const auto& rows) {
-        auto alive = link.lock();
-        auto shown = weakTable.lock();
-        if (!alive || !shown) return;
-        alive->apply(*shown, {QuotationTeamsSelectionSection{0, rows}});
-        if (auto view = weakPlaceholder.lock()) view->setHidden(!rows.empty());
-    }));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderStackView));
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::bindInputs() {
@@ -604,21 +564,11 @@ void MarketsCreateQuotationTeamsSelectionsListController::viewWillDisappear(bool
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::keyboardWillShow(ui::Rect frame, double) {
-    if (auto table = tableView.lock()) {
-        table->contentInset.bottom = frame.height() + 30;
-        auto insets = table->verticalScrollIndicatorInsets;
-        insets.bottom = frame.height() + 30;
-        table->setScrollIndicatorInsets(insets);
-    }
+    markets_create_lists::setBottomInset(tableView, frame.height() + 30);
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::keyboardWillHide(double) {
-    if (auto table = tableView.lock()) {
-        table->contentInset.bottom = 0;
-        auto insets = table->verticalScrollIndicatorInsets;
-        insets.bottom = 0;
-        table->setScrollIndicatorInsets(insets);
-    }
+    markets_create_lists::setBottomInset(tableView, 0);
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::showSearch() {
@@ -631,25 +581,14 @@ void MarketsCreateQuotationTeamsSelectionsListController::showSearch() {
 
 // ---- the team search
 
-using QuotationTeamsSearchSection = ui::SectionModel<int, MarketsCreateQuotationTeamsSearchListCellViewModel>;
-
 class MarketsCreateQuotationTeamsSearchController::Link final
-    : public ui::TableViewSectionedReloadDataSource<QuotationTeamsSearchSection>,
+    : public markets_create_lists::RowsSource<MarketsCreateQuotationTeamsSearchListCellViewModel,
+                                              MarketsCreateQuotationTeamsSearchListCell>,
       public ui::SearchResultsUpdating,
       public ui::SearchControllerDelegate {
 public:
     explicit Link(MarketsCreateQuotationTeamsSearchViewModel& model)
-        : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
-                                                const MarketsCreateQuotationTeamsSearchListCellViewModel& row)
-                                                 -> std::shared_ptr<ui::TableViewCell> {
-              auto cell = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchListCell>(
-                  table.dequeueReusableCell("MarketsCreateQuotationTeamsSearchListCell", path));
-              if (cell) cell->configure(row);
-              return cell;
-          }),
-          model(model) {
-        setSections({QuotationTeamsSearchSection{0, {}}});
-    }
+        : RowsSource("MarketsCreateQuotationTeamsSearchListCell"), model(model) {}
     void updateSearchResults(ui::SearchController& controller) override {
         const auto& text = controller.searchBar()->text();
         model.updateSearchResults(text.empty() ? std::nullopt : std::optional<std::string>(text));
@@ -684,18 +623,7 @@ void MarketsCreateQuotationTeamsSearchController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     navigationItem().searchController = searchController;
     navigationItem().hidesSearchBarWhenScrolling = false;
-    auto bar = searchController->searchBar();
-    const auto surface = assetColor("surface");
-    if (auto glass = ui::Image::systemNamed("magnifyingglass"))
-        bar->setImage(tinted(*glass, surface), ui::SearchBarIcon::search, ui::controlStateNormal);
-    if (auto cross = ui::Image::systemNamed("x.circle.fill"))
-        bar->setImage(tinted(*cross, surface), ui::SearchBarIcon::clear, ui::controlStateNormal);
-    if (auto field = bar->searchTextField()) {
-        field->setBackgroundColor(ui::Color::white().withAlpha(0.2));
-        field->textColor = surface;
-        field->setPlaceholder(localizedString("searchMarket.searchBar.team_title"));
-        field->setPlaceholderTextColor(surface);
-    }
+    markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.team_title");
     if (auto label = placeHolderLabel.lock()) label->setText(localizedString("markets.search_team_to_exclude.placeholder"));
     if (auto table = tableView.lock()) table->contentInset = {8, 0, 8, 0};
     observeKeyboardNotifications();
@@ -707,34 +635,15 @@ void MarketsCreateQuotationTeamsSearchController::bindOutputs() {
     if (!table || !placeholder) return;
     table->registerClass<MarketsCreateQuotationTeamsSearchListCell>("MarketsCreateQuotationTeamsSearchListCell");
     table->setDataSource(link_);
-    std::weak_ptr<Link> link = link_;
-    std::weak_ptr<ui::TableView> weakTable = table;
-    std::weak_ptr<ui::StackView> weakPlaceholder = placeholder;
-    disposeBag.insert(viewModel->data().subscribe([link, weakTable, weakPlaceholder](const auto& rows) {
-        auto alive = link.lock();
-        auto shown = weakTable.lock();
-        if (!alive || !shown) return;
-        alive->apply(*shown, {QuotationTeamsSearchSection{0, rows}});
-        if (auto view = weakPlaceholder.lock()) view->setHidden(!rows.empty());
-    }));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderView));
 }
 
 void MarketsCreateQuotationTeamsSearchController::keyboardWillShow(ui::Rect frame, double) {
-    if (auto table = tableView.lock()) {
-        table->contentInset.bottom = frame.height();
-        auto insets = table->verticalScrollIndicatorInsets;
-        insets.bottom = frame.height();
-        table->setScrollIndicatorInsets(insets);
-    }
+    markets_create_lists::setBottomInset(tableView, frame.height());
 }
 
 void MarketsCreateQuotationTeamsSearchController::keyboardWillHide(double) {
-    if (auto table = tableView.lock()) {
-        table->contentInset.bottom = 0;
-        auto insets = table->verticalScrollIndicatorInsets;
-        insets.bottom = 0;
-        table->setScrollIndicatorInsets(insets);
-    }
+    markets_create_lists::setBottomInset(tableView, 0);
 }
 
 } // namespace drovo

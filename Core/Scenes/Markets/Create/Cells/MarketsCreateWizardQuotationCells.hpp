@@ -7,10 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSearchListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSelectionListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPlayersAvailabilityCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPurchasesCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
@@ -21,15 +19,20 @@ class DownloadableImageView;
 }
 
 namespace ui {
+class BarButtonItem;
 class Button;
 class ImageView;
 class Label;
 class MenuButton;
+class SearchController;
+class StackView;
+class TableView;
 class TextField;
 } // namespace ui
 
 namespace drovo {
 
+class BodyLarge;
 class BodyMedium;
 class CheckBoxButton;
 class LabelLarge;
@@ -135,6 +138,57 @@ public:
 
 private:
     rx::DisposeBag disposeBag_;
+};
+
+// "Acquisti per squadra": commits the entries whenever it disappears, also
+// under the pushed search.
+class CORE_EXPORT MarketsCreateQuotationTeamsSelectionsListController : public BaseViewController {
+public:
+    explicit MarketsCreateQuotationTeamsSelectionsListController(
+        std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> viewModel);
+    ~MarketsCreateQuotationTeamsSelectionsListController() override;
+
+    std::weak_ptr<ui::TableView> tableView;
+    std::weak_ptr<ui::StackView> placeHolderStackView;
+    std::weak_ptr<BodyLarge> placeHolderLabel;
+    const std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> viewModel;
+    std::shared_ptr<ui::BarButtonItem> addTeamsButton;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void keyboardWillShow(ui::Rect frame, double duration) override;
+    void keyboardWillHide(double duration) override;
+    void showSearch();
+
+private:
+    class Link;
+    std::shared_ptr<Link> link_;
+};
+
+class CORE_EXPORT MarketsCreateQuotationTeamsSearchController : public BaseViewController {
+public:
+    explicit MarketsCreateQuotationTeamsSearchController(std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> viewModel);
+    ~MarketsCreateQuotationTeamsSearchController() override;
+
+    std::weak_ptr<ui::TableView> tableView;
+    std::weak_ptr<ui::StackView> placeHolderView;
+    std::weak_ptr<BodyLarge> placeHolderLabel;
+    std::shared_ptr<ui::SearchController> searchController;
+    const std::shared_ptr<MarketsCreateQuotationTeamsSearchViewModel> viewModel;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void bindOutputs() override;
+    void keyboardWillShow(ui::Rect frame, double duration) override;
+    void keyboardWillHide(double duration) override;
+
+private:
+    class Link;
+    std::shared_ptr<Link> link_;
 };
 
 } // namespace drovo

@@ -92,6 +92,10 @@ std::vector<MarketsPlayerRole> marketsCreateRoundRoles(const MarketsLeagueReposi
     return {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
 }
 
+MarketsCreateWizardCellState marketsCreateMandatoryFieldError() {
+    return MarketsCreateWizardCellState::error(localizedString("markets.mandatory_field.error_title"));
+}
+
 void marketsCreateLogUnhandledAction() { Logger::log("**** Custom Action Not Accounted For"); }
 
 } // namespace drovo

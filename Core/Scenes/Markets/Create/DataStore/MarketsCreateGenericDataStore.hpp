@@ -43,6 +43,8 @@ CORE_EXPORT MarketsCreateWizardCellState marketsCreateEndingDateState(MarketsTyp
 CORE_EXPORT std::vector<MarketsCreateWizardContextualItem> marketsCreateDivisionMenu(
     const std::vector<std::string>& divisions);
 CORE_EXPORT void marketsCreateLogUnhandledAction();
+// The error of a mandatory value left empty.
+CORE_EXPORT MarketsCreateWizardCellState marketsCreateMandatoryFieldError();
 // A market's starting bid as the option to show selected.
 CORE_EXPORT MarketsCreateWizardSelectionItem marketsCreateStartingBidSelection(const MarketsStartingBid& bid);
 // A market's release promise as a switch: none off, basic and plus on with their level.
@@ -130,9 +132,7 @@ public:
     MarketsCreateWizardCellAvailability itemAvailability(const PageItem& item) const override {
         if (auto own = customItemAvailability(item)) return *own;
         auto common = item.commonItem();
-        if (common == Common::startingDate || common == Common::endingDate)
-            return this->state == MarketsCreateWizardState::modifyAfterStart ? Availability::disabled
-                                                                             : Availability::enabled;
+        if (common == Common::startingDate || common == Common::endingDate) return lockedOnceStarted();
         if (common == Common::division)
             return this->state == MarketsCreateWizardState::new_ ? Availability::enabled : Availability::disabled;
         return Availability::enabled;
@@ -279,6 +279,17 @@ protected:
         this->colorHexString = item.color;
         this->startingDate = item.startDate;
         endingDate = item.endDate;
+    }
+
+    // ---- rules the kinds share
+
+    // Editable until the market has started.
+    Availability lockedOnceStarted() const {
+        return this->state == MarketsCreateWizardState::modifyAfterStart ? Availability::disabled : Availability::enabled;
+    }
+    // The start still lies ahead, and before the end when there is one.
+    bool startLiesAhead() const {
+        return this->startingDate > fnd::Date::now() && (!endingDate || this->startingDate < *endingDate);
     }
 
     // ---- hooks

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateHiddenReleasesDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
@@ -30,13 +30,12 @@ MarketsCreateWizardDataItemType MarketsCreateHiddenReleasesDataStore::customData
 std::optional<MarketsCreateWizardCellAvailability> MarketsCreateHiddenReleasesDataStore::customItemAvailability(
     const PageItem& item) const {
     if (item != HiddenOwn::numberOfReleases) return std::nullopt;
-    return state == MarketsCreateWizardState::modifyAfterStart ? MarketsCreateWizardCellAvailability::disabled
-                                                               : MarketsCreateWizardCellAvailability::enabled;
+    return lockedOnceStarted();
 }
 
 MarketsCreateWizardCellState MarketsCreateHiddenReleasesDataStore::customValidationState(const PageItem& item) const {
     if (item == HiddenOwn::numberOfReleases && numberOfReleases.isFixed && !numberOfReleases.count)
-        return MarketsCreateWizardCellState::error(localizedString("markets.mandatory_field.error_title"));
+        return marketsCreateMandatoryFieldError();
     return MarketsCreateWizardCellState::normal();
 }
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateLiveAuctionDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 
@@ -40,8 +40,7 @@ MarketsCreateWizardDataItemType MarketsCreateLiveAuctionDataStore::customDataIte
 std::optional<MarketsCreateWizardCellAvailability> MarketsCreateLiveAuctionDataStore::customItemAvailability(
     const PageItem& item) const {
     if (!item.own() && item != MarketsCreateWizardCommonPageItem::startingDate) return std::nullopt;
-    return state == MarketsCreateWizardState::modifyAfterStart ? MarketsCreateWizardCellAvailability::disabled
-                                                               : MarketsCreateWizardCellAvailability::enabled;
+    return lockedOnceStarted();
 }
 
 MarketsCreateWizardCellState MarketsCreateLiveAuctionDataStore::customValidationState(const PageItem& item) const {

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateQuotationDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"

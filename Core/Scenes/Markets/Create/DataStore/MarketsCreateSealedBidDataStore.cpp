@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSealedBidDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
@@ -44,9 +44,7 @@ std::optional<MarketsCreateWizardCellAvailability> MarketsCreateSealedBidDataSto
     if (item == C::startingDate) {
         if (state == MarketsCreateWizardState::new_) return A::enabled;
         if (started) return A::disabled;
-        const bool ahead = startingDate > fnd::Date::now();
-        const bool beforeEnd = !endingDate || startingDate < *endingDate;
-        return ahead && beforeEnd ? A::enabled : A::disabled;
+        return startLiesAhead() ? A::enabled : A::disabled;
     }
     if (item == C::startingBid || item == C::releaseRecovery || item == C::unavailableReleaseRecovery ||
         item == C::enableRepurchaseReleased || item == SealedOwn::promiseFreeAgency || item == SealedOwn::showSealedBid)

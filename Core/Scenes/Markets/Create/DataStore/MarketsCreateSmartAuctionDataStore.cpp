@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSmartAuctionDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 
 #include <algorithm>
 

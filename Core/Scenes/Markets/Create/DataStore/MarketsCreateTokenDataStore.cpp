@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTokenDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
@@ -32,19 +32,15 @@ MarketsCreateWizardDataItemType MarketsCreateTokenDataStore::customDataItem(cons
 std::optional<MarketsCreateWizardCellAvailability> MarketsCreateTokenDataStore::customItemAvailability(
     const PageItem& item) const {
     using A = MarketsCreateWizardCellAvailability;
-    if (item.own()) return state == MarketsCreateWizardState::modifyAfterStart ? A::disabled : A::enabled;
-    if (item == MarketsCreateWizardCommonPageItem::startingDate) {
-        const bool editableMode = state != MarketsCreateWizardState::modifyAfterStart;
-        const bool ahead = startingDate > fnd::Date::now();
-        const bool beforeEnd = !endingDate || startingDate < *endingDate;
-        return editableMode && ahead && beforeEnd ? A::enabled : A::disabled;
-    }
+    if (item.own()) return lockedOnceStarted();
+    if (item == MarketsCreateWizardCommonPageItem::startingDate)
+        return lockedOnceStarted() == A::enabled && startLiesAhead() ? A::enabled : A::disabled;
     return std::nullopt;
 }
 
 MarketsCreateWizardCellState MarketsCreateTokenDataStore::customValidationState(const PageItem& item) const {
     if (item == TokenOwn::purchasesNumber && !purchasesNumber)
-        return MarketsCreateWizardCellState::error(localizedString("markets.mandatory_field.error_title"));
+        return marketsCreateMandatoryFieldError();
     if (item == TokenOwn::excludedPlayersEnabled && excludedPlayers.data) {
         const auto& data = *excludedPlayers.data;
         if ((data.isQuotationActive && !data.quotationValue) || (data.isXEVpActive && !data.xevpValue))

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
@@ -36,13 +36,12 @@ std::optional<MarketsCreateWizardCellAvailability> MarketsCreateTradesDataStore:
     const PageItem& item) const {
     if (item == MarketsCreateWizardCommonPageItem::endingDate) return MarketsCreateWizardCellAvailability::enabled;
     if (!item.own()) return std::nullopt;
-    return state == MarketsCreateWizardState::modifyAfterStart ? MarketsCreateWizardCellAvailability::disabled
-                                                               : MarketsCreateWizardCellAvailability::enabled;
+    return lockedOnceStarted();
 }
 
 MarketsCreateWizardCellState MarketsCreateTradesDataStore::customValidationState(const PageItem& item) const {
     if (item == TradesOwn::maxTradesNumber && maxTradesNumber.isFixed && !maxTradesNumber.count)
-        return MarketsCreateWizardCellState::error(localizedString("markets.mandatory_field.error_title"));
+        return marketsCreateMandatoryFieldError();
     return MarketsCreateWizardCellState::normal();
 }
 

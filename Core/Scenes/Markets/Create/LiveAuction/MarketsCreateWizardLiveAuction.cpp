@@ -4,11 +4,6 @@
 #include <functional>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardAuctionManagerCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardAuctionManagerListViewModel.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardParticipantsCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardParticipantsListViewModel.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListCellViewModel.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {

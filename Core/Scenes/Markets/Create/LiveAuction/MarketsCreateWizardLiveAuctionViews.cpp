@@ -2,10 +2,9 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardAuctionManagerListController.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardParticipantsListController.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListController.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardListRows.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -217,21 +216,11 @@ void MarketsCreateWizardTeamsListCell::prepareForReuse() {
 
 // ---- team lists
 
-using LiveAuctionTeamsSection = ui::SectionModel<int, MarketsCreateWizardTeamsListCellViewModel>;
-
 // The teams, each in the list's own cell.
-class MarketsCreateWizardTeamsListController::Link final : public ui::TableViewSectionedReloadDataSource<LiveAuctionTeamsSection> {
+class MarketsCreateWizardTeamsListController::Link final
+    : public markets_create_lists::RowsSource<MarketsCreateWizardTeamsListCellViewModel, MarketsCreateWizardTeamsListCell> {
 public:
-    explicit Link(std::string cellName)
-        : TableViewSectionedReloadDataSource([cellName = std::move(cellName)](auto&, ui::TableView& table, ui::IndexPath path,
-                                                                              const MarketsCreateWizardTeamsListCellViewModel& row)
-                                                 -> std::shared_ptr<ui::TableViewCell> {
-              auto cell = std::dynamic_pointer_cast<MarketsCreateWizardTeamsListCell>(table.dequeueReusableCell(cellName, path));
-              if (cell) cell->configure(row);
-              return cell;
-          }) {
-        setSections({LiveAuctionTeamsSection{0, {}}});
-    }
+    using RowsSource::RowsSource;
 };
 
 MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
@@ -274,14 +263,7 @@ void MarketsCreateWizardTeamsListController::viewWillDisappear(bool animated) {
 }
 
 void MarketsCreateWizardTeamsListController::bindRows(const rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>& rows) {
-    std::weak_ptr<Link> link = link_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(rows.subscribe([link, weakTable](const auto& values) {
-        auto alive = link.lock();
-        auto table = weakTable.lock();
-        if (!alive || !table) return;
-        alive->apply(*table, {LiveAuctionTeamsSection{0, values}});
-    }));
+    disposeBag.insert(markets_create_lists::bindRows(rows, link_, tableView));
 }
 
 MarketsCreateWizardParticipantsListController::MarketsCreateWizardParticipantsListController(

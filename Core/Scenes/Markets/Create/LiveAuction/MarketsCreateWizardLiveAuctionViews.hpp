@@ -7,9 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardAuctionManagerCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardParticipantsCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -41,6 +41,27 @@ private:
     std::function<void(ui::TableView&)> registerCell_;
     bool barWasHidden_ = false;
     std::shared_ptr<Link> link_;
+};
+
+// The two lists: each binds its model's rows and hands its choice over.
+class CORE_EXPORT MarketsCreateWizardParticipantsListController : public MarketsCreateWizardTeamsListController {
+public:
+    explicit MarketsCreateWizardParticipantsListController(std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel);
+    const std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel;
+    void bindOutputs() override;
+
+protected:
+    void commit() override { viewModel->confirmSelection(); }
+};
+
+class CORE_EXPORT MarketsCreateWizardAuctionManagerListController : public MarketsCreateWizardTeamsListController {
+public:
+    explicit MarketsCreateWizardAuctionManagerListController(std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel);
+    const std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel;
+    void bindOutputs() override;
+
+protected:
+    void commit() override { viewModel->commitSelection(); }
 };
 
 } // namespace drovo

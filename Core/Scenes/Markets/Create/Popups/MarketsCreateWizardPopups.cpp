@@ -218,7 +218,7 @@ ui::ViewPtr placeCard(ui::View& root, const std::vector<ui::ViewPtr>& rows, cons
         width,
         card->widthAnchor().constraintLessThanOrEqualToConstant(420),
 
-        buttons->heightAnchor().constraintEqualToConstant(48),
+        layout::heightOf(*buttons, 48),
     });
     // Below the safe area's top unless a keyboard lifts it higher.
     auto belowTop = card->topAnchor().constraint(root.safeAreaLayoutGuide().topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual);
@@ -313,7 +313,7 @@ void MarketsCreateWizardSelectionPopupController::loadView() {
     confirm->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.confirmButton";
     auto card = markets_create_wizard_popups::placeCard(*root, {title, table}, cancel, confirm, &cardCenter_);
     card->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.containerView";
-    tableHeight_ = table->heightAnchor().constraintEqualToConstant(280);
+    tableHeight_ = layout::heightOf(*table, 280);
     ui::LayoutConstraint::activate({tableHeight_});
     setView(root);
     titleLabel = title;
@@ -448,7 +448,7 @@ void MarketsCreateWizardSliderPopupController::loadView() {
     confirm->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.confirmButton";
     auto card = markets_create_wizard_popups::placeCard(*root, {title, value, words, bar}, cancel, confirm);
     card->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.containerView";
-    ui::LayoutConstraint::activate({bar->heightAnchor().constraintEqualToConstant(40)});
+    ui::LayoutConstraint::activate({layout::heightOf(*bar, 40)});
     setView(root);
     titleLabel = title;
     valueLabel = value;

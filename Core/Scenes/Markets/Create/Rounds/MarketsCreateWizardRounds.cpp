@@ -6,10 +6,6 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewRoundCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewSealedBidRoundCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListItemCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListItemCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorViewModel.hpp"
 #include "Platform/Foundation/UUID.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -34,6 +30,20 @@ std::vector<Round> marketsCreateLatestFirst(std::vector<Round> rounds) {
 }
 
 constexpr double marketsCreateQuarterHour = 900;
+
+// The list's rows, latest end first (the placeholder without rounds), each
+// made by `row` and removable unless the started market already had it.
+template <class Row, class Round, class MakeRow>
+void marketsCreateFillRoundsList(MarketsCreateWizardRoundsList<Row>& list, const std::vector<Round>& rounds,
+                                 const std::vector<Round>& savedRounds, const MakeRow& row) {
+    using Kind = typename MarketsCreateWizardRoundsListRow<Row>::Kind;
+    list.counter = marketsCreateRoundsCounter(rounds.size());
+    if (rounds.empty()) list.rows.push_back({Kind::empty, std::nullopt});
+    for (const auto& round : marketsCreateLatestFirst(rounds)) {
+        const bool saved = std::find(savedRounds.begin(), savedRounds.end(), round) != savedRounds.end();
+        list.rows.push_back({Kind::item, row(round, !saved)});
+    }
+}
 
 } // namespace
 
@@ -116,24 +126,11 @@ rx::Observable<bool> MarketsCreateWizardNewRoundCellViewModel::isCreateButtonEna
 
 MarketsCreateWizardRoundsListCellViewModel::MarketsCreateWizardRoundsListCellViewModel(
     const std::vector<MarketsCreateSmartAuctionRound>& rounds, const std::vector<MarketsCreateSmartAuctionRound>& savedRounds,
-    MarketsCreateWizardActionRelay actionRelay)
-    : counter(marketsCreateRoundsCounter(rounds.size())) {
-    if (rounds.empty()) rows.push_back({MarketsCreateWizardRoundsListItemCellType::Kind::empty, std::nullopt});
-    for (const auto& round : marketsCreateLatestFirst(rounds)) {
-        const bool saved = std::find(savedRounds.begin(), savedRounds.end(), round) != savedRounds.end();
-        rows.push_back({MarketsCreateWizardRoundsListItemCellType::Kind::item,
-                        MarketsCreateWizardRoundsListItemCellViewModel{round, marketsCreateRoundDateText(round.endDate),
-                                                                       round.roles, !saved, actionRelay}});
-    }
-}
-
-rx::Observable<std::vector<MarketsCreateWizardRoundsListItemCellType>>
-MarketsCreateWizardRoundsListCellViewModel::dataSource() const {
-    return rx::Observable<std::vector<MarketsCreateWizardRoundsListItemCellType>>::just(rows);
-}
-
-rx::Observable<std::string> MarketsCreateWizardRoundsListCellViewModel::numberOfRounds() const {
-    return rx::Observable<std::string>::just(counter);
+    MarketsCreateWizardActionRelay actionRelay) {
+    marketsCreateFillRoundsList(*this, rounds, savedRounds, [&](const MarketsCreateSmartAuctionRound& round, bool enabled) {
+        return MarketsCreateWizardRoundsListItemCellViewModel{round, marketsCreateRoundDateText(round.endDate), round.roles,
+                                                              enabled, actionRelay};
+    });
 }
 
 // ---- sealed bid: the form
@@ -203,25 +200,12 @@ rx::Observable<bool> MarketsCreateWizardNewSealedBidRoundCellViewModel::isPlaceH
 
 MarketsCreateWizardSealedBidRoundsListCellViewModel::MarketsCreateWizardSealedBidRoundsListCellViewModel(
     const std::vector<MarketsCreateSealedBidRound>& rounds, const std::vector<MarketsCreateSealedBidRound>& savedRounds,
-    MarketsCreateWizardActionRelay actionRelay)
-    : counter(marketsCreateRoundsCounter(rounds.size())) {
-    using Kind = MarketsCreateWizardSealedBidRoundsListItemCellType::Kind;
-    if (rounds.empty()) rows.push_back({Kind::empty, std::nullopt});
-    for (const auto& round : marketsCreateLatestFirst(rounds)) {
-        const bool saved = std::find(savedRounds.begin(), savedRounds.end(), round) != savedRounds.end();
-        rows.push_back({Kind::item, MarketsCreateWizardSealedBidRoundsListItemCellViewModel{
-                                        round, marketsCreateRoundDateText(round.endDate),
-                                        marketsCreateRoundDateText(round.startDate), round.roles, !saved, actionRelay}});
-    }
-}
-
-rx::Observable<std::vector<MarketsCreateWizardSealedBidRoundsListItemCellType>>
-MarketsCreateWizardSealedBidRoundsListCellViewModel::dataSource() const {
-    return rx::Observable<std::vector<MarketsCreateWizardSealedBidRoundsListItemCellType>>::just(rows);
-}
-
-rx::Observable<std::string> MarketsCreateWizardSealedBidRoundsListCellViewModel::numberOfRounds() const {
-    return rx::Observable<std::string>::just(counter);
+    MarketsCreateWizardActionRelay actionRelay) {
+    marketsCreateFillRoundsList(*this, rounds, savedRounds, [&](const MarketsCreateSealedBidRound& round, bool enabled) {
+        return MarketsCreateWizardSealedBidRoundsListItemCellViewModel{
+            round, marketsCreateRoundDateText(round.endDate), marketsCreateRoundDateText(round.startDate), round.roles, enabled,
+            actionRelay};
+    });
 }
 
 } // namespace drovo

@@ -14,13 +14,8 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListItemCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListItemCellViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
-
-namespace ui {
-}
+#include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 
@@ -36,24 +31,62 @@ CORE_EXPORT std::string marketsCreateRoundsCounter(std::size_t count);
 // The market-start line of both forms.
 CORE_EXPORT std::string marketsCreateFormattedMarketStart(const fnd::Date& start);
 
-// ---- smart auction: the form
+// ---- the lists
 
-// ---- smart auction: the list
-
-struct MarketsCreateWizardRoundsListItemCellType {
-    enum class Kind { item, empty };
-    Kind kind = Kind::empty;
-    std::optional<MarketsCreateWizardRoundsListItemCellViewModel> viewModel;
+// A smart-auction round's row: its end; a sealed-bid round's: its start and end.
+struct MarketsCreateWizardRoundsListItemCellViewModel {
+    MarketsCreateSmartAuctionRound item;
+    std::string formattedDate;
+    std::set<MarketsPlayerRole> roles;
+    bool isButtonEnabled = true;
+    MarketsCreateWizardActionRelay actionRelay;
 };
 
-// ---- sealed bid: the form
+struct MarketsCreateWizardSealedBidRoundsListItemCellViewModel {
+    MarketsCreateSealedBidRound item;
+    std::string endFormattedDate;
+    std::string startFormattedDate;
+    std::set<MarketsPlayerRole> roles;
+    bool isButtonEnabled = true;
+    MarketsCreateWizardActionRelay actionRelay;
+};
 
-// ---- sealed bid: the list
-
-struct MarketsCreateWizardSealedBidRoundsListItemCellType {
+// A list's row: a round's, or the placeholder while there is none.
+template <class Model>
+struct MarketsCreateWizardRoundsListRow {
     enum class Kind { item, empty };
     Kind kind = Kind::empty;
-    std::optional<MarketsCreateWizardSealedBidRoundsListItemCellViewModel> viewModel;
+    std::optional<Model> viewModel;
+};
+using MarketsCreateWizardRoundsListItemCellType = MarketsCreateWizardRoundsListRow<MarketsCreateWizardRoundsListItemCellViewModel>;
+using MarketsCreateWizardSealedBidRoundsListItemCellType =
+    MarketsCreateWizardRoundsListRow<MarketsCreateWizardSealedBidRoundsListItemCellViewModel>;
+
+// A list of rounds as its cell shows it: one section (model "") of the rows
+// and the counter.
+template <class Row>
+struct MarketsCreateWizardRoundsList {
+    std::vector<MarketsCreateWizardRoundsListRow<Row>> rows;
+    std::string counter;
+    rx::Observable<std::vector<MarketsCreateWizardRoundsListRow<Row>>> dataSource() const {
+        return rx::Observable<std::vector<MarketsCreateWizardRoundsListRow<Row>>>::just(rows);
+    }
+    rx::Observable<std::string> numberOfRounds() const { return rx::Observable<std::string>::just(counter); }
+};
+
+// `savedRounds`: the rounds the started market already had; they cannot be deleted.
+struct CORE_EXPORT MarketsCreateWizardRoundsListCellViewModel
+    : MarketsCreateWizardRoundsList<MarketsCreateWizardRoundsListItemCellViewModel> {
+    MarketsCreateWizardRoundsListCellViewModel(const std::vector<MarketsCreateSmartAuctionRound>& rounds,
+                                               const std::vector<MarketsCreateSmartAuctionRound>& savedRounds,
+                                               MarketsCreateWizardActionRelay actionRelay);
+};
+
+struct CORE_EXPORT MarketsCreateWizardSealedBidRoundsListCellViewModel
+    : MarketsCreateWizardRoundsList<MarketsCreateWizardSealedBidRoundsListItemCellViewModel> {
+    MarketsCreateWizardSealedBidRoundsListCellViewModel(const std::vector<MarketsCreateSealedBidRound>& rounds,
+                                                        const std::vector<MarketsCreateSealedBidRound>& savedRounds,
+                                                        MarketsCreateWizardActionRelay actionRelay);
 };
 
 // The page items the rounds pages send with.

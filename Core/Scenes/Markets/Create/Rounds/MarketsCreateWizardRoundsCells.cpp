@@ -6,10 +6,6 @@
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewSealedBidRoundCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListItemCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListItemCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -57,10 +53,10 @@ void roundsCellLayOutRoles(ui::View& roles, ui::Label& caption, MarketsCreateWiz
     layout::activate({
         layout::edgesTo(caption, roles, {}, layout::edges::top | layout::edges::leading),
         caption.trailingAnchor().constraintEqualTo(edit.leadingAnchor(), -8),
-        badges.topAnchor().constraintEqualTo(caption.bottomAnchor(), 8),
+        layout::below(badges, caption, 8),
         layout::edgesTo(badges, roles, {}, layout::edges::leading | layout::edges::bottom),
         badges.trailingAnchor().constraint(edit.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        badges.heightAnchor().constraintEqualToConstant(22),
+        layout::heightOf(badges, 22),
         layout::edgesTo(edit, roles, {}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(edit, 44, 44),
         roles.heightAnchor().constraint(edit.heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
@@ -91,7 +87,7 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
         layout::edgesTo(*dates, content, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
         dates->trailingAnchor().constraint(badges.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
         badges.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
-        badges.heightAnchor().constraintEqualToConstant(22),
+        layout::heightOf(badges, 22),
         badges.trailingAnchor().constraintEqualTo(separator.leadingAnchor(), -8),
         separator.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
         layout::sizeOf(separator, 1, 40),
@@ -162,6 +158,20 @@ RoundsCellRoles roundsCellRoles(ui::View& parent, const std::string& id) {
 void roundsCellDeleteButton(ui::Button& button) {
     button.setImage(ui::Image::systemNamed("trash"), ui::controlStateNormal);
     button.setImage(ui::Image::systemNamed("lock"), ui::controlStateDisabled);
+}
+
+// A round's row: its date columns, then its badges, separator and remove button.
+void roundsRowParts(MarketsCreateWizardRoundRowCell& cell, const std::vector<std::shared_ptr<ui::View>>& columns) {
+    auto& content = *cell.contentView();
+    const std::string id = cell.className() + ".";
+    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{});
+    auto separator = roundsCellView<ui::View>(content, id + "verticalSeparator");
+    auto remove = roundsCellView<ui::Button>(content, id + "button");
+    roundsCellDeleteButton(*remove);
+    roundsCellLayOutItem(content, columns, *badges, *separator, *remove);
+    cell.rolesView = badges;
+    cell.verticalSeparator = separator;
+    cell.button = remove;
 }
 
 // The table's height follows its rows: positive heights only, changes only.
@@ -250,13 +260,13 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey, RoundsListH
     // cell's width, the row as high as they are.
     for (ui::View* view : std::initializer_list<ui::View*>{description.get(), number.get(), table.get()})
         view->translatesAutoresizingMaskIntoConstraints = false;
-    cell.tableViewHeightConstraint = table->heightAnchor().constraintEqualToConstant(64);
+    cell.tableViewHeightConstraint = layout::heightOf(*table, 64);
     layout::activate({
         layout::edgesTo(*description, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         number->leadingAnchor().constraintEqualTo(description->trailingAnchor(), 8),
         number->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
         number->firstBaselineAnchor().constraintEqualTo(description->firstBaselineAnchor()),
-        table->topAnchor().constraintEqualTo(description->bottomAnchor(), 8),
+        layout::below(*table, *description, 8),
         layout::edgesTo(*table, content, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),
         cell.tableViewHeightConstraint,
     });
@@ -287,6 +297,28 @@ void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<Source>& sour
 }
 
 } // namespace
+
+// ---- both lists
+
+void MarketsCreateWizardRoundRowCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+void MarketsCreateWizardRoundRowCell::showRound(const std::set<MarketsPlayerRole>& roles, bool removable,
+                                               std::function<void()> remove) {
+    if (auto badges = rolesView.lock()) badges->configure(marketsCreateSortedRoles(roles));
+    if (auto separator = verticalSeparator.lock()) separator->setHidden(!removable);
+    auto removeButton = button.lock();
+    if (!removeButton) return;
+    removeButton->setEnabled(removable);
+    ui::reactive::tap(removeButton).subscribe([remove = std::move(remove)](const rx::Void&) { remove(); }).disposed(disposeBag);
+}
+
+void MarketsCreateWizardRoundsTableCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
 
 // ---- smart auction: the form
 
@@ -370,36 +402,17 @@ MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
     endCaption->accessibilityIdentifier = id + "endRoundDescriptionLabel";
     auto endTime = std::make_shared<ui::Label>();
     endTime->accessibilityIdentifier = id + "endRoundTimeLabel";
-    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{});
-    auto separator = roundsCellView<ui::View>(content, id + "verticalSeparator");
-    auto remove = roundsCellView<ui::Button>(content, id + "button");
-    roundsCellDeleteButton(*remove);
-    roundsCellLayOutItem(content, {markets_layout::column(4, {endCaption, endTime})}, *badges, *separator, *remove);
+    roundsRowParts(*this, {markets_layout::column(4, {endCaption, endTime})});
     endRoundDescriptionLabel = endCaption;
     endRoundTimeLabel = endTime;
-    rolesView = badges;
-    verticalSeparator = separator;
-    button = remove;
     if (auto label = endRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_end_description"));
 }
 
 void MarketsCreateWizardRoundsListItemCell::configure(const MarketsCreateWizardRoundsListItemCellViewModel& model) {
     if (auto label = endRoundTimeLabel.lock()) label->setText(model.formattedDate);
-    if (auto roles = rolesView.lock()) roles->configure(marketsCreateSortedRoles(model.roles));
-    if (auto separator = verticalSeparator.lock()) separator->setHidden(!model.isButtonEnabled);
-    auto remove = button.lock();
-    if (!remove) return;
-    remove->setEnabled(model.isButtonEnabled);
-    ui::reactive::tap(remove)
-        .subscribe([relay = model.actionRelay, round = model.item](const rx::Void&) {
-            relay.accept({MarketWizardCreateDataAction::removeRound(round), marketsCreateSmartAuctionRoundsListItem()});
-        })
-        .disposed(disposeBag);
-}
-
-void MarketsCreateWizardRoundsListItemCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
+    showRound(model.roles, model.isButtonEnabled, [relay = model.actionRelay, round = model.item] {
+        relay.accept({MarketWizardCreateDataAction::removeRound(round), marketsCreateSmartAuctionRoundsListItem()});
+    });
 }
 
 MarketsCreateWizardRoundsListEmptyCell::MarketsCreateWizardRoundsListEmptyCell() {
@@ -417,7 +430,7 @@ class MarketsCreateWizardRoundsListCell::Link final
                                MarketsCreateWizardRoundsListEmptyCell> {};
 
 MarketsCreateWizardRoundsListCell::MarketsCreateWizardRoundsListCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    : MarketsCreateWizardRoundsTableCell(frame), link_(std::make_shared<Link>()) {
     roundsListCellBuild<MarketsCreateWizardRoundsListItemCell, MarketsCreateWizardRoundsListEmptyCell>(
         *this, "markets_wizard.rounds_added_description",
         {"MarketsCreateWizardRoundsListCell.descriptionLabel", "MarketsCreateWizardRoundsListCell.roundsNumberLabel"}, link_);
@@ -426,11 +439,6 @@ MarketsCreateWizardRoundsListCell::MarketsCreateWizardRoundsListCell(ui::Rect fr
 MarketsCreateWizardRoundsListCell::~MarketsCreateWizardRoundsListCell() = default;
 
 void MarketsCreateWizardRoundsListCell::configure(const MarketsCreateWizardRoundsListCellViewModel& model) { roundsListCellConfigure(*this, link_, model); }
-
-void MarketsCreateWizardRoundsListCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-}
 
 // ---- sealed bid: the form
 
@@ -586,20 +594,11 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
     endCaption->accessibilityIdentifier = id + "endRoundDescriptionLabel";
     auto endTime = std::make_shared<TitleMedium>(ui::Rect{});
     endTime->accessibilityIdentifier = id + "endRoundTimeLabel";
-    auto badges = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{});
-    auto separator = roundsCellView<ui::View>(content, id + "verticalSeparator");
-    auto remove = roundsCellView<ui::Button>(content, id + "button");
-    roundsCellDeleteButton(*remove);
-    roundsCellLayOutItem(content,
-                         {markets_layout::column(4, {startCaption, startTime}), markets_layout::column(4, {endCaption, endTime})},
-                         *badges, *separator, *remove);
+    roundsRowParts(*this, {markets_layout::column(4, {startCaption, startTime}), markets_layout::column(4, {endCaption, endTime})});
     startRoundDescriptionLabel = startCaption;
     startRoundTimeLabel = startTime;
     endRoundDescriptionLabel = endCaption;
     endRoundTimeLabel = endTime;
-    rolesView = badges;
-    verticalSeparator = separator;
-    button = remove;
     if (auto label = startRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_start_description"));
     if (auto label = endRoundDescriptionLabel.lock())
         label->setText(localizedString("markets_wizard.sealed_bid.rounds_end_description"));
@@ -608,21 +607,9 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
 void MarketsCreateWizardSealedBidRoundsListItemCell::configure(const MarketsCreateWizardSealedBidRoundsListItemCellViewModel& model) {
     if (auto label = startRoundTimeLabel.lock()) label->setText(model.startFormattedDate);
     if (auto label = endRoundTimeLabel.lock()) label->setText(model.endFormattedDate);
-    if (auto roles = rolesView.lock()) roles->configure(marketsCreateSortedRoles(model.roles));
-    if (auto separator = verticalSeparator.lock()) separator->setHidden(!model.isButtonEnabled);
-    auto remove = button.lock();
-    if (!remove) return;
-    remove->setEnabled(model.isButtonEnabled);
-    ui::reactive::tap(remove)
-        .subscribe([relay = model.actionRelay, round = model.item](const rx::Void&) {
-            relay.accept({MarketWizardCreateDataAction::removeSealedBidRound(round), marketsCreateSealedBidRoundsListItem()});
-        })
-        .disposed(disposeBag);
-}
-
-void MarketsCreateWizardSealedBidRoundsListItemCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
+    showRound(model.roles, model.isButtonEnabled, [relay = model.actionRelay, round = model.item] {
+        relay.accept({MarketWizardCreateDataAction::removeSealedBidRound(round), marketsCreateSealedBidRoundsListItem()});
+    });
 }
 
 MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRoundsListEmptyCell() {
@@ -642,7 +629,7 @@ class MarketsCreateWizardSealedBidRoundsListCell::Link final
                                MarketsCreateWizardSealedBidRoundsListEmptyCell> {};
 
 MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    : MarketsCreateWizardRoundsTableCell(frame), link_(std::make_shared<Link>()) {
     roundsListCellBuild<MarketsCreateWizardSealedBidRoundsListItemCell, MarketsCreateWizardSealedBidRoundsListEmptyCell>(
         *this, "markets_wizard.sealedBid.rounds_added_description",
         {"MarketsCreateWizardSealedBidRoundsListCell.descriptionLabel", "MarketsCreateWizardSealedBidRoundsListCell.roundsNumberLabel"}, link_);
@@ -651,10 +638,5 @@ MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsLi
 MarketsCreateWizardSealedBidRoundsListCell::~MarketsCreateWizardSealedBidRoundsListCell() = default;
 
 void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model) { roundsListCellConfigure(*this, link_, model); }
-
-void MarketsCreateWizardSealedBidRoundsListCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-}
 
 } // namespace drovo

@@ -3,9 +3,12 @@
 // of rounds (a table inside a collection cell, as tall as its rows, with a
 // delete button per row, locked for a round the started market already had).
 // Built in code; outlets "<class>.<outlet>".
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
@@ -33,6 +36,38 @@ struct MarketsCreateWizardRoundsListItemCellViewModel;
 struct MarketsCreateWizardSealedBidRoundsListCellViewModel;
 struct MarketsCreateWizardSealedBidRoundsListItemCellViewModel;
 
+// ---- both lists
+
+// A round's row: its role badges, the separator and the remove button, which
+// a round the started market already had shows locked.
+class CORE_EXPORT MarketsCreateWizardRoundRowCell : public ui::TableViewCell {
+public:
+    std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
+    std::weak_ptr<ui::View> verticalSeparator;
+    std::weak_ptr<ui::Button> button;
+    rx::DisposeBag disposeBag;
+
+    void prepareForReuse() override;
+
+protected:
+    // The badges of `roles`; while `removable`, a tap on the button calls `remove`.
+    void showRound(const std::set<MarketsPlayerRole>& roles, bool removable, std::function<void()> remove);
+};
+
+// A list of rounds: the caption and count over the rows' table, which grows with its rows.
+class CORE_EXPORT MarketsCreateWizardRoundsTableCell : public ui::CollectionViewCell {
+public:
+    std::weak_ptr<ui::TableView> tableView;
+    std::weak_ptr<ui::Label> descriptionLabel, roundsNumberLabel;
+    std::shared_ptr<ui::LayoutConstraint> tableViewHeightConstraint;
+    rx::DisposeBag disposeBag;
+
+    void prepareForReuse() override;
+
+protected:
+    using ui::CollectionViewCell::CollectionViewCell;
+};
+
 // ---- smart auction
 
 class CORE_EXPORT MarketsCreateWizardNewRoundCell : public ui::CollectionViewCell {
@@ -55,20 +90,15 @@ public:
     void prepareForReuse() override;
 };
 
-class CORE_EXPORT MarketsCreateWizardRoundsListItemCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsCreateWizardRoundsListItemCell final : public MarketsCreateWizardRoundRowCell {
 public:
     MarketsCreateWizardRoundsListItemCell();
     static constexpr const char* typeName = "MarketsCreateWizardRoundsListItemCell";
     std::string className() const override { return typeName; }
 
     std::weak_ptr<ui::Label> endRoundDescriptionLabel, endRoundTimeLabel;
-    std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
-    std::weak_ptr<ui::Button> button;
-    std::weak_ptr<ui::View> verticalSeparator;
-    rx::DisposeBag disposeBag;
 
     void configure(const MarketsCreateWizardRoundsListItemCellViewModel& model);
-    void prepareForReuse() override;
 };
 
 class CORE_EXPORT MarketsCreateWizardRoundsListEmptyCell : public ui::TableViewCell {
@@ -79,19 +109,13 @@ public:
     std::weak_ptr<ui::Label> label;
 };
 
-class CORE_EXPORT MarketsCreateWizardRoundsListCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardRoundsListCell final : public MarketsCreateWizardRoundsTableCell {
 public:
     explicit MarketsCreateWizardRoundsListCell(ui::Rect frame = {0, 0, 390, 200});
     ~MarketsCreateWizardRoundsListCell() override;
     std::string className() const override { return "MarketsCreateWizardRoundsListCell"; }
 
-    std::weak_ptr<ui::TableView> tableView;
-    std::weak_ptr<ui::Label> descriptionLabel, roundsNumberLabel;
-    std::shared_ptr<ui::LayoutConstraint> tableViewHeightConstraint;
-    rx::DisposeBag disposeBag;
-
     void configure(const MarketsCreateWizardRoundsListCellViewModel& model);
-    void prepareForReuse() override;
 
 private:
     class Link;
@@ -125,23 +149,18 @@ public:
     void prepareForReuse() override;
 };
 
-class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListItemCell : public ui::TableViewCell {
+class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListItemCell final : public MarketsCreateWizardRoundRowCell {
 public:
     MarketsCreateWizardSealedBidRoundsListItemCell();
     static constexpr const char* typeName = "MarketsCreateWizardSealedBidRoundsListItemCell";
     std::string className() const override { return typeName; }
 
-    std::weak_ptr<ui::View> verticalSeparator;
-    std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
     std::weak_ptr<LabelMedium> endRoundDescriptionLabel;
     std::weak_ptr<TitleMedium> endRoundTimeLabel;
     std::weak_ptr<LabelMedium> startRoundDescriptionLabel;
     std::weak_ptr<TitleMedium> startRoundTimeLabel;
-    std::weak_ptr<ui::Button> button;
-    rx::DisposeBag disposeBag;
 
     void configure(const MarketsCreateWizardSealedBidRoundsListItemCellViewModel& model);
-    void prepareForReuse() override;
 };
 
 class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListEmptyCell : public ui::TableViewCell {
@@ -152,19 +171,13 @@ public:
     std::weak_ptr<TitleMedium> label;
 };
 
-class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListCell final : public MarketsCreateWizardRoundsTableCell {
 public:
     explicit MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame = {0, 0, 390, 200});
     ~MarketsCreateWizardSealedBidRoundsListCell() override;
     std::string className() const override { return "MarketsCreateWizardSealedBidRoundsListCell"; }
 
-    std::weak_ptr<ui::TableView> tableView;
-    std::weak_ptr<ui::Label> descriptionLabel, roundsNumberLabel;
-    std::shared_ptr<ui::LayoutConstraint> tableViewHeightConstraint;
-    rx::DisposeBag disposeBag;
-
     void configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model);
-    void prepareForReuse() override;
 
 private:
     class Link;

@@ -4,11 +4,6 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayerSearchListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayerSelectionListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersSearchViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersSelectionsListViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersToExcludeCellViewModel.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
 

@@ -3,13 +3,11 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardListRows.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
-#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersSearchController.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersSelectionsListController.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -33,58 +31,9 @@
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
-#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {
-
-namespace {
-
-// One section of rows, each in its cell.
-template <class Row, class Cell>
-class TokenTableSource : public ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, Row>> {
-public:
-    using Section = ui::SectionModel<int, Row>;
-    using Base = ui::TableViewSectionedReloadDataSource<Section>;
-    TokenTableSource()
-        : Base([](Base&, ui::TableView& table, ui::IndexPath path, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
-              auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCell(Cell::typeName, path));
-              if (cell) cell->configure(row);
-              return cell;
-          }) {
-        this->setSections({Section{0, {}}});
-    }
-};
-
-// Drives a table and its empty state from the rows.
-template <class Source, class Rows>
-rx::Disposable tokenBindRows(const Rows& rows, const std::shared_ptr<Source>& source, const std::weak_ptr<ui::TableView>& table,
-                             const std::weak_ptr<ui::StackView>& placeholder) {
-    std::weak_ptr<Source> link = source;
-    return rows.subscribe([link, table, placeholder](const auto& values) {
-        auto alive = link.lock();
-        auto shown = table.lock();
-        if (!alive || !shown) return;
-        alive->apply(*shown, {typename Source::Section{0, values}});
-        if (auto view = placeholder.lock()) view->setHidden(!values.empty());
-    });
-}
-
-void tokenStyleSearchBar(ui::SearchBar& bar) {
-    const auto surface = assetColor("surface");
-    if (auto glass = ui::Image::systemNamed("magnifyingglass"))
-        bar.setImage(tinted(*glass, surface), ui::SearchBarIcon::search, ui::controlStateNormal);
-    if (auto cross = ui::Image::systemNamed("x.circle.fill"))
-        bar.setImage(tinted(*cross, surface), ui::SearchBarIcon::clear, ui::controlStateNormal);
-    if (auto field = bar.searchTextField()) {
-        field->setBackgroundColor(ui::Color::white().withAlpha(0.2));
-        field->textColor = surface;
-        field->setPlaceholder(localizedString("searchMarket.searchBar.title"));
-        field->setPlaceholderTextColor(surface);
-    }
-}
-
-} // namespace
 
 // ---- the wizard cell
 
@@ -167,7 +116,6 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     auto specificText = named(std::make_shared<LabelLarge>(ui::Rect{}), "excludeSpecificPlayerLabel");
     specificText->numberOfLines = 0;
     specificText->textColor = assetColor("primary");
-    auto end = std::make_shared<ui::View>(ui::Rect{});
     auto plus = named(std::make_shared<ui::ImageView>(ui::Rect{}), "plusIconImage");
     plus->image = ui::Image::systemNamed("plus");
     plus->setTintColor(assetColor("primary"));
@@ -177,26 +125,8 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     auto counterText = named(std::make_shared<LabelLarge>(ui::Rect{}), "customPlayerCounterLabel");
     counterText->textAlignment = ui::TextAlignment::center;
     counterText->textColor = assetColor("onPrimary");
-    markets_layout::pin(counterText, *counter);
-    // The button holds what it shows: its text, the plus or the count.
     auto button = named(std::make_shared<ui::Button>(ui::Rect{}), "excludePlayerButton");
-    markets_layout::pin(counter, *end);
-    end->addSubview(plus);
-    plus->translatesAutoresizingMaskIntoConstraints = false;
-    button->addSubview(specificText);
-    button->addSubview(end);
-    for (ui::View* v : std::initializer_list<ui::View*>{specificText.get(), end.get()}) v->translatesAutoresizingMaskIntoConstraints = false;
-    markets_layout::pin(button, *specific);
-    layout::activate({
-        specific->heightAnchor().constraintGreaterThanOrEqualToConstant(56),
-        layout::edgesTo(*specificText, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        specificText->topAnchor().constraint(button->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        specificText->trailingAnchor().constraintEqualTo(end->leadingAnchor(), -12),
-        layout::edgesTo(*end, *button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-        layout::sizeOf(*end, 44, 32),
-        layout::centersOn(*plus, *end),
-        layout::sizeOf(*plus, 24, 24),
-    });
+    markets_create_lists::listButton(*specific, button, specificText, plus, counter, counterText, 56, 44);
     // All of it in the row's rounded box, at the wizard's margins.
     auto box = named(std::make_shared<ui::View>(ui::Rect{}), "container");
     box->layer().cornerRadius = 12;
@@ -453,7 +383,11 @@ void MarketsCreateWizardPlayersSearchListCell::prepareForReuse() {
 // ---- the search's results
 
 class MarketsCreateWizardPlayersSearchController::Link final
-    : public TokenTableSource<MarketsCreateWizardPlayerSearchListCellViewModel, MarketsCreateWizardPlayersSearchListCell> {};
+    : public markets_create_lists::RowsSource<MarketsCreateWizardPlayerSearchListCellViewModel,
+                                              MarketsCreateWizardPlayersSearchListCell> {
+public:
+    Link() : RowsSource(MarketsCreateWizardPlayersSearchListCell::typeName) {}
+};
 
 MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchController(
     std::shared_ptr<MarketsCreateWizardPlayersSearchViewModel> model)
@@ -484,16 +418,18 @@ void MarketsCreateWizardPlayersSearchController::viewDidLoad() {
 }
 
 void MarketsCreateWizardPlayersSearchController::bindOutputs() {
-    disposeBag.insert(tokenBindRows(viewModel->data(), link_, tableView, placeHolderView));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderView));
 }
 
 // ---- the list
 
 class MarketsCreateWizardPlayersSelectionsListController::Link final
-    : public TokenTableSource<MarketsCreateWizardPlayerSelectionListCellViewModel, MarketsCreateWizardPlayerSelectionListCell>,
+    : public markets_create_lists::RowsSource<MarketsCreateWizardPlayerSelectionListCellViewModel,
+                                              MarketsCreateWizardPlayerSelectionListCell>,
       public ui::SearchResultsUpdating,
       public ui::SearchControllerDelegate {
 public:
+    Link() : RowsSource(MarketsCreateWizardPlayerSelectionListCell::typeName) {}
     void updateSearchResults(ui::SearchController& controller) override {
         auto model = search.lock();
         if (!model) return;
@@ -551,7 +487,7 @@ void MarketsCreateWizardPlayersSelectionsListController::setupSearchController()
     searchController->obscuresBackgroundDuringPresentation = false;
     link_->owner = weak_from_this();
     searchController->delegate = link_;
-    tokenStyleSearchBar(*searchController->searchBar());
+    markets_create_lists::styleSearchBar(*searchController->searchBar(), "searchMarket.searchBar.title");
     if (auto field = searchController->searchBar()->searchTextField())
         field->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.searchTextField";
     navigationItem().searchController = searchController;
@@ -563,7 +499,7 @@ void MarketsCreateWizardPlayersSelectionsListController::setupTexts() {
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::bindOutputs() {
-    disposeBag.insert(tokenBindRows(viewModel->data(), link_, tableView, placeHolderStackView));
+    disposeBag.insert(markets_create_lists::bindRows(viewModel->data(), link_, tableView, placeHolderStackView));
 }
 
 void MarketsCreateWizardPlayersSelectionsListController::bindInputs() {

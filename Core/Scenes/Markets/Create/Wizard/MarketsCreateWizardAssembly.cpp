@@ -1,13 +1,6 @@
 // The container's wizards: per kind and mode, a fresh graph of start-date
 // check, network repository, store, data source, view model and screen.
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateHiddenReleasesDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateLiveAuctionDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateQuotationDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSealedBidDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSmartAuctionDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateStandardDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTokenDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateDIContainer.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRoute.hpp"

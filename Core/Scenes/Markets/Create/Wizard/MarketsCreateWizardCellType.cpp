@@ -18,6 +18,16 @@ std::shared_ptr<Cell> marketsCreateDequeue(ui::CollectionView& collectionView, u
     return collectionView.dequeue<Cell>(marketsCreateCellClassName(kind), indexPath);
 }
 
+// The kind's cell given the row's model, and the wizard's delegate where the cell takes one.
+template <class Cell, class Model, class... Delegate>
+std::shared_ptr<ui::CollectionViewCell> marketsCreateConfigured(ui::CollectionView& collectionView, ui::IndexPath indexPath,
+                                                                const MarketsCreateWizardCellType& cell,
+                                                                const Delegate&... delegate) {
+    auto view = marketsCreateDequeue<Cell>(collectionView, indexPath, cell.kind());
+    if (view) view->configure(*cell.template viewModel<Model>(), delegate...);
+    return view;
+}
+
 } // namespace
 
 std::string marketsCreateCellClassName(Kind kind) {
@@ -72,36 +82,24 @@ std::shared_ptr<ui::CollectionViewCell> marketsCreateDequeueCell(ui::CollectionV
                                                                  const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
     const auto kind = cell.kind();
     switch (kind) {
-    case Kind::text: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardTextCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardTextCellViewModel>(), delegate);
-        return view;
-    }
-    case Kind::color: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardColorCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardColorCellViewModel>());
-        return view;
-    }
-    case Kind::date: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardDateCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardDateCellViewModel>(), delegate);
-        return view;
-    }
-    case Kind::contextual: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardContextualCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardContextualCellViewModel>());
-        return view;
-    }
-    case Kind::popup: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardPopupCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardPopupCellViewModel>(), delegate);
-        return view;
-    }
-    case Kind::boolean: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardBoolCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardBoolCellViewModel>(), delegate);
-        return view;
-    }
+    case Kind::text:
+        return marketsCreateConfigured<MarketsCreateWizardTextCell,
+                                       MarketsCreateWizardTextCellViewModel>(cv, p, cell, delegate);
+    case Kind::color:
+        return marketsCreateConfigured<MarketsCreateWizardColorCell,
+                                       MarketsCreateWizardColorCellViewModel>(cv, p, cell);
+    case Kind::date:
+        return marketsCreateConfigured<MarketsCreateWizardDateCell,
+                                       MarketsCreateWizardDateCellViewModel>(cv, p, cell, delegate);
+    case Kind::contextual:
+        return marketsCreateConfigured<MarketsCreateWizardContextualCell,
+                                       MarketsCreateWizardContextualCellViewModel>(cv, p, cell);
+    case Kind::popup:
+        return marketsCreateConfigured<MarketsCreateWizardPopupCell,
+                                       MarketsCreateWizardPopupCellViewModel>(cv, p, cell, delegate);
+    case Kind::boolean:
+        return marketsCreateConfigured<MarketsCreateWizardBoolCell,
+                                       MarketsCreateWizardBoolCellViewModel>(cv, p, cell, delegate);
     case Kind::newRound: {
         auto view = marketsCreateDequeue<MarketsCreateWizardNewRoundCell>(cv, p, kind);
         const auto& model = *cell.viewModel<std::shared_ptr<MarketsCreateWizardNewRoundCellViewModel>>();
@@ -123,51 +121,33 @@ std::shared_ptr<ui::CollectionViewCell> marketsCreateDequeueCell(ui::CollectionV
         }
         return view;
     }
-    case Kind::sealedBidRoundsList: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardSealedBidRoundsListCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardSealedBidRoundsListCellViewModel>());
-        return view;
-    }
-    case Kind::roundsList: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardRoundsListCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardRoundsListCellViewModel>());
-        return view;
-    }
-    case Kind::intInput: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardIntInputCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardIntInputCellViewModel>(), delegate);
-        return view;
-    }
-    case Kind::purchases: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardPurchasesCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel>>());
-        return view;
-    }
-    case Kind::playersAvailability: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardPlayersAvailabilityCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>>());
-        return view;
-    }
-    case Kind::playersToExclude: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardPlayersToExcludeCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>>());
-        return view;
-    }
-    case Kind::maxExchangeNumber: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardMaxNumberCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardMaxNumberCellViewModelPtr>());
-        return view;
-    }
-    case Kind::participants: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardParticipantsCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardParticipantsCellViewModel>());
-        return view;
-    }
-    case Kind::auctionManagers: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardAuctionManagerCell>(cv, p, kind);
-        if (view) view->configure(*cell.viewModel<MarketsCreateWizardAuctionManagerCellViewModel>());
-        return view;
-    }
+    case Kind::sealedBidRoundsList:
+        return marketsCreateConfigured<MarketsCreateWizardSealedBidRoundsListCell,
+                                       MarketsCreateWizardSealedBidRoundsListCellViewModel>(cv, p, cell);
+    case Kind::roundsList:
+        return marketsCreateConfigured<MarketsCreateWizardRoundsListCell,
+                                       MarketsCreateWizardRoundsListCellViewModel>(cv, p, cell);
+    case Kind::intInput:
+        return marketsCreateConfigured<MarketsCreateWizardIntInputCell,
+                                       MarketsCreateWizardIntInputCellViewModel>(cv, p, cell, delegate);
+    case Kind::purchases:
+        return marketsCreateConfigured<MarketsCreateWizardPurchasesCell,
+                                       std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel>>(cv, p, cell);
+    case Kind::playersAvailability:
+        return marketsCreateConfigured<MarketsCreateWizardPlayersAvailabilityCell,
+                                       std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>>(cv, p, cell);
+    case Kind::playersToExclude:
+        return marketsCreateConfigured<MarketsCreateWizardPlayersToExcludeCell,
+                                       std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>>(cv, p, cell);
+    case Kind::maxExchangeNumber:
+        return marketsCreateConfigured<MarketsCreateWizardMaxNumberCell,
+                                       MarketsCreateWizardMaxNumberCellViewModelPtr>(cv, p, cell);
+    case Kind::participants:
+        return marketsCreateConfigured<MarketsCreateWizardParticipantsCell,
+                                       MarketsCreateWizardParticipantsCellViewModel>(cv, p, cell);
+    case Kind::auctionManagers:
+        return marketsCreateConfigured<MarketsCreateWizardAuctionManagerCell,
+                                       MarketsCreateWizardAuctionManagerCellViewModel>(cv, p, cell);
     }
     return nullptr;
 }

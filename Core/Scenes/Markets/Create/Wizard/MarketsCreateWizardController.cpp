@@ -74,7 +74,7 @@ void MarketsCreateWizardProgressBar::placeContent() {
                 stack->bottomAnchor().constraintEqualTo(bottomAnchor(), -16),
                 // Down the 40-point badges' centres, from the first to the last.
                 track->leadingAnchor().constraintEqualTo(stack->leadingAnchor(), 18),
-                track->widthAnchor().constraintEqualToConstant(4),
+                layout::widthOf(*track, 4),
                 track->topAnchor().constraintEqualTo(stack->topAnchor(), 20),
                 track->bottomAnchor().constraintEqualTo(stack->bottomAnchor(), -20),
                 fill->leadingAnchor().constraintEqualTo(track->leadingAnchor()),
@@ -91,8 +91,8 @@ void MarketsCreateWizardProgressBar::placeContent() {
             stack->topAnchor().constraintEqualTo(topAnchor(), 4),
             track->leadingAnchor().constraintEqualTo(leadingAnchor(), 16),
             track->trailingAnchor().constraintEqualTo(trailingAnchor(), -16),
-            track->topAnchor().constraintEqualTo(stack->bottomAnchor(), 6),
-            track->heightAnchor().constraintEqualToConstant(4),
+            layout::below(*track, *stack, 6),
+            layout::heightOf(*track, 4),
             track->bottomAnchor().constraintEqualTo(bottomAnchor(), -8),
             fill->leadingAnchor().constraintEqualTo(track->leadingAnchor()),
             fill->topAnchor().constraintEqualTo(track->topAnchor()),
@@ -308,7 +308,7 @@ void MarketsCreateWizardController::setupCompactButtons() {
     leading->priority = trailing->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*gradient, *content, {}, layout::edges::sides | layout::edges::bottom),
-        gradient->heightAnchor().constraintEqualToConstant(80),
+        layout::heightOf(*gradient, 80),
         layout::edgesTo(*buttonsView, *gradient, {}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
         leading,
         trailing,

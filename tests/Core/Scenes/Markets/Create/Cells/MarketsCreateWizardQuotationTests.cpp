@@ -1,8 +1,6 @@
 // The quotation market's cells and per-team screens, driven headlessly: the
 // purchases rule's menu and field, the players' availability, the list of
 // customised teams over a navigation stack and its team search.
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSearchController.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSelectionsListController.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"

@@ -6,14 +6,7 @@
 // 2026-03-01 10:00 UTC, the device in Rome.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateHiddenReleasesDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateLiveAuctionDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateQuotationDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSealedBidDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSmartAuctionDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateStandardDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTokenDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateWizardPageChecks.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"

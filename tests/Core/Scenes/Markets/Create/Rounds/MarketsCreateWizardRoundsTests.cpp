@@ -11,8 +11,6 @@
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewRoundCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewSealedBidRoundCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorCellViewModel.hpp"

@@ -4,12 +4,7 @@
 // data-source operations with the options a new market starts from.
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateLiveAuctionDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateQuotationDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSealedBidDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSmartAuctionDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTokenDataStore.hpp"
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateDIContainer.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"

@@ -1,0 +1,206 @@
+#pragma once
+// The eight kinds' stores over the generic one: each holds its kind's own
+// options, answers its own page items through the generic store's hooks and
+// builds its kind's bodies.
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
+
+namespace drovo {
+
+// The generic store's hooks, which every kind but the standard one answers in full.
+#define DROVO_MARKETS_CREATE_STORE_HOOKS                                                                          \
+protected:                                                                                                         \
+    MarketsCreateWizardDataItemType customDataItem(const PageItem& item) const override;                           \
+    std::optional<MarketsCreateWizardCellAvailability> customItemAvailability(const PageItem& item) const override; \
+    MarketsCreateWizardCellState customValidationState(const PageItem& item) const override;                       \
+    void handleCustom(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) override;   \
+    MarketsCreateWizardStructureType customStructure(const PageItem& item) const override;
+
+// The standard kind's store: no own items; its end date stays editable in
+// every mode, and its two recoveries (not shown) are sent as set.
+class CORE_EXPORT MarketsCreateStandardDataStore final
+    : public MarketsCreateGenericDataStore<MarketsCreateStandardPage, MarketsCreateStandardItem> {
+public:
+    // Both recoveries: fixed value 1.
+    MarketsCreateStandardDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    MarketsCreateStandardDataStore(const MarketsCreateStandardItem& item, std::shared_ptr<MarketsLeagueRepository> league,
+                                   MarketsCreateWizardState state);
+
+    std::optional<MarketsNewStandardRequest> newRequest() const override;
+    std::optional<MarketsModifyStandardRequest> modifyRequest() const override;
+
+protected:
+    MarketsCreateWizardDataItemType customDataItem(const PageItem& item) const override;
+    std::optional<MarketsCreateWizardCellAvailability> customItemAvailability(const PageItem& item) const override;
+};
+
+// The quotation kind's store: the matchday pause, the purchases rule, the
+// players availability and whether the market is the starting one or a
+// waiver wire (only a waiver wire shows purchases and repurchase).
+class CORE_EXPORT MarketsCreateQuotationDataStore final
+    : public MarketsCreateGenericDataStore<MarketsCreateQuotationPage, MarketsCreateQuotationItem> {
+public:
+    MarketsCreateQuotationDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    MarketsCreateQuotationDataStore(const MarketsCreateQuotationItem& item,
+                                    std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
+
+    bool isVisible(const PageItem& item) const override;
+    std::optional<std::string> description(const PageItem& item) const override;
+    std::optional<MarketsNewQuotationRequest> newRequest() const override;
+    std::optional<MarketsModifyQuotationRequest> modifyRequest() const override;
+
+    MarketsCreateWizardBoolSelectionItem pauseDuringMatchDay = MarketsCreateWizardBoolSelectionItem::on();
+    MarketsCreateQuotationPurchasesType purchases = MarketsCreateQuotationPurchasesType::free();
+    MarketsCreateQuotationPlayersAvailabilityType playersAvailability =
+        MarketsCreateQuotationPlayersAvailabilityType::all();
+    MarketsCreateQuotationMarketType quotationMarketType = MarketsCreateQuotationMarketType::starting;
+
+    DROVO_MARKETS_CREATE_STORE_HOOKS
+};
+
+// The trades kind's store: the maximum number of trades (a fixed maximum
+// needs its number), and the release promise and game-turn pause, which no
+// page shows but every body carries. The end date stays editable in every mode.
+class CORE_EXPORT MarketsCreateTradesDataStore final
+    : public MarketsCreateGenericDataStore<MarketsCreateTradesPage, MarketsCreateTradesItem> {
+public:
+    MarketsCreateTradesDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    MarketsCreateTradesDataStore(const MarketsCreateTradesItem& item, std::shared_ptr<MarketsLeagueRepository> league,
+                                 MarketsCreateWizardState state);
+
+    std::optional<MarketsCreateTradesNewRequest> newRequest() const override;
+    std::optional<MarketsModifyTradesRequest> modifyRequest() const override;
+
+    MarketsCreateWizardIntStructure maxTradesRange{1, 999};
+    MarketsCreateMaxTradesNumberType maxTradesNumber = MarketsCreateMaxTradesNumberType::free();
+    MarketsCreateWizardBoolSelectionItem promiseOfReleaseBasic = MarketsCreateWizardBoolSelectionItem::off();
+    MarketsCreateWizardBoolSelectionItem pauseDuringGameTurn = MarketsCreateWizardBoolSelectionItem::off();
+
+    DROVO_MARKETS_CREATE_STORE_HOOKS
+};
+
+// The smart auction's store: promise of free agency, the four sliders (round
+// size, auctions per round, timeout, timeshift), automatic bid, showing the
+// highest bidder, and the rounds (newest first). Once a round exists the
+// start date and the timeout are locked.
+class CORE_EXPORT MarketsCreateSmartAuctionDataStore final
+    : public MarketsCreateGenericDataStore<MarketsCreateSmartAuctionPage, MarketsCreateSmartAuctionItem> {
+public:
+    using Slider = MarketsCreateWizardSliderStructureType;
+
+    // Recoveries: XEV percentage 50, unavailable players 100.
+    MarketsCreateSmartAuctionDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    MarketsCreateSmartAuctionDataStore(const MarketsCreateSmartAuctionItem& item,
+                                       std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
+
+    std::optional<std::string> description(const PageItem& item) const override;
+    std::optional<MarketsNewSmartAuctionRequest> newRequest() const override;
+    std::optional<MarketsModifySmartAuctionRequest> modifyRequest() const override;
+
+    MarketsCreateWizardBoolSelectionItem promiseFreeAgency = MarketsCreateWizardBoolSelectionItem::off();
+    MarketsCreateWizardSliderItem roundSize{30};
+    Slider roundSizeStructure{Slider::Case::roundSize, 1, 50};
+    MarketsCreateWizardSliderItem numberOfAuctions{30};
+    Slider numberOfAuctionsStructure{Slider::Case::numberOfAuctions, 1, 30};
+    MarketsCreateWizardSliderItem timeout{20};
+    Slider timeoutStructure{Slider::Case::timeout, 10, 30};
+    MarketsCreateWizardSliderItem timeshift{60};
+    Slider timeshiftStructure{Slider::Case::timeshift, 30, 300};
+    MarketsCreateWizardBoolSelectionItem autobid = MarketsCreateWizardBoolSelectionItem::off();
+    MarketsCreateWizardBoolSelectionItem showHighestBidder = MarketsCreateWizardBoolSelectionItem::on();
+    std::vector<MarketsCreateSmartAuctionRound> rounds;
+    // The market's rounds when it has started (they cannot be removed).
+    std::vector<MarketsCreateSmartAuctionRound> previouslySavedRounds;
+
+    DROVO_MARKETS_CREATE_STORE_HOOKS
+};
+
+// The live auction's store: its teams (4 to 14), the team managing the
+// auction and the calling order; all locked once the market started.
+class CORE_EXPORT MarketsCreateLiveAuctionDataStore final
+    : public MarketsCreateGenericDataStore<MarketsCreateLiveAuctionPage, MarketsCreateLiveAuctionItem> {
+public:
+    MarketsCreateLiveAuctionDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    MarketsCreateLiveAuctionDataStore(const MarketsCreateLiveAuctionItem& item,
+                                      std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
+
+    std::optional<MarketsNewLiveAuctionRequest> newRequest() const override;
+    std::optional<MarketsModifyLiveAuctionRequest> modifyRequest() const override;
+
+    MarketsCreateParticipantsType participants = MarketsCreateParticipantsType::noParticipants();
+    MarketsCreateAuctionManagerType auctionManager = MarketsCreateAuctionManagerType::noManager();
+    MarketsCreateAuctionModeType auctionMode = MarketsCreateAuctionModeType::random;
+
+    DROVO_MARKETS_CREATE_STORE_HOOKS
+};
+
+// The sealed-bid kind's store: the release promise, showing sealed bids and
+// the rounds (new ones first). Its start date, when modified before the
+// start, stays editable only while it lies ahead and before the end.
+class CORE_EXPORT MarketsCreateSealedBidDataStore final
+    : public MarketsCreateGenericDataStore<MarketsCreateSealedBidPage, MarketsCreateSealedBidItem> {
+public:
+    // Recoveries: XEV percentage 50, unavailable players 100.
+    MarketsCreateSealedBidDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    MarketsCreateSealedBidDataStore(const MarketsCreateSealedBidItem& item, std::shared_ptr<MarketsLeagueRepository> league,
+                                    MarketsCreateWizardState state);
+
+    std::optional<std::string> description(const PageItem& item) const override;
+    std::optional<MarketsCreateSealedBidNewRequest> newRequest() const override;
+    std::optional<MarketsCreateSealedBidModifyRequest> modifyRequest() const override;
+
+    MarketsCreateWizardBoolSelectionItem promiseFreeAgency = MarketsCreateWizardBoolSelectionItem::off();
+    MarketsCreateWizardBoolSelectionItem showSealedBid = MarketsCreateWizardBoolSelectionItem::off();
+    std::vector<MarketsCreateSealedBidRound> rounds;
+    // The market's rounds when it has started.
+    std::vector<MarketsCreateSealedBidRound> previouslySavedRounds;
+
+    DROVO_MARKETS_CREATE_STORE_HOOKS
+};
+
+// The token kind's store: purchases per team, whether they repeat, the cost
+// of one and the players excluded. Its start date stays editable only while
+// it lies ahead and before the end.
+class CORE_EXPORT MarketsCreateTokenDataStore final
+    : public MarketsCreateGenericDataStore<MarketsCreateTokenPage, MarketsCreateTokenItem> {
+public:
+    MarketsCreateTokenDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    MarketsCreateTokenDataStore(const MarketsCreateTokenItem& item, std::shared_ptr<MarketsLeagueRepository> league,
+                                MarketsCreateWizardState state);
+
+    std::optional<std::string> description(const PageItem& item) const override;
+    std::optional<MarketsNewTokenRequest> newRequest() const override;
+    std::optional<MarketsModifyTokenRequest> modifyRequest() const override;
+
+    std::optional<std::int64_t> purchasesNumber;
+    MarketsCreateWizardIntStructure purchasesNumberRange{0, 999};
+    MarketsCreateWizardBoolSelectionItem repeatablePurchasesEnabled = MarketsCreateWizardBoolSelectionItem::off();
+    std::int64_t tokenPrice = 1;
+    MarketsCreateWizardIntStructure tokenPriceRange{0, 100};
+    MarketsCreateTokenExcludedType excludedPlayers = MarketsCreateTokenExcludedType::noPlayersExcluded();
+    std::int64_t marketsPurchaseType = 1;
+
+    DROVO_MARKETS_CREATE_STORE_HOOKS
+};
+
+// The hidden-releases kind's store: the recoveries and the limit on the
+// number of releases (a fixed limit needs its number).
+class CORE_EXPORT MarketsCreateHiddenReleasesDataStore final
+    : public MarketsCreateGenericDataStore<MarketsCreateHiddenReleasesPage, MarketsCreateHiddenReleasesItem> {
+public:
+    // A fixed limit without a number; both recoveries purchase percentage 50.
+    MarketsCreateHiddenReleasesDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
+    MarketsCreateHiddenReleasesDataStore(const MarketsCreateHiddenReleasesItem& item,
+                                         std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
+
+    std::optional<std::string> description(const PageItem& item) const override;
+    std::optional<MarketsCreateHiddenReleasesNewRequest> newRequest() const override;
+    std::optional<MarketsModifyHiddenReleasesRequest> modifyRequest() const override;
+
+    MarketsCreateHiddenReleasesLimitType numberOfReleases = MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt);
+
+    DROVO_MARKETS_CREATE_STORE_HOOKS
+};
+
+#undef DROVO_MARKETS_CREATE_STORE_HOOKS
+
+} // namespace drovo
