@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesRoleCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesTeamCapCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesUnderCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
@@ -22,6 +21,29 @@ namespace drovo {
 class MarketsLeagueRepository;
 struct MarketsPlayRosterInfo;
 struct MarketsPlayRosterOptions;
+
+// The rows: a role's count against its rule, the under-age rule, the team cap.
+struct MarketsPlayRosterRulesRoleCellViewModel {
+    ui::Color currentPlayersContainerColor;
+    std::string currentPlayers;
+    ui::Color currentPlayersTextColor;
+    std::string roleText;
+    bool isPlayersInAuctionContainerHidden = true;
+    std::string playersInAuction = "-";
+    bool isRulesContainerHidden = true;
+    ui::AttributedString rulesAttributedText;
+    bool isSeparatorHidden = true;
+};
+
+struct MarketsPlayRosterRulesUnderCellViewModel {
+    std::string numberOfPlayers;
+    ui::Color numberOfPlayersTextColor;
+    std::string description;
+};
+
+struct MarketsPlayRosterRulesTeamCapCellViewModel {
+    std::string description;
+};
 
 struct MarketsPlayRosterRulesCellType {
     enum class Kind { players, under, teamCap };

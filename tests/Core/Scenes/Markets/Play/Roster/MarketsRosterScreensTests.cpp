@@ -8,10 +8,9 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsRosterScreensTestSupport.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
@@ -21,7 +20,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
@@ -550,6 +548,8 @@ TEST_F(MarketsRosterMovements, ErrorsSearchAndTheDivisionFollowTheModule) {
 
     // Searching: a hint under three characters, the rows kept; then teams and players.
     division.accept("A");
+    // The reload of A answers first, so its error cannot land over the search's hint.
+    pumpUntil([&] { return requestsTo("v1/admin/purchases/closed/A").size() == 2u && empty && !empty->isHidden; });
     settle(0.1);
     model->list->isSearchBarActive().accept(true);
     model->list->searchText().accept(std::string("ro"));
