@@ -3,7 +3,6 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"

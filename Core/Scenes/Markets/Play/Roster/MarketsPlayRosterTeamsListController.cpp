@@ -1,17 +1,14 @@
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 
 #include "Platform/UI/GestureRecognizer.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FloatingButton.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
