@@ -1,5 +1,4 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -11,7 +10,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
@@ -330,10 +328,8 @@ void MarketsPlayHiddenReleasesOpenMovementsController::bindOutputs() {
     }));
     disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
     marketsPlayBindSpinner(viewModel->showActivityIndicator().asObservable(), activityIndicator, disposeBag);
-    marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator().asObservable().distinctUntilChanged(), disposeBag);
-    disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayHiddenReleasesToast& toast) {
-        if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
-    }));
+    marketsPlayShowMovementFeedback(viewModel->showFullScreenActivityIndicator().asObservable(),
+                                    viewModel->toastMessage().asObservable(), disposeBag);
 }
 
 void MarketsPlayHiddenReleasesOpenMovementsController::bindInputs() {

@@ -1,5 +1,4 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
@@ -8,7 +7,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -155,15 +153,8 @@ void MarketsPlayReleasePlayersController::bindOutputs() {
     }));
     disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
     disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
-    disposeBag.insert(viewModel->showActivityIndicator().asObservable().distinctUntilChanged().subscribe([](bool show) {
-        if (show)
-            ActivityIndicatorView::shared()->show();
-        else
-            ActivityIndicatorView::shared()->hide();
-    }));
-    disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayReleaseToast& toast) {
-        if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
-    }));
+    marketsPlayShowMovementFeedback(viewModel->showActivityIndicator().asObservable(), viewModel->toastMessage().asObservable(),
+                                    disposeBag);
 }
 
 void MarketsPlayReleasePlayersController::bindInputs() {

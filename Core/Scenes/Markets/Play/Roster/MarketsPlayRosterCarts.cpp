@@ -16,7 +16,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
@@ -81,13 +80,6 @@ std::vector<std::int64_t> marketsRosterElementwise(const std::vector<std::int64_
     std::vector<std::int64_t> out;
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) out.push_back(a[i] + sign * b[i]);
     return out;
-}
-
-void marketsRosterOverlay(bool show) {
-    if (show)
-        ActivityIndicatorView::shared()->show();
-    else
-        ActivityIndicatorView::shared()->hide();
 }
 
 MarketsPlayRosterCartToast marketsRosterSuccessToast() {
@@ -546,15 +538,7 @@ void MarketsPlayRosterCartController::bindCart(
     const rx::Observable<MarketsPlaySummaryViewModel>& summary, const rx::Observable<bool>& enabled,
     const rx::Observable<MarketsPlayEmptyViewModel>& empty, const rx::Observable<bool>& activity,
     const rx::Observable<MarketsPlayRosterCartToast>& toasts) {
-    std::weak_ptr<Rows> weakRows = rows_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    rows.subscribe([weakRows, weakTable](const std::vector<MarketsPlayRosterPurchaseCartCellViewModel>& models) {
-            auto state = weakRows.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->show(*table, models);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(rows, disposeBag, rows_, tableView);
     std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;
     summary
         .subscribe([weakSummary](const MarketsPlaySummaryViewModel& model) {
@@ -567,13 +551,8 @@ void MarketsPlayRosterCartController::bindCart(
             if (auto button = weakButton.lock()) button->setEnabled(on);
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    empty
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto view = weakEmpty.lock()) view->configure(model);
-        })
-        .disposed(disposeBag);
-    activity.distinctUntilChanged().subscribe(&marketsRosterOverlay).disposed(disposeBag);
+    marketsPlayBindEmptyView(empty, emptyView, disposeBag);
+    marketsPlayBindOverlay(activity.distinctUntilChanged(), disposeBag);
     std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
     toasts
         .subscribe([weakSelf](const MarketsPlayRosterCartToast& toast) {

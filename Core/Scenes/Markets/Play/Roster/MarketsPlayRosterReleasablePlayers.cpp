@@ -1,5 +1,4 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -9,7 +8,6 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -243,23 +241,9 @@ void MarketsPlayRosterReleasablePlayersController::bindOutputs() {
             if (auto button = weakButton.lock()) button->configure(model);
         })
         .disposed(disposeBag);
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayRosterReleasablePlayersViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->show(*table, rows);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
     marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
-    marketsPlayBindOverlay(viewModel->showActivityIndicator().distinctUntilChanged(), disposeBag);
-    viewModel->toastMessage()
-        .subscribe([](const MarketsPlayRosterCartToast& toast) {
-            if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
-        })
-        .disposed(disposeBag);
+    marketsPlayShowMovementFeedback(viewModel->showActivityIndicator(), viewModel->toastMessage(), disposeBag);
 }
 
 void MarketsPlayRosterReleasablePlayersController::bindInputs() {
