@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
@@ -29,29 +30,17 @@
 
 namespace drovo {
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> teamsOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
-    holder.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 // ---- row
 
 MarketsPlayRosterTeamsListCell::MarketsPlayRosterTeamsListCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto& content = *contentView();
-    logoImageView = teamsOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView", {});
-    teamNameLabel = teamsOutlet<TitleMedium>(content, typeName, "teamNameLabel", {});
-    managerNameLabel = teamsOutlet<LabelMedium>(content, typeName, "managerNameLabel", {});
-    rosterStateContainer = teamsOutlet<ui::View>(content, typeName, "rosterStateContainer", {});
+    logoImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView");
+    teamNameLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "teamNameLabel");
+    managerNameLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "managerNameLabel");
+    rosterStateContainer = marketsPlayOutlet<ui::View>(content, typeName, "rosterStateContainer");
     rosterStateContainer->layer().cornerRadius = 8;
-    rosterStateLabel = teamsOutlet<LabelMedium>(*rosterStateContainer, typeName, "rosterStateLabel", {});
+    rosterStateLabel = marketsPlayOutlet<LabelMedium>(*rosterStateContainer, typeName, "rosterStateLabel");
     markets_layout::pin(rosterStateLabel, *rosterStateContainer, {4, 6, 4, 6});
     markets_layout::row(content, {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
                                   .trailing = {rosterStateContainer}, .cardInsets = {4, 8, 4, 8},
@@ -97,7 +86,7 @@ void MarketsPlayRosterTeamsListController::loadView() {
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 72);
     root->addSubview(tableView);
-    emptyView = teamsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
     importRosterButton = std::make_shared<FloatingButton>(ui::fromNib, ui::Rect{});
     importRosterButton->accessibilityIdentifier = std::string(typeName) + ".importRosterButton";
     root->addSubview(importRosterButton);
