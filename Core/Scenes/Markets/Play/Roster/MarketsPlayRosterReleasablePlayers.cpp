@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindReleasableRows.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -75,14 +76,7 @@ MarketsPlayRosterReleasablePlayersViewModel::MarketsPlayRosterReleasablePlayersV
         .map([isVelandra, underAge](
                  const std::tuple<Players, std::optional<std::string>, MarketsPlayRosterReleaseSelection>& input) {
             const auto& [players, text, selection] = input;
-            Rows rows;
-            for (const auto& player : marketsPlayReleaseVisiblePlayers(players, text, isVelandra)) {
-                const bool ticked = std::any_of(selection.begin(), selection.end(), [&](const MarketsPlayReleasablePlayer& p) {
-                    return p.playerModel.id == player.playerModel.id;
-                });
-                rows.emplace_back(player.playerModel, isVelandra, ticked, underAge);
-            }
-            return rows;
+            return marketsPlayKindReleasableRows(players, text, selection, isVelandra, underAge);
         })
         .subscribe([outputs](const Rows& rows) { outputs->rows.accept(rows); })
         .disposed(disposeBag_);
