@@ -1,4 +1,3 @@
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRulesGetSectionsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"

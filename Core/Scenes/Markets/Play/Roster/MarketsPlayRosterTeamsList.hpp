@@ -180,6 +180,10 @@ public:
     std::shared_ptr<ui::Label> rosterStateLabel;
 };
 
+// The teams tab of the roster market: the division's teams (logo, name,
+// manager, roster state), the closed market's message, the roster-import
+// button and, with more than one division, the division menu in the bar.
+// Built in code (identifiers "<Class>.<outlet>").
 class CORE_EXPORT MarketsPlayRosterTeamsListController : public BaseXIBController {
 public:
     static constexpr const char* typeName = "MarketsPlayRosterTeamsListController";
