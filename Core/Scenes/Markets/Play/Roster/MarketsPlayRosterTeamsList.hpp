@@ -101,6 +101,13 @@ public:
     const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
 };
 
+// The division chip of the teams and of the logs: its look, one menu entry per
+// division choosing the module's division, and the chosen one as its title.
+CORE_EXPORT void marketsPlayRosterDivisionMenu(ui::MenuButton& button, const std::vector<std::string>& divisions,
+                                               const rx::BehaviorRelay<std::string>& division);
+CORE_EXPORT void marketsPlayRosterBindDivisionTitle(const std::shared_ptr<ui::MenuButton>& button,
+                                                    const rx::BehaviorRelay<std::string>& division, rx::DisposeBag& bag);
+
 class CORE_EXPORT MarketsPlayRosterTeamsListOpenOperationsUseCase {
 public:
     explicit MarketsPlayRosterTeamsListOpenOperationsUseCase(MarketsPlayRosterRouter router) : router(std::move(router)) {}

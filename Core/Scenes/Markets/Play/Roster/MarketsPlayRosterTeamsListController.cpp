@@ -99,6 +99,33 @@ void MarketsPlayRosterTeamsListController::loadView() {
     setView(root);
 }
 
+void marketsPlayRosterDivisionMenu(ui::MenuButton& button, const std::vector<std::string>& divisions,
+                                   const rx::BehaviorRelay<std::string>& division) {
+    button.setBackgroundColor(assetColor("primaryContainer"));
+    button.setTitleColor(assetColor("primary"));
+    button.titleLabel()->font = ui::Font::system(14, ui::FontWeight::medium);
+    button.layer().cornerRadius = 16;
+    button.showsMenuAsPrimaryAction = true;
+    ui::Menu menu;
+    for (const auto& code : divisions) {
+        ui::MenuAction action;
+        action.title = localizedString("division.selector", {code});
+        action.handler = [division, code] { division.accept(code); };
+        menu.children.push_back(std::move(action));
+    }
+    button.menu = std::move(menu);
+}
+
+void marketsPlayRosterBindDivisionTitle(const std::shared_ptr<ui::MenuButton>& button,
+                                        const rx::BehaviorRelay<std::string>& division, rx::DisposeBag& bag) {
+    std::weak_ptr<ui::MenuButton> weakButton = button;
+    division.asObservable()
+        .subscribe([weakButton](const std::string& code) {
+            if (auto shown = weakButton.lock()) shown->setTitle(localizedString("division.selector.abb", {code}));
+        })
+        .disposed(bag);
+}
+
 void MarketsPlayRosterTeamsListController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     importRosterButton->setScrollView(tableView);
@@ -120,20 +147,7 @@ void MarketsPlayRosterTeamsListController::viewWillAppear(bool animated) {
 void MarketsPlayRosterTeamsListController::setUpDivisionSelector(bool animated) {
     (void)animated;
     if (!viewModel->showDivisionSelector()) return;
-    divisionButton->setBackgroundColor(assetColor("primaryContainer"));
-    divisionButton->setTitleColor(assetColor("primary"));
-    divisionButton->titleLabel()->font = ui::Font::system(14, ui::FontWeight::medium);
-    divisionButton->layer().cornerRadius = 16;
-    divisionButton->showsMenuAsPrimaryAction = true;
-    ui::Menu menu;
-    auto division = viewModel->selectedDivision();
-    for (const auto& code : viewModel->divisions()) {
-        ui::MenuAction action;
-        action.title = localizedString("division.selector", {code});
-        action.handler = [division, code]() mutable { division.accept(code); };
-        menu.children.push_back(std::move(action));
-    }
-    divisionButton->menu = std::move(menu);
+    marketsPlayRosterDivisionMenu(*divisionButton, viewModel->divisions(), viewModel->selectedDivision());
     auto item = std::make_shared<ui::BarButtonItem>(std::static_pointer_cast<ui::View>(divisionButton));
     if (auto tabs = tabBarController()) tabs->navigationItem().setRightBarButtonItem(item);
     navigationItem().setRightBarButtonItem(item);
@@ -142,12 +156,7 @@ void MarketsPlayRosterTeamsListController::setUpDivisionSelector(bool animated) 
 void MarketsPlayRosterTeamsListController::bindOutputs() {
     disposeBag.insert(viewModel->dataSource().subscribe(marketsPlayLaidOutRows(state_, tableView)));
     disposeBag.insert(viewModel->emptyViewModel().subscribe(marketsPlayEmptyConfigurer(emptyView)));
-    if (viewModel->showDivisionSelector()) {
-        std::weak_ptr<ui::MenuButton> weakButton = divisionButton;
-        disposeBag.insert(viewModel->selectedDivision().asObservable().subscribe([weakButton](const std::string& code) {
-            if (auto button = weakButton.lock()) button->setTitle(localizedString("division.selector.abb", {code}));
-        }));
-    }
+    if (viewModel->showDivisionSelector()) marketsPlayRosterBindDivisionTitle(divisionButton, viewModel->selectedDivision(), disposeBag);
 }
 
 void MarketsPlayRosterTeamsListController::bindInputs() {
