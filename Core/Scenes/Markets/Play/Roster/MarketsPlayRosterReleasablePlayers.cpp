@@ -208,10 +208,6 @@ void MarketsPlayRosterReleasablePlayersController::viewDidLoad() {
     MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
 }
 
-void MarketsPlayRosterReleasablePlayersController::viewDidLayoutSubviews() {
-    BaseXIBController::viewDidLayoutSubviews();
-}
-
 void MarketsPlayRosterReleasablePlayersController::viewWillAppear(bool animated) {
     viewModel->refreshData.accept(rx::Void{});
     BaseXIBController::viewWillAppear(animated);

@@ -95,7 +95,6 @@ public:
     std::optional<std::string> screenName() const override { return "mkt_adm_make_freeagency"; }
     void loadView() override;
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
     void bindOutputs() override;
     void bindInputs() override;
