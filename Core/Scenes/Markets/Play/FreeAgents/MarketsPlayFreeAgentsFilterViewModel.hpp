@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterAction.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterSortingCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
@@ -28,6 +27,14 @@ class MarketsPlayFreeAgentsFilterRepository;
 // header when the criterion is the default ("XEVp", "Q. Att.", "FM", "PGv", "").
 CORE_EXPORT std::string marketsPlaySortingDescription(MarketsPlayFreeAgentsSortingCriteria criterion);
 CORE_EXPORT std::string marketsPlaySortingHeader(MarketsPlayFreeAgentsSortingCriteria criterion);
+
+struct MarketsPlayFreeAgentsFilterSortingCellViewModel {
+    std::string description;
+    bool isSelected = false;
+    MarketsPlayFreeAgentsSortingCriteria criterion = MarketsPlayFreeAgentsSortingCriteria::xevp;
+    // The bar's selected-criterion relay, shared by every row.
+    std::shared_ptr<rx::BehaviorRelay<MarketsPlayFreeAgentsSortingCriteria>> relay;
+};
 
 class CORE_EXPORT MarketsPlayFreeAgentsFilterViewModel {
 public:

@@ -19,6 +19,17 @@ namespace drovo {
 class MarketsPlayHiddenReleasesHubViewModel;
 class MarketsPlayHiddenReleasesOpenMovementsViewModel;
 
+class MarketsPlayHiddenReleasesRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayHiddenReleasesItem> {};
+
+class CORE_EXPORT MarketsPlayHiddenReleasesRulesGetSectionsUseCase
+    : public MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayHiddenReleasesItem, MarketsPlayHiddenReleasesRulesRepository> {
+public:
+    using MarketsPlayRulesGetSectionsGenericUseCase::MarketsPlayRulesGetSectionsGenericUseCase;
+    // One untitled section: the dates, the maximum releases (free, or the
+    // count with its description) and the two recovery rules' short texts.
+    std::vector<MarketsPlayRulesSection> sections(const MarketsPlayHiddenReleasesItem& item) const override;
+};
+
 class CORE_EXPORT MarketsPlayHiddenReleasesDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlayHiddenReleasesItem, MarketsPlayHiddenReleasesRepository> {
 public:

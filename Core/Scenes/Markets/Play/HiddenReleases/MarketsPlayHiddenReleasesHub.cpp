@@ -1,12 +1,9 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHub.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubController.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubPlayerCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
@@ -37,15 +34,6 @@ namespace {
 
 using HubSection = MarketsPlayHiddenReleasesHubSection;
 using HubCell = MarketsPlayHiddenReleasesHubCellType;
-
-template <class V>
-std::shared_ptr<V> hiddenReleasesHubOutlet(ui::View& parent, const std::string& owner, const std::string& outlet,
-                                           ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
-    parent.addSubview(view);
-    return view;
-}
 
 } // namespace
 
@@ -166,18 +154,18 @@ MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() {
     content.setBackgroundColor(assetColor("background"));
     content.layer().cornerRadius = 20;
     const std::string owner = typeName;
-    marketIconContainer = hiddenReleasesHubOutlet<ui::View>(content, owner, "marketIconContainer", {});
+    marketIconContainer = marketsPlayOutlet<ui::View>(content, owner, "marketIconContainer");
     marketIconContainer->layer().cornerRadius = 20;
-    marketIcon = hiddenReleasesHubOutlet<ui::ImageView>(*marketIconContainer, owner, "marketIcon", {});
+    marketIcon = marketsPlayOutlet<ui::ImageView>(*marketIconContainer, owner, "marketIcon");
     // The kind's glyph is a template: white on the kind's coloured circle.
     marketIcon->setTintColor(ui::Color::white());
-    marketNameLabel = hiddenReleasesHubOutlet<TitleMedium>(content, owner, "marketNameLabel", {});
-    marketTypeLabel = hiddenReleasesHubOutlet<LabelMedium>(content, owner, "marketTypeLabel", {});
-    infoButton = hiddenReleasesHubOutlet<ui::Button>(content, owner, "infoButton", {});
+    marketNameLabel = marketsPlayOutlet<TitleMedium>(content, owner, "marketNameLabel");
+    marketTypeLabel = marketsPlayOutlet<LabelMedium>(content, owner, "marketTypeLabel");
+    infoButton = marketsPlayOutlet<ui::Button>(content, owner, "infoButton");
     infoButton->setImage(ui::Image::systemNamed("info.circle"), ui::controlStateNormal);
     infoButton->setTintColor(assetColor("primary"));
-    summaryView = hiddenReleasesHubOutlet<MarketsPlaySummaryView>(content, owner, "summaryView", {});
-    infoContainer = hiddenReleasesHubOutlet<ui::View>(content, owner, "infoContainer", {});
+    summaryView = marketsPlayOutlet<MarketsPlaySummaryView>(content, owner, "summaryView");
+    infoContainer = marketsPlayOutlet<ui::View>(content, owner, "infoContainer");
     // Under the summary three columns, each a caption over its value: the
     // closing date, the releases made, the releases left (a hidden column
     // keeps its place).
@@ -188,13 +176,13 @@ MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() {
         return label;
     };
     auto closeCaption = column("Chiusura", *infoContainer);
-    closeDateLabel = hiddenReleasesHubOutlet<LabelLarge>(*infoContainer, owner, "closeDateLabel", {});
+    closeDateLabel = marketsPlayOutlet<LabelLarge>(*infoContainer, owner, "closeDateLabel");
     auto activeCaption = column("Svincoli", *infoContainer);
-    activeOperationsLabel = hiddenReleasesHubOutlet<LabelLarge>(*infoContainer, owner, "activeOperationsLabel", {});
-    remainingOperationsContainer = hiddenReleasesHubOutlet<ui::View>(*infoContainer, owner, "remainingOperationsContainer", {});
+    activeOperationsLabel = marketsPlayOutlet<LabelLarge>(*infoContainer, owner, "activeOperationsLabel");
+    remainingOperationsContainer = marketsPlayOutlet<ui::View>(*infoContainer, owner, "remainingOperationsContainer");
     auto remainingCaption = column("Rimanenti", *remainingOperationsContainer);
     remainingOperationsLabel =
-        hiddenReleasesHubOutlet<LabelLarge>(*remainingOperationsContainer, owner, "remainingOperationsLabel", {});
+        marketsPlayOutlet<LabelLarge>(*remainingOperationsContainer, owner, "remainingOperationsLabel");
     markets_layout::hubHead(content, {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton,
                                        summaryView});
     markets_layout::pin(infoContainer, content, {0, 16, 16, 16}, markets_layout::edges::sides | markets_layout::edges::bottom);
@@ -262,11 +250,11 @@ MarketsPlayHiddenReleasesHubPlayerCell::MarketsPlayHiddenReleasesHubPlayerCell()
     auto& content = *contentView();
     content.setBackgroundColor(assetColor("background"));
     const std::string owner = typeName;
-    playerView = hiddenReleasesHubOutlet<MarketsPlayPlayerView>(content, owner, "playerView", {});
-    playerNameLabel = hiddenReleasesHubOutlet<TitleMedium>(content, owner, "playerNameLabel", {});
-    teamLabel = hiddenReleasesHubOutlet<LabelMedium>(content, owner, "teamLabel", {});
-    underView = hiddenReleasesHubOutlet<MarketsPlayUnderView>(content, owner, "underView", {0, 0, 36, 20});
-    playerValue = hiddenReleasesHubOutlet<TitleMedium>(content, owner, "playerValue", {});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, owner, "playerView");
+    playerNameLabel = marketsPlayOutlet<TitleMedium>(content, owner, "playerNameLabel");
+    teamLabel = marketsPlayOutlet<LabelMedium>(content, owner, "teamLabel");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, owner, "underView", {0, 0, 36, 20});
+    playerValue = marketsPlayOutlet<TitleMedium>(content, owner, "playerValue");
     underView->setHidden(true);
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {playerNameLabel, teamLabel},
                                   .trailing = {playerValue}, .besideLastText = underView,

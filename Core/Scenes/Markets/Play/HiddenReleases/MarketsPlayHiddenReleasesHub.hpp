@@ -9,15 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubPlayerCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubRoute.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlaySponsorTopCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
 
@@ -25,7 +28,33 @@ class MarketsPlayPlayerView;
 class MarketsPlayRepository;
 class MarketsPlayUnderView;
 class LabelMedium;
+class MarketsPlayHiddenReleasesRepository;
 class TitleMedium;
+
+struct CORE_EXPORT MarketsPlayHiddenReleasesHubCellViewModel {
+    std::string marketName;
+    MarketsPlaySummaryViewModel summaryViewModel;
+    bool isInfoContainerHidden = true;
+    // "dd/MM - HH:mm" in the device's zone.
+    std::string closeDate;
+    std::string activeOperations;
+    bool isRemainingOperationContainerHidden = true;
+    std::string remainingOperations;
+    rx::PublishRelay<MarketsPlayHubAction> actionRelay;
+
+    // Unless running and of the user's division: the empty strip and every counter hidden and empty.
+    MarketsPlayHiddenReleasesHubCellViewModel(const MarketsPlayHiddenReleasesItem& item, bool isPlayable, bool isVelandra,
+                                              rx::PublishRelay<MarketsPlayHubAction> actionRelay);
+};
+
+struct CORE_EXPORT MarketsPlayHiddenReleasesHubPlayerCellViewModel {
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    std::string teamName;
+    // "+" and the credits the release gives back.
+    std::string value;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+};
 
 // The hub's sections are the shared hub's: the released players are its kind's section.
 struct MarketsPlayHiddenReleasesHubSectionType {
@@ -92,6 +121,31 @@ public:
     std::shared_ptr<LabelMedium> teamLabel;
     std::shared_ptr<TitleMedium> playerValue;
     std::shared_ptr<MarketsPlayUnderView> underView;
+};
+
+// The hidden-releases hub over the context's repositories (its relay of
+// actions is the model's own); the routes go to the router as they are.
+class CORE_EXPORT MarketsPlayHiddenReleasesHubViewModel : public MarketsPlayKindHubViewModel {
+public:
+    MarketsPlayHiddenReleasesHubViewModel(rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> itemRelay,
+                                          std::shared_ptr<MarketsPlayHiddenReleasesRepository> repository,
+                                          std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
+                                          MarketsPlayHubSectionsContext context, MarketsPlayHiddenReleasesHubUseCases useCases,
+                                          ui::StrongRouter<MarketsPlayHubRoute> router);
+    ~MarketsPlayHiddenReleasesHubViewModel() override;
+
+    const rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> itemRelay;
+    ui::StrongRouter<MarketsPlayHubRoute> router;
+};
+
+// The released players under "Svincoli effettuati": full-width rows estimated 200 high, 20 below.
+class CORE_EXPORT MarketsPlayHiddenReleasesHubController : public MarketsPlayKindHubController {
+public:
+    static constexpr const char* typeName = "MarketsPlayHiddenReleasesHubController";
+    explicit MarketsPlayHiddenReleasesHubController(std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> viewModel);
+    ~MarketsPlayHiddenReleasesHubController() override;
+
+    const std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> viewModel;
 };
 
 } // namespace drovo

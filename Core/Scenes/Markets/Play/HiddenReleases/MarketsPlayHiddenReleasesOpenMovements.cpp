@@ -1,19 +1,16 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovementsController.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovementsViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
@@ -248,18 +245,6 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::networkRepository() const {
     return state_->repository;
 }
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> openMovementsOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
-    holder.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 // ---- screen
 
 struct MarketsPlayHiddenReleasesOpenMovementsController::State
@@ -277,16 +262,16 @@ MarketsPlayHiddenReleasesOpenMovementsController::~MarketsPlayHiddenReleasesOpen
 void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
     auto root = markets_layout::screenRoot();
     // The date under its caption, as the hub shows it: a date alone says nothing.
-    auto endCaption = openMovementsOutlet<LabelMedium>(*root, typeName, "endDateCaption", {});
+    auto endCaption = marketsPlayOutlet<LabelMedium>(*root, typeName, "endDateCaption");
     endCaption->setText("Chiusura");
-    endDateLabel = openMovementsOutlet<LabelLarge>(*root, typeName, "endDateLabel", {});
+    endDateLabel = marketsPlayOutlet<LabelLarge>(*root, typeName, "endDateLabel");
     endDateLabel->numberOfLines = 0;
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);
-    emptyView = openMovementsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
     // The closing date under the bars, the movements below it down to the tab bar.
     namespace e = markets_layout::edges;
     markets_layout::pinToSafeArea(endCaption, *root, {8, 16, 0, 16}, e::top | e::sides);
@@ -332,10 +317,8 @@ void MarketsPlayHiddenReleasesOpenMovementsController::bindOutputs() {
     }));
     disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
     marketsPlayBindSpinner(viewModel->showActivityIndicator().asObservable(), activityIndicator, disposeBag);
-    marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator().asObservable().distinctUntilChanged(), disposeBag);
-    disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayHiddenReleasesToast& toast) {
-        if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
-    }));
+    marketsPlayShowMovementFeedback(viewModel->showFullScreenActivityIndicator().asObservable(),
+                                    viewModel->toastMessage().asObservable(), disposeBag);
 }
 
 void MarketsPlayHiddenReleasesOpenMovementsController::bindInputs() {

@@ -9,16 +9,27 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRoute.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Coordinator.hpp"
+
+namespace ui {
+class ActivityIndicatorView;
+class TableView;
+} // namespace ui
 
 namespace drovo {
 
+class LabelLarge;
 class MarketsLeagueRepository;
+class MarketsPlayEmptyView;
 class MarketsPlayRepository;
 
 struct CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsUseCases {
@@ -35,5 +46,63 @@ using MarketsPlayHiddenReleasesToast = std::optional<std::pair<ToastView::ToastT
 
 // "Errore generico " and the error's "code", or "-" (the error image).
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayHiddenReleasesFailedPage(const fnd::Error& error);
+
+class CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsViewModel {
+public:
+    using Rows = std::vector<MarketsPlayMovementCellViewModel>;
+
+    MarketsPlayHiddenReleasesOpenMovementsViewModel(rx::Observable<MarketsPlayHiddenReleasesItem> item,
+                                                    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> networkRepository,
+                                                    MarketsPlayHiddenReleasesOpenMovementsUseCases useCases, bool isVelandra);
+    ~MarketsPlayHiddenReleasesOpenMovementsViewModel();
+    MarketsPlayHiddenReleasesOpenMovementsViewModel(const MarketsPlayHiddenReleasesOpenMovementsViewModel&) = delete;
+    MarketsPlayHiddenReleasesOpenMovementsViewModel& operator=(const MarketsPlayHiddenReleasesOpenMovementsViewModel&) = delete;
+
+    // Inputs.
+    const MarketsPlayMovementCellViewModel::DeleteRelay& deleteMovementRelay() const;
+    rx::PublishRelay<rx::Void>& loadNext() const;
+    rx::PublishRelay<rx::Void>& refreshData() const;
+
+    // Outputs.
+    rx::Driver<Rows> dataSource() const;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    // "dd/MM - HH:mm" in the device's zone.
+    rx::Driver<std::string> endDate() const;
+    rx::Driver<bool> showActivityIndicator() const;
+    rx::Driver<bool> showFullScreenActivityIndicator() const;
+    rx::Driver<MarketsPlayHiddenReleasesToast> toastMessage() const;
+
+    const std::shared_ptr<MarketsPlayMovementsListNetworkRepository>& networkRepository() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+class CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsController : public BaseXIBController {
+public:
+    static constexpr const char* typeName = "MarketsPlayHiddenReleasesOpenMovementsController";
+    explicit MarketsPlayHiddenReleasesOpenMovementsController(
+        std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> viewModel);
+    ~MarketsPlayHiddenReleasesOpenMovementsController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    std::optional<std::string> screenName() const override { return "mkt_hfa_mov_freeagency"; }
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    std::shared_ptr<LabelLarge> endDateLabel;
+    const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;
+    const std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 } // namespace drovo

@@ -62,12 +62,7 @@ void MarketsPlayMyRosterController::bindOutputs() {
         disposeBag.insert(ui::reactive::items<MarketsPlayGenericPurchaseCell, MarketsPlayGenericPurchaseCellViewModel>(
             viewModel->dataSource(), table, MarketsPlayGenericPurchaseCell::typeName,
             [](int, const MarketsPlayGenericPurchaseCellViewModel& m, MarketsPlayGenericPurchaseCell& c) { c.configure(m); }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& empty) {
-            if (auto view = weakEmpty.lock()) view->configure(empty);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView.lock(), disposeBag);
     if (auto container = rolesCollectionvViewContainer.lock()) container->setHidden(viewModel->areRolesHidden());
 }
 

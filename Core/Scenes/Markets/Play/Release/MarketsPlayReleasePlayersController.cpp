@@ -1,15 +1,13 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayerCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -25,31 +23,19 @@
 
 namespace drovo {
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> releaseOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
-    holder.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 // ---- row
 
 MarketsPlayReleasePlayersCell::MarketsPlayReleasePlayersCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto& content = *contentView();
-    containerView = releaseOutlet<ui::View>(content, typeName, "containerView", {});
+    containerView = marketsPlayOutlet<ui::View>(content, typeName, "containerView");
     containerView->layer().cornerRadius = 12;
-    playerView = releaseOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {});
-    playerNameLabel = releaseOutlet<TitleMedium>(*containerView, typeName, "playerNameLabel", {});
-    teamAbbreviationLabel = releaseOutlet<LabelMedium>(*containerView, typeName, "teamAbbreviationLabel", {});
-    underView = releaseOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {0, 0, 36, 20});
-    releaseValueContainer = releaseOutlet<ui::View>(*containerView, typeName, "releaseValueContainer", {});
-    releaseValueLabel = releaseOutlet<TitleMedium>(*releaseValueContainer, typeName, "releaseValueLabel", {});
-    creditsIcon = releaseOutlet<ui::ImageView>(*releaseValueContainer, typeName, "creditsIcon", {});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<TitleMedium>(*containerView, typeName, "playerNameLabel");
+    teamAbbreviationLabel = marketsPlayOutlet<LabelMedium>(*containerView, typeName, "teamAbbreviationLabel");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {0, 0, 36, 20});
+    releaseValueContainer = marketsPlayOutlet<ui::View>(*containerView, typeName, "releaseValueContainer");
+    releaseValueLabel = marketsPlayOutlet<TitleMedium>(*releaseValueContainer, typeName, "releaseValueLabel");
+    creditsIcon = marketsPlayOutlet<ui::ImageView>(*releaseValueContainer, typeName, "creditsIcon");
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
     markets_layout::valueBox(*releaseValueContainer, *releaseValueLabel, *creditsIcon);
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
@@ -100,15 +86,15 @@ MarketsPlayReleasePlayersController::~MarketsPlayReleasePlayersController() = de
 
 void MarketsPlayReleasePlayersController::loadView() {
     auto root = markets_layout::screenRoot();
-    searchContainer = releaseOutlet<ui::View>(*root, typeName, "searchContainer", {});
-    searchBar = releaseOutlet<ui::SearchBar>(*searchContainer, typeName, "searchBar", {});
+    searchContainer = marketsPlayOutlet<ui::View>(*root, typeName, "searchContainer");
+    searchBar = marketsPlayOutlet<ui::SearchBar>(*searchContainer, typeName, "searchBar");
     tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);
-    emptyView = releaseOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
-    releaseButtonContainer = releaseOutlet<ui::View>(*root, typeName, "releaseButtonContainer", {});
+    emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
+    releaseButtonContainer = marketsPlayOutlet<ui::View>(*root, typeName, "releaseButtonContainer");
     releaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{});
     releaseButton->accessibilityIdentifier = std::string(typeName) + ".releaseButton";
     releaseButton->setTitle("Svincola");
@@ -156,15 +142,8 @@ void MarketsPlayReleasePlayersController::bindOutputs() {
     }));
     disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
     disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
-    disposeBag.insert(viewModel->showActivityIndicator().asObservable().distinctUntilChanged().subscribe([](bool show) {
-        if (show)
-            ActivityIndicatorView::shared()->show();
-        else
-            ActivityIndicatorView::shared()->hide();
-    }));
-    disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayReleaseToast& toast) {
-        if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
-    }));
+    marketsPlayShowMovementFeedback(viewModel->showActivityIndicator().asObservable(), viewModel->toastMessage().asObservable(),
+                                    disposeBag);
 }
 
 void MarketsPlayReleasePlayersController::bindInputs() {

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayerCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayerCellState.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -30,6 +32,23 @@ class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlayRefreshFantaTeamsUseCase;
 class PopupViewModel;
+
+struct CORE_EXPORT MarketsPlayReleasePlayerCellViewModel {
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    // The club's name.
+    std::string teamAbbreviation;
+    // "+" and the credits back.
+    std::string releaseValue;
+    std::int64_t playerId = 0;
+    MarketsPlayReleasePlayerCellState state = MarketsPlayReleasePlayerCellState::normal;
+    // With an under rule in the league and the player at most its age; highlighted when selected.
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    MarketsPlayReleasePlayerCellViewModel(const MarketsPlayReleasablePlayer& player, bool isVelandra, bool isSelected,
+                                          std::optional<std::int64_t> underAgeLimit);
+    bool operator==(const MarketsPlayReleasePlayerCellViewModel&) const = default;
+};
 
 // The kind's release request: the players in the given order, each with his release value.
 class MarketsPlayReleasePlayersRepository {

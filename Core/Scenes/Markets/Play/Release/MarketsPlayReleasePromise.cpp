@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayPromiseRelay.hpp"
@@ -57,36 +58,24 @@ rx::Driver<bool> MarketsPlayReleasePromiseViewModel::isPlayerContainerHidden() c
 rx::Driver<bool> MarketsPlayReleasePromiseViewModel::isButtonHidden() const { return state_->isButtonHidden; }
 rx::Driver<std::string> MarketsPlayReleasePromiseViewModel::releaseValue() const { return state_->releaseValue; }
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> promiseOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlayReleasePromiseView::typeName) + "." + outlet;
-    holder.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : ui::View(frame) {
     auto content = markets_layout::contentHolder(*this);
-    releasePromiseTitleLabel = promiseOutlet<TitleMedium>(*content, "releasePromiseTitleLabel", {});
-    buttonContainer = promiseOutlet<ui::View>(*content, "buttonContainer", {});
+    releasePromiseTitleLabel = marketsPlayOutlet<TitleMedium>(*content, typeName, "releasePromiseTitleLabel");
+    buttonContainer = marketsPlayOutlet<ui::View>(*content, typeName, "buttonContainer");
     buttonContainer->layer().cornerRadius = 12;
     buttonContainer->layer().borderWidth = 1;
     buttonContainer->layer().borderColor = assetColor("outline");
-    buttonTitleLabel = promiseOutlet<LabelMedium>(*buttonContainer, "buttonTitleLabel", {});
-    playerContainer = promiseOutlet<ui::View>(*content, "playerContainer", {});
+    buttonTitleLabel = marketsPlayOutlet<LabelMedium>(*buttonContainer, typeName, "buttonTitleLabel");
+    playerContainer = marketsPlayOutlet<ui::View>(*content, typeName, "playerContainer");
     playerContainer->layer().cornerRadius = 12;
-    playerView = promiseOutlet<MarketsPlayPlayerView>(*playerContainer, "playerView", {});
-    playerNameLabel = promiseOutlet<TitleMedium>(*playerContainer, "playerNameLabel", {});
-    teamNameLabel = promiseOutlet<LabelMedium>(*playerContainer, "teamNameLabel", {});
-    underView = promiseOutlet<MarketsPlayUnderView>(*playerContainer, "underView", {0, 0, 36, 20});
-    releaseValueContainer = promiseOutlet<ui::View>(*playerContainer, "releaseValueContainer", {});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(*playerContainer, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<TitleMedium>(*playerContainer, typeName, "playerNameLabel");
+    teamNameLabel = marketsPlayOutlet<LabelMedium>(*playerContainer, typeName, "teamNameLabel");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(*playerContainer, typeName, "underView", {0, 0, 36, 20});
+    releaseValueContainer = marketsPlayOutlet<ui::View>(*playerContainer, typeName, "releaseValueContainer");
     releaseValueContainer->layer().cornerRadius = 8;
-    releaseValueLabel = promiseOutlet<BodyLarge>(*releaseValueContainer, "releaseValueLabel", {});
-    removePlayerButton = promiseOutlet<ui::Button>(*playerContainer, "removePlayerButton", {0, 0, 28, 28});
+    releaseValueLabel = marketsPlayOutlet<BodyLarge>(*releaseValueContainer, typeName, "releaseValueLabel");
+    removePlayerButton = marketsPlayOutlet<ui::Button>(*playerContainer, typeName, "removePlayerButton", {0, 0, 28, 28});
     // The title on top; under it either the add button's box or the chosen player's row.
     namespace e = markets_layout::edges;
     markets_layout::pin(releasePromiseTitleLabel, *content, {}, e::top | e::sides);

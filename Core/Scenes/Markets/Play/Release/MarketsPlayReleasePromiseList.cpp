@@ -1,9 +1,9 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseList.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -97,29 +97,17 @@ bool MarketsPlayReleasePromiseListViewModel::confirm() const {
 
 // ---- row
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> promiseListOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
-    holder.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 MarketsPlayReleasePromiseListCell::MarketsPlayReleasePromiseListCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto& content = *contentView();
-    container = promiseListOutlet<ui::View>(content, typeName, "container", {});
+    container = marketsPlayOutlet<ui::View>(content, typeName, "container");
     container->layer().cornerRadius = 12;
-    playerView = promiseListOutlet<MarketsPlayPlayerView>(*container, typeName, "playerView", {});
-    playerNameLabel = promiseListOutlet<TitleMedium>(*container, typeName, "playerNameLabel", {});
-    teamAbbreviationLabel = promiseListOutlet<LabelMedium>(*container, typeName, "teamAbbreviationLabel", {});
-    underView = promiseListOutlet<MarketsPlayUnderView>(*container, typeName, "underView", {0, 0, 36, 20});
-    valueContainer = promiseListOutlet<ui::View>(*container, typeName, "valueContainer", {});
-    valueLabel = promiseListOutlet<BodyLarge>(*valueContainer, typeName, "valueLabel", {});
-    creditsIcon = promiseListOutlet<ui::ImageView>(*valueContainer, typeName, "creditsIcon", {});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(*container, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<TitleMedium>(*container, typeName, "playerNameLabel");
+    teamAbbreviationLabel = marketsPlayOutlet<LabelMedium>(*container, typeName, "teamAbbreviationLabel");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(*container, typeName, "underView", {0, 0, 36, 20});
+    valueContainer = marketsPlayOutlet<ui::View>(*container, typeName, "valueContainer");
+    valueLabel = marketsPlayOutlet<BodyLarge>(*valueContainer, typeName, "valueLabel");
+    creditsIcon = marketsPlayOutlet<ui::ImageView>(*valueContainer, typeName, "creditsIcon");
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
     markets_layout::valueBox(*valueContainer, *valueLabel, *creditsIcon);
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
@@ -181,7 +169,7 @@ void MarketsPlayReleasePromiseListController::loadView() {
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 80);
     root->addSubview(tableView);
-    emptyView = promiseListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
     button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     button->accessibilityIdentifier = std::string(typeName) + ".button";
     root->addSubview(button);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
@@ -17,6 +16,12 @@ class ImageView;
 } // namespace ui
 
 namespace drovo {
+
+struct CORE_EXPORT MarketsPlayReleasePromiseListCellViewModel {
+    MarketsPlayReleasablePlayerViewModel releaseablePlayerViewModel;
+    bool isSelected = false;
+    bool operator==(const MarketsPlayReleasePromiseListCellViewModel&) const = default;
+};
 
 class CORE_EXPORT MarketsPlayReleasePromiseListCell : public ui::TableViewCell {
 public:

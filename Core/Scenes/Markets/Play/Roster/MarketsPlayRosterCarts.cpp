@@ -3,24 +3,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_set>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCartController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartSetValueCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
@@ -85,13 +80,6 @@ std::vector<std::int64_t> marketsRosterElementwise(const std::vector<std::int64_
     std::vector<std::int64_t> out;
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) out.push_back(a[i] + sign * b[i]);
     return out;
-}
-
-void marketsRosterOverlay(bool show) {
-    if (show)
-        ActivityIndicatorView::shared()->show();
-    else
-        ActivityIndicatorView::shared()->hide();
 }
 
 MarketsPlayRosterCartToast marketsRosterSuccessToast() {
@@ -161,6 +149,89 @@ void marketsRosterConfirm(const rx::PublishRelay<rx::Void>& taps, std::shared_pt
         .disposed(bag);
 }
 
+// What one cart says of its players; the rest of a cart is the same for both.
+template <class Player>
+struct MarketsRosterCartKind {
+    using Selection = std::unordered_set<Player>;
+    std::function<std::int64_t(const Player&)> id;
+    // The rows' order, and the row of a player with the amount typed for him.
+    std::function<std::string(const Player&)> name;
+    std::function<MarketsPlayRosterPurchaseCartCellViewModel(const Player&, std::optional<std::int64_t>)> row;
+    std::function<std::vector<MarketsPlayerRole>(const Player&)> roles;
+    // The strip with the cart in it: the cart's players per role, and the amounts typed.
+    std::function<MarketsPlaySummaryViewModel(const MarketsPlayRosterMarketInfo&, const Selection&,
+                                              const std::vector<std::vector<MarketsPlayerRole>>& roles, std::int64_t spent)>
+        summary;
+    std::string emptyText;
+    std::function<std::optional<rx::Observable<fnd::VoidResult>>(const Selection&, const MarketsPlayRosterCartValues&)> send;
+};
+
+// A cart's rules over its selection and amounts: a row's actions (take the
+// player out, or change his amount), the rows by name and the empty state,
+// the summary and the enabled flag once the roster info is known, and the
+// confirming taps.
+template <class Player>
+void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::shared_ptr<MarketsRosterCartOutputs> outputs,
+                           rx::BehaviorRelay<std::unordered_set<Player>> selected,
+                           rx::BehaviorRelay<MarketsPlayRosterCartValues> values,
+                           const MarketsPlayRosterPurchaseCartActionRelay& actions, const rx::PublishRelay<rx::Void>& taps,
+                           const rx::PublishRelay<rx::Void>& refreshInfo,
+                           std::shared_ptr<const MarketsPlayRosterCartRepository> repository, const std::string& division,
+                           std::int64_t teamId, std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> teams,
+                           rx::DisposeBag& bag) {
+    using A = MarketsPlayRosterPurchaseCartActions;
+    using Selection = std::unordered_set<Player>;
+    actions->asObservable()
+        .subscribe([kind, selected, values](const A& action) {
+            if (action.kind == A::Kind::removePlayer) {
+                auto chosen = selected.value();
+                std::erase_if(chosen, [&](const Player& p) { return kind.id(p) == action.playerId; });
+                selected.accept(std::move(chosen));
+                return;
+            }
+            auto current = values.value();
+            current[action.playerId] = action.value;
+            values.accept(std::move(current));
+        })
+        .disposed(bag);
+
+    rx::combineLatest(selected.asObservable(), values.asObservable())
+        .subscribe([kind, outputs](const std::tuple<Selection, MarketsPlayRosterCartValues>& input) {
+            const auto& [selection, amounts] = input;
+            std::vector<Player> players(selection.begin(), selection.end());
+            std::stable_sort(players.begin(), players.end(), [&](const Player& a, const Player& b) { return kind.name(a) < kind.name(b); });
+            std::vector<MarketsPlayRosterPurchaseCartCellViewModel> rows;
+            for (const auto& player : players) rows.push_back(kind.row(player, marketsRosterValue(amounts, kind.id(player))));
+            outputs->rows.accept(rows);
+            outputs->empty.accept(selection.empty() ? MarketsPlayEmptyViewModel{kind.emptyText, "markets_placeholder_cart", false}
+                                                    : MarketsPlayEmptyViewModel{"", "", true});
+        })
+        .disposed(bag);
+
+    marketsRosterLoadInfo(*outputs, refreshInfo, repository, division, teamId, bag);
+    rx::combineLatest(selected.asObservable(), values.asObservable(), outputs->info.asObservable(),
+                      outputs->inFlight.asObservable())
+        .subscribe([kind, outputs](const std::tuple<Selection, MarketsPlayRosterCartValues,
+                                                    std::optional<MarketsPlayRosterMarketInfo>, bool>& input) {
+            const auto& [selection, amounts, info, inFlight] = input;
+            if (!info) return;
+            std::vector<std::int64_t> ids;
+            std::vector<std::vector<MarketsPlayerRole>> roles;
+            for (const auto& player : selection) {
+                ids.push_back(kind.id(player));
+                roles.push_back(kind.roles(player));
+            }
+            const auto summary = kind.summary(*info, selection, roles, marketsRosterSpent(ids, amounts));
+            outputs->summary.accept(summary);
+            outputs->enabled.accept(!inFlight && !selection.empty() && marketsRosterIsComplete(ids, amounts) &&
+                                    !summary.rosterSummaryViewModel.hasPlayersError);
+        })
+        .disposed(bag);
+
+    // One request at a time: a tap while one runs is ignored.
+    marketsRosterConfirm(taps, outputs, selected, values, refreshInfo, teams, kind.send, bag);
+}
+
 } // namespace
 
 MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel() : outputs_(std::make_shared<MarketsRosterCartOutputs>()) {}
@@ -211,7 +282,6 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
       playersValue(MarketsPlayRosterCartValues{}), division(std::move(divisionCode)), leagueRepository(std::move(league)),
       repository(std::move(cartRepository)), refreshTeamsUseCase(std::move(refreshTeams)),
       selectedPlayers(std::move(selection)), teamId(team) {
-    using A = MarketsPlayRosterPurchaseCartActions;
     using Selection = MarketsPlayRosterPurchaseSelection;
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
     const bool samePlayers = leagueRepository && leagueRepository->allowsSamePlayers();
@@ -221,74 +291,28 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
         initial[player.id] = samePlayers ? std::optional<std::int64_t>(player.currentQuotation) : std::nullopt;
     playersValue.accept(initial);
 
-    auto outputs = outputs_;
-    auto selected = selectedPlayers;
-    auto values = playersValue;
-    playerActionsRelay->asObservable()
-        .subscribe([selected, values](const A& action) {
-            if (action.kind == A::Kind::removePlayer) {
-                auto chosen = selected.value();
-                std::erase_if(chosen, [&](const MarketsPlayGenericFreeAgent& p) { return p.id == action.playerId; });
-                selected.accept(std::move(chosen));
-                return;
-            }
-            auto current = values.value();
-            current[action.playerId] = action.value;
-            values.accept(std::move(current));
-        })
-        .disposed(disposeBag_);
-
-    auto relay = playerActionsRelay;
-    rx::combineLatest(selected.asObservable(), values.asObservable())
-        .subscribe([outputs, relay, isVelandra, underAge](const std::tuple<Selection, MarketsPlayRosterCartValues>& input) {
-            const auto& [selection, costs] = input;
-            std::vector<MarketsPlayGenericFreeAgent> players(selection.begin(), selection.end());
-            std::stable_sort(players.begin(), players.end(),
-                             [](const auto& a, const auto& b) { return a.playerName < b.playerName; });
-            Rows rows;
-            for (const auto& player : players)
-                rows.emplace_back(player, marketsRosterValue(costs, player.id), isVelandra, relay, underAge);
-            outputs->rows.accept(rows);
-            outputs->empty.accept(selection.empty() ? MarketsPlayEmptyViewModel{"Il carrello è vuoto",
-                                                                                 "markets_placeholder_cart", false}
-                                                    : MarketsPlayEmptyViewModel{"", "", true});
-        })
-        .disposed(disposeBag_);
-
-    marketsRosterLoadInfo(*outputs, refreshRosterInfo, repository, division, teamId, disposeBag_);
-    rx::combineLatest(selected.asObservable(), values.asObservable(), outputs->info.asObservable(),
-                      outputs->inFlight.asObservable())
-        .subscribe([outputs, isVelandra](const std::tuple<Selection, MarketsPlayRosterCartValues,
-                                                          std::optional<MarketsPlayRosterMarketInfo>, bool>& input) {
-            const auto& [selection, costs, info, inFlight] = input;
-            if (!info) return;
-            std::vector<std::int64_t> ids;
-            std::vector<std::vector<MarketsPlayerRole>> roles;
-            for (const auto& player : selection) {
-                ids.push_back(player.id);
-                roles.push_back(player.marketsRoles(isVelandra));
-            }
-            const MarketsPlaySummaryViewModel summary(
-                *info, isVelandra, marketsRosterSpent(ids, costs),
-                static_cast<std::int64_t>(info->playersInRoster.size() + selection.size()),
-                marketsRosterElementwise(info->playersInRole, marketsPlayRosterCountPerRole(roles, isVelandra), 1));
-            outputs->summary.accept(summary);
-            outputs->enabled.accept(!inFlight && !selection.empty() && marketsRosterIsComplete(ids, costs) &&
-                                    !summary.rosterSummaryViewModel.hasPlayersError);
-        })
-        .disposed(disposeBag_);
-
-    // One purchase at a time: a tap while one runs is ignored.
-    auto cart = repository;
-    const auto code = division;
-    marketsRosterConfirm(
-        purchaseButtonTapped, outputs, selected, values, refreshRosterInfo, refreshTeamsUseCase,
-        [cart, code, team](const Selection& selection, const MarketsPlayRosterCartValues& typed)
-            -> std::optional<rx::Observable<fnd::VoidResult>> {
-            if (!cart) return std::nullopt;
-            return cart->purchase(selection, typed, code, team);
-        },
-        disposeBag_);
+    using Player = MarketsPlayGenericFreeAgent;
+    MarketsRosterCartKind<Player> kind;
+    kind.id = [](const Player& p) { return p.id; };
+    kind.name = [](const Player& p) { return p.playerName; };
+    kind.row = [relay = playerActionsRelay, isVelandra, underAge](const Player& p, std::optional<std::int64_t> cost) {
+        return MarketsPlayRosterPurchaseCartCellViewModel(p, cost, isVelandra, relay, underAge);
+    };
+    kind.roles = [isVelandra](const Player& p) { return p.marketsRoles(isVelandra); };
+    kind.summary = [isVelandra](const MarketsPlayRosterMarketInfo& info, const Selection& selection,
+                                const std::vector<std::vector<MarketsPlayerRole>>& roles, std::int64_t spent) {
+        return MarketsPlaySummaryViewModel(
+            info, isVelandra, spent, static_cast<std::int64_t>(info.playersInRoster.size() + selection.size()),
+            marketsRosterElementwise(info.playersInRole, marketsPlayRosterCountPerRole(roles, isVelandra), 1));
+    };
+    kind.emptyText = "Il carrello è vuoto";
+    kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed)
+        -> std::optional<rx::Observable<fnd::VoidResult>> {
+        if (!cart) return std::nullopt;
+        return cart->purchase(selection, typed, code, team);
+    };
+    marketsRosterBindCart(kind, outputs_, selectedPlayers, playersValue, playerActionsRelay, purchaseButtonTapped,
+                          refreshRosterInfo, repository, division, teamId, refreshTeamsUseCase, disposeBag_);
 }
 
 MarketsPlayRosterPurchaseCartViewModel::~MarketsPlayRosterPurchaseCartViewModel() = default;
@@ -387,25 +411,35 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
         for (std::int64_t raw = 0; auto preset = marketsPlayRosterReleaseCartPreset(raw); ++raw)
             presets_.push_back({description(*preset)});
 
-    auto outputs = outputs_;
-    auto selected = selectedPlayers;
-    auto values = playersValue;
-    playerActionsRelay->asObservable()
-        .subscribe([selected, values](const A& action) {
-            if (action.kind == A::Kind::removePlayer) {
-                auto chosen = selected.value();
-                std::erase_if(chosen, [&](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == action.playerId; });
-                selected.accept(std::move(chosen));
-                return;
-            }
-            auto current = values.value();
-            current[action.playerId] = action.value;
-            values.accept(std::move(current));
-        })
-        .disposed(disposeBag_);
+    using Player = MarketsPlayReleasablePlayer;
+    MarketsRosterCartKind<Player> kind;
+    kind.id = [](const Player& p) { return p.playerModel.id; };
+    kind.name = [](const Player& p) { return p.playerModel.name; };
+    kind.row = [relay = playerActionsRelay, isVelandra, underAge](const Player& p, std::optional<std::int64_t> value) {
+        return MarketsPlayRosterPurchaseCartCellViewModel(p.playerModel, value, isVelandra, relay, underAge);
+    };
+    kind.roles = [isVelandra](const Player& p) {
+        return isVelandra ? p.playerModel.velandraRolesAsMarketsRoles() : p.playerModel.classicRolesAsMarketsRoles();
+    };
+    kind.summary = [isVelandra](const MarketsPlayRosterMarketInfo& info, const Selection& selection,
+                                const std::vector<std::vector<MarketsPlayerRole>>& roles, std::int64_t) {
+        return MarketsPlaySummaryViewModel(
+            info, isVelandra,
+            static_cast<std::int64_t>(info.playersInRoster.size()) - static_cast<std::int64_t>(selection.size()),
+            marketsRosterElementwise(info.playersInRole, marketsPlayRosterCountPerRole(roles, isVelandra), -1));
+    };
+    kind.emptyText = "Nessun calciatore da svincolare";
+    kind.send = [cart = repository, code = division, team](const Selection& selection, const MarketsPlayRosterCartValues& typed)
+        -> std::optional<rx::Observable<fnd::VoidResult>> {
+        if (!cart) return std::nullopt;
+        return cart->release(selection, typed, code, team);
+    };
+    marketsRosterBindCart(kind, outputs_, selectedPlayers, playersValue, playerActionsRelay, releaseButtonTapped,
+                          refreshRosterInfo, repository, division, teamId, refreshTeamsUseCase, disposeBag_);
 
     // A preset is one value action per selected player.
     auto relay = playerActionsRelay;
+    auto selected = selectedPlayers;
     const auto type = leagueType;
     const bool hasPresets = !presets_.empty();
     presetTapped.asObservable()
@@ -416,58 +450,6 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
                 relay->accept(A::changeValue(player.playerModel.id, presetValue(*preset, player, type)));
         })
         .disposed(disposeBag_);
-
-    rx::combineLatest(selected.asObservable(), values.asObservable())
-        .subscribe([outputs, relay, isVelandra, underAge](const std::tuple<Selection, MarketsPlayRosterCartValues>& input) {
-            const auto& [selection, releaseValues] = input;
-            std::vector<MarketsPlayer> players;
-            for (const auto& player : selection) players.push_back(player.playerModel);
-            std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-            Rows rows;
-            for (const auto& player : players)
-                rows.emplace_back(player, marketsRosterValue(releaseValues, player.id), isVelandra, relay, underAge);
-            outputs->rows.accept(rows);
-            outputs->empty.accept(selection.empty() ? MarketsPlayEmptyViewModel{"Nessun calciatore da svincolare",
-                                                                                 "markets_placeholder_cart", false}
-                                                    : MarketsPlayEmptyViewModel{"", "", true});
-        })
-        .disposed(disposeBag_);
-
-    marketsRosterLoadInfo(*outputs, refreshRosterInfo, repository, division, teamId, disposeBag_);
-    rx::combineLatest(selected.asObservable(), values.asObservable(), outputs->info.asObservable(),
-                      outputs->inFlight.asObservable())
-        .subscribe([outputs, isVelandra](const std::tuple<Selection, MarketsPlayRosterCartValues,
-                                                          std::optional<MarketsPlayRosterMarketInfo>, bool>& input) {
-            const auto& [selection, releaseValues, info, inFlight] = input;
-            if (!info) return;
-            std::vector<std::int64_t> ids;
-            std::vector<std::vector<MarketsPlayerRole>> roles;
-            for (const auto& player : selection) {
-                ids.push_back(player.playerModel.id);
-                roles.push_back(isVelandra ? player.playerModel.velandraRolesAsMarketsRoles()
-                                           : player.playerModel.classicRolesAsMarketsRoles());
-            }
-            const MarketsPlaySummaryViewModel summary(
-                *info, isVelandra,
-                static_cast<std::int64_t>(info->playersInRoster.size()) - static_cast<std::int64_t>(selection.size()),
-                marketsRosterElementwise(info->playersInRole, marketsPlayRosterCountPerRole(roles, isVelandra), -1));
-            outputs->summary.accept(summary);
-            outputs->enabled.accept(!inFlight && !selection.empty() && marketsRosterIsComplete(ids, releaseValues) &&
-                                    !summary.rosterSummaryViewModel.hasPlayersError);
-        })
-        .disposed(disposeBag_);
-
-    // One release at a time: a tap while one runs is ignored.
-    auto cart = repository;
-    const auto code = division;
-    marketsRosterConfirm(
-        releaseButtonTapped, outputs, selected, values, refreshRosterInfo, refreshTeamsUseCase,
-        [cart, code, team](const Selection& selection, const MarketsPlayRosterCartValues& typed)
-            -> std::optional<rx::Observable<fnd::VoidResult>> {
-            if (!cart) return std::nullopt;
-            return cart->release(selection, typed, code, team);
-        },
-        disposeBag_);
 }
 
 MarketsPlayRosterReleaseCartViewModel::~MarketsPlayRosterReleaseCartViewModel() = default;
@@ -556,15 +538,7 @@ void MarketsPlayRosterCartController::bindCart(
     const rx::Observable<MarketsPlaySummaryViewModel>& summary, const rx::Observable<bool>& enabled,
     const rx::Observable<MarketsPlayEmptyViewModel>& empty, const rx::Observable<bool>& activity,
     const rx::Observable<MarketsPlayRosterCartToast>& toasts) {
-    std::weak_ptr<Rows> weakRows = rows_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    rows.subscribe([weakRows, weakTable](const std::vector<MarketsPlayRosterPurchaseCartCellViewModel>& models) {
-            auto state = weakRows.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->show(*table, models);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(rows, disposeBag, rows_, tableView);
     std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;
     summary
         .subscribe([weakSummary](const MarketsPlaySummaryViewModel& model) {
@@ -577,13 +551,8 @@ void MarketsPlayRosterCartController::bindCart(
             if (auto button = weakButton.lock()) button->setEnabled(on);
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    empty
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto view = weakEmpty.lock()) view->configure(model);
-        })
-        .disposed(disposeBag);
-    activity.distinctUntilChanged().subscribe(&marketsRosterOverlay).disposed(disposeBag);
+    marketsPlayBindEmptyView(empty, emptyView, disposeBag);
+    marketsPlayBindOverlay(activity.distinctUntilChanged(), disposeBag);
     std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
     toasts
         .subscribe([weakSelf](const MarketsPlayRosterCartToast& toast) {

@@ -15,22 +15,12 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsNetworkRepository.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -82,73 +72,36 @@ MarketsPlayRosterTeamsListUseCases MarketsPlayRosterDIContainer::makeTeamsListUs
             std::make_shared<MarketsPlayRosterTeamsListImportRosterUseCase>(leagueRepository, router)};
 }
 
-std::shared_ptr<MarketsPlayMovementsListNetworkRepository> MarketsPlayRosterDIContainer::makeMovementsRepository() const {
-    return MarketsPlayRosterMovementsNetworkRepository::make(selectedDivision.value(), MarketsPlayMovementsListType::movements);
-}
-
-MarketsPlayMovementsListUseCases MarketsPlayRosterDIContainer::makeMovementsUseCases(Router router) const {
-    return {leagueRepository, userRepository, playersRepository, std::make_shared<MarketsRosterMovementsRouter>(router)};
-}
-
 std::shared_ptr<MarketsPlayRosterMovementsListViewModel> MarketsPlayRosterDIContainer::makeMovementsList(
     Router router, MarketsPlayMovementsListType listType) const {
-    const bool purchases = listType == MarketsPlayMovementsListType::movements;
     MarketsPlayRosterMovementsListUseCases useCases{
-        purchases ? makeMovementsUseCases(router) : makeReleasedPlayersUseCases(router),
+        {leagueRepository, userRepository, playersRepository, std::make_shared<MarketsRosterMovementsRouter>(router)},
         std::make_shared<MarketsPlayRosterGetDivisionsUseCase>(leagueRepository)};
     return std::make_shared<MarketsPlayRosterMovementsListViewModel>(
-        purchases ? makeMovementsRepository() : makeReleasedPlayersRepository(), leagueRepository, std::move(useCases),
-        selectedDivision, listType, leagueRepository->leagueType());
-}
-
-std::shared_ptr<MarketsPlayRosterMovementsListViewModel> MarketsPlayRosterDIContainer::makeMovementsViewModel(Router router) const {
-    return makeMovementsList(std::move(router), MarketsPlayMovementsListType::movements);
-}
-
-std::shared_ptr<MarketsPlayMovementsListNetworkRepository> MarketsPlayRosterDIContainer::makeReleasedPlayersRepository() const {
-    return MarketsPlayRosterMovementsNetworkRepository::make(selectedDivision.value(),
-                                                             MarketsPlayMovementsListType::releasedPlayers);
-}
-
-MarketsPlayMovementsListUseCases MarketsPlayRosterDIContainer::makeReleasedPlayersUseCases(Router router) const {
-    return makeMovementsUseCases(std::move(router));
-}
-
-std::shared_ptr<MarketsPlayRosterMovementsListViewModel> MarketsPlayRosterDIContainer::makeReleasedPlayersViewModel(
-    Router router) const {
-    return makeMovementsList(std::move(router), MarketsPlayMovementsListType::releasedPlayers);
+        MarketsPlayRosterMovementsNetworkRepository::make(selectedDivision.value(), listType), leagueRepository,
+        std::move(useCases), selectedDivision, listType, leagueRepository->leagueType());
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeMovementsContainerController(Router router) const {
+    using T = MarketsPlayMovementsListType;
     return std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
-        std::make_shared<MarketsPlayRosterMovementsListController>(makeMovementsViewModel(router)),
-        std::make_shared<MarketsPlayRosterMovementsListController>(makeReleasedPlayersViewModel(router))});
+        std::make_shared<MarketsPlayRosterMovementsListController>(makeMovementsList(router, T::movements)),
+        std::make_shared<MarketsPlayRosterMovementsListController>(makeMovementsList(router, T::releasedPlayers))});
 }
 
-std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> MarketsPlayRosterDIContainer::makeTeamMovementsRepository(
-    std::int64_t teamId, MarketsPlayMovementsListType listType) const {
-    return std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
-        std::make_shared<MarketsPlayRosterTeamMovementsService>(selectedDivision.value(), teamId, listType));
-}
-
-std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayRosterDIContainer::makeTeamDetailViewModel(
-    const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const {
+std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayRosterDIContainer::makeMovementDetailViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsPlayMovementDetailType& subject,
+    MarketsPlayMovementsListType listType) const {
+    const auto division = selectedDivision.value();
+    std::shared_ptr<MarketsPlayMovementDetailService> service;
+    if (const auto* team = std::get_if<MarketsTeam>(&subject))
+        service = std::make_shared<MarketsPlayRosterTeamMovementsService>(division, team->id, listType);
+    else
+        service = std::make_shared<MarketsPlayRosterPlayerMovementsService>(division, std::get<MarketsPlayer>(subject).id, listType);
     return std::make_shared<MarketsPlayMovementDetailViewModel>(
-        response, MarketsPlayMovementDetailType(team), makeTeamMovementsRepository(team.id, listType), userRepository,
-        MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::admin);
-}
-
-std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> MarketsPlayRosterDIContainer::makePlayerMovementsRepository(
-    std::int64_t playerId, MarketsPlayMovementsListType listType) const {
-    return std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
-        std::make_shared<MarketsPlayRosterPlayerMovementsService>(selectedDivision.value(), playerId, listType));
-}
-
-std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayRosterDIContainer::makePlayerDetailViewModel(
-    const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType) const {
-    return std::make_shared<MarketsPlayMovementDetailViewModel>(
-        response, MarketsPlayMovementDetailType(player), makePlayerMovementsRepository(player.id, listType), userRepository,
-        MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::admin);
+        response, subject, std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(std::move(service)),
+        userRepository, MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository},
+        MarketsType::admin);
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeMainController(Router router) const {
@@ -228,13 +181,12 @@ ui::Transition MarketsPlayRosterCoordinator::prepareTransition(MarketsPlayRoster
         if (!route.releaseSelection) return ui::Transition::none();
         return ui::Transition::push(diContainer->makeReleaseCartController(*route.releaseSelection, route.teamId));
     case K::teamDetail:
-        if (!route.movements || !route.team) return ui::Transition::none();
-        return ui::Transition::push(std::make_shared<MarketsPlayMovementDetailController>(
-            diContainer->makeTeamDetailViewModel(*route.movements, *route.team, route.listType)));
     case K::playerDetail:
-        if (!route.movements || !route.player) return ui::Transition::none();
-        return ui::Transition::push(std::make_shared<MarketsPlayMovementDetailController>(
-            diContainer->makePlayerDetailViewModel(*route.movements, *route.player, route.listType)));
+        if (!route.movements || !(route.team || route.player)) return ui::Transition::none();
+        return ui::Transition::push(std::make_shared<MarketsPlayMovementDetailController>(diContainer->makeMovementDetailViewModel(
+            *route.movements,
+            route.team ? MarketsPlayMovementDetailType(*route.team) : MarketsPlayMovementDetailType(*route.player),
+            route.listType)));
     case K::importWebView: {
         if (!route.url) return ui::Transition::none();
         auto model = std::make_shared<WebViewViewModel>(std::nullopt, std::nullopt);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRoute.hpp"
 #include "CoreExport.hpp"
@@ -13,7 +14,6 @@ namespace drovo {
 
 class DefaultMarketsLeagueRepository;
 class DefaultMarketsUserRepository;
-class MarketsPlayMovementDetailNetworkRepository;
 class MarketsPlayMovementDetailViewModel;
 class MarketsPlayRosterMovementsListViewModel;
 class MarketsPlayRosterReleasablePlayersViewModel;
@@ -29,21 +29,13 @@ public:
 
     virtual std::shared_ptr<MarketsPlayRosterTeamsListGetMarketStateUseCase> makeMarketStateUseCase() const;
     virtual MarketsPlayRosterTeamsListUseCases makeTeamsListUseCases(Router router) const;
-    virtual std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeMovementsRepository() const;
-    virtual MarketsPlayMovementsListUseCases makeMovementsUseCases(Router router) const;
-    virtual std::shared_ptr<MarketsPlayRosterMovementsListViewModel> makeMovementsViewModel(Router router) const;
-    virtual std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeReleasedPlayersRepository() const;
-    virtual MarketsPlayMovementsListUseCases makeReleasedPlayersUseCases(Router router) const;
-    virtual std::shared_ptr<MarketsPlayRosterMovementsListViewModel> makeReleasedPlayersViewModel(Router router) const;
+    // One of the two logs (purchases, releases) of the current division, on the module's routes.
+    virtual std::shared_ptr<MarketsPlayRosterMovementsListViewModel> makeMovementsList(
+        Router router, MarketsPlayMovementsListType listType) const;
     virtual std::shared_ptr<ui::ViewController> makeMovementsContainerController(Router router) const;
-    virtual std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> makeTeamMovementsRepository(
-        std::int64_t teamId, MarketsPlayMovementsListType listType) const;
-    virtual std::shared_ptr<MarketsPlayMovementDetailViewModel> makeTeamDetailViewModel(
-        const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const;
-    virtual std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> makePlayerMovementsRepository(
-        std::int64_t playerId, MarketsPlayMovementsListType listType) const;
-    virtual std::shared_ptr<MarketsPlayMovementDetailViewModel> makePlayerDetailViewModel(
-        const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
+    // The route's team's or player's movements in the current division, from the page the list loaded.
+    virtual std::shared_ptr<MarketsPlayMovementDetailViewModel> makeMovementDetailViewModel(
+        const MarketsPlayMovementsResponse& response, const MarketsPlayMovementDetailType& subject,
         MarketsPlayMovementsListType listType) const;
     virtual std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
     virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
@@ -59,10 +51,6 @@ public:
     const std::shared_ptr<DefaultMarketsUserRepository> userRepository;
     const rx::BehaviorRelay<std::string> selectedDivision;
     const std::shared_ptr<RealmMarketsPlayRepository> playersRepository;
-
-private:
-    std::shared_ptr<MarketsPlayRosterMovementsListViewModel> makeMovementsList(Router router,
-                                                                              MarketsPlayMovementsListType listType) const;
 };
 
 } // namespace drovo

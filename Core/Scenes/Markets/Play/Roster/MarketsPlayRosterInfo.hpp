@@ -1,13 +1,48 @@
 #pragma once
-// The playing team's roster in one market, as the market screens use it.
+// The playing team's roster in one market: as the markets back-end sends it
+// (every key optional; a player entry needs all three of its keys, and a
+// present value of another JSON type fails the whole reply) and as the market
+// screens use it.
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfoDTO.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
+
+struct MarketsPlayRosterInfoPlayerDTO {
+    std::int64_t id = 0;
+    // The player's release value.
+    std::int64_t cpidf = 0;
+    // The price paid for the player.
+    std::int64_t cost = 0;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using P = MarketsPlayRosterInfoPlayerDTO;
+        return std::tuple{required("id", &P::id), required("cpidf", &P::cpidf), required("cost", &P::cost)};
+    }
+};
+
+struct MarketsPlayRosterInfoDTO : MarketsNetworkResponse {
+    // Per role group (goalkeepers, defenders or outfield players, midfielders,
+    // strikers): players in the roster, and players the team is winning.
+    std::optional<std::vector<std::int64_t>> rstln;
+    std::optional<std::vector<std::int64_t>> trstl;
+    std::optional<std::vector<MarketsPlayRosterInfoPlayerDTO>> plyrs;
+    // Under players in the roster; available credits.
+    std::optional<std::int64_t> under;
+    std::optional<std::int64_t> budg;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayRosterInfoDTO;
+        return std::tuple{optional("rstln", &D::rstln), optional("trstl", &D::trstl), optional("plyrs", &D::plyrs),
+                          optional("under", &D::under), optional("budg", &D::budg)};
+    }
+};
 
 struct MarketsPlayRosterInfoPlayer {
     std::int64_t id = 0;

@@ -3,8 +3,6 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
@@ -93,26 +91,8 @@ void MarketsPlayRosterMovementsListController::viewDidLoad() {
     });
     divisionButtonContainer->setHidden(!rosterViewModel->showDivisionSelector());
     if (!rosterViewModel->showDivisionSelector()) return;
-    divisionButton->setBackgroundColor(assetColor("primaryContainer"));
-    divisionButton->setTitleColor(assetColor("primary"));
-    divisionButton->titleLabel()->font = ui::Font::system(14, ui::FontWeight::medium);
-    divisionButton->layer().cornerRadius = 16;
-    divisionButton->showsMenuAsPrimaryAction = true;
-    ui::Menu menu;
-    auto division = rosterViewModel->selectedDivision;
-    for (const auto& code : rosterViewModel->divisions) {
-        ui::MenuAction action;
-        action.title = localizedString("division.selector", {code});
-        action.handler = [division, code] { division.accept(code); };
-        menu.children.push_back(std::move(action));
-    }
-    divisionButton->menu = std::move(menu);
-    std::weak_ptr<ui::MenuButton> weakButton = divisionButton;
-    division.asObservable()
-        .subscribe([weakButton](const std::string& code) {
-            if (auto button = weakButton.lock()) button->setTitle(localizedString("division.selector.abb", {code}));
-        })
-        .disposed(disposeBag);
+    marketsPlayRosterDivisionMenu(*divisionButton, rosterViewModel->divisions, rosterViewModel->selectedDivision);
+    marketsPlayRosterBindDivisionTitle(divisionButton, rosterViewModel->selectedDivision, disposeBag);
 }
 
 void MarketsPlayRosterMovementsListController::viewWillAppear(bool animated) {

@@ -5,20 +5,71 @@
 // page, once the list has loaded) and offering the division menu when the
 // league has more than one.
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
 
 namespace ui {
-}
+class MenuButton;
+} // namespace ui
 
 namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsPlayMovementsListViewModel;
+struct MarketsPlayItem;
 
 class MarketsPlayRosterGetDivisionsUseCase;
 
 struct CORE_EXPORT MarketsPlayRosterMovementsListUseCases {
     MarketsPlayMovementsListUseCases movementsUseCases;
     std::shared_ptr<MarketsPlayRosterGetDivisionsUseCase> divisionsUseCase;
+};
+
+class CORE_EXPORT MarketsPlayRosterMovementsListViewModel {
+    // Declared first: the list is built on it.
+    rx::BehaviorRelay<std::shared_ptr<const MarketsPlayItem>> items_{std::shared_ptr<const MarketsPlayItem>()};
+
+public:
+    MarketsPlayRosterMovementsListViewModel(std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository,
+                                            std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
+                                            MarketsPlayRosterMovementsListUseCases useCases,
+                                            rx::BehaviorRelay<std::string> selectedDivision,
+                                            MarketsPlayMovementsListType listType, LeagueType leagueType);
+    ~MarketsPlayRosterMovementsListViewModel();
+
+    // The list itself (inputs, rows, placeholder, toasts, analytics name).
+    const std::shared_ptr<MarketsPlayMovementsListViewModel> list;
+    const std::vector<std::string> divisions;
+    bool showDivisionSelector() const { return divisions.size() > 1; }
+    const rx::BehaviorRelay<std::string> selectedDivision;
+    const std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayRosterMovementsListController : public MarketsPlayMovementsListController {
+public:
+    static constexpr const char* typeName = "MarketsPlayRosterMovementsListController";
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName; }
+    explicit MarketsPlayRosterMovementsListController(std::shared_ptr<MarketsPlayRosterMovementsListViewModel> viewModel);
+    ~MarketsPlayRosterMovementsListController() override;
+    std::optional<std::string> screenName() const override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // In the list's header, hidden with one division.
+    std::shared_ptr<ui::View> divisionButtonContainer;
+    std::shared_ptr<ui::MenuButton> divisionButton;
+    const std::shared_ptr<MarketsPlayRosterMovementsListViewModel> rosterViewModel;
 };
 
 } // namespace drovo

@@ -3,21 +3,55 @@
 // through the shared filter bar, loaded at every appearance; a tap toggles
 // the player in the selection (any number), and the bar's cart button opens
 // the purchase cart for the team over that very selection.
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-
-namespace ui {
-}
+#include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsPlayRosterPurchaseRepository;
+class MarketsUserRepository;
 
 // An error: its markets text over "markets_placeholder_error"; no rows: no
 // results over "markets_placeholder_search"; otherwise hidden.
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayRosterPurchaseEmptyViewModel(const std::optional<fnd::Error>& error,
                                                                              bool noRows);
+
+// The division's free players, whatever the market's state: the bar always shows.
+class CORE_EXPORT MarketsPlayRosterPurchaseViewModel : public MarketsPlayKindPurchaseViewModel {
+public:
+    MarketsPlayRosterPurchaseViewModel(std::shared_ptr<MarketsPlayRosterPurchaseRepository> repository,
+                                       std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
+                                       std::shared_ptr<const MarketsUserRepository> userRepository,
+                                       std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
+                                       std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
+                                       std::string division, std::int64_t teamId,
+                                       ui::StrongRouter<MarketsPlayRosterRoute> router);
+
+    const rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selectedPlayers;
+    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsPlayRosterPurchaseRepository> repository;
+    const std::shared_ptr<const MarketsUserRepository> userRepository;
+    const std::string division;
+    const std::int64_t teamId;
+};
+
+class CORE_EXPORT MarketsPlayRosterPurchaseController : public MarketsPlayKindPurchaseController {
+public:
+    static constexpr const char* typeName = "MarketsPlayRosterPurchaseController";
+    explicit MarketsPlayRosterPurchaseController(std::shared_ptr<MarketsPlayRosterPurchaseViewModel> viewModel);
+
+    const std::shared_ptr<MarketsPlayRosterPurchaseViewModel> viewModel;
+};
 
 } // namespace drovo

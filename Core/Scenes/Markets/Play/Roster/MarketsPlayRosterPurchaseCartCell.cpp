@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Helper/AssetColor.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
@@ -28,14 +29,6 @@ namespace {
 std::optional<MarketsPlayUnderViewModel> cartUnderBadge(std::int64_t age, std::optional<std::int64_t> limit) {
     if (!limit || age > *limit) return std::nullopt;
     return MarketsPlayUnderViewModel(*limit, false);
-}
-
-template <class V>
-std::shared_ptr<V> cartOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlayRosterPurchaseCartCell::typeName) + "." + outlet;
-    holder.addSubview(view);
-    return view;
 }
 
 } // namespace
@@ -74,11 +67,11 @@ MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellVie
 MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto& content = *contentView();
-    playerView = cartOutlet<MarketsPlayPlayerView>(content, "playerView", {});
-    playerName = cartOutlet<TitleMedium>(content, "playerName", {});
-    teamName = cartOutlet<LabelMedium>(content, "teamName", {});
-    underView = cartOutlet<MarketsPlayUnderView>(content, "underView", {0, 0, 36, 20});
-    playerValueTextField = cartOutlet<ui::TextField>(content, "playerValueTextField", {0, 0, 64, 40});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
+    playerName = marketsPlayOutlet<TitleMedium>(content, typeName, "playerName");
+    teamName = marketsPlayOutlet<LabelMedium>(content, typeName, "teamName");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView", {0, 0, 36, 20});
+    playerValueTextField = marketsPlayOutlet<ui::TextField>(content, typeName, "playerValueTextField", {0, 0, 64, 40});
     playerValueTextField->keyboardType = ui::KeyboardType::numberPad;
     playerValueTextField->textAlignment = ui::TextAlignment::center;
     // A box of its own, so the "-" of a missing amount reads as a field to type into.
@@ -86,7 +79,7 @@ MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell()
     playerValueTextField->layer().cornerRadius = 8;
     playerValueTextField->layer().borderWidth = 1;
     playerValueTextField->layer().borderColor = assetColor("outline");
-    tappableButton = cartOutlet<ui::Button>(content, "tappableButton", {0, 0, 40, 40});
+    tappableButton = marketsPlayOutlet<ui::Button>(content, typeName, "tappableButton", {0, 0, 40, 40});
     tappableButton->setImage(ui::Image::systemNamed("xmark"));
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {playerName, teamName},
                                   .trailing = {playerValueTextField, tappableButton}, .besideLastText = underView,

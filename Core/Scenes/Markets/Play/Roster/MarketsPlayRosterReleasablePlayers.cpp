@@ -1,17 +1,14 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindReleasableRows.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -79,14 +76,7 @@ MarketsPlayRosterReleasablePlayersViewModel::MarketsPlayRosterReleasablePlayersV
         .map([isVelandra, underAge](
                  const std::tuple<Players, std::optional<std::string>, MarketsPlayRosterReleaseSelection>& input) {
             const auto& [players, text, selection] = input;
-            Rows rows;
-            for (const auto& player : marketsPlayReleaseVisiblePlayers(players, text, isVelandra)) {
-                const bool ticked = std::any_of(selection.begin(), selection.end(), [&](const MarketsPlayReleasablePlayer& p) {
-                    return p.playerModel.id == player.playerModel.id;
-                });
-                rows.emplace_back(player.playerModel, isVelandra, ticked, underAge);
-            }
-            return rows;
+            return marketsPlayKindReleasableRows(players, text, selection, isVelandra, underAge);
         })
         .subscribe([outputs](const Rows& rows) { outputs->rows.accept(rows); })
         .disposed(disposeBag_);
@@ -218,10 +208,6 @@ void MarketsPlayRosterReleasablePlayersController::viewDidLoad() {
     MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
 }
 
-void MarketsPlayRosterReleasablePlayersController::viewDidLayoutSubviews() {
-    BaseXIBController::viewDidLayoutSubviews();
-}
-
 void MarketsPlayRosterReleasablePlayersController::viewWillAppear(bool animated) {
     viewModel->refreshData.accept(rx::Void{});
     BaseXIBController::viewWillAppear(animated);
@@ -245,23 +231,9 @@ void MarketsPlayRosterReleasablePlayersController::bindOutputs() {
             if (auto button = weakButton.lock()) button->configure(model);
         })
         .disposed(disposeBag);
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayRosterReleasablePlayersViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->show(*table, rows);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
     marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
-    marketsPlayBindOverlay(viewModel->showActivityIndicator().distinctUntilChanged(), disposeBag);
-    viewModel->toastMessage()
-        .subscribe([](const MarketsPlayRosterCartToast& toast) {
-            if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
-        })
-        .disposed(disposeBag);
+    marketsPlayShowMovementFeedback(viewModel->showActivityIndicator(), viewModel->toastMessage(), disposeBag);
 }
 
 void MarketsPlayRosterReleasablePlayersController::bindInputs() {

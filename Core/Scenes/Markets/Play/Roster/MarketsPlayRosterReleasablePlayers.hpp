@@ -4,15 +4,33 @@
 // release cart over that very selection. Reloaded at every appearance.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButtonViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace ui {
+class SearchBar;
+class TableView;
+} // namespace ui
 
 namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsPlayEmptyView;
 
 class MarketsPlayRepository;
 class MarketsPlayRosterCartRepository;
@@ -29,5 +47,68 @@ struct CORE_EXPORT MarketsPlayRosterReleasablePlayersUseCases {
 
 // The counter of n ticked players on "secondary" (half transparent for none).
 CORE_EXPORT MarketsPlayFreeAgentsShoppingCartButtonViewModel marketsPlayRosterReleaseButtonViewModel(std::int64_t count);
+
+class CORE_EXPORT MarketsPlayRosterReleasablePlayersViewModel {
+public:
+    using Rows = std::vector<MarketsPlayRosterReleasablePlayersCellViewModel>;
+    MarketsPlayRosterReleasablePlayersViewModel(MarketsPlayRosterReleasablePlayersUseCases useCases,
+                                                std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
+                                                ui::StrongRouter<MarketsPlayRosterRoute> router, std::string division,
+                                                std::int64_t teamId);
+    ~MarketsPlayRosterReleasablePlayersViewModel();
+
+    // Outputs (main thread, latest value replayed).
+    rx::Observable<MarketsPlayFreeAgentsShoppingCartButtonViewModel> cartButtonViewModel() const;
+    rx::Observable<Rows> dataSource() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<bool> isButtonEnabled() const;
+    rx::Observable<bool> isSearchBarHidden() const;
+    rx::Observable<bool> showActivityIndicator() const;
+    rx::Observable<MarketsPlayRosterCartToast> toastMessage() const;
+
+    // Inputs.
+    const rx::PublishRelay<rx::Void> buttonTapped;
+    const rx::PublishRelay<rx::Void> confirmButtonTapped;
+    const rx::PublishRelay<rx::Void> refreshData;
+    const rx::BehaviorRelay<std::optional<std::string>> searchedText;
+    const rx::PublishRelay<std::int64_t> selectedPlayerId;
+    const rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selectedPlayers;
+
+    // Dependencies.
+    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
+    ui::StrongRouter<MarketsPlayRosterRoute> router;
+    const MarketsPlayRosterReleasablePlayersUseCases useCases;
+    const std::string division;
+    const std::int64_t teamId;
+
+private:
+    struct Outputs;
+    std::shared_ptr<Outputs> outputs_;
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public BaseXIBController {
+public:
+    static constexpr const char* typeName = "MarketsPlayRosterReleasablePlayersController";
+    explicit MarketsPlayRosterReleasablePlayersController(std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel);
+    ~MarketsPlayRosterReleasablePlayersController() override;
+    std::optional<std::string> screenName() const override { return "mkt_adm_make_freeagency"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<ui::View> searchContainer;
+    std::shared_ptr<ui::SearchBar> searchBar;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    std::shared_ptr<MarketsPlayFreeAgentsShoppingCartButton> releaseButton;
+    const std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 } // namespace drovo

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -9,18 +10,6 @@
 #include "Pictoran/DownloadableImageView.hpp"
 
 namespace drovo {
-
-namespace {
-
-template <class V>
-std::shared_ptr<V> releasableOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlayRosterReleasablePlayersCell::typeName) + "." + outlet;
-    holder.addSubview(view);
-    return view;
-}
-
-} // namespace
 
 MarketsPlayRosterReleasablePlayersCellViewModel::MarketsPlayRosterReleasablePlayersCellViewModel(
     const MarketsPlayer& player, bool isVelandra, bool isSelected, std::optional<std::int64_t> underAgeLimit)
@@ -34,12 +23,12 @@ MarketsPlayRosterReleasablePlayersCellViewModel::MarketsPlayRosterReleasablePlay
 
 MarketsPlayRosterReleasablePlayersCell::MarketsPlayRosterReleasablePlayersCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    containerView = releasableOutlet<ui::View>(*contentView(), "containerView", {});
+    containerView = marketsPlayOutlet<ui::View>(*contentView(), typeName, "containerView");
     containerView->layer().cornerRadius = 12;
-    playerView = releasableOutlet<MarketsPlayPlayerView>(*containerView, "playerView", {});
-    playerNameLabel = releasableOutlet<TitleMedium>(*containerView, "playerNameLabel", {});
-    teamAbbreviationLabel = releasableOutlet<LabelMedium>(*containerView, "teamAbbreviationLabel", {});
-    underView = releasableOutlet<MarketsPlayUnderView>(*containerView, "underView", {0, 0, 40, 20});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<TitleMedium>(*containerView, typeName, "playerNameLabel");
+    teamAbbreviationLabel = marketsPlayOutlet<LabelMedium>(*containerView, typeName, "teamAbbreviationLabel");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {0, 0, 40, 20});
     markets_layout::row(*contentView(), {.badge = playerView, .badgeSide = 56,
                                          .texts = {playerNameLabel, teamAbbreviationLabel}, .trailing = {},
                                          .besideLastText = underView, .card = containerView,

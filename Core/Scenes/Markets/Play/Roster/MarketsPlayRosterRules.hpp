@@ -6,15 +6,16 @@
 // the team cap when set. Built once, from the roster and the options; the
 // screen only shows.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesRoleCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesTeamCapCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesUnderCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
@@ -22,6 +23,29 @@ namespace drovo {
 class MarketsLeagueRepository;
 struct MarketsPlayRosterInfo;
 struct MarketsPlayRosterOptions;
+
+// The rows: a role's count against its rule, the under-age rule, the team cap.
+struct MarketsPlayRosterRulesRoleCellViewModel {
+    ui::Color currentPlayersContainerColor;
+    std::string currentPlayers;
+    ui::Color currentPlayersTextColor;
+    std::string roleText;
+    bool isPlayersInAuctionContainerHidden = true;
+    std::string playersInAuction = "-";
+    bool isRulesContainerHidden = true;
+    ui::AttributedString rulesAttributedText;
+    bool isSeparatorHidden = true;
+};
+
+struct MarketsPlayRosterRulesUnderCellViewModel {
+    std::string numberOfPlayers;
+    ui::Color numberOfPlayersTextColor;
+    std::string description;
+};
+
+struct MarketsPlayRosterRulesTeamCapCellViewModel {
+    std::string description;
+};
 
 struct MarketsPlayRosterRulesCellType {
     enum class Kind { players, under, teamCap };
@@ -48,6 +72,28 @@ public:
 
 struct MarketsPlayRosterRulesUseCases {
     std::shared_ptr<MarketsPlayRosterRulesGetSectionsUseCase> getSectionsUseCase;
+};
+
+class CORE_EXPORT MarketsPlayRosterRulesViewModelOutput {
+public:
+    virtual ~MarketsPlayRosterRulesViewModelOutput();
+    virtual std::optional<std::string> analyticsIdentifier() const = 0;
+    virtual rx::Observable<std::vector<MarketsPlayRosterRulesSection>> dataSource() const = 0;
+};
+
+class CORE_EXPORT MarketsPlayRosterRulesViewModel : public MarketsPlayRosterRulesViewModelOutput {
+public:
+    MarketsPlayRosterRulesViewModel(MarketsPlayRosterRulesUseCases useCases, const MarketsPlayRosterInfo& rosterInfo,
+                                    const MarketsPlayRosterOptions& rosterOptions, MarketsType marketType);
+    std::optional<std::string> analyticsIdentifier() const override { return analyticsIdentifier_; }
+    rx::Observable<std::vector<MarketsPlayRosterRulesSection>> dataSource() const override;
+    const std::vector<MarketsPlayRosterRulesSection>& sections() const { return sections_; }
+
+    const MarketsPlayRosterRulesUseCases useCases;
+
+private:
+    std::optional<std::string> analyticsIdentifier_;
+    std::vector<MarketsPlayRosterRulesSection> sections_;
 };
 
 } // namespace drovo

@@ -1,12 +1,9 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesRoleCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesTeamCapCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesUnderCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesViewModel.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
@@ -26,29 +23,21 @@ namespace {
 
 using MarketsRosterRulesDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlayRosterRulesSection>;
 
-template <class V>
-std::shared_ptr<V> marketsRosterRulesOutlet(ui::View& parent, const std::string& id, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = id;
-    parent.addSubview(view);
-    return view;
-}
-
 } // namespace
 
 MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
     auto& content = *contentView();
-    const std::string p = "MarketsPlayRosterRulesRoleCell.";
-    currentPlayersContainer = marketsRosterRulesOutlet<ui::View>(content, p + "currentPlayersContainer", {});
+    const std::string p = "MarketsPlayRosterRulesRoleCell";
+    currentPlayersContainer = marketsPlayOutlet<ui::View>(content, p, "currentPlayersContainer");
     currentPlayersContainer->layer().cornerRadius = 8;
-    currentPlayersLabel = marketsRosterRulesOutlet<LabelLarge>(*currentPlayersContainer, p + "currentPlayersLabel", {});
+    currentPlayersLabel = marketsPlayOutlet<LabelLarge>(*currentPlayersContainer, p, "currentPlayersLabel");
     currentPlayersLabel->textAlignment = ui::TextAlignment::center;
-    roleLabel = marketsRosterRulesOutlet<TitleSmall>(content, p + "roleLabel", {});
-    playersInAuctionContainer = marketsRosterRulesOutlet<ui::View>(content, p + "playersInAuctionContainer", {});
-    playersInAuctionLabel = marketsRosterRulesOutlet<LabelMedium>(*playersInAuctionContainer, p + "playersInAuctionLabel", {});
-    rulesContainer = marketsRosterRulesOutlet<ui::View>(content, p + "rulesContainer", {});
-    rulesLabel = marketsRosterRulesOutlet<LabelMedium>(*rulesContainer, p + "rulesLabel", {});
-    separator = marketsRosterRulesOutlet<ui::View>(content, p + "separator", {});
+    roleLabel = marketsPlayOutlet<TitleSmall>(content, p, "roleLabel");
+    playersInAuctionContainer = marketsPlayOutlet<ui::View>(content, p, "playersInAuctionContainer");
+    playersInAuctionLabel = marketsPlayOutlet<LabelMedium>(*playersInAuctionContainer, p, "playersInAuctionLabel");
+    rulesContainer = marketsPlayOutlet<ui::View>(content, p, "rulesContainer");
+    rulesLabel = marketsPlayOutlet<LabelMedium>(*rulesContainer, p, "rulesLabel");
+    separator = marketsPlayOutlet<ui::View>(content, p, "separator");
     separator->setBackgroundColor(assetColor("outline"));
     // The count's box, the role over the players in auction, the rule at the end; a hairline under the row.
     markets_layout::pin(playersInAuctionLabel, *playersInAuctionContainer);
@@ -85,12 +74,12 @@ void MarketsPlayRosterRulesRoleCell::configure(const MarketsPlayRosterRulesRoleC
 
 MarketsPlayRosterRulesUnderCell::MarketsPlayRosterRulesUnderCell() {
     auto& content = *contentView();
-    const std::string p = "MarketsPlayRosterRulesUnderCell.";
-    numberOfPlayersContainer = marketsRosterRulesOutlet<ui::View>(content, p + "numberOfPlayersContainer", {});
+    const std::string p = "MarketsPlayRosterRulesUnderCell";
+    numberOfPlayersContainer = marketsPlayOutlet<ui::View>(content, p, "numberOfPlayersContainer");
     numberOfPlayersContainer->layer().cornerRadius = 8;
-    numberOfPlayersLabel = marketsRosterRulesOutlet<LabelLarge>(*numberOfPlayersContainer, p + "numberOfPlayersLabel", {});
+    numberOfPlayersLabel = marketsPlayOutlet<LabelLarge>(*numberOfPlayersContainer, p, "numberOfPlayersLabel");
     numberOfPlayersLabel->textAlignment = ui::TextAlignment::center;
-    descriptionLabel = marketsRosterRulesOutlet<LabelMedium>(content, p + "descriptionLabel", {});
+    descriptionLabel = marketsPlayOutlet<LabelMedium>(content, p, "descriptionLabel");
     descriptionLabel->numberOfLines = 0;
     // The count's box, the description after it in as many lines as it needs.
     layout::activate({
@@ -111,7 +100,7 @@ void MarketsPlayRosterRulesUnderCell::configure(const MarketsPlayRosterRulesUnde
 }
 
 MarketsPlayRosterRulesTeamCapCell::MarketsPlayRosterRulesTeamCapCell() {
-    descriptionLabel = marketsRosterRulesOutlet<LabelMedium>(*contentView(), "MarketsPlayRosterRulesTeamCapCell.descriptionLabel", {});
+    descriptionLabel = marketsPlayOutlet<LabelMedium>(*contentView(), "MarketsPlayRosterRulesTeamCapCell", "descriptionLabel");
     descriptionLabel->numberOfLines = 0;
     markets_layout::pin(descriptionLabel, *contentView(), {12, 16, 12, 16});
 }

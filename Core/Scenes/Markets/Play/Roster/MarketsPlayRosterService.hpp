@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfoDTO.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Result.hpp"
 

@@ -11,17 +11,41 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRoute.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+
+namespace ui {
+class Label;
+class MenuButton;
+class TableView;
+} // namespace ui
 
 namespace drovo {
+
+class FloatingButton;
+class MarketsPlayEmptyView;
 
 class MarketsLeagueRepository;
 class MarketsUserRepository;
 class MarketsPlayRosterOpenStateRepository;
+
+struct CORE_EXPORT MarketsPlayRosterTeamsListCellViewModel {
+    std::int64_t teamId = 0;
+    // None when the team's logo address does not parse.
+    std::optional<fnd::URL> logoImageURL;
+    std::string teamName;
+    std::string managerName;
+    ui::Color rosterStateContainerBackgroundColor;
+    ui::Color rosterStateTextColor;
+    std::string rosterStateText;
+    bool operator==(const MarketsPlayRosterTeamsListCellViewModel&) const = default;
+};
 
 // `loadFailed`: the overlap check did not answer, so nothing is known of
 // the market; the screen says so and asks again when it shows again.
@@ -77,6 +101,13 @@ public:
     const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
 };
 
+// The division chip of the teams and of the logs: its look, one menu entry per
+// division choosing the module's division, and the chosen one as its title.
+CORE_EXPORT void marketsPlayRosterDivisionMenu(ui::MenuButton& button, const std::vector<std::string>& divisions,
+                                               const rx::BehaviorRelay<std::string>& division);
+CORE_EXPORT void marketsPlayRosterBindDivisionTitle(const std::shared_ptr<ui::MenuButton>& button,
+                                                    const rx::BehaviorRelay<std::string>& division, rx::DisposeBag& bag);
+
 class CORE_EXPORT MarketsPlayRosterTeamsListOpenOperationsUseCase {
 public:
     explicit MarketsPlayRosterTeamsListOpenOperationsUseCase(MarketsPlayRosterRouter router) : router(std::move(router)) {}
@@ -107,6 +138,82 @@ struct CORE_EXPORT MarketsPlayRosterTeamsListUseCases {
     std::shared_ptr<MarketsPlayRosterGetDivisionsUseCase> divisionsUseCase;
     std::shared_ptr<MarketsPlayRosterTeamsListOpenOperationsUseCase> operationsUseCase;
     std::shared_ptr<MarketsPlayRosterTeamsListImportRosterUseCase> importUseCase;
+};
+
+class CORE_EXPORT MarketsPlayRosterTeamsListViewModel {
+public:
+    using Cells = std::vector<MarketsPlayRosterTeamsListCellViewModel>;
+    // Nothing runs until `refreshData` emits.
+    MarketsPlayRosterTeamsListViewModel(rx::BehaviorRelay<std::string> selectedDivision,
+                                        MarketsPlayRosterTeamsListUseCases useCases);
+    ~MarketsPlayRosterTeamsListViewModel();
+    MarketsPlayRosterTeamsListViewModel(const MarketsPlayRosterTeamsListViewModel&) = delete;
+    MarketsPlayRosterTeamsListViewModel& operator=(const MarketsPlayRosterTeamsListViewModel&) = delete;
+
+    // Inputs.
+    rx::PublishRelay<rx::Void>& importRoster() const;
+    rx::PublishRelay<rx::Void>& refreshData() const;
+    rx::PublishRelay<std::int64_t>& selectedTeamId() const;
+
+    // Outputs (main thread, latest value replayed).
+    rx::Observable<Cells> dataSource() const;
+    const std::vector<std::string>& divisions() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    bool showDivisionSelector() const;
+
+    // Dependencies.
+    rx::BehaviorRelay<std::string>& selectedDivision() const;
+    const MarketsPlayRosterTeamsListUseCases& useCases() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+class CORE_EXPORT MarketsPlayRosterTeamsListCell : public ui::TableViewCell {
+public:
+    static constexpr const char* typeName = "MarketsPlayRosterTeamsListCell";
+    MarketsPlayRosterTeamsListCell();
+    ~MarketsPlayRosterTeamsListCell() override;
+    std::string className() const override { return typeName; }
+    // The logo's pending fetch cancelled.
+    void prepareForReuse() override;
+    void configure(const MarketsPlayRosterTeamsListCellViewModel& model);
+
+    std::shared_ptr<pictoran::DownloadableImageView> logoImageView;
+    std::shared_ptr<ui::Label> teamNameLabel;
+    std::shared_ptr<ui::Label> managerNameLabel;
+    std::shared_ptr<ui::View> rosterStateContainer;
+    std::shared_ptr<ui::Label> rosterStateLabel;
+};
+
+// The teams tab of the roster market: the division's teams (logo, name,
+// manager, roster state), the closed market's message, the roster-import
+// button and, with more than one division, the division menu in the bar.
+// Built in code (identifiers "<Class>.<outlet>").
+class CORE_EXPORT MarketsPlayRosterTeamsListController : public BaseXIBController {
+public:
+    static constexpr const char* typeName = "MarketsPlayRosterTeamsListController";
+    explicit MarketsPlayRosterTeamsListController(std::shared_ptr<MarketsPlayRosterTeamsListViewModel> viewModel);
+    ~MarketsPlayRosterTeamsListController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    std::optional<std::string> screenName() const override { return "mkt_adm_teamlist"; }
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    std::shared_ptr<FloatingButton> importRosterButton;
+    std::shared_ptr<ui::MenuButton> divisionButton;
+    const std::shared_ptr<MarketsPlayRosterTeamsListViewModel> viewModel;
+
+private:
+    void setUpDivisionSelector(bool animated);
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

@@ -1,17 +1,15 @@
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FloatingButton.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
@@ -32,29 +30,17 @@
 
 namespace drovo {
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> teamsOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
-    holder.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 // ---- row
 
 MarketsPlayRosterTeamsListCell::MarketsPlayRosterTeamsListCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto& content = *contentView();
-    logoImageView = teamsOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView", {});
-    teamNameLabel = teamsOutlet<TitleMedium>(content, typeName, "teamNameLabel", {});
-    managerNameLabel = teamsOutlet<LabelMedium>(content, typeName, "managerNameLabel", {});
-    rosterStateContainer = teamsOutlet<ui::View>(content, typeName, "rosterStateContainer", {});
+    logoImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView");
+    teamNameLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "teamNameLabel");
+    managerNameLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "managerNameLabel");
+    rosterStateContainer = marketsPlayOutlet<ui::View>(content, typeName, "rosterStateContainer");
     rosterStateContainer->layer().cornerRadius = 8;
-    rosterStateLabel = teamsOutlet<LabelMedium>(*rosterStateContainer, typeName, "rosterStateLabel", {});
+    rosterStateLabel = marketsPlayOutlet<LabelMedium>(*rosterStateContainer, typeName, "rosterStateLabel");
     markets_layout::pin(rosterStateLabel, *rosterStateContainer, {4, 6, 4, 6});
     markets_layout::row(content, {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
                                   .trailing = {rosterStateContainer}, .cardInsets = {4, 8, 4, 8},
@@ -100,7 +86,7 @@ void MarketsPlayRosterTeamsListController::loadView() {
     tableView->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*tableView, 72);
     root->addSubview(tableView);
-    emptyView = teamsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
     importRosterButton = std::make_shared<FloatingButton>(ui::fromNib, ui::Rect{});
     importRosterButton->accessibilityIdentifier = std::string(typeName) + ".importRosterButton";
     root->addSubview(importRosterButton);
@@ -111,6 +97,33 @@ void MarketsPlayRosterTeamsListController::loadView() {
     // The button is as large as its pill, which narrows as the list scrolls.
     markets_layout::pinToSafeArea(importRosterButton, *root, {0, 0, 16, 16}, e::bottom | e::trailing);
     setView(root);
+}
+
+void marketsPlayRosterDivisionMenu(ui::MenuButton& button, const std::vector<std::string>& divisions,
+                                   const rx::BehaviorRelay<std::string>& division) {
+    button.setBackgroundColor(assetColor("primaryContainer"));
+    button.setTitleColor(assetColor("primary"));
+    button.titleLabel()->font = ui::Font::system(14, ui::FontWeight::medium);
+    button.layer().cornerRadius = 16;
+    button.showsMenuAsPrimaryAction = true;
+    ui::Menu menu;
+    for (const auto& code : divisions) {
+        ui::MenuAction action;
+        action.title = localizedString("division.selector", {code});
+        action.handler = [division, code] { division.accept(code); };
+        menu.children.push_back(std::move(action));
+    }
+    button.menu = std::move(menu);
+}
+
+void marketsPlayRosterBindDivisionTitle(const std::shared_ptr<ui::MenuButton>& button,
+                                        const rx::BehaviorRelay<std::string>& division, rx::DisposeBag& bag) {
+    std::weak_ptr<ui::MenuButton> weakButton = button;
+    division.asObservable()
+        .subscribe([weakButton](const std::string& code) {
+            if (auto shown = weakButton.lock()) shown->setTitle(localizedString("division.selector.abb", {code}));
+        })
+        .disposed(bag);
 }
 
 void MarketsPlayRosterTeamsListController::viewDidLoad() {
@@ -134,20 +147,7 @@ void MarketsPlayRosterTeamsListController::viewWillAppear(bool animated) {
 void MarketsPlayRosterTeamsListController::setUpDivisionSelector(bool animated) {
     (void)animated;
     if (!viewModel->showDivisionSelector()) return;
-    divisionButton->setBackgroundColor(assetColor("primaryContainer"));
-    divisionButton->setTitleColor(assetColor("primary"));
-    divisionButton->titleLabel()->font = ui::Font::system(14, ui::FontWeight::medium);
-    divisionButton->layer().cornerRadius = 16;
-    divisionButton->showsMenuAsPrimaryAction = true;
-    ui::Menu menu;
-    auto division = viewModel->selectedDivision();
-    for (const auto& code : viewModel->divisions()) {
-        ui::MenuAction action;
-        action.title = localizedString("division.selector", {code});
-        action.handler = [division, code]() mutable { division.accept(code); };
-        menu.children.push_back(std::move(action));
-    }
-    divisionButton->menu = std::move(menu);
+    marketsPlayRosterDivisionMenu(*divisionButton, viewModel->divisions(), viewModel->selectedDivision());
     auto item = std::make_shared<ui::BarButtonItem>(std::static_pointer_cast<ui::View>(divisionButton));
     if (auto tabs = tabBarController()) tabs->navigationItem().setRightBarButtonItem(item);
     navigationItem().setRightBarButtonItem(item);
@@ -156,12 +156,7 @@ void MarketsPlayRosterTeamsListController::setUpDivisionSelector(bool animated) 
 void MarketsPlayRosterTeamsListController::bindOutputs() {
     disposeBag.insert(viewModel->dataSource().subscribe(marketsPlayLaidOutRows(state_, tableView)));
     disposeBag.insert(viewModel->emptyViewModel().subscribe(marketsPlayEmptyConfigurer(emptyView)));
-    if (viewModel->showDivisionSelector()) {
-        std::weak_ptr<ui::MenuButton> weakButton = divisionButton;
-        disposeBag.insert(viewModel->selectedDivision().asObservable().subscribe([weakButton](const std::string& code) {
-            if (auto button = weakButton.lock()) button->setTitle(localizedString("division.selector.abb", {code}));
-        }));
-    }
+    if (viewModel->showDivisionSelector()) marketsPlayRosterBindDivisionTitle(divisionButton, viewModel->selectedDivision(), disposeBag);
 }
 
 void MarketsPlayRosterTeamsListController::bindInputs() {

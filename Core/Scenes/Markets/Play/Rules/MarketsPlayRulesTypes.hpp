@@ -2,17 +2,45 @@
 // The vocabulary every kind writes its rules in: sections with or without a
 // title, four row kinds (a titled value, a smart-auction round, a sealed-bid
 // round, the quotation purchases row) and the header's content.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesBasicCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesSealedBidRoundCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesSmartAuctionRoundCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
+
+struct MarketsPlayRulesBasicCellViewModel {
+    std::string title;
+    std::string value;
+    bool isDescriptionHidden = true;
+    std::optional<std::string> description;
+    bool operator==(const MarketsPlayRulesBasicCellViewModel&) const = default;
+};
+
+struct MarketsPlayRulesSmartAuctionRoundCellViewModel {
+    std::string formattedDate;
+    std::set<MarketsPlayerRole> roles;
+    bool operator==(const MarketsPlayRulesSmartAuctionRoundCellViewModel&) const = default;
+};
+
+struct MarketsPlayRulesSealedBidRoundCellViewModel {
+    std::string formattedStartDate;
+    std::string formattedEndDate;
+    std::set<MarketsPlayerRole> roles;
+    bool operator==(const MarketsPlayRulesSealedBidRoundCellViewModel&) const = default;
+};
+
+struct MarketsPlayRulesHeaderViewModel {
+    std::string imageName;
+    std::string header;
+    std::string subHeader;
+    ui::Color color;
+    bool operator==(const MarketsPlayRulesHeaderViewModel&) const = default;
+};
 
 struct MarketsPlayRulesSectionType {
     enum class Kind { header, noHeader };

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesHeaderViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesTypes.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 

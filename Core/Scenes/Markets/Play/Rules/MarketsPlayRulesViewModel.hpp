@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesTypes.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindReleasableRows.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -41,11 +42,6 @@
 namespace drovo {
 
 namespace {
-
-bool marketsStandardHolds(const MarketsPlayStandardReleaseSelection& selection, std::int64_t id) {
-    return std::any_of(selection.begin(), selection.end(),
-                       [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
-}
 
 // Per role, the players of the selection: the four classic roles, or
 // goalkeepers (a Velandra "Por") and movement players (everyone else).
@@ -158,10 +154,7 @@ MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlay
             const auto& [loaded, text, selection] = input;
             if (!loaded) return;
             const auto limit = leagues ? leagues->underLimit() : std::nullopt;
-            Rows rows;
-            for (const auto& player : marketsPlayReleaseVisiblePlayers(*loaded, text, isVelandra))
-                rows.emplace_back(player.playerModel, isVelandra, marketsStandardHolds(selection, player.playerModel.id), limit);
-            outputs->rows.accept(rows);
+            outputs->rows.accept(marketsPlayKindReleasableRows(*loaded, text, selection, isVelandra, limit));
         })
         .disposed(disposeBag_);
 

@@ -14,7 +14,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/View/Components/FloatingButton.hpp"
 
 namespace drovo::test {

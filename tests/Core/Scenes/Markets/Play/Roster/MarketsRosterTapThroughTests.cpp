@@ -7,13 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCartController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RealmManager.hpp"
