@@ -29,21 +29,9 @@ namespace drovo {
 MarketsPlaySmartAuctionRaiseHeaderViewModel::MarketsPlaySmartAuctionRaiseHeaderViewModel(
     const MarketsPlayGenericFreeAgent& player, bool isVelandra, std::optional<std::string> teamName, bool isMine,
     std::int64_t bid)
-    : playerName(player.playerName), teamName(player.teamName), playerImageURL(player.imageURL),
-      containerColor(assetColor(isMine ? "D" : "primaryContainer")),
+    : MarketsPlayCreateBidHeaderViewModel(player, isVelandra), containerColor(assetColor(isMine ? "D" : "primaryContainer")),
       contentColor(assetColor(isMine ? "onPrimary" : "onPrimaryContainer")), isWinningTeamNameHidden(!teamName),
-      winningTeamName(std::move(teamName)), winningBid(std::to_string(bid)) {
-    // The roles as the opening's header draws them.
-    const MarketsPlayCreateBidHeaderViewModel roles(player, isVelandra);
-    firstRoleContainerColor = roles.firstRoleContainerColor;
-    firstRoleText = roles.firstRoleText;
-    isSecondRoleContainerHidden = roles.isSecondRoleContainerHidden;
-    secondRoleContainerColor = roles.secondRoleContainerColor;
-    secondRoleText = roles.secondRoleText;
-    isThirdRoleContainerHidden = roles.isThirdRoleContainerHidden;
-    thirdRoleContainerColor = roles.thirdRoleContainerColor;
-    thirdRoleText = roles.thirdRoleText;
-}
+      winningTeamName(std::move(teamName)), winningBid(std::to_string(bid)) {}
 
 MarketsPlaySmartAuctionRaiseTimerViewModel MarketsPlaySmartAuctionRaiseTimerViewModel::make(double secondsLeft) {
     MarketsPlaySmartAuctionRaiseTimerViewModel model{"-", assetColor("secondaryContainer"), assetColor("secondary")};
