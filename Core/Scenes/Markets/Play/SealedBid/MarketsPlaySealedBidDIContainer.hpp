@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "CoreExport.hpp"
@@ -38,18 +39,12 @@ class MarketsPlayMovementsContainerController;
 class MarketsPlaySealedBidMovementDetailsViewModel;
 struct MarketsPlayMovementsResponse;
 
-class CORE_EXPORT MarketsPlaySealedBidDIContainer {
+class CORE_EXPORT MarketsPlaySealedBidDIContainer
+    : public MarketsPlayKindDIContainer<MarketsPlaySealedBidItem, MarketsPlaySealedBidRepository> {
 public:
     using Router = MarketsPlaySealedBidRouter;
     using WeakRouter = ui::WeakRouter<MarketsPlaySealedBidRoute>;
-
-    MarketsPlaySealedBidDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                                    std::shared_ptr<MarketsUserRepository> userRepository,
-                                    std::shared_ptr<MarketsPlaySealedBidRepository> repository,
-                                    std::shared_ptr<MarketsPlayRepository> playersRepository,
-                                    std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                                    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
-                                    const MarketsPlaySealedBidItem& item);
+    using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
     virtual ~MarketsPlaySealedBidDIContainer();
 
     std::shared_ptr<MarketsPlaySealedBidHubViewModel> makeHubViewModel(Router router) const;
@@ -80,14 +75,6 @@ public:
     MarketsPlayKindFlow flow() const;
     // The hub, purchase, release picker, envelopes and movements tabs.
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
-
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
-    const std::shared_ptr<MarketsPlayRepository> playersRepository;
-    const rx::BehaviorRelay<MarketsPlaySealedBidItem> relay;
-    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
-    const std::shared_ptr<MarketsPlaySealedBidRepository> repository;
-    const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
 };
 
 } // namespace drovo

@@ -79,22 +79,7 @@ struct MarketsPlaySealedBidItemDTO : MarketsNetworkResponse, MarketsPlayRosterOp
 };
 
 // An envelope of the running round.
-struct MarketsPlaySealedBidDTO : MarketsNetworkResponse {
-    std::optional<std::string> id;
-    std::optional<std::int64_t> pid;
-    std::optional<std::int64_t> tid;
-    std::optional<std::int64_t> cost;
-    std::optional<std::string> eDate;
-    std::optional<std::int64_t> pidf;
-    std::optional<std::int64_t> cpidf;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidDTO;
-        return std::tuple{optional("id", &D::id),       optional("pid", &D::pid),   optional("tid", &D::tid),
-                          optional("cost", &D::cost),   optional("eDate", &D::eDate), optional("pidf", &D::pidf),
-                          optional("cpidf", &D::cpidf)};
-    }
-};
+struct MarketsPlaySealedBidDTO : MarketsNetworkResponse, MarketsPlayBidPromiseRecordDTO {};
 
 // A free player of the round and whether the team has an envelope on him.
 struct MarketsPlaySealedBidFreeAgentsDTO : MarketsNetworkResponse {

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTableInfoCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListController.hpp"
@@ -288,15 +289,6 @@ rx::Observable<bool> SealedListVM::showActivityIndicator() const { return state_
 
 namespace markets_play_sealed_bid_list {
 
-template <class V>
-std::shared_ptr<V> sealedBidListOutlet(ui::View& parent, const char* owner, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->setFrame(frame);
-    view->accessibilityIdentifier = std::string(owner) + "." + name;
-    parent.addSubview(view);
-    return view;
-}
-
 using Source = ui::TableViewSectionedReloadDataSource<MarketsPlaySealedBidListSection>;
 
 // An envelope in its cell, an info row in the info cell.
@@ -314,7 +306,6 @@ std::shared_ptr<ui::TableViewCell> sealedBidListCell(ui::TableView& table, ui::I
 
 } // namespace markets_play_sealed_bid_list
 
-using markets_play_sealed_bid_list::sealedBidListOutlet;
 
 struct MarketsPlaySealedBidListController::Rows : markets_play_sealed_bid_list::Source {
     using Source = markets_play_sealed_bid_list::Source;
@@ -327,19 +318,19 @@ struct MarketsPlaySealedBidListController::Rows : markets_play_sealed_bid_list::
 MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    playerView = sealedBidListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
-    playerNameLabel = sealedBidListOutlet<TitleMedium>(content, typeName, "playerNameLabel", {});
-    teamAbbreviationLabel = sealedBidListOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel", {});
+    playerView = marketsPlayRunningListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
+    playerNameLabel = marketsPlayRunningListOutlet<TitleMedium>(content, typeName, "playerNameLabel");
+    teamAbbreviationLabel = marketsPlayRunningListOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel");
     playerNameLabel->numberOfLines = 0;
-    underView = sealedBidListOutlet<MarketsPlayUnderView>(content, typeName, "underView", {});
-    currentBidContainer = sealedBidListOutlet<ui::View>(content, typeName, "currentBidContainer", {});
+    underView = marketsPlayRunningListOutlet<MarketsPlayUnderView>(content, typeName, "underView");
+    currentBidContainer = marketsPlayRunningListOutlet<ui::View>(content, typeName, "currentBidContainer");
     currentBidContainer->layer().cornerRadius = 8;
     currentBidContainer->setBackgroundColor(assetColor("primaryContainer"));
-    currentBidLabel = sealedBidListOutlet<LabelLarge>(*currentBidContainer, typeName, "currentBidLabel", {});
+    currentBidLabel = marketsPlayRunningListOutlet<LabelLarge>(*currentBidContainer, typeName, "currentBidLabel");
     currentBidLabel->textColor = assetColor("onPrimaryContainer");
     currentBidLabel->textAlignment = ui::TextAlignment::center;
     layout::pin(currentBidLabel, *currentBidContainer, {4, 8, 4, 8});
-    addOfferIcon = sealedBidListOutlet<ui::ImageView>(content, typeName, "addOfferIcon", {});
+    addOfferIcon = marketsPlayRunningListOutlet<ui::ImageView>(content, typeName, "addOfferIcon");
     addOfferIcon->image = ui::Image::named("markets_play_add_offer_icon");
     layout::fixSize(*addOfferIcon, 24, 24);
     layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView},
@@ -380,25 +371,17 @@ void MarketsPlaySealedBidListController::loadView() {
     namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("background"));
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->setBackgroundColor(assetColor("background"));
+    tableView = marketsPlayRunningListTable(typeName);
     layout::pinToSafeArea(tableView, *root);
-    emptyView = sealedBidListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
-    emptyView->translatesAutoresizingMaskIntoConstraints = false;
-    ::drovo::layout::activate({
-        ::drovo::layout::centersOn(*emptyView, *tableView),
-        emptyView->widthAnchor().constraintEqualTo(tableView->widthAnchor()),
-        emptyView->heightAnchor().constraintEqualToConstant(300),
-    });
+    emptyView = marketsPlayRunningListEmptyView(*root, *tableView, typeName);
     // The header's height is its frame's; the round's line follows the table's width.
     tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 48});
     tableViewHeader->accessibilityIdentifier = std::string(typeName) + ".tableViewHeader";
-    endRoundDateContainer = sealedBidListOutlet<ui::View>(*tableViewHeader, typeName, "endRoundDateContainer", {});
+    endRoundDateContainer = marketsPlayRunningListOutlet<ui::View>(*tableViewHeader, typeName, "endRoundDateContainer");
     endRoundDateContainer->layer().cornerRadius = 8;
     endRoundDateDescriptionLabel =
-        sealedBidListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateDescriptionLabel", {});
-    endRoundDateLabel = sealedBidListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateLabel", {});
+        marketsPlayRunningListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateDescriptionLabel");
+    endRoundDateLabel = marketsPlayRunningListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateLabel");
     endRoundDateLabel->textAlignment = ui::TextAlignment::right;
     for (const auto& label : {endRoundDateDescriptionLabel, endRoundDateLabel}) label->textColor = assetColor("onSurface");
     layout::pin(layout::row(8, {endRoundDateDescriptionLabel, endRoundDateLabel}), *endRoundDateContainer,
@@ -410,11 +393,8 @@ void MarketsPlaySealedBidListController::loadView() {
 void MarketsPlaySealedBidListController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     endRoundDateDescriptionLabel->setText("Scadenza tornata");
-    tableView->rowHeight = ui::TableView::automaticDimension;
-    tableView->estimatedRowHeight = 88;
+    marketsPlayRunningListPrepare(*tableView);
     tableView->registerClass<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName);
-    tableView->registerClass<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName);
-    tableView->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);
     tableView->setTableHeaderView(tableViewHeader);
     tableView->setDataSource(rows_);
     tableView->setDelegate(std::static_pointer_cast<MarketsPlaySealedBidListController>(shared_from_this()));
@@ -465,38 +445,8 @@ void MarketsPlaySealedBidListController::bindOutputs() {
             if (auto self = weak.lock()) self->endRoundDateContainer->setHidden(hidden);
         })
         .disposed(disposeBag);
-    viewModel->isRefreshControlEnabled()
-        .distinctUntilChanged()
-        .subscribe([weak](const bool& enabled) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (enabled) self->tableView->setRefreshControl(self->refreshControl);
-            else {
-                self->tableView->setRefreshControl(nullptr);
-                self->refreshControl->removeFromSuperview();
-            }
-        })
-        .disposed(disposeBag);
-    viewModel->isRefreshing()
-        .subscribe([weak](const bool& refreshing) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (refreshing) self->refreshControl->beginRefreshing();
-            else self->refreshControl->endRefreshing();
-        })
-        .disposed(disposeBag);
-    viewModel->emptyViewModel()
-        .subscribe([weak](const MarketsPlayEmptyViewModel& model) {
-            if (auto self = weak.lock()) self->emptyView->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](const bool& show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindRunningList(viewModel->isRefreshControlEnabled(), viewModel->isRefreshing(), viewModel->emptyViewModel(),
+                               viewModel->showActivityIndicator(), tableView, refreshControl, emptyView, disposeBag);
 }
 
 void MarketsPlaySealedBidListController::bindInputs() {

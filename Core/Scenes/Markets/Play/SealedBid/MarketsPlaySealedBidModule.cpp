@@ -69,14 +69,6 @@ public:
 
 } // namespace
 
-MarketsPlaySealedBidDIContainer::MarketsPlaySealedBidDIContainer(
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlaySealedBidRepository> repo, std::shared_ptr<MarketsPlayRepository> players,
-    std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
-    const MarketsPlaySealedBidItem& item)
-    : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)),
-      relay(item), rosterRepository(std::move(roster)), repository(std::move(repo)), sponsorUseCase(std::move(sponsor)) {}
-
 MarketsPlaySealedBidDIContainer::~MarketsPlaySealedBidDIContainer() = default;
 
 std::shared_ptr<MarketsPlaySealedBidHubViewModel> MarketsPlaySealedBidDIContainer::makeHubViewModel(Router router) const {

@@ -12,25 +12,21 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
 
-struct MarketsPlaySealedBidMovementDTO {
+struct MarketsPlaySealedBidMovementDTO : MarketsPlayBidRecordDTO {
     std::optional<bool> del;
     std::optional<std::int64_t> status;
     std::optional<std::string> rndid;
-    std::optional<std::string> id;
-    std::optional<std::int64_t> cost;
-    std::optional<std::string> eDate;
-    std::optional<std::int64_t> pid;
-    std::optional<std::int64_t> tid;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidMovementDTO;
-        return std::tuple{optional("del", &D::del),     optional("status", &D::status), optional("rndid", &D::rndid),
-                          optional("id", &D::id),       optional("cost", &D::cost),     optional("eDate", &D::eDate),
-                          optional("pid", &D::pid),     optional("tid", &D::tid)};
+        return std::tuple_cat(std::tuple{optional("del", &D::del), optional("status", &D::status),
+                                         optional("rndid", &D::rndid)},
+                              MarketsPlayBidRecordDTO::fields());
     }
 };
 

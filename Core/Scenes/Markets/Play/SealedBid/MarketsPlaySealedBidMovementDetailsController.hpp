@@ -5,21 +5,16 @@
 // names no round of the market opens nothing.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailsViewModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT MarketsPlaySealedBidMovementDetailsController : public MarketsPlayMovementDetailController {
+class CORE_EXPORT MarketsPlaySealedBidMovementDetailsController : public MarketsPlayKindOpeningDetailController {
 public:
     static constexpr const char* typeName = "MarketsPlaySealedBidMovementDetailsController";
-    // Its own name, not the shared screen's it builds on.
-    std::string className() const override { return typeName; }
     explicit MarketsPlaySealedBidMovementDetailsController(std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> viewModel);
-    void bindOutputs() override;
-    void bindInputs() override;
 
     const std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> sealedBidViewModel;
 };

@@ -30,20 +30,8 @@
 
 namespace drovo {
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> sealedBidOfferOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlaySealedBidOfferController::typeName) + "." + outlet;
-    holder.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 MarketsPlaySealedBidOfferController::MarketsPlaySealedBidOfferController(std::shared_ptr<MarketsPlaySealedBidOfferViewModel> model)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {}
+    : MarketsPlayKindBidScreenController(typeName), viewModel(std::move(model)) {}
 
 MarketsPlaySealedBidOfferController::~MarketsPlaySealedBidOfferController() = default;
 
@@ -54,25 +42,15 @@ void MarketsPlaySealedBidOfferController::viewDidLoad() {
     if (auto view = bidView.lock()) view->canEnterZero = false;
     if (auto label = endDateDescriptionLabel.lock()) label->setText("Scadenza tornata");
     if (auto label = envelopeIndicatorDescriptionLabel.lock()) label->setText("Calciatore presente in altre buste");
-    if (auto b = button.lock()) b->setTitle(viewModel->buttonTitle());
-    marketsPlayBidScreenPrepareScroll(scrollView);
     auto& item = navigationItem();
     item.title = viewModel->title();
     marketsPlayApplyStandardAppearance(item);
-    observeKeyboardNotifications();
+    prepareScreen(viewModel->buttonTitle());
 }
 
 void MarketsPlaySealedBidOfferController::viewWillAppear(bool animated) {
     BaseXIBController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-}
-
-void MarketsPlaySealedBidOfferController::keyboardWillShow(ui::Rect frame, double duration) {
-    marketsPlayBidScreenFollowKeyboard(scrollView, frame.height(), duration);
-}
-
-void MarketsPlaySealedBidOfferController::keyboardWillHide(double duration) {
-    marketsPlayBidScreenFollowKeyboard(scrollView, 0, duration);
+    showNavigationBar(true, animated);
 }
 
 void MarketsPlaySealedBidOfferController::deleteOffer() { viewModel->deleteButtonTapped().accept(rx::Void{}); }
@@ -96,10 +74,7 @@ void MarketsPlaySealedBidOfferController::bindOutputs() {
         item->accessibilityIdentifier = std::string(typeName) + ".deleteButton";
         navigationItem().setRightBarButtonItem(item);
     }
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
-    disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](bool enabled) {
-        if (auto b = weakButton.lock()) b->setEnabled(enabled);
-    }));
+    bindScreen(viewModel->isButtonEnabled(), viewModel->showActivityIndicator(), viewModel->underViewModel());
     std::weak_ptr<ui::View> indicator = envelopeIndicatorContainer;
     disposeBag.insert(viewModel->isEnvelopeIndicatorHidden().drive([indicator](bool hidden) {
         if (auto v = indicator.lock()) v->setHidden(hidden);
@@ -107,12 +82,6 @@ void MarketsPlaySealedBidOfferController::bindOutputs() {
     std::weak_ptr<LabelLarge> weakEnd = endDateLabel;
     disposeBag.insert(viewModel->endDate().drive([weakEnd](const std::string& text) {
         if (auto l = weakEnd.lock()) l->setText(text);
-    }));
-    disposeBag.insert(viewModel->showActivityIndicator().distinctUntilChanged().drive([](bool show) {
-        if (show)
-            ActivityIndicatorView::shared()->show();
-        else
-            ActivityIndicatorView::shared()->hide();
     }));
     std::weak_ptr<MarketsPlaySealedBidOfferViewModel> weakModel = viewModel;
     disposeBag.insert(viewModel->toastMessage().drive([weakModel](const MarketsPlaySealedBidToast& toast) {
@@ -125,50 +94,35 @@ void MarketsPlaySealedBidOfferController::bindOutputs() {
             };
         ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), nullptr, std::move(done));
     }));
-    if (auto under = underView.lock()) {
-        const auto model = viewModel->underViewModel();
-        under->setHidden(!model);
-        if (model) under->configure(*model);
-    }
 }
 
-void MarketsPlaySealedBidOfferController::bindInputs() {
-    if (auto b = button.lock())
-        disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(b)).bind(viewModel->buttonTapped()));
-}
+void MarketsPlaySealedBidOfferController::bindInputs() { bindTaps(viewModel->buttonTapped(), nullptr); }
 
 void MarketsPlaySealedBidOfferController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlaySealedBidOfferController>(
         typeName, [](MarketsPlaySealedBidOfferController& owner) {
             namespace layout = markets_layout;
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
-            root->setBackgroundColor(assetColor("background"));
-            auto scroll = sealedBidOfferOutlet<ui::ScrollView>(*root, "scrollView", {});
-            owner.scrollView = scroll;
-            auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
-            confirm->accessibilityIdentifier = std::string(typeName) + ".button";
-            owner.button = confirm;
-            auto content = layout::bidScreen(*root, scroll, confirm);
-            auto endTitle = sealedBidOfferOutlet<LabelLarge>(*root, "endDateDescriptionLabel", {});
-            auto endDate = sealedBidOfferOutlet<LabelLarge>(*root, "endDateLabel", {});
+            auto [root, content] = owner.buildFrame();
+            auto endTitle = owner.outlet<LabelLarge>(*root, "endDateDescriptionLabel");
+            auto endDate = owner.outlet<LabelLarge>(*root, "endDateLabel");
             endDate->textAlignment = ui::TextAlignment::right;
             owner.endDateDescriptionLabel = endTitle;
             owner.endDateLabel = endDate;
             auto end = layout::row(8, {endTitle, endDate});
             end->accessibilityIdentifier = std::string(typeName) + ".endDateContainer";
             owner.endDateContainer = end;
-            auto under = sealedBidOfferOutlet<MarketsPlayUnderView>(*root, "underView", {});
+            auto under = owner.outlet<MarketsPlayUnderView>(*root, "underView");
             owner.underView = under;
-            auto indicatorText = sealedBidOfferOutlet<LabelMedium>(*root, "envelopeIndicatorDescriptionLabel", {});
+            auto indicatorText = owner.outlet<LabelMedium>(*root, "envelopeIndicatorDescriptionLabel");
             indicatorText->numberOfLines = 0;
             owner.envelopeIndicatorDescriptionLabel = indicatorText;
             auto indicator = layout::boxed(indicatorText, {4, 8, 4, 8});
             indicator->accessibilityIdentifier = std::string(typeName) + ".envelopeIndicatorContainer";
             indicator->layer().cornerRadius = 8;
             owner.envelopeIndicatorContainer = indicator;
-            auto bid = sealedBidOfferOutlet<MarketsPlayBidView>(*root, "bidView", {});
+            auto bid = owner.outlet<MarketsPlayBidView>(*root, "bidView");
             owner.bidView = bid;
-            auto promise = sealedBidOfferOutlet<MarketsPlayReleasePromiseView>(*root, "releasePromiseView", {});
+            auto promise = owner.outlet<MarketsPlayReleasePromiseView>(*root, "releasePromiseView");
             layout::fixSize(*promise, -1, 120);
             owner.releasePromiseView = promise;
             for (const auto& block : layout::Views{end, owner.buildHeader(typeName, under, true), indicator, bid, promise})

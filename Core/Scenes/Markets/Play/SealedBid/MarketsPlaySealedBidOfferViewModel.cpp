@@ -7,6 +7,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseViewModel.hpp"
@@ -185,13 +186,9 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
     if (kind != MarketsPromiseFreeAgency::none)
         s.releasePromiseViewModel = std::make_shared<MarketsPlayReleasePromiseViewModel>(s.selectedPlayerToRelease, isVelandra, limit);
 
-    s.isButtonEnabled = rx::combineLatest(s.bidViewModel->error(), s.isSending.asObservable())
-                            .map([](const std::tuple<MarketsPlayBidError, bool>& values) {
-                                const auto error = std::get<0>(values);
-                                return !std::get<1>(values) &&
-                                       (error == MarketsPlayBidError::none || error == MarketsPlayBidError::noValue);
-                            })
-                            .asDriver(true);
+    s.isButtonEnabled = marketsPlayBidConfirmEnabled(s.bidViewModel->error(),
+                                                     rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none),
+                                                     s.isSending.asObservable());
 
     std::weak_ptr<Impl> weak = impl_;
     s.buttonTapped.subscribe([weak](const rx::Void&) {
@@ -206,19 +203,14 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
     if (s.releasePromiseViewModel) {
         // A newer tap replaces a load still running; the picker opens on the next main-queue turn.
         const auto players = s.useCases;
-        s.releasePromiseViewModel->addPlayerTapped()
-            .asObservable()
-            .flatMapLatest([players](const rx::Void&) { return players.releasablePlayers(); })
-            .observeOn(rx::MainScheduler::asyncInstance())
-            .subscribe([weak, isVelandra, limit](const std::vector<MarketsPlayReleasablePlayer>& list) {
-                auto self = weak.lock();
-                if (!self) return;
-                std::vector<MarketsPlayReleasablePlayerViewModel> rows;
-                rows.reserve(list.size());
-                for (const auto& player : list) rows.emplace_back(player, isVelandra, limit);
-                self->router.trigger(MarketsPlaySealedBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
-            })
-            .disposed(s.disposeBag);
+        marketsPlayBindReleasePicker(
+            s.releasePromiseViewModel->addPlayerTapped().asObservable(), [players] { return players.releasablePlayers(); },
+            isVelandra, limit,
+            [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows) {
+                if (auto self = weak.lock())
+                    self->router.trigger(MarketsPlaySealedBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
+            },
+            s.disposeBag);
     }
     s.disposeBag.insert(s.sending.asDisposable());
     s.disposeBag.insert(s.deleting.asDisposable());

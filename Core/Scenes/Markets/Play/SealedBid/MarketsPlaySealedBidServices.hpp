@@ -12,6 +12,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
@@ -22,39 +23,26 @@ namespace drovo {
 // "v1/sealedbid/" + the endpoint's words, then division "/" market.
 inline std::string marketsPlaySealedBidPath(const std::string& words, const std::string& division,
                                             const std::string& marketId) {
-    return "v1/sealedbid/" + words + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
+    return marketsPlayKindPath(marketsPlaySealedBidPrefix, words, division, marketId);
 }
 
 // A GET of one round's list: division, market, round.
 template <class Derived, class Response>
-class MarketsPlaySealedBidRoundEndpoint : public MarketsService<Derived, Response> {
-public:
-    MarketsPlaySealedBidRoundEndpoint(std::string division, std::string marketId, std::string roundId)
-        : division(std::move(division)), marketId(std::move(marketId)), roundId(std::move(roundId)) {}
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::string division;
-    std::string marketId;
-    std::string roundId;
-
-protected:
-    std::string roundPath(const std::string& words) const {
-        return marketsPlaySealedBidPath(words, division, marketId) + "/" + marketsPathSegment(roundId);
-    }
-};
+using MarketsPlaySealedBidRoundEndpoint = MarketsPlayBidRecordEndpoint<Derived, Response, marketsPlaySealedBidPrefix>;
 
 class MarketsPlaySealedBidFreeAgentsService
     : public MarketsPlaySealedBidRoundEndpoint<MarketsPlaySealedBidFreeAgentsService,
                                                std::vector<MarketsPlaySealedBidFreeAgentsDTO>> {
 public:
-    using MarketsPlaySealedBidRoundEndpoint::MarketsPlaySealedBidRoundEndpoint;
-    std::string path() const { return roundPath("action/freeagency/"); }
+    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
+    std::string path() const { return recordPath("action/freeagency/"); }
 };
 
 class MarketsPlaySealedBidListService
     : public MarketsPlaySealedBidRoundEndpoint<MarketsPlaySealedBidListService, std::vector<MarketsPlaySealedBidDTO>> {
 public:
-    using MarketsPlaySealedBidRoundEndpoint::MarketsPlaySealedBidRoundEndpoint;
-    std::string path() const { return roundPath("action/open/"); }
+    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
+    std::string path() const { return recordPath("action/open/"); }
 };
 
 // The team's envelope on a player in the round ending at `endDate` (12 UTC digits).
@@ -76,68 +64,47 @@ public:
 };
 
 // A new or changed envelope; the answer is a bare JSON boolean. The only path ending with "/".
-class MarketsPlaySealedBidOfferService : public MarketsService<MarketsPlaySealedBidOfferService, bool> {
+class MarketsPlaySealedBidOfferService
+    : public MarketsPlayBidBodyEndpoint<MarketsPlaySealedBidOfferService, MarketsPlaySealedBidOfferRequest, bool,
+                                        marketsPlaySealedBidPrefix> {
 public:
-    MarketsPlaySealedBidOfferService(http::HTTPMethod method, std::string division, std::string marketId,
-                                     std::optional<MarketsPlaySealedBidOfferRequest> body)
-        : httpMethod(method), division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)) {}
-    http::HTTPMethod method() const { return httpMethod; }
-    std::string path() const { return marketsPlaySealedBidPath("action/bid/", division, marketId) + "/"; }
-    std::optional<MarketsPlaySealedBidOfferRequest> request() const { return body; }
-    using MarketsService::request;
-    http::HTTPMethod httpMethod;
-    std::string division;
-    std::string marketId;
-    std::optional<MarketsPlaySealedBidOfferRequest> body;
+    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
+    std::string path() const { return marketPath("action/bid/") + "/"; }
 };
 
 // DELETE of an envelope or of a closed movement; the answer is a bare JSON boolean.
 template <class Derived>
-class MarketsPlaySealedBidDeleteEndpoint : public MarketsService<Derived, bool> {
+class MarketsPlaySealedBidDeleteEndpoint : public MarketsPlayBidRecordEndpoint<Derived, bool, marketsPlaySealedBidPrefix> {
 public:
     MarketsPlaySealedBidDeleteEndpoint(std::string division, std::string marketId, std::string bidId,
                                        http::HTTPMethod method = http::HTTPMethod::delete_)
-        : division(std::move(division)), marketId(std::move(marketId)), bidId(std::move(bidId)), httpMethod(method) {}
-    http::HTTPMethod method() const { return httpMethod; }
-    std::string division;
-    std::string marketId;
-    std::string bidId;
-    http::HTTPMethod httpMethod;
-
-protected:
-    std::string bidPath(const std::string& words) const {
-        return marketsPlaySealedBidPath(words, division, marketId) + "/" + marketsPathSegment(bidId);
-    }
+        : MarketsPlayBidRecordEndpoint<Derived, bool, marketsPlaySealedBidPrefix>(std::move(division), std::move(marketId),
+                                                                                  std::move(bidId), method) {}
 };
 
 class MarketsPlaySealedBidDeleteOfferService : public MarketsPlaySealedBidDeleteEndpoint<MarketsPlaySealedBidDeleteOfferService> {
 public:
     using MarketsPlaySealedBidDeleteEndpoint::MarketsPlaySealedBidDeleteEndpoint;
-    std::string path() const { return bidPath("action/bid/"); }
+    std::string path() const { return this->recordPath("action/bid/"); }
 };
 
 class MarketsPlaySealedBidDeleteMovementService
     : public MarketsPlaySealedBidDeleteEndpoint<MarketsPlaySealedBidDeleteMovementService> {
 public:
     using MarketsPlaySealedBidDeleteEndpoint::MarketsPlaySealedBidDeleteEndpoint;
-    std::string path() const { return bidPath("action/cancel/"); }
+    std::string path() const { return this->recordPath("action/cancel/"); }
 };
 
 // Releases players of the user's team; the answer is a bare JSON boolean.
-class MarketsPlaySealedBidReleasePlayersService : public MarketsService<MarketsPlaySealedBidReleasePlayersService, bool> {
+class MarketsPlaySealedBidReleasePlayersService
+    : public MarketsPlayBidBodyEndpoint<MarketsPlaySealedBidReleasePlayersService,
+                                        std::vector<MarketsPlaySealedBidPlayerRequestItem>, bool, marketsPlaySealedBidPrefix> {
 public:
     MarketsPlaySealedBidReleasePlayersService(http::HTTPMethod method,
                                               std::optional<std::vector<MarketsPlaySealedBidPlayerRequestItem>> body,
                                               std::string division, std::string marketId)
-        : httpMethod(method), body(std::move(body)), division(std::move(division)), marketId(std::move(marketId)) {}
-    http::HTTPMethod method() const { return httpMethod; }
-    std::string path() const { return marketsPlaySealedBidPath("purchases/freeagency/", division, marketId); }
-    std::optional<std::vector<MarketsPlaySealedBidPlayerRequestItem>> request() const { return body; }
-    using MarketsService::request;
-    http::HTTPMethod httpMethod;
-    std::optional<std::vector<MarketsPlaySealedBidPlayerRequestItem>> body;
-    std::string division;
-    std::string marketId;
+        : MarketsPlayBidBodyEndpoint(method, std::move(division), std::move(marketId), std::move(body)) {}
+    std::string path() const { return marketPath("purchases/freeagency/"); }
 };
 
 // ---- the movement lists: each page asks after `lastId` ("?lastId=" and nothing for the first).

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseViewModel.hpp"
@@ -178,12 +179,7 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
 
     const auto autoBidError = s.autoBidViewModel ? s.autoBidViewModel->error()
                                                  : rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none);
-    s.isButtonEnabled =
-        rx::combineLatest(s.bidViewModel->error(), autoBidError, s.isSending.asObservable())
-            .map([](const std::tuple<MarketsPlayBidError, MarketsPlayBidError, bool>& values) {
-                return !std::get<2>(values) && marketsPlayBidAllowsConfirm(std::get<0>(values), std::get<1>(values));
-            })
-            .asDriver(true);
+    s.isButtonEnabled = marketsPlayBidConfirmEnabled(s.bidViewModel->error(), autoBidError, s.isSending.asObservable());
     s.endDate = s.roundModel.asObservable()
                     .map([](const MarketsPlayCreateBidRoundModel& round) {
                         return MarketsPlayCreateBidRules::endDateText(round);
@@ -199,19 +195,14 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
     }).disposed(s.disposeBag);
     // A newer tap replaces a load still running; the picker opens on the next main-queue turn.
     const auto players = s.useCases;
-    s.addReleasePlayerTapped.asObservable()
-        .flatMapLatest([players](const rx::Void&) { return players.getReleasablePlayers(); })
-        .observeOn(rx::MainScheduler::asyncInstance())
-        .subscribe([weak, isVelandra, limit](const std::vector<MarketsPlayReleasablePlayer>& list) {
-            auto self = weak.lock();
-            if (!self) return;
-            std::vector<MarketsPlayReleasablePlayerViewModel> rows;
-            rows.reserve(list.size());
-            for (const auto& player : list) rows.emplace_back(player, isVelandra, limit);
-            self->router.trigger(
-                MarketsPlaySmartAuctionBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
-        })
-        .disposed(s.disposeBag);
+    marketsPlayBindReleasePicker(
+        s.addReleasePlayerTapped.asObservable(), [players] { return players.getReleasablePlayers(); }, isVelandra, limit,
+        [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows) {
+            if (auto self = weak.lock())
+                self->router.trigger(
+                    MarketsPlaySmartAuctionBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
+        },
+        s.disposeBag);
     s.disposeBag.insert(s.opening.asDisposable());
     s.disposeBag.insert(s.renewal.asDisposable());
 }

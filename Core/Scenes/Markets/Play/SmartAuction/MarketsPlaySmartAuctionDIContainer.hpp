@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "CoreExport.hpp"
@@ -37,7 +38,8 @@ class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
 class MarketsPlaySmartAuctionCreatePopupViewModel;
 class MarketsPlayRosterRulesViewModel;
 
-class CORE_EXPORT MarketsPlaySmartAuctionDIContainer {
+class CORE_EXPORT MarketsPlaySmartAuctionDIContainer
+    : public MarketsPlayKindDIContainer<MarketsPlaySmartAuctionItem, MarketsPlaySmartAuctionRepository> {
 public:
     using Router = ui::StrongRouter<MarketsPlaySmartAuctionRoute>;
     using WeakRouter = ui::WeakRouter<MarketsPlaySmartAuctionRoute>;
@@ -83,14 +85,6 @@ public:
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
     std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> makeCreatePopupViewModel(
         const MarketsPlaySmartAuctionCreated& created) const;
-
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
-    const std::shared_ptr<MarketsPlayRepository> playersRepository;
-    const rx::BehaviorRelay<MarketsPlaySmartAuctionItem> relay;
-    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
-    const std::shared_ptr<MarketsPlaySmartAuctionRepository> repository;
-    const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
 
 private:
     std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> makeMovementsRepository(

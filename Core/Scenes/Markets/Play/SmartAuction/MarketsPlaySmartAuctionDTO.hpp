@@ -70,9 +70,9 @@ struct MarketsPlaySmartAuctionMarketDTO : MarketsNetworkResponse {
     }
 };
 
-struct MarketsPlaySmartAuctionOutcomeDTO {
-    std::optional<bool> del;
-    std::optional<std::int64_t> tdel;
+// The bid markets' record of one bid, auction or envelope: its identifier, the
+// player, the team, the amount and the end. The kinds' records append their own keys.
+struct MarketsPlayBidRecordDTO {
     std::optional<std::string> id;
     std::optional<std::int64_t> pid;
     std::optional<std::int64_t> tid;
@@ -80,10 +80,33 @@ struct MarketsPlaySmartAuctionOutcomeDTO {
     std::optional<std::string> eDate;
     static constexpr auto fields() {
         using namespace fnd::json;
+        using D = MarketsPlayBidRecordDTO;
+        return std::tuple{optional("id", &D::id), optional("pid", &D::pid), optional("tid", &D::tid),
+                          optional("cost", &D::cost), optional("eDate", &D::eDate)};
+    }
+};
+
+// A bid record with the player promised for release ("pidf") and his release value ("cpidf").
+struct MarketsPlayBidPromiseRecordDTO : MarketsPlayBidRecordDTO {
+    std::optional<std::int64_t> pidf;
+    std::optional<std::int64_t> cpidf;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayBidPromiseRecordDTO;
+        return std::tuple_cat(std::tuple{optional("pidf", &D::pidf), optional("cpidf", &D::cpidf)},
+                              MarketsPlayBidRecordDTO::fields());
+    }
+};
+
+// An ended auction with its deletion flags: the item's outcomes and the movements' rows.
+struct MarketsPlaySmartAuctionOutcomeDTO : MarketsPlayBidRecordDTO {
+    std::optional<bool> del;
+    std::optional<std::int64_t> tdel;
+    static constexpr auto fields() {
+        using namespace fnd::json;
         using D = MarketsPlaySmartAuctionOutcomeDTO;
-        return std::tuple{optional("del", &D::del), optional("tdel", &D::tdel), optional("id", &D::id),
-                          optional("pid", &D::pid), optional("tid", &D::tid),   optional("cost", &D::cost),
-                          optional("eDate", &D::eDate)};
+        return std::tuple_cat(std::tuple{optional("del", &D::del), optional("tdel", &D::tdel)},
+                              MarketsPlayBidRecordDTO::fields());
     }
 };
 
@@ -101,56 +124,21 @@ struct MarketsPlaySmartAuctionItemDTO : MarketsNetworkResponse, MarketsPlayRoste
 };
 
 // A running auction of the list.
-struct MarketsPlaySmartAuctionDTO : MarketsNetworkResponse {
-    std::optional<std::string> id;
-    std::optional<std::int64_t> pid;
-    std::optional<std::int64_t> tid;
-    std::optional<std::int64_t> cost;
-    std::optional<std::string> eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionDTO;
-        return std::tuple{optional("id", &D::id), optional("pid", &D::pid), optional("tid", &D::tid),
-                          optional("cost", &D::cost), optional("eDate", &D::eDate)};
-    }
-};
+struct MarketsPlaySmartAuctionDTO : MarketsNetworkResponse, MarketsPlayBidRecordDTO {};
 
 // One running auction in detail; also the "auct" of an ended auction's detail.
-struct MarketsPlaySmartAuctionDetailDTO : MarketsNetworkResponse {
-    std::optional<std::string> id;
-    std::optional<std::int64_t> pid;
-    std::optional<std::int64_t> tid;
-    std::optional<std::int64_t> cost;
-    std::optional<std::string> eDate;
+struct MarketsPlaySmartAuctionDetailDTO : MarketsNetworkResponse, MarketsPlayBidPromiseRecordDTO {
+    // The automatic-bid ceiling.
     std::optional<std::int64_t> abid;
-    std::optional<std::int64_t> pidf;
-    std::optional<std::int64_t> cpidf;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionDetailDTO;
-        return std::tuple{optional("id", &D::id),       optional("pid", &D::pid),   optional("tid", &D::tid),
-                          optional("cost", &D::cost),   optional("eDate", &D::eDate), optional("abid", &D::abid),
-                          optional("pidf", &D::pidf),   optional("cpidf", &D::cpidf)};
+        return std::tuple_cat(std::tuple{optional("abid", &MarketsPlaySmartAuctionDetailDTO::abid)},
+                              MarketsPlayBidPromiseRecordDTO::fields());
     }
 };
 
 // One row of a movements page.
-struct MarketsPlaySmartAuctionClosedDTO : MarketsNetworkResponse {
-    std::optional<std::string> id;
-    std::optional<bool> del;
-    std::optional<std::int64_t> pid;
-    std::optional<std::int64_t> tid;
-    std::optional<std::int64_t> cost;
-    std::optional<std::string> eDate;
-    std::optional<std::int64_t> tdel;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionClosedDTO;
-        return std::tuple{optional("id", &D::id),     optional("del", &D::del),     optional("pid", &D::pid),
-                          optional("tid", &D::tid),   optional("cost", &D::cost),   optional("eDate", &D::eDate),
-                          optional("tdel", &D::tdel)};
-    }
-};
+struct MarketsPlaySmartAuctionClosedDTO : MarketsNetworkResponse, MarketsPlaySmartAuctionOutcomeDTO {};
 
 struct MarketsPlaySmartAuctionMovementsResponse : MarketsNetworkResponse {
     std::optional<std::vector<MarketsPlaySmartAuctionClosedDTO>> auct;
@@ -194,19 +182,7 @@ struct MarketsPlaySmartAuctionCreateRoundDTO : MarketsNetworkResponse {
     }
 };
 
-struct MarketsPlaySmartAuctionReleasePlayerDTO {
-    std::optional<std::string> id;
-    std::optional<std::int64_t> tid;
-    std::optional<std::int64_t> pid;
-    std::optional<std::int64_t> cost;
-    std::optional<std::string> eDate;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionReleasePlayerDTO;
-        return std::tuple{optional("id", &D::id), optional("tid", &D::tid), optional("pid", &D::pid),
-                          optional("cost", &D::cost), optional("eDate", &D::eDate)};
-    }
-};
+using MarketsPlaySmartAuctionReleasePlayerDTO = MarketsPlayBidRecordDTO;
 
 struct MarketsPlaySmartAuctionReleasePlayersDTO : MarketsNetworkResponse {
     std::vector<MarketsPlaySmartAuctionReleasePlayerDTO> safal;
@@ -265,15 +241,6 @@ struct MarketsPlaySmartAuctionRaiseRequest {
 };
 
 // One released player: his identifier and his release value (not his cost).
-struct MarketsPlaySmartAuctionReleasePlayerRequestItem {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    bool operator==(const MarketsPlaySmartAuctionReleasePlayerRequestItem&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionReleasePlayerRequestItem;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
-    }
-};
+using MarketsPlaySmartAuctionReleasePlayerRequestItem = MarketsPlaySmartAuctionCreatePlayerRequest;
 
 } // namespace drovo

@@ -4,6 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTableInfoCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
@@ -36,45 +37,33 @@
 
 namespace drovo {
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> runningListOutlet(ui::View& parent, const std::string& owner, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->setFrame(frame);
-    view->accessibilityIdentifier = owner + "." + name;
-    parent.addSubview(view);
-    return view;
-}
-
-} // namespace
 
 MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    playerView = runningListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
-    playerNameLabel = runningListOutlet<ui::Label>(content, typeName, "playerNameLabel", {});
+    playerView = marketsPlayRunningListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
+    playerNameLabel = marketsPlayRunningListOutlet<ui::Label>(content, typeName, "playerNameLabel");
     playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    teamAbbreviationLabel = runningListOutlet<ui::Label>(content, typeName, "teamAbbreviationLabel", {});
-    endingTimeLabel = runningListOutlet<ui::Label>(content, typeName, "endingTimeLabel", {});
+    teamAbbreviationLabel = marketsPlayRunningListOutlet<ui::Label>(content, typeName, "teamAbbreviationLabel");
+    endingTimeLabel = marketsPlayRunningListOutlet<ui::Label>(content, typeName, "endingTimeLabel");
     for (const auto& label : {playerNameLabel, teamAbbreviationLabel, endingTimeLabel}) {
         label->textColor = assetColor("onSurface");
         label->numberOfLines = 0;
     }
     teamAbbreviationLabel->font = endingTimeLabel->font = ui::Font::system(13);
-    underView = runningListOutlet<MarketsPlayUnderView>(content, typeName, "underView", {});
-    winningBidContainer = runningListOutlet<ui::View>(content, typeName, "winningBidContainer", {});
-    winningTeamNameLabel = runningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningTeamNameLabel", {});
+    underView = marketsPlayRunningListOutlet<MarketsPlayUnderView>(content, typeName, "underView");
+    winningBidContainer = marketsPlayRunningListOutlet<ui::View>(content, typeName, "winningBidContainer");
+    winningTeamNameLabel = marketsPlayRunningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningTeamNameLabel");
     winningTeamNameLabel->font = ui::Font::system(11);
-    winningBidLabel = runningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningBidLabel", {});
+    winningBidLabel = marketsPlayRunningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningBidLabel");
     winningBidLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
     winningTeamNameLabel->textAlignment = winningBidLabel->textAlignment = ui::TextAlignment::center;
     auto bid = layout::column(2, {winningTeamNameLabel, winningBidLabel});
     layout::pin(bid, *winningBidContainer, {6, 8, 6, 8});
     winningBidContainer->layer().cornerRadius = 8;
     layout::fixSize(*winningBidContainer, 96, -1);
-    favouriteButton = runningListOutlet<ui::Button>(content, typeName, "favouriteButton", {});
-    placeholderLabel = runningListOutlet<ui::Label>(content, typeName, "placeholderLabel", {});
+    favouriteButton = marketsPlayRunningListOutlet<ui::Button>(content, typeName, "favouriteButton");
+    placeholderLabel = marketsPlayRunningListOutlet<ui::Label>(content, typeName, "placeholderLabel");
     placeholderLabel->setText("Nessuna asta seguita");
     placeholderLabel->textColor = assetColor("onSurface");
     layout::pin(placeholderLabel, content, {16, 16, 16, 16});
@@ -233,35 +222,24 @@ void MarketsPlaySmartAuctionListController::loadView() {
     namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("background"));
-    searchBar = runningListOutlet<ui::SearchBar>(*root, typeName, "searchBar", {});
+    searchBar = marketsPlayRunningListOutlet<ui::SearchBar>(*root, typeName, "searchBar");
     searchField = searchBar->searchTextField();
-    clockLabel = runningListOutlet<ui::Label>(*root, typeName, "clockLabel", {});
+    clockLabel = marketsPlayRunningListOutlet<ui::Label>(*root, typeName, "clockLabel");
     clockLabel->textColor = assetColor("onSurface");
-    tableView = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->setBackgroundColor(assetColor("background"));
+    tableView = marketsPlayRunningListTable(typeName);
     layout::fixSize(*searchBar, -1, 44);
     auto top = layout::column(4, {layout::boxed(searchBar, {0, 16, 0, 16}), layout::boxed(clockLabel, {0, 16, 0, 16}),
                                        tableView});
     layout::pinToSafeArea(top, *root, {8, 0, 0, 0});
-    emptyView = runningListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
-    emptyView->translatesAutoresizingMaskIntoConstraints = false;
-    ::drovo::layout::activate({
-        ::drovo::layout::centersOn(*emptyView, *tableView),
-        emptyView->widthAnchor().constraintEqualTo(tableView->widthAnchor()),
-        emptyView->heightAnchor().constraintEqualToConstant(300),
-    });
+    emptyView = marketsPlayRunningListEmptyView(*root, *tableView, typeName);
     setView(root);
 }
 
 void MarketsPlaySmartAuctionListController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     clockLabel->font = ui::Font::system(14, ui::FontWeight::medium);
-    tableView->rowHeight = ui::TableView::automaticDimension;
-    tableView->estimatedRowHeight = 88;
+    marketsPlayRunningListPrepare(*tableView);
     tableView->registerClass<MarketsPlaySmartAuctionListCell>(MarketsPlaySmartAuctionListCell::typeName);
-    tableView->registerClass<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName);
-    tableView->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);
     tableView->setDataSource(rows_);
     tableView->setDelegate(rows_);
     refreshControl->setTintColor(assetColor("onSurface"));
@@ -297,38 +275,9 @@ void MarketsPlaySmartAuctionListController::bindOutputs() {
         })
         .disposed(disposeBag);
     ui::bindSections(viewModel->dataSource().asObservable(), tableView, rows_).disposed(disposeBag);
-    std::weak_ptr<ui::TableView> table = tableView;
-    std::weak_ptr<ui::RefreshControl> weakRefresh = refreshControl;
-    viewModel->isRefreshControlEnabled()
-        .distinctUntilChanged()
-        .drive([table, weakRefresh](const bool& enabled) {
-            if (auto t = table.lock()) {
-                if (enabled) t->setRefreshControl(weakRefresh.lock());
-                else t->setRefreshControl(nullptr);
-            }
-        })
-        .disposed(disposeBag);
-    viewModel->isRefreshing()
-        .drive([weakRefresh](const bool& refreshing) {
-            auto control = weakRefresh.lock();
-            if (!control) return;
-            if (refreshing) control->beginRefreshing();
-            else control->endRefreshing();
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> empty = emptyView;
-    viewModel->emptyViewModel()
-        .drive([empty](const MarketsPlayEmptyViewModel& model) {
-            if (auto view = empty.lock()) view->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .drive([](const bool& show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindRunningList(viewModel->isRefreshControlEnabled().asObservable(), viewModel->isRefreshing().asObservable(),
+                               viewModel->emptyViewModel().asObservable(), viewModel->showActivityIndicator().asObservable(),
+                               tableView, refreshControl, emptyView, disposeBag);
     std::weak_ptr<ui::View> host = view();
     viewModel->toastMessage()
         .drive([host](const std::optional<MarketsPlaySmartAuctionListToast>& toast) {

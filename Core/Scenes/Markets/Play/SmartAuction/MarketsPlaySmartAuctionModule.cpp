@@ -55,11 +55,11 @@ MarketsPlaySmartAuctionDIContainer::MarketsPlaySmartAuctionDIContainer(
     std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
     std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
     const MarketsPlaySmartAuctionItem& item)
-    : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)),
-      relay(item),
-      rosterRepository(std::make_shared<MarketsPlayRosterRepository>(
-          std::make_shared<const MarketsPlaySmartAuctionRosterService>(item.division, item.id))),
-      repository(std::make_shared<NetworkMarketsPlaySmartAuctionRepository>()), sponsorUseCase(std::move(sponsor)) {}
+    : MarketsPlayKindDIContainer(std::move(league), std::move(user), std::make_shared<NetworkMarketsPlaySmartAuctionRepository>(),
+                                 std::move(players),
+                                 std::make_shared<MarketsPlayRosterRepository>(
+                                     std::make_shared<const MarketsPlaySmartAuctionRosterService>(item.division, item.id)),
+                                 std::move(sponsor), item) {}
 
 MarketsPlaySmartAuctionDIContainer::~MarketsPlaySmartAuctionDIContainer() = default;
 

@@ -1,9 +1,8 @@
 #pragma once
 // The shared detail, whose rows (cancelled ones too) open the ended auction's detail.
 #include <memory>
-#include <string>
 
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetail.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -14,7 +13,7 @@
 
 namespace drovo {
 
-class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailViewModel : public MarketsPlayMovementDetailViewModel {
+class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailViewModel : public MarketsPlayKindOpeningDetailViewModel {
 public:
     MarketsPlaySmartAuctionMovementDetailViewModel(const MarketsPlaySmartAuctionMovementsResponse& response,
                                                    MarketsPlayMovementDetailType type,
@@ -24,16 +23,6 @@ public:
                                                    const MarketsPlaySmartAuctionItem& item,
                                                    ui::WeakRouter<MarketsPlaySmartAuctionRoute> router);
     ~MarketsPlaySmartAuctionMovementDetailViewModel() override;
-
-    // Input: the tapped row's auction.
-    rx::PublishRelay<std::string>& selectedAuctionId() const;
-    // Outputs.
-    rx::Observable<bool> showFullScreenActivityIndicator() const;
-    rx::Observable<MarketsPlayMovementsToast> toastMessage() const;
-
-private:
-    struct Opening;
-    std::shared_ptr<Opening> opening_;
 };
 
 } // namespace drovo

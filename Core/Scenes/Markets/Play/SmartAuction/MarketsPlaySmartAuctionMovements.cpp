@@ -203,103 +203,33 @@ void MarketsPlaySmartAuctionMovementDetailServiceAdapter::requestPage(const disp
                          });
 }
 
-struct MarketsPlaySmartAuctionMovementDetailViewModel::Opening : std::enable_shared_from_this<Opening> {
-    std::string division;
-    std::string marketId;
-    ui::WeakRouter<MarketsPlaySmartAuctionRoute> router;
-    rx::PublishRelay<std::string> selectedAuctionId;
-    rx::ReplaySubject<bool> overlay = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<MarketsPlayMovementsToast> toast = rx::ReplaySubject<MarketsPlayMovementsToast>::create(1);
-    rx::SerialDisposable request;
-    rx::DisposeBag disposeBag;
-    Opening(std::string d, std::string m, ui::WeakRouter<MarketsPlaySmartAuctionRoute> r)
-        : division(std::move(d)), marketId(std::move(m)), router(std::move(r)) {}
-    ~Opening() { request.dispose(); }
-
-    void open(const std::string& auctionId) {
-        overlay.onNext(true);
-        std::weak_ptr<Opening> weak = weak_from_this();
-        // The newest tap wins: the serial slot drops an older answer.
-        request.set(marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId)
-                        .observeOn(rx::MainScheduler::instance())
-                        .take(1)
-                        .subscribe([weak](const fnd::Result<MarketsPlaySmartAuctionClosedDetail>& result) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            self->overlay.onNext(false);
-                            if (!result) {
-                                self->toast.onNext(std::pair{ToastView::ToastType::marketsError,
-                                                             marketsErrorMessage(result.error())});
-                                return;
-                            }
-                            self->router.trigger(MarketsPlaySmartAuctionRoute::auctionDetail(result.value()));
-                        }));
-    }
-};
-
 MarketsPlaySmartAuctionMovementDetailViewModel::MarketsPlaySmartAuctionMovementDetailViewModel(
     const MarketsPlaySmartAuctionMovementsResponse& response, MarketsPlayMovementDetailType type,
     std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
     std::shared_ptr<MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
     const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router)
-    : MarketsPlayMovementDetailViewModel(marketsPlayMovementsResponse(response), std::move(type), std::move(networkRepository),
-                                         std::move(userRepository), std::move(useCases), MarketsType::smartAuction),
-      opening_(std::make_shared<Opening>(item.division, item.id, std::move(router))) {
-    std::weak_ptr<Opening> weak = opening_;
-    opening_->selectedAuctionId
-        .subscribe([weak](const std::string& id) {
-            if (auto self = weak.lock()) self->open(id);
-        })
-        .disposed(opening_->disposeBag);
+    : MarketsPlayKindOpeningDetailViewModel(marketsPlayMovementsResponse(response), std::move(type), std::move(networkRepository),
+                                            std::move(userRepository), std::move(useCases), MarketsType::smartAuction) {
+    // Every row (a cancelled one too) opens its ended auction's detail.
+    setOpen([division = item.division, marketId = item.id,
+             router](const Row& row) -> std::optional<rx::Observable<fnd::Result<Step>>> {
+        std::string auctionId;
+        std::visit([&](const auto& cell) { auctionId = cell.movementId; }, row);
+        return marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId)
+            .map([router](const fnd::Result<MarketsPlaySmartAuctionClosedDetail>& result) {
+                return result.map([&](const MarketsPlaySmartAuctionClosedDetail& detail) -> Step {
+                    return [router = router, detail]() mutable {
+                        router.trigger(MarketsPlaySmartAuctionRoute::auctionDetail(detail));
+                    };
+                });
+            });
+    });
 }
 
 MarketsPlaySmartAuctionMovementDetailViewModel::~MarketsPlaySmartAuctionMovementDetailViewModel() = default;
 
-rx::PublishRelay<std::string>& MarketsPlaySmartAuctionMovementDetailViewModel::selectedAuctionId() const {
-    return opening_->selectedAuctionId;
-}
-
-rx::Observable<bool> MarketsPlaySmartAuctionMovementDetailViewModel::showFullScreenActivityIndicator() const {
-    return opening_->overlay.asObservable();
-}
-
-rx::Observable<MarketsPlayMovementsToast> MarketsPlaySmartAuctionMovementDetailViewModel::toastMessage() const {
-    return opening_->toast.asObservable();
-}
-
 MarketsPlaySmartAuctionMovementDetailController::MarketsPlaySmartAuctionMovementDetailController(
     std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> model)
-    : MarketsPlayMovementDetailController(model), smartAuctionViewModel(std::move(model)) {}
-
-void MarketsPlaySmartAuctionMovementDetailController::bindOutputs() {
-    MarketsPlayMovementDetailController::bindOutputs();
-    marketsPlayShowMovementFeedback(smartAuctionViewModel->showFullScreenActivityIndicator(),
-                                    smartAuctionViewModel->toastMessage(), disposeBag);
-}
-
-void MarketsPlaySmartAuctionMovementDetailController::bindInputs() {
-    MarketsPlayMovementDetailController::bindInputs();
-    std::weak_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> weakModel = smartAuctionViewModel;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    tableView->itemSelected()
-        .subscribe([weakModel, weakTable](const ui::IndexPath& path) {
-            auto model = weakModel.lock();
-            auto table = weakTable.lock();
-            if (!model || !table) return;
-            table->deselectRow(path, true);
-            // The rows shown are the table's: read the tapped one's auction from the latest sections.
-            std::optional<std::string> id;
-            auto subscription = model->dataSource().take(1).subscribe(
-                [&](const MarketsPlayMovementDetailViewModel::Sections& sections) {
-                    if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return;
-                    const auto& items = sections[static_cast<std::size_t>(path.section)].items;
-                    if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
-                    std::visit([&](const auto& row) { id = row.movementId; }, items[static_cast<std::size_t>(path.item)]);
-                });
-            subscription.dispose();
-            if (id) model->selectedAuctionId().accept(*id);
-        })
-        .disposed(disposeBag);
-}
+    : MarketsPlayKindOpeningDetailController(typeName, model), smartAuctionViewModel(std::move(model)) {}
 
 } // namespace drovo

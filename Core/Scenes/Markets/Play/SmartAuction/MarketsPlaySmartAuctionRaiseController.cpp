@@ -33,14 +33,6 @@ namespace drovo {
 
 namespace {
 
-template <class V>
-std::shared_ptr<V> raiseOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlaySmartAuctionRaiseController::typeName) + "." + outlet;
-    holder.addSubview(view);
-    return view;
-}
-
 template <class L>
 void raiseText(const std::weak_ptr<L>& weak, const std::string& text, const ui::Color& color) {
     if (auto label = weak.lock()) {
@@ -53,27 +45,19 @@ void raiseText(const std::weak_ptr<L>& weak, const std::string& text, const ui::
 
 MarketsPlaySmartAuctionRaiseController::MarketsPlaySmartAuctionRaiseController(
     std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> model)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {}
+    : MarketsPlayKindBidScreenController(typeName), viewModel(std::move(model)) {}
 
 MarketsPlaySmartAuctionRaiseController::~MarketsPlaySmartAuctionRaiseController() = default;
 
 void MarketsPlaySmartAuctionRaiseController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
-    marketsPlayBidScreenPrepareScroll(scrollView);
-    if (auto b = button.lock()) b->setTitle("Fai un'offerta");
-    observeKeyboardNotifications();
+    prepareScreen("Fai un'offerta");
 }
 
 void MarketsPlaySmartAuctionRaiseController::viewWillAppear(bool animated) {
     BaseXIBController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    showNavigationBar(false, animated);
 }
-
-void MarketsPlaySmartAuctionRaiseController::keyboardWillShow(ui::Rect frame, double duration) {
-    marketsPlayBidScreenFollowKeyboard(scrollView, frame.height(), duration);
-}
-
-void MarketsPlaySmartAuctionRaiseController::keyboardWillHide(double duration) { marketsPlayBidScreenFollowKeyboard(scrollView, 0, duration); }
 
 void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
     if (auto view = releasePromiseView.lock()) {
@@ -99,27 +83,7 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
         [weak](const std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>& header) {
             auto self = weak.lock();
             if (!self || !header) return;
-            if (auto l = self->playerNameLabel.lock()) l->setText(header->playerName);
-            if (auto l = self->teamNameLabel.lock()) l->setText(header->teamName);
-            if (auto image = self->playerImageView.lock())
-                image->fetchImage(header->playerImageURL, pictoran::ImageDownloader::shared());
-            auto role = [](const std::weak_ptr<ui::View>& container, const std::weak_ptr<ui::Label>& label, bool hidden,
-                           const ui::Color& color, const std::string& text) {
-                if (auto c = container.lock()) {
-                    c->setHidden(hidden);
-                    c->setBackgroundColor(color);
-                }
-                if (auto l = label.lock()) {
-                    l->setText(text);
-                    l->textColor = readableInk(color);
-                }
-            };
-            role(self->firstRoleContainer, self->firstRoleLabel, false, header->firstRoleContainerColor,
-                 header->firstRoleText);
-            role(self->secondRoleContainer, self->secondRoleLabel, header->isSecondRoleContainerHidden,
-                 header->secondRoleContainerColor, header->secondRoleText);
-            role(self->thirdRoleContainer, self->thirdRoleLabel, header->isThirdRoleContainerHidden,
-                 header->thirdRoleContainerColor, header->thirdRoleText);
+            self->showHeader(*header);
             if (auto box = self->winningBidContainer.lock()) box->setBackgroundColor(header->containerColor);
             // White on the leader's green cannot be read: dark letters there.
             const auto content = readableInk(header->containerColor, header->contentColor);
@@ -142,48 +106,24 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
         raiseText(self->timerLabel, timer.timer, ink);
         if (auto icon = self->timerIcon.lock()) icon->setTintColor(ink);
     }));
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
-    disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](bool enabled) {
-        if (auto b = weakButton.lock()) b->setEnabled(enabled);
-    }));
+    bindScreen(viewModel->isButtonEnabled(), viewModel->showActivityIndicator(), viewModel->underViewModel());
     disposeBag.insert(viewModel->toastMessage().drive([](const std::optional<MarketsPlayToastMessage>& toast) {
         if (toast) ToastPresenter::shared()->show(toast->second, ToastView::styleOf(toast->first));
-    }));
-    if (auto under = underView.lock()) {
-        const auto model = viewModel->underViewModel();
-        under->setHidden(!model);
-        if (model) under->configure(*model);
-    }
-    disposeBag.insert(viewModel->showActivityIndicator().distinctUntilChanged().drive([](bool show) {
-        if (show)
-            ActivityIndicatorView::shared()->show();
-        else
-            ActivityIndicatorView::shared()->hide();
     }));
 }
 
 void MarketsPlaySmartAuctionRaiseController::bindInputs() {
-    if (auto b = button.lock())
-        disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(b)).bind(viewModel->buttonTapped()));
-    if (auto b = closeButton.lock()) disposeBag.insert(ui::reactive::tap(b).bind(viewModel->closeButtonTapped()));
+    const auto close = viewModel->closeButtonTapped();
+    bindTaps(viewModel->buttonTapped(), &close);
 }
 
 void MarketsPlaySmartAuctionRaiseController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlaySmartAuctionRaiseController>(
         typeName, [](MarketsPlaySmartAuctionRaiseController& owner) {
             namespace layout = markets_layout;
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
-            root->setBackgroundColor(assetColor("background"));
-            auto scroll = raiseOutlet<ui::ScrollView>(*root, "scrollView", {});
-            owner.scrollView = scroll;
-            auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
-            confirm->accessibilityIdentifier = std::string(typeName) + ".button";
-            owner.button = confirm;
-            auto content = layout::bidScreen(*root, scroll, confirm);
-            auto close = raiseOutlet<ui::Button>(*root, "closeButton", {});
-            marketsPlayBidScreenCloseButton(*close);
-            owner.closeButton = close;
-            auto under = raiseOutlet<MarketsPlayUnderView>(*root, "underView", {});
+            auto [root, content] = owner.buildFrame();
+            auto close = owner.buildCloseButton(*root);
+            auto under = owner.outlet<MarketsPlayUnderView>(*root, "underView");
             owner.underView = under;
             // The best offer and the countdown, side by side in their coloured boxes.
             auto box = [](const layout::Views& lines) {
@@ -192,21 +132,21 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
                 holder->layer().cornerRadius = 8;
                 return holder;
             };
-            auto bestTitle = raiseOutlet<LabelLarge>(*root, "winningBidTitleLabel", {});
+            auto bestTitle = owner.outlet<LabelLarge>(*root, "winningBidTitleLabel");
             owner.winningBidTitleLabel = bestTitle;
-            auto teamIcon = raiseOutlet<ui::ImageView>(*root, "winningBidTeamIcon", {});
+            auto teamIcon = owner.outlet<ui::ImageView>(*root, "winningBidTeamIcon");
             teamIcon->image = ui::Image::systemNamed("person.fill");
             layout::fixSize(*teamIcon, 16, 16);
             owner.winningBidTeamIcon = teamIcon;
-            auto teamName = raiseOutlet<LabelMedium>(*root, "winningBidTeamNameLabel", {});
+            auto teamName = owner.outlet<LabelMedium>(*root, "winningBidTeamNameLabel");
             owner.winningBidTeamNameLabel = teamName;
             auto team = layout::row(4, {teamIcon, teamName});
             team->alignment = ui::StackView::Alignment::center;
             team->accessibilityIdentifier = std::string(typeName) + ".winningBidTeamContainer";
             owner.winningBidTeamContainer = team;
-            auto credits = raiseOutlet<TitleMedium>(*root, "winningBidCreditsLabel", {});
+            auto credits = owner.outlet<TitleMedium>(*root, "winningBidCreditsLabel");
             owner.winningBidCreditsLabel = credits;
-            auto creditsIcon = raiseOutlet<ui::ImageView>(*root, "winningBidCreditsIcon", {});
+            auto creditsIcon = owner.outlet<ui::ImageView>(*root, "winningBidCreditsIcon");
             creditsIcon->image = ui::Image::named("markets_play_credits_icon");
             layout::fixSize(*creditsIcon, 16, 16);
             owner.winningBidCreditsIcon = creditsIcon;
@@ -215,13 +155,13 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
             auto best = box({bestTitle, team, amount});
             best->accessibilityIdentifier = std::string(typeName) + ".winningBidContainer";
             owner.winningBidContainer = best;
-            auto timerTitle = raiseOutlet<LabelLarge>(*root, "timerTitleLabel", {});
+            auto timerTitle = owner.outlet<LabelLarge>(*root, "timerTitleLabel");
             owner.timerTitleLabel = timerTitle;
-            auto timerIcon = raiseOutlet<ui::ImageView>(*root, "timerIcon", {});
+            auto timerIcon = owner.outlet<ui::ImageView>(*root, "timerIcon");
             timerIcon->image = ui::Image::systemNamed("clock");
             layout::fixSize(*timerIcon, 16, 16);
             owner.timerIcon = timerIcon;
-            auto timerText = raiseOutlet<LabelLarge>(*root, "timerLabel", {});
+            auto timerText = owner.outlet<LabelLarge>(*root, "timerLabel");
             owner.timerLabel = timerText;
             auto countdown = layout::row(4, {timerIcon, timerText});
             countdown->alignment = ui::StackView::Alignment::center;
@@ -230,14 +170,14 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
             owner.timerContainer = timer;
             auto boxes = layout::row(16, {best, timer});
             boxes->distribution = ui::StackView::Distribution::fillEqually;
-            auto bid = raiseOutlet<MarketsPlayBidView>(*root, "bidView", {});
+            auto bid = owner.outlet<MarketsPlayBidView>(*root, "bidView");
             owner.bidView = bid;
-            auto promise = raiseOutlet<MarketsPlayReleasePromiseView>(*root, "releasePromiseView", {});
+            auto promise = owner.outlet<MarketsPlayReleasePromiseView>(*root, "releasePromiseView");
             layout::fixSize(*promise, -1, 120);
             owner.releasePromiseView = promise;
-            auto autoBid = raiseOutlet<MarketsPlayAutoBidView>(*root, "autoBidView", {});
+            auto autoBid = owner.outlet<MarketsPlayAutoBidView>(*root, "autoBidView");
             owner.autoBidView = autoBid;
-            for (const auto& block : layout::Views{layout::atTrailingEdge(close, 32, 32), owner.buildHeader(typeName, under, false),
+            for (const auto& block : layout::Views{close, owner.buildHeader(typeName, under, false),
                                                    boxes, bid, promise, autoBid})
                 content->addArrangedSubview(block);
             return root;

@@ -4,35 +4,21 @@
 // badge, the confirm and close buttons; toasts and the loading overlay.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidScreenHeader.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 
-namespace pictoran {
-class DownloadableImageView;
-}
 namespace ui {
-class Button;
 class ImageView;
-class Label;
-class ScrollView;
 } // namespace ui
 
 namespace drovo {
 
 class LabelLarge;
 class LabelMedium;
-class MarketsPlayAutoBidView;
-class MarketsPlayBidView;
-class MarketsPlayReleasePromiseView;
 class MarketsPlaySmartAuctionRaiseViewModel;
-class MarketsPlayUnderView;
-class PrimaryLargeWithShadowButton;
-class TitleLarge;
 class TitleMedium;
 
 // The header's figures are not shown here: their outlets stay empty.
-class CORE_EXPORT MarketsPlaySmartAuctionRaiseController : public BaseXIBController,
-                                                           public MarketsPlayBidScreenHeaderOutlets {
+class CORE_EXPORT MarketsPlaySmartAuctionRaiseController : public MarketsPlayKindBidScreenController {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionRaiseController";
     explicit MarketsPlaySmartAuctionRaiseController(std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> viewModel);
@@ -42,12 +28,9 @@ public:
     void viewWillAppear(bool animated) override;
     void bindOutputs() override;
     void bindInputs() override;
-    void keyboardWillShow(ui::Rect frame, double duration) override;
-    void keyboardWillHide(double duration) override;
     std::optional<std::string> screenName() const override { return "mkt_auc_raise"; }
     static void registerLayout();
 
-    std::weak_ptr<ui::ScrollView> scrollView;
     std::weak_ptr<ui::View> winningBidContainer;
     std::weak_ptr<LabelLarge> winningBidTitleLabel;
     std::weak_ptr<ui::View> winningBidTeamContainer;
@@ -59,12 +42,6 @@ public:
     std::weak_ptr<LabelLarge> timerTitleLabel;
     std::weak_ptr<LabelLarge> timerLabel;
     std::weak_ptr<ui::ImageView> timerIcon;
-    std::weak_ptr<MarketsPlayBidView> bidView;
-    std::weak_ptr<MarketsPlayReleasePromiseView> releasePromiseView;
-    std::weak_ptr<MarketsPlayAutoBidView> autoBidView;
-    std::weak_ptr<PrimaryLargeWithShadowButton> button;
-    std::weak_ptr<ui::Button> closeButton;
-    std::weak_ptr<MarketsPlayUnderView> underView;
     const std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> viewModel;
 };
 

@@ -3,24 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidHeaderViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
 
-struct CORE_EXPORT MarketsPlaySmartAuctionRaiseHeaderViewModel {
-    std::string playerName;
-    std::string teamName;
-    std::string playerImageURL;
-    ui::Color firstRoleContainerColor = ui::Color::clear();
-    std::string firstRoleText;
-    bool isSecondRoleContainerHidden = true;
-    ui::Color secondRoleContainerColor = ui::Color::clear();
-    std::string secondRoleText;
-    bool isThirdRoleContainerHidden = true;
-    ui::Color thirdRoleContainerColor = ui::Color::clear();
-    std::string thirdRoleText;
+// The opening's header (its figures not shown) and the best offer.
+struct CORE_EXPORT MarketsPlaySmartAuctionRaiseHeaderViewModel : MarketsPlayCreateBidHeaderViewModel {
     // The best-offer box: "D" on "onPrimary" when the user's, else
     // "primaryContainer" with "onPrimaryContainer".
     ui::Color containerColor;

@@ -4,6 +4,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCountdownHelper.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseViewModel.hpp"
@@ -29,21 +30,9 @@ namespace drovo {
 MarketsPlaySmartAuctionRaiseHeaderViewModel::MarketsPlaySmartAuctionRaiseHeaderViewModel(
     const MarketsPlayGenericFreeAgent& player, bool isVelandra, std::optional<std::string> teamName, bool isMine,
     std::int64_t bid)
-    : playerName(player.playerName), teamName(player.teamName), playerImageURL(player.imageURL),
-      containerColor(assetColor(isMine ? "D" : "primaryContainer")),
+    : MarketsPlayCreateBidHeaderViewModel(player, isVelandra), containerColor(assetColor(isMine ? "D" : "primaryContainer")),
       contentColor(assetColor(isMine ? "onPrimary" : "onPrimaryContainer")), isWinningTeamNameHidden(!teamName),
-      winningTeamName(std::move(teamName)), winningBid(std::to_string(bid)) {
-    // The roles as the opening's header draws them.
-    const MarketsPlayCreateBidHeaderViewModel roles(player, isVelandra);
-    firstRoleContainerColor = roles.firstRoleContainerColor;
-    firstRoleText = roles.firstRoleText;
-    isSecondRoleContainerHidden = roles.isSecondRoleContainerHidden;
-    secondRoleContainerColor = roles.secondRoleContainerColor;
-    secondRoleText = roles.secondRoleText;
-    isThirdRoleContainerHidden = roles.isThirdRoleContainerHidden;
-    thirdRoleContainerColor = roles.thirdRoleContainerColor;
-    thirdRoleText = roles.thirdRoleText;
-}
+      winningTeamName(std::move(teamName)), winningBid(std::to_string(bid)) {}
 
 MarketsPlaySmartAuctionRaiseTimerViewModel MarketsPlaySmartAuctionRaiseTimerViewModel::make(double secondsLeft) {
     MarketsPlaySmartAuctionRaiseTimerViewModel model{"-", assetColor("secondaryContainer"), assetColor("secondary")};
@@ -219,19 +208,14 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
         s.releasePromiseViewModel->addPlayerTapped().asObservable().bind(s.addReleasePlayerTapped).disposed(s.disposeBag);
     }
     const auto players = s.useCases;
-    s.addReleasePlayerTapped.asObservable()
-        .flatMapLatest([players](const rx::Void&) { return players.releasablePlayers(); })
-        .observeOn(rx::MainScheduler::asyncInstance())
-        .subscribe([weak, isVelandra, limit](const std::vector<MarketsPlayReleasablePlayer>& list) {
-            auto self = weak.lock();
-            if (!self) return;
-            std::vector<MarketsPlayReleasablePlayerViewModel> rows;
-            rows.reserve(list.size());
-            for (const auto& player : list) rows.emplace_back(player, isVelandra, limit);
-            self->router.trigger(
-                MarketsPlaySmartAuctionBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
-        })
-        .disposed(s.disposeBag);
+    marketsPlayBindReleasePicker(
+        s.addReleasePlayerTapped.asObservable(), [players] { return players.releasablePlayers(); }, isVelandra, limit,
+        [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows) {
+            if (auto self = weak.lock())
+                self->router.trigger(
+                    MarketsPlaySmartAuctionBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
+        },
+        s.disposeBag);
 
     if (!s.player) return; // no raise, no reloads, no end without the player's record
     s.buttonTapped.subscribe([weak](const rx::Void&) {
@@ -296,11 +280,8 @@ rx::Driver<bool> MarketsPlaySmartAuctionRaiseViewModel::isButtonEnabled() const 
             return model ? model->error() : rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none);
         });
     };
-    return rx::combineLatest(errorOf(impl_->bidViewModel), errorOf(impl_->autoBidViewModel), impl_->isSending.asObservable())
-        .map([](const std::tuple<MarketsPlayBidError, MarketsPlayBidError, bool>& values) {
-            return !std::get<2>(values) && marketsPlayBidAllowsConfirm(std::get<0>(values), std::get<1>(values));
-        })
-        .asDriver(true);
+    return marketsPlayBidConfirmEnabled(errorOf(impl_->bidViewModel), errorOf(impl_->autoBidViewModel),
+                                        impl_->isSending.asObservable());
 }
 rx::Driver<bool> MarketsPlaySmartAuctionRaiseViewModel::isReleasePromiseViewActive() const {
     return rx::Driver<bool>::just(true);

@@ -13,6 +13,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
@@ -25,67 +26,44 @@ namespace drovo {
 // "v1/smartauction/" + the section's words, then division "/" market.
 inline std::string marketsPlaySmartAuctionPath(const std::string& words, const std::string& division,
                                                const std::string& marketId) {
-    return "v1/smartauction/" + words + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
+    return marketsPlayKindPath(marketsPlaySmartAuctionPrefix, words, division, marketId);
 }
 
-// GET with the division and market only.
 template <class Derived, class Response>
-class MarketsPlaySmartAuctionMarketEndpoint : public MarketsService<Derived, Response> {
-public:
-    MarketsPlaySmartAuctionMarketEndpoint(std::string division, std::string marketId)
-        : division(std::move(division)), marketId(std::move(marketId)) {}
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::string division;
-    std::string marketId;
-};
+using MarketsPlaySmartAuctionMarketEndpoint = MarketsPlayBidMarketEndpoint<Derived, Response, marketsPlaySmartAuctionPrefix>;
+// One auction: division, market, auction.
+template <class Derived, class Response>
+using MarketsPlaySmartAuctionAuctionEndpoint = MarketsPlayBidRecordEndpoint<Derived, Response, marketsPlaySmartAuctionPrefix>;
+template <class Derived, class Body, class Response>
+using MarketsPlaySmartAuctionBodyEndpoint = MarketsPlayBidBodyEndpoint<Derived, Body, Response, marketsPlaySmartAuctionPrefix>;
 
 class MarketsPlaySmartAuctionListService
     : public MarketsPlaySmartAuctionMarketEndpoint<MarketsPlaySmartAuctionListService, std::vector<MarketsPlaySmartAuctionDTO>> {
 public:
-    using MarketsPlaySmartAuctionMarketEndpoint::MarketsPlaySmartAuctionMarketEndpoint;
-    std::string path() const { return marketsPlaySmartAuctionPath("action/open/", division, marketId); }
+    using MarketsPlayBidMarketEndpoint::MarketsPlayBidMarketEndpoint;
+    std::string path() const { return marketPath("action/open/"); }
 };
 
 class MarketsPlaySmartAuctionFreeAgentsService
     : public MarketsPlaySmartAuctionMarketEndpoint<MarketsPlaySmartAuctionFreeAgentsService, std::vector<MarketsPlayerIdentifier>> {
 public:
-    using MarketsPlaySmartAuctionMarketEndpoint::MarketsPlaySmartAuctionMarketEndpoint;
-    std::string path() const { return marketsPlaySmartAuctionPath("action/freeagency/", division, marketId); }
-};
-
-// GET of one auction: division, market, auction.
-template <class Derived, class Response>
-class MarketsPlaySmartAuctionAuctionEndpoint : public MarketsService<Derived, Response> {
-public:
-    MarketsPlaySmartAuctionAuctionEndpoint(std::string division, std::string marketId, std::string auctionId,
-                                           http::HTTPMethod method = http::HTTPMethod::get)
-        : division(std::move(division)), marketId(std::move(marketId)), auctionId(std::move(auctionId)),
-          httpMethod(method) {}
-    http::HTTPMethod method() const { return httpMethod; }
-    std::string division;
-    std::string marketId;
-    std::string auctionId;
-    http::HTTPMethod httpMethod;
-
-protected:
-    std::string auctionPath(const std::string& words) const {
-        return marketsPlaySmartAuctionPath(words, division, marketId) + "/" + marketsPathSegment(auctionId);
-    }
+    using MarketsPlayBidMarketEndpoint::MarketsPlayBidMarketEndpoint;
+    std::string path() const { return marketPath("action/freeagency/"); }
 };
 
 class MarketsPlaySmartAuctionDetailService
     : public MarketsPlaySmartAuctionAuctionEndpoint<MarketsPlaySmartAuctionDetailService, MarketsPlaySmartAuctionDetailDTO> {
 public:
-    using MarketsPlaySmartAuctionAuctionEndpoint::MarketsPlaySmartAuctionAuctionEndpoint;
-    std::string path() const { return auctionPath("action/open/detail/"); }
+    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
+    std::string path() const { return recordPath("action/open/detail/"); }
 };
 
 class MarketsPlaySmartAuctionClosedDetailService
     : public MarketsPlaySmartAuctionAuctionEndpoint<MarketsPlaySmartAuctionClosedDetailService,
                                                     MarketsPlaySmartAuctionClosedDetailDTO> {
 public:
-    using MarketsPlaySmartAuctionAuctionEndpoint::MarketsPlaySmartAuctionAuctionEndpoint;
-    std::string path() const { return auctionPath("action/closed/detail/"); }
+    using MarketsPlayBidRecordEndpoint::MarketsPlayBidRecordEndpoint;
+    std::string path() const { return recordPath("action/closed/detail/"); }
 };
 
 // DELETE; the answer is a bare JSON boolean.
@@ -93,9 +71,8 @@ class MarketsPlaySmartAuctionDeleteMovementService
     : public MarketsPlaySmartAuctionAuctionEndpoint<MarketsPlaySmartAuctionDeleteMovementService, bool> {
 public:
     MarketsPlaySmartAuctionDeleteMovementService(std::string division, std::string marketId, std::string auctionId)
-        : MarketsPlaySmartAuctionAuctionEndpoint(std::move(division), std::move(marketId), std::move(auctionId),
-                                                 http::HTTPMethod::delete_) {}
-    std::string path() const { return auctionPath("action/cancel/"); }
+        : MarketsPlayBidRecordEndpoint(std::move(division), std::move(marketId), std::move(auctionId), http::HTTPMethod::delete_) {}
+    std::string path() const { return recordPath("action/cancel/"); }
 };
 
 class MarketsPlaySmartAuctionCreateRoundService
@@ -104,43 +81,25 @@ class MarketsPlaySmartAuctionCreateRoundService
 public:
     // `role`: the role's wire number (its position plus one).
     MarketsPlaySmartAuctionCreateRoundService(std::string division, std::string marketId, std::int64_t role)
-        : MarketsPlaySmartAuctionMarketEndpoint(std::move(division), std::move(marketId)), role(role) {}
-    std::string path() const {
-        return marketsPlaySmartAuctionPath("action/round/", division, marketId) + "/" + std::to_string(role) + "/";
-    }
+        : MarketsPlayBidMarketEndpoint(std::move(division), std::move(marketId)), role(role) {}
+    std::string path() const { return marketPath("action/round/") + "/" + std::to_string(role) + "/"; }
     std::int64_t role = 0;
-};
-
-// A body-carrying request: the method and body are its creator's.
-template <class Derived, class Body, class Response>
-class MarketsPlaySmartAuctionBodyEndpoint : public MarketsService<Derived, Response> {
-public:
-    MarketsPlaySmartAuctionBodyEndpoint(http::HTTPMethod method, std::string division, std::string marketId,
-                                        std::optional<Body> body)
-        : httpMethod(method), division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)) {}
-    http::HTTPMethod method() const { return httpMethod; }
-    std::optional<Body> request() const { return body; }
-    using MarketsService<Derived, Response>::request;
-    http::HTTPMethod httpMethod;
-    std::string division;
-    std::string marketId;
-    std::optional<Body> body;
 };
 
 class MarketsPlaySmartAuctionCreateService
     : public MarketsPlaySmartAuctionBodyEndpoint<MarketsPlaySmartAuctionCreateService, MarketsPlaySmartAuctionCreateRequest,
                                                  MarketsPlaySmartAuctionDetailDTO> {
 public:
-    using MarketsPlaySmartAuctionBodyEndpoint::MarketsPlaySmartAuctionBodyEndpoint;
-    std::string path() const { return marketsPlaySmartAuctionPath("action/open/", division, marketId) + "/"; }
+    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
+    std::string path() const { return marketPath("action/open/") + "/"; }
 };
 
 class MarketsPlaySmartAuctionRaiseService
     : public MarketsPlaySmartAuctionBodyEndpoint<MarketsPlaySmartAuctionRaiseService, MarketsPlaySmartAuctionRaiseRequest,
                                                  MarketsPlaySmartAuctionDetailDTO> {
 public:
-    using MarketsPlaySmartAuctionBodyEndpoint::MarketsPlaySmartAuctionBodyEndpoint;
-    std::string path() const { return marketsPlaySmartAuctionPath("action/raise-bid/", division, marketId) + "/"; }
+    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
+    std::string path() const { return marketPath("action/raise-bid/") + "/"; }
 };
 
 class MarketsPlaySmartAuctionReleasePlayersService
@@ -148,8 +107,8 @@ class MarketsPlaySmartAuctionReleasePlayersService
                                                  std::vector<MarketsPlaySmartAuctionReleasePlayerRequestItem>,
                                                  MarketsPlaySmartAuctionReleasePlayersDTO> {
 public:
-    using MarketsPlaySmartAuctionBodyEndpoint::MarketsPlaySmartAuctionBodyEndpoint;
-    std::string path() const { return marketsPlaySmartAuctionPath("purchases/freeagency/", division, marketId); }
+    using MarketsPlayBidBodyEndpoint::MarketsPlayBidBodyEndpoint;
+    std::string path() const { return marketPath("purchases/freeagency/"); }
 };
 
 // ---- the movement lists

@@ -1,18 +1,26 @@
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidScreenHeader.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Font.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -114,6 +122,71 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
     ui::LayoutConstraint::activate({name->widthAnchor().constraint(column->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
                                     team->widthAnchor().constraint(column->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual)});
     return column;
+}
+
+MarketsPlayKindBidScreenController::MarketsPlayKindBidScreenController(const char* typeName)
+    : BaseXIBController(ClassName(typeName)), screenTypeName(typeName) {}
+
+MarketsPlayKindBidScreenController::~MarketsPlayKindBidScreenController() = default;
+
+void MarketsPlayKindBidScreenController::prepareScreen(const std::string& buttonTitle) {
+    if (auto b = button.lock()) b->setTitle(buttonTitle);
+    marketsPlayBidScreenPrepareScroll(scrollView);
+    observeKeyboardNotifications();
+}
+
+void MarketsPlayKindBidScreenController::showNavigationBar(bool shown, bool animated) {
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(!shown, animated);
+}
+
+void MarketsPlayKindBidScreenController::keyboardWillShow(ui::Rect frame, double duration) {
+    marketsPlayBidScreenFollowKeyboard(scrollView, frame.height(), duration);
+}
+
+void MarketsPlayKindBidScreenController::keyboardWillHide(double duration) {
+    marketsPlayBidScreenFollowKeyboard(scrollView, 0, duration);
+}
+
+void MarketsPlayKindBidScreenController::bindScreen(const rx::Driver<bool>& enabled, const rx::Driver<bool>& activity,
+                                                    const std::optional<MarketsPlayUnderViewModel>& under) {
+    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
+    disposeBag.insert(enabled.drive([weakButton](bool on) {
+        if (auto b = weakButton.lock()) b->setEnabled(on);
+    }));
+    disposeBag.insert(activity.distinctUntilChanged().drive([](bool show) {
+        if (show)
+            ActivityIndicatorView::shared()->show();
+        else
+            ActivityIndicatorView::shared()->hide();
+    }));
+    if (auto badge = underView.lock()) {
+        badge->setHidden(!under);
+        if (under) badge->configure(*under);
+    }
+}
+
+void MarketsPlayKindBidScreenController::bindTaps(const rx::PublishRelay<rx::Void>& confirm,
+                                                  const rx::PublishRelay<rx::Void>* close) {
+    if (auto b = button.lock()) disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(b)).bind(confirm));
+    if (auto b = closeButton.lock(); b && close) disposeBag.insert(ui::reactive::tap(b).bind(*close));
+}
+
+MarketsPlayKindBidScreenController::Frame MarketsPlayKindBidScreenController::buildFrame() {
+    auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+    root->setBackgroundColor(assetColor("background"));
+    auto scroll = outlet<ui::ScrollView>(*root, "scrollView");
+    scrollView = scroll;
+    auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
+    confirm->accessibilityIdentifier = screenTypeName + ".button";
+    button = confirm;
+    return {root, markets_layout::bidScreen(*root, scroll, confirm)};
+}
+
+std::shared_ptr<ui::View> MarketsPlayKindBidScreenController::buildCloseButton(ui::View& root) {
+    auto close = outlet<ui::Button>(root, "closeButton");
+    marketsPlayBidScreenCloseButton(*close);
+    closeButton = close;
+    return markets_layout::atTrailingEdge(close, 32, 32);
 }
 
 } // namespace drovo

@@ -1,0 +1,63 @@
+#pragma once
+// A team's or player's movements page whose rows open a detail of their own
+// (the smart auction's ended auction, the sealed bid's closed envelope): the
+// shared page, a tap's request under the loading overlay, a failure's toast,
+// and on success the kind's own route. The newest tap wins: an older answer is
+// dropped. The kind gives `open`: the request of a row (none: the row opens
+// nothing) answering the step to take once the overlay is down.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
+
+namespace drovo {
+
+class CORE_EXPORT MarketsPlayKindOpeningDetailViewModel : public MarketsPlayMovementDetailViewModel {
+public:
+    using Row = MarketsPlayMovementDetailSectionCellType;
+    using Step = std::function<void()>;
+    using Open = std::function<std::optional<rx::Observable<fnd::Result<Step>>>(const Row&)>;
+
+    MarketsPlayKindOpeningDetailViewModel(const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
+                                          std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
+                                          std::shared_ptr<const MarketsUserRepository> userRepository,
+                                          MarketsPlayMovementDetailUseCases useCases, MarketsType marketType);
+    ~MarketsPlayKindOpeningDetailViewModel() override;
+
+    // Input: the tapped row.
+    rx::PublishRelay<Row>& selectedItem() const;
+    // Outputs.
+    rx::Observable<bool> showFullScreenActivityIndicator() const;
+    rx::Observable<MarketsPlayMovementsToast> toastMessage() const;
+
+protected:
+    // Set once, by the kind's constructor.
+    void setOpen(Open open);
+
+private:
+    struct Opening;
+    std::shared_ptr<Opening> opening_;
+};
+
+// The page's screen, named after the kind's class.
+class CORE_EXPORT MarketsPlayKindOpeningDetailController : public MarketsPlayMovementDetailController {
+public:
+    MarketsPlayKindOpeningDetailController(const char* typeName, std::shared_ptr<MarketsPlayKindOpeningDetailViewModel> viewModel);
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName_; }
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    const std::shared_ptr<MarketsPlayKindOpeningDetailViewModel> openingViewModel;
+
+private:
+    std::string typeName_;
+};
+
+} // namespace drovo
