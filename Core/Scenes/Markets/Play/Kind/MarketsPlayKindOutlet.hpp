@@ -1,20 +1,45 @@
 #pragma once
-// A screen's or a cell's own view: made with its frame, named
-// "<owner>.<outlet>" (the name the console and the look check read) and
-// added to its holder.
+// An outlet made in code: a new view named by its identifier (an owner's
+// name, ".", the outlet's: the name the console and the look check read),
+// added to its holder. `marketsPlayOutlet(holder, identifier, frame)` sets the
+// frame on a view made without one; `marketsPlayOutlet(holder, owner, outlet,
+// frame)` and `marketsPlayFramedOutlet` make the view with it. Included by
+// .cpp files only.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Platform/UI/View.hpp"
 
 namespace drovo {
 
 template <class V>
-std::shared_ptr<V> marketsPlayOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame = {}) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
+std::shared_ptr<V> marketsPlayOutlet(ui::View& holder, const std::string& identifier, ui::Rect frame = {}) {
+    auto view = std::make_shared<V>();
+    view->setFrame(frame);
+    view->accessibilityIdentifier = identifier;
     holder.addSubview(view);
     return view;
+}
+
+template <class V>
+std::shared_ptr<V> marketsPlayFramedOutlet(ui::View& holder, const std::string& identifier, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = identifier;
+    holder.addSubview(view);
+    return view;
+}
+
+template <class V>
+std::shared_ptr<V> marketsPlayFramedOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
+    return marketsPlayFramedOutlet<V>(holder, owner + "." + outlet, frame);
+}
+
+// The outlet as a string view, so that a frame written in braces goes to the
+// form above and never reads as a name.
+template <class V>
+std::shared_ptr<V> marketsPlayOutlet(ui::View& holder, const std::string& owner, std::string_view outlet, ui::Rect frame = {}) {
+    return marketsPlayFramedOutlet<V>(holder, owner + "." + std::string(outlet), frame);
 }
 
 } // namespace drovo

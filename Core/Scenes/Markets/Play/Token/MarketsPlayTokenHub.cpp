@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <functional>
 
@@ -210,11 +211,7 @@ namespace {
 
 template <class V>
 std::shared_ptr<V> marketsTokenHubOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>();
-    view->setFrame(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlayTokenHubStateCell::typeName) + "." + name;
-    parent.addSubview(view);
-    return view;
+    return marketsPlayOutlet<V>(parent, std::string(MarketsPlayTokenHubStateCell::typeName) + "." + name, frame);
 }
 
 } // namespace

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsPurchaser.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
@@ -56,20 +55,10 @@ public:
 CORE_EXPORT std::vector<MarketsPlayTokenMovementsRow> marketsPlayTokenPurchaseRows(
     const std::vector<MarketsPlayTokenPurchaseItemDTO>& records, const MarketsPlayTokenMovementsListUseCases& useCases);
 
-enum class MarketsPlayTokenMovementsListSectionType { movements, teams };
-
-struct MarketsPlayTokenMovementsListCellType {
-    enum class Kind { movement, team };
-    Kind kind = Kind::movement;
-    std::shared_ptr<const MarketsPlayTokenMovementCellViewModel> movement;
-    std::optional<MarketsPlayTeamsSearchCellViewModel> team;
-};
-
-struct MarketsPlayTokenMovementsListSection {
-    using ItemType = MarketsPlayTokenMovementsListCellType;
-    MarketsPlayTokenMovementsListSectionType type = MarketsPlayTokenMovementsListSectionType::movements;
-    std::vector<MarketsPlayTokenMovementsListCellType> items;
-};
+// A purchase's row holds a MarketsPlayTokenMovementCellViewModel.
+using MarketsPlayTokenMovementsListSectionType = MarketsPlayKindSearchSectionType;
+using MarketsPlayTokenMovementsListCellType = MarketsPlayKindSearchRow;
+using MarketsPlayTokenMovementsListSection = MarketsPlayKindSearchSection;
 
 // The purchases loaded so far and the paging cursor (`service().lastId`), on
 // the markets' paging helper: an answer to an older first page changes nothing.

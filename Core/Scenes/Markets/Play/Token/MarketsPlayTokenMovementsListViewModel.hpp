@@ -1,26 +1,23 @@
 #pragma once
-#include <cstdint>
+// The token market's third tab on the kinds' team-search list: every team's
+// purchases, newest first (the first page at every appearance and after
+// every deletion, further pages at the bottom of the list); an
+// administrator's cancellation of a purchase of the current matchday after a
+// confirmation; and a search of the division's fantasy teams whose tap opens
+// that team's purchases.
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsPurchaser.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT MarketsPlayTokenMovementsListViewModel : public MarketsPlayKindMovementsListViewModel {
+class CORE_EXPORT MarketsPlayTokenMovementsListViewModel : public MarketsPlayKindTeamSearchListViewModel {
 public:
-    using Sections = std::vector<MarketsPlayTokenMovementsListSection>;
-
     // Nothing is asked before `refreshData`.
     MarketsPlayTokenMovementsListViewModel(
         rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
@@ -29,25 +26,22 @@ public:
         ui::StrongRouter<MarketsPlayTokenRoute> router);
     ~MarketsPlayTokenMovementsListViewModel() override;
 
-    // Inputs.
-    rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
-    rx::BehaviorRelay<bool> isSearchBarActive{false};
-    rx::PublishRelay<rx::Void> loadNext;
-    rx::PublishRelay<rx::Void> refreshData;
-    rx::PublishRelay<std::optional<std::string>> searchText;
-    rx::PublishRelay<std::int64_t> selectedTeamId;
-
-    // Outputs; each replays its latest value (the overlay shows while a deletion or a team's page runs).
-    // The found teams while a search finds some, else the one section of purchases (none before the first page).
-    rx::Observable<Sections> dataSource() const;
+    // A row's delete button.
+    const rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
 
     const rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay;
     const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;
     const std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
 
 private:
-    struct State;
-    std::shared_ptr<State> state_;
+    // `deletes` is the rows' delete button relay, made before the rows' policy.
+    MarketsPlayTokenMovementsListViewModel(rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deletes,
+                                           rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
+                                           std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
+                                           std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra,
+                                           ui::StrongRouter<MarketsPlayTokenRoute> router);
+    struct Deletion;
+    std::shared_ptr<Deletion> deletion_;
 };
 
 } // namespace drovo

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
@@ -72,11 +73,7 @@ namespace {
 
 template <class V>
 std::shared_ptr<V> marketsTokenPopupOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>();
-    view->setFrame(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlayTokenPurchasePopupController::typeName) + "." + name;
-    parent.addSubview(view);
-    return view;
+    return marketsPlayOutlet<V>(parent, std::string(MarketsPlayTokenPurchasePopupController::typeName) + "." + name, frame);
 }
 
 // The avatar's box: it places the parts at each layout, as the list's avatar does.

@@ -12,10 +12,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
-#include "Platform/Rx/ReplaySubject.hpp"
-#include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Image.hpp"
@@ -28,72 +25,46 @@ namespace drovo {
 
 using TokenTeamRows = MarketsPlayTokenTeamMovementsListViewModel::Rows;
 
-struct MarketsPlayTokenTeamMovementsListViewModel::State : std::enable_shared_from_this<State> {
-    std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository;
-    std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
-    bool isVelandra = false;
-    rx::ReplaySubject<TokenTeamRows> dataSource = rx::ReplaySubject<TokenTeamRows>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::SerialDisposable nextPage;
-    rx::DisposeBag disposeBag;
+namespace {
 
-    ~State() { nextPage.dispose(); }
-
-    void show(const std::vector<MarketsPlayTokenPurchaseItemDTO>& records) {
-        TokenTeamRows rows;
+// One team's purchases: never deletable.
+MarketsPlayKindSearchPolicy::BuildRows tokenTeamRows(std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases,
+                                                     bool isVelandra, std::vector<MarketsPlayTokenPurchaseItemDTO> records) {
+    return [useCases, isVelandra, records] {
+        MarketsPlayKindSearchPolicy::Rows rows;
         for (const auto& row : marketsPlayTokenPurchaseRows(records, *useCases))
-            rows.push_back(std::make_shared<const MarketsPlayTokenMovementCellViewModel>(row.player, isVelandra,
-                                                                                          row.purchaser));
-        showActivityIndicator.onNext(false);
-        emptyViewModel.onNext(rows.empty() ? MarketsPlayEmptyViewModel{"Nessun movimento disponibile",
-                                                                       "markets_placeholder_cart", false}
-                                           : MarketsPlayEmptyViewModel{"", "", true});
-        dataSource.onNext(std::move(rows));
-    }
+            rows.push_back(std::make_shared<const MarketsPlayTokenMovementCellViewModel>(row.player, isVelandra, row.purchaser));
+        return rows;
+    };
+}
 
-    void next() {
-        if (!repository->hasMore()) return;
-        showActivityIndicator.onNext(true);
-        if (repository->isLoading()) return;
-        std::weak_ptr<State> weak = weak_from_this();
-        nextPage.set(repository->loadNextPage()
-                         .observeOn(rx::MainScheduler::instance())
-                         .take(1)
-                         .subscribe([weak](const std::vector<MarketsPlayTokenPurchaseItemDTO>& all) {
-                             if (auto self = weak.lock()) self->show(all);
-                         }));
-    }
-};
+} // namespace
 
 MarketsPlayTokenTeamMovementsListViewModel::MarketsPlayTokenTeamMovementsListViewModel(
     const MarketsPlayTokenMovementsResponse& response, const MarketsTeam& team,
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra)
-    : tableHeaderViewModel{team.logoURL, team.name, team.managerName}, networkRepository(std::move(repository)),
-      useCases(std::move(cases)), state_(std::make_shared<State>()) {
-    state_->repository = networkRepository;
-    state_->useCases = useCases;
-    state_->isVelandra = isVelandra;
-    std::weak_ptr<State> weak = state_;
-    loadNext.asObservable()
-        .subscribe([weak](const rx::Void&) {
-            if (auto self = weak.lock()) self->next();
-        })
-        .disposed(state_->disposeBag);
-    state_->show(response.tmktp);
-}
+    : MarketsPlayKindTeamPageViewModel(
+          {[repository] { return repository->hasMore(); }, [repository] { return repository->isLoading(); },
+           [repository, cases, isVelandra] {
+               return repository->loadNextPage().map([cases, isVelandra](const std::vector<MarketsPlayTokenPurchaseItemDTO>& all) {
+                   return tokenTeamRows(cases, isVelandra, all);
+               });
+           },
+           "Nessun movimento disponibile"},
+          tokenTeamRows(cases, isVelandra, response.tmktp)()),
+      tableHeaderViewModel{team.logoURL, team.name, team.managerName}, networkRepository(std::move(repository)),
+      useCases(std::move(cases)) {}
 
 MarketsPlayTokenTeamMovementsListViewModel::~MarketsPlayTokenTeamMovementsListViewModel() = default;
 
 rx::Observable<TokenTeamRows> MarketsPlayTokenTeamMovementsListViewModel::dataSource() const {
-    return state_->dataSource.asObservable();
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayTokenTeamMovementsListViewModel::emptyViewModel() const {
-    return state_->emptyViewModel.asObservable();
-}
-rx::Observable<bool> MarketsPlayTokenTeamMovementsListViewModel::showActivityIndicator() const {
-    return state_->showActivityIndicator.asObservable();
+    return rows().map([](const MarketsPlayKindTeamPageViewModel::Rows& rows) {
+        TokenTeamRows purchases;
+        for (const auto& row : rows)
+            purchases.push_back(std::static_pointer_cast<const MarketsPlayTokenMovementCellViewModel>(row));
+        return purchases;
+    });
 }
 
 // The rows are shared cell models.

@@ -2,17 +2,17 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamPage.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsPurchaser.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListHeaderViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT MarketsPlayTokenTeamMovementsListViewModel {
+class CORE_EXPORT MarketsPlayTokenTeamMovementsListViewModel : public MarketsPlayKindTeamPageViewModel {
 public:
     using Rows = std::vector<std::shared_ptr<const MarketsPlayTokenMovementCellViewModel>>;
 
@@ -21,27 +21,17 @@ public:
         const MarketsPlayTokenMovementsResponse& response, const MarketsTeam& team,
         std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
         std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra);
-    ~MarketsPlayTokenTeamMovementsListViewModel();
-    MarketsPlayTokenTeamMovementsListViewModel(const MarketsPlayTokenTeamMovementsListViewModel&) = delete;
-    MarketsPlayTokenTeamMovementsListViewModel& operator=(const MarketsPlayTokenTeamMovementsListViewModel&) = delete;
+    ~MarketsPlayTokenTeamMovementsListViewModel() override;
 
-    // Inputs.
-    rx::PublishRelay<rx::Void> loadNext;
     // Nothing sends into it or reads it: this list deletes nothing.
     rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
 
-    // Outputs; each replays its latest value (the first page from the start).
+    // The purchases; replays its latest value (the first page from the start).
     rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> showActivityIndicator() const;
     const MarketsPlayTokenTeamMovementsListHeaderViewModel tableHeaderViewModel;
 
     const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;
     const std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -39,30 +40,17 @@
 
 namespace drovo {
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> marketsTokenOutlet(ui::View& parent, const std::string& id, ui::Rect frame = {}) {
-    auto view = std::make_shared<V>();
-    view->setFrame(frame);
-    view->accessibilityIdentifier = id;
-    parent.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 MarketsPlayTokenFreeAgentStateView::MarketsPlayTokenFreeAgentStateView(ui::Rect frame) : ui::View(frame) {
     setBackgroundColor(ui::Color::clear());
     const std::string p = "MarketsPlayTokenFreeAgentStateView.";
     constexpr double width = MarketsPlayTokenFreeAgentStateView::width;
-    matchContainer = marketsTokenOutlet<ui::View>(*this, p + "matchContainer", {0, 0, width, 18});
-    homeTeamLabel = marketsTokenOutlet<LabelMedium>(*matchContainer, p + "homeTeamLabel", {0, 0, 60, 18});
-    awayTeamLabel = marketsTokenOutlet<LabelMedium>(*matchContainer, p + "awayTeamLabel", {70, 0, 60, 18});
-    stateContainer = marketsTokenOutlet<ui::View>(*this, p + "stateContainer", {0, 0, width, 18});
-    stateIconContainer = marketsTokenOutlet<ui::View>(*stateContainer, p + "stateIconContainer", {0, 0, 18, 18});
-    stateIcon = marketsTokenOutlet<ui::ImageView>(*stateIconContainer, p + "stateIcon", {2, 2, 14, 14});
-    stateDescriptionLabel = marketsTokenOutlet<LabelMedium>(*stateContainer, p + "stateDescriptionLabel", {24, 0, width - 24, 18});
+    matchContainer = marketsPlayOutlet<ui::View>(*this, p + "matchContainer", {0, 0, width, 18});
+    homeTeamLabel = marketsPlayOutlet<LabelMedium>(*matchContainer, p + "homeTeamLabel", {0, 0, 60, 18});
+    awayTeamLabel = marketsPlayOutlet<LabelMedium>(*matchContainer, p + "awayTeamLabel", {70, 0, 60, 18});
+    stateContainer = marketsPlayOutlet<ui::View>(*this, p + "stateContainer", {0, 0, width, 18});
+    stateIconContainer = marketsPlayOutlet<ui::View>(*stateContainer, p + "stateIconContainer", {0, 0, 18, 18});
+    stateIcon = marketsPlayOutlet<ui::ImageView>(*stateIconContainer, p + "stateIcon", {2, 2, 14, 14});
+    stateDescriptionLabel = marketsPlayOutlet<LabelMedium>(*stateContainer, p + "stateDescriptionLabel", {24, 0, width - 24, 18});
 }
 
 MarketsPlayTokenFreeAgentStateView::~MarketsPlayTokenFreeAgentStateView() = default;
@@ -147,23 +135,23 @@ void layOutMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts, ui::
 
 MarketsPlayTokenPlayerView::MarketsPlayTokenPlayerView(ui::Rect frame) : ui::View(frame) {
     const std::string p = "MarketsPlayTokenPlayerView.";
-    ringView = marketsTokenOutlet<CircleRingView>(*this, p + "ringView");
-    playerImageContainer = marketsTokenOutlet<ui::View>(*this, p + "playerImageContainer");
-    playerImageView = marketsTokenOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView");
-    firstRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "firstRoleContainer");
-    firstRoleLabel = marketsTokenOutlet<ui::Label>(*firstRoleContainer, p + "firstRoleLabel");
-    secondRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "secondRoleContainer");
-    secondRoleLabel = marketsTokenOutlet<ui::Label>(*secondRoleContainer, p + "secondRoleLabel");
-    thirdRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "thirdRoleContainer");
-    thirdRoleLabel = marketsTokenOutlet<ui::Label>(*thirdRoleContainer, p + "thirdRoleLabel");
+    ringView = marketsPlayOutlet<CircleRingView>(*this, p + "ringView");
+    playerImageContainer = marketsPlayOutlet<ui::View>(*this, p + "playerImageContainer");
+    playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView");
+    firstRoleContainer = marketsPlayOutlet<ui::View>(*this, p + "firstRoleContainer");
+    firstRoleLabel = marketsPlayOutlet<ui::Label>(*firstRoleContainer, p + "firstRoleLabel");
+    secondRoleContainer = marketsPlayOutlet<ui::View>(*this, p + "secondRoleContainer");
+    secondRoleLabel = marketsPlayOutlet<ui::Label>(*secondRoleContainer, p + "secondRoleLabel");
+    thirdRoleContainer = marketsPlayOutlet<ui::View>(*this, p + "thirdRoleContainer");
+    thirdRoleLabel = marketsPlayOutlet<ui::Label>(*thirdRoleContainer, p + "thirdRoleLabel");
     for (const auto& role : {firstRoleLabel, secondRoleLabel, thirdRoleLabel}) {
         role->font = ui::Font::system(10, ui::FontWeight::bold);
         role->textAlignment = ui::TextAlignment::center;
     }
-    percentageContainer = marketsTokenOutlet<ui::View>(*this, p + "percentageContainer");
-    fromBenchIcon = marketsTokenOutlet<ui::ImageView>(*percentageContainer, p + "fromBenchIcon");
+    percentageContainer = marketsPlayOutlet<ui::View>(*this, p + "percentageContainer");
+    fromBenchIcon = marketsPlayOutlet<ui::ImageView>(*percentageContainer, p + "fromBenchIcon");
     fromBenchIcon->image = ui::Image::named("markets_play_token_bench_icon");
-    percentageLabel = marketsTokenOutlet<LabelSmall>(*percentageContainer, p + "percentageLabel");
+    percentageLabel = marketsPlayOutlet<LabelSmall>(*percentageContainer, p + "percentageLabel");
     setUpMarketsPlayTokenRing(*ringView);
 }
 
@@ -190,15 +178,15 @@ MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
     const std::string p = "MarketsPlayTokenPurchaseCell.";
-    playerView = marketsTokenOutlet<MarketsPlayTokenPlayerView>(content, p + "playerView");
-    nameLabel = marketsTokenOutlet<TitleMedium>(content, p + "nameLabel");
+    playerView = marketsPlayOutlet<MarketsPlayTokenPlayerView>(content, p + "playerView");
+    nameLabel = marketsPlayOutlet<TitleMedium>(content, p + "nameLabel");
     nameLabel->numberOfLines = 0;
-    stateView = marketsTokenOutlet<MarketsPlayTokenFreeAgentStateView>(content, p + "stateView");
+    stateView = marketsPlayOutlet<MarketsPlayTokenFreeAgentStateView>(content, p + "stateView");
     layout::fixSize(*stateView, MarketsPlayTokenFreeAgentStateView::width, 18);
     // The statistics in the columns of the other markets' purchase rows, under the list's titles.
-    firstStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {0, 0, 36, 0});
-    secondStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {0, 0, 44, 0});
-    thirdStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
+    firstStatisticsLabel = marketsPlayOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {0, 0, 36, 0});
+    secondStatisticsLabel = marketsPlayOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {0, 0, 44, 0});
+    thirdStatisticsLabel = marketsPlayOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
     for (const auto& label : {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel})
         label->textAlignment = ui::TextAlignment::center;
     layout::row(content, {.badge = playerView, .badgeSide = 64, .texts = {nameLabel, layout::atLeadingEdge(stateView)},
@@ -227,11 +215,11 @@ MarketsPlayTokenPlayerCell::MarketsPlayTokenPlayerCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
     const std::string p = "MarketsPlayTokenPlayerCell.";
-    playerView = marketsTokenOutlet<MarketsPlayPlayerView>(content, p + "playerView");
-    playerNameLabel = marketsTokenOutlet<ui::Label>(content, p + "playerNameLabel");
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, p + "playerView");
+    playerNameLabel = marketsPlayOutlet<ui::Label>(content, p + "playerNameLabel");
     playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    teamLabel = marketsTokenOutlet<ui::Label>(content, p + "teamLabel");
-    matchDayLabel = marketsTokenOutlet<ui::Label>(content, p + "matchDayLabel");
+    teamLabel = marketsPlayOutlet<ui::Label>(content, p + "teamLabel");
+    matchDayLabel = marketsPlayOutlet<ui::Label>(content, p + "matchDayLabel");
     teamLabel->font = matchDayLabel->font = ui::Font::system(13);
     for (const auto& label : {playerNameLabel, teamLabel, matchDayLabel}) label->textColor = assetColor("onSurface");
     layout::row(content, playerView, 64, {playerNameLabel, teamLabel, matchDayLabel}, {});
@@ -255,24 +243,24 @@ MarketsPlayTokenMovementCell::MarketsPlayTokenMovementCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
     const std::string p = "MarketsPlayTokenMovementCell.";
-    playerView = marketsTokenOutlet<MarketsPlayPlayerView>(content, p + "playerView");
-    playerNameLabel = marketsTokenOutlet<ui::Label>(content, p + "playerNameLabel");
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, p + "playerView");
+    playerNameLabel = marketsPlayOutlet<ui::Label>(content, p + "playerNameLabel");
     playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    playerTeamLabel = marketsTokenOutlet<ui::Label>(content, p + "playerTeamLabel");
+    playerTeamLabel = marketsPlayOutlet<ui::Label>(content, p + "playerTeamLabel");
     playerTeamLabel->font = ui::Font::system(13);
     for (const auto& label : {playerNameLabel, playerTeamLabel}) label->textColor = assetColor("onSurface");
-    purchaserContainer = marketsTokenOutlet<ui::View>(content, p + "purchaserContainer");
+    purchaserContainer = marketsPlayOutlet<ui::View>(content, p + "purchaserContainer");
     purchaserContainer->layer().cornerRadius = 6;
-    purchaserLabel = marketsTokenOutlet<ui::Label>(*purchaserContainer, p + "purchaserLabel");
+    purchaserLabel = marketsPlayOutlet<ui::Label>(*purchaserContainer, p + "purchaserLabel");
     purchaserLabel->font = ui::Font::system(12, ui::FontWeight::medium);
     layout::pin(purchaserLabel, *purchaserContainer, {3, 8, 3, 8});
-    matchDayLabel = marketsTokenOutlet<ui::Label>(content, p + "matchDayLabel");
+    matchDayLabel = marketsPlayOutlet<ui::Label>(content, p + "matchDayLabel");
     matchDayLabel->font = ui::Font::system(12);
     matchDayLabel->textColor = assetColor("onSurfaceVariant");
     auto purchase = layout::row(8, {purchaserContainer, matchDayLabel});
     purchase->alignment = ui::StackView::Alignment::center;
     auto purchaseRow = layout::atLeadingEdge(purchase, {4, 0, 0, 0});
-    deleteButton = marketsTokenOutlet<ui::Button>(content, p + "deleteButton");
+    deleteButton = marketsPlayOutlet<ui::Button>(content, p + "deleteButton");
     deleteButton->setImage(ui::Image::systemNamed("trash"));
     deleteButton->setTintColor(assetColor("error"));
     layout::fixSize(*deleteButton, 32, 32);
@@ -306,9 +294,9 @@ void MarketsPlayTokenMovementCell::configure(const MarketsPlayTokenMovementCellV
 
 MarketsPlayTokenTeamMovementsListHeader::MarketsPlayTokenTeamMovementsListHeader(ui::Rect frame) : ui::View(frame) {
     const std::string p = "MarketsPlayTokenTeamMovementsListHeader.";
-    imageView = marketsTokenOutlet<pictoran::DownloadableImageView>(*this, p + "imageView", {16, 16, 64, 64});
-    teamNameLabel = marketsTokenOutlet<ui::Label>(*this, p + "teamNameLabel", {92, 24, 282, 24});
-    managerNameLabel = marketsTokenOutlet<ui::Label>(*this, p + "managerNameLabel", {92, 50, 282, 20});
+    imageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*this, p + "imageView", {16, 16, 64, 64});
+    teamNameLabel = marketsPlayOutlet<ui::Label>(*this, p + "teamNameLabel", {92, 24, 282, 24});
+    managerNameLabel = marketsPlayOutlet<ui::Label>(*this, p + "managerNameLabel", {92, 50, 282, 20});
 }
 
 MarketsPlayTokenTeamMovementsListHeader::~MarketsPlayTokenTeamMovementsListHeader() = default;

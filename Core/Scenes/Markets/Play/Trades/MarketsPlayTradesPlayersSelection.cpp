@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -50,14 +51,6 @@ std::size_t marketsTradesSelectionRank(const MarketsPlayGenericFreeAgent& player
     if (roles.empty()) return isVelandra ? unranked : 0;
     const auto found = std::find(order.begin(), order.end(), roles.front());
     return found == order.end() ? unranked : static_cast<std::size_t>(found - order.begin());
-}
-
-template <class V>
-std::shared_ptr<V> selectionOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
-    holder.addSubview(view);
-    return view;
 }
 
 } // namespace
@@ -152,20 +145,20 @@ MarketsTradesPlayersSelectionCell::MarketsTradesPlayersSelectionCell()
     setFrame({0, 0, 390, 80});
     auto& content = *contentView();
     content.setFrame(bounds());
-    containerView = selectionOutlet<ui::View>(content, typeName, "containerView", {16, 4, 358, 72});
+    containerView = marketsPlayFramedOutlet<ui::View>(content, typeName, "containerView", {16, 4, 358, 72});
     containerView->layer().cornerRadius = 12;
-    playerView = selectionOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {8, 8, 56, 56});
-    playerName = selectionOutlet<TitleMedium>(*containerView, typeName, "playerName", {72, 12, 130, 22});
+    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {8, 8, 56, 56});
+    playerName = marketsPlayFramedOutlet<TitleMedium>(*containerView, typeName, "playerName", {72, 12, 130, 22});
     // A long name in the narrow column beside the three figures reads whole a little smaller.
     playerName->adjustsFontSizeToFitWidth = true;
     playerName->minimumScaleFactor = 0.75;
-    teamAcronym = selectionOutlet<LabelMedium>(*containerView, typeName, "teamAcronym", {72, 38, 90, 20});
-    underView = selectionOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {166, 38, 36, 20});
-    firstValue = selectionOutlet<ui::Label>(*containerView, typeName, "firstValue", {210, 26, 36, 20});
-    secondValue = selectionOutlet<ui::Label>(*containerView, typeName, "secondValue", {250, 26, 40, 20});
-    thirdValueContainer = selectionOutlet<ui::View>(*containerView, typeName, "thirdValueContainer", {296, 20, 54, 32});
+    teamAcronym = marketsPlayFramedOutlet<LabelMedium>(*containerView, typeName, "teamAcronym", {72, 38, 90, 20});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {166, 38, 36, 20});
+    firstValue = marketsPlayFramedOutlet<ui::Label>(*containerView, typeName, "firstValue", {210, 26, 36, 20});
+    secondValue = marketsPlayFramedOutlet<ui::Label>(*containerView, typeName, "secondValue", {250, 26, 40, 20});
+    thirdValueContainer = marketsPlayFramedOutlet<ui::View>(*containerView, typeName, "thirdValueContainer", {296, 20, 54, 32});
     thirdValueContainer->layer().cornerRadius = 8;
-    thirdValue = selectionOutlet<ui::Label>(*thirdValueContainer, typeName, "thirdValue", {4, 6, 46, 20});
+    thirdValue = marketsPlayFramedOutlet<ui::Label>(*thirdValueContainer, typeName, "thirdValue", {4, 6, 46, 20});
     thirdValue->textAlignment = ui::TextAlignment::center;
     // Placed by the layout's frames (a roster laid out by constraints costs too much on each
     // change), worked out again from the row's width at each layout (layoutSubviews).
@@ -257,11 +250,11 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
     // The header's height is its frame's; its columns stand over the rows' values.
     tableHeader = std::make_shared<MarketsTradesPlayersSelectionTableHeaderView>(ui::Rect{0, 0, 0, 36});
     tableHeader->accessibilityIdentifier = std::string(typeName) + ".tableHeader";
-    playersColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "playersColumnLabel", {});
-    gamesPlayedColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "gamesPlayedColumnLabel", {});
+    playersColumnLabel = marketsPlayFramedOutlet<ui::Label>(*tableHeader, typeName, "playersColumnLabel", {});
+    gamesPlayedColumnLabel = marketsPlayFramedOutlet<ui::Label>(*tableHeader, typeName, "gamesPlayedColumnLabel", {});
     averageFantasyGradeColumnLabel =
-        selectionOutlet<ui::Label>(*tableHeader, typeName, "averageFantasyGradeColumnLabel", {});
-    xevpColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "xevpColumnLabel", {});
+        marketsPlayFramedOutlet<ui::Label>(*tableHeader, typeName, "averageFantasyGradeColumnLabel", {});
+    xevpColumnLabel = marketsPlayFramedOutlet<ui::Label>(*tableHeader, typeName, "xevpColumnLabel", {});
     const std::shared_ptr<ui::Label> columns[] = {gamesPlayedColumnLabel, averageFantasyGradeColumnLabel, xevpColumnLabel};
     for (std::size_t i = 0; i < 3; ++i) {
         columns[i]->textAlignment = ui::TextAlignment::center;
@@ -271,7 +264,7 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
     markets_layout::pin(headings, *tableHeader, {8, 32, 8, 32});
     tableView->setFrame({});
     markets_layout::pinToSafeArea(tableView, *root);
-    emptyView = selectionOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    emptyView = marketsPlayFramedOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     markets_layout::emptyStateOver(emptyView, *root, *tableView);
     selectButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
     selectButton->translatesAutoresizingMaskIntoConstraints = false;

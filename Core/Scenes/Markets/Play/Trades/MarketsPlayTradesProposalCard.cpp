@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -24,15 +25,6 @@
 namespace drovo {
 
 namespace {
-
-template <class V>
-std::shared_ptr<V> marketsTradesOutlet(ui::View& parent, const std::string& id, ui::Rect frame) {
-    auto view = std::make_shared<V>();
-    view->setFrame(frame);
-    view->accessibilityIdentifier = id;
-    parent.addSubview(view);
-    return view;
-}
 
 ui::Color marketsTradesSideColor(bool isOffered) { return assetColor(isOffered ? "primary" : "secondary"); }
 
@@ -105,15 +97,15 @@ MarketsPlayTradesProposalViewModel::MarketsPlayTradesProposalViewModel(const Mar
 
 MarketsPlayTradesProposalPlayerView::MarketsPlayTradesProposalPlayerView(ui::Rect frame) : ui::View(frame) {
     const std::string p = "MarketsPlayTradesProposalPlayerView.";
-    playerImageContainer = marketsTradesOutlet<ui::View>(*this, p + "playerImageContainer", {0, 0, 40, 40});
-    playerImageView = marketsTradesOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView",
+    playerImageContainer = marketsPlayOutlet<ui::View>(*this, p + "playerImageContainer", {0, 0, 40, 40});
+    playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView",
                                                                           {2, 2, 36, 36});
 }
 
 MarketsPlayTradesProposalOtherView::MarketsPlayTradesProposalOtherView(ui::Rect frame) : ui::View(frame) {
     const std::string p = "MarketsPlayTradesProposalOtherView.";
-    labelContainer = marketsTradesOutlet<ui::View>(*this, p + "labelContainer", {0, 0, 40, 40});
-    label = marketsTradesOutlet<BodyLarge>(*labelContainer, p + "label", {0, 10, 40, 20});
+    labelContainer = marketsPlayOutlet<ui::View>(*this, p + "labelContainer", {0, 0, 40, 40});
+    label = marketsPlayOutlet<BodyLarge>(*labelContainer, p + "label", {0, 10, 40, 20});
 }
 
 void MarketsPlayTradesProposalOtherView::configure(const MarketsPlayTradesProposalOtherViewModel& model) {
@@ -124,8 +116,8 @@ void MarketsPlayTradesProposalOtherView::configure(const MarketsPlayTradesPropos
 
 MarketsPlayTradesProposalCreditsView::MarketsPlayTradesProposalCreditsView(ui::Rect frame) : ui::View(frame) {
     const std::string p = "MarketsPlayTradesProposalCreditsView.";
-    container = marketsTradesOutlet<RoundedView>(*this, p + "container", {0, 0, 40, 40});
-    imageView = marketsTradesOutlet<ui::ImageView>(*container, p + "imageView", {8, 8, 24, 24});
+    container = marketsPlayOutlet<RoundedView>(*this, p + "container", {0, 0, 40, 40});
+    imageView = marketsPlayOutlet<ui::ImageView>(*container, p + "imageView", {8, 8, 24, 24});
     imageView->image = ui::Image::named("markets_play_credits_icon");
 }
 
@@ -142,11 +134,11 @@ void MarketsPlayTradesProposalCreditsView::configure(const ui::Color& borderColo
 
 MarketsPlayTradesProposalPlayersView::MarketsPlayTradesProposalPlayersView(ui::Rect frame) : ui::View(frame) {
     const std::string p = "MarketsPlayTradesProposalPlayersView.";
-    stackView = marketsTradesOutlet<ui::StackView>(*this, p + "stackView", {0, 0, 172, 40});
+    stackView = marketsPlayOutlet<ui::StackView>(*this, p + "stackView", {0, 0, 172, 40});
     stackView->axis = ui::StackView::Axis::horizontal;
     stackView->spacing = 4;
-    creditsLabelContainer = marketsTradesOutlet<ui::View>(*this, p + "creditsLabelContainer", {0, 44, 60, 20});
-    creditsLabel = marketsTradesOutlet<LabelMedium>(*creditsLabelContainer, p + "creditsLabel", {4, 0, 52, 20});
+    creditsLabelContainer = marketsPlayOutlet<ui::View>(*this, p + "creditsLabelContainer", {0, 44, 60, 20});
+    creditsLabel = marketsPlayOutlet<LabelMedium>(*creditsLabelContainer, p + "creditsLabel", {4, 0, 52, 20});
 }
 
 void MarketsPlayTradesProposalPlayersView::configure(const MarketsPlayTradesProposalPlayersViewModel& model) {
@@ -177,10 +169,10 @@ void MarketsPlayTradesProposalPlayersView::configure(const MarketsPlayTradesProp
 
 MarketsPlayTradesProposalParticipantView::MarketsPlayTradesProposalParticipantView(ui::Rect frame) : ui::View(frame) {
     const std::string p = "MarketsPlayTradesProposalParticipantView.";
-    teamLogoImageView = marketsTradesOutlet<pictoran::DownloadableImageView>(*this, p + "teamLogoImageView", {0, 0, 40, 40});
-    teamNameLabel = marketsTradesOutlet<LabelLarge>(*this, p + "teamNameLabel", {48, 0, 120, 20});
-    managerNameLabel = marketsTradesOutlet<LabelMedium>(*this, p + "managerNameLabel", {48, 22, 120, 18});
-    playersView = marketsTradesOutlet<MarketsPlayTradesProposalPlayersView>(*this, p + "playersView", {0, 48, 172, 64});
+    teamLogoImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*this, p + "teamLogoImageView", {0, 0, 40, 40});
+    teamNameLabel = marketsPlayOutlet<LabelLarge>(*this, p + "teamNameLabel", {48, 0, 120, 20});
+    managerNameLabel = marketsPlayOutlet<LabelMedium>(*this, p + "managerNameLabel", {48, 22, 120, 18});
+    playersView = marketsPlayOutlet<MarketsPlayTradesProposalPlayersView>(*this, p + "playersView", {0, 48, 172, 64});
 }
 
 void MarketsPlayTradesProposalParticipantView::configure(const MarketsPlayTradesProposalParticipantViewModel& model) {
@@ -194,20 +186,20 @@ MarketsPlayTradesProposalView::MarketsPlayTradesProposalView(ui::Rect frame) : u
     namespace layout = markets_layout;
     const std::string p = "MarketsPlayTradesProposalView.";
     // The card follows its cell's width: the two sides share it, the state over them, the date under.
-    container = marketsTradesOutlet<GradientView>(*this, p + "container", {});
-    senderView = marketsTradesOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "senderView", {});
-    receiverView = marketsTradesOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "receiverView", {});
-    stateContainer = marketsTradesOutlet<GradientView>(*container, p + "stateContainer", {});
-    stateLabel = marketsTradesOutlet<LabelSmall>(*stateContainer, p + "stateLabel", {});
+    container = marketsPlayOutlet<GradientView>(*this, p + "container", {});
+    senderView = marketsPlayOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "senderView", {});
+    receiverView = marketsPlayOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "receiverView", {});
+    stateContainer = marketsPlayOutlet<GradientView>(*container, p + "stateContainer", {});
+    stateLabel = marketsPlayOutlet<LabelSmall>(*stateContainer, p + "stateLabel", {});
     layout::pin(stateLabel, *stateContainer, {2, 6, 2, 6});
     stateContainer->layer().cornerRadius = 6;
     stateContainer->setClipsToBounds(true);
-    dateContainer = marketsTradesOutlet<ui::View>(*container, p + "dateContainer", {});
+    dateContainer = marketsPlayOutlet<ui::View>(*container, p + "dateContainer", {});
     dateContainer->layer().cornerRadius = 8;
-    dateIcon = marketsTradesOutlet<ui::ImageView>(*dateContainer, p + "dateIcon", {});
+    dateIcon = marketsPlayOutlet<ui::ImageView>(*dateContainer, p + "dateIcon", {});
     dateIcon->image = ui::Image::named("markets_play_trades_date_icon");
     layout::fixSize(*dateIcon, 16, 16);
-    dateLabel = marketsTradesOutlet<LabelSmall>(*dateContainer, p + "dateLabel", {});
+    dateLabel = marketsPlayOutlet<LabelSmall>(*dateContainer, p + "dateLabel", {});
     auto date = layout::row(8, {dateIcon, dateLabel});
     date->alignment = ui::StackView::Alignment::center;
     layout::pin(date, *dateContainer, {6, 8, 6, 8});
@@ -252,7 +244,7 @@ void MarketsPlayTradesProposalView::prepareForReuse() {
 MarketsPlayTradesProposalTableCell::MarketsPlayTradesProposalTableCell() {
     auto& content = *contentView();
     setBackgroundColor(ui::Color::clear());
-    proposalView = marketsTradesOutlet<MarketsPlayTradesProposalView>(content, "MarketsPlayTradesProposalTableCell.proposalView",
+    proposalView = marketsPlayOutlet<MarketsPlayTradesProposalView>(content, "MarketsPlayTradesProposalTableCell.proposalView",
                                                                      {});
     markets_layout::pin(proposalView, content, {8, 16, 8, 16});
     markets_layout::pinContent(*proposalView);

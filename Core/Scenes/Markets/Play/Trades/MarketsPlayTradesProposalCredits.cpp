@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCredits.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <charconv>
 
@@ -31,14 +32,6 @@ std::optional<std::int64_t> marketsTradesNumber(const std::string& digits) {
     return value;
 }
 
-template <class V>
-std::shared_ptr<V> marketsTradesCreditsOutlet(ui::View& parent, const std::string& id) {
-    auto view = std::make_shared<V>();
-    view->accessibilityIdentifier = id;
-    parent.addSubview(view);
-    return view;
-}
-
 } // namespace
 
 MarketPlayTradesProposalDetailCreditsViewModel::MarketPlayTradesProposalDetailCreditsViewModel(
@@ -68,24 +61,24 @@ rx::Observable<MarketPlayTradesProposalDetailCreditsViewState> MarketPlayTradesP
 MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCreditsView(const std::string& name) {
     accessibilityIdentifier = name;
     const std::string p = name + ".";
-    auto buttons = marketsTradesCreditsOutlet<ui::View>(*this, p + "buttonContainer");
-    auto box = marketsTradesCreditsOutlet<ui::View>(*buttons, p + "buttonView");
+    auto buttons = marketsPlayOutlet<ui::View>(*this, p + "buttonContainer");
+    auto box = marketsPlayOutlet<ui::View>(*buttons, p + "buttonView");
     box->layer().borderWidth = 2;
     box->layer().borderColor = assetColor("secondary");
     buttonContainer = buttons;
     buttonView = box;
     // The caption lies inside the button, which shows what it does; the tap is the button's.
-    auto add = marketsTradesCreditsOutlet<ui::Button>(*box, p + "button");
+    auto add = marketsPlayOutlet<ui::Button>(*box, p + "button");
     button = add;
-    buttonDescriptionLabel = marketsTradesCreditsOutlet<LabelLarge>(*add, p + "buttonDescriptionLabel");
-    auto typing = marketsTradesCreditsOutlet<ui::View>(*this, p + "textFieldContainer");
+    buttonDescriptionLabel = marketsPlayOutlet<LabelLarge>(*add, p + "buttonDescriptionLabel");
+    auto typing = marketsPlayOutlet<ui::View>(*this, p + "textFieldContainer");
     textFieldContainer = typing;
-    auto field = marketsTradesCreditsOutlet<ui::TextField>(*typing, p + "textField");
+    auto field = marketsPlayOutlet<ui::TextField>(*typing, p + "textField");
     textField = field;
-    removeCreditsButton = marketsTradesCreditsOutlet<ui::Button>(*typing, p + "removeCreditsButton");
-    auto amount = marketsTradesCreditsOutlet<ui::View>(*this, p + "creditsContainer");
+    removeCreditsButton = marketsPlayOutlet<ui::Button>(*typing, p + "removeCreditsButton");
+    auto amount = marketsPlayOutlet<ui::View>(*this, p + "creditsContainer");
     creditsContainer = amount;
-    creditsLabel = marketsTradesCreditsOutlet<TitleLarge>(*amount, p + "creditsLabel");
+    creditsLabel = marketsPlayOutlet<TitleLarge>(*amount, p + "creditsLabel");
     typing->setHidden(true);
     amount->setHidden(true);
     // One of the three shows at a time, filling the view.

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
@@ -36,10 +37,7 @@ namespace {
 
 template <class V>
 std::shared_ptr<V> proposalDetailOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlayTradesProposalDetailController::typeName) + "." + outlet;
-    holder.addSubview(view);
-    return view;
+    return marketsPlayFramedOutlet<V>(holder, MarketsPlayTradesProposalDetailController::typeName, outlet, frame);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipant.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -64,41 +65,29 @@ MarketsPlayTradesProposalDetailParticipantViewModel::MarketsPlayTradesProposalDe
         std::make_shared<MarketPlayTradesProposalDetailCreditsViewModel>(0, true, std::move(isOtherCreditsFilled), isSender);
 }
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> participantOutlet(ui::View& parent, const std::string& owner, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
-    parent.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 MarketsPlayTradesProposalDetailParticipantView::MarketsPlayTradesProposalDetailParticipantView(const std::string& name,
                                                                                                ui::Rect frame)
     : ui::View(frame) {
     namespace layout = markets_layout;
     accessibilityIdentifier = name;
-    auto logo = participantOutlet<pictoran::DownloadableImageView>(*this, name, "teamLogoImage", {});
+    auto logo = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(*this, name, "teamLogoImage", {});
     teamLogoImage = logo;
     layout::fixSize(*logo, 40, 40);
-    auto team = participantOutlet<LabelLarge>(*this, name, "teamNameLabel", {});
+    auto team = marketsPlayFramedOutlet<LabelLarge>(*this, name, "teamNameLabel", {});
     team->numberOfLines = 0;
     teamNameLabel = team;
     auto heading = layout::row(8, {logo, team});
     heading->alignment = ui::StackView::Alignment::center;
-    auto players = participantOutlet<ui::View>(*this, name, "playersViewContainer", {});
+    auto players = marketsPlayFramedOutlet<ui::View>(*this, name, "playersViewContainer", {});
     playersViewContainer = players;
-    auto description = participantOutlet<TitleMedium>(*players, name, "playersViewDescriptionLabel", {});
+    auto description = marketsPlayFramedOutlet<TitleMedium>(*players, name, "playersViewDescriptionLabel", {});
     description->numberOfLines = 0;
     playersViewDescriptionLabel = description;
-    auto counter = participantOutlet<ui::View>(*players, name, "playersCounterContainer", {});
+    auto counter = marketsPlayFramedOutlet<ui::View>(*players, name, "playersCounterContainer", {});
     counter->layer().cornerRadius = 8;
     counter->setBackgroundColor(assetColor("primaryContainer"));
     playersCounterContainer = counter;
-    auto count = participantOutlet<LabelSmall>(*counter, name, "playersCounterLabel", {});
+    auto count = marketsPlayFramedOutlet<LabelSmall>(*counter, name, "playersCounterLabel", {});
     count->textColor = assetColor("onPrimaryContainer");
     count->textAlignment = ui::TextAlignment::center;
     playersCounterLabel = count;
@@ -110,7 +99,7 @@ MarketsPlayTradesProposalDetailParticipantView::MarketsPlayTradesProposalDetailP
     playersView = section;
     layout::pinContent(*section);
     layout::pin(layout::column(8, {layout::boxed(title, {0, 16, 0, 16}), section}), *players);
-    auto credits = participantOutlet<ui::View>(*this, name, "creditsViewContainer", {});
+    auto credits = marketsPlayFramedOutlet<ui::View>(*this, name, "creditsViewContainer", {});
     creditsViewContainer = credits;
     auto control = MarketPlayTradesProposalDetailCreditsView::make(name + ".creditsView");
     layout::pin(control, *credits, {0, 16, 0, 16});

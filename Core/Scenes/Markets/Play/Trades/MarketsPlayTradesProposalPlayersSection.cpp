@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersSection.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -90,34 +91,22 @@ MarketPlayTradesProposalDetailPlayersSelectionViewModel::dataSource() const {
         .observeOn(rx::MainScheduler::instance());
 }
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> playersSectionOutlet(ui::View& parent, const std::string& owner, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
-    parent.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 MarketPlayTradesProposalDetailPlayersSelectionCell::MarketPlayTradesProposalDetailPlayersSelectionCell() {
     setFrame({0, 0, 96, 132});
     auto& content = *contentView();
     content.setFrame(bounds());
     const std::string p = typeName;
     // The photo below the under-age badge's corner and left of the remove button, above the roles.
-    playerImageView = playersSectionOutlet<pictoran::DownloadableImageView>(content, p, "playerImageView", {22, 18, 50, 50});
-    auto first = playersSectionOutlet<ui::View>(content, p, "firstRoleContainer", {4, 72, 28, 16});
+    playerImageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, p, "playerImageView", {22, 18, 50, 50});
+    auto first = marketsPlayFramedOutlet<ui::View>(content, p, "firstRoleContainer", {4, 72, 28, 16});
     firstRoleContainer = first;
-    firstRoleLabel = playersSectionOutlet<ui::Label>(*first, p, "firstRoleLabel", {0, 0, 28, 16});
-    auto second = playersSectionOutlet<ui::View>(content, p, "secondRoleContainer", {34, 72, 28, 16});
+    firstRoleLabel = marketsPlayFramedOutlet<ui::Label>(*first, p, "firstRoleLabel", {0, 0, 28, 16});
+    auto second = marketsPlayFramedOutlet<ui::View>(content, p, "secondRoleContainer", {34, 72, 28, 16});
     secondRoleContainer = second;
-    secondRoleLabel = playersSectionOutlet<ui::Label>(*second, p, "secondRoleLabel", {0, 0, 28, 16});
-    auto third = playersSectionOutlet<ui::View>(content, p, "thirdRoleContainer", {64, 72, 28, 16});
+    secondRoleLabel = marketsPlayFramedOutlet<ui::Label>(*second, p, "secondRoleLabel", {0, 0, 28, 16});
+    auto third = marketsPlayFramedOutlet<ui::View>(content, p, "thirdRoleContainer", {64, 72, 28, 16});
     thirdRoleContainer = third;
-    thirdRoleLabel = playersSectionOutlet<ui::Label>(*third, p, "thirdRoleLabel", {0, 0, 28, 16});
+    thirdRoleLabel = marketsPlayFramedOutlet<ui::Label>(*third, p, "thirdRoleLabel", {0, 0, 28, 16});
     // The badges' letters centred in their rounded boxes, the name and the team centred under the photo.
     for (const auto& [box, text] : {std::pair{first, firstRoleLabel.lock()}, std::pair{second, secondRoleLabel.lock()},
                                     std::pair{third, thirdRoleLabel.lock()}}) {
@@ -126,21 +115,21 @@ MarketPlayTradesProposalDetailPlayersSelectionCell::MarketPlayTradesProposalDeta
         text->font = ui::Font::system(10, ui::FontWeight::bold);
         text->textAlignment = ui::TextAlignment::center;
     }
-    auto name = playersSectionOutlet<LabelMedium>(content, p, "playerNameLabel", {0, 92, 96, 18});
-    auto team = playersSectionOutlet<LabelSmall>(content, p, "teamAbbreviationLabel", {0, 112, 96, 16});
+    auto name = marketsPlayFramedOutlet<LabelMedium>(content, p, "playerNameLabel", {0, 92, 96, 18});
+    auto team = marketsPlayFramedOutlet<LabelSmall>(content, p, "teamAbbreviationLabel", {0, 112, 96, 16});
     name->textAlignment = ui::TextAlignment::center;
     team->textAlignment = ui::TextAlignment::center;
     playerNameLabel = name;
     teamAbbreviationLabel = team;
-    auto remove = playersSectionOutlet<ui::View>(content, p, "removeButtonContainer", {72, 0, 24, 24});
+    auto remove = marketsPlayFramedOutlet<ui::View>(content, p, "removeButtonContainer", {72, 0, 24, 24});
     removeButtonContainer = remove;
-    removeButton = playersSectionOutlet<ui::Button>(*remove, p, "removeButton", {0, 0, 24, 24});
+    removeButton = marketsPlayFramedOutlet<ui::Button>(*remove, p, "removeButton", {0, 0, 24, 24});
     if (auto button = removeButton.lock()) {
         button->setImage(ui::Image::systemNamed("xmark"), ui::controlStateNormal);
         button->setTintColor(assetColor("error"));
         button->accessibilityLabel = "Rimuovi";
     }
-    underView = playersSectionOutlet<MarketsPlayUnderView>(content, p, "underView", {0, 0, 28, 16});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, p, "underView", {0, 0, 28, 16});
 }
 
 MarketPlayTradesProposalDetailPlayersSelectionCell::~MarketPlayTradesProposalDetailPlayersSelectionCell() = default;
@@ -198,11 +187,11 @@ MarketPlayTradesProposalDetailPlayersSelectionAddCell::MarketPlayTradesProposalD
     setFrame({0, 0, 96, 132});
     auto& content = *contentView();
     content.setFrame(bounds());
-    auto box = playersSectionOutlet<ui::View>(content, typeName, "container", {8, 8, 80, 80});
+    auto box = marketsPlayFramedOutlet<ui::View>(content, typeName, "container", {8, 8, 80, 80});
     box->layer().borderWidth = 2;
     box->layer().borderColor = assetColor("primary");
     // A plus in the middle of the dashed place: what the cell adds.
-    auto plus = playersSectionOutlet<ui::ImageView>(*box, typeName, "plusImageView", {28, 28, 24, 24});
+    auto plus = marketsPlayFramedOutlet<ui::ImageView>(*box, typeName, "plusImageView", {28, 28, 24, 24});
     plus->image = ui::Image::systemNamed("plus");
     plus->setTintColor(assetColor("primary"));
     container = box;
@@ -226,23 +215,23 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     const std::string& p = name;
     accessibilityIdentifier = name;
     namespace kinds = markets_layout;
-    auto select = playersSectionOutlet<ui::View>(*this, p, "selectButtonContainer", {});
+    auto select = marketsPlayFramedOutlet<ui::View>(*this, p, "selectButtonContainer", {});
     select->layer().cornerRadius = 8;
     select->layer().borderWidth = 2;
     select->layer().borderColor = assetColor("secondary");
     selectButtonContainer = select;
     // The caption lies inside the button, so that the button shows what it does;
     // it takes no touches, the tap is the button's.
-    auto selectTap = playersSectionOutlet<ui::Button>(*select, p, "selectButton", {});
+    auto selectTap = marketsPlayFramedOutlet<ui::Button>(*select, p, "selectButton", {});
     selectButton = selectTap;
-    auto selectLabel = playersSectionOutlet<LabelLarge>(*selectTap, p, "selectButtonLabel", {});
+    auto selectLabel = marketsPlayFramedOutlet<LabelLarge>(*selectTap, p, "selectButtonLabel", {});
     selectLabel->textAlignment = ui::TextAlignment::center;
     selectLabel->setUserInteractionEnabled(false);
     selectButtonLabel = selectLabel;
     kinds::pin(selectTap, *select);
     kinds::pin(selectLabel, *select, {12, 16, 12, 16});
     if (auto label = selectButtonLabel.lock()) label->setText("Seleziona");
-    auto holder = playersSectionOutlet<ui::View>(*this, p, "collectionViewContainer", {});
+    auto holder = marketsPlayFramedOutlet<ui::View>(*this, p, "collectionViewContainer", {});
     collectionViewContainer = holder;
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->scrollDirection = ui::ScrollDirection::horizontal;

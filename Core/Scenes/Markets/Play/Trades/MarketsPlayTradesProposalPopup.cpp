@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupViewModel.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -19,11 +20,7 @@ namespace {
 
 template <class V>
 std::shared_ptr<V> marketsTradesPopupOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>();
-    view->setFrame(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlayTradesProposalPopupController::typeName) + "." + name;
-    parent.addSubview(view);
-    return view;
+    return marketsPlayOutlet<V>(parent, std::string(MarketsPlayTradesProposalPopupController::typeName) + "." + name, frame);
 }
 
 } // namespace

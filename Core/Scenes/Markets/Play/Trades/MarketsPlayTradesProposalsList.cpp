@@ -66,15 +66,7 @@ MarketsPlayTradesProposalsListViewModel::MarketsPlayTradesProposalsListViewModel
       router(std::move(strong)), useCases(std::move(listUseCases)), isSent(sent), state_(std::make_shared<State>()) {
     std::weak_ptr<State> weakState = state_;
     auto cases = useCases;
-    auto toCards = [cases, sent](const Records& records) {
-        Cards cards;
-        if (!cases) return cards;
-        for (auto& proposal : cases->proposals(records)) {
-            MarketsPlayTradesProposalViewModel card(proposal, sent);
-            cards.push_back({std::move(proposal), std::move(card)});
-        }
-        return cards;
-    };
+    auto toCards = [cases, sent](const Records& records) { return cases ? cases->cards(records, sent) : Cards{}; };
 
     disposeBag_.insert(item.subscribe([weakState, cases](const MarketsPlayTradesItem& value) {
         auto state = weakState.lock();

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -61,14 +62,6 @@ Rows marketsTradesProposeRows(const std::vector<MarketsTeam>& teams, const std::
         if (all || fnd::lowercased(team.name).find(query) != std::string::npos)
             rows.push_back({team.id, team.logoURL, team.name, team.managerName});
     return rows;
-}
-
-template <class V>
-std::shared_ptr<V> proposeOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = owner + "." + outlet;
-    holder.addSubview(view);
-    return view;
 }
 
 } // namespace
@@ -201,7 +194,7 @@ private:
 };
 
 MarketsPlayTradesProposeSearchView::MarketsPlayTradesProposeSearchView(ui::Rect frame) : ui::View(frame) {
-    searchBar = proposeOutlet<ui::SearchBar>(*this, typeName, "searchBar", {});
+    searchBar = marketsPlayFramedOutlet<ui::SearchBar>(*this, typeName, "searchBar", {});
     searchBar->setBackgroundColor(assetColor("surface2"));
     searchBar->backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
     searchBar->layer().cornerRadius = 22;
@@ -214,11 +207,11 @@ MarketsPlayTradesProposeSearchView::MarketsPlayTradesProposeSearchView(ui::Rect 
     fieldDelegate_ = std::make_shared<FieldDelegate>(searchBar);
     field->delegate = fieldDelegate_;
 
-    summaryButton = proposeOutlet<DefaultMarketsPlayFreeAgentsFilterButton>(*this, typeName, "summaryButton", {});
+    summaryButton = marketsPlayFramedOutlet<DefaultMarketsPlayFreeAgentsFilterButton>(*this, typeName, "summaryButton", {});
     summaryButton->setIconImage(ui::Image::named("markets_play_filter_summary_icon"));
-    summaryContainer = proposeOutlet<ui::View>(*this, typeName, "summaryContainer", {});
+    summaryContainer = marketsPlayFramedOutlet<ui::View>(*this, typeName, "summaryContainer", {});
     summaryContainer->setHidden(true);
-    summaryView = proposeOutlet<MarketsPlaySummaryView>(*summaryContainer, typeName, "summaryView", {});
+    summaryView = marketsPlayFramedOutlet<MarketsPlaySummaryView>(*summaryContainer, typeName, "summaryView", {});
     // The bar and its button across the top, the strip under them, at the view's width (its own
     // anchors: they take part once the screen owns the view).
     namespace layout = markets_layout;
@@ -253,10 +246,10 @@ double MarketsPlayTradesProposeSearchView::contentHeight() const {
 MarketsPlayTradesProposeTeamCell::MarketsPlayTradesProposeTeamCell()
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto& content = *contentView();
-    logoImageView = proposeOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView", {});
-    teamNameLabel = proposeOutlet<ui::Label>(content, typeName, "teamNameLabel", {});
+    logoImageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView", {});
+    teamNameLabel = marketsPlayFramedOutlet<ui::Label>(content, typeName, "teamNameLabel", {});
     teamNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    managerNameLabel = proposeOutlet<ui::Label>(content, typeName, "managerNameLabel", {});
+    managerNameLabel = marketsPlayFramedOutlet<ui::Label>(content, typeName, "managerNameLabel", {});
     managerNameLabel->font = ui::Font::system(14);
     for (const auto& label : {teamNameLabel, managerNameLabel}) {
         label->textColor = assetColor("onSurface");
@@ -308,7 +301,7 @@ void MarketsPlayTradesProposeController::loadView() {
     tableView->estimatedRowHeight = 72;
     root->addSubview(tableView);
     // Over the whole list, so that nothing under it can be tapped.
-    emptyView = proposeOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
+    emptyView = marketsPlayFramedOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     searchView = std::make_shared<MarketsPlayTradesProposeSearchView>();
     searchView->accessibilityIdentifier = std::string(typeName) + ".searchView";
     root->addSubview(searchView);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
@@ -18,7 +17,6 @@ ui::RGBA marketsTradesRGBA(unsigned rgb) {
 } // namespace
 
 void registerMarketsPlayTradesResources() {
-    MarketsPlayTradesMovementsListController::registerLayout();
     MarketsPlayTradesProposalDetailController::registerLayout();
     // name, light, dark
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {

@@ -15,6 +15,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailEndpoint.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -27,12 +28,6 @@ inline std::string marketsPlayTradesPath(const std::string& words, const std::st
     return "v1/trades/" + words + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
 }
 
-inline std::string marketsPlayTradesCursor(const std::optional<std::string>& lastId) {
-    return "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
-}
-
-inline dispatch::QueuePtr marketsPlayTradesQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
-
 // The interface of the four paged lists: the cursor, and one run of the page it names.
 class MarketsPlayTradesProposalsListService {
 public:
@@ -44,54 +39,56 @@ public:
     std::optional<std::string> lastId;
 };
 
-template <class Derived>
-class MarketsPlayTradesPagedEndpoint : public MarketsService<Derived, MarketsPlayTradesProposalsListResponseDTO>,
-                                       public MarketsPlayTradesProposalsListService {
+// One endpoint for the four lists, told apart by their words ("sent/",
+// "received/", "accepted/", "accepted/team/" with the team after the market);
+// each list names it as a thin subclass.
+class MarketsPlayTradesListEndpoint : public MarketsService<MarketsPlayTradesListEndpoint, MarketsPlayTradesProposalsListResponseDTO>,
+                                      public MarketsPlayTradesProposalsListService {
 public:
-    MarketsPlayTradesPagedEndpoint(std::string marketId, std::string division, std::optional<std::string> cursor)
-        : marketId(std::move(marketId)), division(std::move(division)) {
+    MarketsPlayTradesListEndpoint(const char* words, std::string marketId, std::string division,
+                                  std::optional<std::string> cursor, std::optional<std::int64_t> team = std::nullopt)
+        : words(words), marketId(std::move(marketId)), division(std::move(division)), teamId(team) {
         lastId = std::move(cursor);
     }
-    std::string path() const { return this->self().pagePath() + marketsPlayTradesCursor(lastId); }
+    std::string path() const {
+        const std::string owner = teamId ? "/" + std::to_string(*teamId) : std::string();
+        return marketsPlayTradesPath(words, division, marketId) + owner + marketsCursorQuery(lastId);
+    }
     std::string listPath() const override { return path(); }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     rx::Observable<fnd::Result<Page>> requestPage() const override {
-        return this->self().requestResultObservable(marketsPlayTradesQueue(), dispatch::Queue::main());
+        return requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
     }
 
+    const char* words;
     std::string marketId;
     std::string division;
+    std::optional<std::int64_t> teamId;
 };
 
-class MarketsPlayTradesSentProposalsService : public MarketsPlayTradesPagedEndpoint<MarketsPlayTradesSentProposalsService> {
+class MarketsPlayTradesSentProposalsService : public MarketsPlayTradesListEndpoint {
 public:
-    using MarketsPlayTradesPagedEndpoint::MarketsPlayTradesPagedEndpoint;
-    std::string pagePath() const { return marketsPlayTradesPath("sent/", division, marketId); }
+    MarketsPlayTradesSentProposalsService(std::string marketId, std::string division, std::optional<std::string> cursor)
+        : MarketsPlayTradesListEndpoint("sent/", std::move(marketId), std::move(division), std::move(cursor)) {}
 };
 
-class MarketsPlayTradesReceivedProposalsService
-    : public MarketsPlayTradesPagedEndpoint<MarketsPlayTradesReceivedProposalsService> {
+class MarketsPlayTradesReceivedProposalsService : public MarketsPlayTradesListEndpoint {
 public:
-    using MarketsPlayTradesPagedEndpoint::MarketsPlayTradesPagedEndpoint;
-    std::string pagePath() const { return marketsPlayTradesPath("received/", division, marketId); }
+    MarketsPlayTradesReceivedProposalsService(std::string marketId, std::string division, std::optional<std::string> cursor)
+        : MarketsPlayTradesListEndpoint("received/", std::move(marketId), std::move(division), std::move(cursor)) {}
 };
 
-class MarketsPlayTradesMovementsService : public MarketsPlayTradesPagedEndpoint<MarketsPlayTradesMovementsService> {
+class MarketsPlayTradesMovementsService : public MarketsPlayTradesListEndpoint {
 public:
-    using MarketsPlayTradesPagedEndpoint::MarketsPlayTradesPagedEndpoint;
-    std::string pagePath() const { return marketsPlayTradesPath("accepted/", division, marketId); }
+    MarketsPlayTradesMovementsService(std::string marketId, std::string division, std::optional<std::string> cursor)
+        : MarketsPlayTradesListEndpoint("accepted/", std::move(marketId), std::move(division), std::move(cursor)) {}
 };
 
-class MarketsPlayTradesTeamMovementsService
-    : public MarketsPlayTradesPagedEndpoint<MarketsPlayTradesTeamMovementsService> {
+class MarketsPlayTradesTeamMovementsService : public MarketsPlayTradesListEndpoint {
 public:
     MarketsPlayTradesTeamMovementsService(std::string marketId, std::string division, std::int64_t teamId,
                                           std::optional<std::string> cursor = std::nullopt)
-        : MarketsPlayTradesPagedEndpoint(std::move(marketId), std::move(division), std::move(cursor)), teamId(teamId) {}
-    std::string pagePath() const {
-        return marketsPlayTradesPath("accepted/team/", division, marketId) + "/" + std::to_string(teamId);
-    }
-    std::int64_t teamId = 0;
+        : MarketsPlayTradesListEndpoint("accepted/team/", std::move(marketId), std::move(division), std::move(cursor), teamId) {}
 };
 
 class MarketsPlayTradesTeamRosterService

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCardsSource.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
@@ -19,9 +20,7 @@
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
-#include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -40,80 +39,38 @@ bool teamMovementsOnPhone() { return MarketsListCellViewModel::currentIdiom() ==
 
 } // namespace
 
-struct MarketsPlayTradesTeamMovementsViewModel::State : std::enable_shared_from_this<State> {
-    std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository;
-    std::shared_ptr<MarketsPlayTradesMovementsListUseCases> useCases;
-    Router router;
-    rx::ReplaySubject<TeamCards> dataSource = rx::ReplaySubject<TeamCards>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::SerialDisposable nextPage;
-    rx::DisposeBag disposeBag;
-
-    explicit State(Router strong) : router(std::move(strong)) {}
-    ~State() { nextPage.dispose(); }
-
-    void show(const TeamRecords& records) {
-        TeamCards cards;
-        if (useCases)
-            for (auto& proposal : useCases->proposals(records)) {
-                MarketsPlayTradesProposalViewModel card(proposal, useCases->isSentByUser(proposal));
-                cards.push_back({std::move(proposal), std::move(card)});
-            }
-        showActivityIndicator.onNext(false);
-        emptyViewModel.onNext(cards.empty() ? MarketsPlayEmptyViewModel{localizedString("markets_play.no_movements_available"),
-                                                                        "markets_placeholder_cart", false}
-                                            : MarketsPlayEmptyViewModel{"", "", true});
-        dataSource.onNext(std::move(cards));
-    }
-
-    void next() {
-        if (!repository || !repository->hasNextPage()) return;
-        showActivityIndicator.onNext(true);
-        if (repository->isLoading()) return;
-        std::weak_ptr<State> weak = weak_from_this();
-        nextPage.set(repository->loadNextPage()
-                         .observeOn(rx::MainScheduler::instance())
-                         .take(1)
-                         .subscribe([weak](const TeamRecords& all) {
-                             if (auto self = weak.lock()) self->show(all);
-                         }));
-    }
-};
-
 MarketsPlayTradesTeamMovementsViewModel::MarketsPlayTradesTeamMovementsViewModel(
     const std::optional<std::vector<MarketsPlayTradesProposalDTO>>& proposals, const std::optional<std::string>&,
     const MarketsTeam& team, std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository,
     std::shared_ptr<MarketsPlayTradesMovementsListUseCases> cases, Router strong)
-    : tableHeaderViewModel{team.logoURL, team.name, team.managerName, std::nullopt}, title(team.name),
-      networkRepository(std::move(repository)), useCases(std::move(cases)), router(strong),
-      state_(std::make_shared<State>(std::move(strong))) {
-    state_->repository = networkRepository;
-    state_->useCases = useCases;
-    std::weak_ptr<State> weak = state_;
-    loadNext.asObservable()
-        .subscribe([weak](const rx::Void&) {
-            if (auto self = weak.lock()) self->next();
-        })
-        .disposed(state_->disposeBag);
+    : MarketsPlayKindTeamPageViewModel(
+          {[repository] { return repository && repository->hasNextPage(); }, [repository] { return repository->isLoading(); },
+           [repository, cases] {
+               return repository->loadNextPage().map(
+                   [cases](const TeamRecords& all) -> MarketsPlayKindSearchPolicy::BuildRows {
+                       return [cases, all] { return marketsPlayTradesCardRows(cases.get(), all); };
+                   });
+           },
+           localizedString("markets_play.no_movements_available")},
+          marketsPlayTradesCardRows(cases.get(), proposals.value_or(TeamRecords{}))),
+      tableHeaderViewModel{team.logoURL, team.name, team.managerName, std::nullopt}, title(team.name),
+      networkRepository(std::move(repository)), useCases(std::move(cases)), router(std::move(strong)) {
+    auto open = router;
     selectedProposal.asObservable()
-        .subscribe([weak](const MarketsPlayTradesProposal& proposal) {
-            if (auto self = weak.lock()) self->router.trigger(MarketsPlayTradesRoute::proposalDetail(proposal));
+        .subscribe([open](const MarketsPlayTradesProposal& proposal) mutable {
+            open.trigger(MarketsPlayTradesRoute::proposalDetail(proposal));
         })
-        .disposed(state_->disposeBag);
-    state_->show(proposals.value_or(TeamRecords{}));
+        .disposed(disposeBag_);
 }
 
 MarketsPlayTradesTeamMovementsViewModel::~MarketsPlayTradesTeamMovementsViewModel() = default;
 
 rx::Observable<TeamCards> MarketsPlayTradesTeamMovementsViewModel::dataSource() const {
-    return state_->dataSource.asObservable();
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayTradesTeamMovementsViewModel::emptyViewModel() const {
-    return state_->emptyViewModel.asObservable();
-}
-rx::Observable<bool> MarketsPlayTradesTeamMovementsViewModel::showActivityIndicator() const {
-    return state_->showActivityIndicator.asObservable();
+    return rows().map([](const Rows& rows) {
+        TeamCards cards;
+        for (const auto& row : rows) cards.push_back(*static_cast<const MarketsPlayTradesProposalTableCellViewModel*>(row.get()));
+        return cards;
+    });
 }
 
 struct MarketsPlayTradesTeamMovementsController::State : MarketsPlayTradesProposalCardsSource {};

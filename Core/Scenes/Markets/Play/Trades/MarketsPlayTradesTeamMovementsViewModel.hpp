@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamPage.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalTableCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
@@ -19,7 +20,7 @@ class MarketsPlayTradesMovementsListRepository;
 class MarketsPlayTradesMovementsListUseCases;
 struct MarketsPlayTradesProposalDTO;
 
-class CORE_EXPORT MarketsPlayTradesTeamMovementsViewModel {
+class CORE_EXPORT MarketsPlayTradesTeamMovementsViewModel : public MarketsPlayKindTeamPageViewModel {
 public:
     using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
     using Cards = std::vector<MarketsPlayTradesProposalTableCellViewModel>;
@@ -32,18 +33,12 @@ public:
                                             std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository,
                                             std::shared_ptr<MarketsPlayTradesMovementsListUseCases> useCases,
                                             Router router);
-    ~MarketsPlayTradesTeamMovementsViewModel();
-    MarketsPlayTradesTeamMovementsViewModel(const MarketsPlayTradesTeamMovementsViewModel&) = delete;
-    MarketsPlayTradesTeamMovementsViewModel& operator=(const MarketsPlayTradesTeamMovementsViewModel&) = delete;
+    ~MarketsPlayTradesTeamMovementsViewModel() override;
 
-    // Inputs.
-    const rx::PublishRelay<rx::Void> loadNext;
     const rx::PublishRelay<MarketsPlayTradesProposal> selectedProposal;
 
-    // Outputs; the streams replay their latest value (the first page from the start).
+    // The cards; replays its latest value (the first page from the start).
     rx::Observable<Cards> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> showActivityIndicator() const;
     // The team's logo, name and manager; never the under badge.
     const MarketsPlayMovementDetailHeaderViewModel tableHeaderViewModel;
     const std::string title;
@@ -54,8 +49,7 @@ public:
     const Router router;
 
 private:
-    struct State;
-    std::shared_ptr<State> state_;
+    rx::DisposeBag disposeBag_;
 };
 
 } // namespace drovo

@@ -161,6 +161,16 @@ bool MarketsPlayTradesProposalsListUseCases::isSentByUser(const MarketsPlayTrade
     return marketsPlayTradesIsSent(proposal, leagueRepository.get());
 }
 
+std::vector<MarketsPlayTradesProposalTableCellViewModel> MarketsPlayTradesProposalsListUseCases::cards(
+    const std::vector<MarketsPlayTradesProposalDTO>& records, std::optional<bool> isSent) const {
+    std::vector<MarketsPlayTradesProposalTableCellViewModel> out;
+    for (auto& proposal : proposals(records)) {
+        MarketsPlayTradesProposalViewModel card(proposal, isSent ? *isSent : isSentByUser(proposal));
+        out.push_back({std::move(proposal), std::move(card)});
+    }
+    return out;
+}
+
 MarketsPlayTradesHubUseCases::MarketsPlayTradesHubUseCases(std::shared_ptr<MarketsLeagueRepository> league,
                                                            std::shared_ptr<MarketsPlayRepository> players)
     : leagueRepository(std::move(league)), playersRepository(std::move(players)) {}

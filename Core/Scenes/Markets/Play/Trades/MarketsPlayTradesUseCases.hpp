@@ -12,6 +12,7 @@
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalTableCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -70,6 +71,9 @@ public:
     std::vector<MarketsPlayTradesProposal> proposals(const std::vector<MarketsPlayTradesProposalDTO>& records) const;
     // The user's team sent it (false without a team of the user).
     bool isSentByUser(const MarketsPlayTradesProposal& proposal) const;
+    // The records' proposals as cards, drawn as sent by `isSent`, else by whether the user's team sent each.
+    std::vector<MarketsPlayTradesProposalTableCellViewModel> cards(const std::vector<MarketsPlayTradesProposalDTO>& records,
+                                                                   std::optional<bool> isSent = std::nullopt) const;
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsPlayRepository> playersRepository;

@@ -156,7 +156,7 @@ TEST_F(MarketsTradesMovements, TheMovimentiTabListsEveryAcceptedTradeAsAnAccepte
     ASSERT_TRUE(list) << "the fourth tab holds the market's movements";
     EXPECT_EQ(list->tabBarItem().title.value_or(""), "Movimenti");
     EXPECT_EQ(list->screenName(), std::optional<std::string>("mkt_tra_mov_closed"));
-    auto table = list->tableView.lock();
+    auto table = list->tableView;
     ASSERT_TRUE(table);
     ASSERT_TRUE(waitForRows(table, 2));
     EXPECT_EQ(badges(table), (std::vector<std::string>{"Accettata", "Accettata"})) << "whoever sent it";
@@ -180,8 +180,8 @@ TEST_F(MarketsTradesMovements, TheSearchNeedsThreeCharactersAndListsTheMovements
     answer(acceptedPath, 200, page({trade("a"), trade("b", 40, 7)}));
     auto list = openMovements();
     ASSERT_TRUE(list);
-    auto table = list->tableView.lock();
-    auto bar = list->searchBar.lock();
+    auto table = list->tableView;
+    auto bar = list->searchBar;
     ASSERT_TRUE(table && bar);
     ASSERT_TRUE(waitForRows(table, 2));
     EXPECT_EQ(bar->placeholder(), std::optional<std::string>("Cerca per squadra"));
@@ -245,8 +245,8 @@ TEST_F(MarketsTradesMovements, ChoosingATeamSendsItsFirstPageAndItsScreenPagesOn
         const auto before = asked(teamFortyPath);
         auto list = openMovements();
         ASSERT_TRUE(list);
-        auto table = list->tableView.lock();
-        auto bar = list->searchBar.lock();
+        auto table = list->tableView;
+        auto bar = list->searchBar;
         ASSERT_TRUE(waitForRows(table, 1));
         ASSERT_TRUE(bar->becomeFirstResponder());
         ASSERT_TRUE(bar->type("rossi"));
@@ -311,14 +311,14 @@ TEST_F(MarketsTradesMovements, ATeamRequestThatFailsToastsAndOpensNothing) {
     answer(teamFortyPath, 500, R"({"code":"77","message":"no"})");
     auto list = openMovements();
     ASSERT_TRUE(list);
-    auto table = list->tableView.lock();
+    auto table = list->tableView;
     ASSERT_TRUE(pumpUntil([&] {
         settle(0);
         return emptyText(list->emptyView) == "Nessun movimento effettuato";
     })) << "a market without accepted trades";
     EXPECT_EQ(emptyImage(list->emptyView), "markets_placeholder_cart");
     EXPECT_EQ(table->numberOfSections(), 0);
-    auto bar = list->searchBar.lock();
+    auto bar = list->searchBar;
     ASSERT_TRUE(bar->becomeFirstResponder());
     ASSERT_TRUE(bar->type("I Rossi"));
     settle();
@@ -371,7 +371,7 @@ TEST_F(MarketsTradesMovementsScreens, ATappedCardOpensThatProposalOnBothScreens)
     answer(acceptedPath, 200, page({trade("a"), trade("b", 40, 7)}));
     auto list = std::make_shared<MarketsPlayTradesMovementsListController>(makeList());
     show(list);
-    auto table = list->tableView.lock();
+    auto table = list->tableView;
     ASSERT_TRUE(waitForRows(table, 2));
     ASSERT_TRUE(tapRow(table, 1));
     ASSERT_EQ(recorder->routes.size(), 1u);

@@ -1,0 +1,278 @@
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsSearch.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/ReplaySubject.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/Rx/SerialDisposable.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ReachedBottom.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+using SearchSections = MarketsPlayKindTeamSearchListViewModel::Sections;
+using SearchRow = MarketsPlayKindSearchRow;
+
+struct MarketsPlayKindTeamSearchListViewModel::State : MarketsPlayKindListChannels, MarketsPlayRequests<State> {
+    MarketsPlayKindSearchPolicy policy;
+    rx::BehaviorRelay<bool> isSearchBarActive{false};
+    rx::ReplaySubject<SearchSections> dataSource = rx::ReplaySubject<SearchSections>::create(1);
+
+    // The kind's rows once a first page arrived; the found teams while a search finds some.
+    std::optional<SearchSections> movementSections;
+    SearchSections searchSections;
+    std::optional<std::string> text;
+    // What the empty view says of the rows (their absence or the reload's failure).
+    std::optional<MarketsPlayEmptyViewModel> listEmptyModel;
+
+    rx::SerialDisposable firstPage, nextPage, teamRequest;
+    rx::DisposeBag disposeBag;
+
+    explicit State(MarketsPlayKindSearchPolicy kind) : policy(std::move(kind)) {}
+    ~State() {
+        for (auto* d : {&firstPage, &nextPage, &teamRequest}) d->dispose();
+    }
+
+    void showRows(const MarketsPlayKindSearchPolicy::Rows& rows) {
+        MarketsPlayKindSearchSection section;
+        for (const auto& row : rows) section.items.push_back({SearchRow::Kind::movement, row, std::nullopt});
+        listEmptyModel = section.items.empty()
+                             ? MarketsPlayEmptyViewModel{policy.noMovementsText, "markets_placeholder_cart", false}
+                             : MarketsPlayEmptyViewModel{"", "", true};
+        SearchSections sections;
+        if (!section.items.empty() || policy.keepsEmptySection) sections.push_back(std::move(section));
+        movementSections = std::move(sections);
+        publishData();
+        publishEmptyState();
+    }
+
+    void publishData() {
+        if (!searchSections.empty()) dataSource.onNext(searchSections);
+        else dataSource.onNext(movementSections.value_or(SearchSections{}));
+    }
+
+    void search() {
+        searchSections.clear();
+        const auto query = marketsPlayMovementsQuery(text);
+        if (isSearchBarActive.value() && query) {
+            MarketsPlayKindSearchSection teams{MarketsPlayKindSearchSectionType::teams, {}};
+            for (auto& team : marketsPlayFoundTeams(policy.teams(), *query))
+                teams.items.push_back({SearchRow::Kind::team, nullptr, std::move(team)});
+            if (!teams.items.empty()) searchSections.push_back(std::move(teams));
+        }
+        publishData();
+        publishEmptyState();
+    }
+
+    // While the search bar is active the search's state, else what the rows say.
+    void publishEmptyState() {
+        if (!isSearchBarActive.value())
+            return emptyViewModel.onNext(listEmptyModel.value_or(MarketsPlayEmptyViewModel{"", "", true}));
+        emptyViewModel.onNext(marketsPlayMovementsSearchEmpty(marketsPlayMovementsQuery(text).has_value(),
+                                                              !searchSections.empty(), policy.searchHint,
+                                                              policy.noMovementsText, policy.noResultsImage));
+    }
+
+    void refresh() {
+        showActivityIndicator.onNext(true);
+        // A page of the list being restarted must not land on the new one.
+        nextPage.set(rx::Disposable::empty());
+        using Answer = fnd::Result<MarketsPlayKindSearchPolicy::BuildRows>;
+        request(firstPage, policy.loadFirstPage(), [](State& self, const Answer& result) {
+            self.showActivityIndicator.onNext(false);
+            if (result.isFailure()) {
+                self.listEmptyModel =
+                    MarketsPlayEmptyViewModel{self.policy.errorText(result.error()), "markets_placeholder_error", false};
+                return self.publishEmptyState();
+            }
+            self.showRows(result.value()());
+        });
+    }
+
+    void next() {
+        if (!policy.hasNextPage()) return;
+        showActivityIndicator.onNext(true);
+        if (policy.isLoading()) return;
+        request(nextPage, policy.loadNextPage(), [](State& self, const MarketsPlayKindSearchPolicy::BuildRows& rows) {
+            self.showActivityIndicator.onNext(false);
+            self.showRows(rows());
+        });
+    }
+
+    void openTeam(std::int64_t teamId) {
+        showFullScreenActivityIndicator.onNext(true);
+        using Answer = fnd::Result<std::function<void()>>;
+        request(teamRequest, policy.loadTeam(teamId), [](State& self, const Answer& result) {
+            self.showFullScreenActivityIndicator.onNext(false);
+            if (result.isFailure())
+                return self.toastMessage.onNext(
+                    std::pair{ToastView::ToastType::marketsError, self.policy.errorText(result.error())});
+            if (result.value()) result.value()();
+        });
+    }
+};
+
+MarketsPlayKindTeamSearchListViewModel::MarketsPlayKindTeamSearchListViewModel(MarketsPlayKindSearchPolicy policy)
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>(std::move(policy))),
+      state_(std::static_pointer_cast<State>(channels_)) {
+    auto& s = *state_;
+    s.isSearchBarActive = isSearchBarActive;
+    s.emptyViewModel.onNext({"", "", true});
+    s.toastMessage.onNext(std::nullopt);
+
+    std::weak_ptr<State> weak = state_;
+    auto on = [weak](auto method) {
+        return [weak, method](const auto& value) {
+            if (auto self = weak.lock()) method(*self, value);
+        };
+    };
+    refreshData.asObservable().subscribe(on([](State& self, const rx::Void&) { self.refresh(); })).disposed(s.disposeBag);
+    loadNext.asObservable().subscribe(on([](State& self, const rx::Void&) { self.next(); })).disposed(s.disposeBag);
+    searchText.asObservable()
+        .subscribe(on([](State& self, const std::optional<std::string>& text) {
+            self.text = text;
+            self.search();
+        }))
+        .disposed(s.disposeBag);
+    // The relay's current value is not a change.
+    isSearchBarActive.asObservable().skip(1).subscribe(on([](State& self, const bool&) { self.search(); })).disposed(s.disposeBag);
+    selectedTeamId.asObservable()
+        .subscribe(on([](State& self, const std::int64_t& teamId) { self.openTeam(teamId); }))
+        .disposed(s.disposeBag);
+}
+
+MarketsPlayKindTeamSearchListViewModel::~MarketsPlayKindTeamSearchListViewModel() = default;
+
+rx::Observable<SearchSections> MarketsPlayKindTeamSearchListViewModel::dataSource() const {
+    return state_->dataSource.asObservable();
+}
+
+using SearchSource = ui::TableViewSectionedReloadDataSource<MarketsPlayKindSearchSection>;
+
+// The table's rows and the search bar's events.
+struct MarketsPlayKindTeamSearchListController::State : SearchSource, ui::TableViewDelegate, ui::SearchBarDelegate {
+    std::weak_ptr<MarketsPlayKindTeamSearchListViewModel> model;
+    double movementHeight = 96;
+
+    explicit State(const MarketsPlayKindTeamSearchScreen& screen)
+        : SearchSource([cell = screen.movementCell](SearchSource&, ui::TableView& table, ui::IndexPath path,
+                                                    const SearchRow& row) -> std::shared_ptr<ui::TableViewCell> {
+              if (row.kind == SearchRow::Kind::movement) return cell(table, path, row);
+              auto found = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
+              if (found && row.team) found->configure(*row.team);
+              return found;
+          }),
+          movementHeight(screen.movementHeight) {}
+    const SearchRow* rowAt(ui::IndexPath path) const { return contains(path) ? &(*this)[path] : nullptr; }
+
+    std::optional<double> heightForRow(ui::TableView&, ui::IndexPath path) override {
+        const SearchRow* row = rowAt(path);
+        return row && row->kind == SearchRow::Kind::team ? 72.0 : movementHeight;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        const SearchRow* row = rowAt(path);
+        auto m = model.lock();
+        if (!row || !m) return;
+        if (row->kind == SearchRow::Kind::team && row->team) m->selectedTeamId.accept(row->team->teamId);
+        else if (row->kind == SearchRow::Kind::movement && row->movement) m->selectedMovement.accept(row->movement);
+    }
+    void searchBarTextDidBeginEditing(ui::SearchBar& bar) override {
+        if (auto m = model.lock()) marketsPlaySearchBegan(bar, m->isSearchBarActive);
+    }
+    void searchBarCancelButtonClicked(ui::SearchBar& bar) override {
+        // The old text must not come back with the next search.
+        if (auto m = model.lock()) marketsPlaySearchCancelled(bar, m->isSearchBarActive, m->searchText);
+    }
+    void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
+};
+
+MarketsPlayKindTeamSearchListController::MarketsPlayKindTeamSearchListController(
+    MarketsPlayKindTeamSearchScreen screen, std::shared_ptr<MarketsPlayKindTeamSearchListViewModel> viewModel)
+    : BaseViewController(ClassName(screen.typeName)),
+      activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
+      screen_(std::move(screen)), model_(std::move(viewModel)), state_(std::make_shared<State>(screen_)) {
+    state_->model = model_;
+    activityIndicator->accessibilityIdentifier = screen_.outletPrefix + ".activityIndicator";
+}
+
+MarketsPlayKindTeamSearchListController::~MarketsPlayKindTeamSearchListController() = default;
+
+void MarketsPlayKindTeamSearchListController::loadView() {
+    // Below the search bar, over the table: the list stays visible under the hint.
+    auto root = marketsPlaySearchListRoot(*this, screen_.outletPrefix);
+    root->setBackgroundColor(assetColor(screen_.background));
+    tableView->setBackgroundColor(assetColor(screen_.background));
+    setView(root);
+}
+
+void MarketsPlayKindTeamSearchListController::viewDidLoad() {
+    // The rows' kinds are registered before the bindings can deliver a first content.
+    if (screen_.registerMovementCell) screen_.registerMovementCell(*tableView);
+    tableView->registerClass<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName);
+    tableView->rowHeight = screen_.movementHeight;
+    tableView->contentInset = {16, 0, 40, 0};
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    activityIndicator->hidesWhenStopped = true;
+    activityIndicator->stopAnimating();
+    tableView->setTableFooterView(markets_layout::loadingFooter(activityIndicator));
+    searchBar->delegate = state_;
+    MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca per squadra");
+    auto& field = *searchBar->searchTextField();
+    if (screen_.barOnRows) {
+        searchBar->setBackgroundColor(assetColor("background"));
+        field.setBackgroundColor(assetColor("background"));
+    }
+    field.autocorrection = false;
+    field.autocapitalizationType = ui::TextAutocapitalization::none;
+    field.returnKeyType = ui::ReturnKeyType::done;
+    BaseViewController::viewDidLoad();
+}
+
+void MarketsPlayKindTeamSearchListController::bindOutputs() {
+    ui::bindSections(model_->dataSource(), tableView, state_).disposed(disposeBag);
+    marketsPlayBindEmptyView(model_->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindSpinner(model_->showActivityIndicator(), activityIndicator, disposeBag);
+    marketsPlayShowMovementFeedback(model_->showFullScreenActivityIndicator(), model_->toastMessage(), disposeBag);
+}
+
+void MarketsPlayKindTeamSearchListController::bindInputs() {
+    auto next = model_->loadNext;
+    ui::reachedBottom(tableView).subscribe([next](const rx::Void&) { next.accept(rx::Void{}); }).disposed(disposeBag);
+    auto texts = ui::reactive::text(searchBar);
+    if (screen_.debounce.count() > 0) texts = texts.debounce(screen_.debounce, rx::MainScheduler::asyncInstance());
+    auto search = model_->searchText;
+    texts.subscribe([search](const std::optional<std::string>& text) { search.accept(text); }).disposed(disposeBag);
+}
+
+void MarketsPlayKindTeamSearchListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    model_->refreshData.accept(rx::Void{});
+    if (MarketsListCellViewModel::currentIdiom() != ui::UserInterfaceIdiom::phone) return;
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void MarketsPlayKindTeamSearchListController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (screen_.barSpansContainer) searchBar->setFrame({0, 0, searchBarContainer->bounds().width(), 44});
+    else marketsPlayFitSearchBar(searchBar, searchBarContainer);
+    if (screen_.clearsTabBar) tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 90;
+}
+
+} // namespace drovo

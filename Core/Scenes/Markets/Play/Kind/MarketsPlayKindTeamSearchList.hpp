@@ -1,0 +1,159 @@
+#pragma once
+// A kind's movements list of its own rows (the trades' cards, the token's
+// purchases) with a search of the division's fantasy teams: the first page
+// at every appearance, further pages at the bottom of the table (one ask at a
+// time), the found teams in place of the rows while a search finds some (3
+// characters or more), and a chosen team's first page asked behind the
+// overlay, whose answer opens the team's page. The kind brings its requests,
+// its rows and their cell; the rest is here. Everything runs on the main
+// thread; only the latest request of each kind is answered.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/IndexPath.hpp"
+
+namespace ui {
+class ActivityIndicatorView;
+class SearchBar;
+class TableView;
+class TableViewCell;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsPlayEmptyView;
+
+enum class MarketsPlayKindSearchSectionType { movements, teams };
+
+// One row: the kind's own row model, read back with `as`, or a found team.
+struct MarketsPlayKindSearchRow {
+    enum class Kind { movement, team };
+    Kind kind = Kind::movement;
+    std::shared_ptr<const void> movement;
+    std::optional<MarketsPlayTeamsSearchCellViewModel> team;
+    template <class Row>
+    const Row* as() const {
+        return kind == Kind::movement ? static_cast<const Row*>(movement.get()) : nullptr;
+    }
+};
+
+struct MarketsPlayKindSearchSection {
+    using ItemType = MarketsPlayKindSearchRow;
+    MarketsPlayKindSearchSectionType type = MarketsPlayKindSearchSectionType::movements;
+    std::vector<MarketsPlayKindSearchRow> items;
+};
+
+// What a kind's list brings. A page's answer is handed back as the step that
+// builds its rows (run on main when it is the latest), a team's as the step
+// that opens its page.
+struct MarketsPlayKindSearchPolicy {
+    using Rows = std::vector<std::shared_ptr<const void>>;
+    using BuildRows = std::function<Rows()>;
+    // The first page, the list started again.
+    std::function<rx::Observable<fnd::Result<BuildRows>>()> loadFirstPage;
+    // Every row after the next page (the list as it was after a failure).
+    std::function<rx::Observable<BuildRows>()> loadNextPage;
+    std::function<bool()> hasNextPage;
+    std::function<bool()> isLoading;
+    std::function<rx::Observable<fnd::Result<std::function<void()>>>(std::int64_t teamId)> loadTeam;
+    // The teams a search looks through (the market's division's).
+    std::function<std::vector<MarketsTeam>()> teams;
+    // A failed request's text: the first page's empty view, the team's toast.
+    std::function<std::string(const fnd::Error&)> errorText;
+    std::string noMovementsText;
+    std::string searchHint;
+    std::string noResultsImage = "markets_placeholder_search";
+    // A page without rows still shows its (empty) section.
+    bool keepsEmptySection = false;
+};
+
+class CORE_EXPORT MarketsPlayKindTeamSearchListViewModel : public MarketsPlayKindMovementsListViewModel {
+public:
+    using Sections = std::vector<MarketsPlayKindSearchSection>;
+    // Nothing is asked before `refreshData`.
+    explicit MarketsPlayKindTeamSearchListViewModel(MarketsPlayKindSearchPolicy policy);
+    ~MarketsPlayKindTeamSearchListViewModel() override;
+
+    // Inputs.
+    const rx::BehaviorRelay<bool> isSearchBarActive{false};
+    const rx::PublishRelay<rx::Void> loadNext;
+    const rx::PublishRelay<rx::Void> refreshData;
+    const rx::PublishRelay<std::optional<std::string>> searchText;
+    const rx::PublishRelay<std::int64_t> selectedTeamId;
+    // A tapped row of the kind's.
+    const rx::PublishRelay<std::shared_ptr<const void>> selectedMovement;
+
+    // The found teams while a search finds some, else the kind's rows (no
+    // section before the first page). Replays its latest value.
+    rx::Observable<Sections> dataSource() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// What a kind's list screen states of itself. The search list's layout is
+// built in code (views named "<outletPrefix>.<outlet>").
+struct MarketsPlayKindTeamSearchScreen {
+    const char* typeName = "";
+    std::string outletPrefix;
+    std::optional<std::string> screenName;
+    // The root's and the table's colour.
+    const char* background = "surface";
+    double movementHeight = 96;
+    // How long the typed text settles before the list hears it (none: at once).
+    std::chrono::milliseconds debounce{0};
+    // The list lies on the bar's own fill: the bar and its box take the rows' white.
+    bool barOnRows = false;
+    // The bar is set across its whole container at each layout pass.
+    bool barSpansContainer = false;
+    // The list's end clears the tab bar (the home indicator's inset and 90
+    // more) rather than keeping 40 points.
+    bool clearsTabBar = false;
+    std::function<void(ui::TableView&)> registerMovementCell;
+    std::function<std::shared_ptr<ui::TableViewCell>(ui::TableView&, ui::IndexPath, const MarketsPlayKindSearchRow&)> movementCell;
+};
+
+// The screen is its table's and its search bar's delegate: editing marks the
+// search active, cancel empties and ends it (the emptied text reaching the
+// list), the search key only ends editing. The navigation bar hides on a phone.
+class CORE_EXPORT MarketsPlayKindTeamSearchListController : public BaseViewController {
+public:
+    MarketsPlayKindTeamSearchListController(MarketsPlayKindTeamSearchScreen screen,
+                                            std::shared_ptr<MarketsPlayKindTeamSearchListViewModel> viewModel);
+    ~MarketsPlayKindTeamSearchListController() override;
+    std::optional<std::string> screenName() const override { return screen_.screenName; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    std::shared_ptr<ui::View> searchBarContainer;
+    std::shared_ptr<ui::SearchBar> searchBar;
+    const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;
+
+private:
+    const MarketsPlayKindTeamSearchScreen screen_;
+    const std::shared_ptr<MarketsPlayKindTeamSearchListViewModel> model_;
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo
