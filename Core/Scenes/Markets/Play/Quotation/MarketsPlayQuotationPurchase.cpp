@@ -35,7 +35,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
@@ -222,31 +222,12 @@ MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewM
 
 MarketsPlayQuotationPurchaseCartViewModel::~MarketsPlayQuotationPurchaseCartViewModel() = default;
 
-struct MarketsPlayQuotationPurchaseCartController::State
-    : RowsDataSource<MarketsPlayQuotationPurchaseCartCell, MarketsPlayQuotationPurchaseCartViewModel::Rows::value_type> {};
+template class MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartViewModel, MarketsPlayQuotationPurchaseCartCell>;
 
 MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartController(
     std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> model)
-    : MarketsPlayKindCartController({typeName, "mkt_quo_cart", "purchaseButton", "Acquista",
-                                     localizedString("markets_play.quotation.purchase_cart.title"), {12, 0, 80, 0}, false, false}),
-      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
-
-MarketsPlayQuotationPurchaseCartController::~MarketsPlayQuotationPurchaseCartController() = default;
-
-void MarketsPlayQuotationPurchaseCartController::prepareRows(ui::TableView& table) {
-    table.registerClass<MarketsPlayQuotationPurchaseCartCell>(MarketsPlayQuotationPurchaseCartCell::typeName);
-    table.setDataSource(state_);
-}
-
-void MarketsPlayQuotationPurchaseCartController::bindOutputs() {
-    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-              viewModel->showActivityIndicator(), viewModel->toastMessage()});
-}
-
-void MarketsPlayQuotationPurchaseCartController::bindInputs() {
-    auto taps = viewModel->purchaseButtonTapped;
-    purchaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
+    : MarketsPlayKindCartControllerOf({typeName, "mkt_quo_cart", "purchaseButton", "Acquista",
+                                       localizedString("markets_play.quotation.purchase_cart.title"), {12, 0, 80, 0}, false, false},
+                                      model, model->purchaseButtonTapped) {}
 
 } // namespace drovo

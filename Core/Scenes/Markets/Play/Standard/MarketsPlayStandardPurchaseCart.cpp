@@ -21,7 +21,7 @@
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -213,31 +213,12 @@ rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlayStandardPurchase
     return roster_->info.asObservable();
 }
 
-struct MarketsPlayStandardPurchaseCartController::State
-    : RowsDataSource<MarketsPlayStandardPurchaseCartCell, MarketsPlayStandardPurchaseCartViewModel::Rows::value_type> {};
+template class MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartViewModel, MarketsPlayStandardPurchaseCartCell>;
 
 MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartController(
     std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> model)
-    : MarketsPlayKindCartController({typeName, "mkt_sta_cart", "purchaseButton", "Acquista",
-                                     localizedString("markets_play.quotation.purchase_cart.title"), {4, 0, 80, 0}, true, false}),
-      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
-
-MarketsPlayStandardPurchaseCartController::~MarketsPlayStandardPurchaseCartController() = default;
-
-void MarketsPlayStandardPurchaseCartController::prepareRows(ui::TableView& table) {
-    table.registerClass<MarketsPlayStandardPurchaseCartCell>(MarketsPlayStandardPurchaseCartCell::typeName);
-    table.setDataSource(state_);
-}
-
-void MarketsPlayStandardPurchaseCartController::bindOutputs() {
-    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-              viewModel->showActivityIndicator(), viewModel->toastMessage()});
-}
-
-void MarketsPlayStandardPurchaseCartController::bindInputs() {
-    auto taps = viewModel->purchaseButtonTapped;
-    purchaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
+    : MarketsPlayKindCartControllerOf({typeName, "mkt_sta_cart", "purchaseButton", "Acquista",
+                                       localizedString("markets_play.quotation.purchase_cart.title"), {4, 0, 80, 0}, true, false},
+                                      model, model->purchaseButtonTapped) {}
 
 } // namespace drovo

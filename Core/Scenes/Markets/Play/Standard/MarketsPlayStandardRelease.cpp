@@ -29,7 +29,7 @@
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -444,33 +444,17 @@ rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayStandardRe
     return roster_->rosters;
 }
 
-struct MarketsPlayStandardReleaseCartController::State
-    : RowsDataSource<MarketsPlayRosterPurchaseCartCell, MarketsPlayStandardReleaseCartViewModel::Rows::value_type> {};
+template class MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartViewModel, MarketsPlayRosterPurchaseCartCell>;
 
 MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)
-    : MarketsPlayKindCartController(
-          {typeName, "mkt_sta_trash", "releaseButton", "Svincola", "Svincola calciatori", {4, 0, 80, 0}, true, true}),
-      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
-
-MarketsPlayStandardReleaseCartController::~MarketsPlayStandardReleaseCartController() = default;
-
-void MarketsPlayStandardReleaseCartController::prepareRows(ui::TableView& table) {
-    table.registerClass<MarketsPlayRosterPurchaseCartCell>(MarketsPlayRosterPurchaseCartCell::typeName);
-    table.setDataSource(state_);
-}
+    : MarketsPlayKindCartControllerOf(
+          {typeName, "mkt_sta_trash", "releaseButton", "Svincola", "Svincola calciatori", {4, 0, 80, 0}, true, true}, model,
+          model->releaseButtonTapped) {}
 
 void MarketsPlayStandardReleaseCartController::bindOutputs() {
-    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    // The roster's requests run while the screen shows its summary.
     viewModel->rosterInfo().subscribe([](const std::optional<MarketsPlayRosterMarketInfo>&) {}).disposed(disposeBag);
-    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-              viewModel->showActivityIndicator(), viewModel->toastMessage()});
-}
-
-void MarketsPlayStandardReleaseCartController::bindInputs() {
-    auto taps = viewModel->releaseButtonTapped;
-    releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+    MarketsPlayKindCartControllerOf::bindOutputs();
 }
 
 } // namespace drovo
