@@ -20,7 +20,6 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchasePlayerState.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"

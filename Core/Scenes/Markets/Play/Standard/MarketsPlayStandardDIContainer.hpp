@@ -14,7 +14,7 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 
 namespace drovo {

@@ -6,7 +6,6 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchase.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubController.hpp"
@@ -15,7 +14,6 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCartViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasablePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasablePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"

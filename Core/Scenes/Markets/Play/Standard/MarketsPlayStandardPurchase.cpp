@@ -1,8 +1,6 @@
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 
 namespace drovo {
