@@ -31,28 +31,17 @@ rx::Observable<T> marketsCellMockAnswer(T value) {
 
 } // namespace
 
-rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::closeMarket(
-    MarketsCreateItemType itemType, MarketsType type, const std::string& id, const std::string& division) {
-    return marketsCellItemRequest<MarketsListCloseMarketService>(itemType, type, id, division);
-}
-
-rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::getMarket(
-    MarketsCreateItemType itemType, MarketsType type, const std::string& id, const std::string& division) {
-    return marketsCellItemRequest<MarketsListGetMarketService>(itemType, type, id, division);
-}
-
-rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::pauseMarket(
-    MarketsCreateItemType itemType, MarketsType type, const std::string& id, const std::string& division) {
-    return marketsCellItemRequest<MarketsListPauseMarketService>(itemType, type, id, division);
-}
-
-rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::restartMarket(
-    MarketsCreateItemType itemType, MarketsType type, const std::string& id, const std::string& division) {
-    return marketsCellItemRequest<MarketsListRestartMarketService>(itemType, type, id, division);
-}
-
-rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::cancelMarket(
-    MarketsCreateItemType itemType, MarketsType type, const std::string& id, const std::string& division) {
+rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::itemRequest(
+    MarketsListCellItemRequest request, MarketsCreateItemType itemType, MarketsType type, const std::string& id,
+    const std::string& division) {
+    using R = MarketsListCellItemRequest;
+    switch (request) {
+    case R::close: return marketsCellItemRequest<MarketsListCloseMarketService>(itemType, type, id, division);
+    case R::get: return marketsCellItemRequest<MarketsListGetMarketService>(itemType, type, id, division);
+    case R::pause: return marketsCellItemRequest<MarketsListPauseMarketService>(itemType, type, id, division);
+    case R::restart: return marketsCellItemRequest<MarketsListRestartMarketService>(itemType, type, id, division);
+    case R::cancel: break;
+    }
     return marketsCellItemRequest<MarketsListCancelMarketService>(itemType, type, id, division);
 }
 
@@ -69,37 +58,10 @@ rx::Observable<fnd::VoidResult> NetworkMarketsListCellActionRepository::deleteMa
         });
 }
 
-rx::Observable<MarketsCreateItemResult> MockMarketsListCellActionRepository::closeMarket(MarketsCreateItemType,
-                                                                                         MarketsType,
+rx::Observable<MarketsCreateItemResult> MockMarketsListCellActionRepository::itemRequest(MarketsListCellItemRequest,
+                                                                                         MarketsCreateItemType, MarketsType,
                                                                                          const std::string&,
                                                                                          const std::string&) {
-    return marketsCellMockAnswer<MarketsCreateItemResult>(fnd::Error("Errore Generico", 1001));
-}
-
-rx::Observable<MarketsCreateItemResult> MockMarketsListCellActionRepository::getMarket(MarketsCreateItemType,
-                                                                                       MarketsType, const std::string&,
-                                                                                       const std::string&) {
-    return marketsCellMockAnswer<MarketsCreateItemResult>(fnd::Error("Errore Generico", 1001));
-}
-
-rx::Observable<MarketsCreateItemResult> MockMarketsListCellActionRepository::pauseMarket(MarketsCreateItemType,
-                                                                                         MarketsType,
-                                                                                         const std::string&,
-                                                                                         const std::string&) {
-    return marketsCellMockAnswer<MarketsCreateItemResult>(fnd::Error("Errore Generico", 1001));
-}
-
-rx::Observable<MarketsCreateItemResult> MockMarketsListCellActionRepository::restartMarket(MarketsCreateItemType,
-                                                                                           MarketsType,
-                                                                                           const std::string&,
-                                                                                           const std::string&) {
-    return marketsCellMockAnswer<MarketsCreateItemResult>(fnd::Error("Errore Generico", 1001));
-}
-
-rx::Observable<MarketsCreateItemResult> MockMarketsListCellActionRepository::cancelMarket(MarketsCreateItemType,
-                                                                                          MarketsType,
-                                                                                          const std::string&,
-                                                                                          const std::string&) {
     return marketsCellMockAnswer<MarketsCreateItemResult>(fnd::Error("Errore Generico", 1001));
 }
 

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "CoreExport.hpp"
@@ -149,6 +150,23 @@ void marketsPlayBindMarketPurchase(ViewModel& model, const std::shared_ptr<Marke
         .disposed(disposeBag);
 
     marketsPlayBindPurchaseTaps(model, outputs, disposeBag, toggle, openCart);
+}
+
+// The cart kinds' purchase model (Kind/MarketsPlayKindCartPurchase.hpp): the
+// market's purchase rules, the cart route `Route::cart(selection)`.
+template <class Item, class Repository, class Route, class Selection>
+MarketsPlayKindCartPurchaseViewModel<Item, Repository, Route, Selection>::MarketsPlayKindCartPurchaseViewModel(
+    rx::BehaviorRelay<Item> relay, std::shared_ptr<Repository> items, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayFreeAgentsFilter> freeAgentsFilter,
+    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel, ui::StrongRouter<Route> router,
+    Toggle toggle)
+    : MarketsPlayKindPurchaseViewModel(std::move(freeAgentsFilter), std::move(freeAgentsFilterViewModel)),
+      selectedPlayers(Selection{}), itemRelay(std::move(relay)), repository(std::move(items)),
+      leagueRepository(std::move(league)), userRepository(std::move(user)) {
+    marketsPlayBindMarketPurchase(*this, outputs_, disposeBag_, toggle,
+                                  [router](const rx::BehaviorRelay<Selection>& selection) mutable {
+                                      router.trigger(Route::cart(selection));
+                                  });
 }
 
 } // namespace drovo

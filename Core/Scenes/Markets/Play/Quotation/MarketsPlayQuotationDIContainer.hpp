@@ -14,15 +14,13 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 
 namespace drovo {
 
-class MarketsPlayQuotationHubViewModel;
-class MarketsPlayQuotationPurchaseViewModel;
-class MarketsPlayFreeAgentsFilterViewModel;
 
 class CORE_EXPORT MarketsPlayQuotationDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlayQuotationItem, MarketsPlayQuotationRepository> {
@@ -34,9 +32,7 @@ public:
 
     // The shared screens of this market; the roster screens read the item's options.
     MarketsPlayKindFlow flow() const;
-    std::shared_ptr<MarketsPlayQuotationHubViewModel> makeHubViewModel(Router router) const;
     std::shared_ptr<ui::ViewController> makeHubController(Router router) const;
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
     std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> makePurchaseViewModel(Router router) const;
     // The cart over the purchase tab's selection; the purchase request is a new one.
     virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(

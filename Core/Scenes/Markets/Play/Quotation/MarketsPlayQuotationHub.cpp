@@ -3,13 +3,9 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubCellType.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubPlayerCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -96,35 +92,5 @@ void MarketsPlayQuotationHubPlayerCell::configure(const MarketsPlayQuotationHubP
 
 MarketsPlayQuotationHubLayoutProvider::MarketsPlayQuotationHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(88)) {}
-
-MarketsPlayQuotationHubViewModel::MarketsPlayQuotationHubViewModel(
-    rx::BehaviorRelay<MarketsPlayQuotationItem> relay, std::shared_ptr<MarketsPlayQuotationRepository> quotation,
-    std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
-    Router strong)
-    : MarketsPlayKindHubViewModel(
-          // A failed reload writes nothing: a newer item (a purchase's) stays.
-          marketsPlayKindHubPolicy(
-              relay, quotation,
-              [](const MarketsPlayQuotationRepository& items, const std::string& division, const std::string& marketId) {
-                  return items.getItem(division, marketId);
-              },
-              MarketsPlayHubReloadFailure::keep, MarketsPlayHubClosedMarket::reload, &router,
-              [quotation, league](const MarketsPlayQuotationItem& item) {
-                  return marketsPlayTopPlayersHubSections(quotation ? quotation->topPlayers(item) : MarketsPlayTopPlayers{},
-                                                          league.get());
-              }),
-          roster, league, std::move(user), std::move(sponsor)),
-      itemRelay(std::move(relay)), repository(std::move(quotation)), router(std::move(strong)) {}
-
-MarketsPlayQuotationHubViewModel::~MarketsPlayQuotationHubViewModel() = default;
-
-MarketsPlayQuotationHubController::MarketsPlayQuotationHubController(
-    std::shared_ptr<MarketsPlayQuotationHubViewModel> model, std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> provider)
-    : MarketsPlayKindHubController(ClassName(typeName), model, provider,
-                                   marketsPlayTopPlayersHubKind("mkt_quo_hub", "MarketsPlayQuotationHub.collectionView")),
-      viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
-
-MarketsPlayQuotationHubController::~MarketsPlayQuotationHubController() = default;
 
 } // namespace drovo

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTopPlayersHub.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubPlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
@@ -37,14 +37,5 @@ public:
     std::shared_ptr<BodyLarge> playerValue;
     std::shared_ptr<MarketsPlayUnderView> underView;
 };
-
-using MarketsPlayTopPlayers = std::vector<std::pair<MarketsPlayer, std::int64_t>>;
-
-// The top players' section of the hubs that show them (quotation, standard).
-CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlayTopPlayersHubSections(const MarketsPlayTopPlayers& tops,
-                                                                                const MarketsLeagueRepository* leagueRepository);
-// How those hubs draw them: this cell under "Top player per ruolo".
-CORE_EXPORT MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(std::string screenName,
-                                                                            std::string collectionIdentifier);
 
 } // namespace drovo

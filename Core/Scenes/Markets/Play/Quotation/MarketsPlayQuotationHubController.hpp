@@ -5,22 +5,27 @@
 // quotations under "Top player per ruolo".
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTopPlayersHub.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT MarketsPlayQuotationHubController : public MarketsPlayKindHubController {
+class MarketsPlayQuotationRepository;
+
+using MarketsPlayQuotationHubViewModel =
+    MarketsPlayKindTopPlayersHubViewModel<MarketsPlayQuotationItem, MarketsPlayQuotationRepository, MarketsPlayQuotationRoute>;
+
+class CORE_EXPORT MarketsPlayQuotationHubController
+    : public MarketsPlayKindTopPlayersHubController<MarketsPlayQuotationHubViewModel> {
 public:
     static constexpr const char* typeName = "MarketsPlayQuotationHubController";
     MarketsPlayQuotationHubController(std::shared_ptr<MarketsPlayQuotationHubViewModel> viewModel,
-                                      std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider);
-    ~MarketsPlayQuotationHubController() override;
-
-    const std::shared_ptr<MarketsPlayQuotationHubViewModel> viewModel;
-    const std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider;
+                                      std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
+        : MarketsPlayKindTopPlayersHubController(typeName, std::move(viewModel), std::move(layoutProvider), "mkt_quo_hub",
+                                                 "MarketsPlayQuotationHub.collectionView") {}
 };
 
 } // namespace drovo

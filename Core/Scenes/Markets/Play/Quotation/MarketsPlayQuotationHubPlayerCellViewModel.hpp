@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubCellType.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
@@ -17,6 +16,9 @@
 namespace drovo {
 
 class MarketsLeagueRepository;
+
+using MarketsPlayQuotationHubCellType = MarketsPlayHubCellType;
+using MarketsPlayQuotationHubSectionType = MarketsPlayHubSectionKind;
 
 struct CORE_EXPORT MarketsPlayQuotationHubPlayerCellViewModel {
     MarketsPlayPlayerViewModel playerViewModel;

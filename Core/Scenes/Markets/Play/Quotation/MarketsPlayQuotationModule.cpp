@@ -8,17 +8,16 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseController.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesAvailablePurchasesController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesAvailablePurchasesPopupController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel.hpp"
@@ -106,34 +105,23 @@ MarketsPlayKindFlow MarketsPlayQuotationDIContainer::flow() const {
     return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
 }
 
-std::shared_ptr<MarketsPlayQuotationHubViewModel> MarketsPlayQuotationDIContainer::makeHubViewModel(Router router) const {
-    return std::make_shared<MarketsPlayQuotationHubViewModel>(relay, repository, rosterRepository, leagueRepository,
-                                                              userRepository, sponsorUseCase, std::move(router));
-}
-
 std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeHubController(Router router) const {
     auto provider = std::make_shared<MarketsPlayQuotationHubLayoutProvider>();
-    auto controller = std::make_shared<MarketsPlayQuotationHubController>(makeHubViewModel(std::move(router)), provider);
+    auto controller = std::make_shared<MarketsPlayQuotationHubController>(
+        std::make_shared<MarketsPlayQuotationHubViewModel>(relay, repository, rosterRepository, leagueRepository, userRepository,
+                                                     sponsorUseCase, std::move(router)),
+        provider);
     provider->delegate = controller;
     return controller;
 }
 
-std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlayQuotationDIContainer::makeFreeAgentsFilterViewModel() const {
-    using S = MarketsPlayFreeAgentsSortingCriteria;
-    using F = MarketsPlayFreeAgentsFilterType;
-    const bool velandra = flow().isVelandra();
-    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
-        std::vector<S>{S::quotation, S::averageFantasyMark, S::gamesPlayed}, S::quotation,
-        std::vector<F>{F::teams, velandra ? F::velandraRoles : F::classicRoles, F::age, F::range},
-        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), velandra, false);
-}
-
 std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> MarketsPlayQuotationDIContainer::makePurchaseViewModel(Router router) const {
-    auto filter = std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(),
-                                                                MarketsPlayFreeAgentsSortingCriteria::quotation);
-    return std::make_shared<MarketsPlayQuotationPurchaseViewModel>(relay, repository, leagueRepository, userRepository,
-                                                                   std::move(filter), makeFreeAgentsFilterViewModel(),
-                                                                   std::move(router));
+    using S = MarketsPlayFreeAgentsSortingCriteria;
+    return std::make_shared<MarketsPlayQuotationPurchaseViewModel>(
+        relay, repository, leagueRepository, userRepository,
+        std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), S::quotation),
+        marketsPlayKindCartFilterViewModel(flow().isVelandra(), {S::quotation, S::averageFantasyMark, S::gamesPlayed}), std::move(router),
+        &marketsPlayQuotationToggle);
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makePurchaseCartController(

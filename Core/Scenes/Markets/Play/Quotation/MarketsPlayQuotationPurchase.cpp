@@ -20,7 +20,6 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchasePlayerState.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
@@ -35,7 +34,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
@@ -48,27 +47,6 @@
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
-
-namespace {
-
-// The selection's players per role for the summary: the four classic roles,
-// or goalkeepers and movement players.
-std::vector<std::int64_t> marketsQuotationSelectedPerRole(const MarketsPlayQuotationSelection& selection, bool isVelandra) {
-    using R = MarketsPlayerRole;
-    auto holds = [](const std::vector<R>& roles, R role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); };
-    if (isVelandra) {
-        std::int64_t keepers = 0;
-        for (const auto& player : selection) keepers += holds(player.velandraRoles, R::Por) ? 1 : 0;
-        return {keepers, static_cast<std::int64_t>(selection.size()) - keepers};
-    }
-    std::vector<std::int64_t> counts(4, 0);
-    const R roles[] = {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
-    for (const auto& player : selection)
-        for (std::size_t i = 0; i < 4; ++i) counts[i] += holds(player.classicRoles, roles[i]) ? 1 : 0;
-    return counts;
-}
-
-} // namespace
 
 MarketsPlayQuotationPurchaseCellViewModel::MarketsPlayQuotationPurchaseCellViewModel(
     const MarketsPlayGenericFreeAgent& player, bool isVelandra, MarketsPlayFreeAgentsSortingCriteria currentSorting,
@@ -111,20 +89,8 @@ MarketsPlayEmptyViewModel marketsPlayQuotationPurchaseEmptyViewModel(MarketsPlay
     return {};
 }
 
-MarketsPlayQuotationPurchaseViewModel::MarketsPlayQuotationPurchaseViewModel(
-    rx::BehaviorRelay<MarketsPlayQuotationItem> relay, std::shared_ptr<MarketsPlayQuotationRepository> quotation,
-    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlayFreeAgentsFilter> freeAgentsFilter,
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel,
-    ui::StrongRouter<MarketsPlayQuotationRoute> router)
-    : MarketsPlayKindPurchaseViewModel(std::move(freeAgentsFilter), std::move(freeAgentsFilterViewModel)),
-      selectedPlayers(MarketsPlayQuotationSelection{}), itemRelay(std::move(relay)), repository(std::move(quotation)),
-      leagueRepository(std::move(league)), userRepository(std::move(user)) {
-    marketsPlayBindMarketPurchase(*this, outputs_, disposeBag_, &marketsPlayQuotationToggle,
-                                  [router](const rx::BehaviorRelay<MarketsPlayQuotationSelection>& selection) mutable {
-                                      router.trigger(MarketsPlayQuotationRoute::cart(selection));
-                                  });
-}
+template class MarketsPlayKindCartPurchaseViewModel<MarketsPlayQuotationItem, MarketsPlayQuotationRepository,
+                                                    MarketsPlayQuotationRoute, MarketsPlayQuotationSelection>;
 
 // The list loads without the overlay: nothing to show or hide here.
 MarketsPlayQuotationPurchaseController::MarketsPlayQuotationPurchaseController(
@@ -184,26 +150,13 @@ void MarketsPlayQuotationPurchaseCartCell::configure(const MarketsPlayQuotationP
     if (model.underViewModel) underView->configure(*model.underViewModel);
 }
 
-struct MarketsPlayQuotationPurchaseCartViewModel::Outputs {
-    rx::BehaviorRelay<Rows> rows{Rows{}};
-    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
-    rx::BehaviorRelay<bool> enabled{true};
-    rx::BehaviorRelay<bool> overlay{false};
-    rx::BehaviorRelay<MarketsPlaySummaryViewModel> summary{MarketsPlaySummaryViewModel{}};
-    rx::PublishRelay<MarketsPlayQuotationCartToast> toasts;
-    bool isPurchasing = false;
-    // The teams' refreshes, whose outcome nobody reads.
-    rx::DisposeBag refreshes;
-};
-
 MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewModel(
     rx::BehaviorRelay<MarketsPlayQuotationItem> relay, bool velandra,
     rx::BehaviorRelay<MarketsPlayQuotationSelection> selection,
     std::shared_ptr<MarketsPlayQuotationPurchaseCartRepository> cartRepository,
     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
-    : isVelandra(velandra), itemRelay(std::move(relay)), repository(std::move(cartRepository)),
-      selectedPlayers(std::move(selection)), outputs_(std::make_shared<Outputs>()),
-      refreshTeams_(std::move(refreshTeamsUseCase)) {
+    : MarketsPlayKindCartModel(true), isVelandra(velandra), itemRelay(std::move(relay)),
+      repository(std::move(cartRepository)), selectedPlayers(std::move(selection)), refreshTeams_(std::move(refreshTeamsUseCase)) {
     using Cart = MarketsPlayQuotationPurchaseCart;
     auto outputs = outputs_;
     auto removals = removedPlayer;
@@ -219,12 +172,12 @@ MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewM
             for (const auto& player : Cart::cartOrder(chosen)) rows.emplace_back(player, isV, removals, limit);
             outputs->rows.accept(rows);
             outputs->empty.accept(Cart::emptyState(chosen.empty()));
-            const auto live = Cart::liveSummary(Cart::rosterCounts(item), chosen, marketsQuotationSelectedPerRole(chosen, isV));
+            const auto live = Cart::liveSummary(Cart::rosterCounts(item), chosen, marketsPlayCartPerRole(chosen, isV, &marketsPlayFreeAgentRoles));
             MarketsPlaySummaryViewModel summary(item.remainingCredits, item.rosterOptions, isV, live.creditsSpent,
                                                 live.playersInRoster, live.playersPerRole);
             const bool rolesOver = summary.rosterSummaryViewModel.hasPlayersError;
             outputs->summary.accept(summary);
-            outputs->enabled.accept(!outputs->isPurchasing && !chosen.empty() && !rolesOver);
+            outputs->enabled.accept(!outputs->isSending && !chosen.empty() && !rolesOver);
         })
         .disposed(disposeBag_);
 
@@ -241,16 +194,16 @@ MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewM
     auto refresh = refreshTeams_;
     // One purchase at a time: taps during a request are ignored.
     purchaseButtonTapped.asObservable()
-        .filter([outputs](const rx::Void&) { return !outputs->isPurchasing; })
+        .filter([outputs](const rx::Void&) { return !outputs->isSending; })
         .flatMap([outputs, repo, selected, items](const rx::Void&) {
-            outputs->isPurchasing = true;
+            outputs->isSending = true;
             outputs->enabled.accept(false);
             outputs->overlay.accept(true);
             const auto item = items.value();
             return repo->purchase(selected.value(), item.division, item.id);
         })
         .subscribe([outputs, selected, items, refresh](const fnd::Result<MarketsPlayQuotationItem>& result) {
-            outputs->isPurchasing = false;
+            outputs->isSending = false;
             outputs->overlay.accept(false);
             if (result.isFailure()) {
                 outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
@@ -268,51 +221,12 @@ MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewM
 
 MarketsPlayQuotationPurchaseCartViewModel::~MarketsPlayQuotationPurchaseCartViewModel() = default;
 
-rx::Observable<MarketsPlayQuotationPurchaseCartViewModel::Rows> MarketsPlayQuotationPurchaseCartViewModel::dataSource() const {
-    return outputs_->rows.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayQuotationPurchaseCartViewModel::emptyViewModel() const {
-    return outputs_->empty.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<bool> MarketsPlayQuotationPurchaseCartViewModel::isButtonEnabled() const {
-    return outputs_->enabled.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<bool> MarketsPlayQuotationPurchaseCartViewModel::showActivityIndicator() const {
-    // From the first tap on: the overlay's hide answers a show.
-    return outputs_->overlay.asObservable().skip(1);
-}
-rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayQuotationPurchaseCartViewModel::summaryViewModel() const {
-    return outputs_->summary.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayQuotationPurchaseCartViewModel::toastMessage() const {
-    return outputs_->toasts.asObservable();
-}
-
-struct MarketsPlayQuotationPurchaseCartController::State
-    : RowsDataSource<MarketsPlayQuotationPurchaseCartCell, MarketsPlayQuotationPurchaseCartViewModel::Rows::value_type> {};
+template class MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartViewModel, MarketsPlayQuotationPurchaseCartCell>;
 
 MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartController(
     std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> model)
-    : MarketsPlayKindCartController({typeName, "mkt_quo_cart", "purchaseButton", "Acquista",
-                                     localizedString("markets_play.quotation.purchase_cart.title"), {12, 0, 80, 0}, false, false}),
-      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
-
-MarketsPlayQuotationPurchaseCartController::~MarketsPlayQuotationPurchaseCartController() = default;
-
-void MarketsPlayQuotationPurchaseCartController::prepareRows(ui::TableView& table) {
-    table.registerClass<MarketsPlayQuotationPurchaseCartCell>(MarketsPlayQuotationPurchaseCartCell::typeName);
-    table.setDataSource(state_);
-}
-
-void MarketsPlayQuotationPurchaseCartController::bindOutputs() {
-    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-              viewModel->showActivityIndicator(), viewModel->toastMessage()});
-}
-
-void MarketsPlayQuotationPurchaseCartController::bindInputs() {
-    auto taps = viewModel->purchaseButtonTapped;
-    purchaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
+    : MarketsPlayKindCartControllerOf({typeName, "mkt_quo_cart", "purchaseButton", "Acquista",
+                                       localizedString("markets_play.quotation.purchase_cart.title"), {12, 0, 80, 0}, false, false},
+                                      model, model->purchaseButtonTapped) {}
 
 } // namespace drovo

@@ -3,8 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
@@ -19,9 +18,9 @@ namespace drovo {
 class MarketsPlayQuotationPurchaseCartRepository;
 class MarketsPlayRefreshFantaTeamsUseCase;
 
-class CORE_EXPORT MarketsPlayQuotationPurchaseCartViewModel {
+class CORE_EXPORT MarketsPlayQuotationPurchaseCartViewModel
+    : public MarketsPlayKindCartModel<MarketsPlayQuotationPurchaseCartCellViewModel> {
 public:
-    using Rows = std::vector<MarketsPlayQuotationPurchaseCartCellViewModel>;
     MarketsPlayQuotationPurchaseCartViewModel(rx::BehaviorRelay<MarketsPlayQuotationItem> itemRelay, bool isVelandra,
                                               rx::BehaviorRelay<MarketsPlayQuotationSelection> selectedPlayers,
                                               std::shared_ptr<MarketsPlayQuotationPurchaseCartRepository> repository,
@@ -32,22 +31,12 @@ public:
     const rx::PublishRelay<std::int64_t> removedPlayer;
     const rx::PublishRelay<rx::Void> purchaseButtonTapped;
 
-    // Outputs (replaying their latest value).
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlayQuotationCartToast> toastMessage() const;
-
     const bool isVelandra;
     const rx::BehaviorRelay<MarketsPlayQuotationItem> itemRelay;
     const std::shared_ptr<MarketsPlayQuotationPurchaseCartRepository> repository;
     const rx::BehaviorRelay<MarketsPlayQuotationSelection> selectedPlayers;
 
 private:
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams_;
     rx::DisposeBag disposeBag_;
 };

@@ -1,11 +1,19 @@
 #pragma once
 #include <memory>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
+
+class MarketsPlayQuotationRepository;
+
+using MarketsPlayQuotationPurchaseViewModel =
+    MarketsPlayKindCartPurchaseViewModel<MarketsPlayQuotationItem, MarketsPlayQuotationRepository, MarketsPlayQuotationRoute,
+                                         MarketsPlayQuotationSelection>;
 
 class CORE_EXPORT MarketsPlayQuotationPurchaseController : public MarketsPlayKindPurchaseController {
 public:

@@ -13,6 +13,7 @@
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsPageDTO.hpp"
@@ -31,16 +32,7 @@ struct MarketsPlayQuotationItemPlayerDTO {
     }
 };
 
-struct MarketsPlayQuotationReleasePlayerRequestItem {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    bool operator==(const MarketsPlayQuotationReleasePlayerRequestItem&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayQuotationReleasePlayerRequestItem;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
-    }
-};
+using MarketsPlayQuotationReleasePlayerRequestItem = MarketsPlayKindPlayerValue;
 
 // One element of a purchase: the player and his quotation at the tap.
 using MarketsPlayQuotationPurchasePlayerRequest = MarketsPlayQuotationReleasePlayerRequestItem;

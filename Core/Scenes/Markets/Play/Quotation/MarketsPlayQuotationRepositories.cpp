@@ -115,28 +115,9 @@ MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::getPurchases(std::
 
 MarketsPlayQuotationMovementsNetworkRepository::MarketsPlayQuotationMovementsNetworkRepository(
     std::shared_ptr<MarketsPlayQuotationMovementsService> service)
-    : MarketsPlayPagedMovementsRepository([service](const std::optional<std::string>& lastId) {
-          service->lastId = lastId;
-          return marketsPlayMovementsPage(*service);
-      }),
-      service(service) {}
-
-MarketsPlayQuotationMovementsNetworkRepository::~MarketsPlayQuotationMovementsNetworkRepository() = default;
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayQuotationMovementsNetworkRepository::teamMovements(
-    const std::string& division, const std::string& marketId, std::int64_t teamId) {
-    return marketsPlayMovementsPage(MarketsPlayQuotationTeamMovementsService(marketId, division, teamId, service->listType));
-}
-
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayQuotationMovementsNetworkRepository::playerMovements(
-    const std::string& division, const std::string& marketId, std::int64_t playerId) {
-    return marketsPlayMovementsPage(
-        MarketsPlayQuotationPlayerMovementsService(marketId, division, playerId, service->listType));
-}
-
-rx::Observable<fnd::VoidResult> MarketsPlayQuotationMovementsNetworkRepository::deleteMovement(
-    const std::string& division, const std::string& marketId, const std::string& movementId) {
-    return confirmedDeletion(marketsPlayRequest(MarketsPlayQuotationDeleteMovementService(division, marketId, movementId)));
-}
+    : MarketsPlayKindMovementsRepository(
+          std::move(service), [](const std::string& division, const std::string& marketId, const std::string& movementId) {
+              return confirmedDeletion(marketsPlayRequest(MarketsPlayQuotationDeleteMovementService(division, marketId, movementId)));
+          }) {}
 
 } // namespace drovo

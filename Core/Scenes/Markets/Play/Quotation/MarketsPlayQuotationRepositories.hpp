@@ -16,7 +16,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "CoreExport.hpp"
@@ -116,21 +116,12 @@ public:
         : DefaultMarketsPlayMovementDetailNetworkRepository(std::move(service), "date") {}
 };
 
-// The purchases or released-players list of the market, page by page.
-class CORE_EXPORT MarketsPlayQuotationMovementsNetworkRepository : public MarketsPlayPagedMovementsRepository {
+// The purchases or released-players list of the market, page by page; a
+// cancellation's decoded `false` is a failure ("general.error"): the server
+// kept the movement.
+class CORE_EXPORT MarketsPlayQuotationMovementsNetworkRepository : public MarketsPlayKindMovementsRepository {
 public:
     explicit MarketsPlayQuotationMovementsNetworkRepository(std::shared_ptr<MarketsPlayQuotationMovementsService> service);
-    ~MarketsPlayQuotationMovementsNetworkRepository() override;
-
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-    teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
-    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-    playerMovements(const std::string& division, const std::string& marketId, std::int64_t playerId) override;
-    // A decoded `false` is a failure ("general.error"): the server kept the movement.
-    rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
-                                                   const std::string& movementId) override;
-
-    const std::shared_ptr<MarketsPlayQuotationMovementsService> service;
 };
 
 } // namespace drovo

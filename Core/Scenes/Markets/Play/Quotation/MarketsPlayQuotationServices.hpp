@@ -16,15 +16,11 @@
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindServices.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 
 namespace drovo {
-
-inline std::string marketsQuotationPath(const std::string& word, const std::string& division,
-                                        const std::string& marketId) {
-    return "v1/playerquotation/" + word + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
-}
 
 inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
@@ -32,50 +28,31 @@ inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listTyp
 inline constexpr MarketsPlayKindListPaths marketsQuotationLists{"v1/playerquotation/", &marketsQuotationListWord,
                                                                 &marketsQuotationListWord};
 
-class MarketsPlayQuotationFreeAgentsService
-    : public MarketsService<MarketsPlayQuotationFreeAgentsService, std::vector<MarketsPlayerIdentifier>> {
+class MarketsPlayQuotationFreeAgentsService : public MarketsPlayKindFreeAgentsService {
 public:
     MarketsPlayQuotationFreeAgentsService(std::string division, std::string marketId)
-        : division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsQuotationPath("action/freeagency/", division, marketId); }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-
-    std::string division;
-    std::string marketId;
+        : MarketsPlayKindFreeAgentsService(marketsQuotationLists.prefix, std::move(division), std::move(marketId)) {}
 };
 
 // The purchase (POST, "action/purchase/") and the release (PUT,
-// "action/free/"): a list of players with a value each, answered with the
-// market's item record after the change.
-template <class Derived>
-class MarketsPlayQuotationChangeEndpoint : public MarketsService<Derived, MarketsPlayQuotationItemDTO> {
-public:
-    using Body = std::vector<MarketsPlayQuotationReleasePlayerRequestItem>;
-    MarketsPlayQuotationChangeEndpoint(std::string division, std::string marketId, std::optional<Body> request,
-                                       http::HTTPMethod method)
-        : division(std::move(division)), marketId(std::move(marketId)), body(std::move(request)), httpMethod(method) {}
-    std::string path() const { return marketsQuotationPath(Derived::word, division, marketId); }
-    http::HTTPMethod method() const { return httpMethod; }
-    std::optional<Body> request() const { return body; }
-    using MarketsService<Derived, MarketsPlayQuotationItemDTO>::request;
+// "action/free/"), both answered with the market's item record after the change.
+using MarketsPlayQuotationChangeService =
+    MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem, MarketsPlayQuotationItemDTO>;
 
-    std::string division;
-    std::string marketId;
-    std::optional<Body> body;
-    http::HTTPMethod httpMethod;
+class MarketsPlayQuotationPurchaseService : public MarketsPlayQuotationChangeService {
+public:
+    MarketsPlayQuotationPurchaseService(std::string division, std::string marketId, std::optional<Body> request,
+                                        http::HTTPMethod method)
+        : MarketsPlayKindChangeService(marketsQuotationLists.prefix, "action/purchase/", std::move(division),
+                                       std::move(marketId), std::move(request), method) {}
 };
 
-class MarketsPlayQuotationPurchaseService : public MarketsPlayQuotationChangeEndpoint<MarketsPlayQuotationPurchaseService> {
+class MarketsPlayQuotationReleasePlayersService : public MarketsPlayQuotationChangeService {
 public:
-    static constexpr const char* word = "action/purchase/";
-    using MarketsPlayQuotationChangeEndpoint::MarketsPlayQuotationChangeEndpoint;
-};
-
-class MarketsPlayQuotationReleasePlayersService
-    : public MarketsPlayQuotationChangeEndpoint<MarketsPlayQuotationReleasePlayersService> {
-public:
-    static constexpr const char* word = "action/free/";
-    using MarketsPlayQuotationChangeEndpoint::MarketsPlayQuotationChangeEndpoint;
+    MarketsPlayQuotationReleasePlayersService(std::string division, std::string marketId, std::optional<Body> request,
+                                              http::HTTPMethod method)
+        : MarketsPlayKindChangeService(marketsQuotationLists.prefix, "action/free/", std::move(division),
+                                       std::move(marketId), std::move(request), method) {}
 };
 
 // The purchases left to one team; the repository sets the team before each request.
@@ -85,7 +62,8 @@ public:
     MarketsPlayQuotationAvailablePurchasesService(std::string division, std::string marketId, std::int64_t teamId = 0)
         : division(std::move(division)), marketId(std::move(marketId)), teamId(teamId) {}
     std::string path() const {
-        return marketsQuotationPath("action/purchase/", division, marketId) + "/" + std::to_string(teamId);
+        return marketsPlayKindPath(marketsQuotationLists.prefix, "action/purchase/", division, marketId) + "/" +
+               std::to_string(teamId);
     }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
 
@@ -118,7 +96,8 @@ public:
         : division(std::move(division)), marketId(std::move(marketId)), movementId(std::move(movementId)),
           httpMethod(method) {}
     std::string path() const {
-        return marketsQuotationPath("action/cancel/", division, marketId) + "/" + marketsPathSegment(movementId);
+        return marketsPlayKindPath(marketsQuotationLists.prefix, "action/cancel/", division, marketId) + "/" +
+               marketsPathSegment(movementId);
     }
     http::HTTPMethod method() const { return httpMethod; }
 

@@ -14,13 +14,11 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 
 namespace drovo {
 
-class MarketsPlayFreeAgentsFilterViewModel;
-class MarketsPlayStandardHubViewModel;
-class MarketsPlayStandardPurchaseViewModel;
 class MarketsPlayStandardReleasablePlayersViewModel;
 class MarketsPlayStandardReleaseCartViewModel;
 
@@ -33,9 +31,7 @@ public:
 
     // The shared screens of this market, its rules those of the item held then.
     MarketsPlayKindFlow flow() const;
-    std::shared_ptr<MarketsPlayStandardHubViewModel> makeHubViewModel(Router router) const;
     std::shared_ptr<ui::ViewController> makeHubController(Router router) const;
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
     std::shared_ptr<MarketsPlayStandardPurchaseViewModel> makePurchaseViewModel(Router router) const;
     // The cart over the purchase tab's selection; its repository is a new one.
     virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(

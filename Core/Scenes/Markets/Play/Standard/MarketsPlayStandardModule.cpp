@@ -9,13 +9,11 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubController.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardMovements.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCartViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasablePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasablePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
@@ -35,33 +33,23 @@ MarketsPlayKindFlow MarketsPlayStandardDIContainer::flow() const {
     return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase}, std::move(policy)};
 }
 
-std::shared_ptr<MarketsPlayStandardHubViewModel> MarketsPlayStandardDIContainer::makeHubViewModel(Router router) const {
-    return std::make_shared<MarketsPlayStandardHubViewModel>(relay, repository, rosterRepository, leagueRepository,
-                                                             userRepository, sponsorUseCase, std::move(router));
-}
-
 std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeHubController(Router router) const {
     auto provider = std::make_shared<MarketsPlayQuotationHubLayoutProvider>();
-    auto controller = std::make_shared<MarketsPlayStandardHubController>(makeHubViewModel(std::move(router)), provider);
+    auto controller = std::make_shared<MarketsPlayStandardHubController>(
+        std::make_shared<MarketsPlayStandardHubViewModel>(relay, repository, rosterRepository, leagueRepository, userRepository,
+                                                     sponsorUseCase, std::move(router)),
+        provider);
     provider->delegate = controller;
     return controller;
 }
 
-std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlayStandardDIContainer::makeFreeAgentsFilterViewModel() const {
-    using S = MarketsPlayFreeAgentsSortingCriteria;
-    using F = MarketsPlayFreeAgentsFilterType;
-    const bool velandra = flow().isVelandra();
-    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
-        std::vector<S>{S::xevp, S::quotation, S::averageFantasyMark, S::gamesPlayed}, S::xevp,
-        std::vector<F>{F::teams, velandra ? F::velandraRoles : F::classicRoles, F::age, F::range},
-        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), velandra, false);
-}
-
 std::shared_ptr<MarketsPlayStandardPurchaseViewModel> MarketsPlayStandardDIContainer::makePurchaseViewModel(Router router) const {
-    auto filter = std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), MarketsPlayFreeAgentsSortingCriteria::xevp);
-    return std::make_shared<MarketsPlayStandardPurchaseViewModel>(relay, repository, leagueRepository, userRepository,
-                                                                  std::move(filter), makeFreeAgentsFilterViewModel(),
-                                                                  std::move(router));
+    using S = MarketsPlayFreeAgentsSortingCriteria;
+    return std::make_shared<MarketsPlayStandardPurchaseViewModel>(
+        relay, repository, leagueRepository, userRepository,
+        std::make_shared<MarketsPlayFreeAgentsFilter>(flow().leagueType(), S::xevp),
+        marketsPlayKindCartFilterViewModel(flow().isVelandra(), {S::xevp, S::quotation, S::averageFantasyMark, S::gamesPlayed}), std::move(router),
+        &marketsPlayStandardToggle);
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makePurchaseCartController(

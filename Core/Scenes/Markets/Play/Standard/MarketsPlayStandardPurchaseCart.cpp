@@ -21,7 +21,7 @@
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -51,41 +51,17 @@ MarketsPlayStandardPurchaseCartCell::MarketsPlayStandardPurchaseCartCell() {
     tappableButton->accessibilityIdentifier = prefix + "tappableButton";
 }
 
-std::vector<std::int64_t> marketsPlayStandardSelectedPerRole(const MarketsPlayStandardSelection& selection, bool isVelandra) {
-    using R = MarketsPlayerRole;
-    auto holds = [](const std::vector<R>& roles, R role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); };
-    if (isVelandra) {
-        std::int64_t keepers = 0;
-        for (const auto& player : selection) keepers += holds(player.velandraRoles, R::Por) ? 1 : 0;
-        return {keepers, static_cast<std::int64_t>(selection.size()) - keepers};
-    }
-    std::vector<std::int64_t> counts(4, 0);
-    const R roles[] = {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
-    for (const auto& player : selection)
-        for (std::size_t i = 0; i < 4; ++i) counts[i] += holds(player.classicRoles, roles[i]) ? 1 : 0;
-    return counts;
-}
-
 // g++ 12 at -O3 takes the move of the empty optional roster record into its relay for a read
 // of uninitialised members: a false warning.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-struct MarketsPlayStandardPurchaseCartViewModel::Outputs {
-    rx::BehaviorRelay<Rows> rows{Rows{}};
-    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
-    rx::BehaviorRelay<bool> enabled{true};
-    rx::BehaviorRelay<std::optional<MarketsPlayRosterInfo>> rosterInfo{std::nullopt};
-    rx::BehaviorRelay<bool> overlay{false};
-    rx::BehaviorRelay<MarketsPlaySummaryViewModel> summary{MarketsPlaySummaryViewModel{}};
-    rx::PublishRelay<MarketsPlayQuotationCartToast> toasts;
+struct MarketsPlayStandardPurchaseCartViewModel::Roster {
+    rx::BehaviorRelay<std::optional<MarketsPlayRosterInfo>> info{std::nullopt};
     MarketsStandardRosterBase base;
     // The roster with the cart, recomputed only when the selection changes.
     MarketsStandardRosterBase live;
-    bool isPurchasing = false;
-    // The teams' refreshes, whose outcome nobody reads.
-    rx::DisposeBag refreshes;
 };
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -95,11 +71,13 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     rx::BehaviorRelay<MarketsPlayStandardItem> relay, bool velandra, rx::BehaviorRelay<MarketsPlayStandardSelection> selection,
     std::shared_ptr<MarketsPlayStandardPurchaseCartRepository> cartRepository,
     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
-    : playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayStandardPurchaseCartActions>>()),
+    : MarketsPlayKindCartModel(true),
+      playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayStandardPurchaseCartActions>>()),
       playersValue(MarketsPlayStandardValues{}), isVelandra(velandra), itemRelay(std::move(relay)),
-      repository(std::move(cartRepository)), selectedPlayers(std::move(selection)), outputs_(std::make_shared<Outputs>()),
+      repository(std::move(cartRepository)), selectedPlayers(std::move(selection)), roster_(std::make_shared<Roster>()),
       refreshTeams_(std::move(refreshTeamsUseCase)) {
     auto outputs = outputs_;
+    auto roster = roster_;
     auto items = itemRelay;
     auto selected = selectedPlayers;
     auto values = playersValue;
@@ -112,14 +90,14 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     playersValue.accept(start);
     {
         const auto& options = itemRelay.value().rosterOptions;
-        outputs->base = {options.playersInRoster, options.playersPerRole};
+        roster->base = {options.playersInRoster, options.playersPerRole};
         const auto& item = itemRelay.value();
         outputs->summary.accept(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, isV, 0,
                                                             options.playersInRoster, options.playersPerRole));
     }
 
     // Rows, empty view, credits, summary and button from the latest of everything.
-    auto redraw = [outputs, items, selected, values, actions, isV] {
+    auto redraw = [outputs, roster, items, selected, values, actions, isV] {
         const auto item = items.value();
         const auto chosen = selected.value();
         const auto prices = values.value();
@@ -141,17 +119,17 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
         outputs->rows.accept(rows);
         outputs->empty.accept(MarketsPlayQuotationPurchaseCart::emptyState(chosen.empty()));
         MarketsPlaySummaryViewModel summary(item.remainingCredits, item.rosterOptions, isV, spent,
-                                            outputs->live.playersInRoster, outputs->live.playersPerRole);
+                                            roster->live.playersInRoster, roster->live.playersPerRole);
         const bool rolesOver = summary.rosterSummaryViewModel.hasPlayersError;
         outputs->summary.accept(summary);
-        outputs->enabled.accept(!outputs->isPurchasing && !chosen.empty() && allPriced && !rolesOver);
+        outputs->enabled.accept(!outputs->isSending && !chosen.empty() && allPriced && !rolesOver);
     };
 
     // A new roster base (the item's, then each roster that arrives) waits for the next selection change.
     itemRelay.asObservable()
         .skip(1)
-        .subscribe([outputs](const MarketsPlayStandardItem& item) {
-            outputs->base = {item.rosterOptions.playersInRoster, item.rosterOptions.playersPerRole};
+        .subscribe([roster](const MarketsPlayStandardItem& item) {
+            roster->base = {item.rosterOptions.playersInRoster, item.rosterOptions.playersPerRole};
         })
         .disposed(disposeBag_);
     auto repo = repository;
@@ -162,8 +140,8 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
                        })
                        .share();
     rosters
-        .subscribe([outputs, items, redraw](const std::optional<MarketsPlayRosterInfo>& roster) {
-            outputs->rosterInfo.accept(roster);
+        .subscribe([state = roster, items, redraw](const std::optional<MarketsPlayRosterInfo>& roster) {
+            state->info.accept(roster);
             if (!roster) return;
             // The purchase's reply carries no credits: the roster's are what is left, for this cart and
             // for every screen of the market that shows the item (the hub, the next carts).
@@ -172,16 +150,16 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
                 item.remainingCredits = roster->availableCredits;
                 items.accept(item);
             }
-            outputs->base = {static_cast<std::int64_t>(roster->playersInRoster.size()), roster->playersInRole};
+            state->base = {static_cast<std::int64_t>(roster->playersInRoster.size()), roster->playersInRole};
             redraw();
         })
         .disposed(disposeBag_);
 
     selectedPlayers.asObservable()
-        .subscribe([outputs, isV, redraw](const MarketsPlayStandardSelection& chosen) {
-            outputs->live = {outputs->base.playersInRoster + static_cast<std::int64_t>(chosen.size()),
-                             MarketsPlayQuotationPurchaseCart::elementwiseSum(outputs->base.playersPerRole,
-                                                                              marketsPlayStandardSelectedPerRole(chosen, isV))};
+        .subscribe([roster, isV, redraw](const MarketsPlayStandardSelection& chosen) {
+            roster->live = {roster->base.playersInRoster + static_cast<std::int64_t>(chosen.size()),
+                            MarketsPlayQuotationPurchaseCart::elementwiseSum(roster->base.playersPerRole,
+                                                                             marketsPlayCartPerRole(chosen, isV, &marketsPlayFreeAgentRoles))};
             redraw();
         })
         .disposed(disposeBag_);
@@ -205,16 +183,16 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     auto rosterReload = refreshRosterInfo;
     // One purchase at a time: taps during a request are ignored.
     purchaseButtonTapped.asObservable()
-        .filter([outputs](const rx::Void&) { return !outputs->isPurchasing; })
+        .filter([outputs](const rx::Void&) { return !outputs->isSending; })
         .flatMap([outputs, repo, selected, values, items](const rx::Void&) {
-            outputs->isPurchasing = true;
+            outputs->isSending = true;
             outputs->enabled.accept(false);
             outputs->overlay.accept(true);
             const auto item = items.value();
             return repo->purchase(selected.value(), values.value(), item.division, item.id);
         })
         .subscribe([outputs, selected, refresh, rosterReload, redraw](const fnd::VoidResult& result) {
-            outputs->isPurchasing = false;
+            outputs->isSending = false;
             outputs->overlay.accept(false);
             if (result.isFailure()) {
                 outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
@@ -231,54 +209,16 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
 
 MarketsPlayStandardPurchaseCartViewModel::~MarketsPlayStandardPurchaseCartViewModel() = default;
 
-rx::Observable<MarketsPlayStandardPurchaseCartViewModel::Rows> MarketsPlayStandardPurchaseCartViewModel::dataSource() const {
-    return outputs_->rows.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayStandardPurchaseCartViewModel::emptyViewModel() const {
-    return outputs_->empty.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<bool> MarketsPlayStandardPurchaseCartViewModel::isButtonEnabled() const {
-    return outputs_->enabled.asObservable().observeOn(rx::MainScheduler::instance());
-}
 rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlayStandardPurchaseCartViewModel::rosterInfo() const {
-    return outputs_->rosterInfo.asObservable();
-}
-rx::Observable<bool> MarketsPlayStandardPurchaseCartViewModel::showActivityIndicator() const {
-    // From the first tap on: the overlay's hide answers a show.
-    return outputs_->overlay.asObservable().skip(1);
-}
-rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayStandardPurchaseCartViewModel::summaryViewModel() const {
-    return outputs_->summary.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayStandardPurchaseCartViewModel::toastMessage() const {
-    return outputs_->toasts.asObservable();
+    return roster_->info.asObservable();
 }
 
-struct MarketsPlayStandardPurchaseCartController::State
-    : RowsDataSource<MarketsPlayStandardPurchaseCartCell, MarketsPlayStandardPurchaseCartViewModel::Rows::value_type> {};
+template class MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartViewModel, MarketsPlayStandardPurchaseCartCell>;
 
 MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartController(
     std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> model)
-    : MarketsPlayKindCartController({typeName, "mkt_sta_cart", "purchaseButton", "Acquista",
-                                     localizedString("markets_play.quotation.purchase_cart.title"), {4, 0, 80, 0}, true, false}),
-      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
-
-MarketsPlayStandardPurchaseCartController::~MarketsPlayStandardPurchaseCartController() = default;
-
-void MarketsPlayStandardPurchaseCartController::prepareRows(ui::TableView& table) {
-    table.registerClass<MarketsPlayStandardPurchaseCartCell>(MarketsPlayStandardPurchaseCartCell::typeName);
-    table.setDataSource(state_);
-}
-
-void MarketsPlayStandardPurchaseCartController::bindOutputs() {
-    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-              viewModel->showActivityIndicator(), viewModel->toastMessage()});
-}
-
-void MarketsPlayStandardPurchaseCartController::bindInputs() {
-    auto taps = viewModel->purchaseButtonTapped;
-    purchaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
-}
+    : MarketsPlayKindCartControllerOf({typeName, "mkt_sta_cart", "purchaseButton", "Acquista",
+                                       localizedString("markets_play.quotation.purchase_cart.title"), {4, 0, 80, 0}, true, false},
+                                      model, model->purchaseButtonTapped) {}
 
 } // namespace drovo

@@ -37,9 +37,4 @@ public:
     std::string className() const override { return typeName; }
 };
 
-// Per role, the players of the selection: the four classic roles, or
-// goalkeepers (a Velandra "Por") and movement players (everyone else).
-CORE_EXPORT std::vector<std::int64_t> marketsPlayStandardSelectedPerRole(const MarketsPlayStandardSelection& selection,
-                                                                         bool isVelandra);
-
 } // namespace drovo

@@ -3,8 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartActionRelay.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
@@ -21,9 +20,9 @@ namespace drovo {
 class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayStandardPurchaseCartRepository;
 
-class CORE_EXPORT MarketsPlayStandardPurchaseCartViewModel {
+class CORE_EXPORT MarketsPlayStandardPurchaseCartViewModel
+    : public MarketsPlayKindCartModel<MarketsPlayStandardPurchaseCartCellViewModel> {
 public:
-    using Rows = std::vector<MarketsPlayStandardPurchaseCartCellViewModel>;
     MarketsPlayStandardPurchaseCartViewModel(rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay, bool isVelandra,
                                              rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers,
                                              std::shared_ptr<MarketsPlayStandardPurchaseCartRepository> repository,
@@ -36,15 +35,8 @@ public:
     const rx::BehaviorRelay<MarketsPlayStandardValues> playersValue;
     const rx::PublishRelay<rx::Void> purchaseButtonTapped;
 
-    // Outputs (replaying their latest value).
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
-    // The team's roster as last reloaded; none until then or after a failure.
+    // The team's roster as last reloaded (replayed); none until then or after a failure.
     rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlayQuotationCartToast> toastMessage() const;
 
     const bool isVelandra;
     const rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay;
@@ -52,8 +44,8 @@ public:
     const rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers;
 
 private:
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
+    struct Roster;
+    std::shared_ptr<Roster> roster_;
     std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams_;
     rx::DisposeBag disposeBag_;
 };

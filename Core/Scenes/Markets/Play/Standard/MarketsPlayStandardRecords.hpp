@@ -45,39 +45,10 @@ using MarketsPlayStandardClosedDTO = MarketsPlayQuotationClosedDTO;
 // One page of operations and the next page's cursor ("lstid", none on the last).
 using MarketsPlayStandardMovementsResponse = MarketsPlayMovementsPageDTO;
 
-// One player of a purchase and the price typed for him.
-struct MarketsPlayStandardPurchasePlayerRequest {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    bool operator==(const MarketsPlayStandardPurchasePlayerRequest&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayStandardPurchasePlayerRequest;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
-    }
-};
-
-// One bought player and the price recorded: an element without either key
-// fails the whole answer, and the purchase with it.
-struct MarketsPlayStandardPurchasePlayerRespnse : MarketsNetworkResponse {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayStandardPurchasePlayerRespnse;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
-    }
-};
-
-// One released player and the credits recorded, both required.
-struct MarketsPlayStandardReleasePlayerResponseItem : MarketsNetworkResponse {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayStandardReleasePlayerResponseItem;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
-    }
-};
+// One player of a purchase and the price typed for him; one bought player and
+// the price recorded; one released player and the credits recorded.
+using MarketsPlayStandardPurchasePlayerRequest = MarketsPlayKindPlayerValue;
+using MarketsPlayStandardPurchasePlayerRespnse = MarketsPlayKindPlayerValueAnswer;
+using MarketsPlayStandardReleasePlayerResponseItem = MarketsPlayKindPlayerValueAnswer;
 
 } // namespace drovo

@@ -30,7 +30,7 @@
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -42,25 +42,6 @@
 namespace drovo {
 
 namespace {
-
-// Per role, the players of the selection: the four classic roles, or
-// goalkeepers (a Velandra "Por") and movement players (everyone else).
-std::vector<std::int64_t> marketsStandardReleasedPerRole(const MarketsPlayStandardReleaseSelection& selection, bool isVelandra) {
-    using R = MarketsPlayerRole;
-    auto holds = [](const std::vector<R>& roles, R role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); };
-    if (isVelandra) {
-        std::int64_t keepers = 0;
-        for (const auto& player : selection) keepers += holds(player.playerModel.velandraRolesAsMarketsRoles(), R::Por) ? 1 : 0;
-        return {keepers, static_cast<std::int64_t>(selection.size()) - keepers};
-    }
-    std::vector<std::int64_t> counts(4, 0);
-    const R roles[] = {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
-    for (const auto& player : selection) {
-        const auto own = player.playerModel.classicRolesAsMarketsRoles();
-        for (std::size_t i = 0; i < 4; ++i) counts[i] += holds(own, roles[i]) ? 1 : 0;
-    }
-    return counts;
-}
 
 std::vector<MarketsPlayReleasablePlayer> marketsStandardCart(const MarketsPlayStandardReleaseSelection& selection) {
     return {selection.begin(), selection.end()};
@@ -332,26 +313,20 @@ void MarketsPlayStandardReleasablePlayersController::searchBarSearchButtonClicke
 
 // ---- release cart
 
-struct MarketsPlayStandardReleaseCartViewModel::Outputs {
-    rx::BehaviorRelay<Rows> rows{Rows{}};
-    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
-    rx::BehaviorRelay<bool> enabled{false};
-    rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> roster{std::nullopt};
-    rx::BehaviorRelay<bool> overlay{false};
-    rx::BehaviorRelay<std::optional<MarketsPlaySummaryViewModel>> summary{std::nullopt};
-    rx::PublishRelay<MarketsPlayQuotationCartToast> toasts;
+struct MarketsPlayStandardReleaseCartViewModel::Roster {
+    rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> last{std::nullopt};
     rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosters;
-    bool isReleasing = false;
 };
 
 MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel(
     std::shared_ptr<MarketsLeagueRepository> league, rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selection,
     std::shared_ptr<MarketsPlayStandardReleaseRepository> releaseRepository, std::string marketDivision, std::string market)
-    : playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
+    : MarketsPlayKindCartModel(false),
+      playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
       playersValue(MarketsPlayStandardValues{}),
       leagueType(league ? league->leagueType() : LeagueType::classic), division(std::move(marketDivision)),
       leagueRepository(std::move(league)), repository(std::move(releaseRepository)), selectedPlayers(std::move(selection)),
-      marketId(std::move(market)), outputs_(std::make_shared<Outputs>()) {
+      marketId(std::move(market)), roster_(std::make_shared<Roster>()) {
     using Cart = MarketsPlayStandardReleaseCart;
     auto outputs = outputs_;
     auto selected = selectedPlayers;
@@ -364,11 +339,11 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
     for (const auto& player : selectedPlayers.value()) start.emplace(player.playerModel.id, std::nullopt);
     playersValue.accept(start);
 
-    // Weakly: the roster stream that calls it is kept in the outputs.
-    std::weak_ptr<Outputs> weakOutputs = outputs;
-    auto redraw = [weakOutputs, selected, values, actions, isV, limit] {
-        auto outputs = weakOutputs.lock();
-        if (!outputs) return;
+    // The roster weakly: the roster stream that calls it is kept in it.
+    std::weak_ptr<Roster> weakRoster = roster_;
+    auto redraw = [outputs, weakRoster, selected, values, actions, isV, limit] {
+        auto rosters = weakRoster.lock();
+        if (!rosters) return;
         const auto chosen = selected.value();
         const auto entered = values.value();
         const auto cart = marketsStandardCart(chosen);
@@ -380,17 +355,20 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
         outputs->rows.accept(rows);
         outputs->empty.accept(chosen.empty() ? MarketsPlayEmptyViewModel{"Nessun calciatore da svincolare", "markets_placeholder_cart", false}
                                              : MarketsPlayEmptyViewModel{});
-        const auto roster = outputs->roster.value();
+        const auto roster = rosters->last.value();
         if (!roster) {
             outputs->enabled.accept(false);
             return;
         }
         const auto left = static_cast<std::int64_t>(roster->playersInRoster.size()) - static_cast<std::int64_t>(chosen.size());
-        const auto perRole = Cart::perRoleDifference(marketsStandardReleasedPerRole(chosen, isV), roster->playersInRole);
+        const auto released = marketsPlayCartPerRole(chosen, isV, [](const MarketsPlayReleasablePlayer& player, bool velandra) {
+            return velandra ? player.playerModel.velandraRolesAsMarketsRoles() : player.playerModel.classicRolesAsMarketsRoles();
+        });
+        const auto perRole = Cart::perRoleDifference(released, roster->playersInRole);
         MarketsPlaySummaryViewModel summary(*roster, isV, left, perRole);
         outputs->summary.accept(summary);
         const bool blocked = summary.rosterSummaryViewModel.hasPlayersError;
-        outputs->enabled.accept(!outputs->isReleasing &&
+        outputs->enabled.accept(!outputs->isSending &&
                                 Cart::isReleaseEnabled(chosen.empty(), Cart::allValuesPresent(Cart::cartEntries(cart, entered)),
                                                        false, false, blocked));
     };
@@ -398,17 +376,17 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
     // The first request goes when the screen binds the summary; later ones at each refresh.
     auto repo = repository;
     const auto where = std::make_pair(division, marketId);
-    outputs->rosters = refreshRosterInfo.asObservable()
+    roster_->rosters = refreshRosterInfo.asObservable()
                            .startWith(rx::Void{})
                            .flatMapLatest([repo, where](const rx::Void&) {
                                if (!repo) return rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>::just(std::nullopt);
                                return repo->rosterInfo(where.first, where.second);
                            })
-                           .doOnNext([weakOutputs, redraw](const std::optional<MarketsPlayRosterMarketInfo>& roster) {
-                               auto state = weakOutputs.lock();
+                           .doOnNext([weakRoster, redraw](const std::optional<MarketsPlayRosterMarketInfo>& roster) {
+                               auto state = weakRoster.lock();
                                // A failed roster leaves the summary as it was.
                                if (!state || !roster) return;
-                               state->roster.accept(roster);
+                               state->last.accept(roster);
                                redraw();
                            })
                            .share();
@@ -430,15 +408,15 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
     auto reload = refreshRosterInfo;
     // One release at a time: taps during a request are ignored.
     releaseButtonTapped.asObservable()
-        .filter([outputs](const rx::Void&) { return !outputs->isReleasing && outputs->enabled.value(); })
+        .filter([outputs](const rx::Void&) { return !outputs->isSending && outputs->enabled.value(); })
         .flatMap([outputs, repo, selected, values, where](const rx::Void&) {
-            outputs->isReleasing = true;
+            outputs->isSending = true;
             outputs->enabled.accept(false);
             outputs->overlay.accept(true);
             return repo->releasePlayers(selected.value(), values.value(), where.first, where.second);
         })
         .subscribe([outputs, selected, reload, redraw](const fnd::VoidResult& result) {
-            outputs->isReleasing = false;
+            outputs->isSending = false;
             if (result.isFailure()) {
                 outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
                 outputs->overlay.accept(false);
@@ -455,57 +433,21 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
 
 MarketsPlayStandardReleaseCartViewModel::~MarketsPlayStandardReleaseCartViewModel() = default;
 
-rx::Observable<MarketsPlayStandardReleaseCartViewModel::Rows> MarketsPlayStandardReleaseCartViewModel::dataSource() const {
-    return outputs_->rows.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayStandardReleaseCartViewModel::emptyViewModel() const {
-    return outputs_->empty.asObservable().observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<bool> MarketsPlayStandardReleaseCartViewModel::isButtonEnabled() const {
-    return outputs_->enabled.asObservable().observeOn(rx::MainScheduler::instance());
-}
 rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayStandardReleaseCartViewModel::rosterInfo() const {
-    return outputs_->rosters;
-}
-rx::Observable<bool> MarketsPlayStandardReleaseCartViewModel::showActivityIndicator() const {
-    return outputs_->overlay.asObservable().skip(1);
-}
-rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayStandardReleaseCartViewModel::summaryViewModel() const {
-    return outputs_->summary.asObservable()
-        .compactMap([](const std::optional<MarketsPlaySummaryViewModel>& summary) { return summary; })
-        .observeOn(rx::MainScheduler::instance());
-}
-rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayStandardReleaseCartViewModel::toastMessage() const {
-    return outputs_->toasts.asObservable();
+    return roster_->rosters;
 }
 
-struct MarketsPlayStandardReleaseCartController::State
-    : RowsDataSource<MarketsPlayRosterPurchaseCartCell, MarketsPlayStandardReleaseCartViewModel::Rows::value_type> {};
+template class MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartViewModel, MarketsPlayRosterPurchaseCartCell>;
 
 MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)
-    : MarketsPlayKindCartController(
-          {typeName, "mkt_sta_trash", "releaseButton", "Svincola", "Svincola calciatori", {4, 0, 80, 0}, true, true}),
-      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
-
-MarketsPlayStandardReleaseCartController::~MarketsPlayStandardReleaseCartController() = default;
-
-void MarketsPlayStandardReleaseCartController::prepareRows(ui::TableView& table) {
-    table.registerClass<MarketsPlayRosterPurchaseCartCell>(MarketsPlayRosterPurchaseCartCell::typeName);
-    table.setDataSource(state_);
-}
+    : MarketsPlayKindCartControllerOf(
+          {typeName, "mkt_sta_trash", "releaseButton", "Svincola", "Svincola calciatori", {4, 0, 80, 0}, true, true}, model,
+          model->releaseButtonTapped) {}
 
 void MarketsPlayStandardReleaseCartController::bindOutputs() {
-    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
-    // The roster's requests run while the screen shows its summary.
     viewModel->rosterInfo().subscribe([](const std::optional<MarketsPlayRosterMarketInfo>&) {}).disposed(disposeBag);
-    bindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
-              viewModel->showActivityIndicator(), viewModel->toastMessage()});
-}
-
-void MarketsPlayStandardReleaseCartController::bindInputs() {
-    auto taps = viewModel->releaseButtonTapped;
-    releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+    MarketsPlayKindCartControllerOf::bindOutputs();
 }
 
 } // namespace drovo

@@ -6,8 +6,7 @@
 
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartActionRelay.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCellViewModel.hpp"
@@ -23,9 +22,10 @@ namespace drovo {
 class MarketsLeagueRepository;
 class MarketsPlayStandardReleaseRepository;
 
-class CORE_EXPORT MarketsPlayStandardReleaseCartViewModel {
+// The button is disabled and the summary empty until the first roster arrives.
+class CORE_EXPORT MarketsPlayStandardReleaseCartViewModel
+    : public MarketsPlayKindCartModel<MarketsPlayRosterPurchaseCartCellViewModel> {
 public:
-    using Rows = std::vector<MarketsPlayRosterPurchaseCartCellViewModel>;
     MarketsPlayStandardReleaseCartViewModel(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                             rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers,
                                             std::shared_ptr<MarketsPlayStandardReleaseRepository> repository,
@@ -38,17 +38,8 @@ public:
     const rx::PublishRelay<rx::Void> releaseButtonTapped;
     const rx::PublishRelay<rx::Void> refreshRosterInfo;
 
-    // Outputs (replaying their latest value).
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    // False until the first roster arrives.
-    rx::Observable<bool> isButtonEnabled() const;
-    // The first request goes at the first subscription.
+    // The team's rosters; the first request goes at the first subscription.
     rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    // Nothing until the first roster arrives.
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlayQuotationCartToast> toastMessage() const;
 
     const LeagueType leagueType;
     const std::string division;
@@ -58,8 +49,8 @@ public:
     const std::string marketId;
 
 private:
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
+    struct Roster;
+    std::shared_ptr<Roster> roster_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -25,8 +25,7 @@
 
 namespace drovo {
 
-struct MarketsPlayStandardPurchasePlayerRequest;
-struct MarketsPlayQuotationReleasePlayerRequestItem;
+struct MarketsPlayKindPlayerValue;
 
 class MarketsPlayStandardRepository {
 public:
@@ -75,7 +74,7 @@ public:
     rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo(const std::string& division,
                                                                     const std::string& marketId) const override;
     // One element per player id with a price, in the set's order.
-    static std::vector<MarketsPlayStandardPurchasePlayerRequest> body(const MarketsPlayStandardSelection& players,
+    static std::vector<MarketsPlayKindPlayerValue> body(const MarketsPlayStandardSelection& players,
                                                                       const MarketsPlayStandardValues& values);
 };
 
@@ -99,7 +98,7 @@ public:
                                                    const MarketsPlayStandardValues& values, const std::string& division,
                                                    const std::string& marketId) const override;
     // One element per player id with a value, in the set's order.
-    static std::vector<MarketsPlayQuotationReleasePlayerRequestItem> body(const MarketsPlayStandardReleaseSelection& players,
+    static std::vector<MarketsPlayKindPlayerValue> body(const MarketsPlayStandardReleaseSelection& players,
                                                                           const MarketsPlayStandardValues& values);
 };
 

@@ -15,14 +15,11 @@
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
 
 namespace drovo {
-
-inline std::string marketsStandardPath(const std::string& word, const std::string& division, const std::string& marketId) {
-    return "v1/standard/" + word + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
-}
 
 inline const char* marketsStandardListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
@@ -30,52 +27,30 @@ inline const char* marketsStandardListWord(MarketsPlayMovementsListType listType
 inline constexpr MarketsPlayKindListPaths marketsStandardLists{"v1/standard/", &marketsStandardListWord,
                                                                &marketsStandardListWord};
 
-class MarketsPlayStandardFreeAgentsService
-    : public MarketsService<MarketsPlayStandardFreeAgentsService, std::vector<MarketsPlayerIdentifier>> {
+class MarketsPlayStandardFreeAgentsService : public MarketsPlayKindFreeAgentsService {
 public:
     MarketsPlayStandardFreeAgentsService(std::string division, std::string marketId)
-        : division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsStandardPath("action/freeagency/", division, marketId); }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-
-    std::string division;
-    std::string marketId;
+        : MarketsPlayKindFreeAgentsService(marketsStandardLists.prefix, std::move(division), std::move(marketId)) {}
 };
 
 class MarketsPlayStandardPurchaseService
-    : public MarketsService<MarketsPlayStandardPurchaseService, std::vector<MarketsPlayStandardPurchasePlayerRespnse>> {
+    : public MarketsPlayKindChangeService<MarketsPlayStandardPurchasePlayerRequest,
+                                          std::vector<MarketsPlayStandardPurchasePlayerRespnse>> {
 public:
-    using Body = std::vector<MarketsPlayStandardPurchasePlayerRequest>;
     MarketsPlayStandardPurchaseService(std::string division, std::string marketId, std::optional<Body> request,
                                        http::HTTPMethod method = http::HTTPMethod::post)
-        : division(std::move(division)), marketId(std::move(marketId)), body(std::move(request)), httpMethod(method) {}
-    std::string path() const { return marketsStandardPath("action/purchase/", division, marketId); }
-    http::HTTPMethod method() const { return httpMethod; }
-    std::optional<Body> request() const { return body; }
-    using MarketsService::request;
-
-    std::string division;
-    std::string marketId;
-    std::optional<Body> body;
-    http::HTTPMethod httpMethod;
+        : MarketsPlayKindChangeService(marketsStandardLists.prefix, "action/purchase/", std::move(division),
+                                       std::move(marketId), std::move(request), method) {}
 };
 
 class MarketsPlayStandardReleasePlayersService
-    : public MarketsService<MarketsPlayStandardReleasePlayersService, std::vector<MarketsPlayStandardReleasePlayerResponseItem>> {
+    : public MarketsPlayKindChangeService<MarketsPlayQuotationReleasePlayerRequestItem,
+                                          std::vector<MarketsPlayStandardReleasePlayerResponseItem>> {
 public:
-    using Body = std::vector<MarketsPlayQuotationReleasePlayerRequestItem>;
     MarketsPlayStandardReleasePlayersService(http::HTTPMethod method, std::optional<Body> request, std::string division,
                                              std::string marketId)
-        : httpMethod(method), body(std::move(request)), division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsStandardPath("action/free/", division, marketId); }
-    http::HTTPMethod method() const { return httpMethod; }
-    std::optional<Body> request() const { return body; }
-    using MarketsService::request;
-
-    http::HTTPMethod httpMethod;
-    std::optional<Body> body;
-    std::string division;
-    std::string marketId;
+        : MarketsPlayKindChangeService(marketsStandardLists.prefix, "action/free/", std::move(division), std::move(marketId),
+                                       std::move(request), method) {}
 };
 
 // The roster endpoint read as the roster market's record (the market's
@@ -85,7 +60,7 @@ class MarketsPlayStandardRosterMarketInfoService
 public:
     MarketsPlayStandardRosterMarketInfoService(std::string division, std::string marketId)
         : division(std::move(division)), marketId(std::move(marketId)) {}
-    std::string path() const { return marketsStandardPath("action/roster/", division, marketId); }
+    std::string path() const { return marketsPlayKindPath(marketsStandardLists.prefix, "action/roster/", division, marketId); }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
 
     std::string division;

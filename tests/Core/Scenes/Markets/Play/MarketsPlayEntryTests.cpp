@@ -19,7 +19,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubController.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRulesGetSectionsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardCoordinator.hpp"

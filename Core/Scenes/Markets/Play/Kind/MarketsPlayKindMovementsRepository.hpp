@@ -1,0 +1,39 @@
+#pragma once
+// A kind's purchases or released-players list page by page over its list
+// paths (`MarketsPlayKindListPaths`), and one team's or player's first page of
+// the same list. The kind gives how a movement is cancelled; a kind that
+// cancels none gives a hook answering its error at once, without a request.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+class MarketsPlayKindMovementsService;
+
+class CORE_EXPORT MarketsPlayKindMovementsRepository : public MarketsPlayPagedMovementsRepository {
+public:
+    using Cancel = std::function<rx::Observable<fnd::VoidResult>(const std::string& division, const std::string& marketId,
+                                                                 const std::string& movementId)>;
+    MarketsPlayKindMovementsRepository(std::shared_ptr<MarketsPlayKindMovementsService> service, Cancel cancel);
+    ~MarketsPlayKindMovementsRepository() override;
+
+    MarketsPlayMovementsListType listType() const;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
+    teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
+    playerMovements(const std::string& division, const std::string& marketId, std::int64_t playerId) override;
+    rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
+                                                   const std::string& movementId) override;
+
+    const std::shared_ptr<MarketsPlayKindMovementsService> service;
+
+private:
+    Cancel cancel_;
+};
+
+} // namespace drovo

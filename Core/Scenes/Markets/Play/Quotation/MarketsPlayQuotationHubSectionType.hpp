@@ -1,8 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-
-namespace drovo {
-
-using MarketsPlayQuotationHubSectionType = MarketsPlayHubSectionKind;
-
-} // namespace drovo
