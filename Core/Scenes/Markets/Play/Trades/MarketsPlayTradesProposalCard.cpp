@@ -186,20 +186,20 @@ MarketsPlayTradesProposalView::MarketsPlayTradesProposalView(ui::Rect frame) : u
     namespace layout = markets_layout;
     const std::string p = "MarketsPlayTradesProposalView.";
     // The card follows its cell's width: the two sides share it, the state over them, the date under.
-    container = marketsPlayOutlet<GradientView>(*this, p + "container", {});
-    senderView = marketsPlayOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "senderView", {});
-    receiverView = marketsPlayOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "receiverView", {});
-    stateContainer = marketsPlayOutlet<GradientView>(*container, p + "stateContainer", {});
-    stateLabel = marketsPlayOutlet<LabelSmall>(*stateContainer, p + "stateLabel", {});
+    container = marketsPlayOutlet<GradientView>(*this, p + "container");
+    senderView = marketsPlayOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "senderView");
+    receiverView = marketsPlayOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "receiverView");
+    stateContainer = marketsPlayOutlet<GradientView>(*container, p + "stateContainer");
+    stateLabel = marketsPlayOutlet<LabelSmall>(*stateContainer, p + "stateLabel");
     layout::pin(stateLabel, *stateContainer, {2, 6, 2, 6});
     stateContainer->layer().cornerRadius = 6;
     stateContainer->setClipsToBounds(true);
-    dateContainer = marketsPlayOutlet<ui::View>(*container, p + "dateContainer", {});
+    dateContainer = marketsPlayOutlet<ui::View>(*container, p + "dateContainer");
     dateContainer->layer().cornerRadius = 8;
-    dateIcon = marketsPlayOutlet<ui::ImageView>(*dateContainer, p + "dateIcon", {});
+    dateIcon = marketsPlayOutlet<ui::ImageView>(*dateContainer, p + "dateIcon");
     dateIcon->image = ui::Image::named("markets_play_trades_date_icon");
     layout::fixSize(*dateIcon, 16, 16);
-    dateLabel = marketsPlayOutlet<LabelSmall>(*dateContainer, p + "dateLabel", {});
+    dateLabel = marketsPlayOutlet<LabelSmall>(*dateContainer, p + "dateLabel");
     auto date = layout::row(8, {dateIcon, dateLabel});
     date->alignment = ui::StackView::Alignment::center;
     layout::pin(date, *dateContainer, {6, 8, 6, 8});
@@ -244,8 +244,7 @@ void MarketsPlayTradesProposalView::prepareForReuse() {
 MarketsPlayTradesProposalTableCell::MarketsPlayTradesProposalTableCell() {
     auto& content = *contentView();
     setBackgroundColor(ui::Color::clear());
-    proposalView = marketsPlayOutlet<MarketsPlayTradesProposalView>(content, "MarketsPlayTradesProposalTableCell.proposalView",
-                                                                     {});
+    proposalView = marketsPlayOutlet<MarketsPlayTradesProposalView>(content, "MarketsPlayTradesProposalTableCell.proposalView");
     markets_layout::pin(proposalView, content, {8, 16, 8, 16});
     markets_layout::pinContent(*proposalView);
 }
