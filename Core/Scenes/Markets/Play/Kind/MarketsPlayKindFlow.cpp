@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Platform/UI/TabBarController.hpp"
 
 namespace drovo {
 

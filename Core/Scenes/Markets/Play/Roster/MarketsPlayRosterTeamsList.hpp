@@ -20,6 +20,10 @@
 #include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
+namespace pictoran {
+class DownloadableImageView;
+} // namespace pictoran
+
 namespace ui {
 class Label;
 class MenuButton;
