@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <vector>
 
@@ -37,14 +38,6 @@ std::optional<MarketsPlayUnderViewModel> auctionDetailUnder(std::optional<std::i
     return std::nullopt;
 }
 
-template <class V>
-std::shared_ptr<V> auctionDetailOutlet(ui::View& parent, const std::string& owner, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->setFrame(frame);
-    view->accessibilityIdentifier = owner + "." + name;
-    parent.addSubview(view);
-    return view;
-}
 
 ui::ImagePtr templateImage(const std::string& name) {
     auto image = ui::Image::named(name);
@@ -153,28 +146,28 @@ constexpr const char* headerName = "MarketsPlaySmartAuctionMovementsAuctionDetai
 MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader(
     ui::Rect frame)
     : ui::View(frame) {
-    playerImageView = auctionDetailOutlet<pictoran::DownloadableImageView>(*this, headerName, "playerImageView", {155, 16, 80, 80});
-    firstRoleContainer = auctionDetailOutlet<ui::View>(*this, headerName, "firstRoleContainer", {135, 100, 36, 20});
-    firstRoleLabel = auctionDetailOutlet<ui::Label>(*firstRoleContainer, headerName, "firstRoleLabel", {0, 0, 36, 20});
-    secondRoleContainer = auctionDetailOutlet<ui::View>(*this, headerName, "secondRoleContainer", {177, 100, 36, 20});
-    secondRoleLabel = auctionDetailOutlet<ui::Label>(*secondRoleContainer, headerName, "secondRoleLabel", {0, 0, 36, 20});
-    thirdRoleContainer = auctionDetailOutlet<ui::View>(*this, headerName, "thirdRoleContainer", {219, 100, 36, 20});
-    thirdRoleLabel = auctionDetailOutlet<ui::Label>(*thirdRoleContainer, headerName, "thirdRoleLabel", {0, 0, 36, 20});
-    playerNameLabel = auctionDetailOutlet<ui::Label>(*this, headerName, "playerNameLabel", {16, 128, 358, 28});
-    teamNameLabel = auctionDetailOutlet<ui::Label>(*this, headerName, "teamNameLabel", {16, 158, 358, 20});
-    underView = auctionDetailOutlet<MarketsPlayUnderView>(*this, headerName, "underView", {175, 180, 40, 16});
+    playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*this, headerName, "playerImageView", {155, 16, 80, 80});
+    firstRoleContainer = marketsPlayOutlet<ui::View>(*this, headerName, "firstRoleContainer", {135, 100, 36, 20});
+    firstRoleLabel = marketsPlayOutlet<ui::Label>(*firstRoleContainer, headerName, "firstRoleLabel", {0, 0, 36, 20});
+    secondRoleContainer = marketsPlayOutlet<ui::View>(*this, headerName, "secondRoleContainer", {177, 100, 36, 20});
+    secondRoleLabel = marketsPlayOutlet<ui::Label>(*secondRoleContainer, headerName, "secondRoleLabel", {0, 0, 36, 20});
+    thirdRoleContainer = marketsPlayOutlet<ui::View>(*this, headerName, "thirdRoleContainer", {219, 100, 36, 20});
+    thirdRoleLabel = marketsPlayOutlet<ui::Label>(*thirdRoleContainer, headerName, "thirdRoleLabel", {0, 0, 36, 20});
+    playerNameLabel = marketsPlayOutlet<ui::Label>(*this, headerName, "playerNameLabel", {16, 128, 358, 28});
+    teamNameLabel = marketsPlayOutlet<ui::Label>(*this, headerName, "teamNameLabel", {16, 158, 358, 20});
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(*this, headerName, "underView", {175, 180, 40, 16});
     // The player's name, club and role letters centred under the photo.
     for (const auto& label : {playerNameLabel, teamNameLabel, firstRoleLabel, secondRoleLabel, thirdRoleLabel})
         label->textAlignment = ui::TextAlignment::center;
-    winningBidContainer = auctionDetailOutlet<ui::View>(*this, headerName, "winningBidContainer", {16, 200, 358, 52});
-    winningBidTitleLabel = auctionDetailOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTitleLabel", {12, 4, 200, 20});
-    winningBidTeamIcon = auctionDetailOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidTeamIcon", {12, 28, 16, 16});
+    winningBidContainer = marketsPlayOutlet<ui::View>(*this, headerName, "winningBidContainer", {16, 200, 358, 52});
+    winningBidTitleLabel = marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTitleLabel", {12, 4, 200, 20});
+    winningBidTeamIcon = marketsPlayOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidTeamIcon", {12, 28, 16, 16});
     winningBidTeamNameLabel =
-        auctionDetailOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTeamNameLabel", {32, 26, 200, 20});
+        marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTeamNameLabel", {32, 26, 200, 20});
     winningBidCreditsLabel =
-        auctionDetailOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidCreditsLabel", {260, 14, 60, 24});
+        marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidCreditsLabel", {260, 14, 60, 24});
     winningBidCreditsIcon =
-        auctionDetailOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidCreditsIcon", {324, 16, 20, 20});
+        marketsPlayOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidCreditsIcon", {324, 16, 20, 20});
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::~MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader() =
@@ -226,14 +219,14 @@ MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::MarketsPlaySmartAuctionMov
     setFrame({0, 0, 390, height});
     auto& content = *contentView();
     content.setFrame(bounds());
-    userTeamIcon = auctionDetailOutlet<ui::ImageView>(content, typeName, "userTeamIcon", {16, 22, 20, 20});
+    userTeamIcon = marketsPlayOutlet<ui::ImageView>(content, typeName, "userTeamIcon", {16, 22, 20, 20});
     userTeamIcon->image = ui::Image::named("markets_play_user_team_icon");
-    teamIndicator = auctionDetailOutlet<ui::View>(content, typeName, "teamIndicator", {22, 28, 8, 8});
-    teamNameLabel = auctionDetailOutlet<ui::Label>(content, typeName, "teamNameLabel", {48, 10, 220, 22});
-    dateLabel = auctionDetailOutlet<ui::Label>(content, typeName, "dateLabel", {48, 34, 220, 18});
-    bidContainer = auctionDetailOutlet<ui::View>(content, typeName, "bidContainer", {290, 16, 84, 32});
-    bidLabel = auctionDetailOutlet<ui::Label>(*bidContainer, typeName, "bidLabel", {8, 4, 48, 24});
-    creditsIcon = auctionDetailOutlet<ui::ImageView>(*bidContainer, typeName, "creditsIcon", {58, 6, 20, 20});
+    teamIndicator = marketsPlayOutlet<ui::View>(content, typeName, "teamIndicator", {22, 28, 8, 8});
+    teamNameLabel = marketsPlayOutlet<ui::Label>(content, typeName, "teamNameLabel", {48, 10, 220, 22});
+    dateLabel = marketsPlayOutlet<ui::Label>(content, typeName, "dateLabel", {48, 34, 220, 18});
+    bidContainer = marketsPlayOutlet<ui::View>(content, typeName, "bidContainer", {290, 16, 84, 32});
+    bidLabel = marketsPlayOutlet<ui::Label>(*bidContainer, typeName, "bidLabel", {8, 4, 48, 24});
+    creditsIcon = marketsPlayOutlet<ui::ImageView>(*bidContainer, typeName, "creditsIcon", {58, 6, 20, 20});
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::~MarketsPlaySmartAuctionMovementsAuctionDetailBidCell() = default;
@@ -256,17 +249,17 @@ MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::MarketsPlaySmar
     setFrame({0, 0, 390, height});
     auto& content = *contentView();
     content.setFrame(bounds());
-    titleLabel = auctionDetailOutlet<ui::Label>(content, typeName, "titleLabel", {16, 8, 358, 20});
+    titleLabel = marketsPlayOutlet<ui::Label>(content, typeName, "titleLabel", {16, 8, 358, 20});
     titleLabel->setText("Calciatore svincolato");
-    playerContainer = auctionDetailOutlet<ui::View>(content, typeName, "playerContainer", {16, 32, 358, 80});
+    playerContainer = marketsPlayOutlet<ui::View>(content, typeName, "playerContainer", {16, 32, 358, 80});
     playerContainer->layer().borderWidth = 1;
     playerContainer->layer().borderColor = assetColor("surface2");
-    playerView = auctionDetailOutlet<MarketsPlayPlayerView>(*playerContainer, typeName, "playerView", {8, 8, 64, 64});
-    playerNameLabel = auctionDetailOutlet<ui::Label>(*playerContainer, typeName, "playerNameLabel", {80, 12, 180, 22});
-    teamAbbreviationLabel = auctionDetailOutlet<ui::Label>(*playerContainer, typeName, "teamAbbreviationLabel", {80, 36, 180, 18});
-    underView = auctionDetailOutlet<MarketsPlayUnderView>(*playerContainer, typeName, "underView", {80, 56, 40, 16});
-    releaseValueLabel = auctionDetailOutlet<ui::Label>(*playerContainer, typeName, "releaseValueLabel", {270, 28, 56, 24});
-    creditsIcon = auctionDetailOutlet<ui::ImageView>(*playerContainer, typeName, "creditsIcon", {328, 30, 20, 20});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(*playerContainer, typeName, "playerView", {8, 8, 64, 64});
+    playerNameLabel = marketsPlayOutlet<ui::Label>(*playerContainer, typeName, "playerNameLabel", {80, 12, 180, 22});
+    teamAbbreviationLabel = marketsPlayOutlet<ui::Label>(*playerContainer, typeName, "teamAbbreviationLabel", {80, 36, 180, 18});
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(*playerContainer, typeName, "underView", {80, 56, 40, 16});
+    releaseValueLabel = marketsPlayOutlet<ui::Label>(*playerContainer, typeName, "releaseValueLabel", {270, 28, 56, 24});
+    creditsIcon = marketsPlayOutlet<ui::ImageView>(*playerContainer, typeName, "creditsIcon", {328, 30, 20, 20});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
 }
 
@@ -291,7 +284,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::configure(
 MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::
     MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader() {
     setFrame({0, 0, 390, 36});
-    label = auctionDetailOutlet<ui::Label>(*contentView(), typeName, "label", {16, 8, 358, 20});
+    label = marketsPlayOutlet<ui::Label>(*contentView(), typeName, "label", {16, 8, 358, 20});
     label->setText("Riepilogo offerte");
 }
 
@@ -339,7 +332,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailController::loadView() {
     tableView = std::make_shared<ui::TableView>(ui::Rect{0, 56, 390, 788}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableHeaderView = std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader>();
-    closeButton = auctionDetailOutlet<ui::Button>(*root, typeName, "closeButton", {334, 8, 40, 40});
+    closeButton = marketsPlayOutlet<ui::Button>(*root, typeName, "closeButton", {334, 8, 40, 40});
     closeButton->setImage(ui::Image::named("markets_close_icon"));
     root->addSubview(tableView);
     setView(root);
