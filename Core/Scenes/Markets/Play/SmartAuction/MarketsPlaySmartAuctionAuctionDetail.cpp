@@ -63,6 +63,31 @@ MarketsPlaySmartAuctionMovementsAuctionDetailUseCases::headerData(const MarketsP
     return data;
 }
 
+void MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::showPlayer(const MarketsPlayer& player, bool isVelandra) {
+    playerName = player.name;
+    teamName = player.teamName;
+    playerImageURL = player.imageURL;
+    const auto roles = isVelandra ? player.velandraRolesAsMarketsRoles() : player.classicRolesAsMarketsRoles();
+    Role* badges[] = {&firstRole, &secondRole, &thirdRole};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (k < roles.size()) *badges[k] = {color(roles[k]), abbreviation(roles[k]), false};
+        else *badges[k] = {ui::Color::clear(), "", k > 0};
+    }
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
+    std::string teamName, fnd::Date date, std::int64_t value, bool isWinning, bool isUser) {
+    MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel row;
+    row.teamName = std::move(teamName);
+    row.date = dateString(date, "dd/MM/yyyy - HH:mm:ss", fnd::TimeZone::current());
+    row.bidValue = std::to_string(value);
+    row.bidContainerColor = assetColor(!isWinning ? "surface2" : isUser ? "D" : "primaryContainer");
+    row.bidContentColor = assetColor(!isWinning ? "onSurface" : isUser ? "onPrimary" : "primary");
+    row.isUserTeamIconHidden = !isUser;
+    row.isTeamIndicatorHidden = isUser;
+    return row;
+}
+
 MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionMovementsAuctionDetailViewModel(
     const MarketsPlaySmartAuctionClosedDetail& detail, bool isVelandra,
     std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> cases)
@@ -71,17 +96,7 @@ MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionM
     const auto limit = league.underLimit();
     if (auto data = useCases->headerData(detail)) {
         MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel header;
-        header.playerName = data->player.name;
-        header.teamName = data->player.teamName;
-        header.playerImageURL = data->player.imageURL;
-        const auto roles = isVelandra ? data->player.velandraRolesAsMarketsRoles() : data->player.classicRolesAsMarketsRoles();
-        MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::Role* badges[] = {&header.firstRole, &header.secondRole,
-                                                                                     &header.thirdRole};
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (k < roles.size()) *badges[k] = {color(roles[k]), abbreviation(roles[k]), false};
-            // A missing first badge stays visible, empty.
-            else *badges[k] = {ui::Color::clear(), "", k > 0};
-        }
+        header.showPlayer(data->player, isVelandra);
         header.containerColor = assetColor(data->isUserTeam ? "D" : "primaryContainer");
         header.contentColor = assetColor(data->isUserTeam ? "onPrimary" : "onPrimaryContainer");
         if (data->team) header.winningTeamName = data->team->name;
@@ -103,24 +118,8 @@ MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionM
     for (const auto& offer : detail.bids) {
         auto team = league.team(offer.teamId);
         if (!team) continue;
-        const bool isUser = team->id == userTeam;
-        MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel row;
-        row.teamName = team->name;
-        row.date = dateString(offer.endDate, "dd/MM/yyyy - HH:mm:ss", fnd::TimeZone::current());
-        row.bidValue = std::to_string(offer.value);
-        if (offer.isWinningBid && isUser) {
-            row.bidContainerColor = assetColor("D");
-            row.bidContentColor = assetColor("onPrimary");
-        } else if (offer.isWinningBid) {
-            row.bidContainerColor = assetColor("primaryContainer");
-            row.bidContentColor = assetColor("primary");
-        } else {
-            row.bidContainerColor = assetColor("surface2");
-            row.bidContentColor = assetColor("onSurface");
-        }
-        row.isUserTeamIconHidden = !isUser;
-        row.isTeamIndicatorHidden = isUser;
-        bids.items.push_back({std::nullopt, std::move(row)});
+        bids.items.push_back({std::nullopt, MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
+                                                team->name, offer.endDate, offer.value, offer.isWinningBid, team->id == userTeam)});
     }
     dataSource_.push_back(std::move(bids));
 }
