@@ -36,10 +36,15 @@ std::shared_ptr<V> marketsPlayFramedOutlet(ui::View& holder, const std::string& 
 }
 
 // The outlet as a string view, so that a frame written in braces goes to the
-// form above and never reads as a name.
+// first form and never reads as a name. Made with its frame and given it again,
+// in case its making sized it otherwise.
 template <class V>
 std::shared_ptr<V> marketsPlayOutlet(ui::View& holder, const std::string& owner, std::string_view outlet, ui::Rect frame = {}) {
-    return marketsPlayFramedOutlet<V>(holder, owner + "." + std::string(outlet), frame);
+    auto view = std::make_shared<V>(frame);
+    view->setFrame(frame);
+    view->accessibilityIdentifier = owner + "." + std::string(outlet);
+    holder.addSubview(view);
+    return view;
 }
 
 } // namespace drovo

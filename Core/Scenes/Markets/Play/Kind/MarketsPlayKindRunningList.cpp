@@ -21,7 +21,7 @@ std::shared_ptr<ui::TableView> marketsPlayRunningListTable(const std::string& ow
 
 std::shared_ptr<MarketsPlayEmptyView> marketsPlayRunningListEmptyView(ui::View& root, ui::TableView& table,
                                                                      const std::string& owner) {
-    auto empty = marketsPlayRunningListOutlet<MarketsPlayEmptyView>(root, owner, "emptyView");
+    auto empty = marketsPlayOutlet<MarketsPlayEmptyView>(root, owner, "emptyView");
     empty->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
         layout::centersOn(*empty, table),

@@ -1,15 +1,15 @@
 #pragma once
 // What the bid markets' running lists share (the smart auction's auctions,
-// the sealed bid's envelopes): their named outlets, the table with its empty
+// the sealed bid's envelopes): the table with its empty
 // state 300 points high over its centre, rows of automatic height over the
 // shared info row and section header, and the bindings of the pull to
 // refresh, the empty state and the loading overlay.
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
-#include "Platform/UI/View.hpp"
 
 namespace ui {
 class RefreshControl;
@@ -20,17 +20,6 @@ namespace drovo {
 
 class MarketsPlayEmptyView;
 struct MarketsPlayEmptyViewModel;
-
-// A view named "<owner>.<name>" at `frame`, held by `parent` until a layout takes it.
-template <class V>
-std::shared_ptr<V> marketsPlayRunningListOutlet(ui::View& parent, const std::string& owner, const std::string& name,
-                                                ui::Rect frame = {}) {
-    auto view = std::make_shared<V>(frame);
-    view->setFrame(frame);
-    view->accessibilityIdentifier = owner + "." + name;
-    parent.addSubview(view);
-    return view;
-}
 
 // The list's table, named after its screen, on the background colour.
 CORE_EXPORT std::shared_ptr<ui::TableView> marketsPlayRunningListTable(const std::string& owner);

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
@@ -81,11 +82,7 @@ namespace {
 
 template <class V>
 std::shared_ptr<V> sealedBidHubOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->setFrame(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlaySealedBidHubEnvelopeCell::typeName) + "." + name;
-    parent.addSubview(view);
-    return view;
+    return marketsPlayOutlet<V>(parent, MarketsPlaySealedBidHubEnvelopeCell::typeName, name, frame);
 }
 
 } // namespace

@@ -20,7 +20,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -318,19 +317,19 @@ struct MarketsPlaySealedBidListController::Rows : markets_play_sealed_bid_list::
 MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    playerView = marketsPlayRunningListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
-    playerNameLabel = marketsPlayRunningListOutlet<TitleMedium>(content, typeName, "playerNameLabel");
-    teamAbbreviationLabel = marketsPlayRunningListOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel");
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "playerNameLabel");
+    teamAbbreviationLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel");
     playerNameLabel->numberOfLines = 0;
-    underView = marketsPlayRunningListOutlet<MarketsPlayUnderView>(content, typeName, "underView");
-    currentBidContainer = marketsPlayRunningListOutlet<ui::View>(content, typeName, "currentBidContainer");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
+    currentBidContainer = marketsPlayOutlet<ui::View>(content, typeName, "currentBidContainer");
     currentBidContainer->layer().cornerRadius = 8;
     currentBidContainer->setBackgroundColor(assetColor("primaryContainer"));
-    currentBidLabel = marketsPlayRunningListOutlet<LabelLarge>(*currentBidContainer, typeName, "currentBidLabel");
+    currentBidLabel = marketsPlayOutlet<LabelLarge>(*currentBidContainer, typeName, "currentBidLabel");
     currentBidLabel->textColor = assetColor("onPrimaryContainer");
     currentBidLabel->textAlignment = ui::TextAlignment::center;
     layout::pin(currentBidLabel, *currentBidContainer, {4, 8, 4, 8});
-    addOfferIcon = marketsPlayRunningListOutlet<ui::ImageView>(content, typeName, "addOfferIcon");
+    addOfferIcon = marketsPlayOutlet<ui::ImageView>(content, typeName, "addOfferIcon");
     addOfferIcon->image = ui::Image::named("markets_play_add_offer_icon");
     layout::fixSize(*addOfferIcon, 24, 24);
     layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView},
@@ -377,11 +376,11 @@ void MarketsPlaySealedBidListController::loadView() {
     // The header's height is its frame's; the round's line follows the table's width.
     tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 48});
     tableViewHeader->accessibilityIdentifier = std::string(typeName) + ".tableViewHeader";
-    endRoundDateContainer = marketsPlayRunningListOutlet<ui::View>(*tableViewHeader, typeName, "endRoundDateContainer");
+    endRoundDateContainer = marketsPlayOutlet<ui::View>(*tableViewHeader, typeName, "endRoundDateContainer");
     endRoundDateContainer->layer().cornerRadius = 8;
     endRoundDateDescriptionLabel =
-        marketsPlayRunningListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateDescriptionLabel");
-    endRoundDateLabel = marketsPlayRunningListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateLabel");
+        marketsPlayOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateDescriptionLabel");
+    endRoundDateLabel = marketsPlayOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateLabel");
     endRoundDateLabel->textAlignment = ui::TextAlignment::right;
     for (const auto& label : {endRoundDateDescriptionLabel, endRoundDateLabel}) label->textColor = assetColor("onSurface");
     layout::pin(layout::row(8, {endRoundDateDescriptionLabel, endRoundDateLabel}), *endRoundDateContainer,

@@ -45,19 +45,7 @@ std::optional<std::pair<MarketsPlayReleasablePlayer, LeagueType>> MarketsPlaySea
 MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel::MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel(
     const MarketsPlaySealedBidMovementDetail& detail, LeagueType leagueType, std::optional<std::int64_t> underAgeLimit) {
     const auto& bid = detail.bid;
-    playerName = bid.player.name;
-    teamName = bid.player.teamName;
-    playerImageURL = bid.player.imageURL;
-    const auto roles = leagueType == LeagueType::velandra ? bid.player.velandraRolesAsMarketsRoles()
-                                                          : bid.player.classicRolesAsMarketsRoles();
-    auto role = [&](std::size_t index, bool alwaysShown) {
-        MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::Role out{ui::Color::clear(), "", !alwaysShown};
-        if (index < roles.size()) out = {color(roles[index]), abbreviation(roles[index]), false};
-        return out;
-    };
-    firstRole = role(0, true);
-    secondRole = role(1, false);
-    thirdRole = role(2, false);
+    showPlayer(bid.player, leagueType == LeagueType::velandra);
     using Status = MarketsPlaySealedBidMovement::Status;
     const bool deleted = bid.isDeleted || bid.status == Status::deleted;
     if (!deleted && bid.status == Status::assigned) {
@@ -95,19 +83,9 @@ MarketsPlaySealedBidMovementDetailViewModel::MarketsPlaySealedBidMovementDetailV
     for (const auto& offer : offers) {
         const auto team = league ? league->team(offer.teamId) : std::nullopt;
         if (!team) continue;
-        const bool isUser = userTeam && userTeam->id == team->id;
-        MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel row;
-        row.isUserTeamIconHidden = !isUser;
-        row.isTeamIndicatorHidden = isUser;
-        row.teamName = team->name;
-        row.date = dateString(offer.endDate, dateFormatPattern(DateFormat::slashedDateDashTimeSeconds), fnd::TimeZone::current());
-        row.bidValue = std::to_string(offer.value);
-        const char* container = !offer.isWinningBid ? "surface2" : isUser ? "D" : "primaryContainer";
-        const char* content = !offer.isWinningBid ? "onSurface" : isUser ? "onPrimary" : "primary";
-        row.bidContainerColor = assetColor(container);
-        row.bidContentColor = assetColor(content);
         MarketsPlaySmartAuctionMovementsAuctionDetailCellType cell;
-        cell.bid = std::move(row);
+        cell.bid = MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
+            team->name, offer.endDate, offer.value, offer.isWinningBid, userTeam && userTeam->id == team->id);
         bids.items.push_back(std::move(cell));
     }
     sections_.push_back(std::move(bids));

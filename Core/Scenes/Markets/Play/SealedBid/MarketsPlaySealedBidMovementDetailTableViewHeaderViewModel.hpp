@@ -14,20 +14,14 @@ namespace drovo {
 
 struct MarketsPlaySealedBidMovementDetail;
 
-struct CORE_EXPORT MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel {
-    std::string playerName;
-    std::string teamName;
-    std::string playerImageURL;
-    MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::Role firstRole, secondRole, thirdRole;
-    ui::Color containerColor;
-    ui::Color contentColor;
+// The ended auction's header, with the envelope's own lines: who won and for
+// how much, or why nobody did.
+struct CORE_EXPORT MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel
+    : MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel {
     bool isWinningTeamContainerHidden = true;
-    std::optional<std::string> winningTeamName;
-    std::string winningBid;
     bool isCreditsContainerHidden = true;
     bool isInfoLabelHidden = false;
     std::string infoText;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
 
     MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel(const MarketsPlaySealedBidMovementDetail& detail,
                                                                LeagueType leagueType, std::optional<std::int64_t> underAgeLimit);

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <vector>
 
@@ -37,14 +38,6 @@ std::optional<MarketsPlayUnderViewModel> auctionDetailUnder(std::optional<std::i
     return std::nullopt;
 }
 
-template <class V>
-std::shared_ptr<V> auctionDetailOutlet(ui::View& parent, const std::string& owner, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->setFrame(frame);
-    view->accessibilityIdentifier = owner + "." + name;
-    parent.addSubview(view);
-    return view;
-}
 
 ui::ImagePtr templateImage(const std::string& name) {
     auto image = ui::Image::named(name);
@@ -70,6 +63,31 @@ MarketsPlaySmartAuctionMovementsAuctionDetailUseCases::headerData(const MarketsP
     return data;
 }
 
+void MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::showPlayer(const MarketsPlayer& player, bool isVelandra) {
+    playerName = player.name;
+    teamName = player.teamName;
+    playerImageURL = player.imageURL;
+    const auto roles = isVelandra ? player.velandraRolesAsMarketsRoles() : player.classicRolesAsMarketsRoles();
+    Role* badges[] = {&firstRole, &secondRole, &thirdRole};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (k < roles.size()) *badges[k] = {color(roles[k]), abbreviation(roles[k]), false};
+        else *badges[k] = {ui::Color::clear(), "", k > 0};
+    }
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
+    std::string teamName, fnd::Date date, std::int64_t value, bool isWinning, bool isUser) {
+    MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel row;
+    row.teamName = std::move(teamName);
+    row.date = dateString(date, "dd/MM/yyyy - HH:mm:ss", fnd::TimeZone::current());
+    row.bidValue = std::to_string(value);
+    row.bidContainerColor = assetColor(!isWinning ? "surface2" : isUser ? "D" : "primaryContainer");
+    row.bidContentColor = assetColor(!isWinning ? "onSurface" : isUser ? "onPrimary" : "primary");
+    row.isUserTeamIconHidden = !isUser;
+    row.isTeamIndicatorHidden = isUser;
+    return row;
+}
+
 MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionMovementsAuctionDetailViewModel(
     const MarketsPlaySmartAuctionClosedDetail& detail, bool isVelandra,
     std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> cases)
@@ -78,17 +96,7 @@ MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionM
     const auto limit = league.underLimit();
     if (auto data = useCases->headerData(detail)) {
         MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel header;
-        header.playerName = data->player.name;
-        header.teamName = data->player.teamName;
-        header.playerImageURL = data->player.imageURL;
-        const auto roles = isVelandra ? data->player.velandraRolesAsMarketsRoles() : data->player.classicRolesAsMarketsRoles();
-        MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::Role* badges[] = {&header.firstRole, &header.secondRole,
-                                                                                     &header.thirdRole};
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (k < roles.size()) *badges[k] = {color(roles[k]), abbreviation(roles[k]), false};
-            // A missing first badge stays visible, empty.
-            else *badges[k] = {ui::Color::clear(), "", k > 0};
-        }
+        header.showPlayer(data->player, isVelandra);
         header.containerColor = assetColor(data->isUserTeam ? "D" : "primaryContainer");
         header.contentColor = assetColor(data->isUserTeam ? "onPrimary" : "onPrimaryContainer");
         if (data->team) header.winningTeamName = data->team->name;
@@ -110,24 +118,8 @@ MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionM
     for (const auto& offer : detail.bids) {
         auto team = league.team(offer.teamId);
         if (!team) continue;
-        const bool isUser = team->id == userTeam;
-        MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel row;
-        row.teamName = team->name;
-        row.date = dateString(offer.endDate, "dd/MM/yyyy - HH:mm:ss", fnd::TimeZone::current());
-        row.bidValue = std::to_string(offer.value);
-        if (offer.isWinningBid && isUser) {
-            row.bidContainerColor = assetColor("D");
-            row.bidContentColor = assetColor("onPrimary");
-        } else if (offer.isWinningBid) {
-            row.bidContainerColor = assetColor("primaryContainer");
-            row.bidContentColor = assetColor("primary");
-        } else {
-            row.bidContainerColor = assetColor("surface2");
-            row.bidContentColor = assetColor("onSurface");
-        }
-        row.isUserTeamIconHidden = !isUser;
-        row.isTeamIndicatorHidden = isUser;
-        bids.items.push_back({std::nullopt, std::move(row)});
+        bids.items.push_back({std::nullopt, MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
+                                                team->name, offer.endDate, offer.value, offer.isWinningBid, team->id == userTeam)});
     }
     dataSource_.push_back(std::move(bids));
 }
@@ -153,28 +145,28 @@ constexpr const char* headerName = "MarketsPlaySmartAuctionMovementsAuctionDetai
 MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader(
     ui::Rect frame)
     : ui::View(frame) {
-    playerImageView = auctionDetailOutlet<pictoran::DownloadableImageView>(*this, headerName, "playerImageView", {155, 16, 80, 80});
-    firstRoleContainer = auctionDetailOutlet<ui::View>(*this, headerName, "firstRoleContainer", {135, 100, 36, 20});
-    firstRoleLabel = auctionDetailOutlet<ui::Label>(*firstRoleContainer, headerName, "firstRoleLabel", {0, 0, 36, 20});
-    secondRoleContainer = auctionDetailOutlet<ui::View>(*this, headerName, "secondRoleContainer", {177, 100, 36, 20});
-    secondRoleLabel = auctionDetailOutlet<ui::Label>(*secondRoleContainer, headerName, "secondRoleLabel", {0, 0, 36, 20});
-    thirdRoleContainer = auctionDetailOutlet<ui::View>(*this, headerName, "thirdRoleContainer", {219, 100, 36, 20});
-    thirdRoleLabel = auctionDetailOutlet<ui::Label>(*thirdRoleContainer, headerName, "thirdRoleLabel", {0, 0, 36, 20});
-    playerNameLabel = auctionDetailOutlet<ui::Label>(*this, headerName, "playerNameLabel", {16, 128, 358, 28});
-    teamNameLabel = auctionDetailOutlet<ui::Label>(*this, headerName, "teamNameLabel", {16, 158, 358, 20});
-    underView = auctionDetailOutlet<MarketsPlayUnderView>(*this, headerName, "underView", {175, 180, 40, 16});
+    playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*this, headerName, "playerImageView", {155, 16, 80, 80});
+    firstRoleContainer = marketsPlayOutlet<ui::View>(*this, headerName, "firstRoleContainer", {135, 100, 36, 20});
+    firstRoleLabel = marketsPlayOutlet<ui::Label>(*firstRoleContainer, headerName, "firstRoleLabel", {0, 0, 36, 20});
+    secondRoleContainer = marketsPlayOutlet<ui::View>(*this, headerName, "secondRoleContainer", {177, 100, 36, 20});
+    secondRoleLabel = marketsPlayOutlet<ui::Label>(*secondRoleContainer, headerName, "secondRoleLabel", {0, 0, 36, 20});
+    thirdRoleContainer = marketsPlayOutlet<ui::View>(*this, headerName, "thirdRoleContainer", {219, 100, 36, 20});
+    thirdRoleLabel = marketsPlayOutlet<ui::Label>(*thirdRoleContainer, headerName, "thirdRoleLabel", {0, 0, 36, 20});
+    playerNameLabel = marketsPlayOutlet<ui::Label>(*this, headerName, "playerNameLabel", {16, 128, 358, 28});
+    teamNameLabel = marketsPlayOutlet<ui::Label>(*this, headerName, "teamNameLabel", {16, 158, 358, 20});
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(*this, headerName, "underView", {175, 180, 40, 16});
     // The player's name, club and role letters centred under the photo.
     for (const auto& label : {playerNameLabel, teamNameLabel, firstRoleLabel, secondRoleLabel, thirdRoleLabel})
         label->textAlignment = ui::TextAlignment::center;
-    winningBidContainer = auctionDetailOutlet<ui::View>(*this, headerName, "winningBidContainer", {16, 200, 358, 52});
-    winningBidTitleLabel = auctionDetailOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTitleLabel", {12, 4, 200, 20});
-    winningBidTeamIcon = auctionDetailOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidTeamIcon", {12, 28, 16, 16});
+    winningBidContainer = marketsPlayOutlet<ui::View>(*this, headerName, "winningBidContainer", {16, 200, 358, 52});
+    winningBidTitleLabel = marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTitleLabel", {12, 4, 200, 20});
+    winningBidTeamIcon = marketsPlayOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidTeamIcon", {12, 28, 16, 16});
     winningBidTeamNameLabel =
-        auctionDetailOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTeamNameLabel", {32, 26, 200, 20});
+        marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTeamNameLabel", {32, 26, 200, 20});
     winningBidCreditsLabel =
-        auctionDetailOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidCreditsLabel", {260, 14, 60, 24});
+        marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidCreditsLabel", {260, 14, 60, 24});
     winningBidCreditsIcon =
-        auctionDetailOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidCreditsIcon", {324, 16, 20, 20});
+        marketsPlayOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidCreditsIcon", {324, 16, 20, 20});
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::~MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader() =
@@ -226,14 +218,14 @@ MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::MarketsPlaySmartAuctionMov
     setFrame({0, 0, 390, height});
     auto& content = *contentView();
     content.setFrame(bounds());
-    userTeamIcon = auctionDetailOutlet<ui::ImageView>(content, typeName, "userTeamIcon", {16, 22, 20, 20});
+    userTeamIcon = marketsPlayOutlet<ui::ImageView>(content, typeName, "userTeamIcon", {16, 22, 20, 20});
     userTeamIcon->image = ui::Image::named("markets_play_user_team_icon");
-    teamIndicator = auctionDetailOutlet<ui::View>(content, typeName, "teamIndicator", {22, 28, 8, 8});
-    teamNameLabel = auctionDetailOutlet<ui::Label>(content, typeName, "teamNameLabel", {48, 10, 220, 22});
-    dateLabel = auctionDetailOutlet<ui::Label>(content, typeName, "dateLabel", {48, 34, 220, 18});
-    bidContainer = auctionDetailOutlet<ui::View>(content, typeName, "bidContainer", {290, 16, 84, 32});
-    bidLabel = auctionDetailOutlet<ui::Label>(*bidContainer, typeName, "bidLabel", {8, 4, 48, 24});
-    creditsIcon = auctionDetailOutlet<ui::ImageView>(*bidContainer, typeName, "creditsIcon", {58, 6, 20, 20});
+    teamIndicator = marketsPlayOutlet<ui::View>(content, typeName, "teamIndicator", {22, 28, 8, 8});
+    teamNameLabel = marketsPlayOutlet<ui::Label>(content, typeName, "teamNameLabel", {48, 10, 220, 22});
+    dateLabel = marketsPlayOutlet<ui::Label>(content, typeName, "dateLabel", {48, 34, 220, 18});
+    bidContainer = marketsPlayOutlet<ui::View>(content, typeName, "bidContainer", {290, 16, 84, 32});
+    bidLabel = marketsPlayOutlet<ui::Label>(*bidContainer, typeName, "bidLabel", {8, 4, 48, 24});
+    creditsIcon = marketsPlayOutlet<ui::ImageView>(*bidContainer, typeName, "creditsIcon", {58, 6, 20, 20});
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::~MarketsPlaySmartAuctionMovementsAuctionDetailBidCell() = default;
@@ -256,17 +248,17 @@ MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::MarketsPlaySmar
     setFrame({0, 0, 390, height});
     auto& content = *contentView();
     content.setFrame(bounds());
-    titleLabel = auctionDetailOutlet<ui::Label>(content, typeName, "titleLabel", {16, 8, 358, 20});
+    titleLabel = marketsPlayOutlet<ui::Label>(content, typeName, "titleLabel", {16, 8, 358, 20});
     titleLabel->setText("Calciatore svincolato");
-    playerContainer = auctionDetailOutlet<ui::View>(content, typeName, "playerContainer", {16, 32, 358, 80});
+    playerContainer = marketsPlayOutlet<ui::View>(content, typeName, "playerContainer", {16, 32, 358, 80});
     playerContainer->layer().borderWidth = 1;
     playerContainer->layer().borderColor = assetColor("surface2");
-    playerView = auctionDetailOutlet<MarketsPlayPlayerView>(*playerContainer, typeName, "playerView", {8, 8, 64, 64});
-    playerNameLabel = auctionDetailOutlet<ui::Label>(*playerContainer, typeName, "playerNameLabel", {80, 12, 180, 22});
-    teamAbbreviationLabel = auctionDetailOutlet<ui::Label>(*playerContainer, typeName, "teamAbbreviationLabel", {80, 36, 180, 18});
-    underView = auctionDetailOutlet<MarketsPlayUnderView>(*playerContainer, typeName, "underView", {80, 56, 40, 16});
-    releaseValueLabel = auctionDetailOutlet<ui::Label>(*playerContainer, typeName, "releaseValueLabel", {270, 28, 56, 24});
-    creditsIcon = auctionDetailOutlet<ui::ImageView>(*playerContainer, typeName, "creditsIcon", {328, 30, 20, 20});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(*playerContainer, typeName, "playerView", {8, 8, 64, 64});
+    playerNameLabel = marketsPlayOutlet<ui::Label>(*playerContainer, typeName, "playerNameLabel", {80, 12, 180, 22});
+    teamAbbreviationLabel = marketsPlayOutlet<ui::Label>(*playerContainer, typeName, "teamAbbreviationLabel", {80, 36, 180, 18});
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(*playerContainer, typeName, "underView", {80, 56, 40, 16});
+    releaseValueLabel = marketsPlayOutlet<ui::Label>(*playerContainer, typeName, "releaseValueLabel", {270, 28, 56, 24});
+    creditsIcon = marketsPlayOutlet<ui::ImageView>(*playerContainer, typeName, "creditsIcon", {328, 30, 20, 20});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
 }
 
@@ -291,7 +283,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::configure(
 MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::
     MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader() {
     setFrame({0, 0, 390, 36});
-    label = auctionDetailOutlet<ui::Label>(*contentView(), typeName, "label", {16, 8, 358, 20});
+    label = marketsPlayOutlet<ui::Label>(*contentView(), typeName, "label", {16, 8, 358, 20});
     label->setText("Riepilogo offerte");
 }
 
@@ -339,7 +331,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailController::loadView() {
     tableView = std::make_shared<ui::TableView>(ui::Rect{0, 56, 390, 788}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableHeaderView = std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader>();
-    closeButton = auctionDetailOutlet<ui::Button>(*root, typeName, "closeButton", {334, 8, 40, 40});
+    closeButton = marketsPlayOutlet<ui::Button>(*root, typeName, "closeButton", {334, 8, 40, 40});
     closeButton->setImage(ui::Image::named("markets_close_icon"));
     root->addSubview(tableView);
     setView(root);

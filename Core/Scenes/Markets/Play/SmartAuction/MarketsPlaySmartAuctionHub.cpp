@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -89,11 +90,7 @@ namespace {
 
 template <class V>
 std::shared_ptr<V> marketsAuctionHubOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->setFrame(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlaySmartAuctionHubPlayerCell::typeName) + "." + name;
-    parent.addSubview(view);
-    return view;
+    return marketsPlayOutlet<V>(parent, MarketsPlaySmartAuctionHubPlayerCell::typeName, name, frame);
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Layout.hpp"
@@ -41,29 +40,29 @@ namespace drovo {
 MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    playerView = marketsPlayRunningListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
-    playerNameLabel = marketsPlayRunningListOutlet<ui::Label>(content, typeName, "playerNameLabel");
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<ui::Label>(content, typeName, "playerNameLabel");
     playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    teamAbbreviationLabel = marketsPlayRunningListOutlet<ui::Label>(content, typeName, "teamAbbreviationLabel");
-    endingTimeLabel = marketsPlayRunningListOutlet<ui::Label>(content, typeName, "endingTimeLabel");
+    teamAbbreviationLabel = marketsPlayOutlet<ui::Label>(content, typeName, "teamAbbreviationLabel");
+    endingTimeLabel = marketsPlayOutlet<ui::Label>(content, typeName, "endingTimeLabel");
     for (const auto& label : {playerNameLabel, teamAbbreviationLabel, endingTimeLabel}) {
         label->textColor = assetColor("onSurface");
         label->numberOfLines = 0;
     }
     teamAbbreviationLabel->font = endingTimeLabel->font = ui::Font::system(13);
-    underView = marketsPlayRunningListOutlet<MarketsPlayUnderView>(content, typeName, "underView");
-    winningBidContainer = marketsPlayRunningListOutlet<ui::View>(content, typeName, "winningBidContainer");
-    winningTeamNameLabel = marketsPlayRunningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningTeamNameLabel");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
+    winningBidContainer = marketsPlayOutlet<ui::View>(content, typeName, "winningBidContainer");
+    winningTeamNameLabel = marketsPlayOutlet<ui::Label>(*winningBidContainer, typeName, "winningTeamNameLabel");
     winningTeamNameLabel->font = ui::Font::system(11);
-    winningBidLabel = marketsPlayRunningListOutlet<ui::Label>(*winningBidContainer, typeName, "winningBidLabel");
+    winningBidLabel = marketsPlayOutlet<ui::Label>(*winningBidContainer, typeName, "winningBidLabel");
     winningBidLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
     winningTeamNameLabel->textAlignment = winningBidLabel->textAlignment = ui::TextAlignment::center;
     auto bid = layout::column(2, {winningTeamNameLabel, winningBidLabel});
     layout::pin(bid, *winningBidContainer, {6, 8, 6, 8});
     winningBidContainer->layer().cornerRadius = 8;
     layout::fixSize(*winningBidContainer, 96, -1);
-    favouriteButton = marketsPlayRunningListOutlet<ui::Button>(content, typeName, "favouriteButton");
-    placeholderLabel = marketsPlayRunningListOutlet<ui::Label>(content, typeName, "placeholderLabel");
+    favouriteButton = marketsPlayOutlet<ui::Button>(content, typeName, "favouriteButton");
+    placeholderLabel = marketsPlayOutlet<ui::Label>(content, typeName, "placeholderLabel");
     placeholderLabel->setText("Nessuna asta seguita");
     placeholderLabel->textColor = assetColor("onSurface");
     layout::pin(placeholderLabel, content, {16, 16, 16, 16});
@@ -222,9 +221,9 @@ void MarketsPlaySmartAuctionListController::loadView() {
     namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("background"));
-    searchBar = marketsPlayRunningListOutlet<ui::SearchBar>(*root, typeName, "searchBar");
+    searchBar = marketsPlayOutlet<ui::SearchBar>(*root, typeName, "searchBar");
     searchField = searchBar->searchTextField();
-    clockLabel = marketsPlayRunningListOutlet<ui::Label>(*root, typeName, "clockLabel");
+    clockLabel = marketsPlayOutlet<ui::Label>(*root, typeName, "clockLabel");
     clockLabel->textColor = assetColor("onSurface");
     tableView = marketsPlayRunningListTable(typeName);
     layout::fixSize(*searchBar, -1, 44);

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Platform/Foundation/Date.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 
@@ -16,6 +18,11 @@ struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel
     ui::Color bidContentColor;
     bool isUserTeamIconHidden = true;
     bool isTeamIndicatorHidden = false;
+
+    // One offer of the summary: a winning one on the user's "D" or the
+    // others' "primaryContainer", the rest on "surface2".
+    static MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel offer(std::string teamName, fnd::Date date,
+                                                                             std::int64_t value, bool isWinning, bool isUser);
 };
 
 } // namespace drovo

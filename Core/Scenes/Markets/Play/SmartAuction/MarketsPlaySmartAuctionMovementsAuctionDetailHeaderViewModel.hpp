@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
@@ -26,6 +27,10 @@ struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel 
     std::optional<std::string> winningTeamName;
     std::string winningBid;
     std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    // The player's name, club, photo and first three roles of the league's
+    // system (a missing first badge stays visible, empty; the others hide).
+    void showPlayer(const MarketsPlayer& player, bool isVelandra);
 };
 
 } // namespace drovo

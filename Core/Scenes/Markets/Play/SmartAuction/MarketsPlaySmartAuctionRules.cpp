@@ -15,11 +15,22 @@ std::string marketsPlayBidRulesPercentText(const char* key, std::int64_t percent
     return localizedString(key) + " " + std::to_string(percentage) + "%";
 }
 
-std::string marketsPlaySmartAuctionRecoveryText(const MarketsReleasedPlayersRecoveryValue& value) {
-    return recoveryValueShortText(value);
-}
-
 } // namespace
+
+std::vector<MarketsPlayRulesCellType> marketsPlayBidRulesRows(const MarketsStartingBid& startingBid,
+                                                              const MarketsReleasedPlayersRecoveryValue& released,
+                                                              const MarketsReleasedPlayersRecoveryValue& unavailable,
+                                                              bool repurchase, MarketsPromiseFreeAgency promise) {
+    return {
+        marketsPlayBidRulesRow("markets_wizard.market_starting_bid_description", marketsPlayBidRulesStartingBid(startingBid)),
+        marketsPlayBidRulesRow("markets_wizard.market_release_recovery_description", recoveryValueShortText(released)),
+        marketsPlayBidRulesRow("markets_wizard.market_unavailable_release_recovery_description",
+                               recoveryValueShortText(unavailable),
+                               "markets_wizard.market_unavailable_release_recovery_sub_description"),
+        marketsPlayBidRulesRow("markets_wizard.market_enable_repurchase_released_description", marketsPlayBidRulesYesNo(repurchase)),
+        marketsPlayBidRulesRow("markets.smart_auction_promiseFreeAgency.title", marketsPlayBidRulesPromise(promise)),
+    };
+}
 
 std::string marketsPlayBidRulesStartingBid(const MarketsStartingBid& bid) {
     using K = MarketsStartingBid::Kind;
@@ -80,18 +91,10 @@ std::string marketsPlaySmartAuctionMinutesText(std::int64_t minutes) {
 
 std::vector<MarketsPlayRulesSection> MarketsPlaySmartAuctionRulesGetSectionsUseCase::sections(
     const MarketsPlaySmartAuctionItem& item) const {
-    std::vector<MarketsPlayRulesCellType> rows{
-        marketsPlayBidRulesRow("markets_wizard.market_starting_bid_description",
-                               marketsPlayBidRulesStartingBid(item.startingBidType)),
-        marketsPlayBidRulesRow("markets_wizard.market_release_recovery_description",
-                               marketsPlaySmartAuctionRecoveryText(item.releasedPlayersRecoveryValue)),
-        marketsPlayBidRulesRow("markets_wizard.market_unavailable_release_recovery_description",
-                               marketsPlaySmartAuctionRecoveryText(item.unavailablePlayersRecoveryValue),
-                               "markets_wizard.market_unavailable_release_recovery_sub_description"),
-        marketsPlayBidRulesRow("markets_wizard.market_enable_repurchase_released_description",
-                               marketsPlayBidRulesYesNo(item.allowRepurchaseAfterRelease)),
-        marketsPlayBidRulesRow("markets.smart_auction_promiseFreeAgency.title",
-                               marketsPlayBidRulesPromise(item.releasePromiseType)),
+    auto rows = marketsPlayBidRulesRows(item.startingBidType, item.releasedPlayersRecoveryValue,
+                                        item.unavailablePlayersRecoveryValue, item.allowRepurchaseAfterRelease,
+                                        item.releasePromiseType);
+    rows.insert(rows.end(), {
         marketsPlayBidRulesRow("markets.smart_auction_roundSize.title",
                                localizedString("markets_play.rules.round_size.value", {std::to_string(item.roundSize)})),
         marketsPlayBidRulesRow(
@@ -107,7 +110,7 @@ std::vector<MarketsPlayRulesSection> MarketsPlaySmartAuctionRulesGetSectionsUseC
                                "markets_play.rules.autobid.description"),
         marketsPlayBidRulesRow("markets.smart_auction_showHighestBidder.title",
                                marketsPlayBidRulesYesNo(item.showHighestBidder)),
-    };
+    });
     auto result = datesSection(item, {}, rows);
     MarketsPlayRulesSection rounds{MarketsPlayRulesSectionType::header(localizedString("markets.smart_auction_rounds.title")),
                                    {}};
