@@ -123,9 +123,9 @@ MarketsCreateQuotationItem::MarketsCreateQuotationItem(const DTO& dto) {
         for (const auto& team : *dto.cprtm) teams.emplace_back(team.tid, team.mprch);
     purchasesType = dto.prchs ? marketsCreateQuotationPurchasesType(dto.prchs->pType, dto.prchs->value, teams)
                               : MarketsCreateQuotationPurchasesType::free();
-    if (dto.plys && dto.plys->lply == 3)
+    if (dto.plys && dto.plys->code == 3)
         playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::limited(dto.plys->value);
-    else if (dto.plys && dto.plys->lply == 2)
+    else if (dto.plys && dto.plys->code == 2)
         playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::free();
     else
         playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::all();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateCodedOption.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
@@ -60,27 +61,10 @@ using MarketsTradesPurchaseDTO = MarketsPurchaseTypeDTO;
 using MarketsTokenPurchaseDTO = MarketsPurchaseTypeDTO;
 
 // "plys" of a quotation market: 3 limited, 2 free, else all.
-struct MarketsQuotationPlayersDTO {
-    std::int64_t lply = 0;
-    std::optional<std::int64_t> value;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("lply", &MarketsQuotationPlayersDTO::lply),
-                          optional("value", &MarketsQuotationPlayersDTO::value)};
-    }
-};
+using MarketsQuotationPlayersDTO = MarketsCreateCodedOption<"lply">;
 
-// One entry of "cprtm": a team with its own number of purchases.
-// Both keys required: an entry without one fails the whole record.
-struct MarketsQuotationCustomTeamDTO {
-    std::string tid;
-    std::int64_t mprch = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("tid", &MarketsQuotationCustomTeamDTO::tid),
-                          required("mprch", &MarketsQuotationCustomTeamDTO::mprch)};
-    }
-};
+// One entry of "cprtm".
+using MarketsQuotationCustomTeamDTO = MarketsCreateTeamPurchases;
 
 // "plys" of a token market: the players exclusion.
 struct MarketsTokenPlayerListDTO {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Core/Network/NetworkRequest.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateCodedOption.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
@@ -25,58 +26,18 @@ namespace drovo {
 // ---- option records
 
 // "frees" / "frews": the chosen recovery option's code and its number.
-struct MarketsCreateRecoveryRequest {
-    std::int64_t fType = 0;
-    std::optional<std::int64_t> value;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("fType", &MarketsCreateRecoveryRequest::fType),
-                          optional("value", &MarketsCreateRecoveryRequest::value)};
-    }
-};
+using MarketsCreateRecoveryRequest = MarketsCreateCodedOption<"fType">;
 
 // "iauvs": free 1, quotation percentage 2, XEV percentage 3.
-struct MarketsCreateStartingBidRequest {
-    std::int64_t iaTyp = 0;
-    std::optional<std::int64_t> value;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("iaTyp", &MarketsCreateStartingBidRequest::iaTyp),
-                          optional("value", &MarketsCreateStartingBidRequest::value)};
-    }
-};
+using MarketsCreateStartingBidRequest = MarketsCreateCodedOption<"iaTyp">;
 
 // The quotation kind's "prchs": 1 fixed, 2 free. The key is "ptype" here.
-struct MarketsCreatePurchaseRequest {
-    std::int64_t ptype = 0;
-    std::optional<std::int64_t> value;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("ptype", &MarketsCreatePurchaseRequest::ptype),
-                          optional("value", &MarketsCreatePurchaseRequest::value)};
-    }
-};
+using MarketsCreatePurchaseRequest = MarketsCreateCodedOption<"ptype">;
 
-struct MarketsCreateCustomPlayerPurchasesRequest {
-    std::string tid;
-    std::int64_t mprch = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("tid", &MarketsCreateCustomPlayerPurchasesRequest::tid),
-                          required("mprch", &MarketsCreateCustomPlayerPurchasesRequest::mprch)};
-    }
-};
+using MarketsCreateCustomPlayerPurchasesRequest = MarketsCreateTeamPurchases;
 
 // The quotation kind's "plys": 1 all, 2 free, 3 limited.
-struct MarketsCreatePlayersAvailabilityRequest {
-    std::int64_t lply = 0;
-    std::optional<std::int64_t> value;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("lply", &MarketsCreatePlayersAvailabilityRequest::lply),
-                          optional("value", &MarketsCreatePlayersAvailabilityRequest::value)};
-    }
-};
+using MarketsCreatePlayersAvailabilityRequest = MarketsCreateCodedOption<"lply">;
 
 struct MarketsCreatePauseRequest {
     bool brk = false;

@@ -19,6 +19,18 @@ namespace drovo {
 // The shared frame of the wizard's rows: the title over the rounded input box
 // over the description or error; a hidden title or description collapses out,
 // and the row is as tall as what shows (at least 52 points of input).
+MarketsCreateWizardFramedCell::MarketsCreateWizardFramedCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), container(std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{})) {
+    contentView()->setFrame(bounds());
+    layout::fill(container, *contentView(), {0, 16, 0, 16});
+}
+
+void MarketsCreateWizardFramedCell::configureFrame(const MarketsCreateWizardCellContainerViewModel& model,
+                                                   const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    container->delegate = delegate;
+    container->configure(model);
+}
+
 MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardCellContainer";
     auto title = std::make_shared<ui::View>(ui::Rect{});

@@ -9,11 +9,14 @@
 
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
 #include "CoreExport.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace drovo {
 
 class LabelMedium;
+class MarketsCreateWizardCellContainer;
+struct MarketsCreateWizardCellContainerViewModel;
 class LoaderButton;
 class SurfaceLargeButton;
 
@@ -22,6 +25,19 @@ class MarketsCreateWizardCellDelegate {
 public:
     virtual ~MarketsCreateWizardCellDelegate() = default;
     virtual void invalidateLayout() = 0;
+};
+
+// A wizard cell inside its container, at the wizard's margins: the container
+// is made and laid out first, the cell's input goes into it after.
+class CORE_EXPORT MarketsCreateWizardFramedCell : public ui::CollectionViewCell {
+public:
+    std::shared_ptr<MarketsCreateWizardCellContainer> container;
+
+protected:
+    explicit MarketsCreateWizardFramedCell(ui::Rect frame);
+    // The wizard's delegate and the container's state, before the cell shows its value.
+    void configureFrame(const MarketsCreateWizardCellContainerViewModel& model,
+                        const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
 };
 
 class CORE_EXPORT MarketsCreateWizardProgressBarItem : public ui::View, private MarketsOwnEdges {

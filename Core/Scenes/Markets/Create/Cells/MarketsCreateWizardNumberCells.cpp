@@ -104,19 +104,15 @@ void MarketsCreateWizardIntInputView::dismissTextField() {
     if (auto field = intInputField.lock()) field->endEditing(true);
 }
 
-MarketsCreateWizardIntInputCell::MarketsCreateWizardIntInputCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+MarketsCreateWizardIntInputCell::MarketsCreateWizardIntInputCell(ui::Rect frame) : MarketsCreateWizardFramedCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardIntInputCell";
-    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
     intInputView = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{});
-    contentView()->setFrame(bounds());
-    layout::fill(container, *contentView(), {0, 16, 0, 16});
     container->setInputView(intInputView);
 }
 
 void MarketsCreateWizardIntInputCell::configure(const MarketsCreateWizardIntInputCellViewModel& model,
                                                 const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
-    container->delegate = delegate;
-    container->configure(model.containerViewModel);
+    configureFrame(model.containerViewModel, delegate);
     intInputView->configure(model.intInputViewModel);
 }
 

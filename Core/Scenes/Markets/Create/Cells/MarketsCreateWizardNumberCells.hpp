@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardMaxNumberCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
@@ -51,12 +52,11 @@ private:
     std::shared_ptr<Link> link_;
 };
 
-class CORE_EXPORT MarketsCreateWizardIntInputCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardIntInputCell : public MarketsCreateWizardFramedCell {
 public:
     explicit MarketsCreateWizardIntInputCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardIntInputCell"; }
 
-    std::shared_ptr<MarketsCreateWizardCellContainer> container;
     std::shared_ptr<MarketsCreateWizardIntInputView> intInputView;
 
     void configure(const MarketsCreateWizardIntInputCellViewModel& model,

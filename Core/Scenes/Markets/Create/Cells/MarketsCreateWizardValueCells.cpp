@@ -61,13 +61,10 @@ public:
 };
 
 MarketsCreateWizardTextCell::MarketsCreateWizardTextCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    : MarketsCreateWizardFramedCell(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardTextCell";
-    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
     textField = std::make_shared<ui::TextField>();
     textField->accessibilityIdentifier = "MarketsCreateWizardTextCell.textField";
-    contentView()->setFrame(bounds());
-    layout::fill(container, *contentView(), {0, 16, 0, 16});
     if (auto input = container->inputContainer.lock()) layout::fill(textField, *input, {0, 16, 0, 16});
     textField->textColor = assetColor("onPrimaryContainer");
     textField->font = TextStyle::titleMedium().font;
@@ -78,8 +75,7 @@ MarketsCreateWizardTextCell::~MarketsCreateWizardTextCell() = default;
 
 void MarketsCreateWizardTextCell::configure(const MarketsCreateWizardTextCellViewModel& model,
                                             const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
-    container->delegate = delegate;
-    container->configure(model.containerViewModel);
+    configureFrame(model.containerViewModel, delegate);
     textField->setText(model.text);
     textField->setPlaceholder(model.placeholderText);
     const bool first = !viewModel;
@@ -327,12 +323,9 @@ public:
 };
 
 MarketsCreateWizardDateCell::MarketsCreateWizardDateCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    : MarketsCreateWizardFramedCell(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardDateCell";
-    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
     dateView = std::make_shared<MarketsCreateWizardDateView>(ui::Rect{});
-    contentView()->setFrame(bounds());
-    layout::fill(container, *contentView(), {0, 16, 0, 16});
     container->setInputView(dateView);
     if (auto picker = dateView->datePicker.lock()) {
         std::weak_ptr<Link> weak = link_;
@@ -346,8 +339,7 @@ MarketsCreateWizardDateCell::~MarketsCreateWizardDateCell() = default;
 
 void MarketsCreateWizardDateCell::configure(const MarketsCreateWizardDateCellViewModel& model,
                                             const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
-    container->delegate = delegate;
-    container->configure(model.containerViewModel);
+    configureFrame(model.containerViewModel, delegate);
     dateView->configure(model.dateViewModel);
     // A page shows a start and an end date: their pickers are told apart by name.
     if (auto picker = dateView->datePicker.lock(); picker && model.pageItem) {
@@ -473,19 +465,15 @@ MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect fram
     selectionLabel = selection;
 }
 
-MarketsCreateWizardPopupCell::MarketsCreateWizardPopupCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+MarketsCreateWizardPopupCell::MarketsCreateWizardPopupCell(ui::Rect frame) : MarketsCreateWizardFramedCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardPopupCell";
-    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
     cellView = std::make_shared<MarketsCreateWizardPopupCellView>(ui::Rect{});
-    contentView()->setFrame(bounds());
-    layout::fill(container, *contentView(), {0, 16, 0, 16});
     container->setInputView(cellView);
 }
 
 void MarketsCreateWizardPopupCell::configure(const MarketsCreateWizardPopupCellViewModel& model,
                                              const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
-    container->delegate = delegate;
-    container->configure(model.containerViewModel);
+    configureFrame(model.containerViewModel, delegate);
     if (auto title = cellView->titleLabel.lock()) title->setText(model.title);
     if (auto selection = cellView->selectionLabel.lock()) selection->setText(model.selection);
     setUserInteractionEnabled(model.containerViewModel.itemAvailability != MarketsCreateWizardCellAvailability::disabled);
@@ -670,19 +658,15 @@ void MarketsCreateWizardBoolCellView::layoutSubviews() {
     }
 }
 
-MarketsCreateWizardBoolCell::MarketsCreateWizardBoolCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+MarketsCreateWizardBoolCell::MarketsCreateWizardBoolCell(ui::Rect frame) : MarketsCreateWizardFramedCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardBoolCell";
-    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{});
     selectionView = std::make_shared<MarketsCreateWizardBoolCellView>(ui::Rect{});
-    contentView()->setFrame(bounds());
-    layout::fill(container, *contentView(), {0, 16, 0, 16});
     container->setInputView(selectionView);
 }
 
 void MarketsCreateWizardBoolCell::configure(const MarketsCreateWizardBoolCellViewModel& model,
                                             const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
-    container->delegate = delegate;
-    container->configure(model.containerViewModel);
+    configureFrame(model.containerViewModel, delegate);
     selectionView->configure(model, delegate);
 }
 

@@ -19,6 +19,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardDateViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPopupCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTextCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
@@ -48,13 +49,12 @@ class TitleMedium;
 // A one-line field: edits past the limit are refused, the validator's message
 // shows while typing (when the page shows errors and the item's errors show
 // then), and the end of editing sends `setString` of the text.
-class CORE_EXPORT MarketsCreateWizardTextCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardTextCell : public MarketsCreateWizardFramedCell {
 public:
     explicit MarketsCreateWizardTextCell(ui::Rect frame = {});
     ~MarketsCreateWizardTextCell() override;
     std::string className() const override { return "MarketsCreateWizardTextCell"; }
 
-    std::shared_ptr<MarketsCreateWizardCellContainer> container;
     std::shared_ptr<ui::TextField> textField;
     std::optional<MarketsCreateWizardTextCellViewModel> viewModel;
 
@@ -131,13 +131,12 @@ private:
 
 // Sends `setDate` when the picker's editor closes (also unchanged); a reused
 // cell without a view model sends nothing.
-class CORE_EXPORT MarketsCreateWizardDateCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardDateCell : public MarketsCreateWizardFramedCell {
 public:
     explicit MarketsCreateWizardDateCell(ui::Rect frame = {});
     ~MarketsCreateWizardDateCell() override;
     std::string className() const override { return "MarketsCreateWizardDateCell"; }
 
-    std::shared_ptr<MarketsCreateWizardCellContainer> container;
     std::shared_ptr<MarketsCreateWizardDateView> dateView;
     std::optional<MarketsCreateWizardDateCellViewModel> viewModel;
 
@@ -180,12 +179,11 @@ public:
 };
 
 // No tap of its own: the wizard opens the popup when the cell is selected.
-class CORE_EXPORT MarketsCreateWizardPopupCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardPopupCell : public MarketsCreateWizardFramedCell {
 public:
     explicit MarketsCreateWizardPopupCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardPopupCell"; }
 
-    std::shared_ptr<MarketsCreateWizardCellContainer> container;
     std::shared_ptr<MarketsCreateWizardPopupCellView> cellView;
 
     void configure(const MarketsCreateWizardPopupCellViewModel& model,
@@ -239,12 +237,11 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsCreateWizardBoolCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardBoolCell : public MarketsCreateWizardFramedCell {
 public:
     explicit MarketsCreateWizardBoolCell(ui::Rect frame = {});
     std::string className() const override { return "MarketsCreateWizardBoolCell"; }
 
-    std::shared_ptr<MarketsCreateWizardCellContainer> container;
     std::shared_ptr<MarketsCreateWizardBoolCellView> selectionView;
 
     // What the wizard's screen does on dequeue: the container, then the view.
