@@ -1,5 +1,6 @@
 #pragma once
 // A spinner: animating or not; hidden when stopped if asked.
+#include "Platform/UI/SizingValue.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -8,7 +9,7 @@ class UI_EXPORT ActivityIndicatorView : public View {
 public:
     enum class Style { medium, large };
     explicit ActivityIndicatorView(Style style = Style::medium) : style(style) { setHidden(true); }
-    Style style;
+    SizingValue<Style> style;
     std::optional<Color> color;
     bool hidesWhenStopped = true;
     bool isAnimating() const { return animating_; }

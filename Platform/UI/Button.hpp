@@ -38,7 +38,8 @@ public:
     const std::shared_ptr<Label>& titleLabel();
     const std::shared_ptr<ImageView>& imageView();
 
-    EdgeInsets contentEdgeInsets, titleEdgeInsets, imageEdgeInsets;
+    SizingValue<EdgeInsets> contentEdgeInsets;
+    EdgeInsets titleEdgeInsets, imageEdgeInsets;
     bool adjustsImageWhenHighlighted = true;
 
     void setEnabled(bool e) override;

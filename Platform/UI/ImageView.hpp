@@ -1,6 +1,7 @@
 #pragma once
 // An image view: the image (and highlighted image) it shows.
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/SizingValue.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -9,7 +10,7 @@ class UI_EXPORT ImageView : public View {
 public:
     using View::View;
     explicit ImageView(ImagePtr image) : image(std::move(image)) {}
-    ImagePtr image;
+    SizingValue<ImagePtr> image;
     ImagePtr highlightedImage;
     bool isHighlighted = false;
     Size intrinsicContentSize() const override { return image ? image->size() : Size{-1, -1}; }

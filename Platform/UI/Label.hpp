@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/SizingValue.hpp"
 #include "Platform/UI/TextAlignment.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -40,11 +41,11 @@ public:
     const std::optional<AttributedString>& attributedText() const { return attributedText_; }
     void setAttributedText(std::optional<AttributedString> text);
 
-    Font font = Font::system(17);
+    SizingValue<Font> font{Font::system(17)};
     Color textColor = Color::label();
     std::optional<Color> highlightedTextColor;
     TextAlignment textAlignment = TextAlignment::natural;
-    int numberOfLines = 1;
+    SizingValue<int> numberOfLines{1};
     LineBreakSetting lineBreakMode;
     bool adjustsFontSizeToFitWidth = false;
     double minimumScaleFactor = 0;
@@ -56,7 +57,7 @@ public:
     bool isEnabled = true;
     // The width a multi-line label wraps at for its natural size; 0: the
     // width the layout gives it (a second solve measures it there).
-    double preferredMaxLayoutWidth = 0;
+    SizingValue<double> preferredMaxLayoutWidth{0};
 
     // One line per paragraph at its unwrapped width, or a multi-line label
     // wrapped at preferredMaxLayoutWidth.

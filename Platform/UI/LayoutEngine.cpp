@@ -28,6 +28,30 @@ std::atomic<std::uint64_t> rebuilds{0};
 // tree, code run in a layout pass): within a pass, a solve already brought up
 // to date is checked again only after it moved.
 std::atomic<std::uint64_t> inputs{1};
+// Moved by whatever may change a natural size (a view told so, a setting its
+// natural size reads, a view joining or leaving a tree): a pass measures its
+// tree's natural sizes again only after it moved.
+std::atomic<std::uint64_t> naturalInputs{1};
+// The tops of trees a view joined or left since their last measure (a natural
+// size may read its subviews): only those measure again for it. Past a
+// bound, every tree does.
+thread_local std::vector<const View*> measureTops;
+void measureTree(const View& top) {
+    if (std::find(measureTops.begin(), measureTops.end(), &top) != measureTops.end()) return;
+    if (measureTops.size() == 64) {
+        measureTops.clear();
+        naturalInputs.fetch_add(1, std::memory_order_relaxed);
+        return;
+    }
+    measureTops.push_back(&top);
+}
+bool takeMeasureTree(const View& top) {
+    auto it = std::find(measureTops.begin(), measureTops.end(), &top);
+    if (it == measureTops.end()) return false;
+    *it = measureTops.back();
+    measureTops.pop_back();
+    return true;
+}
 // The view whose solved frame is being given: that frame is no input.
 // (Initial-exec: read by every frame set, and the library is never loaded late.)
 thread_local const View* beingGiven __attribute__((tls_model("initial-exec"))) = nullptr;
@@ -98,7 +122,11 @@ double snap(double v) {
     // frame): only values within 1e-6 of it take it, where every rounding
     // agrees. Values beyond the cast's range are no frame's.
     if (!(std::fabs(v) < 1e15)) return v;
-    const double r = static_cast<double>(static_cast<long long>(v + (v < 0 ? -0.5 : 0.5)));
+    // Adding and taking away 1.5 * 2^52 rounds to the nearest whole number
+    // (ties to even, which no value within 1e-6 of a whole number meets),
+    // without the conversions to and from an integer.
+    constexpr double shift = 6755399441055744.0;
+    const double r = (v + shift) - shift;
     return std::fabs(v - r) < 1e-6 ? r + 0.0 : v;
 }
 
@@ -137,12 +165,41 @@ void setEnabled(bool on) {
 }
 } // namespace layout_engine
 
+namespace layout_kept {
+// A map whose entries, once made, are kept for the next ones: a tree's solve
+// is made again with as many entries as before, without allocating them.
+template <class Map>
+struct Recycled {
+    Map map;
+    std::vector<typename Map::node_type> spare;
+    void clear() {
+        while (!map.empty()) spare.push_back(map.extract(map.begin()));
+    }
+    void erase(typename Map::iterator it) { spare.push_back(map.extract(it)); }
+    void put(const typename Map::key_type& key, const typename Map::mapped_type& value) {
+        if (spare.empty()) {
+            map.emplace(key, value);
+            return;
+        }
+        auto entry = std::move(spare.back());
+        spare.pop_back();
+        entry.key() = key;
+        entry.mapped() = value;
+        map.insert(std::move(entry));
+    }
+};
+} // namespace layout_kept
+
 // The solve of one view tree. Every view taking part (an item of a constraint,
 // a stack or its arranged view, the superview of a constrained one) has four
 // variables: left, top, width and height in the tree's coordinates (frames
 // added up from the topmost view, scroll offsets left out, so a scroll view's
 // content is placed in content coordinates).
 struct LayoutEngineState {
+    LayoutEngineState() = default;
+    // Its maps are reached through references to its own members.
+    LayoutEngineState(const LayoutEngineState&) = delete;
+    LayoutEngineState& operator=(const LayoutEngineState&) = delete;
     struct Node {
         View* view = nullptr;
         std::weak_ptr<View> weak;
@@ -174,6 +231,7 @@ struct LayoutEngineState {
         double frameWidthSeen = -1; // a wrapping label's frame width, its first measure
         Size contentSeen;        // a scroll view's content size, as its rows took it
         const Label* label = nullptr; // the view as a label, found once
+        ScrollView* scroll = nullptr; // and as a scroll view
         bool dead = false;            // left the tree: its rows are gone, its slot stays
     };
     struct Entry {
@@ -205,11 +263,14 @@ struct LayoutEngineState {
     };
 
     Solver solver;
+    Expr oneTerm; // a natural size's row, made in place
     // The tree's stamps and the engine's epoch as of the last rebuild.
     std::uint64_t structure = 0, intrinsicSeen = 0, epoch = 0;
     std::uint64_t inputsSeen = 0; // `inputs` as of the last update
+    std::uint64_t naturalSeen = 0; // `naturalInputs` as of the last time every natural size was measured
     std::vector<Node> nodes;
-    std::unordered_map<const View*, int> index;
+    layout_kept::Recycled<std::unordered_map<const View*, int>> indexKept;
+    std::unordered_map<const View*, int>& index = indexKept.map;
     std::vector<Entry> entries;
     std::vector<GuideUse> guides;
     std::vector<StackUse> stacks;
@@ -239,7 +300,12 @@ struct LayoutEngineState {
     // outside it: a subtree joining may be such a view, so it rebuilds.
     std::size_t leftOut = 0;
     std::size_t deadNodes = 0;
-    std::unordered_map<const LayoutConstraint*, std::size_t> entered; // constraint -> entries' count
+    layout_kept::Recycled<std::unordered_map<const LayoutConstraint*, std::size_t>> enteredKept;
+    std::unordered_map<const LayoutConstraint*, std::size_t>& entered = enteredKept.map; // constraint -> entries' count
+    void enter(const LayoutConstraint* c) {
+        if (auto it = entered.find(c); it != entered.end()) ++it->second;
+        else enteredKept.put(c, 1);
+    }
     // Where the ids of rows being added go (a stack's), when set.
     std::vector<Solver::ConstraintId>* collecting = nullptr;
     // A fitting solve: the root's size is free, drawn to a target; whether a
@@ -252,8 +318,16 @@ struct LayoutEngineState {
         return v != root && !v->translatesAutoresizingMaskIntoConstraints && v->superview_;
     }
 
+    // The node of `v`, or -1.
+    int find(const View* v) const {
+        const int hint = v->layoutNodeHint_;
+        if (hint >= 0 && static_cast<std::size_t>(hint) < nodes.size() && nodes[static_cast<std::size_t>(hint)].view == v) return hint;
+        auto it = index.find(v);
+        return it == index.end() ? -1 : it->second;
+    }
+
     int nodeFor(View* v) {
-        if (auto it = index.find(v); it != index.end()) return it->second;
+        if (const int found = find(v); found >= 0) return found;
         Node n;
         n.view = v;
         n.weak = v->weak_from_this();
@@ -265,9 +339,11 @@ struct LayoutEngineState {
         n.h = solver.addVariable();
         n.constrained = takesPartAsConstrained(v, root) || (fitting && v == root);
         n.label = dynamic_cast<const Label*>(v);
+        n.scroll = n.label ? nullptr : dynamic_cast<ScrollView*>(v);
         int i = static_cast<int>(nodes.size());
-        nodes.push_back(n);
-        index.emplace(v, i);
+        nodes.push_back(std::move(n));
+        indexKept.put(v, i);
+        v->layoutNodeHint_ = i;
         if (nodes[static_cast<std::size_t>(i)].constrained && v != root) {
             int p = nodeFor(v->superview_);
             nodes[static_cast<std::size_t>(i)].parent = p;
@@ -312,15 +388,23 @@ struct LayoutEngineState {
     // The expression of an anchor. `contentSide`: the other item lies inside
     // this one, so a scroll view's edges are those of its content.
     Expr anchor(int i, LayoutAttribute a, LayoutGuideKind guide, bool contentSide) {
+        Expr e;
+        anchorInto(e, 1, true, i, a, guide, contentSide);
+        return e;
+    }
+    // The anchor's expression times `k`, added to `out` (a constraint's row
+    // made in place, without an expression of its own for each side); `first`:
+    // `out` is empty and takes the constant as it is.
+    void anchorInto(Expr& out, double k, bool first, int i, LayoutAttribute a, LayoutGuideKind guide, bool contentSide) {
         Node& n0 = node(i);
         // The content guide is the content's rectangle on every anchor, sizes
         // too; the frame guide is the scroll view's own, even from inside.
-        const bool contentGuide = guide == LayoutGuideKind::scrollContent && dynamic_cast<ScrollView*>(n0.view);
-        bool content = contentGuide || (contentSide && guide == LayoutGuideKind::none && dynamic_cast<ScrollView*>(n0.view) &&
+        const bool contentGuide = guide == LayoutGuideKind::scrollContent && n0.scroll;
+        bool content = contentGuide || (contentSide && guide == LayoutGuideKind::none && n0.scroll &&
                                          a != LayoutAttribute::width && a != LayoutAttribute::height);
         if (guide == LayoutGuideKind::scrollContent || guide == LayoutGuideKind::scrollFrame) guide = LayoutGuideKind::none;
         if (content && !n0.hasContent) {
-            auto* scroll = static_cast<ScrollView*>(n0.view);
+            auto* scroll = n0.scroll;
             Solver::Variable cw = solver.addVariable();
             Solver::Variable ch = solver.addVariable();
             Node& n1 = node(i);
@@ -340,26 +424,35 @@ struct LayoutEngineState {
         Node& n = node(i);
         EdgeInsets in = guide == LayoutGuideKind::none ? EdgeInsets{} : guideInsetsOf(i, guide);
         Solver::Variable wv = content ? n.cw : n.w, hv = content ? n.ch : n.h;
-        Expr e;
         // A row with a view inside this one places that view, not this one:
         // only rows with views outside it count as placing it.
         if (!contentSide) mention(n, a, 1);
+        auto put = [&](std::initializer_list<Solver::Term> terms, double constant) {
+            for (const auto& t : terms) out.terms.push_back({t.variable, t.coefficient * k});
+            if (first) out.constant = constant;
+            else out.constant += constant * k;
+        };
         switch (a) {
         case LayoutAttribute::left:
-        case LayoutAttribute::leading: e = var(n.l, 1, in.left); break;
+        case LayoutAttribute::leading: put({{n.l, 1}}, in.left); break;
         case LayoutAttribute::right:
-        case LayoutAttribute::trailing: e = {{{n.l, 1}, {wv, 1}}, -in.right}; break;
-        case LayoutAttribute::top: e = var(n.t, 1, in.top); break;
-        case LayoutAttribute::bottom: e = {{{n.t, 1}, {hv, 1}}, -in.bottom}; break;
-        case LayoutAttribute::width: e = var(contentGuide ? wv : n.w, 1, -(in.left + in.right)); break;
-        case LayoutAttribute::height: e = var(contentGuide ? hv : n.h, 1, -(in.top + in.bottom)); break;
-        case LayoutAttribute::centerX: e = {{{n.l, 1}, {wv, 0.5}}, (in.left - in.right) / 2}; break;
-        case LayoutAttribute::centerY: e = {{{n.t, 1}, {hv, 0.5}}, (in.top - in.bottom) / 2}; break;
+        case LayoutAttribute::trailing: put({{n.l, 1}, {wv, 1}}, -in.right); break;
+        case LayoutAttribute::top: put({{n.t, 1}}, in.top); break;
+        case LayoutAttribute::bottom: put({{n.t, 1}, {hv, 1}}, -in.bottom); break;
+        case LayoutAttribute::width: put({{contentGuide ? wv : n.w, 1}}, -(in.left + in.right)); break;
+        case LayoutAttribute::height: put({{contentGuide ? hv : n.h, 1}}, -(in.top + in.bottom)); break;
+        case LayoutAttribute::centerX: put({{n.l, 1}, {wv, 0.5}}, (in.left - in.right) / 2); break;
+        case LayoutAttribute::centerY: put({{n.t, 1}, {hv, 0.5}}, (in.top - in.bottom) / 2); break;
         case LayoutAttribute::firstBaseline:
-        case LayoutAttribute::lastBaseline: e = baseline(i, a == LayoutAttribute::firstBaseline); break;
+        case LayoutAttribute::lastBaseline: {
+            const Expr b = baseline(i, a == LayoutAttribute::firstBaseline);
+            for (const auto& t : b.terms) out.terms.push_back({t.variable, t.coefficient * k});
+            if (first) out.constant = b.constant;
+            else out.constant += b.constant * k;
+            break;
+        }
         default: break;
         }
-        return e;
     }
 
     static unsigned mentionBit(LayoutAttribute a) {
@@ -441,8 +534,9 @@ struct LayoutEngineState {
             const double hug = std::clamp<double>(n.hug[axis], 1, Solver::required);
             const double resist = std::clamp<double>(n.resist[axis], 1, Solver::required);
             if (hug < Solver::required && resist < Solver::required) {
-                if (solver.addTwoSidedWish(var(vars[axis], 1, -sizes[axis]), hug, resist, &id) == Solver::AddResult::added)
-                    n.intrinsicIds.push_back(id);
+                oneTerm.terms.assign(1, {vars[axis], 1});
+                oneTerm.constant = -sizes[axis];
+                if (solver.addTwoSidedWish(oneTerm, hug, resist, &id) == Solver::AddResult::added) n.intrinsicIds.push_back(id);
                 continue;
             }
             if (add(var(vars[axis], 1, -sizes[axis]), Rel::lessThanOrEqual, n.hug[axis], &id)) n.intrinsicIds.push_back(id);
@@ -513,7 +607,12 @@ struct LayoutEngineState {
     // Adds the constraint's row; a refusal is logged once: always for input
     // that is no number, for a contradiction only when it was required.
     Solver::AddResult tryEntry(Entry& e) {
-        auto result = addRow(Expr{e.expression.terms, e.expression.constant - e.constant}, e.relation, e.priority, &e.id);
+        // The row is the expression less the constant: moved in place for
+        // the call rather than copied.
+        const double base = e.expression.constant;
+        e.expression.constant = base - e.constant;
+        auto result = addRow(e.expression, e.relation, e.priority, &e.id);
+        e.expression.constant = base;
         e.added = result == Solver::AddResult::added;
         return result;
     }
@@ -546,20 +645,47 @@ struct LayoutEngineState {
     }
 
     // The constraints (with the views holding them) and stacks of a subtree.
-    void collect(View* v, std::vector<std::pair<LayoutConstraint*, View*>>& out, std::vector<StackView*>& stackViews,
-                 std::unordered_map<const LayoutConstraint*, bool>& seen) {
+    // Constraints already collected: an open-addressed set of their
+    // addresses (a tree's few hundred, each looked up once).
+    struct SeenSet {
+        std::vector<const void*> slots;
+        std::size_t count = 0;
+        bool insert(const void* p) {
+            if (2 * (count + 1) > slots.size()) grow();
+            const std::size_t mask = slots.size() - 1;
+            std::size_t i = (reinterpret_cast<std::uintptr_t>(p) >> 4) * 0x9e3779b97f4a7c15ull >> 20 & mask;
+            for (; slots[i]; i = (i + 1) & mask)
+                if (slots[i] == p) return false;
+            slots[i] = p;
+            ++count;
+            return true;
+        }
+        void clear() {
+            std::fill(slots.begin(), slots.end(), nullptr);
+            count = 0;
+        }
+        void grow() {
+            std::vector<const void*> old(std::max<std::size_t>(64, slots.size() * 2), nullptr);
+            old.swap(slots);
+            count = 0;
+            for (const void* p : old)
+                if (p) insert(p);
+        }
+    };
+    SeenSet seen; // kept between builds for its room
+    void collect(View* v, std::vector<std::pair<LayoutConstraint*, View*>>& out, std::vector<StackView*>& stackViews, SeenSet& seen) {
         for (auto& c : v->constraints_)
-            if (c->isActive() && seen.emplace(c.get(), true).second) out.push_back({c.get(), v});
+            if (c->isActive() && seen.insert(c.get())) out.push_back({c.get(), v});
         if (auto* stack = dynamic_cast<StackView*>(v)) stackViews.push_back(stack);
         for (auto& sub : v->subviews_) collect(sub.get(), out, stackViews, seen);
     }
 
     void rebuild(View& top) {
-        solver = Solver();
+        solver.restart();
         nodes.clear();
-        index.clear();
+        indexKept.clear();
         entries.clear();
-        entered.clear();
+        enteredKept.clear();
         guides.clear();
         guideInsets.clear();
         stacks.clear();
@@ -576,6 +702,8 @@ struct LayoutEngineState {
         intrinsicSeen = top.layoutIntrinsicStamp_;
         epoch = engineEpoch.load();
         inputsSeen = inputs.load(std::memory_order_relaxed);
+        naturalSeen = naturalInputs.load(std::memory_order_relaxed);
+        wrapsSeenAt = 0;
         if (!fitting) ++rebuilds;
         addSubtree(top, false);
     }
@@ -588,7 +716,7 @@ struct LayoutEngineState {
         std::vector<std::pair<LayoutConstraint*, View*>> found;
         std::vector<StackView*> stackViews;
         {
-            std::unordered_map<const LayoutConstraint*, bool> seen;
+            seen.clear();
             collect(&from, found, stackViews, seen);
         }
         if (joining) {
@@ -608,7 +736,14 @@ struct LayoutEngineState {
         if (fitting) nodeFor(&from);
 
         // Nodes first, so that fixed views find the ancestors taking part.
-        std::vector<std::pair<LayoutConstraint*, View*>> usable;
+        struct Usable {
+            LayoutConstraint* constraint;
+            View* holder;
+            View* first; // its items, held by the tree meanwhile
+            View* second;
+        };
+        std::vector<Usable> usable;
+        usable.reserve(found.size());
         for (auto& [c, holder] : found) {
             auto first = c->firstItem();
             if (!first) continue; // its view is gone
@@ -623,7 +758,7 @@ struct LayoutEngineState {
             nodeFor(first.get());
             if (second) nodeFor(second.get());
             if (first.get() == root || second.get() == root) rootReached = true;
-            usable.push_back({c, holder});
+            usable.push_back({c, holder, first.get(), second.get()});
         }
         std::vector<StackUse*> newStacks;
         for (auto* stack : stackViews) {
@@ -677,12 +812,13 @@ struct LayoutEngineState {
             addStackRows(*static_cast<StackView*>(node(use.members.front()).view));
             collecting = nullptr;
         }
-        for (auto& [c, holder] : usable) {
+        entries.reserve(entries.size() + usable.size());
+        for (const Usable& u : usable) {
             Entry e;
-            e.holder = holder->weak_from_this();
-            makeEntry(e, *c);
-            addEntry(e, *c);
-            ++entered[c];
+            e.holder = u.holder->weak_from_this();
+            makeEntry(e, *u.constraint, u.first, u.second);
+            addEntry(e, *u.constraint);
+            enter(u.constraint);
             entries.push_back(std::move(e));
         }
         addStays(firstNode);
@@ -696,27 +832,31 @@ struct LayoutEngineState {
     void makeEntry(Entry& e, LayoutConstraint& c) {
         auto first = c.firstItem();
         auto second = c.secondItem();
-        int fi = index.at(first.get());
+        makeEntry(e, c, first.get(), second.get());
+    }
+    void makeEntry(Entry& e, LayoutConstraint& c, View* first, View* second) {
+        int fi = index.at(first);
         e.constraint = c.weak_from_this();
         e.raw = &c;
         e.relation = toSolver(c.relation());
         e.constant = c.constant();
         e.priority = c.priority;
-        bool firstInsideSecond = second && first->isDescendant(second.get()) && first != second;
-        bool secondInsideFirst = second && second->isDescendant(first.get()) && first != second;
+        bool firstInsideSecond = second && first->isDescendant(second) && first != second;
+        bool secondInsideFirst = second && second->isDescendant(first) && first != second;
         e.node[0] = fi;
         e.attribute[0] = c.firstAttribute();
         e.contentSide[0] = secondInsideFirst;
-        Expr lhs = anchor(fi, c.firstAttribute(), c.firstGuide(), secondInsideFirst);
+        e.expression.terms.clear();
+        e.expression.terms.reserve(4);
+        e.expression.constant = 0;
+        anchorInto(e.expression, 1, true, fi, c.firstAttribute(), c.firstGuide(), secondInsideFirst);
         if (second && c.secondAttribute() != LayoutAttribute::none) {
-            const int si = index.at(second.get());
+            const int si = index.at(second);
             e.node[1] = si;
             e.attribute[1] = c.secondAttribute();
             e.contentSide[1] = firstInsideSecond;
-            Expr rhs = anchor(si, c.secondAttribute(), c.secondGuide(), firstInsideSecond);
-            addTo(lhs, rhs, -c.multiplier());
+            anchorInto(e.expression, -c.multiplier(), false, si, c.secondAttribute(), c.secondGuide(), firstInsideSecond);
         }
-        e.expression = std::move(lhs);
     }
 
     // A constrained view keeps its current position or size on an axis no
@@ -770,7 +910,7 @@ struct LayoutEngineState {
     void removeEntryRow(Entry& e) {
         if (e.added) solver.removeConstraint(e.id);
         e.added = false;
-        if (auto it = entered.find(e.raw); it != entered.end() && --it->second == 0) entered.erase(it);
+        if (auto it = entered.find(e.raw); it != entered.end() && --it->second == 0) enteredKept.erase(it);
     }
 
     // Views that left the tree, and subtrees that joined it again before a
@@ -840,7 +980,7 @@ struct LayoutEngineState {
             Node& n = nodes[i];
             removeNodeRows(n);
             for (int kind = 0; kind < 4; ++kind) guideInsets.erase(static_cast<long long>(i) * 4 + kind);
-            index.erase(n.view);
+            if (auto it = index.find(n.view); it != index.end()) indexKept.erase(it);
             n.dead = true;
             n.view = nullptr;
             n.weak.reset();
@@ -933,7 +1073,7 @@ struct LayoutEngineState {
             makeEntry(e, *c);
             addEntry(e, *c);
             solver.endBatch();
-            ++entered[c.get()];
+            enter(c.get());
             for (int k : e.node)
                 if (k >= 0) touched.push_back(static_cast<std::size_t>(k));
             entries.push_back(std::move(e));
@@ -954,12 +1094,24 @@ struct LayoutEngineState {
     // -- Keeping up --
     // A wrapping label whose solved width differs from the one its height was
     // measured at is measured again (a few rounds at most).
+    // Whether a node wraps changes only with a label's settings (which tell
+    // `naturalInputs`) or the nodes: a tree without wrapping labels skips the
+    // walk until one of them moves.
+    bool anyWraps = true;
+    std::uint64_t wrapsSeenAt = 0;
+    std::size_t wrapsSeenNodes = 0;
     void rewrap() {
+        const std::uint64_t now = naturalInputs.load(std::memory_order_relaxed);
+        if (!anyWraps && wrapsSeenAt == now && wrapsSeenNodes == nodes.size()) return;
+        anyWraps = false;
+        wrapsSeenAt = now;
+        wrapsSeenNodes = nodes.size();
         for (int round = 0; round < 3; ++round) {
             bool changed = false;
             for (std::size_t i = 0; i < nodes.size(); ++i) {
                 Node& n = nodes[i];
                 if (n.dead || !n.constrained || !wraps(n)) continue;
+                anyWraps = true;
                 double w = snap(solver.value(n.w));
                 if (n.wrapWidth >= 0 && std::fabs(w - n.wrapWidth) < 0.5) continue;
                 n.wrapWidth = w;
@@ -1027,6 +1179,7 @@ struct LayoutEngineState {
         }
         if (measure || measureAll || intrinsicSeen != root->layoutIntrinsicStamp_) {
             intrinsicSeen = root->layoutIntrinsicStamp_;
+            naturalSeen = naturalInputs.load(std::memory_order_relaxed);
             measureAll = false;
             for (std::size_t i = 0; i < nodes.size(); ++i) {
                 Node& n = nodes[i];
@@ -1128,9 +1281,9 @@ struct LayoutEngineState {
 
     // -- Reading --
     std::optional<Rect> solvedFrame(const View* v) const {
-        auto it = index.find(v);
-        if (it == index.end()) return std::nullopt;
-        const Node& n = nodes[static_cast<std::size_t>(it->second)];
+        const int i = find(v);
+        if (i < 0) return std::nullopt;
+        const Node& n = nodes[static_cast<std::size_t>(i)];
         if (!n.constrained || n.parent < 0) return std::nullopt;
         const Node& p = nodes[static_cast<std::size_t>(n.parent)];
         return Rect{snap(solver.value(n.l) - solver.value(p.l)), snap(solver.value(n.t) - solver.value(p.t)),
@@ -1141,17 +1294,16 @@ struct LayoutEngineState {
     // solvedFrame gives it: the parent's position read once for all.
     template <class F>
     void solvedFramesOfSubviews(const View& v, F&& each) const {
-        auto at = index.find(&v);
-        const int own = at == index.end() ? -1 : at->second;
+        const int own = find(&v);
         double ownLeft = 0, ownTop = 0;
         if (own >= 0) {
             ownLeft = solver.value(nodes[static_cast<std::size_t>(own)].l);
             ownTop = solver.value(nodes[static_cast<std::size_t>(own)].t);
         }
         for (auto& sub : v.subviews_) {
-            auto it = index.find(sub.get());
-            if (it == index.end()) continue;
-            const Node& n = nodes[static_cast<std::size_t>(it->second)];
+            const int i = find(sub.get());
+            if (i < 0) continue;
+            const Node& n = nodes[static_cast<std::size_t>(i)];
             if (!n.constrained || n.parent < 0) continue;
             double pl = ownLeft, pt = ownTop;
             if (n.parent != own) {
@@ -1159,7 +1311,10 @@ struct LayoutEngineState {
                 pl = solver.value(p.l);
                 pt = solver.value(p.t);
             }
-            each(sub, Rect{snap(solver.value(n.l) - pl), snap(solver.value(n.t) - pt), snap(solver.value(n.w)), snap(solver.value(n.h))});
+            const Solver::Variable frame[4] = {n.l, n.t, n.w, n.h};
+            double at[4];
+            solver.values(frame, 4, at);
+            each(sub, Rect{snap(at[0] - pl), snap(at[1] - pt), snap(at[2]), snap(at[3])});
         }
     }
 
@@ -1182,19 +1337,20 @@ struct LayoutEngineState {
         return *top.layoutState_;
     }
     static std::optional<Rect>& applied(View& v) { return v.appliedLayoutFrame_; }
+    static void safeAreaInputsChanged() { View::safeAreaInputsChanged(); }
     static std::uint64_t& structureStamp(View& v) { return v.layoutStructureStamp_; }
     static std::uint64_t& intrinsicStamp(View& v) { return v.layoutIntrinsicStamp_; }
 
     bool hasNodeAmong(const View& v) const {
         for (auto& sub : v.subviews_)
-            if (index.count(sub.get())) return true;
+            if (find(sub.get()) >= 0) return true;
         return false;
     }
 
     void applyContentSize(View& v) {
-        auto it = index.find(&v);
-        if (it == index.end()) return;
-        const Node& n = nodes[static_cast<std::size_t>(it->second)];
+        const int i = find(&v);
+        if (i < 0) return;
+        const Node& n = nodes[static_cast<std::size_t>(i)];
         if (!n.hasContent) return;
         auto& scroll = static_cast<ScrollView&>(v);
         Size size{snap(solver.value(n.cw)), snap(solver.value(n.ch))};
@@ -1337,6 +1493,7 @@ namespace layout_engine {
 
 std::uint64_t rebuildCount() { return rebuilds.load(); }
 void inputsChanged() { inputs.fetch_add(1, std::memory_order_relaxed); }
+void naturalSizeInputChanged() { naturalInputs.fetch_add(1, std::memory_order_relaxed); }
 void frameChanged(const View& view) {
     if (&view != beingGiven) inputsChanged();
 }
@@ -1350,6 +1507,7 @@ void intrinsicSizeChanged(View& view) {
 }
 void leavingTree(View& view) {
     inputsChanged();
+    measureTree(*topOf(view)); // a natural size there may read its subviews
     if (auto* state = LayoutEngineState::keptFor(view)) state->noteLeaving(view);
     // Its stamp moves too, so a solve it kept from an earlier time as a top
     // cannot pass for current.
@@ -1357,6 +1515,7 @@ void leavingTree(View& view) {
 }
 void joinedTree(View& view) {
     inputsChanged();
+    measureTree(*topOf(view));
     auto* state = LayoutEngineState::keptFor(view);
     if (!state) return;
     auto weak = view.weak_from_this();
@@ -1406,6 +1565,8 @@ void give(View& v, Rect frame) {
     beingGiven = &v;
     v.setFrame(frame);
     beingGiven = outer;
+    // A frame's setter may run outside code.
+    LayoutEngineState::safeAreaInputsChanged();
 }
 } // namespace
 
@@ -1413,7 +1574,10 @@ void willLayout(View& view) {
     if (!enabled()) return;
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
-    state.refresh(*top, true);
+    // Natural sizes are measured again when something told they may have
+    // changed since this tree last measured them.
+    const bool told = takeMeasureTree(*top);
+    state.refresh(*top, told || state.naturalSeen != naturalInputs.load(std::memory_order_relaxed));
     if (auto f = state.solvedFrame(&view)) give(view, *f);
 }
 

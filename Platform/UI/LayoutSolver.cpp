@@ -198,10 +198,31 @@ struct LayoutSolver::Impl {
     bool artificialActive = false;
     std::vector<Symbol> infeasible;
     std::unordered_map<ConstraintId, Tag> constraints;
+    // Entries of constraints removed or dropped by a restart, for new ones.
+    std::vector<std::unordered_map<ConstraintId, Tag>::node_type> spareEntries;
+    void keep(ConstraintId id, const Tag& tag) {
+        if (spareEntries.empty()) {
+            constraints.emplace(id, tag);
+            return;
+        }
+        auto entry = std::move(spareEntries.back());
+        spareEntries.pop_back();
+        entry.key() = id;
+        entry.mapped() = tag;
+        constraints.insert(std::move(entry));
+    }
     ConstraintId nextId = 0;
     std::vector<Edit> edits;
     std::vector<std::int32_t> editIndex; // per variable, or -1
     std::vector<Cell> scratch;
+    std::vector<std::vector<Cell>> spare; // storage of rows dropped by a restart, for new rows
+    std::vector<std::pair<std::uint32_t, double>> holding; // rows holding a symbol, with its coefficient
+    // Moved by every change to the rows other than their constants: `holding`
+    // stays the rows holding `holdingSymbol` while it has not moved (a
+    // constant moved again and again, as a drag or an animation does, finds
+    // them without a pass over every row).
+    std::uint64_t shape = 1, holdingShape = 0;
+    Symbol holdingSymbol = noSymbol;
     std::size_t pivots = 0; // primal pivots made, for the tests' bounds
     LayoutSolver::Troubles troubles;
     std::size_t pivotLimit = 0; // 0: proportional to the tableau
@@ -249,12 +270,14 @@ struct LayoutSolver::Impl {
         else saved.push_back(Saved{s, false, {}});
     }
     void insertRow(Symbol s, Row&& row) {
+        ++shape;
         remember(s);
         row.basic = s;
         rowIndex[s] = static_cast<std::int32_t>(rows.size());
         rows.push_back(std::move(row));
     }
     Row takeRow(Symbol s) {
+        ++shape;
         remember(s);
         auto index = static_cast<std::size_t>(rowIndex[s]);
         Row out = std::move(rows[index]);
@@ -279,6 +302,7 @@ struct LayoutSolver::Impl {
         saved.clear();
     }
     void rollBack(std::size_t symbolCount) {
+        ++shape;
         journaling = false;
         for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
             if (it->wasBasic) {
@@ -296,6 +320,7 @@ struct LayoutSolver::Impl {
 
     // Replaces s by `row` everywhere, noting rows the change makes infeasible.
     void substitute(Symbol s, const Row& row) {
+        ++shape;
         for (Row& r : rows) {
             double c = r.coefficientFor(s);
             if (c == 0) continue;
@@ -425,27 +450,39 @@ struct LayoutSolver::Impl {
             else if (restricted(row.basic) && moved < -epsilon) plain = false;
         };
         if (isBasic(tag.marker)) {
-            const Row& row = rowOf(tag.marker);
+            Row& row = rowOf(tag.marker);
             check(row, row.constant - shift);
+            if (plain) {
+                row.constant -= shift;
+                tag.constant = constant;
+                return true;
+            }
         } else {
-            for (const Row& row : rows) {
-                if (!plain) break;
-                double c = row.coefficientFor(tag.marker);
-                if (c != 0) check(row, row.constant + c * shift);
-            }
-        }
-        if (plain) {
-            if (isBasic(tag.marker)) {
-                rowOf(tag.marker).constant -= shift;
+            // One pass finds the rows holding the marker and checks them; the
+            // move then touches only those.
+            if (holdingSymbol == tag.marker && holdingShape == shape) {
+                for (const auto& [i, c] : holding) check(rows[i], rows[i].constant + c * shift);
             } else {
-                for (Row& row : rows) {
+                holding.clear();
+                holdingSymbol = noSymbol;
+                for (std::size_t i = 0; i < rows.size() && plain; ++i) {
+                    const Row& row = rows[i];
                     double c = row.coefficientFor(tag.marker);
-                    if (c != 0) row.constant += c * shift;
+                    if (c == 0) continue;
+                    check(row, row.constant + c * shift);
+                    holding.push_back({static_cast<std::uint32_t>(i), c});
                 }
-                objective.constant += objective.coefficientFor(tag.marker) * shift;
+                if (plain) {
+                    holdingSymbol = tag.marker;
+                    holdingShape = shape;
+                }
             }
-            tag.constant = constant;
-            return true;
+            if (plain) {
+                for (const auto& [i, c] : holding) rows[i].constant += c * shift;
+                objective.constant += objective.coefficientFor(tag.marker) * shift;
+                tag.constant = constant;
+                return true;
+            }
         }
         beginJournal();
         bool contradiction = false;
@@ -485,6 +522,10 @@ struct LayoutSolver::Impl {
     // with its marker (and error) symbols made and the errors in the objective.
     Row makeRow(const Expression& expression, Relation relation, double weight, double otherWeight, Tag& tag) {
         Row row;
+        if (!spare.empty()) {
+            row.cells = std::move(spare.back());
+            spare.pop_back();
+        }
         tag.constant = expression.constant;
         row.constant = expression.constant;
         for (const Term& t : expression.terms) {
@@ -570,13 +611,37 @@ struct LayoutSolver::Impl {
                 insertRow(entering, std::move(r));
             }
         }
+        ++shape;
         for (Row& r : rows) r.erase(art);
         objective.erase(art);
         artificial = Row{};
         return true;
     }
 
+    // A row with no subject of its own would go through an artificial
+    // variable, whose first pivot enters the row's steepest pivotable symbol.
+    // When no restricted row holds that symbol with a negative coefficient,
+    // the artificial row is the only one the pivot can leave: the variable
+    // then leaves at once and the row ends up solved for that symbol, every
+    // other row and the objective substituted, as here without the journal,
+    // the artificial row and the pass that drops the variable again. The
+    // symbol, or none where the artificial variable has to be tried.
+    Symbol enteringInPlaceOfArtificial(const Row& row) const {
+        Symbol entering = noSymbol;
+        double steepest = -costEpsilon;
+        for (const Cell& c : row.cells) {
+            if (!pivotable(c.symbol) || c.coefficient >= steepest) continue;
+            entering = c.symbol;
+            steepest = c.coefficient;
+        }
+        if (entering == noSymbol || !inTableau[entering]) return entering;
+        for (const Row& r : rows)
+            if (restricted(r.basic) && r.coefficientFor(entering) < -epsilon) return noSymbol;
+        return entering;
+    }
+
     AddResult add(const Expression& expression, Relation relation, double weight, Tag& tag, double otherWeight = -1) {
+        ++shape;
         std::size_t symbolCount = kinds.size();
         Row row = makeRow(expression, relation, weight, otherWeight < 0 ? weight : otherWeight, tag);
         Symbol subject = chooseSubject(row, tag);
@@ -588,6 +653,7 @@ struct LayoutSolver::Impl {
             }
             subject = tag.marker;
         }
+        if (subject == noSymbol) subject = enteringInPlaceOfArtificial(row);
         const bool held = subject != noSymbol && subject < symbolCount && inTableau[subject];
         for (const Cell& c : row.cells) inTableau[c.symbol] = 1;
         if (subject == noSymbol) {
@@ -647,6 +713,7 @@ struct LayoutSolver::Impl {
     }
 
     void remove(const Tag& tag) {
+        ++shape;
         if (tag.weight > 0) {
             removeErrorEffect(tag.marker, tag.weight);
             removeErrorEffect(tag.other, tag.otherWeight);
@@ -673,7 +740,48 @@ struct LayoutSolver::Impl {
         return true;
     }
 
+    // Everything dropped, variables too, as in a new solver; the rows'
+    // storage is kept for the rows of the next solve.
+    void restart() {
+        auto empty = [](auto& v) {
+            auto out = std::move(v);
+            out.clear();
+            return out;
+        };
+        for (Row& r : rows)
+            if (r.cells.capacity()) spare.push_back(empty(r.cells));
+        auto keptSpare = std::move(spare);
+        auto keptRows = empty(rows);
+        auto keptObjective = empty(objective.cells);
+        auto keptKinds = empty(kinds);
+        auto keptRowIndex = empty(rowIndex);
+        auto keptStamps = empty(savedStamp);
+        auto keptInTableau = empty(inTableau);
+        auto keptVariables = empty(variableSymbol);
+        auto keptEditIndex = empty(editIndex);
+        auto keptNames = empty(names);
+        auto keptScratch = empty(scratch);
+        auto keptEntries = std::move(spareEntries);
+        while (!constraints.empty()) keptEntries.push_back(constraints.extract(constraints.begin()));
+        auto keptConstraints = std::move(constraints); // its buckets
+        *this = Impl{};
+        constraints = std::move(keptConstraints);
+        spareEntries = std::move(keptEntries);
+        spare = std::move(keptSpare);
+        rows = std::move(keptRows);
+        objective.cells = std::move(keptObjective);
+        kinds = std::move(keptKinds);
+        rowIndex = std::move(keptRowIndex);
+        savedStamp = std::move(keptStamps);
+        inTableau = std::move(keptInTableau);
+        variableSymbol = std::move(keptVariables);
+        editIndex = std::move(keptEditIndex);
+        names = std::move(keptNames);
+        scratch = std::move(keptScratch);
+    }
+
     void clear() {
+        ++shape;
         rows.clear();
         objective = Row{};
         artificial = Row{};
@@ -716,7 +824,7 @@ LayoutSolver::AddResult LayoutSolver::addConstraint(const Expression& expression
     AddResult result = impl_->add(expression, relation, weight, tag);
     if (result != AddResult::added) return result;
     ConstraintId newId = impl_->nextId++;
-    impl_->constraints.emplace(newId, tag);
+    impl_->keep(newId, tag);
     if (id) *id = newId;
     return result;
 }
@@ -728,7 +836,7 @@ LayoutSolver::AddResult LayoutSolver::addTwoSidedWish(const Expression& expressi
     AddResult result = impl_->add(expression, Relation::equal, weightFor(priorityAbove), tag, weightFor(priorityBelow));
     if (result != AddResult::added) return result;
     ConstraintId newId = impl_->nextId++;
-    impl_->constraints.emplace(newId, tag);
+    impl_->keep(newId, tag);
     if (id) *id = newId;
     return result;
 }
@@ -746,7 +854,7 @@ bool LayoutSolver::removeConstraint(ConstraintId id) {
     auto it = impl_->constraints.find(id);
     if (it == impl_->constraints.end()) return false;
     Tag tag = it->second;
-    impl_->constraints.erase(it);
+    impl_->spareEntries.push_back(impl_->constraints.extract(it));
     impl_->remove(tag);
     return true;
 }
@@ -824,6 +932,19 @@ double LayoutSolver::value(Variable v) const {
     return impl_->isBasic(s) ? impl_->rowOf(s).constant : 0;
 }
 
+void LayoutSolver::values(const Variable* variables, std::size_t count, double* out) const {
+    const Impl& s = *impl_;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Variable v = variables[i];
+        if (v >= s.variableSymbol.size()) {
+            out[i] = 0;
+            continue;
+        }
+        const std::int32_t row = s.rowIndex[s.variableSymbol[v]];
+        out[i] = row >= 0 ? s.rows[static_cast<std::size_t>(row)].constant : 0;
+    }
+}
+
 std::size_t LayoutSolver::variableCount() const { return impl_->variableSymbol.size(); }
 std::size_t LayoutSolver::constraintCount() const { return impl_->constraints.size(); }
 std::size_t LayoutSolver::pivotCount() const { return impl_->pivots; }
@@ -831,5 +952,6 @@ LayoutSolver::Troubles LayoutSolver::troubles() const { return impl_->troubles; 
 void LayoutSolver::setPivotLimit(std::size_t limit) { impl_->pivotLimit = limit; }
 
 void LayoutSolver::reset() { impl_->clear(); }
+void LayoutSolver::restart() { impl_->restart(); }
 
 } // namespace ui

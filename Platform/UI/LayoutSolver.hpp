@@ -114,6 +114,8 @@ public:
 
     // The solved value (0 for a variable no constraint mentions).
     double value(Variable v) const;
+    // The values of `count` variables at once (a frame's four).
+    void values(const Variable* variables, std::size_t count, double* out) const;
     std::size_t variableCount() const;
     std::size_t constraintCount() const;
     // Primal simplex pivots made so far (the work a solve took).
@@ -125,6 +127,9 @@ public:
     void setPivotLimit(std::size_t limit);
     // Drops every constraint and edit variable, keeping the variables.
     void reset();
+    // Drops everything, variables too, as a new solver would have it, but
+    // keeps the memory it had for the next solve (a layout made again).
+    void restart();
 
 private:
     struct Impl;

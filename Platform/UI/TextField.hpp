@@ -62,7 +62,10 @@ public:
     std::optional<std::string> placeholder() const;
     void setPlaceholder(std::optional<std::string> p);
     const std::optional<AttributedString>& attributedPlaceholder() const { return attributedPlaceholder_; }
-    void setAttributedPlaceholder(std::optional<AttributedString> p) { attributedPlaceholder_ = std::move(p); }
+    void setAttributedPlaceholder(std::optional<AttributedString> p) {
+        attributedPlaceholder_ = std::move(p);
+        layout_engine::naturalSizeInputChanged(); // the placeholder is measured while there is no text
+    }
 
     // The label that shows the placeholder (the platform's private one, read
     // by key "placeholderLabel"): made on first use, showing the placeholder.
@@ -74,10 +77,10 @@ public:
     [[nodiscard]] std::shared_ptr<void> observePlaceholderTextColor(PlaceholderColorObserver observer);
     void setPlaceholderTextColor(const Color& color);
 
-    std::optional<Font> font;
+    SizingValue<std::optional<Font>> font;
     std::optional<Color> textColor;
     TextAlignment textAlignment = TextAlignment::natural;
-    BorderStyle borderStyle = BorderStyle::none;
+    SizingValue<BorderStyle> borderStyle{BorderStyle::none};
     bool isSecureTextEntry = false;
     std::string textContentType; // "username", "password", "oneTimeCode", ...
     KeyboardType keyboardType = KeyboardType::defaultType;

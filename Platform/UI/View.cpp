@@ -37,6 +37,34 @@ std::weak_ptr<View>& firstResponderSlot() {
 }
 } // namespace
 
+namespace {
+// Safe areas are kept only inside a layout pass, and only while the pass's
+// own work runs: a view's safe area reads fields code may write without
+// telling (additional insets, a container's bars), so outside a pass, and
+// while a hook or any other outside code runs in one, nothing is kept. The
+// era moves with every frame, superview or set insets and after every hook.
+thread_local std::uint64_t safeAreaEra __attribute__((tls_model("initial-exec"))) = 1;
+thread_local bool keepingSafeAreas __attribute__((tls_model("initial-exec"))) = false;
+
+// Outside code runs in a pass for its life: safe areas are not kept
+// meanwhile, and what was kept before is stale after.
+class OutsideCode {
+public:
+    OutsideCode() : outer_(keepingSafeAreas) { keepingSafeAreas = false; }
+    ~OutsideCode() {
+        keepingSafeAreas = outer_;
+        ++safeAreaEra;
+    }
+    OutsideCode(const OutsideCode&) = delete;
+    OutsideCode& operator=(const OutsideCode&) = delete;
+
+private:
+    bool outer_;
+};
+} // namespace
+
+void View::safeAreaInputsChanged() { ++safeAreaEra; }
+
 View::View() : layer_(std::make_unique<Layer>()) { layer_->owner_ = this; }
 View::View(Rect frame) : View() { frame_ = frame; layer_->frame = frame; }
 View::View(FromNib, Rect frame) : View(frame) { fromNib_ = true; }
@@ -60,6 +88,7 @@ void View::setFrame(Rect frame) {
     Rect before = bounds();
     Size previousSize = frame_.size;
     if (frame.size != frame_.size) needsLayout_ = true;
+    if (frame != frame_) ++safeAreaEra;
     frame_ = frame;
     layer_->frame = frame;
     if (frame.size != previousSize) resizeSubviews(previousSize);
@@ -72,6 +101,7 @@ void View::setBounds(Rect bounds) {
         layout_engine::frameChanged(*this);
     }
     Rect before = this->bounds();
+    if (bounds != before) ++safeAreaEra;
     boundsOrigin_ = bounds.origin;
     Point c = center();
     Size previousSize = frame_.size;
@@ -138,6 +168,7 @@ void View::removeObserver(std::size_t token) {
 
 void View::boundsDidChange(Rect) {
     auto self = weak_from_this().lock(); // an observer may release the last owner
+    OutsideCode outside;
     Rect now = bounds();
     for (auto& [token, observer] : std::vector(observers_->bounds)) observer(now);
 }
@@ -149,12 +180,14 @@ void View::reportSafeAreaInsets() {
         layout_engine::inputsChanged();
         needsLayout_ = true; // what is placed by the safe area moves
         auto self = weak_from_this().lock(); // the hook may release the last owner
+        OutsideCode outside;
         safeAreaInsetsDidChange();
     }
     if (!observers_ || observers_->insets.empty()) return;
     if (now == observers_->lastInsets) return;
     observers_->lastInsets = now;
     auto self = weak_from_this().lock();
+    OutsideCode outside;
     for (auto& [token, observer] : std::vector(observers_->insets)) observer(now);
 }
 
@@ -163,6 +196,7 @@ void View::setCenter(Point c) {
         noteAnimatableChange();
         layout_engine::frameChanged(*this);
     }
+    ++safeAreaEra;
     frame_.origin = {c.x - frame_.size.width / 2, c.y - frame_.size.height / 2};
     layer_->frame = frame_;
 }
@@ -320,6 +354,7 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
         list.erase(std::find(list.begin(), list.end(), view));
     }
     view->superview_ = this;
+    ++safeAreaEra;
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
     view->didMoveToSuperview();
     if (oldWindow != newWindow) view->notifyWindowChange(newWindow, true);
@@ -364,6 +399,7 @@ void View::removeFromSuperview() {
     auto& list = parent->subviews_;
     list.erase(std::find(list.begin(), list.end(), self));
     superview_ = nullptr;
+    ++safeAreaEra;
     didMoveToSuperview();
     if (oldWindow) notifyWindowChange(nullptr, true);
     parent->needsLayout_ = true;
@@ -398,6 +434,17 @@ std::shared_ptr<Window> View::window() const {
 
 void View::layoutIfNeeded() {
     auto self = weak_from_this().lock();
+    // What was kept before this pass may be stale: code ran since.
+    ++safeAreaEra;
+    const bool outer = keepingSafeAreas;
+    keepingSafeAreas = true;
+    struct Restore {
+        bool outer;
+        ~Restore() {
+            keepingSafeAreas = outer;
+            ++safeAreaEra;
+        }
+    } restore{outer};
     layout_engine::willLayout(*this);
     layoutRecursively();
 }
@@ -405,6 +452,7 @@ void View::layoutIfNeeded() {
 void View::displayIfNeeded() {
     if (!needsDisplay_) return;
     needsDisplay_ = false;
+    OutsideCode outside;
     draw(bounds());
 }
 
@@ -436,17 +484,22 @@ void View::layoutRecursively() {
             // platform's do: subviews lay out after viewDidLayoutSubviews, so
             // the frames it sets take effect in this same pass.
             view_layout::HookScope scope(controller.get());
-            controller->viewWillLayoutSubviews();
+            {
+                OutsideCode outside;
+                controller->viewWillLayoutSubviews();
+            }
             needsLayout_ = false; // what the hook changed is laid out now
             // Code that ran may have changed what the solve reads.
             layout_engine::inputsChanged();
             layout_engine::applyToSubviews(*this, true);
+            OutsideCode outside;
             layoutSubviews();
             controller->viewDidLayoutSubviews();
         } else {
             // Solved frames first, as the platform's base layoutSubviews
             // gives them before a subclass's own code runs.
             layout_engine::applyToSubviews(*this, true);
+            OutsideCode outside;
             layoutSubviews();
         }
         layout_engine::inputsChanged();
@@ -454,6 +507,7 @@ void View::layoutRecursively() {
         layout_engine::applyToSubviews(*this, false);
     }
     displayIfNeeded();
+    if (subviews_.empty()) return;
     for (auto& sub : std::vector<ViewPtr>(subviews_)) sub->layoutRecursively();
 }
 
@@ -510,6 +564,7 @@ void View::sizeToFit() {
 EdgeInsets View::safeAreaInsetsForSubview(const View&) const { return safeAreaInsets(); }
 
 EdgeInsets View::safeAreaInsets() const {
+    if (keepingSafeAreas && keptSafeAreaEra_ == safeAreaEra) return keptSafeArea_;
     EdgeInsets result;
     if (safeAreaInsets_) result = *safeAreaInsets_;
     else if (const View* parent = superview_) {
@@ -535,6 +590,10 @@ EdgeInsets View::safeAreaInsets() const {
     if (!owningController_.expired())
         if (auto controller = owningController_.lock()) add(controller->additionalSafeAreaInsets);
     if (additionalSafeAreaInsets) add(*additionalSafeAreaInsets);
+    if (keepingSafeAreas) {
+        keptSafeArea_ = result;
+        keptSafeAreaEra_ = safeAreaEra;
+    }
     return result;
 }
 
@@ -583,6 +642,7 @@ Rect View::layoutMarginsLayoutFrame() const {
 
 void View::setSafeAreaInsets(EdgeInsets insets) {
     safeAreaInsets_ = insets;
+    ++safeAreaEra;
     layout_engine::inputsChanged();
     needsLayout_ = true;
 }

@@ -16,6 +16,7 @@
 #include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/SizingValue.hpp"
 #include "Platform/UI/TraitCollection.hpp"
 #include "UIExport.hpp"
 
@@ -287,8 +288,8 @@ public:
     // Active constraints anywhere in this subtree that involve `view`.
     std::vector<LayoutConstraintPtr> constraintsAffecting(const View* view, LayoutAttribute attribute) const;
     // Indexed by LayoutConstraintAxis.
-    float contentHuggingPriority[2] = {250, 250};
-    float compressionResistancePriority[2] = {750, 750};
+    SizingValue<float> contentHuggingPriority[2] = {SizingValue<float>{250}, SizingValue<float>{250}};
+    SizingValue<float> compressionResistancePriority[2] = {SizingValue<float>{750}, SizingValue<float>{750}};
     void setContentHuggingPriority(float priority, LayoutConstraintAxis axis) {
         contentHuggingPriority[static_cast<int>(axis)] = priority;
         invalidateIntrinsicContentSize();
@@ -377,6 +378,9 @@ private:
     void resizeSubviews(Size previous);
     void reportSafeAreaInsets();
     EdgeInsets effectiveLayoutMargins() const;
+    // What a view's safe area is worked out from changed (a frame, a
+    // superview, set insets) or outside code ran: kept insets are stale.
+    static void safeAreaInputsChanged();
     struct Observers;
 
     Rect frame_;
@@ -409,6 +413,14 @@ private:
     // constraints or stacks (or its views' natural sizes) change: only this
     // tree's solve is rebuilt (or measured again) for it.
     std::uint64_t layoutStructureStamp_ = 0, layoutIntrinsicStamp_ = 0;
+    // This view's safe-area insets as last worked out inside a layout pass,
+    // and the safe-area era they belong to (see View.cpp): a pass hands them
+    // down instead of each view working out its superview's again.
+    mutable EdgeInsets keptSafeArea_;
+    mutable std::uint64_t keptSafeAreaEra_ = 0;
+    // This view's node in the solve that last took it in: a hint, checked
+    // against the node's view before use (other solves may hold it too).
+    int layoutNodeHint_ = -1;
     // The solved frame last given to this view: given again only when the
     // solution moves or the superview lays out, so a frame set by hand in a
     // layoutSubviews stays until then.

@@ -112,6 +112,7 @@ void ViewController::setView(std::shared_ptr<View> v) {
     if (view_) view_->owningController_.reset();
     view_ = std::move(v);
     if (view_) view_->owningController_ = weak_from_this();
+    View::safeAreaInputsChanged(); // a controller's additional insets now count, or no longer
 }
 
 void ViewController::loadView() {

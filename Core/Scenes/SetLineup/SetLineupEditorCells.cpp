@@ -299,7 +299,7 @@ void SetLineupFieldPlayerCell::layoutSubviews() {
 
 std::shared_ptr<ui::Image> SetLineupFieldPlayerCell::playerImage() const {
     auto photo = imageView.lock();
-    return photo ? photo->image : nullptr;
+    return photo ? static_cast<const ui::ImagePtr&>(photo->image) : nullptr;
 }
 
 void SetLineupFieldPlayerCell::prepareForReuse() {
@@ -474,7 +474,7 @@ void SetLineupChoosePlayerCell::layoutSubviews() {
 
 std::shared_ptr<ui::Image> SetLineupChoosePlayerCell::playerImage() const {
     auto photo = playerImageView.lock();
-    return photo ? photo->image : nullptr;
+    return photo ? static_cast<const ui::ImagePtr&>(photo->image) : nullptr;
 }
 
 void SetLineupChoosePlayerCell::prepareForReuse() {

@@ -13,10 +13,10 @@ public:
     using ui::Label::Label;
 
     // Settable from layout files (points).
-    double topInset = 0;
-    double leftInset = 0;
-    double bottomInset = 0;
-    double rightInset = 0;
+    ui::SizingValue<double> topInset{0};
+    ui::SizingValue<double> leftInset{0};
+    ui::SizingValue<double> bottomInset{0};
+    ui::SizingValue<double> rightInset{0};
     bool isRounded = false;
 
     // Where the text was last drawn.

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -218,6 +221,67 @@ TEST_F(Constraints, NaturalSizesWithHuggingAndCompressionResistance) {
         expectFrame(*a, {0, 0, c.widthA, 20}, "a (its natural height)");
         expectFrame(*b, {c.widthA, 0, c.widthB, 20}, "b");
         row->removeFromSuperview();
+    }
+}
+
+// A natural size's settings that are written as fields (no setter to call)
+// still reach the frames at the next pass: a pass measures natural sizes only
+// once told they may have changed, and the settings tell it themselves.
+TEST_F(Constraints, ANaturalSizesSettingWrittenAsAFieldReachesTheFramesAtTheNextPass) {
+    auto label = [] {
+        auto l = std::make_shared<ui::Label>();
+        l->setText("Classifica generale della lega");
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<ui::View>()> make;
+        std::function<void(ui::View&)> change;
+    };
+    const Case cases[] = {
+        {"a label's font", label, [](ui::View& v) { static_cast<ui::Label&>(v).font = ui::Font::system(30); }},
+        {"a label's line count and wrapping width", label,
+         [](ui::View& v) {
+             auto& l = static_cast<ui::Label&>(v);
+             l.numberOfLines = 0;
+             l.preferredMaxLayoutWidth = 80;
+         }},
+        {"an image view's image", [] { return std::make_shared<ui::ImageView>(std::make_shared<ui::Image>("stemma", ui::Size{20, 20})); },
+         [](ui::View& v) { static_cast<ui::ImageView&>(v).image = std::make_shared<ui::Image>("maglia", ui::Size{64, 48}); }},
+        {"a text field's font",
+         [] {
+             auto f = std::make_shared<ui::TextField>();
+             f->setText("Fantallenatore");
+             return f;
+         },
+         [](ui::View& v) { static_cast<ui::TextField&>(v).font = ui::Font::system(28); }},
+        {"a text field's border", [] { return std::make_shared<ui::TextField>(); },
+         [](ui::View& v) { static_cast<ui::TextField&>(v).borderStyle = ui::BorderStyle::roundedRect; }},
+        {"a button's content insets",
+         [] {
+             auto b = std::make_shared<ui::Button>();
+             b->setTitle("Salva");
+             return b;
+         },
+         [](ui::View& v) { static_cast<ui::Button&>(v).contentEdgeInsets = {10, 20, 10, 20}; }},
+        {"a spinner's style", [] { return std::make_shared<ui::ActivityIndicatorView>(); },
+         [](ui::View& v) { static_cast<ui::ActivityIndicatorView&>(v).style = ui::ActivityIndicatorView::Style::large; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto v = c.make();
+        v->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(v);
+        ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+                                        v->topAnchor().constraintEqualTo(root->topAnchor(), 10)});
+        window->layoutIfNeeded();
+        const ui::Size before = v->frame().size;
+        EXPECT_EQ(before, v->intrinsicContentSize());
+        c.change(*v);
+        window->layoutIfNeeded();
+        EXPECT_NE(v->frame().size, before) << "the change shows";
+        EXPECT_EQ(v->frame().size, v->intrinsicContentSize());
+        v->removeFromSuperview();
     }
 }
 

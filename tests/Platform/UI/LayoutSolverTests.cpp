@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -156,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         SystemCase{"requiredLowerBoundHolds", 1, {atLeast(0, 10), fixed(0, 5, 999)}, {10}},
         SystemCase{"requiredUpperBoundHolds", 1, {atMost(0, 100), fixed(0, 150, 750), fixed(0, 20, 250)}, {100}},
         SystemCase{"requiredWindow", 1, {atLeast(0, 0), atMost(0, 50), fixed(0, 80, 1)}, {50}},
+        // A required value reached through a wish's error, inside a required bound.
+        SystemCase{"requiredValueInsideABoundOverAWish", 1, {fixed(0, 10, 250), atMost(0, 20), fixed(0, 15)}, {15}},
         SystemCase{"weakInequalityWins", 1, {atLeast(0, 40, 500), atMost(0, 20, 499)}, {40}},
         SystemCase{"weakInequalityLoses", 1, {atMost(0, 20, 500), atLeast(0, 40, 499)}, {20}},
         SystemCase{"satisfiedInequalityCostsNothing", 1, {atMost(0, 100, 750), fixed(0, 40, 1)}, {40}},
@@ -288,6 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
         // a = b, b = c, then a = c + 1.
         ConflictCase{"cycleOfEqualities", 3, {fixed(0, 3), same(0, 1), same(1, 2)}, same(0, 2, 1), {3, 3, 3}},
         // a window [0, 50] then a floor above it.
+        // Past a required bound, reached through a wish's error: the bound's
+        // row holds that error, so the value cannot simply take it over.
+        ConflictCase{"pastABoundThroughAWish", 1, {fixed(0, 10, 250), atMost(0, 20)}, fixed(0, 30), {10}},
         ConflictCase{"emptyWindow", 1, {atLeast(0, 0), atMost(0, 50), fixed(0, 20, 250)}, atLeast(0, 60), {20}},
         // widths summing past their container, all required
         ConflictCase{"sumTooLarge", 3,
@@ -784,6 +790,40 @@ TEST(LayoutSolver, AConstantChangedInPlaceMatchesAFreshSolve) {
     }
     EXPECT_FALSE(moved.setConstant(999, 1));
     EXPECT_FALSE(moved.setConstant(ids[0], std::nan("")));
+}
+
+// A constant moved again after rows came and went moves every row that now
+// holds it: one that joined since (through a substitution) and not one gone.
+TEST(LayoutSolver, AConstantMovedAgainAfterRowsCameAndWentMovesTheRowsThatHoldItNow) {
+    Solver solver;
+    addVariables(solver, 4);
+    addAll(solver, {fixed(0, 0)});
+    Solver::ConstraintId gap = 0, follower = 0;
+    const Line gapLine = same(1, 0, 50), followerLine = same(2, 1, 7);
+    ASSERT_EQ(solver.addConstraint(expressionOf(gapLine), gapLine.relation, gapLine.priority, &gap), Result::added);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        double gap;
+        std::vector<double> expected;
+    };
+    const Step steps[] = {
+        {"moved", [] {}, 60, {0, 60}},
+        {"moved again", [] {}, 65, {0, 65}},
+        {"after a row hanging on it joined",
+         [&] { ASSERT_EQ(solver.addConstraint(expressionOf(followerLine), followerLine.relation, followerLine.priority, &follower), Result::added); },
+         80, {0, 80, 87}},
+        {"after another joined", [&] { addAll(solver, {same(3, 2, 3)}); }, 90, {0, 90, 97, 100}},
+        // x2 and x3 are free of x1 then: only the first two are known.
+        {"after the first left", [&] { ASSERT_TRUE(solver.removeConstraint(follower)); }, 30, {0, 30}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ASSERT_TRUE(solver.setConstant(gap, -step.gap));
+        for (std::size_t i = 0; i < step.expected.size(); ++i) EXPECT_NEAR(solver.value(i), step.expected[i], tolerance) << "variable " << i;
+    }
+    EXPECT_NEAR(solver.value(3) - solver.value(2), 3, tolerance) << "the row left behind still holds";
 }
 
 // A required constant that would contradict the other required constraints

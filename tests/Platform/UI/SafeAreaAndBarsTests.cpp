@@ -2,6 +2,9 @@
 // and bars, rows and alerts reached by a finger at their drawn places.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
@@ -179,6 +182,84 @@ TEST_F(BarsTest, ASubviewsSafeAreaIsWhatItCoversOfItsScreensUnsafeBands) {
         EXPECT_EQ(v->safeAreaInsets(), c.insets) << ui::toString(c.frame);
         v->removeFromSuperview();
     }
+}
+
+// A view that writes down the insets each pass tells it of.
+class InsetsRecorder : public ui::View {
+public:
+    using ui::View::View;
+    std::vector<ui::EdgeInsets> told;
+    std::function<void()> onLayout;
+    void safeAreaInsetsDidChange() override { told.push_back(safeAreaInsets()); }
+    void layoutSubviews() override {
+        if (onLayout) onLayout();
+    }
+};
+
+class HookedScreen : public ui::ViewController {
+public:
+    std::function<void()> willLayout;
+    void viewWillLayoutSubviews() override {
+        if (willLayout) willLayout();
+    }
+};
+
+// Whatever a safe area is made of may change in the middle of a pass (a
+// screen's hook adding insets, a layout moving a view into a band, a field
+// written between passes): the views below see the new insets in that pass.
+TEST_F(BarsTest, WhatASafeAreaIsMadeOfChangedInAPassReachesTheViewsBelowInThatPass) {
+    auto screen = std::make_shared<HookedScreen>();
+    show(phone, screen);
+    auto outer = std::make_shared<InsetsRecorder>(ui::Rect{0, 0, 390, 300});
+    auto inner = std::make_shared<InsetsRecorder>(ui::Rect{0, 0, 100, 100});
+    auto mover = std::make_shared<InsetsRecorder>(ui::Rect{0, 200, 100, 50});
+    outer->addSubview(inner);
+    outer->addSubview(mover);
+    screen->view()->addSubview(outer);
+    settle();
+    auto last = [](const InsetsRecorder& v) { return v.told.empty() ? ui::EdgeInsets{} : v.told.back(); };
+    EXPECT_EQ(last(*inner), (ui::EdgeInsets{47, 0, 0, 0}));
+    EXPECT_TRUE(mover->told.empty()) << "clear of the bands: nothing to tell";
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        ui::EdgeInsets inner, mover;
+    };
+    const Step steps[] = {
+        // The screen's hook adds insets in the pass itself.
+        {"hook adds insets", [&] { screen->willLayout = [&] { screen->additionalSafeAreaInsets = {10, 0, 0, 0}; }; },
+         {57, 0, 0, 0}, {0, 0, 0, 0}},
+        // A layout moves a subview up under the band in the same pass.
+        {"layout moves a view into the band", [&] { outer->onLayout = [&] { mover->setFrame({0, 20, 100, 50}); }; },
+         {57, 0, 0, 0}, {37, 0, 0, 0}},
+        // A field written between passes.
+        {"field written between passes", [&] { outer->additionalSafeAreaInsets = ui::EdgeInsets{0, 5, 0, 0}; },
+         {57, 5, 0, 0}, {37, 5, 0, 0}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        screen->view()->setNeedsLayout();
+        outer->setNeedsLayout();
+        window->layoutIfNeeded();
+        EXPECT_EQ(last(*inner), step.inner) << step.name;
+        EXPECT_EQ(mover->safeAreaInsets(), step.mover) << step.name;
+        if (step.mover != ui::EdgeInsets{}) EXPECT_EQ(last(*mover), step.mover) << step.name << ": told in the pass";
+    }
+
+    // A hook that reads a safe area, writes what it is made of and reads it
+    // again sees its own write.
+    ui::EdgeInsets before, after;
+    screen->willLayout = [&] {
+        before = inner->safeAreaInsets();
+        inner->additionalSafeAreaInsets = ui::EdgeInsets{0, 0, 0, 9};
+        after = inner->safeAreaInsets();
+    };
+    screen->view()->setNeedsLayout();
+    window->layoutIfNeeded();
+    EXPECT_EQ(before, (ui::EdgeInsets{57, 5, 0, 0}));
+    EXPECT_EQ(after, (ui::EdgeInsets{57, 5, 0, 9}));
+    EXPECT_EQ(last(*inner), (ui::EdgeInsets{57, 5, 0, 9}));
 }
 
 TEST_F(BarsTest, ShowingAndHidingABarOrTurningTheScreenTellsTheScreenOfItsNewSafeArea) {
