@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayHubAction.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "CoreExport.hpp"
@@ -13,13 +14,6 @@
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
-
-struct MarketsPlayHiddenReleasesItem;
-struct MarketsPlayQuotationItem;
-struct MarketsPlaySealedBidItem;
-struct MarketsPlaySmartAuctionItem;
-struct MarketsPlayStandardItem;
-struct MarketsPlayTradesItem;
 
 struct CORE_EXPORT MarketsPlayGenericHubStateCellViewModel {
     ui::Color iconContainerColor;
@@ -33,37 +27,28 @@ struct CORE_EXPORT MarketsPlayGenericHubStateCellViewModel {
     std::optional<std::string> operationsText;
 
     // Unless running and of the user's division: the empty strip, both
-    // containers hidden. Otherwise the hub's strip from the item's credits and
-    // roster, and the counter of the trades ("Scambi rimanenti: ") and
+    // containers hidden. Otherwise the hub's strip from the credits and roster
+    // of the item's kind (by its dynamic type: standard, quotation, trades,
+    // sealed bid, smart auction, hidden releases; anything else without
+    // credits), and the counter of the trades ("Scambi rimanenti: ") and
     // quotation ("Acquisti rimanenti: ") kinds while their operations are limited.
-    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayStandardItem& item, MarketsPlayGenericState state,
+    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, MarketsPlayGenericState state,
                                             bool isOtherDivision, bool isVelandra,
                                             rx::PublishRelay<MarketsPlayHubAction> actionRelay);
-    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayQuotationItem& item, MarketsPlayGenericState state,
-                                            bool isOtherDivision, bool isVelandra,
-                                            rx::PublishRelay<MarketsPlayHubAction> actionRelay);
-    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayTradesItem& item, MarketsPlayGenericState state,
-                                            bool isOtherDivision, bool isVelandra,
-                                            rx::PublishRelay<MarketsPlayHubAction> actionRelay);
-    MarketsPlayGenericHubStateCellViewModel(const MarketsPlaySealedBidItem& item, MarketsPlayGenericState state,
-                                            bool isOtherDivision, bool isVelandra,
-                                            rx::PublishRelay<MarketsPlayHubAction> actionRelay);
-    MarketsPlayGenericHubStateCellViewModel(const MarketsPlaySmartAuctionItem& item, MarketsPlayGenericState state,
-                                            bool isOtherDivision, bool isVelandra,
-                                            rx::PublishRelay<MarketsPlayHubAction> actionRelay);
-    // The hidden-releases kind's: the same five values, no counter.
-    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayHiddenReleasesItem& item, MarketsPlayGenericState state,
-                                            bool isOtherDivision, bool isVelandra,
-                                            rx::PublishRelay<MarketsPlayHubAction> actionRelay);
-    // By the item's dynamic type (one of the six above; anything else as standard without credits).
     static MarketsPlayGenericHubStateCellViewModel make(const MarketsPlayItem& item, MarketsPlayGenericState state,
                                                         bool isOtherDivision, bool isVelandra,
                                                         rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 
 private:
-    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, bool playable, std::int64_t credits,
-                                            const MarketsPlayRosterOptions& options, bool isVelandra,
-                                            rx::PublishRelay<MarketsPlayHubAction> actionRelay);
+    // What the item's kind gives the strip.
+    struct KindValues {
+        std::int64_t credits = 0;
+        MarketsPlayRosterOptions options;
+        std::optional<std::string> counter;
+    };
+    static KindValues kindValues(const MarketsPlayItem& item);
+    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, bool playable, const KindValues& values,
+                                            bool isVelandra, rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 };
 
 } // namespace drovo

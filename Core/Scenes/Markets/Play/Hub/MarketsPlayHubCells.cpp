@@ -38,76 +38,59 @@ bool marketsHubPlayable(MarketsPlayGenericState state, bool isOtherDivision) {
     return state == MarketsPlayGenericState::running && !isOtherDivision;
 }
 
-std::optional<std::string> marketsHubCounter(const MarketsPlayRemainingOperations& operations, const char* prefix) {
-    if (operations.kind == MarketsPlayRemainingOperations::Kind::unlimited) return std::nullopt;
-    return std::string(prefix) + std::to_string(operations.count);
+// The credits and roster of an item of `Item`'s kind, and its counter after
+// `prefix` while its operations are limited; false for another kind.
+template <class Item>
+bool marketsHubKindValues(const MarketsPlayItem& item, std::int64_t& credits, MarketsPlayRosterOptions& options,
+                          std::optional<std::string>& counter, const char* prefix = nullptr) {
+    const auto* own = dynamic_cast<const Item*>(&item);
+    if (!own) return false;
+    credits = own->remainingCredits;
+    options = own->rosterOptions;
+    if constexpr (requires { own->remainingOpertions; }) {
+        if (prefix && own->remainingOpertions.kind != MarketsPlayRemainingOperations::Kind::unlimited)
+            counter = std::string(prefix) + std::to_string(own->remainingOpertions.count);
+    }
+    return true;
 }
 
 } // namespace
 
+MarketsPlayGenericHubStateCellViewModel::KindValues
+MarketsPlayGenericHubStateCellViewModel::kindValues(const MarketsPlayItem& item) {
+    KindValues v;
+    const bool known =
+        marketsHubKindValues<MarketsPlayQuotationItem>(item, v.credits, v.options, v.counter, "Acquisti rimanenti: ") ||
+        marketsHubKindValues<MarketsPlayTradesItem>(item, v.credits, v.options, v.counter, "Scambi rimanenti: ") ||
+        marketsHubKindValues<MarketsPlaySealedBidItem>(item, v.credits, v.options, v.counter) ||
+        marketsHubKindValues<MarketsPlaySmartAuctionItem>(item, v.credits, v.options, v.counter) ||
+        marketsHubKindValues<MarketsPlayHiddenReleasesItem>(item, v.credits, v.options, v.counter) ||
+        marketsHubKindValues<MarketsPlayStandardItem>(item, v.credits, v.options, v.counter);
+    return known ? v : KindValues{};
+}
+
 MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
-    const MarketsPlayItem& item, bool playable, std::int64_t credits, const MarketsPlayRosterOptions& options,
-    bool isVelandra, rx::PublishRelay<MarketsPlayHubAction> relay)
+    const MarketsPlayItem& item, bool playable, const KindValues& values, bool isVelandra,
+    rx::PublishRelay<MarketsPlayHubAction> relay)
     : iconContainerColor(colorFromHex(item.color, 1)), iconImageName(iconName(item.type)), marketName(item.name),
       marketTypeText(localizedDescription(item.type)), actionRelay(relay),
-      summaryViewModel(playable ? MarketsPlaySummaryViewModel(credits, options, isVelandra, relay)
+      summaryViewModel(playable ? MarketsPlaySummaryViewModel(values.credits, values.options, isVelandra, relay)
                                 : MarketsPlaySummaryViewModel()),
-      isInfoContainerHidden(!playable) {}
-
-MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
-    const MarketsPlayStandardItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
-    rx::PublishRelay<MarketsPlayHubAction> relay)
-    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
-                                              item.rosterOptions, isVelandra, relay) {}
-
-MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
-    const MarketsPlayQuotationItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
-    rx::PublishRelay<MarketsPlayHubAction> relay)
-    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
-                                              item.rosterOptions, isVelandra, relay) {
-    if (!marketsHubPlayable(state, other)) return;
-    operationsText = marketsHubCounter(item.remainingOpertions, "Acquisti rimanenti: ");
+      isInfoContainerHidden(!playable) {
+    if (!playable) return;
+    operationsText = values.counter;
     isOperationsContainerHidden = !operationsText;
 }
 
 MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
-    const MarketsPlayTradesItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
+    const MarketsPlayItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
     rx::PublishRelay<MarketsPlayHubAction> relay)
-    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
-                                              item.rosterOptions, isVelandra, relay) {
-    if (!marketsHubPlayable(state, other)) return;
-    operationsText = marketsHubCounter(item.remainingOpertions, "Scambi rimanenti: ");
-    isOperationsContainerHidden = !operationsText;
-}
-
-MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
-    const MarketsPlaySealedBidItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
-    rx::PublishRelay<MarketsPlayHubAction> relay)
-    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
-                                              item.rosterOptions, isVelandra, relay) {}
-
-MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
-    const MarketsPlaySmartAuctionItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
-    rx::PublishRelay<MarketsPlayHubAction> relay)
-    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
-                                              item.rosterOptions, isVelandra, relay) {}
-
-MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
-    const MarketsPlayHiddenReleasesItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
-    rx::PublishRelay<MarketsPlayHubAction> relay)
-    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
-                                              item.rosterOptions, isVelandra, relay) {}
+    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), kindValues(item), isVelandra, relay) {}
 
 MarketsPlayGenericHubStateCellViewModel MarketsPlayGenericHubStateCellViewModel::make(
     const MarketsPlayItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
     rx::PublishRelay<MarketsPlayHubAction> relay) {
-    if (auto* q = dynamic_cast<const MarketsPlayQuotationItem*>(&item)) return {*q, state, other, isVelandra, relay};
-    if (auto* t = dynamic_cast<const MarketsPlayTradesItem*>(&item)) return {*t, state, other, isVelandra, relay};
-    if (auto* b = dynamic_cast<const MarketsPlaySealedBidItem*>(&item)) return {*b, state, other, isVelandra, relay};
-    if (auto* a = dynamic_cast<const MarketsPlaySmartAuctionItem*>(&item)) return {*a, state, other, isVelandra, relay};
-    if (auto* h = dynamic_cast<const MarketsPlayHiddenReleasesItem*>(&item)) return {*h, state, other, isVelandra, relay};
-    if (auto* s = dynamic_cast<const MarketsPlayStandardItem*>(&item)) return {*s, state, other, isVelandra, relay};
-    return {item, marketsHubPlayable(state, other), 0, MarketsPlayRosterOptions(), isVelandra, relay};
+    return {item, state, other, isVelandra, relay};
 }
 
 MarketsPlayInfoHubCellViewModel::MarketsPlayInfoHubCellViewModel(std::string text)

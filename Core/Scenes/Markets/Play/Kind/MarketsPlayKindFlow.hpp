@@ -94,6 +94,18 @@ public:
     std::shared_ptr<ui::ViewController> makeMovementsTab(
         const std::function<std::shared_ptr<MarketsPlayMovementsListNetworkRepository>(MarketsPlayMovementsListType)>& repository,
         const std::shared_ptr<MarketsPlayMovementsRouter>& router) const;
+    // The movements tab of a kind whose lists are `Repository` over its
+    // `Service(market, division, type)` for the item's market.
+    template <class Repository, class Service, class Item>
+    std::shared_ptr<ui::ViewController> makeMovementsTabOf(const Item& item,
+                                                           const std::shared_ptr<MarketsPlayMovementsRouter>& router) const {
+        return makeMovementsTab(
+            [id = item.id, division = item.division](
+                MarketsPlayMovementsListType type) -> std::shared_ptr<MarketsPlayMovementsListNetworkRepository> {
+                return std::make_shared<Repository>(std::make_shared<Service>(id, division, type));
+            },
+            router);
+    }
     // A team's or a player's page of a list, from the page the list loaded.
     std::shared_ptr<MarketsPlayMovementDetailViewModel> makeMovementDetail(
         const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,

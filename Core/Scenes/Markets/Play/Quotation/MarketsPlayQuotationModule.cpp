@@ -158,14 +158,10 @@ std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeAvailab
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlayQuotationDIContainer::makeTabs(Router router) const {
-    const auto item = relay.value();
     const auto kind = flow();
-    auto movements = kind.makeMovementsTab(
-        [item](MarketsPlayMovementsListType type) -> std::shared_ptr<MarketsPlayMovementsListNetworkRepository> {
-            return std::make_shared<MarketsPlayQuotationMovementsNetworkRepository>(
-                std::make_shared<MarketsPlayQuotationMovementsService>(item.id, item.division, type));
-        },
-        std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayQuotationRoute>>(router));
+    auto movements =
+        kind.makeMovementsTabOf<MarketsPlayQuotationMovementsNetworkRepository, MarketsPlayQuotationMovementsService>(
+            relay.value(), std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayQuotationRoute>>(router));
     auto release = std::make_shared<MarketsPlayReleasePlayersController>(
         kind.makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlayQuotationRoute>>(router),
                                std::make_shared<MarketsPlayQuotationReleasePlayersRepository>()));
@@ -176,18 +172,11 @@ std::shared_ptr<ui::TabBarController> MarketsPlayQuotationDIContainer::makeTabs(
 
 MarketsPlayQuotationCoordinator::MarketsPlayQuotationCoordinator(std::shared_ptr<ui::ViewController> root,
                                                                  std::shared_ptr<MarketsPlayQuotationDIContainer> container)
-    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
+    : MarketsPlayKindCartCoordinator(std::move(root), std::move(container)) {}
 
-std::shared_ptr<ui::TabBarController> MarketsPlayQuotationCoordinator::makeTabs() { return diContainer->makeTabs(strongRouter()); }
-
-std::optional<ui::Transition> MarketsPlayQuotationCoordinator::kindTransition(const MarketsPlayQuotationRoute& route) {
+std::optional<ui::Transition> MarketsPlayQuotationCoordinator::ownTransition(const MarketsPlayQuotationRoute& route) {
     using K = MarketsPlayQuotationRoute::Kind;
     switch (route.kind) {
-    case K::cart:
-        if (!route.cartRelay) return ui::Transition::none();
-        return adaptiveNavigationTransition(diContainer->makePurchaseCartController(*route.cartRelay));
-    case K::teamDetail:
-    case K::playerDetail: return diContainer->movementDetail(route);
     case K::availablePurchasesPopup: {
         if (!diContainer->leagueRepository) return ui::Transition::none();
         auto model = MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel::make(*diContainer->leagueRepository,

@@ -87,13 +87,9 @@ ui::Transition MarketsPlayStandardDIContainer::movementDetail(const MarketsPlayS
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlayStandardDIContainer::makeTabs(Router router) const {
-    const auto item = relay.value();
-    auto movements = flow().makeMovementsTab(
-        [item](MarketsPlayMovementsListType type) -> std::shared_ptr<MarketsPlayMovementsListNetworkRepository> {
-            return std::make_shared<MarketsPlayStandardMovementsNetworkRepository>(
-                std::make_shared<MarketsPlayStandardMovementsService>(item.id, item.division, type));
-        },
-        std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayStandardRoute>>(router));
+    auto movements =
+        flow().makeMovementsTabOf<MarketsPlayStandardMovementsNetworkRepository, MarketsPlayStandardMovementsService>(
+            relay.value(), std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayStandardRoute>>(router));
     auto purchase = std::make_shared<MarketsPlayStandardPurchaseController>(makePurchaseViewModel(router));
     auto release = std::make_shared<MarketsPlayStandardReleasablePlayersController>(makeReleasablePlayersViewModel(router));
     return MarketsPlayTabBarBuilder::build(makeHubController(router), purchase, release, movements, sponsorUseCase,
@@ -102,23 +98,12 @@ std::shared_ptr<ui::TabBarController> MarketsPlayStandardDIContainer::makeTabs(R
 
 MarketsPlayStandardCoordinator::MarketsPlayStandardCoordinator(std::shared_ptr<ui::ViewController> root,
                                                                std::shared_ptr<MarketsPlayStandardDIContainer> container)
-    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
+    : MarketsPlayKindCartCoordinator(std::move(root), std::move(container)) {}
 
-std::shared_ptr<ui::TabBarController> MarketsPlayStandardCoordinator::makeTabs() { return diContainer->makeTabs(strongRouter()); }
-
-std::optional<ui::Transition> MarketsPlayStandardCoordinator::kindTransition(const MarketsPlayStandardRoute& route) {
-    using K = MarketsPlayStandardRoute::Kind;
-    switch (route.kind) {
-    case K::cart:
-        if (!route.cartRelay) return ui::Transition::none();
-        return adaptiveNavigationTransition(diContainer->makePurchaseCartController(*route.cartRelay));
-    case K::releaseCart:
-        if (!route.releaseRelay) return ui::Transition::none();
-        return adaptiveNavigationTransition(diContainer->makeReleaseCartController(*route.releaseRelay));
-    case K::teamDetail:
-    case K::playerDetail: return diContainer->movementDetail(route);
-    default: return std::nullopt;
-    }
+std::optional<ui::Transition> MarketsPlayStandardCoordinator::ownTransition(const MarketsPlayStandardRoute& route) {
+    if (route.kind != MarketsPlayStandardRoute::Kind::releaseCart) return std::nullopt;
+    if (!route.releaseRelay) return ui::Transition::none();
+    return adaptiveNavigationTransition(diContainer->makeReleaseCartController(*route.releaseRelay));
 }
 
 } // namespace drovo
