@@ -207,7 +207,7 @@ TEST_F(ProbableLineupsScreenTest, TheLayoutGivesTheBenchItsRowsUnderTheLabel) {
     EXPECT_EQ(name.text(), std::optional<std::string>("Santoro Federico"));
     const ui::Font drawn = name.adjustsFontSizeToFitWidth
                                ? ui::fontShrunkToFit("Santoro Federico", name.font, name.bounds().width(), name.minimumScaleFactor)
-                               : name.font;
+                               : static_cast<const ui::Font&>(name.font);
     EXPECT_LE(ui::GraphicsContext::measureText("Santoro Federico", drawn).width, name.bounds().width()) << "the name is cut";
     EXPECT_LE(name.frame().maxX(), second->home.percentageLabel->frame().minX());
 
