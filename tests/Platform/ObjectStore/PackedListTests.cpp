@@ -166,6 +166,27 @@ TEST_F(PackedListTest, ListsLiveInTheOwnersRowAndReadBackAsWrittenEveryWay) {
     }
 }
 
+// The blob is the canonical form byte for byte (files written before compare
+// with it by IS NOT), also where a long text outgrows the room made for numbers.
+TEST_F(PackedListTest, TheStoredBlobIsTheCanonicalFormByteForByte) {
+    auto f = std::make_shared<PackedFigures>();
+    f->id = 1;
+    f->counts.set({0, -1, 64, std::int64_t{1} << 62});
+    f->marks.set({6.5, 6.0, -0.0, -2.0});
+    f->notes.set({"", std::string(300, 'x'), "ab"});
+    f->flags.set({true, false});
+    {
+        auto db = open();
+        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector<std::shared_ptr<PackedFigures>>{f})); }));
+    }
+    std::string x300;
+    for (int i = 0; i < 300; ++i) x300 += "78";
+    EXPECT_EQ(query("SELECT hex(counts) FROM PackedFigures"), "01030003010380010380808080808080808001");
+    EXPECT_EQ(query("SELECT hex(marks) FROM PackedFigures"), "01050000000000001A40040C0500000000000000800403");
+    EXPECT_EQ(query("SELECT hex(notes) FROM PackedFigures"), "010600" + std::string("06AC02") + x300 + "06026162");
+    EXPECT_EQ(query("SELECT hex(flags) FROM PackedFigures"), "010201");
+}
+
 TEST_F(PackedListTest, WritingAnObjectAgainComparesItsListsWhole) {
     auto db = open();
     ASSERT_TRUE(db.write([&] { db.add(std::vector<std::shared_ptr<PackedFigures>>{figures(1), figures(2)}); }));
