@@ -1,5 +1,7 @@
 #include "Platform/ObjectStore/PackedValues.hpp"
 
+#include "Platform/ObjectStore/PackedList.hpp"
+
 #include <cmath>
 #include <algorithm>
 #include <cstring>
@@ -207,3 +209,56 @@ PropertyValue::List unpackValues(const void* data, std::size_t size) {
 }
 
 } // namespace odb::detail
+
+namespace odb {
+
+namespace {
+constexpr std::size_t packedWidest = 11;  // a tag and ten varint bytes
+}
+
+std::uint8_t* PackedList::room(std::size_t count) {
+    if (bytes_.empty()) {
+        bytes_.resize(1 + std::max(expected_, count) * packedWidest);
+        bytes_[0] = detail::packedFormat;
+        used_ = 1;
+    }
+    if (used_ + count * packedWidest > bytes_.size()) bytes_.resize(std::max(bytes_.size() * 2, used_ + count * packedWidest));
+    return bytes_.data() + used_;
+}
+
+void PackedList::append(const std::int64_t* values, std::size_t count) {
+    if (!count) return;
+    char* const start = reinterpret_cast<char*>(room(count));
+    char* at = start;
+    for (std::size_t i = 0; i < count; ++i) {
+        *at++ = static_cast<char>(detail::tagInteger);
+        at = detail::putVarint(at, detail::zigzag(values[i]));
+    }
+    used_ += static_cast<std::size_t>(at - start);
+    count_ += count;
+}
+
+void PackedList::append(const double* values, std::size_t count) {
+    if (!count) return;
+    char* const start = reinterpret_cast<char*>(room(count));
+    char* at = start;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double value = values[i];
+        if (detail::isWhole(value)) {
+            *at++ = static_cast<char>(detail::tagWholeReal);
+            at = detail::putVarint(at, detail::zigzag(static_cast<std::int64_t>(value)));
+        } else {
+            *at++ = static_cast<char>(detail::tagReal);
+            at = detail::putDouble(at, value);
+        }
+    }
+    used_ += static_cast<std::size_t>(at - start);
+    count_ += count;
+}
+
+Bytes PackedList::take() && {
+    bytes_.resize(count_ ? used_ : 0);
+    return std::move(bytes_);
+}
+
+} // namespace odb
