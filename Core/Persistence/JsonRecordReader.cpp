@@ -112,7 +112,38 @@ bool recordReaderValuesOneByOne(odb::PropertyType element, Node v, odb::Property
     return true;
 }
 
-bool readValues(odb::PropertyType element, Node v, odb::PropertyValue& out, fnd::json::Decoder& d) {
+// A packed list of numbers straight into its stored form: no value per element.
+// False when an element is not a number of the list's kind (the caller reads the
+// list one by one then, for the error or the coders' conversions).
+bool readPackedNumbers(Node::Kind direct, Node v, odb::PackedList& out) {
+    auto elements = v.elements();
+    Node::Scalar batch[32];
+    std::int64_t integers[32];
+    double reals[32];
+    while (std::size_t n = elements.nextScalars(batch, std::size(batch))) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Node::Scalar& x = batch[i];
+            if (direct == Node::Kind::integer) {
+                if (x.kind != Node::Kind::integer) return false;
+                integers[i] = x.integer;
+            } else if (x.kind == Node::Kind::real) {
+                reals[i] = x.real;
+            } else if (x.kind == Node::Kind::integer) {
+                reals[i] = static_cast<double>(x.integer);  // as the coder reads it
+            } else {
+                return false;
+            }
+        }
+        if (direct == Node::Kind::integer) out.append(integers, n);
+        else out.append(reals, n);
+    }
+    return true;
+}
+
+// `packed`: the property keeps its list packed; a list of numbers then comes
+// out in `packedOut` instead of `out`.
+bool readValues(odb::PropertyType element, Node v, odb::PropertyValue& out, fnd::json::Decoder& d, bool packed = false,
+                std::optional<odb::PackedList>* packedOut = nullptr) {
     if (!odb::isPlain(element) || element == odb::PropertyType::date || element == odb::PropertyType::bytes)
         return d.dataCorrupted("unsupported list element type");
     if (!v.isArray()) return d.typeMismatch("an array", v);
@@ -123,6 +154,14 @@ bool readValues(odb::PropertyType element, Node v, odb::PropertyValue& out, fnd:
                               : element == odb::PropertyType::real  ? Node::Kind::real
                                                                     : Node::Kind::null;
     if (direct == Node::Kind::null) return recordReaderValuesOneByOne(element, v, out, d);
+    if (packed && packedOut) {
+        odb::PackedList list(v.size());
+        if (readPackedNumbers(direct, v, list)) {
+            packedOut->emplace(std::move(list));
+            return true;
+        }
+        return recordReaderValuesOneByOne(element, v, out, d);
+    }
     odb::PropertyValue::List items;
     items.reserve(v.size());
     auto elements = v.elements();
@@ -144,9 +183,18 @@ bool readValues(odb::PropertyType element, Node v, odb::PropertyValue& out, fnd:
     return true;
 }
 
-bool recordReaderProperty(const odb::Property& p, Node v, odb::PropertyValue& out, fnd::json::Decoder& d) {
-    if (p.type == odb::PropertyType::valueList) return readValues(p.elementType, v, out, d);
+// `packedOut`: where a packed list of numbers goes in its stored form (else into `out`).
+bool recordReaderProperty(const odb::Property& p, Node v, odb::PropertyValue& out, fnd::json::Decoder& d,
+                          std::optional<odb::PackedList>* packedOut = nullptr) {
+    if (p.type == odb::PropertyType::valueList) return readValues(p.elementType, v, out, d, p.packed, packedOut);
     return readByType(p.type, v, v.scalar(), out, d);
+}
+
+// Sets what recordReaderProperty read.
+void recordReaderSet(odb::Object& object, std::size_t index, odb::PropertyValue&& read,
+                     std::optional<odb::PackedList>& packed) {
+    if (packed) (void)object.setPackedList(index, std::move(*packed));
+    else (void)object.set(index, std::move(read));
 }
 
 bool recordReaderIsPlainField(const odb::Property& p, std::initializer_list<std::string_view> except) {
@@ -204,12 +252,13 @@ bool JsonRecordReader::plainFieldsInTextOrder(odb::Object& object, std::initiali
         auto index = positions.indexOf(schema, position, key);
         if (!index || !recordReaderIsPlainField(properties[*index], except)) continue;
         odb::PropertyValue read;
+        std::optional<odb::PackedList> packed;
         CodingPathGuard guard(d_.path(), key);
-        if (value.isNull() || !recordReaderProperty(properties[*index], value, read, d_)) {
+        if (value.isNull() || !recordReaderProperty(properties[*index], value, read, d_, &packed)) {
             d_.clearError();
             return false;
         }
-        object.set(*index, std::move(read));
+        recordReaderSet(object, *index, std::move(read), packed);
         seen |= std::uint64_t{1} << *index;
     }
     for (std::size_t i = 0; i < properties.size(); ++i)
@@ -227,8 +276,9 @@ JsonRecordReader& JsonRecordReader::plainFields(odb::Object& object, std::initia
         const auto& p = properties[i];
         if (!recordReaderIsPlainField(p, except)) continue;
         odb::PropertyValue value;
-        readRequired(p.name, [&](Node v) { return recordReaderProperty(p, v, value, d_); });
-        if (ok_) object.set(i, std::move(value));
+        std::optional<odb::PackedList> packed;
+        readRequired(p.name, [&](Node v) { return recordReaderProperty(p, v, value, d_, &packed); });
+        if (ok_) recordReaderSet(object, i, std::move(value), packed);
     }
     return *this;
 }

@@ -14,6 +14,25 @@ using detail::RowBlock;
 
 namespace {
 
+// An unmanaged object's packed list held in its stored form (setPackedList):
+// a list's value is otherwise always a list.
+const Bytes* packedForm(const Property& p, const PropertyValue& v) {
+    return p.packed ? v.asBytes() : nullptr;
+}
+
+// A plain value that normalising would keep as it is.
+bool holdsOwnType(const Property& p, const PropertyValue& v) {
+    switch (p.type) {
+    case PropertyType::flag: return v.isBool();
+    case PropertyType::integer: return v.isInteger();
+    case PropertyType::real: return v.isDouble();
+    case PropertyType::text: return v.isString();
+    case PropertyType::date: return v.isDate();
+    case PropertyType::bytes: return v.isBytes();
+    default: return false;
+    }
+}
+
 // A cell as the general value type (what reading by name answers).
 PropertyValue valueOf(PropertyType type, const Cell& c) {
     if (c.state != Cell::value) return {};
@@ -123,7 +142,9 @@ PropertyValue Object::get(std::size_t index) const {
     if (!db_) {
         if (p.type == PropertyType::inverse) return PropertyValue::List{};
         initValues();
-        return index < values_.size() ? values_[index] : PropertyValue();
+        if (index >= values_.size()) return {};
+        if (const Bytes* form = packedForm(p, values_[index])) return detail::unpackValues(form->data(), form->size());
+        return values_[index];
     }
     if (!p.isColumn()) {
         if (!rowExistsCached()) return p.initialValue().isList() ? PropertyValue(PropertyValue::List{}) : PropertyValue();
@@ -174,7 +195,12 @@ const PropertyValue* Object::storedValue(std::size_t index) const {
     }
     if (!db_) {
         initValues();
-        return index < values_.size() ? &values_[index] : nullptr;
+        if (index >= values_.size()) return nullptr;
+        if (const Bytes* form = packedForm(p, values_[index])) {
+            scratch_ = detail::unpackValues(form->data(), form->size());
+            return &scratch_;
+        }
+        return &values_[index];
     }
     const Cell* c = cell(index);
     if (!c) return nullptr;
@@ -198,6 +224,13 @@ fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
     if (index >= schema_->properties().size()) return makeError(ErrorCode::wrongObject, "No such property");
     const Property& p = schema_->properties()[index];
     if (frozen_) return makeError(ErrorCode::wrongObject, "Cannot modify a frozen object");
+    // A new object's plain value of the property's own type (what decoding sets,
+    // member after member) needs no normalising: it goes in as it is.
+    if (!db_ && holdsOwnType(p, value)) {
+        initValues();
+        values_[index] = std::move(value);
+        return fnd::Unit{};
+    }
     auto normalised = p.type == PropertyType::inverse
                           ? fnd::Result<PropertyValue>(makeError(ErrorCode::wrongObject, "Inverse link " + p.name + " is read-only"))
                           : detail::normalise(p, std::move(value));
@@ -220,6 +253,20 @@ fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
         cacheValid_ = false;
         return r;
     }, p.isColumn() && p.type != PropertyType::link);
+}
+
+fnd::VoidResult Object::setPackedList(std::size_t index, PackedList list) {
+    if (index >= schema_->properties().size()) return makeError(ErrorCode::wrongObject, "No such property");
+    const Property& p = schema_->properties()[index];
+    if (!p.packed || p.type != PropertyType::valueList)
+        return makeError(ErrorCode::wrongObject, "Property " + p.name + " is not a packed value list");
+    if (db_ || frozen_) {
+        const Bytes form = std::move(list).take();
+        return set(index, PropertyValue(detail::unpackValues(form.data(), form.size())));
+    }
+    initValues();
+    values_[index] = PropertyValue(std::move(list).take());
+    return fnd::Unit{};
 }
 
 ObjectPtr Object::detached() const {

@@ -11,6 +11,7 @@
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/ObjectStore/NotificationToken.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
+#include "Platform/ObjectStore/PackedList.hpp"
 #include "Platform/ObjectStore/PropertyValue.hpp"
 
 namespace odb {
@@ -58,6 +59,9 @@ public:
     // The value of a plain property for typed reads (kind null for other properties).
     PlainValue plainValue(std::size_t index) const;
     fnd::VoidResult set(std::size_t index, PropertyValue value);
+    // A packed value list (not a set) in its stored form: an unmanaged object
+    // keeps it so, and a stored one is set to the list it holds.
+    fnd::VoidResult setPackedList(std::size_t index, PackedList list);
 
     // An unmanaged deep copy made from the schema: nested objects and lists are
     // copied too; inverse links are left out.

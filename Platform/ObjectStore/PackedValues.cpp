@@ -1,7 +1,11 @@
 #include "Platform/ObjectStore/PackedValues.hpp"
 
+#include "Platform/ObjectStore/PackedList.hpp"
+
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <variant>
 
 namespace odb::detail {
@@ -22,26 +26,14 @@ enum Tag : unsigned char {
     tagBytes = 8,
 };
 
-void putVarint(std::string& out, std::uint64_t v) {
+// Writes a varint at `at`, which has room for ten bytes; answers the end.
+char* putVarint(char* at, std::uint64_t v) {
     while (v >= 0x80) {
-        out.push_back(static_cast<char>((v & 0x7f) | 0x80));
+        *at++ = static_cast<char>((v & 0x7f) | 0x80);
         v >>= 7;
     }
-    out.push_back(static_cast<char>(v));
-}
-
-// A tag and its varint in one append: lists of numbers are long, and a byte at a
-// time costs a capacity check each.
-void putTagged(std::string& out, unsigned char tag, std::uint64_t v) {
-    char bytes[11];
-    std::size_t n = 0;
-    bytes[n++] = static_cast<char>(tag);
-    while (v >= 0x80) {
-        bytes[n++] = static_cast<char>((v & 0x7f) | 0x80);
-        v >>= 7;
-    }
-    bytes[n++] = static_cast<char>(v);
-    out.append(bytes, n);
+    *at++ = static_cast<char>(v);
+    return at;
 }
 
 std::uint64_t zigzag(std::int64_t v) {
@@ -49,15 +41,17 @@ std::uint64_t zigzag(std::int64_t v) {
 }
 std::int64_t unzigzag(std::uint64_t v) { return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1); }
 
-void putDouble(std::string& out, double d) {
-    char bytes[sizeof d];
-    std::memcpy(bytes, &d, sizeof d);
-    out.append(bytes, sizeof d);
+char* putDouble(char* at, double d) {
+    std::memcpy(at, &d, sizeof d);
+    return at + sizeof d;
 }
 
 // Whole numbers up to 2^53 in size go as varints; -0.0 keeps its sign as 8 bytes.
 bool isWhole(double d) {
-    return std::isfinite(d) && std::fabs(d) <= 9007199254740992.0 && std::trunc(d) == d && !(d == 0 && std::signbit(d));
+    // The range test is false for NaN and the infinities, and keeps the cast defined.
+    constexpr double limit = 9007199254740992.0;
+    return d >= -limit && d <= limit && static_cast<double>(static_cast<std::int64_t>(d)) == d &&
+           !(d == 0 && std::signbit(d));
 }
 
 struct Reader {
@@ -91,39 +85,83 @@ struct Reader {
 
 } // namespace
 
+// The alternatives packValues switches on, by their place in the value's storage.
+template <std::size_t I, typename T>
+constexpr bool storedAt = std::is_same_v<std::variant_alternative_t<I, PropertyValue::Storage>, T>;
+static_assert(storedAt<1, bool> && storedAt<2, std::int64_t> && storedAt<3, double> && storedAt<4, std::string> &&
+              storedAt<5, Date> && storedAt<6, Bytes>);
+
 void packValues(const PropertyValue::List& list, std::string& out) {
     out.clear();
     if (list.empty()) return;
-    out.reserve(1 + list.size() * 3);
-    out.push_back(static_cast<char>(packedFormat));
+    // Written in place: lists of numbers are long and many, and an append per
+    // element costs a capacity check and a copy call each. Room for the format
+    // byte and every element's largest number form (a tag and ten varint
+    // bytes); a text or bytes element makes room for itself.
+    constexpr std::size_t widest = 11;
+    out.resize(1 + list.size() * widest);
+    char* at = out.data();
+    *at++ = static_cast<char>(packedFormat);
+    std::size_t left = list.size();
+    auto makeRoom = [&](std::size_t payload) {
+        // The element's tag, its length's varint and its payload, then the rest at their widest.
+        const std::size_t used = static_cast<std::size_t>(at - out.data());
+        const std::size_t needed = used + 1 + 10 + payload + (left - 1) * widest;
+        if (needed > out.size()) {
+            out.resize(std::max(needed, out.size() * 2));
+            at = out.data() + used;
+        }
+    };
     for (const auto& element : list) {
         const auto& v = element.storage();
-        if (const auto* i = std::get_if<std::int64_t>(&v)) {
-            putTagged(out, tagInteger, zigzag(*i));
-        } else if (const auto* d = std::get_if<double>(&v)) {
-            if (isWhole(*d)) {
-                putTagged(out, tagWholeReal, zigzag(static_cast<std::int64_t>(*d)));
+        switch (v.index()) {
+        case 2:  // an integer
+            *at++ = static_cast<char>(tagInteger);
+            at = putVarint(at, zigzag(*std::get_if<std::int64_t>(&v)));
+            break;
+        case 3: {  // a double
+            const double d = *std::get_if<double>(&v);
+            if (isWhole(d)) {
+                *at++ = static_cast<char>(tagWholeReal);
+                at = putVarint(at, zigzag(static_cast<std::int64_t>(d)));
             } else {
-                out.push_back(static_cast<char>(tagReal));
-                putDouble(out, *d);
+                *at++ = static_cast<char>(tagReal);
+                at = putDouble(at, d);
             }
-        } else if (const auto* b = std::get_if<bool>(&v)) {
-            out.push_back(static_cast<char>(*b ? tagTrue : tagFalse));
-        } else if (const auto* s = std::get_if<std::string>(&v)) {
-            out.push_back(static_cast<char>(tagText));
-            putVarint(out, s->size());
-            out += *s;
-        } else if (const auto* date = std::get_if<Date>(&v)) {
-            out.push_back(static_cast<char>(tagDate));
-            putDouble(out, date->timeIntervalSinceReferenceDate());
-        } else if (const auto* bytes = std::get_if<Bytes>(&v)) {
-            out.push_back(static_cast<char>(tagBytes));
-            putVarint(out, bytes->size());
-            out.append(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-        } else {
-            out.push_back(static_cast<char>(tagNull));  // elements of plain lists are never objects or lists
+            break;
         }
+        case 1:  // a flag
+            *at++ = static_cast<char>(*std::get_if<bool>(&v) ? tagTrue : tagFalse);
+            break;
+        case 4: {  // a text
+            const auto& s = *std::get_if<std::string>(&v);
+            makeRoom(s.size());
+            *at++ = static_cast<char>(tagText);
+            at = putVarint(at, s.size());
+            if (!s.empty()) std::memcpy(at, s.data(), s.size());
+            at += s.size();
+            break;
+        }
+        case 5:  // a date
+            *at++ = static_cast<char>(tagDate);
+            at = putDouble(at, std::get_if<Date>(&v)->timeIntervalSinceReferenceDate());
+            break;
+        case 6: {  // bytes
+            const auto& b = *std::get_if<Bytes>(&v);
+            makeRoom(b.size());
+            *at++ = static_cast<char>(tagBytes);
+            at = putVarint(at, b.size());
+            if (!b.empty()) std::memcpy(at, b.data(), b.size());
+            at += b.size();
+            break;
+        }
+        default:  // elements of plain lists are never objects or lists
+            *at++ = static_cast<char>(tagNull);
+            break;
+        }
+        --left;
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 PropertyValue::List unpackValues(const void* data, std::size_t size) {
@@ -171,3 +209,56 @@ PropertyValue::List unpackValues(const void* data, std::size_t size) {
 }
 
 } // namespace odb::detail
+
+namespace odb {
+
+namespace {
+constexpr std::size_t packedWidest = 11;  // a tag and ten varint bytes
+}
+
+std::uint8_t* PackedList::room(std::size_t count) {
+    if (bytes_.empty()) {
+        bytes_.resize(1 + std::max(expected_, count) * packedWidest);
+        bytes_[0] = detail::packedFormat;
+        used_ = 1;
+    }
+    if (used_ + count * packedWidest > bytes_.size()) bytes_.resize(std::max(bytes_.size() * 2, used_ + count * packedWidest));
+    return bytes_.data() + used_;
+}
+
+void PackedList::append(const std::int64_t* values, std::size_t count) {
+    if (!count) return;
+    char* const start = reinterpret_cast<char*>(room(count));
+    char* at = start;
+    for (std::size_t i = 0; i < count; ++i) {
+        *at++ = static_cast<char>(detail::tagInteger);
+        at = detail::putVarint(at, detail::zigzag(values[i]));
+    }
+    used_ += static_cast<std::size_t>(at - start);
+    count_ += count;
+}
+
+void PackedList::append(const double* values, std::size_t count) {
+    if (!count) return;
+    char* const start = reinterpret_cast<char*>(room(count));
+    char* at = start;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double value = values[i];
+        if (detail::isWhole(value)) {
+            *at++ = static_cast<char>(detail::tagWholeReal);
+            at = detail::putVarint(at, detail::zigzag(static_cast<std::int64_t>(value)));
+        } else {
+            *at++ = static_cast<char>(detail::tagReal);
+            at = detail::putDouble(at, value);
+        }
+    }
+    used_ += static_cast<std::size_t>(at - start);
+    count_ += count;
+}
+
+Bytes PackedList::take() && {
+    bytes_.resize(count_ ? used_ : 0);
+    return std::move(bytes_);
+}
+
+} // namespace odb

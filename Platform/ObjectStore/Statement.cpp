@@ -48,6 +48,9 @@ void Statement::bind(int index, const PropertyValue& v, PropertyType type) {
         return bindNull(index);
     case PropertyType::valueList:
     case PropertyType::valueSet: {  // a packed list's column
+        if (const auto* form = v.asBytes())  // held in its stored form already
+            return static_cast<void>(sqlite3_bind_blob(stmt_, index, form->empty() ? "" : static_cast<const void*>(form->data()),
+                                                       static_cast<int>(form->size()), SQLITE_TRANSIENT));
         thread_local std::string packed;
         static const PropertyValue::List none;
         packValues(v.asList() ? *v.asList() : none, packed);
@@ -78,6 +81,11 @@ void Statement::bindInPlace(int index, const PropertyValue& v, PropertyType type
         break;
     case PropertyType::valueList:
     case PropertyType::valueSet: {
+        if (const auto* form = v.asBytes()) {  // held in its stored form already
+            sqlite3_bind_blob(stmt_, index, form->empty() ? "" : static_cast<const void*>(form->data()),
+                              static_cast<int>(form->size()), SQLITE_STATIC);
+            return;
+        }
         static const PropertyValue::List none;
         packValues(v.asList() ? *v.asList() : none, scratch);
         sqlite3_bind_blob(stmt_, index, scratch.empty() ? "" : scratch.data(), static_cast<int>(scratch.size()),

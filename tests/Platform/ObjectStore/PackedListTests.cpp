@@ -166,6 +166,84 @@ TEST_F(PackedListTest, ListsLiveInTheOwnersRowAndReadBackAsWrittenEveryWay) {
     }
 }
 
+// The blob is the canonical form byte for byte (files written before compare
+// with it by IS NOT), also where a long text outgrows the room made for numbers.
+TEST_F(PackedListTest, TheStoredBlobIsTheCanonicalFormByteForByte) {
+    auto f = std::make_shared<PackedFigures>();
+    f->id = 1;
+    f->counts.set({0, -1, 64, std::int64_t{1} << 62});
+    f->marks.set({6.5, 6.0, -0.0, -2.0});
+    f->notes.set({"", std::string(300, 'x'), "ab"});
+    f->flags.set({true, false});
+    {
+        auto db = open();
+        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector<std::shared_ptr<PackedFigures>>{f})); }));
+    }
+    std::string x300;
+    for (int i = 0; i < 300; ++i) x300 += "78";
+    EXPECT_EQ(query("SELECT hex(counts) FROM PackedFigures"), "01030003010380010380808080808080808001");
+    EXPECT_EQ(query("SELECT hex(marks) FROM PackedFigures"), "01050000000000001A40040C0500000000000000800403");
+    EXPECT_EQ(query("SELECT hex(notes) FROM PackedFigures"), "010600" + std::string("06AC02") + x300 + "06026162");
+    EXPECT_EQ(query("SELECT hex(flags) FROM PackedFigures"), "010201");
+}
+
+// A list given in its stored form reads, copies and stores as the same list set
+// element by element; only packed value lists take it.
+TEST_F(PackedListTest, AListGivenInItsStoredFormIsTheListItHolds) {
+    const std::vector<double> marks = {6.5, 6.0, -0.0, 1e300, -2.0, 9007199254740993.0};
+    auto built = [&] {
+        odb::PackedList counts(2), marksForm;
+        for (auto c : someCounts) counts.append(c);
+        for (auto m : marks) marksForm.append(m);
+        auto f = std::make_shared<PackedFigures>();
+        f->id = 1;
+        auto at = [&](const char* name) { return *PackedFigures::schema().indexOf(name); };
+        EXPECT_TRUE(f->setPackedList(at("counts"), std::move(counts)));
+        EXPECT_TRUE(f->setPackedList(at("marks"), std::move(marksForm)));
+        EXPECT_TRUE(f->setPackedList(at("flags"), odb::PackedList()));
+        EXPECT_FALSE(f->setPackedList(at("rounds"), odb::PackedList())) << "a set drops repeats: not taken as it is";
+        EXPECT_FALSE(f->setPackedList(at("name"), odb::PackedList()));
+        return f;
+    }();
+    EXPECT_EQ(built->counts(), someCounts);
+    EXPECT_EQ(bitsOf(built->marks()), bitsOf(marks));
+    EXPECT_TRUE(built->flags().empty());
+    EXPECT_EQ(built->detachedCopy()->counts(), someCounts);
+    EXPECT_EQ(built->frozenCopy()->counts(), someCounts);
+
+    auto listed = std::make_shared<PackedFigures>();
+    listed->id = 2;
+    listed->counts.set(someCounts);
+    listed->marks.set(marks);
+    {
+        auto db = open();
+        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector<std::shared_ptr<PackedFigures>>{built, listed})); }));
+        EXPECT_EQ(built->counts(), someCounts) << "read from its row now";
+        // Written again as it is: nothing differs, nothing is written.
+        auto again = std::make_shared<PackedFigures>();
+        again->id = 2;
+        odb::PackedList counts;
+        for (auto c : someCounts) counts.append(c);
+        ASSERT_TRUE(again->setPackedList(*PackedFigures::schema().indexOf("counts"), std::move(counts)));
+        again->marks.set(marks);
+        const auto before = odb::WriteCounting::thisThread();
+        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(again, odb::UpdatePolicy::all)); }));
+        EXPECT_EQ((odb::WriteCounting::thisThread() - before).pages, 0u);
+        // A stored object takes the list it holds.
+        auto stored = db.object<PackedFigures>(1);
+        odb::PackedList one;
+        one.append(std::int64_t{42});
+        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(stored->setPackedList(*PackedFigures::schema().indexOf("counts"), std::move(one))); }));
+        EXPECT_EQ(stored->counts(), (std::vector<std::int64_t>{42}));
+    }
+    EXPECT_EQ(query("SELECT count(DISTINCT hex(marks)), count(*) FROM PackedFigures"), "1|2");
+    EXPECT_EQ(query("SELECT hex(counts) FROM PackedFigures WHERE id = 1"), "010354");
+    EXPECT_EQ(query("SELECT length(flags) FROM PackedFigures WHERE id = 1"), "0");
+    auto db = open();
+    EXPECT_EQ(db.object<PackedFigures>(2)->counts(), someCounts);
+    EXPECT_EQ(bitsOf(db.object<PackedFigures>(1)->marks()), bitsOf(marks));
+}
+
 TEST_F(PackedListTest, WritingAnObjectAgainComparesItsListsWhole) {
     auto db = open();
     ASSERT_TRUE(db.write([&] { db.add(std::vector<std::shared_ptr<PackedFigures>>{figures(1), figures(2)}); }));
