@@ -35,21 +35,28 @@ std::atomic<std::uint64_t> naturalInputs{1};
 // The tops of trees a view joined or left since their last measure (a natural
 // size may read its subviews): only those measure again for it. Past a
 // bound, every tree does.
-thread_local std::vector<const View*> measureTops;
+// Plain storage with nothing to destroy: a view may leave its tree from a
+// static's destructor after the thread's own storage is gone.
+struct MeasureTops {
+    const View* tops[64] = {};
+    std::size_t count = 0;
+};
+thread_local MeasureTops measureTops;
 void measureTree(const View& top) {
-    if (std::find(measureTops.begin(), measureTops.end(), &top) != measureTops.end()) return;
-    if (measureTops.size() == 64) {
-        measureTops.clear();
+    auto& m = measureTops;
+    if (std::find(m.tops, m.tops + m.count, &top) != m.tops + m.count) return;
+    if (m.count == 64) {
+        m.count = 0;
         naturalInputs.fetch_add(1, std::memory_order_relaxed);
         return;
     }
-    measureTops.push_back(&top);
+    m.tops[m.count++] = &top;
 }
 bool takeMeasureTree(const View& top) {
-    auto it = std::find(measureTops.begin(), measureTops.end(), &top);
-    if (it == measureTops.end()) return false;
-    *it = measureTops.back();
-    measureTops.pop_back();
+    auto& m = measureTops;
+    auto it = std::find(m.tops, m.tops + m.count, &top);
+    if (it == m.tops + m.count) return false;
+    *it = m.tops[--m.count];
     return true;
 }
 // The view whose solved frame is being given: that frame is no input.

@@ -172,7 +172,7 @@ std::set<std::string> declaredMarketPaths() {
     const std::regex kindHelper(R"re(std::string (\w+)\(const std::string& (\w+)[^)]*\)\s*\{\s*return "v1/([a-z]+)/" \+ \2)re");
     const std::regex forwarding(R"re(std::string (\w+)\(const std::string& (\w+)[^)]*\) const \{\s*(?:std::string \w+ = |return )(\w+)\(\2,)re");
     const std::regex call(R"re(\b(\w+)\("([a-z\-/]*)")re");
-    const std::regex words(R"re("((?:action|purchases|releases)/[a-z\-/]*)")re");
+    const std::regex words(R"re("((?:action|purchases|releases|sent|received|accepted)/[a-z\-/]*)")re");
     const std::regex anyKind(R"re("v1/" \+ kindWord\(\w+\) \+ "/([a-z\-/]+)")re");
     const std::regex kindCall(R"re(rosterPath\(MarketsType::(\w+)\))re");
     // Each expression runs only on the files that hold the text it starts with:
@@ -183,6 +183,32 @@ std::set<std::string> declaredMarketPaths() {
         if (has(text, "return \"v1/"))
             for (std::sregex_iterator it(text.begin(), text.end(), kindHelper), end; it != end; ++it)
                 helpers[(*it)[1]] = "v1/" + (*it)[3].str() + "/";
+    // A kind's prefix held in a named constant, and the words of the kinds'
+    // generic endpoints (MarketsPlayKind..., in a file naming no kind) by the
+    // classes that file declares.
+    const std::regex prefixConstant(R"re((\w+)\[\] = "(v1/[a-z]+/)")re");
+    const std::regex prefixLiteral(R"re("(v1/[a-z]+/)")re");
+    const std::regex declared(R"re(\b(?:class|struct) (MarketsPlayKind\w+))re");
+    std::map<std::string, std::string> prefixNames;
+    std::map<std::string, std::set<std::string>> genericWords;
+    std::set<std::string> allPrefixes;
+    for (const auto& [name, kind] : helpers) allPrefixes.insert(kind);
+    for (const auto& text : texts) {
+        if (has(text, "[] = \"v1/"))
+            for (std::sregex_iterator it(text.begin(), text.end(), prefixConstant), end; it != end; ++it)
+                prefixNames[(*it)[1]] = (*it)[2];
+        if (has(text, "\"v1/"))
+            for (std::sregex_iterator it(text.begin(), text.end(), prefixLiteral), end; it != end; ++it) allPrefixes.insert((*it)[1]);
+    }
+    for (const auto& text : texts) {
+        if (has(text, "\"v1/") || !has(text, "/\"")) continue;
+        if (std::any_of(prefixNames.begin(), prefixNames.end(), [&](const auto& n) { return has(text, n.first.c_str()); })) continue;
+        std::set<std::string> found;
+        for (std::sregex_iterator it(text.begin(), text.end(), words), end; it != end; ++it) found.insert((*it)[1]);
+        if (found.empty()) continue;
+        for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it)
+            genericWords[(*it)[1]].insert(found.begin(), found.end());
+    }
     std::set<std::string> out, kindWords, calledKinds;
     for (const auto& text : texts) {
         auto local = helpers;
@@ -200,16 +226,26 @@ std::set<std::string> declaredMarketPaths() {
         for (const auto& [name, kind] : helpers)
             if (text.find(" " + name + "(") != std::string::npos || text.find("(" + name + "(") != std::string::npos)
                 kinds.insert(kind);
-        if (kinds.size() == 1)
+        // A file that names one kind's prefix, as a text or a constant, builds
+        // its paths from that prefix and the words it holds or its endpoints' bases hold.
+        if (kinds.empty() && has(text, "v1/"))
+            for (std::sregex_iterator it(text.begin(), text.end(), prefixLiteral), end; it != end; ++it) kinds.insert((*it)[1]);
+        for (const auto& [name, prefix] : prefixNames)
+            if (kinds.empty() && has(text, name.c_str())) kinds.insert(prefix);
+        if (kinds.size() == 1) {
             for (std::sregex_iterator it(text.begin(), text.end(), words), end; it != end; ++it)
                 out.insert(*kinds.begin() + (*it)[1].str());
+            for (const auto& [base, held] : genericWords)
+                if (has(text, (base + "(").c_str()) || has(text, (base + "<").c_str()) || has(text, (base + " {").c_str()))
+                    for (const auto& w : held) out.insert(*kinds.begin() + w);
+        }
         if (has(text, "kindWord("))
             for (std::sregex_iterator it(text.begin(), text.end(), anyKind), end; it != end; ++it) kindWords.insert((*it)[1]);
         if (!has(text, "rosterPath(MarketsType::")) continue;
         for (std::sregex_iterator it(text.begin(), text.end(), kindCall), end; it != end; ++it) {
             auto type = (*it)[1].str();
             std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
-            for (const auto& [name, kind] : helpers)
+            for (const auto& kind : allPrefixes)
                 if (type.rfind(kind.substr(3, kind.size() - 4), 0) == 0) calledKinds.insert(kind);
         }
     }
