@@ -203,4 +203,16 @@ void MarketsPlayEmptyView::configure(const MarketsPlayEmptyViewModel& model) {
     imageView->image = model.imageName.empty() ? nullptr : ui::Image::named(model.imageName);
 }
 
+void marketsPlayShowRoleBadge(const std::weak_ptr<ui::View>& container, const std::weak_ptr<ui::Label>& label, bool hidden,
+                              const ui::Color& color, const std::string& text) {
+    if (auto c = container.lock()) {
+        c->setHidden(hidden);
+        c->setBackgroundColor(color);
+    }
+    if (auto l = label.lock()) {
+        l->setText(text);
+        l->textColor = readableInk(color);
+    }
+}
+
 } // namespace drovo

@@ -2,6 +2,7 @@
 // The player badge, the under badge and the empty-state view of the market
 // screens, built in code (accessibility identifiers "<View>.<outlet>").
 #include <memory>
+#include <string>
 
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -69,5 +70,10 @@ public:
     std::shared_ptr<ui::ImageView> imageView;
     std::shared_ptr<LabelLarge> label;
 };
+
+// One role badge of a player's row or header: shown or hidden, its fill, and
+// its text in the ink that reads on that fill.
+CORE_EXPORT void marketsPlayShowRoleBadge(const std::weak_ptr<ui::View>& container, const std::weak_ptr<ui::Label>& label,
+                                          bool hidden, const ui::Color& color, const std::string& text);
 
 } // namespace drovo

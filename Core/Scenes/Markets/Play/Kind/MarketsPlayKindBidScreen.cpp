@@ -1,7 +1,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
@@ -29,17 +28,7 @@ void MarketsPlayBidScreenHeaderOutlets::showHeader(const MarketsPlayCreateBidHea
     if (auto l = playerNameLabel.lock()) l->setText(header.playerName);
     if (auto l = teamNameLabel.lock()) l->setText(header.teamName);
     if (auto image = playerImageView.lock()) image->fetchImage(header.playerImageURL, pictoran::ImageDownloader::shared());
-    auto role = [](const std::weak_ptr<ui::View>& container, const std::weak_ptr<ui::Label>& label, bool hidden,
-                   const ui::Color& color, const std::string& text) {
-        if (auto c = container.lock()) {
-            c->setHidden(hidden);
-            c->setBackgroundColor(color);
-        }
-        if (auto l = label.lock()) {
-            l->setText(text);
-            l->textColor = readableInk(color);
-        }
-    };
+    const auto role = marketsPlayShowRoleBadge;
     role(firstRoleContainer, firstRoleLabel, false, header.firstRoleContainerColor, header.firstRoleText);
     role(secondRoleContainer, secondRoleLabel, header.isSecondRoleContainerHidden, header.secondRoleContainerColor,
          header.secondRoleText);

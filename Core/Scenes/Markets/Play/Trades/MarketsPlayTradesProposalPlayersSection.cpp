@@ -14,7 +14,6 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -146,17 +145,7 @@ void MarketPlayTradesProposalDetailPlayersSelectionCell::configure(
     if (auto image = playerImageView.lock()) image->fetchImage(player.imageURL, pictoran::ImageDownloader::shared());
     if (auto label = playerNameLabel.lock()) label->setText(model.playerName);
     if (auto label = teamAbbreviationLabel.lock()) label->setText(model.teamAbbreviation);
-    const auto role = [](const std::weak_ptr<ui::View>& container, const std::weak_ptr<ui::Label>& label, bool hidden,
-                         const ui::Color& color, const std::string& text) {
-        if (auto c = container.lock()) {
-            c->setHidden(hidden);
-            c->setBackgroundColor(color);
-        }
-        if (auto l = label.lock()) {
-            l->setText(text);
-            l->textColor = readableInk(color);
-        }
-    };
+    const auto role = marketsPlayShowRoleBadge;
     role(firstRoleContainer, firstRoleLabel, false, player.firstRoleContainerColor, player.firstRoleText);
     role(secondRoleContainer, secondRoleLabel, player.isSecondRoleContainerHidden, player.secondRoleContainerColor,
          player.secondRoleText);
