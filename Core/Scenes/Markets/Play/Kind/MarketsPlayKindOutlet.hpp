@@ -40,10 +40,8 @@ std::shared_ptr<V> marketsPlayFramedOutlet(ui::View& holder, const std::string& 
 // in case its making sized it otherwise.
 template <class V>
 std::shared_ptr<V> marketsPlayOutlet(ui::View& holder, const std::string& owner, std::string_view outlet, ui::Rect frame = {}) {
-    auto view = std::make_shared<V>(frame);
+    auto view = marketsPlayFramedOutlet<V>(holder, owner, std::string(outlet), frame);
     view->setFrame(frame);
-    view->accessibilityIdentifier = owner + "." + std::string(outlet);
-    holder.addSubview(view);
     return view;
 }
 
