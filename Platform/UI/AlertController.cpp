@@ -203,6 +203,31 @@ void AlertController::loadView() {
     layoutCard();
 }
 
+namespace {
+// A sheet too long for the screen is made a little shorter than the room it
+// has, so that the row cut at its foot (at the top) and the one cut at its
+// head (scrolled to the end) each show a good part of itself, its title cut
+// through: a person sees the list goes on, where a bare sliver of a row
+// would be a blank strip.
+double scrollingSheetHeight(double room, double firstRow) {
+    const double pitch = sheetRowHeight + 0.5;
+    if (room - firstRow <= 2 * pitch) return room;
+    double best = room, bestScore = -1;
+    for (double less = 0; less < pitch; less += 0.5) {
+        const double height = room - less;
+        // The part of the row cut at the head once scrolled to the end (a whole
+        // row when none is cut), and of the row cut at the foot at the start.
+        double head = std::fmod(height, pitch);
+        if (head < 0.5) head = pitch;
+        const double foot = std::fmod(height - firstRow, pitch);
+        if (foot < 0.25 * pitch || foot > 0.75 * pitch) continue;
+        const double score = std::min(head, foot);
+        if (score > bestScore + 1e-9) bestScore = score, best = height;
+    }
+    return best;
+}
+} // namespace
+
 void AlertController::layoutCard() {
     if (!isViewLoaded() || !card_) return;
     const Rect b = view()->bounds();
@@ -287,7 +312,8 @@ void AlertController::layoutCard() {
             cancelButton_->setFrame({x, bottom - sheetRowHeight, width, sheetRowHeight});
             bottom -= sheetRowHeight + sheetMargin;
         }
-        const double shown = std::clamp(bottom - top, 0.0, cardHeight);
+        double shown = std::clamp(bottom - top, 0.0, cardHeight);
+        if (shown < cardHeight && !buttons_.empty()) shown = scrollingSheetHeight(shown, buttons_.front()->frame().minY());
         card_->setFrame({x, bottom - shown, width, shown});
         card_->setHidden(cardHeight <= 0);
     } else {

@@ -18,6 +18,7 @@ namespace ui {
 
 namespace {
 constexpr double cropBarHeight = 64;
+constexpr double cropTitleHeight = 44;
 
 std::shared_ptr<Button> cropBarButton(const std::string& identifier, const std::string& title, bool bold) {
     auto button = std::make_shared<Button>(ButtonType::system);
@@ -54,6 +55,16 @@ void ImageCropViewController::viewDidLoad() {
     circle_->layer().borderWidth = 2;
     circle_->layer().borderColor = Color::white();
     root->addSubview(circle_);
+    // Above the picture, as the bar of buttons is below it: a person knows at
+    // once the picture moves and zooms under the circle.
+    title_ = std::make_shared<Label>();
+    title_->accessibilityIdentifier = "ImageCrop.title";
+    title_->setText(std::string(systemText::moveAndScale));
+    title_->textColor = Color::white();
+    title_->font = Font::system(17, FontWeight::semibold);
+    title_->textAlignment = TextAlignment::center;
+    title_->setUserInteractionEnabled(false);
+    root->addSubview(title_);
     bar_ = std::make_shared<View>();
     bar_->accessibilityIdentifier = "ImageCrop.bar";
     bar_->setBackgroundColor(Color::black());
@@ -120,8 +131,9 @@ void ImageCropViewController::viewWillLayoutSubviews() {
         buttons[0]->setFrame({inset, 0, buttonWidth, cropBarHeight});
         buttons[1]->setFrame({b.width() - safe.right - 16 - buttonWidth, 0, buttonWidth, cropBarHeight});
     }
-    // The circle sits in the middle of what lies between the bars.
     const double top = b.minY() + safe.top;
+    title_->setFrame({b.minX() + safe.left + 16, top + 8, b.width() - safe.left - safe.right - 32, cropTitleHeight});
+    // The circle sits in the middle of what lies between the bars.
     centre_ = {b.minX() + b.width() / 2, top + (barTop - top) / 2};
     circle_->setFrame({centre_.x - diameter_ / 2, centre_.y - diameter_ / 2, diameter_, diameter_});
     clampOffset();

@@ -1,7 +1,7 @@
 #pragma once
 // The image-cropping screen: shows an image under a circular crop area of a
 // fixed diameter, centred over the screen's bar of two buttons ("Annulla",
-// "Scegli"). The image starts filling the circle; a person moves it and zooms
+// "Scegli"), under a heading that tells what to do ("Sposta e ridimensiona"). The image starts filling the circle; a person moves it and zooms
 // it (never so far that the circle leaves the image). Done ("Scegli") hands
 // the delegate the image inside the circle (a square with transparent
 // corners); cancel hands it nothing.
@@ -14,6 +14,7 @@ namespace ui {
 
 class ImageCropViewController;
 class ImageView;
+class Label;
 
 class UI_EXPORT ImageCropViewControllerDelegate {
 public:
@@ -66,6 +67,7 @@ private:
     bool barWasHidden_ = false;
     std::shared_ptr<ImageView> imageView_;
     std::shared_ptr<View> circle_;
+    std::shared_ptr<Label> title_;
     std::shared_ptr<View> bar_;
 };
 

@@ -16,6 +16,8 @@ inline constexpr const char* edit = "Modifica";
 inline constexpr const char* save = "Salva";
 inline constexpr const char* photos = "Foto";
 inline constexpr const char* choose = "Scegli";
+// The crop screen's heading: what a person does with the picture there.
+inline constexpr const char* moveAndScale = "Sposta e ridimensiona";
 } // namespace systemText
 
 // The title a system item shows when it has none of its own; empty for an

@@ -42,7 +42,9 @@ void FormRoundCheckBox::applyBorder() {
     if (!frame) return;
     frame->layer().borderWidth = 2;
     if (checked_) frame->layer().borderColor = ui::Color::clear();
-    else if (style_ == Style::dark) frame->layer().borderColor = ui::Color(207 / 255.0, 216 / 255.0, 230 / 255.0);
+    // The unchecked ring must be made out on the white forms it sits on: the
+    // kit's segment-title grey (contrast 5:1) in place of a pale 1.4:1 blue-grey.
+    else if (style_ == Style::dark) frame->layer().borderColor = ui::Color(102 / 255.0, 112 / 255.0, 128 / 255.0);
     else frame->layer().borderColor = ui::Color::white();
 }
 

@@ -113,8 +113,8 @@ TEST_F(ReadyMade, CropScreenMovesAndZoomsInsideTheImageAndDeliversTheCircle) {
 }
 
 // The crop screen as a person meets it, pushed on the picker's stack in a
-// window: full screen without the bar, the circle in the middle of what lies
-// above its two buttons with the image centred under it, nothing cut or
+// window: full screen without the bar, a heading at the top, the circle in
+// the middle of what lies above its two buttons with the image centred under it, nothing cut or
 // blank; "Scegli" hands the circle over, "Annulla" nothing, and going back
 // brings the bar back.
 TEST_F(ReadyMade, CropScreenShowsTheCircleOverTheImageAndItsButtonsFinishIt) {
@@ -143,6 +143,12 @@ TEST_F(ReadyMade, CropScreenShowsTheCircleOverTheImageAndItsButtonsFinishIt) {
     EXPECT_NEAR(ring.midX(), root->bounds().midX(), 0.01);
     EXPECT_LT(ring.maxY(), foot.minY()) << "the circle above the buttons";
     EXPECT_GT(ring.minY(), root->safeAreaInsets().top);
+    // The heading above the circle tells what to do with the picture.
+    const auto heading = person.find("ImageCrop.title");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->visibleTexts(), (std::vector<std::string>{"Sposta e ridimensiona"}));
+    EXPECT_GE(heading->frame().minY(), root->safeAreaInsets().top);
+    EXPECT_LT(heading->frame().maxY(), ring.minY());
     // The image's shorter side fills the circle, centred on it.
     const auto picture = crop->imageView()->frame();
     EXPECT_NEAR(picture.height(), 280, 0.01);

@@ -2,6 +2,7 @@
 // and bars, rows and alerts reached by a finger at their drawn places.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -645,7 +646,8 @@ TEST_F(BarsTest, AnActionSheetTallerThanTheScreenScrollsFromItsTitle) {
     ASSERT_TRUE(card);
     const ui::Rect frame = inWindow(*card);
     const double cancelTop = phone.bounds.height() - phone.insets.bottom - 57;
-    EXPECT_DOUBLE_EQ(frame.minY(), phone.insets.top) << "below the status bar";
+    EXPECT_GE(frame.minY(), phone.insets.top) << "below the status bar";
+    EXPECT_LT(frame.minY(), phone.insets.top + 57.5) << "as tall as the screen leaves it, within a row";
     EXPECT_DOUBLE_EQ(frame.maxY(), cancelTop - 8);
     EXPECT_GT(card->contentSize().height, frame.height());
     EXPECT_DOUBLE_EQ(card->contentOffset().y, 0) << "the title and the first actions show first";
@@ -659,9 +661,22 @@ TEST_F(BarsTest, AnActionSheetTallerThanTheScreenScrollsFromItsTitle) {
     EXPECT_EQ(first->currentTitle(), "1° giornata");
     EXPECT_LE(first->frame().maxY(), card->bounds().maxY());
     EXPECT_GT(last->frame().minY(), card->bounds().maxY()) << "the last one is further down";
+    // A row cut at the card's edge shows a good part of itself, its title cut
+    // through (a person sees the list goes on), never a bare sliver.
+    const auto cutRowShows = [&card]() {
+        const ui::Rect seen = card->bounds();
+        double least = 57;
+        for (const auto& v : card->subviews())
+            if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->frame().maxY() > seen.minY() && b->frame().minY() < seen.maxY())
+                least = std::min(least, std::min(b->frame().maxY(), seen.maxY()) - std::max(b->frame().minY(), seen.minY()));
+        return least;
+    };
+    EXPECT_GE(cutRowShows(), 57.5 / 4) << "at the start, the row at the foot";
+    EXPECT_LE(cutRowShows(), 57.5 * 3 / 4) << "at the start, the row at the foot is cut";
     card->setContentOffset({0, card->contentSize().height - card->bounds().height()});
     window->layoutIfNeeded();
     EXPECT_LE(last->frame().maxY(), card->bounds().maxY());
+    EXPECT_GE(cutRowShows(), 57.5 / 4) << "at the end, the row at the head";
     tapMiddle(*last);
     EXPECT_EQ(answered, std::vector<std::string>{"38° giornata"});
     window->setRootViewController(nullptr);

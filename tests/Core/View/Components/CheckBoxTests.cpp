@@ -12,6 +12,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "UIKitTest.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -70,7 +71,7 @@ TEST_F(RoundCheckBoxes, TouchesCountUpTo20PointsAroundTheMark) {
 }
 
 TEST_F(RoundCheckBoxes, TheStyleSetsTheMarkAndTheBorderFollowsTheState) {
-    const ui::Color grey(207 / 255.0, 216 / 255.0, 230 / 255.0);
+    const ui::Color grey(102 / 255.0, 112 / 255.0, 128 / 255.0);
     auto box = shownBox();
     auto frame = box->container.lock();
     EXPECT_EQ(frame->layer().borderWidth, 0) << "nothing is applied before the first assignment";
@@ -83,6 +84,8 @@ TEST_F(RoundCheckBoxes, TheStyleSetsTheMarkAndTheBorderFollowsTheState) {
     box->setStyle(FormRoundCheckBox::Style::dark);
     EXPECT_EQ(box->checkImage.lock()->image->name(), "selected_icon_dark");
     EXPECT_EQ(frame->layer().borderColor, grey);
+    EXPECT_GE(ui::contrastRatio(grey.light().red, grey.light().green, grey.light().blue, 1, 1, 1), ui::minimumTextContrast)
+        << "the unchecked ring is made out on a white form";
     EXPECT_TRUE(box->checkImage.lock()->isHidden());
 }
 
