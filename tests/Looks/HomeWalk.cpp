@@ -2,8 +2,8 @@
 // matchday under way: the home tab scrolled to its end a screenful at a time,
 // the live Serie A list and a match's score sheet, a matchday's calculation,
 // and the live match's what-if simulator (its result, the votes' editor, a
-// player's popup); and, before the matchday, the Velandra league's line-up
-// simulator.
+// player's popup); before the matchday, the Velandra league's line-up
+// simulator; and after it, the live Serie A at full time.
 #include <string>
 #include <vector>
 
@@ -196,6 +196,48 @@ TEST_P(VelandraSimulatorWalk, TheVelandraSimulatorsSelectionAndResultLookAsExpec
 }
 
 DROVO_LOOKS_WALK(VelandraSimulatorWalk);
+
+// The live Serie A after the matchday's final whistle: every match at full
+// time, and a score sheet with its fantasy badges, stadium and kick-off.
+class LiveSerieAFullTimeWalk : public LooksWalk {
+public:
+    LiveSerieAFullTimeWalk() : LooksWalk(matchesOver()) {}
+
+protected:
+    static sample::SampleBackend::Options matchesOver() {
+        sample::SampleBackend::Options options;
+        options.kickOffIn = -130;
+        return options;
+    }
+
+    void walk() {
+        ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
+        bool card = false;
+        for (int step = 0; step < 6 && !card; ++step) {
+            card = go("DashboardLiveSerieACell.day", 3);
+            if (!card) run(std::string("scroll ") + homeList + " 400");
+        }
+        ASSERT_TRUE(card) << "no live Serie A card on the home tab\n" << run("dump").text;
+        const Screen list = run("dump");
+        ASSERT_EQ(list.name(), "LiveSerieAController") << list.text;
+        check("live-seriea-full-time");
+        const auto matches = list.identifiers("LiveSerieACell.homeName");
+        ASSERT_FALSE(matches.empty()) << list.text;
+        ASSERT_TRUE(go(matches.front(), 3));
+        const Screen sheet = run("dump");
+        ASSERT_EQ(sheet.name(), "LiveSerieADetailController") << sheet.text;
+        EXPECT_TRUE(sheet.shows("FT")) << "the sheet tells the match is over\n" << sheet.text;
+        check("score-sheet-full-time");
+        backToTabs();
+    }
+};
+
+TEST_P(LiveSerieAFullTimeWalk, TheScoreSheetAtFullTimeLooksAsExpected) {
+    walk();
+    compareOrWrite("live-seriea-full-time", 2);
+}
+
+DROVO_LOOKS_WALK(LiveSerieAFullTimeWalk);
 
 } // namespace
 } // namespace drovo::tour
