@@ -469,7 +469,8 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"match_detail_navigation_bar_compress_off", glyph("unfold_more", 0xe5d7), {24, 24}, tmpl},
         {"match_detail_navigation_bar_compress_on", glyph("unfold_less", 0xe5d6), {24, 24}, tmpl},
         {"match_detail_normal_simulator_button", glyph("science", 0xea4b), {24, 24}, tmpl},
-        {"match_detail_selection_favourite_icon", glyph("star", 0xe838), {24, 24}, ink(0xE8B923)},
+        // A darker gold than the captain's yellow: on the white selection sheet that yellow reads at 1.6.
+        {"match_detail_selection_favourite_icon", glyph("star", 0xe838), {24, 24}, ink(0xA67C00)},
         {"match_detail_selection_menu_check", glyph("check", 0xe5ca), {24, 24}, tmpl},
         {"match_detail_selection_no_competitions_icon", glyph("emoji_events", 0xea23), {24, 24}, ink(0x8A93A3)},
         {"match_detail_selection_no_favourites_icon", glyph("star_border", 0xe83a), {24, 24}, ink(0x8A93A3)},

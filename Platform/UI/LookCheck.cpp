@@ -1401,6 +1401,14 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                 return b.order > c.order && !isAncestor(b.view, c.view) && !on.empty() && (on.x1 - on.x0) * (on.y1 - on.y0) >= 0.5 * area;
             }))
             continue;
+        // Scrolled out of its list but for a sliver (less than half of it left
+        // in sight): what shows is an edge of it, and a person scrolls to the rest.
+        const double whole = (c.box.x1 - c.box.x0) * (c.box.y1 - c.box.y0);
+        bool scrolledOut = false;
+        if (area < 0.5 * whole)
+            for (auto p = c.view->superview(); p && !scrolledOut; p = p->superview())
+                if (dynamic_cast<const ScrollView*>(p.get())) scrolledOut = !contains(windowBox(*p), c.box);
+        if (scrolledOut) continue;
         const PixelBox box = pixelsOf(c.shown.meet(walk.screen), picture);
         if (box.width() < 3 || box.height() < 3) continue;
         const Bitmap without = renderWindowRegion(window, {double(box.x0), double(box.y0), double(box.width()), double(box.height())}, c.view);

@@ -1,8 +1,6 @@
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 
 #include "Core/View/Components/CentredBox.hpp"
-#include "Core/View/Layout.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Core/Manager/ShellScreens.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -56,15 +54,10 @@ void MaintenanceController::registerLayout() {
         refresh->addAction(ui::touchUpInside, [weak](ui::Control&) {
             if (auto self = std::static_pointer_cast<MaintenanceController>(weak.lock())) self->refreshButtonPressed();
         });
-        // The message in the middle of the screen, the button near its bottom edge.
-        placeCentred(*root, message, -18);
-        root->addSubview(refresh);
-        refresh->translatesAutoresizingMaskIntoConstraints = false;
-        layout::activate({
-            refresh->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-            root->safeAreaBottomAnchor().constraintEqualTo(refresh->bottomAnchor(), 62),
-            layout::sizeOf(*refresh, 200, 48),
-        });
+        // The message and its button together in the middle of the screen, the
+        // button under the text it answers, at every screen height.
+        placeCentred(*root, message, -44);
+        placeCentred(*root, refresh, 56);
         owner.messageLabel = message;
         owner.refreshButton = refresh;
         return root;

@@ -60,6 +60,8 @@ void WarningController::registerLayout() {
         label->textAlignment = ui::TextAlignment::center;
         auto button = std::make_shared<AzureButton>(ui::fromNib, ui::Rect{60, 470, 270, 48});
         button->accessibilityIdentifier = "Warning.action";
+        // Dark on the azure, which a white title does not read on.
+        button->setTitleColor(ui::Color(25 / 255.0, 28 / 255.0, 36 / 255.0), ui::controlStateNormal);
         button->addAction(ui::touchUpInside, [weak](ui::Control&) {
             if (auto screen = std::static_pointer_cast<WarningController>(weak.lock())) screen->logOutTapped();
         });

@@ -529,6 +529,42 @@ TEST_F(LookUseTest, AButtonInAListPassesUnderAFootBandOnlyWhileTheListCanScrollI
     EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.player + Use.overlay"}})) << report();
 }
 
+TEST_F(LookUseTest, AControlScrolledOutOfItsListButForASliverIsNotJudgedOnThatSliver) {
+    // Below the screen's heading, so nothing else lies behind the button.
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 150, 390, 594});
+    scroll->accessibilityIdentifier = "Use.cards";
+    screen->view()->addSubview(scroll);
+    scroll->setContentSize({390, 2000});
+    // A card's clear footer button, its title in its middle, and a filled pill.
+    auto footer = button("Use.footer", {16, 400, 326, 40}, "Prossima giornata");
+    scroll->addSubview(footer);
+    auto pill = button("Use.download", {250, 1028, 92, 32}, "SCARICA");
+    pill->setBackgroundColor(ui::Color(0, 170 / 255.0, 229 / 255.0));
+    scroll->addSubview(pill);
+    struct Case {
+        const char* name;
+        double offset;
+        ui::Color title;
+        bool invisible;
+    };
+    const Case cases[] = {
+        // 3 points of the footer left under the list's top edge, 3 of the pill over its foot.
+        {"slivers at the list's edges", 437, ui::Color(0, 0, 0), false},
+        // Both whole in the list: each is judged, a white title on white lost.
+        {"whole, dark titles", 200, ui::Color(0, 0, 0), false},
+        {"whole, the footer's title white on white", 200, ui::Color(1, 1, 1), true},
+        // Most of it still in the list, its title there: still judged.
+        {"two thirds in sight, white on white", 413, ui::Color(1, 1, 1), true},
+    };
+    for (const auto& c : cases) {
+        scroll->setContentOffset({0, c.offset}, false);
+        footer->setTitleColor(c.title);
+        const auto found = faults("invisible-control");
+        EXPECT_EQ(found.count({"invisible-control", "Use.footer"}), c.invisible ? 1u : 0u) << c.name << "\n" << report();
+        EXPECT_EQ(found.count({"invisible-control", "Use.download"}), 0u) << c.name << "\n" << report();
+    }
+}
+
 TEST_F(LookUseTest, ATextViewToTypeInWithNothingToMakeItOutIsInvisible) {
     auto bar = std::make_shared<ui::View>(ui::Rect{0, 780, 390, 64});
     bar->setBackgroundColor(ui::Color(0.94, 0.94, 0.94));
