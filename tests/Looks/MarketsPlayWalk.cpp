@@ -75,7 +75,15 @@ protected:
         // The hidden releases: the hub's tabs, the release picker and the movements.
         if (openMarket("Svincoli segreti")) {
             walkTabs("hidden");
-            if (go("Svincola", 3)) check("hidden-release");
+            if (go("Svincola", 3)) {
+                check("hidden-release");
+                // One chosen (the button now enabled) and released: "In svincolo" lists him with his "+N" chip.
+                if (goText("MarketsPlayReleasePlayersCell.playerNameLabel", 1)) {
+                    check("hidden-release-chosen");
+                    if (go("MarketsPlayReleasePlayersController.releaseButton", 1) && go("popup.left", 3) && go("In svincolo", 3))
+                        at("hidden-released", "MarketsPlayMovementCell.winningBidLabel");
+                }
+            }
         }
         backToTabs();
 

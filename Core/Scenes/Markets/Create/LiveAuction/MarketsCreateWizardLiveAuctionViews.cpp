@@ -252,6 +252,18 @@ void MarketsCreateWizardTeamsListController::viewWillAppear(bool animated) {
     auto navigation = navigationController();
     if (!navigation || !navigation->isNavigationBarHidden()) return;
     barWasHidden_ = true;
+    // A bar the screens under it hide (a tablet's markets) is kept see-through
+    // for them: this screen draws it as the phone's markets bar, for itself only.
+    ui::BarAppearance look;
+    look.background = ui::BarAppearance::Background::opaque;
+    look.backgroundColor = assetColor("primary");
+    look.backgroundImage = ui::Image::named("markets_nav_bar_image");
+    look.shadowColor = ui::Color::clear();
+    look.titleTextAttributes.foregroundColor = ui::Color::white();
+    const auto back = ui::Image::named("markets_nav_bar_back_icon");
+    look.setBackIndicatorImage(back, back);
+    auto& item = navigationItem();
+    item.standardAppearance = item.compactAppearance = item.scrollEdgeAppearance = item.compactScrollEdgeAppearance = look;
     navigation->setNavigationBarHidden(false, animated);
 }
 

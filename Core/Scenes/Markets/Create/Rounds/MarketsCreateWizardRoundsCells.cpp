@@ -535,6 +535,15 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNew
         roundsCellPickedDates(picker)
             .subscribe([relay](const fnd::Date& date) { relay.accept(date); })
             .disposed(disposeBag);
+        // Opened, its wheels show the proposed end: that end is then the one
+        // chosen, so the box shows it rather than "Giorno" and "Ora".
+        std::weak_ptr<ui::DatePicker> weak = picker;
+        ui::reactive::controlEvent(picker, ui::editingDidBegin)
+            .subscribe([relay, weak](const rx::Void&) {
+                auto alive = weak.lock();
+                if (alive && !relay.value()) relay.accept(alive->date());
+            })
+            .disposed(disposeBag);
     }
     roundsCellBindRolesTap(rolesButton, rolesContainer, model.tapOnRolesView, disposeBag);
 }

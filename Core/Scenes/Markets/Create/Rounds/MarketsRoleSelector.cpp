@@ -199,6 +199,9 @@ void MarketsRoleSelectorController::updatePreferredSize() {
     if (collection) collection->layoutIfNeeded();
     double width = collection ? collection->contentSize().width : 0;
     if (collection && width <= 0) width = collection->bounds().width();
+    // As wide as the roles row it opens under: what it covers there it covers
+    // whole, rather than cutting the texts beside it.
+    if (auto anchor = popoverPresentationController().sourceView.lock()) width = std::max(width, anchor->bounds().width());
     ui::setPreferredContentSize(*this, {width, viewModel->prefferedHeight});
 }
 

@@ -134,12 +134,8 @@ void MarketsPlayReleasePlayersController::bindOutputs() {
     disposeBag.insert(viewModel->isSearchBarHidden().drive([weakSearch](const bool& hidden) {
         if (auto search = weakSearch.lock()) search->setHidden(hidden);
     }));
-    std::weak_ptr<PrimaryLargeButton> weakButton = releaseButton;
-    std::weak_ptr<ui::View> weakContainer = releaseButtonContainer;
-    disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton, weakContainer](const bool& enabled) {
-        if (auto button = weakButton.lock()) button->setEnabled(enabled);
-        if (auto container = weakContainer.lock()) container->setAlpha(enabled ? 1.0 : 0.5);
-    }));
+    // The button's own style fades it while disabled; fading its container too made its title unreadable.
+    disposeBag.insert(viewModel->isButtonEnabled().drive(ui::reactive::enabledBinder(releaseButton)));
     disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
     disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
     marketsPlayShowMovementFeedback(viewModel->showActivityIndicator().asObservable(), viewModel->toastMessage().asObservable(),

@@ -257,14 +257,8 @@ void MarketsPlayStandardReleasablePlayersController::bindOutputs() {
             if (auto search = weakSearch.lock()) search->setHidden(hidden);
         })
         .disposed(disposeBag);
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = releaseButton;
-    std::weak_ptr<ui::View> weakContainer = releaseButtonContainer;
-    viewModel->isButtonEnabled()
-        .subscribe([weakButton, weakContainer](bool enabled) {
-            if (auto button = weakButton.lock()) button->setEnabled(enabled);
-            if (auto container = weakContainer.lock()) container->setAlpha(enabled ? 1.0 : 0.5);
-        })
-        .disposed(disposeBag);
+    // The button's own style fades it while disabled; fading its container too made its title unreadable.
+    viewModel->isButtonEnabled().bind(ui::reactive::enabledBinder(releaseButton)).disposed(disposeBag);
     std::weak_ptr<State> weakState = state_;
     std::weak_ptr<ui::TableView> weakTable = tableView;
     viewModel->dataSource()

@@ -13,7 +13,9 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/TableView.hpp"
 
 using namespace drovo;
@@ -230,6 +232,48 @@ TEST_F(MarketsCreateLiveAuctionTest, TheManagerListKeepsOneTeamASecondTapClearsI
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(*sent[2].first.payload<Manager>(), Manager::managerAdded(2));
+}
+
+// Over a stack whose bar is hidden and see-through with white controls (a
+// tablet's markets and wizard), each list shows a bar a person can see with
+// its way back, and going back hides it again for the wizard.
+TEST_F(MarketsCreateLiveAuctionTest, OverAHiddenSeeThroughBarTheListsShowTheirBarAndTheWayBack) {
+    drawAsTheProgram();
+    window->setFrame({0, 0, 834, 1112});
+    const std::vector<std::shared_ptr<ui::ViewController>> lists{
+        std::make_shared<MarketsCreateWizardParticipantsListController>(
+            std::make_shared<MarketsCreateWizardParticipantsListViewModel>(relay, std::vector<MarketsTeam>{}, division())),
+        std::make_shared<MarketsCreateWizardAuctionManagerListController>(
+            std::make_shared<MarketsCreateWizardAuctionManagerListViewModel>(relay, std::nullopt, division()))};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list->className());
+        auto wizard = std::make_shared<ui::ViewController>();
+        wizard->setTitle("Asta");
+        auto navigation = std::make_shared<ui::NavigationController>(wizard);
+        auto& bar = navigation->navigationBar();
+        ui::BarAppearance clear;
+        clear.background = ui::BarAppearance::Background::transparent;
+        bar->standardAppearance = clear;
+        bar->scrollEdgeAppearance = bar->compactAppearance = clear;
+        bar->setTintColor(ui::Color::white());
+        navigation->setNavigationBarHidden(true, false);
+        window->setRootViewController(navigation);
+        dispatch::TestMode::runUntilIdle();
+
+        navigation->pushViewController(list, false);
+        dispatch::TestMode::runUntilIdle();
+        ASSERT_FALSE(navigation->isNavigationBarHidden());
+        EXPECT_EQ(bar->currentAppearance().background, ui::BarAppearance::Background::opaque);
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{}) << "the white back control on a bar that draws nothing";
+        EXPECT_EQ(bar->standardAppearance.background, ui::BarAppearance::Background::transparent) << "the stack's own look is kept";
+
+        ASSERT_TRUE(ui::goBack(*window, false));
+        dispatch::TestMode::runUntilIdle();
+        EXPECT_EQ(navigation->topViewController(), wizard);
+        EXPECT_TRUE(navigation->isNavigationBarHidden());
+        window->setRootViewController(nullptr);
+    }
+    EXPECT_EQ(sent.size(), 2u) << "each list hands its choice over on the way back";
 }
 
 // At a phone's width and a tablet's: the cells' boxes span the wizard's row

@@ -143,7 +143,14 @@ TEST_F(MarketsCreateRoundsTest, TheRolesButtonOpensTheSelectorOverTheFormsOwnRol
     const auto anchor = cell->rolesContainer.lock()->bounds();
     EXPECT_EQ(popup->popoverPresentationController().sourceRect.origin.y, anchor.maxY() + 104);
     EXPECT_EQ(ui::preferredContentSize(*popup).height, 208);
-    EXPECT_EQ(ui::preferredContentSize(*popup).width, 280) << "as wide as its rows, never opened zero points wide";
+    ASSERT_GT(anchor.width(), 280);
+    EXPECT_EQ(ui::preferredContentSize(*popup).width, anchor.width()) << "never opened zero points wide";
+    // It stands under the roles row and as wide as it, so the rows it covers are covered whole, none cut at its sides.
+    const auto frame = ui::popoverFrame(*popup, window->bounds());
+    const auto roles = cell->rolesContainer.lock()->convertToWindow({0, 0});
+    EXPECT_NEAR(frame.minX(), roles.x, 0.5);
+    EXPECT_NEAR(frame.width(), anchor.width(), 0.5);
+    EXPECT_GE(frame.minY(), roles.y + anchor.height());
 
     UIDriver sheet(popup->view());
     auto collection = popup->collectionView.lock();
@@ -301,6 +308,36 @@ TEST_F(MarketsCreateRoundsTest, TheSealedFormWaitsForAnEndPickedByAPersonAndNeed
     model.rolesRelay.accept({R::Portiere});
     EXPECT_TRUE(create->isEnabled());
     EXPECT_EQ(cell->rolesView.lock()->badgeTexts(), (std::vector<std::string>{abbreviation(R::Portiere)}));
+}
+
+// A tap where "Giorno" and "Ora" show opens the end's wheels on the proposed
+// end: from then on the box shows that end, not the placeholders, and it is
+// the end a round is made with, even when the wheels are closed untouched.
+TEST_F(MarketsCreateRoundsTest, OpeningTheEndsWheelsChoosesTheEndTheyShow) {
+    MarketsCreateSealedBidRoundStructure structure{{}, classic, utc("202603010900")};
+    MarketsCreateWizardNewSealedBidRoundCellViewModel model({}, structure, relay, routes, false);
+    auto cell = show(std::make_shared<MarketsCreateWizardNewSealedBidRoundCell>());
+    cell->setupTexts();
+    cell->bindInputs(model);
+    cell->bindOutputs(model);
+    auto end = cell->endDatePicker.lock();
+    auto placeholder = cell->endDatePlaceHolder.lock();
+    ASSERT_FALSE(placeholder->isHidden());
+    EXPECT_EQ(cell->dayPlaceholder.lock()->text(), localizedString("markets_wizard.day_placeholder"));
+
+    // The placeholder lets the touch through to the picker under it.
+    window->layoutIfNeeded();
+    const auto box = inWindow(*placeholder);
+    ASSERT_TRUE(driver().tapAt({box.midX(), box.midY()}));
+    EXPECT_TRUE(end->isFirstResponder()) << "the wheels are open";
+    EXPECT_TRUE(placeholder->isHidden());
+    EXPECT_EQ(end->alpha(), 1);
+    EXPECT_EQ(model.selectedEndDate.value(), utc("202603011115"));
+    ASSERT_TRUE(end->resignFirstResponder());
+    EXPECT_TRUE(placeholder->isHidden()) << "closed untouched, the end stays chosen";
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardNewSealedBidRoundCell.button"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first.payload<MarketsCreateSealedBidRound>()->endDate, utc("202603011115"));
 }
 
 TEST_F(MarketsCreateRoundsTest, TheSealedFormStartsAQuarterAfterTheLatestRoundAndTheListLocksSavedRounds) {

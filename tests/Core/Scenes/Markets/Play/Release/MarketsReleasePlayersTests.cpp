@@ -139,7 +139,7 @@ TEST_F(MarketsReleasePlayersTest, SearchSelectAndReleaseInRosterOrder) {
     EXPECT_EQ(screen->screenName(), "mkt_hfa_make_freeagency");
     EXPECT_EQ(requestsTo(hiddenRosterPath).size(), 1u);
     EXPECT_FALSE(screen->releaseButton->isEnabled());
-    EXPECT_DOUBLE_EQ(screen->releaseButtonContainer->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(screen->releaseButtonContainer->alpha(), 1.0) << "the button fades itself, once";
     EXPECT_EQ(labelText(row(1)->releaseValueLabel), "+5");
     EXPECT_FALSE(row(1)->underView->isHidden()) << "22, the league's limit";
     EXPECT_TRUE(row(0)->underView->isHidden());
