@@ -31,14 +31,14 @@
 namespace drovo {
 
 template <class Kind, class Owner, class Item, class KindState, class Router, class ResultRelay>
-struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseChannels, MarketsPlayRequests<Kind> {
+struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseKindChannels<KindState, ResultRelay>, MarketsPlayRequests<Kind> {
     using Toast = MarketsPlayBidPurchaseViewModel::Toast;
+    using Channels = MarketsPlayBidPurchaseKindChannels<KindState, ResultRelay>;
+    using Channels::areFiltersHidden, Channels::createResultRelay, Channels::dataSource, Channels::emptyViewModel,
+        Channels::isOnScreen, Channels::refreshData, Channels::selectedCell, Channels::showActivityIndicator, Channels::state;
 
     Owner* owner = nullptr;
     Router router;
-
-    ResultRelay createResultRelay;
-    rx::ReplaySubject<KindState> state = rx::ReplaySubject<KindState>::create(1);
 
     std::optional<bool> onScreen;
     bool started = false;

@@ -103,17 +103,10 @@ MarketsPlaySmartAuctionPurchaseViewModel::MarketsPlaySmartAuctionPurchaseViewMod
     std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
     std::shared_ptr<MarketsPlaySmartAuctionPurchaseUseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel, ui::StrongRouter<MarketsPlaySmartAuctionRoute> router)
-    : MarketsPlayBidPurchaseViewModel(std::make_shared<State>()), itemRelay(std::move(relay)), repository(std::move(repo)),
-      leagueRepository(std::move(league)), userRepository(std::move(user)), useCase(std::move(purchaseUseCase)),
-      filter(std::move(engine)), filterViewModel(std::move(barModel)), state_(std::static_pointer_cast<State>(channels_)) {
-    state_->bind(this, std::move(router));
+    : MarketsPlayBidPurchaseModelOf(std::make_shared<State>(), std::move(relay), std::move(repo), std::move(league),
+                                    std::move(user), std::move(purchaseUseCase), std::move(engine), std::move(barModel)) {
+    std::static_pointer_cast<State>(channels_)->bind(this, std::move(router));
 }
-
-MarketsPlaySmartAuctionPurchaseViewModel::~MarketsPlaySmartAuctionPurchaseViewModel() = default;
-
-using PurchaseVM = MarketsPlaySmartAuctionPurchaseViewModel;
-const MarketsPlaySmartAuctionCreateResultRelay& PurchaseVM::createResultRelay() const { return state_->createResultRelay; }
-rx::Observable<MarketsPlaySmartAuctionState> PurchaseVM::state() const { return state_->state.asObservable(); }
 
 // ---- screen
 
