@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchase.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include <algorithm>
 #include <set>
 #include <unordered_set>
@@ -161,21 +162,16 @@ struct MarketsPlaySealedBidPurchaseViewModel::State
                     const auto round = self.owner->itemRelay.value().currentRound();
                     if (!round) return;
                     auto offer = self.owner->useCase->offer(answer.value(), player, *round, self.credits);
-                    std::weak_ptr<State> weak = self.weak_from_this();
-                    dispatch::Queue::main()->async([weak, offer] {
-                        if (auto alive = weak.lock())
-                            alive->router.trigger(MarketsPlaySealedBidRoute::offer(offer, alive->createResultRelay));
+                    marketsPlayRouteOnMain(self.weak_from_this(), [offer](State& alive) {
+                        return MarketsPlaySealedBidRoute::offer(offer, alive.createResultRelay);
                     });
                 });
     }
 
     void created(const fnd::Result<MarketsPlaySealedBidOfferSent>& result) {
         if (!result) return;
-        std::weak_ptr<State> weak = weak_from_this();
-        const auto value = result.value();
-        dispatch::Queue::main()->async([weak, value] {
-            if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySealedBidRoute::offerPopup(value));
-        });
+        marketsPlayRouteOnMain(weak_from_this(),
+                               [value = result.value()](State&) { return MarketsPlaySealedBidRoute::offerPopup(value); });
         refreshData.accept(rx::Void{});
     }
 };
