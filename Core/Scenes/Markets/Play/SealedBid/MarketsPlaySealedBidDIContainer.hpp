@@ -60,13 +60,8 @@ public:
     std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> makeMovementsListViewModel(Router router) const;
     // The closed envelopes first, the released players second.
     std::shared_ptr<MarketsPlayMovementsContainerController> makeMovementsController(Router router) const;
-    // Detail screens hold the coordinator weakly.
-    std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> makeTeamMovementDetailsViewModel(
-        const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType,
-        WeakRouter router) const;
-    std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> makePlayerMovementDetailsViewModel(
-        const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType,
-        WeakRouter router) const;
+    // A team's or player's closed envelopes, the route's page first.
+    ui::Transition movementDetail(const MarketsPlaySealedBidRoute& route, WeakRouter router) const;
     std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> makeMovementDetailViewModel(
         const MarketsPlaySealedBidMovementDetail& detail) const;
     std::shared_ptr<MarketsPlaySealedBidMovementDetailController> makeMovementDetailController(

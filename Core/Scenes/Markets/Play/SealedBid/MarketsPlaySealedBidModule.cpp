@@ -134,32 +134,17 @@ std::shared_ptr<MarketsPlayMovementsContainerController> MarketsPlaySealedBidDIC
             std::make_shared<MarketsSealedBidMovementsRouter>(router), MarketsPlayMovementsListType::releasedPlayers))});
 }
 
-namespace {
-
-std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> sealedBidSubjectDetail(
-    const MarketsPlaySealedBidDIContainer& c, const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,
-    std::int64_t id, bool isTeam, MarketsPlayMovementsListType listType, MarketsPlaySealedBidDIContainer::WeakRouter router) {
-    const auto item = c.relay.value();
+ui::Transition MarketsPlaySealedBidDIContainer::movementDetail(const MarketsPlaySealedBidRoute& route, WeakRouter router) const {
+    const auto item = relay.value();
+    auto [subject, id] = marketsPlayMovementSubject(route);
+    const bool isTeam = route.kind == MarketsPlaySealedBidRoute::Kind::teamDetail;
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
     auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
-        makeMarketsPlaySealedBidSubjectMovementsService(item.id, item.division, id, isTeam, listType), "eDate");
-    return std::make_shared<MarketsPlaySealedBidMovementDetailsViewModel>(
-        response, std::move(subject), std::move(repository), c.userRepository,
-        MarketsPlayMovementDetailUseCases{c.leagueRepository, c.userRepository, c.playersRepository}, item, std::move(router));
-}
-
-} // namespace
-
-std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> MarketsPlaySealedBidDIContainer::makeTeamMovementDetailsViewModel(
-    const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType,
-    WeakRouter router) const {
-    return sealedBidSubjectDetail(*this, response, team, team.id, true, listType, std::move(router));
-}
-
-std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> MarketsPlaySealedBidDIContainer::makePlayerMovementDetailsViewModel(
-    const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType,
-    WeakRouter router) const {
-    return sealedBidSubjectDetail(*this, response, player, player.id, false, listType, std::move(router));
+        makeMarketsPlaySealedBidSubjectMovementsService(item.id, item.division, id, isTeam, route.listType), "eDate");
+    return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
+        std::make_shared<MarketsPlaySealedBidMovementDetailsViewModel>(
+            *route.movements, std::move(subject), std::move(repository), userRepository,
+            MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item, std::move(router))));
 }
 
 std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> MarketsPlaySealedBidDIContainer::makeMovementDetailViewModel(
@@ -188,15 +173,7 @@ std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(
 
 // ---- coordinator
 
-MarketsPlaySealedBidCoordinator::MarketsPlaySealedBidCoordinator(std::shared_ptr<ui::ViewController> root,
-                                                                 std::shared_ptr<MarketsPlaySealedBidDIContainer> container)
-    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
-
-MarketsPlaySealedBidCoordinator::~MarketsPlaySealedBidCoordinator() = default;
-
-std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidCoordinator::makeTabs() { return diContainer->makeTabs(strongRouter()); }
-
-std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::kindTransition(const MarketsPlaySealedBidRoute& route) {
+std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(const MarketsPlaySealedBidRoute& route) {
     using K = MarketsPlaySealedBidRoute::Kind;
     const auto& c = *diContainer;
     switch (route.kind) {
@@ -211,14 +188,6 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::kindTransition(co
             MarketsType::sealedBid);
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(model));
     }
-    case K::teamDetail:
-        if (!route.movements || !route.team) return ui::Transition::none();
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
-            c.makeTeamMovementDetailsViewModel(*route.movements, *route.team, route.listType, weakRouter())));
-    case K::playerDetail:
-        if (!route.movements || !route.player) return ui::Transition::none();
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
-            c.makePlayerMovementDetailsViewModel(*route.movements, *route.player, route.listType, weakRouter())));
     case K::movementDetail:
         if (!route.movementDetail) return ui::Transition::none();
         return adaptiveNavigationTransition(c.makeMovementDetailController(*route.movementDetail));

@@ -59,24 +59,11 @@ public:
     // Over the item current now.
     std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> makeBidContainer() const;
     std::shared_ptr<MarketsPlaySmartAuctionListUseCases> makeListUseCases() const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> makeAuctionsMovementsRepository() const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeAuctionsMovementsListViewModel(Router router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> makeReleasedPlayersMovementsRepository() const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeReleasedPlayersMovementsListViewModel(
-        Router router) const;
     // Closed auctions first, released players second.
     std::shared_ptr<MarketsPlaySmartAuctionMovementsContainerController> makeMovementsContainerController(
         Router router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> makeTeamMovementsService(
-        std::int64_t teamId, MarketsPlaySmartAuctionMovementsListType listType) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> makeTeamMovementDetailViewModel(
-        const MarketsPlaySmartAuctionMovementsResponse& response, const MarketsTeam& team,
-        MarketsPlaySmartAuctionMovementsListType listType, WeakRouter router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> makePlayerMovementsService(
-        std::int64_t playerId, MarketsPlaySmartAuctionMovementsListType listType) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> makePlayerMovementDetailViewModel(
-        const MarketsPlaySmartAuctionMovementsResponse& response, const MarketsPlayer& player,
-        MarketsPlaySmartAuctionMovementsListType listType, WeakRouter router) const;
+    // A team's or player's ended auctions or released players, the route's page first; it holds the coordinator weakly.
+    ui::Transition movementDetail(const MarketsPlaySmartAuctionRoute& route, WeakRouter router) const;
     std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel> makeAuctionDetailViewModel(
         const MarketsPlaySmartAuctionClosedDetail& closedDetail) const;
     // The shared screens of this market.

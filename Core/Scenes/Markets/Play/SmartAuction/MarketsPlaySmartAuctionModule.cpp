@@ -114,16 +114,6 @@ MarketsPlaySmartAuctionDIContainer::makeMovementsRepository(MarketsPlaySmartAuct
         std::make_shared<MarketsPlaySmartAuctionMovementsService>(item.id, item.division, listType), listType);
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository>
-MarketsPlaySmartAuctionDIContainer::makeAuctionsMovementsRepository() const {
-    return makeMovementsRepository(MarketsPlaySmartAuctionMovementsListType::auctions);
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository>
-MarketsPlaySmartAuctionDIContainer::makeReleasedPlayersMovementsRepository() const {
-    return makeMovementsRepository(MarketsPlaySmartAuctionMovementsListType::releasedPlayers);
-}
-
 std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> MarketsPlaySmartAuctionDIContainer::makeMovementsListViewModel(
     MarketsPlaySmartAuctionMovementsListType listType, Router router) const {
     auto useCases = std::make_shared<MarketsPlaySmartAuctionMovementsListUseCases>(leagueRepository, userRepository,
@@ -132,66 +122,31 @@ std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> MarketsPlaySmartA
         relay, makeMovementsRepository(listType), std::move(useCases), leagueRepository->leagueType(), listType);
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel>
-MarketsPlaySmartAuctionDIContainer::makeAuctionsMovementsListViewModel(Router router) const {
-    return makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::auctions, std::move(router));
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel>
-MarketsPlaySmartAuctionDIContainer::makeReleasedPlayersMovementsListViewModel(Router router) const {
-    return makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::releasedPlayers, std::move(router));
-}
-
 std::shared_ptr<MarketsPlaySmartAuctionMovementsContainerController>
 MarketsPlaySmartAuctionDIContainer::makeMovementsContainerController(Router router) const {
     return std::make_shared<MarketsPlaySmartAuctionMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
-        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(makeAuctionsMovementsListViewModel(router)),
-        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(makeReleasedPlayersMovementsListViewModel(router))});
+        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(
+            makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::auctions, router)),
+        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(
+            makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::releasedPlayers, router))});
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> MarketsPlaySmartAuctionDIContainer::makeTeamMovementsService(
-    std::int64_t teamId, MarketsPlaySmartAuctionMovementsListType listType) const {
+ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsPlaySmartAuctionRoute& route,
+                                                                  WeakRouter router) const {
     const auto item = relay.value();
-    return std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>(item.id, item.division, teamId, listType);
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> MarketsPlaySmartAuctionDIContainer::makePlayerMovementsService(
-    std::int64_t playerId, MarketsPlaySmartAuctionMovementsListType listType) const {
-    const auto item = relay.value();
-    return std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, playerId, listType);
-}
-
-namespace {
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> marketsAuctionMovementDetail(
-    const MarketsPlaySmartAuctionDIContainer& container, const MarketsPlaySmartAuctionMovementsResponse& response,
-    MarketsPlayMovementDetailType subject, std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service,
-    MarketsPlaySmartAuctionDIContainer::WeakRouter router) {
+    auto [subject, id] = marketsPlayMovementSubject(route);
+    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
+    if (route.kind == MarketsPlaySmartAuctionRoute::Kind::teamDetail)
+        service = std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>(item.id, item.division, id, route.listType);
+    else
+        service = std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, id, route.listType);
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
     auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
         std::make_shared<MarketsPlaySmartAuctionMovementDetailServiceAdapter>(std::move(service)), "eDate");
-    MarketsPlayMovementDetailUseCases useCases{container.leagueRepository, container.userRepository,
-                                               container.playersRepository};
-    return std::make_shared<MarketsPlaySmartAuctionMovementDetailViewModel>(
-        response, std::move(subject), std::move(repository), container.userRepository, std::move(useCases),
-        container.relay.value(), std::move(router));
-}
-
-} // namespace
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> MarketsPlaySmartAuctionDIContainer::makeTeamMovementDetailViewModel(
-    const MarketsPlaySmartAuctionMovementsResponse& response, const MarketsTeam& team,
-    MarketsPlaySmartAuctionMovementsListType listType, WeakRouter router) const {
-    return marketsAuctionMovementDetail(*this, response, team, makeTeamMovementsService(team.id, listType), std::move(router));
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel>
-MarketsPlaySmartAuctionDIContainer::makePlayerMovementDetailViewModel(const MarketsPlaySmartAuctionMovementsResponse& response,
-                                                                      const MarketsPlayer& player,
-                                                                      MarketsPlaySmartAuctionMovementsListType listType,
-                                                                      WeakRouter router) const {
-    return marketsAuctionMovementDetail(*this, response, player, makePlayerMovementsService(player.id, listType),
-                                        std::move(router));
+    return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
+        std::make_shared<MarketsPlaySmartAuctionMovementDetailViewModel>(
+            *route.movements, std::move(subject), std::move(repository), userRepository,
+            MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item, std::move(router))));
 }
 
 std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
@@ -223,17 +178,9 @@ std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionDIContainer::makeTa
 
 // ---- coordinator
 
-MarketsPlaySmartAuctionCoordinator::MarketsPlaySmartAuctionCoordinator(
-    std::shared_ptr<ui::ViewController> root, std::shared_ptr<MarketsPlaySmartAuctionDIContainer> container)
-    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
-
 MarketsPlaySmartAuctionCoordinator::~MarketsPlaySmartAuctionCoordinator() = default;
 
-std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionCoordinator::makeTabs() {
-    return diContainer->makeTabs(strongRouter());
-}
-
-std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::kindTransition(const MarketsPlaySmartAuctionRoute& route) {
+std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::ownTransition(const MarketsPlaySmartAuctionRoute& route) {
     using K = MarketsPlaySmartAuctionRoute::Kind;
     const auto& c = *diContainer;
     switch (route.kind) {
@@ -247,14 +194,6 @@ std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::kindTransition
         bidFlow_ = MarketsPlaySmartAuctionBidCoordinator::raise(*route.raising, c.makeBidContainer());
         return ui::Transition::present(bidFlow_->rootViewController());
     }
-    case K::teamDetail:
-        if (!route.movements || !route.team) return ui::Transition::none();
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
-            c.makeTeamMovementDetailViewModel(*route.movements, *route.team, route.listType, weakRouter())));
-    case K::playerDetail:
-        if (!route.movements || !route.player) return ui::Transition::none();
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
-            c.makePlayerMovementDetailViewModel(*route.movements, *route.player, route.listType, weakRouter())));
     case K::auctionDetail:
         if (!route.closedDetail) return ui::Transition::none();
         return ui::Transition::present(std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
