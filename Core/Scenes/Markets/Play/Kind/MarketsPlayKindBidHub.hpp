@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,5 +52,19 @@ public:
     const std::shared_ptr<ViewModel> viewModel;
     const std::shared_ptr<Provider> layoutProvider;
 };
+
+// The hub tab of a kind's container: a new model over the container's item,
+// repositories and sponsor, its screen the layout's delegate once made.
+template <class Controller, class Provider, class Container, class Router>
+std::shared_ptr<Controller> marketsPlayKindBidHubScreen(const Container& c, Router router) {
+    using ViewModel = typename std::remove_cvref_t<decltype(Controller::viewModel)>::element_type;
+    auto provider = std::make_shared<Provider>();
+    auto controller = std::make_shared<Controller>(
+        std::make_shared<ViewModel>(c.relay, c.repository, c.rosterRepository, c.leagueRepository, c.userRepository,
+                                    c.sponsorUseCase, std::move(router)),
+        provider);
+    provider->delegate = controller;
+    return controller;
+}
 
 } // namespace drovo

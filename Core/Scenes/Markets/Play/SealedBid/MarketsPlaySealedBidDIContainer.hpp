@@ -22,10 +22,6 @@ class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlaySealedBidRepository;
 class SectionSponsorGetSponsorItemUseCase;
-class MarketsPlaySealedBidHubViewModel;
-class MarketsPlaySealedBidHubController;
-class MarketsPlayFreeAgentsFilterViewModel;
-class MarketsPlaySealedBidPurchaseViewModel;
 class MarketsPlaySealedBidOfferViewModel;
 class MarketsPlayReleasePlayersViewModel;
 class MarketsPlaySealedBidListUseCases;
@@ -47,11 +43,6 @@ public:
     using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
     virtual ~MarketsPlaySealedBidDIContainer();
 
-    std::shared_ptr<MarketsPlaySealedBidHubViewModel> makeHubViewModel(Router router) const;
-    std::shared_ptr<MarketsPlaySealedBidHubController> makeHubController(Router router) const;
-    // Sortings XEVp, quotation, average mark, games; teams, the league's roles, age and value range.
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
-    std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> makePurchaseViewModel(Router router) const;
     // Over a copy of the item current now: later reloads do not reach an open offer.
     std::shared_ptr<MarketsPlaySealedBidOfferViewModel> makeOfferViewModel(const MarketsPlaySealedBidOffer& offer,
                                                                            MarketsPlaySealedBidOfferResultRelay resultRelay,

@@ -44,6 +44,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
@@ -68,32 +69,6 @@ public:
 } // namespace
 
 MarketsPlaySealedBidDIContainer::~MarketsPlaySealedBidDIContainer() = default;
-
-std::shared_ptr<MarketsPlaySealedBidHubViewModel> MarketsPlaySealedBidDIContainer::makeHubViewModel(Router router) const {
-    return std::make_shared<MarketsPlaySealedBidHubViewModel>(relay, repository, rosterRepository, leagueRepository,
-                                                              userRepository, sponsorUseCase, std::move(router));
-}
-
-std::shared_ptr<MarketsPlaySealedBidHubController> MarketsPlaySealedBidDIContainer::makeHubController(Router router) const {
-    auto provider = std::make_shared<MarketsPlaySealedBidHubLayoutProvider>();
-    auto controller = std::make_shared<MarketsPlaySealedBidHubController>(makeHubViewModel(std::move(router)), provider);
-    provider->delegate = controller;
-    return controller;
-}
-
-std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlaySealedBidDIContainer::makeFreeAgentsFilterViewModel() const {
-    return makeMarketsPlayBidFreeAgentsFilterViewModel(*leagueRepository);
-}
-
-std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> MarketsPlaySealedBidDIContainer::makePurchaseViewModel(Router router) const {
-    auto useCase = std::make_shared<MarketsPlaySealedBidPurchaseUseCase>(
-        std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(), rosterRepository, playersRepository);
-    return std::make_shared<MarketsPlaySealedBidPurchaseViewModel>(
-        relay, std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(), leagueRepository, userRepository,
-        std::move(useCase),
-        std::make_shared<MarketsPlayFreeAgentsFilter>(leagueRepository->leagueType(), MarketsPlayFreeAgentsSortingCriteria::xevp),
-        makeFreeAgentsFilterViewModel(), std::move(router));
-}
 
 std::shared_ptr<MarketsPlaySealedBidOfferViewModel> MarketsPlaySealedBidDIContainer::makeOfferViewModel(
     const MarketsPlaySealedBidOffer& offer, MarketsPlaySealedBidOfferResultRelay resultRelay, Router router) const {
@@ -160,8 +135,9 @@ std::shared_ptr<MarketsPlaySealedBidMovementDetailController> MarketsPlaySealedB
 
 std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(Router router) const {
     MarketsPlayBidMarketTabs tabs;
-    tabs.hub = makeHubController(router);
-    tabs.purchase = std::make_shared<MarketsPlaySealedBidPurchaseController>(makePurchaseViewModel(router));
+    tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySealedBidHubController, MarketsPlaySealedBidHubLayoutProvider>(*this, router);
+    tabs.purchase = marketsPlayBidPurchaseTab<MarketsPlaySealedBidPurchaseController, NetworkMarketsPlaySealedBidPurchaseRepository>(
+        *this, std::make_shared<MarketsPlaySealedBidPurchaseUseCase>(std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(), rosterRepository, playersRepository), router);
     tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySealedBidRoute>>(router),
                                  std::make_shared<MarketsPlaySealedBidReleasePlayersRepository>()));

@@ -22,10 +22,6 @@ class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlaySmartAuctionRepository;
 class SectionSponsorGetSponsorItemUseCase;
-class MarketsPlaySmartAuctionHubViewModel;
-class MarketsPlaySmartAuctionHubController;
-class MarketsPlayFreeAgentsFilterViewModel;
-class MarketsPlaySmartAuctionPurchaseViewModel;
 class MarketsPlaySmartAuctionBidDIContainer;
 class MarketsPlayReleasePlayersViewModel;
 class MarketsPlaySmartAuctionListUseCases;
@@ -51,11 +47,6 @@ public:
                                        const MarketsPlaySmartAuctionItem& item);
     virtual ~MarketsPlaySmartAuctionDIContainer();
 
-    std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> makeHubViewModel(Router router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionHubController> makeHubController(Router router) const;
-    // Sortings XEVp, quotation, average mark, games; teams, the league's roles, age and value range.
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
-    std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> makePurchaseViewModel(Router router) const;
     // Over the item current now.
     std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> makeBidContainer() const;
     std::shared_ptr<MarketsPlaySmartAuctionListUseCases> makeListUseCases() const;

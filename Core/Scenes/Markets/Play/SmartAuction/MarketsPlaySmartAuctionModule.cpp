@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionBidCoordinator.hpp"
@@ -60,33 +61,6 @@ MarketsPlaySmartAuctionDIContainer::MarketsPlaySmartAuctionDIContainer(
                                  std::move(sponsor), item) {}
 
 MarketsPlaySmartAuctionDIContainer::~MarketsPlaySmartAuctionDIContainer() = default;
-
-std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> MarketsPlaySmartAuctionDIContainer::makeHubViewModel(Router router) const {
-    return std::make_shared<MarketsPlaySmartAuctionHubViewModel>(relay, repository, rosterRepository, leagueRepository,
-                                                                 userRepository, sponsorUseCase, std::move(router));
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionHubController> MarketsPlaySmartAuctionDIContainer::makeHubController(Router router) const {
-    auto provider = std::make_shared<MarketsPlaySmartAuctionHubLayoutProvider>();
-    auto controller = std::make_shared<MarketsPlaySmartAuctionHubController>(makeHubViewModel(std::move(router)), provider);
-    provider->delegate = controller;
-    return controller;
-}
-
-std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlaySmartAuctionDIContainer::makeFreeAgentsFilterViewModel() const {
-    return makeMarketsPlayBidFreeAgentsFilterViewModel(*leagueRepository);
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> MarketsPlaySmartAuctionDIContainer::makePurchaseViewModel(
-    Router router) const {
-    auto useCase = std::make_shared<MarketsPlaySmartAuctionPurchaseUseCase>(
-        std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), rosterRepository);
-    return std::make_shared<MarketsPlaySmartAuctionPurchaseViewModel>(
-        relay, std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), leagueRepository, userRepository,
-        std::move(useCase),
-        std::make_shared<MarketsPlayFreeAgentsFilter>(leagueRepository->leagueType(), MarketsPlayFreeAgentsSortingCriteria::xevp),
-        makeFreeAgentsFilterViewModel(), std::move(router));
-}
 
 std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> MarketsPlaySmartAuctionDIContainer::makeBidContainer() const {
     return std::make_shared<MarketsPlaySmartAuctionBidDIContainer>(repository, leagueRepository, userRepository,
@@ -164,8 +138,9 @@ std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> MarketsPlaySmartAuc
 
 std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionDIContainer::makeTabs(Router router) const {
     MarketsPlayBidMarketTabs tabs;
-    tabs.hub = makeHubController(router);
-    tabs.purchase = std::make_shared<MarketsPlaySmartAuctionPurchaseController>(makePurchaseViewModel(router));
+    tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySmartAuctionHubController, MarketsPlaySmartAuctionHubLayoutProvider>(*this, router);
+    tabs.purchase = marketsPlayBidPurchaseTab<MarketsPlaySmartAuctionPurchaseController, NetworkMarketsPlaySmartAuctionPurchaseRepository>(
+        *this, std::make_shared<MarketsPlaySmartAuctionPurchaseUseCase>(std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), rosterRepository), router);
     tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySmartAuctionRoute>>(router),
                                  std::make_shared<MarketsPlaySmartAuctionReleasePlayersRepository>()));
