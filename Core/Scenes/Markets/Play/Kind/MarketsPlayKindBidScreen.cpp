@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -176,6 +177,21 @@ std::shared_ptr<ui::View> MarketsPlayKindBidScreenController::buildCloseButton(u
     marketsPlayBidScreenCloseButton(*close);
     closeButton = close;
     return markets_layout::atTrailingEdge(close, 32, 32);
+}
+
+std::vector<std::shared_ptr<ui::View>> MarketsPlayKindBidScreenController::buildEntry(ui::View& root, bool withAutoBid) {
+    auto bid = outlet<MarketsPlayBidView>(root, "bidView");
+    bidView = bid;
+    auto promise = outlet<MarketsPlayReleasePromiseView>(root, "releasePromiseView");
+    markets_layout::fixSize(*promise, -1, 120);
+    releasePromiseView = promise;
+    std::vector<std::shared_ptr<ui::View>> blocks{bid, promise};
+    if (withAutoBid) {
+        auto automatic = outlet<MarketsPlayAutoBidView>(root, "autoBidView");
+        autoBidView = automatic;
+        blocks.push_back(automatic);
+    }
+    return blocks;
 }
 
 } // namespace drovo

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -104,6 +105,9 @@ protected:
     std::shared_ptr<V> outlet(ui::View& root, const std::string& name) const;
     // The close cross, placed at the column's trailing edge.
     std::shared_ptr<ui::View> buildCloseButton(ui::View& root);
+    // The entry's blocks, top to bottom: the bid, the release promise (120
+    // high) and, where the screen has it, the automatic bid.
+    std::vector<std::shared_ptr<ui::View>> buildEntry(ui::View& root, bool withAutoBid);
 
     const std::string screenTypeName;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindContainerCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
@@ -11,18 +11,14 @@
 
 namespace drovo {
 
-class CORE_EXPORT MarketsPlaySealedBidCoordinator : public MarketsPlayKindCoordinator<MarketsPlaySealedBidRoute> {
+class CORE_EXPORT MarketsPlaySealedBidCoordinator
+    : public MarketsPlayKindContainerCoordinator<MarketsPlaySealedBidRoute, MarketsPlaySealedBidDIContainer> {
 public:
     // No initial route: the shell triggers `main`.
-    MarketsPlaySealedBidCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
-                                    std::shared_ptr<MarketsPlaySealedBidDIContainer> diContainer);
-    ~MarketsPlaySealedBidCoordinator() override;
-
-    const std::shared_ptr<MarketsPlaySealedBidDIContainer> diContainer;
+    using MarketsPlayKindContainerCoordinator::MarketsPlayKindContainerCoordinator;
 
 protected:
-    std::optional<ui::Transition> kindTransition(const MarketsPlaySealedBidRoute& route) override;
-    std::shared_ptr<ui::TabBarController> makeTabs() override;
+    std::optional<ui::Transition> ownTransition(const MarketsPlaySealedBidRoute& route) override;
 };
 
 } // namespace drovo

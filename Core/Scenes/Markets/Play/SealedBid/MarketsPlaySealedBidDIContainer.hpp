@@ -22,10 +22,6 @@ class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlaySealedBidRepository;
 class SectionSponsorGetSponsorItemUseCase;
-class MarketsPlaySealedBidHubViewModel;
-class MarketsPlaySealedBidHubController;
-class MarketsPlayFreeAgentsFilterViewModel;
-class MarketsPlaySealedBidPurchaseViewModel;
 class MarketsPlaySealedBidOfferViewModel;
 class MarketsPlayReleasePlayersViewModel;
 class MarketsPlaySealedBidListUseCases;
@@ -47,11 +43,6 @@ public:
     using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
     virtual ~MarketsPlaySealedBidDIContainer();
 
-    std::shared_ptr<MarketsPlaySealedBidHubViewModel> makeHubViewModel(Router router) const;
-    std::shared_ptr<MarketsPlaySealedBidHubController> makeHubController(Router router) const;
-    // Sortings XEVp, quotation, average mark, games; teams, the league's roles, age and value range.
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
-    std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> makePurchaseViewModel(Router router) const;
     // Over a copy of the item current now: later reloads do not reach an open offer.
     std::shared_ptr<MarketsPlaySealedBidOfferViewModel> makeOfferViewModel(const MarketsPlaySealedBidOffer& offer,
                                                                            MarketsPlaySealedBidOfferResultRelay resultRelay,
@@ -60,13 +51,8 @@ public:
     std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> makeMovementsListViewModel(Router router) const;
     // The closed envelopes first, the released players second.
     std::shared_ptr<MarketsPlayMovementsContainerController> makeMovementsController(Router router) const;
-    // Detail screens hold the coordinator weakly.
-    std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> makeTeamMovementDetailsViewModel(
-        const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType,
-        WeakRouter router) const;
-    std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> makePlayerMovementDetailsViewModel(
-        const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType,
-        WeakRouter router) const;
+    // A team's or player's closed envelopes, the route's page first.
+    ui::Transition movementDetail(const MarketsPlaySealedBidRoute& route, WeakRouter router) const;
     std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> makeMovementDetailViewModel(
         const MarketsPlaySealedBidMovementDetail& detail) const;
     std::shared_ptr<MarketsPlaySealedBidMovementDetailController> makeMovementDetailController(

@@ -6,10 +6,8 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHubPolicy.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubEnvelopeCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -60,20 +58,14 @@ std::vector<MarketsPlayHubSection> marketsPlaySealedBidHubRounds(const MarketsPl
 MarketsPlaySealedBidHubViewModel::MarketsPlaySealedBidHubViewModel(
     rx::BehaviorRelay<MarketsPlaySealedBidItem> relay, std::shared_ptr<MarketsPlaySealedBidRepository> repo,
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
-    MarketsPlaySealedBidRouter strong)
-    : MarketsPlayKindHubViewModel(
-          // The first appearance finds the item fresh from the markets list; a closed market is never reloaded.
-          marketsPlayKindHubPolicy(
-              relay, repo,
-              [](const MarketsPlaySealedBidRepository& items, const std::string& division, const std::string& marketId) {
-                  return items.getItem(division, marketId);
-              },
-              MarketsPlayHubReloadFailure::rewrite, MarketsPlayHubClosedMarket::keep, &router, &marketsPlaySealedBidHubRounds),
-          std::move(roster), std::move(league), std::move(user), std::move(sponsor)),
-      itemRelay(std::move(relay)), repository(std::move(repo)), router(std::move(strong)) {}
-
-MarketsPlaySealedBidHubViewModel::~MarketsPlaySealedBidHubViewModel() = default;
+    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
+    : MarketsPlayKindBidHubViewModel(
+          &MarketsPlaySealedBidRepository::getItem,
+          [](const MarketsPlaySealedBidItem& item, const MarketsPlaySealedBidRepository*, const MarketsLeagueRepository*) {
+              return marketsPlaySealedBidHubRounds(item);
+          },
+          std::move(relay), std::move(repo), std::move(roster), std::move(league), std::move(user), std::move(sponsor),
+          std::move(strong)) {}
 
 MarketsPlaySealedBidHubLayoutProvider::MarketsPlaySealedBidHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(118)) {}
@@ -135,12 +127,9 @@ void MarketsPlaySealedBidHubEnvelopeCell::configure(const MarketsPlaySealedBidHu
 
 MarketsPlaySealedBidHubController::MarketsPlaySealedBidHubController(std::shared_ptr<MarketsPlaySealedBidHubViewModel> model,
                                                                      std::shared_ptr<MarketsPlaySealedBidHubLayoutProvider> provider)
-    : MarketsPlayKindHubController(
-          ClassName(typeName), model, provider,
+    : MarketsPlayKindBidHubController(
+          typeName, std::move(model), std::move(provider),
           marketsPlayKindHubKind<MarketsPlaySealedBidHubEnvelopeCell, MarketsPlaySealedBidHubEnvelopeCellViewModel>(
-              "mkt_bid_hub", "MarketsPlaySealedBidHub.collectionView", {"Tornata corrente", "Prossime tornate"})),
-      viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
-
-MarketsPlaySealedBidHubController::~MarketsPlaySealedBidHubController() = default;
+              "mkt_bid_hub", "MarketsPlaySealedBidHub.collectionView", {"Tornata corrente", "Prossime tornate"})) {}
 
 } // namespace drovo

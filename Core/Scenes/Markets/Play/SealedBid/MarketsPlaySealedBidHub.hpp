@@ -10,9 +10,10 @@
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHub.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubEnvelopeCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "CoreExport.hpp"
 
 namespace ui {
@@ -23,6 +24,7 @@ namespace drovo {
 
 class LabelMedium;
 class MarketsCreateWizardRoundsRolesView;
+class MarketsPlaySealedBidRepository;
 class TitleMedium;
 
 // The kind's two sections of an item on the server clock of this moment, the
@@ -51,6 +53,26 @@ public:
     std::shared_ptr<TitleMedium> endDateLabel;
     std::shared_ptr<LabelMedium> allowedRolesDescriptionLabel;
     std::shared_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
+};
+
+// The sealed-bid market's hub: its rounds.
+class CORE_EXPORT MarketsPlaySealedBidHubViewModel
+    : public MarketsPlayKindBidHubViewModel<MarketsPlaySealedBidItem, MarketsPlaySealedBidRepository, MarketsPlaySealedBidRoute> {
+public:
+    MarketsPlaySealedBidHubViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
+                                     std::shared_ptr<MarketsPlaySealedBidRepository> repository,
+                                     std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
+                                     std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                     std::shared_ptr<MarketsUserRepository> userRepository,
+                                     std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase, Router router);
+};
+
+class CORE_EXPORT MarketsPlaySealedBidHubController
+    : public MarketsPlayKindBidHubController<MarketsPlaySealedBidHubViewModel, MarketsPlaySealedBidHubLayoutProvider> {
+public:
+    static constexpr const char* typeName = "MarketsPlaySealedBidHubController";
+    MarketsPlaySealedBidHubController(std::shared_ptr<MarketsPlaySealedBidHubViewModel> viewModel,
+                                      std::shared_ptr<MarketsPlaySealedBidHubLayoutProvider> layoutProvider);
 };
 
 } // namespace drovo

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTableInfoCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListCellViewModel.hpp"
@@ -223,18 +224,15 @@ struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {
         if (!round) return;
         auto offer = owner->useCases->offer(bid, *round, credits);
         if (!offer) return;
-        std::weak_ptr<State> weak = weak_from_this();
-        dispatch::Queue::main()->async([weak, value = *offer] {
-            if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySealedBidRoute::offer(value, alive->createResultRelay));
+        marketsPlayRouteOnMain(weak_from_this(), [value = *offer](State& self) {
+            return MarketsPlaySealedBidRoute::offer(value, self.createResultRelay);
         });
     }
 
     void created(const fnd::Result<MarketsPlaySealedBidOfferSent>& result) {
         if (!result) return;
-        std::weak_ptr<State> weak = weak_from_this();
-        dispatch::Queue::main()->async([weak, value = result.value()] {
-            if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySealedBidRoute::offerPopup(value));
-        });
+        marketsPlayRouteOnMain(weak_from_this(),
+                               [value = result.value()](State&) { return MarketsPlaySealedBidRoute::offerPopup(value); });
         refreshData.accept(rx::Void{});
     }
 };

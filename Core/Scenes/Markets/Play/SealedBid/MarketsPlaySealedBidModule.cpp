@@ -23,8 +23,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubController.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListViewModel.hpp"
@@ -46,6 +44,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
@@ -70,32 +69,6 @@ public:
 } // namespace
 
 MarketsPlaySealedBidDIContainer::~MarketsPlaySealedBidDIContainer() = default;
-
-std::shared_ptr<MarketsPlaySealedBidHubViewModel> MarketsPlaySealedBidDIContainer::makeHubViewModel(Router router) const {
-    return std::make_shared<MarketsPlaySealedBidHubViewModel>(relay, repository, rosterRepository, leagueRepository,
-                                                              userRepository, sponsorUseCase, std::move(router));
-}
-
-std::shared_ptr<MarketsPlaySealedBidHubController> MarketsPlaySealedBidDIContainer::makeHubController(Router router) const {
-    auto provider = std::make_shared<MarketsPlaySealedBidHubLayoutProvider>();
-    auto controller = std::make_shared<MarketsPlaySealedBidHubController>(makeHubViewModel(std::move(router)), provider);
-    provider->delegate = controller;
-    return controller;
-}
-
-std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlaySealedBidDIContainer::makeFreeAgentsFilterViewModel() const {
-    return makeMarketsPlayBidFreeAgentsFilterViewModel(*leagueRepository);
-}
-
-std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> MarketsPlaySealedBidDIContainer::makePurchaseViewModel(Router router) const {
-    auto useCase = std::make_shared<MarketsPlaySealedBidPurchaseUseCase>(
-        std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(), rosterRepository, playersRepository);
-    return std::make_shared<MarketsPlaySealedBidPurchaseViewModel>(
-        relay, std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(), leagueRepository, userRepository,
-        std::move(useCase),
-        std::make_shared<MarketsPlayFreeAgentsFilter>(leagueRepository->leagueType(), MarketsPlayFreeAgentsSortingCriteria::xevp),
-        makeFreeAgentsFilterViewModel(), std::move(router));
-}
 
 std::shared_ptr<MarketsPlaySealedBidOfferViewModel> MarketsPlaySealedBidDIContainer::makeOfferViewModel(
     const MarketsPlaySealedBidOffer& offer, MarketsPlaySealedBidOfferResultRelay resultRelay, Router router) const {
@@ -136,32 +109,17 @@ std::shared_ptr<MarketsPlayMovementsContainerController> MarketsPlaySealedBidDIC
             std::make_shared<MarketsSealedBidMovementsRouter>(router), MarketsPlayMovementsListType::releasedPlayers))});
 }
 
-namespace {
-
-std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> sealedBidSubjectDetail(
-    const MarketsPlaySealedBidDIContainer& c, const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,
-    std::int64_t id, bool isTeam, MarketsPlayMovementsListType listType, MarketsPlaySealedBidDIContainer::WeakRouter router) {
-    const auto item = c.relay.value();
+ui::Transition MarketsPlaySealedBidDIContainer::movementDetail(const MarketsPlaySealedBidRoute& route, WeakRouter router) const {
+    const auto item = relay.value();
+    auto [subject, id] = marketsPlayMovementSubject(route);
+    const bool isTeam = route.kind == MarketsPlaySealedBidRoute::Kind::teamDetail;
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
     auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
-        makeMarketsPlaySealedBidSubjectMovementsService(item.id, item.division, id, isTeam, listType), "eDate");
-    return std::make_shared<MarketsPlaySealedBidMovementDetailsViewModel>(
-        response, std::move(subject), std::move(repository), c.userRepository,
-        MarketsPlayMovementDetailUseCases{c.leagueRepository, c.userRepository, c.playersRepository}, item, std::move(router));
-}
-
-} // namespace
-
-std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> MarketsPlaySealedBidDIContainer::makeTeamMovementDetailsViewModel(
-    const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType,
-    WeakRouter router) const {
-    return sealedBidSubjectDetail(*this, response, team, team.id, true, listType, std::move(router));
-}
-
-std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> MarketsPlaySealedBidDIContainer::makePlayerMovementDetailsViewModel(
-    const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType,
-    WeakRouter router) const {
-    return sealedBidSubjectDetail(*this, response, player, player.id, false, listType, std::move(router));
+        makeMarketsPlaySealedBidSubjectMovementsService(item.id, item.division, id, isTeam, route.listType), "eDate");
+    return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
+        std::make_shared<MarketsPlaySealedBidMovementDetailsViewModel>(
+            *route.movements, std::move(subject), std::move(repository), userRepository,
+            MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item, std::move(router))));
 }
 
 std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> MarketsPlaySealedBidDIContainer::makeMovementDetailViewModel(
@@ -177,8 +135,9 @@ std::shared_ptr<MarketsPlaySealedBidMovementDetailController> MarketsPlaySealedB
 
 std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(Router router) const {
     MarketsPlayBidMarketTabs tabs;
-    tabs.hub = makeHubController(router);
-    tabs.purchase = std::make_shared<MarketsPlaySealedBidPurchaseController>(makePurchaseViewModel(router));
+    tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySealedBidHubController, MarketsPlaySealedBidHubLayoutProvider>(*this, router);
+    tabs.purchase = marketsPlayBidPurchaseTab<MarketsPlaySealedBidPurchaseController, NetworkMarketsPlaySealedBidPurchaseRepository>(
+        *this, std::make_shared<MarketsPlaySealedBidPurchaseUseCase>(std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(), rosterRepository, playersRepository), router);
     tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySealedBidRoute>>(router),
                                  std::make_shared<MarketsPlaySealedBidReleasePlayersRepository>()));
@@ -190,15 +149,7 @@ std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(
 
 // ---- coordinator
 
-MarketsPlaySealedBidCoordinator::MarketsPlaySealedBidCoordinator(std::shared_ptr<ui::ViewController> root,
-                                                                 std::shared_ptr<MarketsPlaySealedBidDIContainer> container)
-    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
-
-MarketsPlaySealedBidCoordinator::~MarketsPlaySealedBidCoordinator() = default;
-
-std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidCoordinator::makeTabs() { return diContainer->makeTabs(strongRouter()); }
-
-std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::kindTransition(const MarketsPlaySealedBidRoute& route) {
+std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(const MarketsPlaySealedBidRoute& route) {
     using K = MarketsPlaySealedBidRoute::Kind;
     const auto& c = *diContainer;
     switch (route.kind) {
@@ -213,14 +164,6 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::kindTransition(co
             MarketsType::sealedBid);
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(model));
     }
-    case K::teamDetail:
-        if (!route.movements || !route.team) return ui::Transition::none();
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
-            c.makeTeamMovementDetailsViewModel(*route.movements, *route.team, route.listType, weakRouter())));
-    case K::playerDetail:
-        if (!route.movements || !route.player) return ui::Transition::none();
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
-            c.makePlayerMovementDetailsViewModel(*route.movements, *route.player, route.listType, weakRouter())));
     case K::movementDetail:
         if (!route.movementDetail) return ui::Transition::none();
         return adaptiveNavigationTransition(c.makeMovementDetailController(*route.movementDetail));

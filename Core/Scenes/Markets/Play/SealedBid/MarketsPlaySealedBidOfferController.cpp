@@ -112,13 +112,10 @@ void MarketsPlaySealedBidOfferController::registerLayout() {
             indicator->accessibilityIdentifier = std::string(typeName) + ".envelopeIndicatorContainer";
             indicator->layer().cornerRadius = 8;
             owner.envelopeIndicatorContainer = indicator;
-            auto bid = owner.outlet<MarketsPlayBidView>(*root, "bidView");
-            owner.bidView = bid;
-            auto promise = owner.outlet<MarketsPlayReleasePromiseView>(*root, "releasePromiseView");
-            layout::fixSize(*promise, -1, 120);
-            owner.releasePromiseView = promise;
-            for (const auto& block : layout::Views{end, owner.buildHeader(typeName, under, true), indicator, bid, promise})
-                content->addArrangedSubview(block);
+            const auto entry = owner.buildEntry(*root, false);
+            layout::Views blocks{end, owner.buildHeader(typeName, under, true), indicator};
+            blocks.insert(blocks.end(), entry.begin(), entry.end());
+            for (const auto& block : blocks) content->addArrangedSubview(block);
             return root;
         });
 }

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchase.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include <algorithm>
 #include <set>
 #include <unordered_set>
@@ -161,21 +162,16 @@ struct MarketsPlaySealedBidPurchaseViewModel::State
                     const auto round = self.owner->itemRelay.value().currentRound();
                     if (!round) return;
                     auto offer = self.owner->useCase->offer(answer.value(), player, *round, self.credits);
-                    std::weak_ptr<State> weak = self.weak_from_this();
-                    dispatch::Queue::main()->async([weak, offer] {
-                        if (auto alive = weak.lock())
-                            alive->router.trigger(MarketsPlaySealedBidRoute::offer(offer, alive->createResultRelay));
+                    marketsPlayRouteOnMain(self.weak_from_this(), [offer](State& alive) {
+                        return MarketsPlaySealedBidRoute::offer(offer, alive.createResultRelay);
                     });
                 });
     }
 
     void created(const fnd::Result<MarketsPlaySealedBidOfferSent>& result) {
         if (!result) return;
-        std::weak_ptr<State> weak = weak_from_this();
-        const auto value = result.value();
-        dispatch::Queue::main()->async([weak, value] {
-            if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySealedBidRoute::offerPopup(value));
-        });
+        marketsPlayRouteOnMain(weak_from_this(),
+                               [value = result.value()](State&) { return MarketsPlaySealedBidRoute::offerPopup(value); });
         refreshData.accept(rx::Void{});
     }
 };
@@ -185,17 +181,10 @@ MarketsPlaySealedBidPurchaseViewModel::MarketsPlaySealedBidPurchaseViewModel(
     std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
     std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel, MarketsPlaySealedBidRouter router)
-    : MarketsPlayBidPurchaseViewModel(std::make_shared<State>()), itemRelay(std::move(relay)), repository(std::move(repo)),
-      leagueRepository(std::move(league)), userRepository(std::move(user)), useCase(std::move(purchaseUseCase)),
-      filter(std::move(engine)), filterViewModel(std::move(barModel)), state_(std::static_pointer_cast<State>(channels_)) {
-    state_->bind(this, std::move(router));
+    : MarketsPlayBidPurchaseModelOf(std::make_shared<State>(), std::move(relay), std::move(repo), std::move(league),
+                                    std::move(user), std::move(purchaseUseCase), std::move(engine), std::move(barModel)) {
+    std::static_pointer_cast<State>(channels_)->bind(this, std::move(router));
 }
-
-MarketsPlaySealedBidPurchaseViewModel::~MarketsPlaySealedBidPurchaseViewModel() = default;
-
-using SealedPurchaseVM = MarketsPlaySealedBidPurchaseViewModel;
-const MarketsPlaySealedBidOfferResultRelay& SealedPurchaseVM::createResultRelay() const { return state_->createResultRelay; }
-rx::Observable<MarketsPlaySealedBidState> SealedPurchaseVM::state() const { return state_->state.asObservable(); }
 
 // ---- screen
 

@@ -26,7 +26,10 @@ class MarketsPlayFreeAgentsFilterViewModel;
 class MarketsPlaySealedBidPurchaseRepository;
 class MarketsUserRepository;
 
-class CORE_EXPORT MarketsPlaySealedBidPurchaseViewModel : public MarketsPlayBidPurchaseViewModel {
+class CORE_EXPORT MarketsPlaySealedBidPurchaseViewModel
+    : public MarketsPlayBidPurchaseModelOf<MarketsPlaySealedBidItem, MarketsPlaySealedBidPurchaseRepository,
+                                           MarketsPlaySealedBidPurchaseUseCase, MarketsPlaySealedBidState,
+                                           MarketsPlaySealedBidOfferResultRelay> {
 public:
     MarketsPlaySealedBidPurchaseViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
                                           std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository,
@@ -36,23 +39,9 @@ public:
                                           std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
                                           std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
                                           MarketsPlaySealedBidRouter router);
-    ~MarketsPlaySealedBidPurchaseViewModel() override;
-
-    // The kind's own outputs (main thread, the latest value replayed).
-    const MarketsPlaySealedBidOfferResultRelay& createResultRelay() const;
-    rx::Observable<MarketsPlaySealedBidState> state() const;
-
-    const rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay;
-    const std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
-    const std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> useCase;
-    const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
-    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
 
 private:
     struct State;
-    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -31,14 +32,14 @@
 namespace drovo {
 
 template <class Kind, class Owner, class Item, class KindState, class Router, class ResultRelay>
-struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseChannels, MarketsPlayRequests<Kind> {
+struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseKindChannels<KindState, ResultRelay>, MarketsPlayRequests<Kind> {
     using Toast = MarketsPlayBidPurchaseViewModel::Toast;
+    using Channels = MarketsPlayBidPurchaseKindChannels<KindState, ResultRelay>;
+    using Channels::areFiltersHidden, Channels::createResultRelay, Channels::dataSource, Channels::emptyViewModel,
+        Channels::isOnScreen, Channels::refreshData, Channels::selectedCell, Channels::showActivityIndicator, Channels::state;
 
     Owner* owner = nullptr;
     Router router;
-
-    ResultRelay createResultRelay;
-    rx::ReplaySubject<KindState> state = rx::ReplaySubject<KindState>::create(1);
 
     std::optional<bool> onScreen;
     bool started = false;
@@ -142,5 +143,16 @@ struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseChannels, MarketsPlay
         publishEmpty();
     }
 };
+
+// A bid kind's free agents tab over its container's item and repositories:
+// a new purchase repository, the filter sorted by XEVp and the bid markets' bar.
+template <class Controller, class Repository, class Container, class UseCase, class Router>
+std::shared_ptr<Controller> marketsPlayBidPurchaseTab(const Container& c, std::shared_ptr<UseCase> useCase, Router router) {
+    using ViewModel = typename std::remove_cvref_t<decltype(Controller::viewModel)>::element_type;
+    return std::make_shared<Controller>(std::make_shared<ViewModel>(
+        c.relay, std::make_shared<Repository>(), c.leagueRepository, c.userRepository, std::move(useCase),
+        std::make_shared<MarketsPlayFreeAgentsFilter>(c.leagueRepository->leagueType(), MarketsPlayFreeAgentsSortingCriteria::xevp),
+        makeMarketsPlayBidFreeAgentsFilterViewModel(*c.leagueRepository), std::move(router)));
+}
 
 } // namespace drovo

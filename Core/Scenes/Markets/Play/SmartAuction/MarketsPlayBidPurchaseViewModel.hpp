@@ -1,7 +1,8 @@
 #pragma once
 // What a bid market's free agents tab reads of its model (main thread, the
 // latest value replayed). The kind's state (`MarketsPlayBidPurchaseState`)
-// derives from the channels and writes them; the model hands it here.
+// derives from the channels and writes them; the model hands it here. A
+// kind's model is a thin subclass of `MarketsPlayBidPurchaseModelOf`.
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,10 +15,16 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 
 namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsPlayFreeAgentsFilter;
+class MarketsPlayFreeAgentsFilterViewModel;
+class MarketsUserRepository;
 
 struct MarketsPlayBidPurchaseChannels {
     using Toast = std::optional<std::pair<ToastView::ToastType, std::string>>;
@@ -60,6 +67,44 @@ public:
 
 protected:
     const std::shared_ptr<MarketsPlayBidPurchaseChannels> channels_;
+};
+
+// The kind's own outputs beside the shared ones: its tab's state and the relay its road's outcome comes back on.
+template <class KindState, class ResultRelay>
+struct MarketsPlayBidPurchaseKindChannels : MarketsPlayBidPurchaseChannels {
+    ResultRelay createResultRelay;
+    rx::ReplaySubject<KindState> state = rx::ReplaySubject<KindState>::create(1);
+};
+
+// A kind's free agents model: what the kind's state reads of its market (the
+// item relay, the purchase repository and use case, the filter and its bar)
+// and the kind's outputs. `channels` is the kind's state.
+template <class Item, class Repository, class UseCase, class KindState, class ResultRelay>
+class MarketsPlayBidPurchaseModelOf : public MarketsPlayBidPurchaseViewModel {
+public:
+    using KindChannels = MarketsPlayBidPurchaseKindChannels<KindState, ResultRelay>;
+    MarketsPlayBidPurchaseModelOf(std::shared_ptr<KindChannels> channels, rx::BehaviorRelay<Item> relay,
+                                  std::shared_ptr<Repository> items, std::shared_ptr<MarketsLeagueRepository> league,
+                                  std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<UseCase> purchaseUseCase,
+                                  std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
+                                  std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel)
+        : MarketsPlayBidPurchaseViewModel(std::move(channels)), itemRelay(std::move(relay)), repository(std::move(items)),
+          leagueRepository(std::move(league)), userRepository(std::move(user)), useCase(std::move(purchaseUseCase)),
+          filter(std::move(engine)), filterViewModel(std::move(barModel)) {}
+
+    const ResultRelay& createResultRelay() const { return kindChannels().createResultRelay; }
+    rx::Observable<KindState> state() const { return kindChannels().state.asObservable(); }
+
+    const rx::BehaviorRelay<Item> itemRelay;
+    const std::shared_ptr<Repository> repository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<UseCase> useCase;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
+
+private:
+    const KindChannels& kindChannels() const { return static_cast<const KindChannels&>(*channels_); }
 };
 
 } // namespace drovo

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindContainerCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
@@ -13,17 +13,14 @@ namespace drovo {
 
 class MarketsPlaySmartAuctionBidCoordinator;
 
-class CORE_EXPORT MarketsPlaySmartAuctionCoordinator : public MarketsPlayKindCoordinator<MarketsPlaySmartAuctionRoute> {
+class CORE_EXPORT MarketsPlaySmartAuctionCoordinator
+    : public MarketsPlayKindContainerCoordinator<MarketsPlaySmartAuctionRoute, MarketsPlaySmartAuctionDIContainer> {
 public:
-    MarketsPlaySmartAuctionCoordinator(std::shared_ptr<ui::ViewController> root,
-                                       std::shared_ptr<MarketsPlaySmartAuctionDIContainer> container);
+    using MarketsPlayKindContainerCoordinator::MarketsPlayKindContainerCoordinator;
     ~MarketsPlaySmartAuctionCoordinator() override;
 
-    const std::shared_ptr<MarketsPlaySmartAuctionDIContainer> diContainer;
-
 protected:
-    std::optional<ui::Transition> kindTransition(const MarketsPlaySmartAuctionRoute& route) override;
-    std::shared_ptr<ui::TabBarController> makeTabs() override;
+    std::optional<ui::Transition> ownTransition(const MarketsPlaySmartAuctionRoute& route) override;
 
 private:
     // The bid flow on screen: its screens hold it weakly, so its opener keeps it.

@@ -22,10 +22,6 @@ class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlaySmartAuctionRepository;
 class SectionSponsorGetSponsorItemUseCase;
-class MarketsPlaySmartAuctionHubViewModel;
-class MarketsPlaySmartAuctionHubController;
-class MarketsPlayFreeAgentsFilterViewModel;
-class MarketsPlaySmartAuctionPurchaseViewModel;
 class MarketsPlaySmartAuctionBidDIContainer;
 class MarketsPlayReleasePlayersViewModel;
 class MarketsPlaySmartAuctionListUseCases;
@@ -51,32 +47,14 @@ public:
                                        const MarketsPlaySmartAuctionItem& item);
     virtual ~MarketsPlaySmartAuctionDIContainer();
 
-    std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> makeHubViewModel(Router router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionHubController> makeHubController(Router router) const;
-    // Sortings XEVp, quotation, average mark, games; teams, the league's roles, age and value range.
-    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
-    std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> makePurchaseViewModel(Router router) const;
     // Over the item current now.
     std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> makeBidContainer() const;
     std::shared_ptr<MarketsPlaySmartAuctionListUseCases> makeListUseCases() const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> makeAuctionsMovementsRepository() const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeAuctionsMovementsListViewModel(Router router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> makeReleasedPlayersMovementsRepository() const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeReleasedPlayersMovementsListViewModel(
-        Router router) const;
     // Closed auctions first, released players second.
     std::shared_ptr<MarketsPlaySmartAuctionMovementsContainerController> makeMovementsContainerController(
         Router router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> makeTeamMovementsService(
-        std::int64_t teamId, MarketsPlaySmartAuctionMovementsListType listType) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> makeTeamMovementDetailViewModel(
-        const MarketsPlaySmartAuctionMovementsResponse& response, const MarketsTeam& team,
-        MarketsPlaySmartAuctionMovementsListType listType, WeakRouter router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> makePlayerMovementsService(
-        std::int64_t playerId, MarketsPlaySmartAuctionMovementsListType listType) const;
-    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> makePlayerMovementDetailViewModel(
-        const MarketsPlaySmartAuctionMovementsResponse& response, const MarketsPlayer& player,
-        MarketsPlaySmartAuctionMovementsListType listType, WeakRouter router) const;
+    // A team's or player's ended auctions or released players, the route's page first; it holds the coordinator weakly.
+    ui::Transition movementDetail(const MarketsPlaySmartAuctionRoute& route, WeakRouter router) const;
     std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel> makeAuctionDetailViewModel(
         const MarketsPlaySmartAuctionClosedDetail& closedDetail) const;
     // The shared screens of this market.

@@ -3,13 +3,11 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubPlayerCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHubPolicy.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -65,23 +63,15 @@ std::vector<MarketsPlayHubSection> marketsPlaySmartAuctionHubAuctions(const Mark
 MarketsPlaySmartAuctionHubViewModel::MarketsPlaySmartAuctionHubViewModel(
     rx::BehaviorRelay<MarketsPlaySmartAuctionItem> relay, std::shared_ptr<MarketsPlaySmartAuctionRepository> repo,
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
-    ui::StrongRouter<MarketsPlaySmartAuctionRoute> strong)
-    : MarketsPlayKindHubViewModel(
-          // The first appearance finds the item fresh from the markets list; a closed market is never reloaded.
-          marketsPlayKindHubPolicy(
-              relay, repo,
-              [](const MarketsPlaySmartAuctionRepository& items, const std::string& division, const std::string& marketId) {
-                  return items.fetchItem(division, marketId);
-              },
-              MarketsPlayHubReloadFailure::rewrite, MarketsPlayHubClosedMarket::keep, &router,
-              [repo, league](const MarketsPlaySmartAuctionItem& item) {
-                  return marketsPlaySmartAuctionHubAuctions(item, *repo, league.get());
-              }),
-          roster, league, std::move(user), std::move(sponsor)),
-      itemRelay(std::move(relay)), repository(std::move(repo)), router(std::move(strong)) {}
-
-MarketsPlaySmartAuctionHubViewModel::~MarketsPlaySmartAuctionHubViewModel() = default;
+    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
+    : MarketsPlayKindBidHubViewModel(
+          &MarketsPlaySmartAuctionRepository::fetchItem,
+          [](const MarketsPlaySmartAuctionItem& item, const MarketsPlaySmartAuctionRepository* players,
+             const MarketsLeagueRepository* leagueRepository) {
+              return marketsPlaySmartAuctionHubAuctions(item, *players, leagueRepository);
+          },
+          std::move(relay), std::move(repo), std::move(roster), std::move(league), std::move(user), std::move(sponsor),
+          std::move(strong)) {}
 
 MarketsPlaySmartAuctionHubLayoutProvider::MarketsPlaySmartAuctionHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(ui::LayoutDimension::absolute(88))) {}
@@ -146,12 +136,9 @@ void MarketsPlaySmartAuctionHubPlayerCell::configure(const MarketsPlaySmartAucti
 MarketsPlaySmartAuctionHubController::MarketsPlaySmartAuctionHubController(
     std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> model,
     std::shared_ptr<MarketsPlaySmartAuctionHubLayoutProvider> provider)
-    : MarketsPlayKindHubController(
-          ClassName(typeName), model, provider,
+    : MarketsPlayKindBidHubController(
+          typeName, std::move(model), std::move(provider),
           marketsPlayKindHubKind<MarketsPlaySmartAuctionHubPlayerCell, MarketsPlaySmartAuctionHubPlayerCellViewModel>(
-              "mkt_auc_hub", "MarketsPlaySmartAuctionHub.collectionView", {"Ultime aste vinte"})),
-      viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
-
-MarketsPlaySmartAuctionHubController::~MarketsPlaySmartAuctionHubController() = default;
+              "mkt_auc_hub", "MarketsPlaySmartAuctionHub.collectionView", {"Ultime aste vinte"})) {}
 
 } // namespace drovo

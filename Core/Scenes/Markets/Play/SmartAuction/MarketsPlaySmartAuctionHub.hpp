@@ -9,7 +9,7 @@
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHub.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubPlayerCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
@@ -55,6 +55,27 @@ public:
     std::shared_ptr<ui::View> adminContainer;
     std::shared_ptr<MarketsPlayUnderView> underView;
     std::shared_ptr<ui::Label> notAssignedReasonLabel;
+};
+
+// The smart auction's hub: the user's latest auctions.
+class CORE_EXPORT MarketsPlaySmartAuctionHubViewModel
+    : public MarketsPlayKindBidHubViewModel<MarketsPlaySmartAuctionItem, MarketsPlaySmartAuctionRepository,
+                                            MarketsPlaySmartAuctionRoute> {
+public:
+    MarketsPlaySmartAuctionHubViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
+                                        std::shared_ptr<MarketsPlaySmartAuctionRepository> repository,
+                                        std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
+                                        std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                        std::shared_ptr<MarketsUserRepository> userRepository,
+                                        std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase, Router router);
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionHubController
+    : public MarketsPlayKindBidHubController<MarketsPlaySmartAuctionHubViewModel, MarketsPlaySmartAuctionHubLayoutProvider> {
+public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionHubController";
+    MarketsPlaySmartAuctionHubController(std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> viewModel,
+                                         std::shared_ptr<MarketsPlaySmartAuctionHubLayoutProvider> layoutProvider);
 };
 
 } // namespace drovo

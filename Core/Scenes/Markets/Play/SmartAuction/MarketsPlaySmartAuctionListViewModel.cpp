@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include <tuple>
 
 #include "Core/Helper/LocalizedString.hpp"
@@ -199,11 +200,8 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
                                                                     marketsErrorMessage(result.error())});
                 return;
             }
-            const auto detail = result.value();
-            dispatch::Queue::main()->async([weak, detail] {
-                if (auto me = weak.lock())
-                    me->router.trigger(
-                        MarketsPlaySmartAuctionRoute::raise({detail.first, detail.second, me->completeRelay}));
+            marketsPlayRouteOnMain(weak, [detail = result.value()](const auto& me) {
+                return MarketsPlaySmartAuctionRoute::raise({detail.first, detail.second, me.completeRelay});
             });
         })
         .disposed(s.disposeBag);

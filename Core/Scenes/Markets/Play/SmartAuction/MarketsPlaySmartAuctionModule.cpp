@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionBidCoordinator.hpp"
@@ -23,8 +24,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopupViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubController.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListRefresher.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListStore.hpp"
@@ -63,33 +62,6 @@ MarketsPlaySmartAuctionDIContainer::MarketsPlaySmartAuctionDIContainer(
 
 MarketsPlaySmartAuctionDIContainer::~MarketsPlaySmartAuctionDIContainer() = default;
 
-std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> MarketsPlaySmartAuctionDIContainer::makeHubViewModel(Router router) const {
-    return std::make_shared<MarketsPlaySmartAuctionHubViewModel>(relay, repository, rosterRepository, leagueRepository,
-                                                                 userRepository, sponsorUseCase, std::move(router));
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionHubController> MarketsPlaySmartAuctionDIContainer::makeHubController(Router router) const {
-    auto provider = std::make_shared<MarketsPlaySmartAuctionHubLayoutProvider>();
-    auto controller = std::make_shared<MarketsPlaySmartAuctionHubController>(makeHubViewModel(std::move(router)), provider);
-    provider->delegate = controller;
-    return controller;
-}
-
-std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlaySmartAuctionDIContainer::makeFreeAgentsFilterViewModel() const {
-    return makeMarketsPlayBidFreeAgentsFilterViewModel(*leagueRepository);
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> MarketsPlaySmartAuctionDIContainer::makePurchaseViewModel(
-    Router router) const {
-    auto useCase = std::make_shared<MarketsPlaySmartAuctionPurchaseUseCase>(
-        std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), rosterRepository);
-    return std::make_shared<MarketsPlaySmartAuctionPurchaseViewModel>(
-        relay, std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), leagueRepository, userRepository,
-        std::move(useCase),
-        std::make_shared<MarketsPlayFreeAgentsFilter>(leagueRepository->leagueType(), MarketsPlayFreeAgentsSortingCriteria::xevp),
-        makeFreeAgentsFilterViewModel(), std::move(router));
-}
-
 std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> MarketsPlaySmartAuctionDIContainer::makeBidContainer() const {
     return std::make_shared<MarketsPlaySmartAuctionBidDIContainer>(repository, leagueRepository, userRepository,
                                                                    playersRepository, rosterRepository, relay.value());
@@ -116,16 +88,6 @@ MarketsPlaySmartAuctionDIContainer::makeMovementsRepository(MarketsPlaySmartAuct
         std::make_shared<MarketsPlaySmartAuctionMovementsService>(item.id, item.division, listType), listType);
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository>
-MarketsPlaySmartAuctionDIContainer::makeAuctionsMovementsRepository() const {
-    return makeMovementsRepository(MarketsPlaySmartAuctionMovementsListType::auctions);
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository>
-MarketsPlaySmartAuctionDIContainer::makeReleasedPlayersMovementsRepository() const {
-    return makeMovementsRepository(MarketsPlaySmartAuctionMovementsListType::releasedPlayers);
-}
-
 std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> MarketsPlaySmartAuctionDIContainer::makeMovementsListViewModel(
     MarketsPlaySmartAuctionMovementsListType listType, Router router) const {
     auto useCases = std::make_shared<MarketsPlaySmartAuctionMovementsListUseCases>(leagueRepository, userRepository,
@@ -134,66 +96,31 @@ std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> MarketsPlaySmartA
         relay, makeMovementsRepository(listType), std::move(useCases), leagueRepository->leagueType(), listType);
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel>
-MarketsPlaySmartAuctionDIContainer::makeAuctionsMovementsListViewModel(Router router) const {
-    return makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::auctions, std::move(router));
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel>
-MarketsPlaySmartAuctionDIContainer::makeReleasedPlayersMovementsListViewModel(Router router) const {
-    return makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::releasedPlayers, std::move(router));
-}
-
 std::shared_ptr<MarketsPlaySmartAuctionMovementsContainerController>
 MarketsPlaySmartAuctionDIContainer::makeMovementsContainerController(Router router) const {
     return std::make_shared<MarketsPlaySmartAuctionMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
-        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(makeAuctionsMovementsListViewModel(router)),
-        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(makeReleasedPlayersMovementsListViewModel(router))});
+        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(
+            makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::auctions, router)),
+        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(
+            makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::releasedPlayers, router))});
 }
 
-std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> MarketsPlaySmartAuctionDIContainer::makeTeamMovementsService(
-    std::int64_t teamId, MarketsPlaySmartAuctionMovementsListType listType) const {
+ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsPlaySmartAuctionRoute& route,
+                                                                  WeakRouter router) const {
     const auto item = relay.value();
-    return std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>(item.id, item.division, teamId, listType);
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> MarketsPlaySmartAuctionDIContainer::makePlayerMovementsService(
-    std::int64_t playerId, MarketsPlaySmartAuctionMovementsListType listType) const {
-    const auto item = relay.value();
-    return std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, playerId, listType);
-}
-
-namespace {
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> marketsAuctionMovementDetail(
-    const MarketsPlaySmartAuctionDIContainer& container, const MarketsPlaySmartAuctionMovementsResponse& response,
-    MarketsPlayMovementDetailType subject, std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service,
-    MarketsPlaySmartAuctionDIContainer::WeakRouter router) {
+    auto [subject, id] = marketsPlayMovementSubject(route);
+    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
+    if (route.kind == MarketsPlaySmartAuctionRoute::Kind::teamDetail)
+        service = std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>(item.id, item.division, id, route.listType);
+    else
+        service = std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, id, route.listType);
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
     auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
         std::make_shared<MarketsPlaySmartAuctionMovementDetailServiceAdapter>(std::move(service)), "eDate");
-    MarketsPlayMovementDetailUseCases useCases{container.leagueRepository, container.userRepository,
-                                               container.playersRepository};
-    return std::make_shared<MarketsPlaySmartAuctionMovementDetailViewModel>(
-        response, std::move(subject), std::move(repository), container.userRepository, std::move(useCases),
-        container.relay.value(), std::move(router));
-}
-
-} // namespace
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> MarketsPlaySmartAuctionDIContainer::makeTeamMovementDetailViewModel(
-    const MarketsPlaySmartAuctionMovementsResponse& response, const MarketsTeam& team,
-    MarketsPlaySmartAuctionMovementsListType listType, WeakRouter router) const {
-    return marketsAuctionMovementDetail(*this, response, team, makeTeamMovementsService(team.id, listType), std::move(router));
-}
-
-std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel>
-MarketsPlaySmartAuctionDIContainer::makePlayerMovementDetailViewModel(const MarketsPlaySmartAuctionMovementsResponse& response,
-                                                                      const MarketsPlayer& player,
-                                                                      MarketsPlaySmartAuctionMovementsListType listType,
-                                                                      WeakRouter router) const {
-    return marketsAuctionMovementDetail(*this, response, player, makePlayerMovementsService(player.id, listType),
-                                        std::move(router));
+    return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
+        std::make_shared<MarketsPlaySmartAuctionMovementDetailViewModel>(
+            *route.movements, std::move(subject), std::move(repository), userRepository,
+            MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item, std::move(router))));
 }
 
 std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
@@ -211,8 +138,9 @@ std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> MarketsPlaySmartAuc
 
 std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionDIContainer::makeTabs(Router router) const {
     MarketsPlayBidMarketTabs tabs;
-    tabs.hub = makeHubController(router);
-    tabs.purchase = std::make_shared<MarketsPlaySmartAuctionPurchaseController>(makePurchaseViewModel(router));
+    tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySmartAuctionHubController, MarketsPlaySmartAuctionHubLayoutProvider>(*this, router);
+    tabs.purchase = marketsPlayBidPurchaseTab<MarketsPlaySmartAuctionPurchaseController, NetworkMarketsPlaySmartAuctionPurchaseRepository>(
+        *this, std::make_shared<MarketsPlaySmartAuctionPurchaseUseCase>(std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), rosterRepository), router);
     tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySmartAuctionRoute>>(router),
                                  std::make_shared<MarketsPlaySmartAuctionReleasePlayersRepository>()));
@@ -225,17 +153,9 @@ std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionDIContainer::makeTa
 
 // ---- coordinator
 
-MarketsPlaySmartAuctionCoordinator::MarketsPlaySmartAuctionCoordinator(
-    std::shared_ptr<ui::ViewController> root, std::shared_ptr<MarketsPlaySmartAuctionDIContainer> container)
-    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
-
 MarketsPlaySmartAuctionCoordinator::~MarketsPlaySmartAuctionCoordinator() = default;
 
-std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionCoordinator::makeTabs() {
-    return diContainer->makeTabs(strongRouter());
-}
-
-std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::kindTransition(const MarketsPlaySmartAuctionRoute& route) {
+std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::ownTransition(const MarketsPlaySmartAuctionRoute& route) {
     using K = MarketsPlaySmartAuctionRoute::Kind;
     const auto& c = *diContainer;
     switch (route.kind) {
@@ -249,14 +169,6 @@ std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::kindTransition
         bidFlow_ = MarketsPlaySmartAuctionBidCoordinator::raise(*route.raising, c.makeBidContainer());
         return ui::Transition::present(bidFlow_->rootViewController());
     }
-    case K::teamDetail:
-        if (!route.movements || !route.team) return ui::Transition::none();
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
-            c.makeTeamMovementDetailViewModel(*route.movements, *route.team, route.listType, weakRouter())));
-    case K::playerDetail:
-        if (!route.movements || !route.player) return ui::Transition::none();
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
-            c.makePlayerMovementDetailViewModel(*route.movements, *route.player, route.listType, weakRouter())));
     case K::auctionDetail:
         if (!route.closedDetail) return ui::Transition::none();
         return ui::Transition::present(std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(

@@ -13,10 +13,8 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
-#include "Core/View/Components/TabSwipeSkin.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -142,40 +140,6 @@ MarketsPlaySmartAuctionMovementsListViewModel::MarketsPlaySmartAuctionMovementsL
                   cases->router)},
           leagueType, marketsPlayMovementsListType(listType)),
       itemRelay(std::move(relay)), networkRepository(std::move(repository)), useCases(std::move(cases)) {}
-
-// ---- the tabs
-
-class MarketsPlaySmartAuctionMovementsContainerController::Pages : public ui::TabSwipeDelegate {
-public:
-    explicit Pages(MarketsPlaySmartAuctionMovementsContainerController& owner) : owner_(owner) {}
-    std::shared_ptr<ui::ViewController> viewControllerAt(ui::TabSwipeController&, std::size_t index) override {
-        return index < owner_.controllers.size() ? owner_.controllers[index] : nullptr;
-    }
-
-private:
-    MarketsPlaySmartAuctionMovementsContainerController& owner_;
-};
-
-MarketsPlaySmartAuctionMovementsContainerController::MarketsPlaySmartAuctionMovementsContainerController(
-    std::vector<std::shared_ptr<ui::ViewController>> pages)
-    : MarketsPlayMovementsContainerController(std::move(pages)) {}
-
-MarketsPlaySmartAuctionMovementsContainerController::~MarketsPlaySmartAuctionMovementsContainerController() = default;
-
-void MarketsPlaySmartAuctionMovementsContainerController::setupTabs() {
-    if (hasLoadedTabs) return;
-    const bool phone = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
-    const double width = phone ? 0 : tabContainerView->bounds().width();
-    pages_ = std::make_shared<Pages>(*this);
-    tabSwipeItem = ui::TabSwipeController::create(
-        {localizedString("markets.smart_auction.movements_auctions"), localizedString("markets_play.movements.releases")},
-        pages_);
-    if (tabSwipeItem) {
-        applyStyle(*tabSwipeItem, TabSwipeSkin::surface(), true, phone, 2, width);
-        tabSwipeItem->insertIntoRootViewController(shared_from_this(), tabContainerView);
-    }
-    hasLoadedTabs = true;
-}
 
 // ---- one team's or player's movements
 

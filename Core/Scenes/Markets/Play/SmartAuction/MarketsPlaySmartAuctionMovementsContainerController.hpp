@@ -1,6 +1,8 @@
 #pragma once
 // Tabs "markets.smart_auction.movements_auctions" and "markets_play.movements.releases".
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
@@ -14,13 +16,9 @@ public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsContainerController";
     // Its own name, not the shared screen's it builds on.
     std::string className() const override { return typeName; }
-    explicit MarketsPlaySmartAuctionMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers);
-    ~MarketsPlaySmartAuctionMovementsContainerController() override;
-    void setupTabs() override;
-
-private:
-    class Pages;
-    std::shared_ptr<Pages> pages_;
+    explicit MarketsPlaySmartAuctionMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers)
+        : MarketsPlayMovementsContainerController(std::move(controllers), {"markets.smart_auction.movements_auctions",
+                                                                           "markets_play.movements.releases"}) {}
 };
 
 } // namespace drovo

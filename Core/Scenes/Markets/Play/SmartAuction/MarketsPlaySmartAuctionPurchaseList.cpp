@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchaseList.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -80,20 +81,15 @@ struct MarketsPlaySmartAuctionPurchaseViewModel::State
                     if (!round) return self.failed(round.error());
                     MarketsPlaySmartAuctionCreatePayload payload{player, MarketsPlayCreateBidModel::opening(self.credits),
                                                                  round.value(), self.createResultRelay};
-                    std::weak_ptr<State> weak = self.weak_from_this();
-                    dispatch::Queue::main()->async([weak, payload] {
-                        if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySmartAuctionRoute::createAuction(payload));
-                    });
+                    marketsPlayRouteOnMain(self.weak_from_this(),
+                                           [payload](State&) { return MarketsPlaySmartAuctionRoute::createAuction(payload); });
                 });
     }
 
     void created(const fnd::Result<MarketsPlaySmartAuctionCreated>& result) {
         if (!result) return failed(result.error());
-        std::weak_ptr<State> weak = weak_from_this();
-        const auto value = result.value();
-        dispatch::Queue::main()->async([weak, value] {
-            if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySmartAuctionRoute::createPopup(value));
-        });
+        marketsPlayRouteOnMain(weak_from_this(),
+                               [value = result.value()](State&) { return MarketsPlaySmartAuctionRoute::createPopup(value); });
         refreshData.accept(rx::Void{});
     }
 };
@@ -103,17 +99,10 @@ MarketsPlaySmartAuctionPurchaseViewModel::MarketsPlaySmartAuctionPurchaseViewMod
     std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
     std::shared_ptr<MarketsPlaySmartAuctionPurchaseUseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel, ui::StrongRouter<MarketsPlaySmartAuctionRoute> router)
-    : MarketsPlayBidPurchaseViewModel(std::make_shared<State>()), itemRelay(std::move(relay)), repository(std::move(repo)),
-      leagueRepository(std::move(league)), userRepository(std::move(user)), useCase(std::move(purchaseUseCase)),
-      filter(std::move(engine)), filterViewModel(std::move(barModel)), state_(std::static_pointer_cast<State>(channels_)) {
-    state_->bind(this, std::move(router));
+    : MarketsPlayBidPurchaseModelOf(std::make_shared<State>(), std::move(relay), std::move(repo), std::move(league),
+                                    std::move(user), std::move(purchaseUseCase), std::move(engine), std::move(barModel)) {
+    std::static_pointer_cast<State>(channels_)->bind(this, std::move(router));
 }
-
-MarketsPlaySmartAuctionPurchaseViewModel::~MarketsPlaySmartAuctionPurchaseViewModel() = default;
-
-using PurchaseVM = MarketsPlaySmartAuctionPurchaseViewModel;
-const MarketsPlaySmartAuctionCreateResultRelay& PurchaseVM::createResultRelay() const { return state_->createResultRelay; }
-rx::Observable<MarketsPlaySmartAuctionState> PurchaseVM::state() const { return state_->state.asObservable(); }
 
 // ---- screen
 

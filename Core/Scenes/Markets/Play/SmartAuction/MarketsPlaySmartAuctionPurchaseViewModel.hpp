@@ -26,7 +26,10 @@ class MarketsPlaySmartAuctionPurchaseRepository;
 class MarketsPlaySmartAuctionPurchaseUseCase;
 class MarketsUserRepository;
 
-class CORE_EXPORT MarketsPlaySmartAuctionPurchaseViewModel : public MarketsPlayBidPurchaseViewModel {
+class CORE_EXPORT MarketsPlaySmartAuctionPurchaseViewModel
+    : public MarketsPlayBidPurchaseModelOf<MarketsPlaySmartAuctionItem, MarketsPlaySmartAuctionPurchaseRepository,
+                                           MarketsPlaySmartAuctionPurchaseUseCase, MarketsPlaySmartAuctionState,
+                                           MarketsPlaySmartAuctionCreateResultRelay> {
 public:
     MarketsPlaySmartAuctionPurchaseViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
                                              std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repository,
@@ -36,23 +39,9 @@ public:
                                              std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
                                              std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
                                              ui::StrongRouter<MarketsPlaySmartAuctionRoute> router);
-    ~MarketsPlaySmartAuctionPurchaseViewModel() override;
-
-    // The kind's own outputs (main thread, the latest value replayed).
-    const MarketsPlaySmartAuctionCreateResultRelay& createResultRelay() const;
-    rx::Observable<MarketsPlaySmartAuctionState> state() const;
-
-    const rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay;
-    const std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repository;
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
-    const std::shared_ptr<MarketsPlaySmartAuctionPurchaseUseCase> useCase;
-    const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
-    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
 
 private:
     struct State;
-    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

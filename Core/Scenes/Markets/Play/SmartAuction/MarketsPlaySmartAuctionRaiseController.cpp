@@ -125,54 +125,49 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
                 holder->layer().cornerRadius = 8;
                 return holder;
             };
+            // A 16-point icon and its text, centred on one line.
+            auto icon = [&](const std::string& name, ui::ImagePtr image) {
+                auto view = owner.outlet<ui::ImageView>(*root, name);
+                view->image = std::move(image);
+                layout::fixSize(*view, 16, 16);
+                return view;
+            };
+            auto line = [](const layout::Views& views) {
+                auto row = layout::row(4, views);
+                row->alignment = ui::StackView::Alignment::center;
+                return row;
+            };
             auto bestTitle = owner.outlet<LabelLarge>(*root, "winningBidTitleLabel");
             owner.winningBidTitleLabel = bestTitle;
-            auto teamIcon = owner.outlet<ui::ImageView>(*root, "winningBidTeamIcon");
-            teamIcon->image = ui::Image::systemNamed("person.fill");
-            layout::fixSize(*teamIcon, 16, 16);
+            auto teamIcon = icon("winningBidTeamIcon", ui::Image::systemNamed("person.fill"));
             owner.winningBidTeamIcon = teamIcon;
             auto teamName = owner.outlet<LabelMedium>(*root, "winningBidTeamNameLabel");
             owner.winningBidTeamNameLabel = teamName;
-            auto team = layout::row(4, {teamIcon, teamName});
-            team->alignment = ui::StackView::Alignment::center;
+            auto team = line({teamIcon, teamName});
             team->accessibilityIdentifier = std::string(typeName) + ".winningBidTeamContainer";
             owner.winningBidTeamContainer = team;
             auto credits = owner.outlet<TitleMedium>(*root, "winningBidCreditsLabel");
             owner.winningBidCreditsLabel = credits;
-            auto creditsIcon = owner.outlet<ui::ImageView>(*root, "winningBidCreditsIcon");
-            creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-            layout::fixSize(*creditsIcon, 16, 16);
+            auto creditsIcon = icon("winningBidCreditsIcon", ui::Image::named("markets_play_credits_icon"));
             owner.winningBidCreditsIcon = creditsIcon;
-            auto amount = layout::row(4, {credits, creditsIcon});
-            amount->alignment = ui::StackView::Alignment::center;
-            auto best = box({bestTitle, team, amount});
+            auto best = box({bestTitle, team, line({credits, creditsIcon})});
             best->accessibilityIdentifier = std::string(typeName) + ".winningBidContainer";
             owner.winningBidContainer = best;
             auto timerTitle = owner.outlet<LabelLarge>(*root, "timerTitleLabel");
             owner.timerTitleLabel = timerTitle;
-            auto timerIcon = owner.outlet<ui::ImageView>(*root, "timerIcon");
-            timerIcon->image = ui::Image::systemNamed("clock");
-            layout::fixSize(*timerIcon, 16, 16);
+            auto timerIcon = icon("timerIcon", ui::Image::systemNamed("clock"));
             owner.timerIcon = timerIcon;
             auto timerText = owner.outlet<LabelLarge>(*root, "timerLabel");
             owner.timerLabel = timerText;
-            auto countdown = layout::row(4, {timerIcon, timerText});
-            countdown->alignment = ui::StackView::Alignment::center;
-            auto timer = box({timerTitle, countdown});
+            auto timer = box({timerTitle, line({timerIcon, timerText})});
             timer->accessibilityIdentifier = std::string(typeName) + ".timerContainer";
             owner.timerContainer = timer;
             auto boxes = layout::row(16, {best, timer});
             boxes->distribution = ui::StackView::Distribution::fillEqually;
-            auto bid = owner.outlet<MarketsPlayBidView>(*root, "bidView");
-            owner.bidView = bid;
-            auto promise = owner.outlet<MarketsPlayReleasePromiseView>(*root, "releasePromiseView");
-            layout::fixSize(*promise, -1, 120);
-            owner.releasePromiseView = promise;
-            auto autoBid = owner.outlet<MarketsPlayAutoBidView>(*root, "autoBidView");
-            owner.autoBidView = autoBid;
-            for (const auto& block : layout::Views{close, owner.buildHeader(typeName, under, false),
-                                                   boxes, bid, promise, autoBid})
-                content->addArrangedSubview(block);
+            const auto entry = owner.buildEntry(*root, true);
+            layout::Views blocks{close, owner.buildHeader(typeName, under, false), boxes};
+            blocks.insert(blocks.end(), entry.begin(), entry.end());
+            for (const auto& block : blocks) content->addArrangedSubview(block);
             return root;
         });
 }

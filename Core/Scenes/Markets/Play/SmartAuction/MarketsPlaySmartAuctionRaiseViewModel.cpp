@@ -4,6 +4,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCountdownHelper.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
@@ -126,10 +127,7 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : std::enable_shared_from_thi
 
     // Posted to the next main-queue turn, after the reason is reported.
     void close() {
-        std::weak_ptr<Impl> weak = shared_from_this();
-        dispatch::Queue::main()->async([weak] {
-            if (auto self = weak.lock()) self->router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss());
-        });
+        marketsPlayRouteOnMain(weak_from_this(), [](Impl&) { return MarketsPlaySmartAuctionBidRoute::dismiss(); });
     }
 
     void tapped() {
