@@ -3,7 +3,7 @@
 // the cases every kind shares, through the kind's flow: `main` pushes the
 // kind's tabs (in the tablet container on a tablet), a popup, the roster
 // rules, the user's roster, the rules and leaving. `Route` has the cases of
-// MarketsPlayRouteCases. Also the helpers that build a kind's policy from its
+// MarketsPlayRouteCases (at least main and popup). Also the helpers that build a kind's policy from its
 // item relay.
 #include <memory>
 #include <optional>
@@ -24,10 +24,13 @@ public:
         using K = typename Route::Kind;
         if (route.kind == K::main) return ui::Transition::push(flow.main(makeTabs()));
         if (route.kind == K::popup) return flow.popup(route.popupModel);
-        if (route.kind == K::rosterRules) return flow.rosterRules(route.rosterInfo, route.rosterOptions);
-        if (route.kind == K::myRoster) return flow.myRoster(route.rosterInfo, route.underOptions);
-        if (route.kind == K::rules) return flow.rules();
-        if (route.kind == K::pop) return ui::Transition::pop();
+        // A kind without roster screens, rules or leaving (the token market) names only main and popup.
+        if constexpr (requires { K::rosterRules; K::myRoster; K::rules; K::pop; }) {
+            if (route.kind == K::rosterRules) return flow.rosterRules(route.rosterInfo, route.rosterOptions);
+            if (route.kind == K::myRoster) return flow.myRoster(route.rosterInfo, route.underOptions);
+            if (route.kind == K::rules) return flow.rules();
+            if (route.kind == K::pop) return ui::Transition::pop();
+        }
         return ui::Transition::none();
     }
 

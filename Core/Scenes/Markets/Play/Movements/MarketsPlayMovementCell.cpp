@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/View/Components/ReadableInk.hpp"
 
@@ -21,37 +22,25 @@
 
 namespace drovo {
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> movementCellOutlet(ui::View& parent, const std::string& outlet, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = std::string("MarketsPlayMovementCell.") + outlet;
-    parent.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 MarketsPlayMovementCell::MarketsPlayMovementCell() {
     auto& content = *contentView();
-    playerView = movementCellOutlet<MarketsPlayPlayerView>(content, "playerView", {});
-    playerNameLabel = movementCellOutlet<TitleMedium>(content, "playerNameLabel", {});
-    teamAbbreviationLabel = movementCellOutlet<LabelMedium>(content, "teamAbbreviationLabel", {});
-    underView = movementCellOutlet<MarketsPlayUnderView>(content, "underView", {0, 0, 36, 18});
+    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
+    playerNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, typeName, "playerNameLabel", {});
+    teamAbbreviationLabel = marketsPlayFramedOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel", {});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, typeName, "underView", {0, 0, 36, 18});
     endingTimeStackView = std::make_shared<ui::StackView>();
     endingTimeStackView->accessibilityIdentifier = "MarketsPlayMovementCell.endingTimeStackView";
     content.addSubview(endingTimeStackView);
     endingTimeLabel = std::make_shared<LabelMedium>();
     endingTimeLabel->accessibilityIdentifier = "MarketsPlayMovementCell.endingTimeLabel";
     endingTimeStackView->addArrangedSubview(endingTimeLabel);
-    winningBidContainer = movementCellOutlet<ui::View>(content, "winningBidContainer", {0, 0, 104, 52});
+    winningBidContainer = marketsPlayFramedOutlet<ui::View>(content, typeName, "winningBidContainer", {0, 0, 104, 52});
     winningBidContainer->layer().cornerRadius = 8;
-    winningTeamNameLabel = movementCellOutlet<LabelSmall>(*winningBidContainer, "winningTeamNameLabel", {});
-    winningBidLabel = movementCellOutlet<LabelLarge>(*winningBidContainer, "winningBidLabel", {});
-    creditsIcon = movementCellOutlet<ui::ImageView>(*winningBidContainer, "creditsIcon", {});
+    winningTeamNameLabel = marketsPlayFramedOutlet<LabelSmall>(*winningBidContainer, typeName, "winningTeamNameLabel", {});
+    winningBidLabel = marketsPlayFramedOutlet<LabelLarge>(*winningBidContainer, typeName, "winningBidLabel", {});
+    creditsIcon = marketsPlayFramedOutlet<ui::ImageView>(*winningBidContainer, typeName, "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    deleteButton = movementCellOutlet<ui::Button>(content, "deleteButton", {0, 0, 28, 28});
+    deleteButton = marketsPlayFramedOutlet<ui::Button>(content, typeName, "deleteButton", {0, 0, 28, 28});
     deleteButton->setImage(ui::Image::named("markets_play_delete_icon"), ui::controlStateNormal);
     underView->setHidden(true);
     deleteButton->setHidden(true);

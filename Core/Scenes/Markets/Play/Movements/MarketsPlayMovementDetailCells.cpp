@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,14 +22,6 @@
 namespace drovo {
 
 namespace {
-
-template <class V>
-std::shared_ptr<V> detailOutlet(ui::View& parent, const std::string& id, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = id;
-    parent.addSubview(view);
-    return view;
-}
 
 // The price badge of both rows: its colour, the text, the credits icon redrawn as a template in the text's colour.
 void configureDetailBid(ui::View& container, ui::Label& label, ui::ImageView& icon, const ui::Color& background,
@@ -55,11 +48,11 @@ void configureDetailUnder(MarketsPlayUnderView& view, const std::optional<Market
 MarketsPlayMovementDetailHeader::MarketsPlayMovementDetailHeader(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsPlayMovementDetailHeader";
     const std::string p = "MarketsPlayMovementDetailHeader.";
-    imageView = detailOutlet<pictoran::DownloadableImageView>(*this, p + "imageView", {16, 16, 64, 64});
-    headerLabel = detailOutlet<TitleMedium>(*this, p + "headerLabel", {92, 18, 282, 24});
-    subHeaderLabel = detailOutlet<LabelMedium>(*this, p + "subHeaderLabel", {92, 46, 240, 18});
+    imageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(*this, p + "imageView", {16, 16, 64, 64});
+    headerLabel = marketsPlayFramedOutlet<TitleMedium>(*this, p + "headerLabel", {92, 18, 282, 24});
+    subHeaderLabel = marketsPlayFramedOutlet<LabelMedium>(*this, p + "subHeaderLabel", {92, 46, 240, 18});
     subHeaderLabel->numberOfLines = 0;
-    underView = detailOutlet<MarketsPlayUnderView>(*this, p + "underView", {338, 46, 36, 18});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(*this, p + "underView", {338, 46, 36, 18});
     underView->setHidden(true);
 }
 
@@ -85,14 +78,14 @@ double MarketsPlayMovementDetailHeader::fittingHeight() const {
 MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
     auto& content = *contentView();
     const std::string p = "MarketsPlayMovementDetailPlayerCell.";
-    playerView = detailOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
-    playerNameLabel = detailOutlet<TitleMedium>(content, p + "playerNameLabel", {});
-    teamAbbreviationLabel = detailOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
-    underView = detailOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
-    endingTimeLabel = detailOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
-    winningBidContainer = detailOutlet<ui::View>(content, p + "winningBidContainer", {});
-    winningBidLabel = detailOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
-    creditsIcon = detailOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
+    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
+    playerNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "playerNameLabel", {});
+    teamAbbreviationLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
+    endingTimeLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
+    winningBidContainer = marketsPlayFramedOutlet<ui::View>(content, p + "winningBidContainer", {});
+    winningBidLabel = marketsPlayFramedOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
+    creditsIcon = marketsPlayFramedOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
     underView->setHidden(true);
     // The player's row, the ending time under the team.
@@ -123,12 +116,12 @@ void MarketsPlayMovementDetailPlayerCell::configure(const MarketsPlayMovementDet
 MarketsPlayMovementDetailTeamCell::MarketsPlayMovementDetailTeamCell() {
     auto& content = *contentView();
     const std::string p = "MarketsPlayMovementDetailTeamCell.";
-    teamLogo = detailOutlet<pictoran::DownloadableImageView>(content, p + "teamLogo", {});
-    teamNameLabel = detailOutlet<TitleMedium>(content, p + "teamNameLabel", {});
-    endingTimeLabel = detailOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
-    winningBidContainer = detailOutlet<ui::View>(content, p + "winningBidContainer", {});
-    winningBidLabel = detailOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
-    creditsIcon = detailOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
+    teamLogo = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, p + "teamLogo", {});
+    teamNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "teamNameLabel", {});
+    endingTimeLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "endingTimeLabel", {});
+    winningBidContainer = marketsPlayFramedOutlet<ui::View>(content, p + "winningBidContainer", {});
+    winningBidLabel = marketsPlayFramedOutlet<LabelLarge>(*winningBidContainer, p + "winningBidLabel", {});
+    creditsIcon = marketsPlayFramedOutlet<ui::ImageView>(*winningBidContainer, p + "creditsIcon", {});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
     markets_layout::valueBox(*winningBidContainer, *winningBidLabel, *creditsIcon);
     markets_layout::row(content, {.badge = teamLogo, .badgeSide = 48, .texts = {teamNameLabel, endingTimeLabel},

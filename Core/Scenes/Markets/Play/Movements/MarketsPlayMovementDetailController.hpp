@@ -1,49 +1,32 @@
 #pragma once
-// The movements of one team or one player of a running market: a header
-// presenting the subject over one row per movement, the empty state 116
-// points below the table's top (the header stays visible), and a spinner
-// under the rows while the next page loads; reaching the bottom asks for it.
-// Built in code; the sealed-bid kind subclasses it.
+// The movements of one team or one player of a running market: the shared
+// movement page (Kind/MarketsPlayKindMovementPage.hpp) over the detail's
+// rows, a player's or a team's each; reaching the bottom asks for the next
+// page. Built in code; the kinds' opening details subclass it.
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
-
-namespace ui {
-class ActivityIndicatorView;
-class TableView;
-} // namespace ui
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPage.hpp"
 
 namespace drovo {
 
-class MarketsPlayEmptyView;
-class MarketsPlayMovementDetailHeader;
 class MarketsPlayMovementDetailViewModel;
 
-class CORE_EXPORT MarketsPlayMovementDetailController : public BaseXIBController {
+class CORE_EXPORT MarketsPlayMovementDetailController : public MarketsPlayKindMovementPageController {
 public:
     static constexpr const char* typeName = "MarketsPlayMovementDetailController";
     explicit MarketsPlayMovementDetailController(std::shared_ptr<MarketsPlayMovementDetailViewModel> viewModel);
     ~MarketsPlayMovementDetailController() override;
 
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillLayoutSubviews() override;
     std::optional<std::string> screenName() const override;
     void bindOutputs() override;
     void bindInputs() override;
 
-    virtual void setupTableView();
-    virtual void setupLoadingFooter();
-    virtual void setupNavigationBar();
-
-    const std::shared_ptr<ui::TableView> tableView;
-    const std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;
-    const std::shared_ptr<MarketsPlayMovementDetailHeader> tableViewHeader;
     const std::shared_ptr<MarketsPlayMovementDetailViewModel> viewModel;
+
+protected:
+    void setupRows() override;
 
 private:
     struct State;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -16,25 +17,13 @@
 
 namespace drovo {
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> searchCellOutlet(ui::View& parent, const std::string& id, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = id;
-    parent.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 MarketsPlayPlayersSearchCell::MarketsPlayPlayersSearchCell() {
     auto& content = *contentView();
     const std::string p = "MarketsPlayPlayersSearchCell.";
-    playerView = searchCellOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
-    nameLabel = searchCellOutlet<TitleMedium>(content, p + "nameLabel", {});
-    teamAbbreviationLabel = searchCellOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
-    underView = searchCellOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
+    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, p + "playerView", {});
+    nameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "nameLabel", {});
+    teamAbbreviationLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
     underView->setHidden(true);
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {nameLabel, teamAbbreviationLabel},
                                   .trailing = {}, .besideLastText = underView,
@@ -61,9 +50,9 @@ void MarketsPlayPlayersSearchCell::configure(const MarketsPlayPlayersSearchCellV
 MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell() {
     auto& content = *contentView();
     const std::string p = "MarketsPlayTeamsSearchCell.";
-    logoImageView = searchCellOutlet<pictoran::DownloadableImageView>(content, p + "logoImageView", {});
-    teamNameLabel = searchCellOutlet<TitleMedium>(content, p + "teamNameLabel", {});
-    managerNameLabel = searchCellOutlet<LabelMedium>(content, p + "managerNameLabel", {});
+    logoImageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, p + "logoImageView", {});
+    teamNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "teamNameLabel", {});
+    managerNameLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "managerNameLabel", {});
     markets_layout::row(content, {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
                                   .cardInsets = {0, 8, 0, 8}, .spacing = markets_layout::cardRowSpacing});
 }

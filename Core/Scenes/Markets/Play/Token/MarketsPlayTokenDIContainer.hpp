@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
@@ -25,20 +27,22 @@ class MarketsUserRepository;
 class MarketsPlayTokenHubController;
 class MarketsPlayTokenPurchaseController;
 class MarketsPlayTokenPurchaseViewModel;
-class MarketsPlayTabBarController;
 class MarketsPlayFreeAgentsFilterViewModel;
 class MarketsPlayTokenMovementsListNetworkRepository;
 class MarketsPlayTokenMovementsListUseCases;
 class MarketsPlayTokenMovementsListViewModel;
 struct MarketsPlayTokenPurchaseItemDTO;
 
-class CORE_EXPORT MarketsPlayTokenDIContainer {
+// The token market has no roster screens of its own: no players or roster
+// repository, and its tab bar asks a sponsor use case of its own.
+class CORE_EXPORT MarketsPlayTokenDIContainer
+    : public MarketsPlayKindDIContainer<MarketsPlayTokenItem, MarketsPlayTokenRepository> {
 public:
     MarketsPlayTokenDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                 std::shared_ptr<MarketsUserRepository> userRepository,
                                 std::shared_ptr<MarketsPlayTokenRepository> repository, const MarketsPlayTokenItem& item)
-        : leagueRepository(std::move(leagueRepository)), userRepository(std::move(userRepository)),
-          repository(std::move(repository)), relay(item) {}
+        : MarketsPlayKindDIContainer(std::move(leagueRepository), std::move(userRepository), std::move(repository), nullptr,
+                                     nullptr, nullptr, item) {}
     virtual ~MarketsPlayTokenDIContainer() = default;
 
     virtual std::shared_ptr<MarketsPlayTokenHubController> makeHubController() const;
@@ -57,15 +61,10 @@ public:
     virtual std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> makeTeamMovementsRepository(
         std::vector<MarketsPlayTokenPurchaseItemDTO> items, std::optional<std::int64_t> lastId,
         std::int64_t teamId) const;
-    // The tab bar over the three tabs, in this order.
-    virtual std::shared_ptr<MarketsPlayTabBarController> makeTabBarController(
-        std::shared_ptr<ui::ViewController> hub, std::shared_ptr<ui::ViewController> purchase,
-        std::shared_ptr<ui::ViewController> movements) const;
-
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
-    const std::shared_ptr<MarketsPlayTokenRepository> repository;
-    const rx::BehaviorRelay<MarketsPlayTokenItem> relay;
+    // The shared screens of this market.
+    MarketsPlayKindFlow flow() const;
+    // The tab bar over the hub, the purchase tab and the movements, in this order.
+    std::shared_ptr<ui::TabBarController> makeTabs(ui::StrongRouter<MarketsPlayTokenRoute> router) const;
 
 private:
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> makeMovementsListRepository(

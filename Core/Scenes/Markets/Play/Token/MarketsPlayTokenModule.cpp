@@ -18,8 +18,8 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 
 namespace drovo {
@@ -86,16 +86,20 @@ std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> MarketsPlayToken
         MarketsPlayTokenDeleteMovementService(division, marketId, 0, 0, 0, http::HTTPMethod::delete_));
 }
 
-std::shared_ptr<MarketsPlayTabBarController> MarketsPlayTokenDIContainer::makeTabBarController(
-    std::shared_ptr<ui::ViewController> hub, std::shared_ptr<ui::ViewController> purchase,
-    std::shared_ptr<ui::ViewController> movements) const {
+MarketsPlayKindFlow MarketsPlayTokenDIContainer::flow() const {
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository, sponsorUseCase},
+            marketsPlayKindPolicy(relay, MarketsType::token, SectionSponsor::Section::tokenMarket)};
+}
+
+std::shared_ptr<ui::TabBarController> MarketsPlayTokenDIContainer::makeTabs(ui::StrongRouter<MarketsPlayTokenRoute> router) const {
     auto tabs = std::make_shared<MarketsPlayTabBarController>(std::make_shared<SectionSponsorGetSponsorItemUseCase>(),
                                                               SectionSponsor::Section::tokenMarket);
     const std::pair<const char*, const char*> items[] = {{"Hub", "markets_play_hub_tabbar_icon"},
                                                          {"Acquista", "markets_play_purchase_tabbar_icon"},
                                                          {"Movimenti", "markets_play_movements_tabbar_icon"}};
-    std::vector<std::shared_ptr<ui::ViewController>> controllers{std::move(hub), std::move(purchase),
-                                                                 std::move(movements)};
+    std::vector<std::shared_ptr<ui::ViewController>> controllers{
+        makeHubController(), makePurchaseController(router),
+        std::make_shared<MarketsPlayTokenMovementsListController>(makeMovementsListViewModel(router))};
     for (std::size_t i = 0; i < controllers.size(); ++i) {
         controllers[i]->tabBarItem() = ui::TabBarItem(items[i].first, ui::Image::named(items[i].second));
         controllers[i]->tabBarItem().imageInsets = {6, 0, -6, 0};
@@ -106,20 +110,16 @@ std::shared_ptr<MarketsPlayTabBarController> MarketsPlayTokenDIContainer::makeTa
 
 MarketsPlayTokenCoordinator::MarketsPlayTokenCoordinator(std::shared_ptr<ui::ViewController> root,
                                                          std::shared_ptr<MarketsPlayTokenDIContainer> container)
-    : ui::Coordinator<MarketsPlayTokenRoute>(std::move(root)), diContainer(std::move(container)) {}
+    : MarketsPlayKindCoordinator(std::move(root), container->flow()), diContainer(std::move(container)) {}
 
-ui::Transition MarketsPlayTokenCoordinator::prepareTransition(MarketsPlayTokenRoute route) {
+std::shared_ptr<ui::TabBarController> MarketsPlayTokenCoordinator::makeTabs() { return diContainer->makeTabs(strongRouter()); }
+
+std::optional<ui::Transition> MarketsPlayTokenCoordinator::kindTransition(const MarketsPlayTokenRoute& route) {
     using K = MarketsPlayTokenRoute::Kind;
     switch (route.kind) {
-    case K::main: {
-        auto hub = diContainer->makeHubController();
-        auto purchase = diContainer->makePurchaseController(strongRouter());
-        auto movements = std::make_shared<MarketsPlayTokenMovementsListController>(
-            diContainer->makeMovementsListViewModel(strongRouter()));
-        return ui::Transition::push(diContainer->makeTabBarController(hub, purchase, movements));
-    }
+    case K::main: return ui::Transition::push(makeTabs());
     case K::purchasePopup: {
-        if (!route.cell) break;
+        if (!route.cell) return ui::Transition::none();
         const MarketsPlayTokenPurchaseRequest body{route.cell->player.id, diContainer->userRepository->teamId(),
                                                    route.item.matchDay};
         auto service = std::make_shared<const MarketsPlayTokenPurchaseService>(route.item.division, route.item.id, body,
@@ -127,21 +127,18 @@ ui::Transition MarketsPlayTokenCoordinator::prepareTransition(MarketsPlayTokenRo
         auto model = std::make_shared<MarketsPlayTokenPurchasePopupViewModel>(*route.cell, std::move(service));
         return ui::Transition::present(std::make_shared<MarketsPlayTokenPurchasePopupController>(model));
     }
-    case K::popup:
-        if (!route.popup) break;
-        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popup));
     case K::teamMovements: {
-        if (!route.response || !route.team) break;
-        auto router = strongRouter();
+        if (!route.response || !route.team) return ui::Transition::none();
         auto repository =
             diContainer->makeTeamMovementsRepository(route.response->tmktp, route.response->lstid, route.team->id);
         auto model = std::make_shared<MarketsPlayTokenTeamMovementsListViewModel>(
-            *route.response, *route.team, std::move(repository), diContainer->makeMovementsListUseCases(router),
-            diContainer->leagueRepository->leagueType() == LeagueType::velandra);
+            *route.response, *route.team, std::move(repository), diContainer->makeMovementsListUseCases(strongRouter()),
+            flow.isVelandra());
         return ui::Transition::push(std::make_shared<MarketsPlayTokenTeamMovementsListController>(model));
     }
+    case K::popup: break;
     }
-    return ui::Transition::none();
+    return std::nullopt;
 }
 
 } // namespace drovo

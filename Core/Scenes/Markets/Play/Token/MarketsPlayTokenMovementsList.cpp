@@ -131,7 +131,7 @@ struct MarketsPlayTokenMovementsListViewModel::Deletion : MarketsPlayRequests<De
                                                          if (auto self = weak.lock()) self->confirmed();
                                                      },
                                                      nullptr};
-        router.trigger(MarketsPlayTokenRoute::popupWith(std::make_shared<PopupViewModel>(configuration)));
+        router.trigger(MarketsPlayTokenRoute::popup(std::make_shared<PopupViewModel>(configuration)));
     }
 
     void confirmed() {

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseViewModel.hpp"
@@ -16,7 +17,6 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
@@ -191,31 +191,9 @@ void MarketsPlayTokenPurchaseController::viewDidLoad() {
 }
 
 void MarketsPlayTokenPurchaseController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource
-        .drive([weakState, weakTable](const std::vector<MarketsPlayTokenPurchaseCellViewModel>& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->show(*table, rows);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel
-        .drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showActivityIndicator.asObservable()
-        .distinctUntilChanged()
-        .subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(viewModel->dataSource.asObservable(), disposeBag, state_, tableView);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel.asObservable(), emptyView, disposeBag);
+    marketsPlayBindOverlay(viewModel->showActivityIndicator.asObservable().distinctUntilChanged(), disposeBag);
     std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
     viewModel->areFiltersHidden
         .drive([weakFilter](const bool& hidden) {

@@ -10,7 +10,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
@@ -155,14 +155,7 @@ void MarketsPlayTokenPurchasePopupController::bindOutputs() {
                                     viewModel->playerViewModel);
     stateView->configure(viewModel->stateViewModel);
     purchaseButton->setTitle("Compralo Subito");
-    viewModel->showActivityIndicator
-        .drive([](const bool& show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindOverlay(viewModel->showActivityIndicator.asObservable(), disposeBag);
     std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     viewModel->toastMessage
         .drive([weakSelf](const std::optional<MarketsPlayTokenToast>& toast) {

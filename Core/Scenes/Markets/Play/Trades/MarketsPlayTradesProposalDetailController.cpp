@@ -11,7 +11,6 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipant.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -149,12 +148,7 @@ void MarketsPlayTradesProposalDetailController::bindOutputs() {
         if (auto b = accept.lock()) b->setEnabled(!answering);
         if (auto b = reject.lock()) b->setEnabled(!answering);
     }));
-    disposeBag.insert(model.showActivityIndicator().distinctUntilChanged().subscribe([](bool show) {
-        if (show)
-            ActivityIndicatorView::shared()->show();
-        else
-            ActivityIndicatorView::shared()->hide();
-    }));
+    marketsPlayBindOverlay(model.showActivityIndicator().distinctUntilChanged(), disposeBag);
     std::weak_ptr<MarketsPlayTradesProposalDetailViewModel> weakModel = viewModel;
     disposeBag.insert(model.toastMessage().subscribe([weakModel](const MarketsPlayTradesProposalDetailViewModel::Toast& toast) {
         if (!toast) return;

@@ -11,23 +11,14 @@
 #include <string>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPage.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesTeamMovementsViewModel.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
-
-namespace ui {
-class ActivityIndicatorView;
-class TableView;
-} // namespace ui
 
 namespace drovo {
 
-class MarketsPlayEmptyView;
-class MarketsPlayMovementDetailHeader;
-
-class CORE_EXPORT MarketsPlayTradesTeamMovementsController : public BaseXIBController {
+class CORE_EXPORT MarketsPlayTradesTeamMovementsController : public MarketsPlayKindMovementPageController {
 public:
     static constexpr const char* typeName = "MarketsPlayTradesTeamMovementsController";
     explicit MarketsPlayTradesTeamMovementsController(std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> viewModel);
@@ -35,19 +26,14 @@ public:
     std::optional<std::string> screenName() const override { return "mkt_tra_mov_closed_by_ft"; }
 
     void loadView() override;
-    void viewDidLoad() override;
-    void viewWillLayoutSubviews() override;
-    // On a phone the navigation bar shows while this screen does.
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void bindOutputs() override;
     void bindInputs() override;
 
-    const std::shared_ptr<ui::TableView> tableView;
-    const std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;
-    const std::shared_ptr<MarketsPlayMovementDetailHeader> tableViewHeader;
     const std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> viewModel;
+
+protected:
+    void setupRows() override;
+    std::string pageTitle() const override { return viewModel->title; }
 
 private:
     struct State;

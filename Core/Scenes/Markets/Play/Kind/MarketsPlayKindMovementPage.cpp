@@ -1,0 +1,115 @@
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPage.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Layout.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr double emptyViewTop = 116;
+
+bool movementPageOnPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
+
+} // namespace
+
+MarketsPlayKindMovementPageController::MarketsPlayKindMovementPageController(MarketsPlayKindMovementPageScreen screen)
+    : BaseXIBController(ClassName(screen.typeName)),
+      tableView(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain)),
+      emptyView(std::make_shared<MarketsPlayEmptyView>(ui::Rect{})),
+      activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
+      tableViewHeader(std::make_shared<MarketsPlayMovementDetailHeader>(screen.headerFrame)), screen_(std::move(screen)) {
+    const std::string p = screen_.outletPrefix + ".";
+    tableView->accessibilityIdentifier = p + "tableView";
+    emptyView->accessibilityIdentifier = p + "emptyView";
+    activityIndicator->accessibilityIdentifier = p + "activityIndicator";
+}
+
+MarketsPlayKindMovementPageController::~MarketsPlayKindMovementPageController() = default;
+
+void MarketsPlayKindMovementPageController::loadView() {
+    auto root = std::make_shared<ui::View>();
+    root->setBackgroundColor(assetColor("surface2"));
+    layout::fill(tableView, *root);
+    root->addSubview(emptyView);
+    setView(root);
+}
+
+void MarketsPlayKindMovementPageController::viewDidLoad() {
+    // The first page is there from the start: its rows' kinds are registered before the bindings deliver it.
+    setupTableView();
+    BaseXIBController::viewDidLoad();
+    setupNavigationBar();
+}
+
+void MarketsPlayKindMovementPageController::setupTableView() {
+    setupRows();
+    tableView->setBackgroundColor(ui::Color::clear());
+    tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
+    tableView->contentInset = {0, 0, 40, 0};
+    setupLoadingFooter();
+    tableView->setTableHeaderView(tableViewHeader);
+}
+
+void MarketsPlayKindMovementPageController::setupLoadingFooter() {
+    activityIndicator->hidesWhenStopped = true;
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, tableView->bounds().width(), 80});
+    footer->setBackgroundColor(ui::Color::clear());
+    footer->addSubview(activityIndicator);
+    activityIndicator->setFrame({footer->bounds().width() / 2 - 10, 40 + 16 - 10, 20, 20});
+    tableView->setTableFooterView(footer);
+}
+
+void MarketsPlayKindMovementPageController::setupNavigationBar() {
+    setTitle(pageTitle());
+    marketsPlayApplyStandardAppearance(navigationItem());
+}
+
+void MarketsPlayKindMovementPageController::bindNextPage(std::function<void()> next) {
+    marketsReachedBottom(tableView).subscribe([next = std::move(next)](const rx::Void&) { next(); }).disposed(disposeBag);
+}
+
+void MarketsPlayKindMovementPageController::viewWillLayoutSubviews() {
+    BaseXIBController::viewWillLayoutSubviews();
+    const ui::Rect bounds = view()->bounds();
+    tableView->setFrame(bounds);
+    emptyView->setFrame({bounds.minX(), bounds.minY() + emptyViewTop, bounds.width(),
+                         std::max(0.0, bounds.height() - emptyViewTop)});
+    if (auto header = tableView->tableHeaderView()) {
+        ui::Rect frame = header->frame();
+        if (screen_.headerTakesWidth) frame.size.width = bounds.width();
+        frame.size.height = tableViewHeader->fittingHeight();
+        if (frame != header->frame()) {
+            header->setFrame(frame);
+            tableView->setTableHeaderView(header);
+        }
+    }
+}
+
+void MarketsPlayKindMovementPageController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (!movementPageOnPhone()) return;
+    if (auto navigation = navigationController())
+        navigation->setNavigationBarHidden(false, screen_.barFollowsPage ? animated : false);
+}
+
+void MarketsPlayKindMovementPageController::viewWillDisappear(bool animated) {
+    BaseXIBController::viewWillDisappear(animated);
+    if (!screen_.barFollowsPage || !movementPageOnPhone()) return;
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+} // namespace drovo

@@ -1,0 +1,71 @@
+#pragma once
+// A page of one team's or one player's movements: the subject's header over
+// the rows, the empty state 116 points below the table's top (the header
+// stays visible), a spinner under the rows while the next page loads, the
+// frames set at each layout pass (the toolkit keeps constraints as data) and
+// the navigation bar shown on a phone. A page states its names and frames
+// and sets up its own rows; the shared detail page and the trades' team page
+// derive from it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/UI/Geometry.hpp"
+
+namespace ui {
+class ActivityIndicatorView;
+class TableView;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsPlayEmptyView;
+class MarketsPlayMovementDetailHeader;
+
+struct MarketsPlayKindMovementPageScreen {
+    // The class name, and the outlets' prefix ("<outletPrefix>.tableView").
+    const char* typeName = "";
+    std::string outletPrefix;
+    // The header's frame until its first layout pass.
+    ui::Rect headerFrame;
+    // Whether the header takes the page's width at each pass.
+    bool headerTakesWidth = false;
+    // Whether a phone's bar follows the page (shown as it comes, animated,
+    // and hidden again as it goes), or is only shown, at once.
+    bool barFollowsPage = false;
+};
+
+class CORE_EXPORT MarketsPlayKindMovementPageController : public BaseXIBController {
+public:
+    explicit MarketsPlayKindMovementPageController(MarketsPlayKindMovementPageScreen screen);
+    ~MarketsPlayKindMovementPageController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewWillLayoutSubviews() override;
+
+    virtual void setupTableView();
+    virtual void setupLoadingFooter();
+    virtual void setupNavigationBar();
+
+    const std::shared_ptr<ui::TableView> tableView;
+    const std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;
+    const std::shared_ptr<MarketsPlayMovementDetailHeader> tableViewHeader;
+
+protected:
+    // The rows' cells, heights and source, before the footer and the header.
+    virtual void setupRows() = 0;
+    // The bar's title.
+    virtual std::string pageTitle() const { return {}; }
+    // Reaching the bottom of the table asks `next` for the next page.
+    void bindNextPage(std::function<void()> next);
+
+    const MarketsPlayKindMovementPageScreen screen_;
+};
+
+} // namespace drovo
