@@ -12,6 +12,7 @@
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DatePicker.hpp"
@@ -32,8 +33,7 @@ namespace {
 
 template <class V, class... A>
 std::shared_ptr<V> roundsCellView(ui::View& parent, const std::string& identifier, A&&... args) {
-    auto view = std::make_shared<V>(std::forward<A>(args)...);
-    view->accessibilityIdentifier = identifier;
+    auto view = marketsPlayNamed<V>(identifier, std::forward<A>(args)...);
     parent.addSubview(view);
     return view;
 }
@@ -398,10 +398,8 @@ MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
     auto& content = *contentView();
     content.setFrame(bounds());
     const std::string id = className() + ".";
-    auto endCaption = std::make_shared<ui::Label>();
-    endCaption->accessibilityIdentifier = id + "endRoundDescriptionLabel";
-    auto endTime = std::make_shared<ui::Label>();
-    endTime->accessibilityIdentifier = id + "endRoundTimeLabel";
+    auto endCaption = marketsPlayNamed<ui::Label>(id + "endRoundDescriptionLabel");
+    auto endTime = marketsPlayNamed<ui::Label>(id + "endRoundTimeLabel");
     roundsRowParts(*this, {markets_layout::column(4, {endCaption, endTime})});
     endRoundDescriptionLabel = endCaption;
     endRoundTimeLabel = endTime;
@@ -586,14 +584,10 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
     auto& content = *contentView();
     content.setFrame(bounds());
     const std::string id = className() + ".";
-    auto startCaption = std::make_shared<LabelMedium>(ui::Rect{});
-    startCaption->accessibilityIdentifier = id + "startRoundDescriptionLabel";
-    auto startTime = std::make_shared<TitleMedium>(ui::Rect{});
-    startTime->accessibilityIdentifier = id + "startRoundTimeLabel";
-    auto endCaption = std::make_shared<LabelMedium>(ui::Rect{});
-    endCaption->accessibilityIdentifier = id + "endRoundDescriptionLabel";
-    auto endTime = std::make_shared<TitleMedium>(ui::Rect{});
-    endTime->accessibilityIdentifier = id + "endRoundTimeLabel";
+    auto startCaption = marketsPlayNamed<LabelMedium>(id + "startRoundDescriptionLabel", ui::Rect{});
+    auto startTime = marketsPlayNamed<TitleMedium>(id + "startRoundTimeLabel", ui::Rect{});
+    auto endCaption = marketsPlayNamed<LabelMedium>(id + "endRoundDescriptionLabel", ui::Rect{});
+    auto endTime = marketsPlayNamed<TitleMedium>(id + "endRoundTimeLabel", ui::Rect{});
     roundsRowParts(*this, {markets_layout::column(4, {startCaption, startTime}), markets_layout::column(4, {endCaption, endTime})});
     startRoundDescriptionLabel = startCaption;
     startRoundTimeLabel = startTime;
