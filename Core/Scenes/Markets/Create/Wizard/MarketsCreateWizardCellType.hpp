@@ -16,8 +16,6 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateWizardPageChecks.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewRoundCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewSealedBidRoundCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 #include "Platform/UI/IndexPath.hpp"
