@@ -4,6 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionEmptyCellViewModel.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -57,11 +58,9 @@ void registerMarketsCollectionCellLayouts() {
     registry.registerNib(MarketsCollectionEmptyCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<MarketsCollectionEmptyCell>(ui::fromNib, ui::Rect{});
         auto& content = *cell->contentView();
-        auto image = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{});
-        image->accessibilityIdentifier = "MarketsCollectionEmptyCell.imageView";
+        auto image = marketsPlayNamed<ui::ImageView>("MarketsCollectionEmptyCell.imageView", ui::fromNib, ui::Rect{});
         image->contentMode = ui::ContentMode::scaleAspectFit;
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
-        label->accessibilityIdentifier = "MarketsCollectionEmptyCell.label";
+        auto label = marketsPlayNamed<ui::Label>("MarketsCollectionEmptyCell.label", ui::fromNib, ui::Rect{});
         label->numberOfLines = 0;
         label->textAlignment = ui::TextAlignment::center;
         label->font = ui::Font::system(16);
@@ -83,8 +82,7 @@ void registerMarketsCollectionCellLayouts() {
     registry.registerNib(MarketsCollectionErrorCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<MarketsCollectionErrorCell>(ui::fromNib, ui::Rect{});
         auto& content = *cell->contentView();
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
-        label->accessibilityIdentifier = "MarketsCollectionErrorCell.errorLabel";
+        auto label = marketsPlayNamed<ui::Label>("MarketsCollectionErrorCell.errorLabel", ui::fromNib, ui::Rect{});
         label->numberOfLines = 0;
         label->textAlignment = ui::TextAlignment::center;
         label->textColor = assetColor("error");
@@ -99,8 +97,7 @@ void registerMarketsCollectionCellLayouts() {
     registry.registerNib(MarketsCollectionLoadingCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<MarketsCollectionLoadingCell>(ui::fromNib, ui::Rect{});
         auto& content = *cell->contentView();
-        auto spinner = std::make_shared<ui::ActivityIndicatorView>();
-        spinner->accessibilityIdentifier = "MarketsCollectionLoadingCell.activityIndicator";
+        auto spinner = marketsPlayNamed<ui::ActivityIndicatorView>("MarketsCollectionLoadingCell.activityIndicator");
         spinner->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(spinner);
         layout::activate({

@@ -19,6 +19,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
@@ -393,6 +394,30 @@ struct MarketsModifyHiddenReleasesRequest {
 
 #undef DROVO_MARKETS_BODY
 #undef DROVO_MARKETS_BODY_FIELD
+
+// ---- a modify body from the create body
+
+// What a modify body sends: the kind's create body under the same keys (those
+// the modify body does not read are left out), the market's identity from its
+// item ("id", "lid", "mType", "tmstp", "vers") and, last, `own`: the keys the
+// create body lacks or writes otherwise. None when a key the body needs is in
+// none of them.
+template <MarketsCreateModifyRequest Modify, class New>
+std::optional<Modify> marketsCreateModifyBody(const New& created, const MarketsItem& item,
+                                              fnd::Value::Object own = {}) {
+    auto members = fnd::json::asDictionary(created);
+    members.insert_or_assign("id", fnd::Value(item.id));
+    members.insert_or_assign("lid", fnd::Value(item.leagueId));
+    members.insert_or_assign("mType", fnd::Value(toRaw(item.type)));
+    members.insert_or_assign("tmstp", fnd::Value(item.timestamp));
+    members.insert_or_assign("vers", fnd::Value(item.version));
+    for (auto& [key, value] : own)
+        members.insert_or_assign(key, std::move(value));
+    const fnd::Value record(std::move(members));
+    auto body = fnd::json::decodeValue<Modify>(record);
+    if (body.isFailure()) return std::nullopt;
+    return std::move(body.value());
+}
 
 // ---- building the records from the wizard's values
 

@@ -7,6 +7,7 @@
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -25,14 +26,12 @@ namespace drovo::markets_create_lists {
 ListScreen listScreen(const std::string& id, const std::string& placeholderOutlet) {
     ListScreen parts;
     parts.root = markets_layout::screenRoot();
-    parts.table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
-    parts.table->accessibilityIdentifier = id + "tableView";
+    parts.table = marketsPlayNamed<ui::TableView>(id + "tableView", ui::Rect{}, ui::TableViewStyle::plain);
     parts.table->setBackgroundColor(ui::Color::clear());
     markets_layout::selfSizingRows(*parts.table, 72);
     markets_layout::pinToSafeArea(parts.table, *parts.root);
     if (placeholderOutlet.empty()) return parts;
-    parts.label = std::make_shared<BodyLarge>(ui::Rect{});
-    parts.label->accessibilityIdentifier = id + "placeHolderLabel";
+    parts.label = marketsPlayNamed<BodyLarge>(id + "placeHolderLabel", ui::Rect{});
     parts.label->numberOfLines = 0;
     parts.label->textAlignment = ui::TextAlignment::center;
     parts.label->textColor = assetColor("onSurface");

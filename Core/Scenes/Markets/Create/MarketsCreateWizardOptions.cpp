@@ -29,21 +29,9 @@ const char* wizardOptionsRecoveryName(MarketsCreateWizardReleaseRecovery::Case v
     return "zero";
 }
 
-const char* wizardOptionsStandardRecoveryName(MarketsCreateStandardReleaseRecovery::Case value) {
-    return value == MarketsCreateStandardReleaseRecovery::Case::purchasePercentage ? "purchasePercentage"
-                                                                                   : "quotationPercentage";
-}
-
-SelectionType wizardOptionsStandardRecoveryType(MarketsCreateStandardReleaseRecovery::Case value) {
-    if (value == MarketsCreateStandardReleaseRecovery::Case::fixedValue) return SelectionType::value(0, 0, 999);
-    return SelectionType::percentage(100);
-}
-
-std::string wizardOptionsStandardRecoveryShort(MarketsCreateStandardReleaseRecovery::Case value) {
-    if (value == MarketsCreateStandardReleaseRecovery::Case::fixedValue)
-        return localizedString("markets.quotation_fixed_value.short_title");
-    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsStandardRecoveryName(value),
-                            "_short_description");
+const char* wizardOptionsCodedRecoveryName(MarketsCreateCodedReleaseRecovery::Case value) {
+    return value == MarketsCreateCodedReleaseRecovery::Case::purchasePercentage ? "purchasePercentage"
+                                                                                : "quotationPercentage";
 }
 
 } // namespace
@@ -86,52 +74,20 @@ std::string MarketsCreateWizardSelectionItem::displayText() const {
     return text;
 }
 
-std::optional<MarketsCreateStandardReleaseRecovery> MarketsCreateStandardReleaseRecovery::fromRaw(std::int64_t raw) {
-    if (raw < 1 || raw > 3) return std::nullopt;
-    return MarketsCreateStandardReleaseRecovery(static_cast<Case>(raw));
+std::string MarketsCreateCodedReleaseRecovery::description() const {
+    if (value == Case::fixedValue) return localizedString(fixedValueTitleKey_);
+    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsCodedRecoveryName(value), "_description");
 }
 
-std::vector<MarketsCreateStandardReleaseRecovery> MarketsCreateStandardReleaseRecovery::allCases() {
-    return {MarketsCreateStandardReleaseRecovery(Case::purchasePercentage),
-            MarketsCreateStandardReleaseRecovery(Case::quotationPercentage),
-            MarketsCreateStandardReleaseRecovery(Case::fixedValue)};
+std::string MarketsCreateCodedReleaseRecovery::shortDescription() const {
+    if (value == Case::fixedValue) return localizedString("markets.quotation_fixed_value.short_title");
+    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsCodedRecoveryName(value),
+                            "_short_description");
 }
 
-std::string MarketsCreateStandardReleaseRecovery::description() const {
-    if (value == Case::fixedValue) return localizedString("markets_wizard.release_recovery.fixed_value.title");
-    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsStandardRecoveryName(value), "_description");
-}
-
-std::string MarketsCreateStandardReleaseRecovery::shortDescription() const {
-    return wizardOptionsStandardRecoveryShort(value);
-}
-
-MarketsCreateWizardSelectionItemType MarketsCreateStandardReleaseRecovery::type() const {
-    return wizardOptionsStandardRecoveryType(value);
-}
-
-std::optional<MarketsCreateQuotationReleaseRecovery> MarketsCreateQuotationReleaseRecovery::fromRaw(std::int64_t raw) {
-    if (raw < 1 || raw > 3) return std::nullopt;
-    return MarketsCreateQuotationReleaseRecovery(static_cast<Case>(raw));
-}
-
-std::vector<MarketsCreateQuotationReleaseRecovery> MarketsCreateQuotationReleaseRecovery::allCases() {
-    return {MarketsCreateQuotationReleaseRecovery(Case::purchasePercentage),
-            MarketsCreateQuotationReleaseRecovery(Case::quotationPercentage),
-            MarketsCreateQuotationReleaseRecovery(Case::fixedValue)};
-}
-
-std::string MarketsCreateQuotationReleaseRecovery::description() const {
-    if (value == Case::fixedValue) return localizedString("markets.quotation_fixed_value.title");
-    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsStandardRecoveryName(value), "_description");
-}
-
-std::string MarketsCreateQuotationReleaseRecovery::shortDescription() const {
-    return wizardOptionsStandardRecoveryShort(value);
-}
-
-MarketsCreateWizardSelectionItemType MarketsCreateQuotationReleaseRecovery::type() const {
-    return wizardOptionsStandardRecoveryType(value);
+MarketsCreateWizardSelectionItemType MarketsCreateCodedReleaseRecovery::type() const {
+    if (value == Case::fixedValue) return SelectionType::value(0, 0, 999);
+    return SelectionType::percentage(100);
 }
 
 const std::vector<MarketsCreateWizardReleaseRecovery>& MarketsCreateWizardReleaseRecovery::allCases() {

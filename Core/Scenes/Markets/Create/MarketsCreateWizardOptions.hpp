@@ -73,38 +73,58 @@ struct CORE_EXPORT MarketsCreateWizardSelectionItem {
     }
 };
 
-// The standard and quotation kinds' recovery options; the raw value is the code.
-class CORE_EXPORT MarketsCreateStandardReleaseRecovery final : public MarketsCreateWizardSelectionStructure {
+// The standard and quotation kinds' recovery options; the raw value is the
+// code. The two sets differ only in the full text of `fixedValue`.
+class CORE_EXPORT MarketsCreateCodedReleaseRecovery : public MarketsCreateWizardSelectionStructure {
 public:
     enum class Case { purchasePercentage = 1, quotationPercentage = 2, fixedValue = 3 };
-    explicit MarketsCreateStandardReleaseRecovery(Case value) : value(value) {}
-    static std::optional<MarketsCreateStandardReleaseRecovery> fromRaw(std::int64_t raw);
-    static std::vector<MarketsCreateStandardReleaseRecovery> allCases();
 
     std::int64_t id() const override { return static_cast<std::int64_t>(value); }
     std::string description() const override;
     std::string shortDescription() const override;
     MarketsCreateWizardSelectionItemType type() const override;
-    bool operator==(const MarketsCreateStandardReleaseRecovery& other) const { return value == other.value; }
 
     Case value;
+
+protected:
+    MarketsCreateCodedReleaseRecovery(Case value, const char* fixedValueTitleKey)
+        : value(value), fixedValueTitleKey_(fixedValueTitleKey) {}
+    template <class Set> static std::optional<Set> codedFromRaw(std::int64_t raw) {
+        if (raw < 1 || raw > 3) return std::nullopt;
+        return Set(static_cast<Case>(raw));
+    }
+    template <class Set> static std::vector<Set> codedCases() {
+        return {Set(Case::purchasePercentage), Set(Case::quotationPercentage), Set(Case::fixedValue)};
+    }
+
+private:
+    const char* fixedValueTitleKey_;
 };
 
-// The quotation kind's set differs only in the full text of `fixedValue`.
-class CORE_EXPORT MarketsCreateQuotationReleaseRecovery final : public MarketsCreateWizardSelectionStructure {
+class CORE_EXPORT MarketsCreateStandardReleaseRecovery final : public MarketsCreateCodedReleaseRecovery {
 public:
-    using Case = MarketsCreateStandardReleaseRecovery::Case;
-    explicit MarketsCreateQuotationReleaseRecovery(Case value) : value(value) {}
-    static std::optional<MarketsCreateQuotationReleaseRecovery> fromRaw(std::int64_t raw);
-    static std::vector<MarketsCreateQuotationReleaseRecovery> allCases();
+    explicit MarketsCreateStandardReleaseRecovery(Case value)
+        : MarketsCreateCodedReleaseRecovery(value, "markets_wizard.release_recovery.fixed_value.title") {}
+    static std::optional<MarketsCreateStandardReleaseRecovery> fromRaw(std::int64_t raw) {
+        return codedFromRaw<MarketsCreateStandardReleaseRecovery>(raw);
+    }
+    static std::vector<MarketsCreateStandardReleaseRecovery> allCases() {
+        return codedCases<MarketsCreateStandardReleaseRecovery>();
+    }
+    bool operator==(const MarketsCreateStandardReleaseRecovery& other) const { return value == other.value; }
+};
 
-    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
-    std::string description() const override;
-    std::string shortDescription() const override;
-    MarketsCreateWizardSelectionItemType type() const override;
+class CORE_EXPORT MarketsCreateQuotationReleaseRecovery final : public MarketsCreateCodedReleaseRecovery {
+public:
+    explicit MarketsCreateQuotationReleaseRecovery(Case value)
+        : MarketsCreateCodedReleaseRecovery(value, "markets.quotation_fixed_value.title") {}
+    static std::optional<MarketsCreateQuotationReleaseRecovery> fromRaw(std::int64_t raw) {
+        return codedFromRaw<MarketsCreateQuotationReleaseRecovery>(raw);
+    }
+    static std::vector<MarketsCreateQuotationReleaseRecovery> allCases() {
+        return codedCases<MarketsCreateQuotationReleaseRecovery>();
+    }
     bool operator==(const MarketsCreateQuotationReleaseRecovery& other) const { return value == other.value; }
-
-    Case value;
 };
 
 // The recovery options of the other kinds; the percentages carry their default.

@@ -10,6 +10,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
@@ -98,51 +99,41 @@ void MarketsListCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<MarketsListCell>(ui::fromNib, ui::Rect{});
         auto& content = *cell->contentView();
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
-        container->accessibilityIdentifier = "MarketsListCell.containerView";
+        auto container = marketsPlayNamed<ui::View>("MarketsListCell.containerView", ui::fromNib, ui::Rect{});
         container->setBackgroundColor(assetColor("surface2"));
         container->layer().cornerRadius = 12;
         container->setClipsToBounds(true);
-        auto color = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
-        color->accessibilityIdentifier = "MarketsListCell.colorView";
-        auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{});
-        icon->accessibilityIdentifier = "MarketsListCell.marketIconImage";
+        auto color = marketsPlayNamed<ui::View>("MarketsListCell.colorView", ui::fromNib, ui::Rect{});
+        auto icon = marketsPlayNamed<ui::ImageView>("MarketsListCell.marketIconImage", ui::fromNib, ui::Rect{});
         icon->contentMode = ui::ContentMode::scaleAspectFit;
-        auto titleLabel = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
-        titleLabel->accessibilityIdentifier = "MarketsListCell.titleLabel";
+        auto titleLabel = marketsPlayNamed<ui::Label>("MarketsListCell.titleLabel", ui::fromNib, ui::Rect{});
         titleLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
         titleLabel->textColor = assetColor("onSurface");
         titleLabel->numberOfLines = 0;
-        auto typeLabel = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
-        typeLabel->accessibilityIdentifier = "MarketsListCell.typeLabel";
+        auto typeLabel = marketsPlayNamed<ui::Label>("MarketsListCell.typeLabel", ui::fromNib, ui::Rect{});
         typeLabel->font = ui::Font::system(14);
         typeLabel->textColor = assetColor("onSurfaceVariant");
         typeLabel->numberOfLines = 0;
-        auto more = std::make_shared<ui::MenuButton>(ui::fromNib, ui::Rect{});
-        more->accessibilityIdentifier = "MarketsListCell.moreButton";
+        auto more = marketsPlayNamed<ui::MenuButton>("MarketsListCell.moreButton", ui::fromNib, ui::Rect{});
         more->setImage(ui::Image::named("markets_more_icon"), ui::controlStateNormal);
         more->setTintColor(assetColor("onSurface"));
         auto dateLabel = [](const char* identifier) {
-            auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{});
-            label->accessibilityIdentifier = identifier;
+            auto label = marketsPlayNamed<ui::Label>(identifier, ui::fromNib, ui::Rect{});
             label->font = ui::Font::system(14);
             label->textColor = assetColor("onSurface");
             label->numberOfLines = 0;
             return label;
         };
-        auto startTitle = std::make_shared<LabelLarge>(ui::fromNib, ui::Rect{});
-        startTitle->accessibilityIdentifier = "MarketsListCell.startTitleLabel";
+        auto startTitle = marketsPlayNamed<LabelLarge>("MarketsListCell.startTitleLabel", ui::fromNib, ui::Rect{});
         auto startDate = dateLabel("MarketsListCell.startDateLabel");
-        auto endTitle = std::make_shared<LabelLarge>(ui::fromNib, ui::Rect{});
-        endTitle->accessibilityIdentifier = "MarketsListCell.endTitleLabel";
+        auto endTitle = marketsPlayNamed<LabelLarge>("MarketsListCell.endTitleLabel", ui::fromNib, ui::Rect{});
         auto endDate = dateLabel("MarketsListCell.endDateLabel");
         for (auto* caption : {startTitle.get(), endTitle.get()}) caption->textColor = assetColor("onSurfaceVariant");
-        auto pause = std::make_shared<LabelMedium>(ui::fromNib, ui::Rect{});
-        pause->accessibilityIdentifier = "MarketsListCell.pauseLabel";
+        auto pause = marketsPlayNamed<LabelMedium>("MarketsListCell.pauseLabel", ui::fromNib, ui::Rect{});
         pause->textColor = assetColor("onSurface");
         pause->numberOfLines = 0;
-        auto pauseContainer = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{pause});
-        pauseContainer->accessibilityIdentifier = "MarketsListCell.pauseLabelContainer";
+        auto pauseContainer =
+            marketsPlayNamed<ui::StackView>("MarketsListCell.pauseLabelContainer", std::vector<ui::ViewPtr>{pause});
         // The name above the kind, left of the more button.
         auto info = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{titleLabel, typeLabel});
         info->axis = ui::StackView::Axis::vertical;

@@ -12,6 +12,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
@@ -257,8 +258,7 @@ void MarketsListController::registerLayout() {
             section.group = ui::LayoutGroup::horizontal({D::fractionalWidth(1), D::estimated(150)}, {item});
             return std::optional<ui::LayoutSection>(section);
         });
-        auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
-        collection->accessibilityIdentifier = "MarketsList.collectionView";
+        auto collection = marketsPlayNamed<ui::CollectionView>("MarketsList.collectionView", ui::Rect{}, layout);
         auto selector = std::make_shared<MarketsListDivisionSelector>(ui::Rect{});
         for (ui::ViewPtr v : {ui::ViewPtr(collection), ui::ViewPtr(selector)}) {
             v->translatesAutoresizingMaskIntoConstraints = false;

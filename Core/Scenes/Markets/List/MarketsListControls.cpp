@@ -10,6 +10,7 @@
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -26,15 +27,12 @@ namespace drovo {
 MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::string text, std::string iconName)
     : ui::View(ui::Rect{}) {
     accessibilityIdentifier = identifier;
-    selectedView = std::make_shared<ui::View>(ui::Rect{});
-    selectedView->accessibilityIdentifier = identifier + ".selectedView";
+    selectedView = marketsPlayNamed<ui::View>(identifier + ".selectedView", ui::Rect{});
     selectedView->layer().cornerRadius = 16;
     selectedView->setBackgroundColor(assetColor("primaryContainer"));
-    iconImageView = std::make_shared<ui::ImageView>(ui::Rect{});
-    iconImageView->accessibilityIdentifier = identifier + ".icon";
+    iconImageView = marketsPlayNamed<ui::ImageView>(identifier + ".icon", ui::Rect{});
     iconImageView->contentMode = ui::ContentMode::scaleAspectFit;
-    label = std::make_shared<ui::Label>(ui::Rect{});
-    label->accessibilityIdentifier = identifier + ".label";
+    label = marketsPlayNamed<ui::Label>(identifier + ".label", ui::Rect{});
     label->font = ui::Font::system(14, ui::FontWeight::medium);
     label->adjustsFontSizeToFitWidth = true;
     label->minimumScaleFactor = 0.7;
@@ -246,19 +244,16 @@ void MarketsListToolbar::handleTap(int index) {
 
 MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsListDivisionSelector";
-    container = std::make_shared<ui::View>(ui::Rect{});
-    container->accessibilityIdentifier = "MarketsListDivisionSelector.container";
+    container = marketsPlayNamed<ui::View>("MarketsListDivisionSelector.container", ui::Rect{});
     container->layer().cornerRadius = 22;
     container->layer().shadowColor = ui::Color::black().withAlpha(0.2);
     container->layer().shadowOffset = {0, 4};
     container->layer().shadowRadius = 8;
     container->layer().shadowOpacity = 1;
     container->setBackgroundColor(assetColor("surface"));
-    label = std::make_shared<TitleSmall>(ui::Rect{});
-    label->accessibilityIdentifier = "MarketsListDivisionSelector.label";
+    label = marketsPlayNamed<TitleSmall>("MarketsListDivisionSelector.label", ui::Rect{});
     label->textColor = assetColor("onSurface");
-    button = std::make_shared<ui::MenuButton>(ui::Rect{});
-    button->accessibilityIdentifier = "MarketsListDivisionSelector.button";
+    button = marketsPlayNamed<ui::MenuButton>("MarketsListDivisionSelector.button", ui::Rect{});
     button->showsMenuAsPrimaryAction = true;
     for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(button)}) {
         v->translatesAutoresizingMaskIntoConstraints = false;
@@ -305,12 +300,12 @@ void MarketsListDivisionSelector::configure(const MarketsListDivisionSelectorVie
 MarketsCheckView::MarketsCheckView(ui::Rect frame)
     : ui::View(frame), selectedColor(assetColor("primary")), outlineColor(assetColor("outline")) {
     accessibilityIdentifier = "MarketsCheckView";
-    outlineView = std::make_shared<ui::View>(bounds());
-    outlineView->accessibilityIdentifier = "MarketsCheckView.outlineView";
+    outlineView = marketsPlayNamed<ui::View>("MarketsCheckView.outlineView", bounds());
     outlineView->layer().cornerRadius = bounds().width() / 2;
     const double inset = bounds().width() / 4;
-    selectionView = std::make_shared<ui::View>(ui::Rect{inset, inset, bounds().width() - 2 * inset, bounds().height() - 2 * inset});
-    selectionView->accessibilityIdentifier = "MarketsCheckView.selectionView";
+    selectionView =
+        marketsPlayNamed<ui::View>("MarketsCheckView.selectionView",
+                                   ui::Rect{inset, inset, bounds().width() - 2 * inset, bounds().height() - 2 * inset});
     selectionView->layer().cornerRadius = selectionView->bounds().width() / 2;
     addSubview(outlineView);
     addSubview(selectionView);
@@ -326,28 +321,24 @@ void MarketsCheckView::updateAppearance() {
 
 MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsListCreateButton";
-    containerView = std::make_shared<ui::View>(ui::Rect{});
-    containerView->accessibilityIdentifier = "MarketsListCreateButton.containerView";
+    containerView = marketsPlayNamed<ui::View>("MarketsListCreateButton.containerView", ui::Rect{});
     containerView->setBackgroundColor(assetColor("primary"));
     containerView->setClipsToBounds(true);
-    buttonImage = std::make_shared<ui::ImageView>(ui::Rect{});
-    buttonImage->accessibilityIdentifier = "MarketsListCreateButton.buttonImage";
+    buttonImage = marketsPlayNamed<ui::ImageView>("MarketsListCreateButton.buttonImage", ui::Rect{});
     buttonImage->image = ui::Image::systemNamed("plus");
     buttonImage->setTintColor(assetColor("onPrimary"));
     buttonImage->contentMode = ui::ContentMode::scaleAspectFit;
     // The name beside the plus, on two lines where one does not fit; the
     // inner button's own title stays unseen (the button only takes the taps
     // and carries the menu).
-    marketLabel = std::make_shared<LabelLarge>(ui::Rect{});
-    marketLabel->accessibilityIdentifier = "MarketsListCreateButton.marketLabel";
+    marketLabel = marketsPlayNamed<LabelLarge>("MarketsListCreateButton.marketLabel", ui::Rect{});
     marketLabel->setText(localizedString("add_market.button_title"));
     marketLabel->numberOfLines = 2;
     marketLabel->textColor = assetColor("onPrimary");
     stackViewMarketAndPLus = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{buttonImage, marketLabel});
     stackViewMarketAndPLus->spacing = 8;
     stackViewMarketAndPLus->alignment = ui::StackView::Alignment::center;
-    button = std::make_shared<CustomButton>(ui::Rect{});
-    button->accessibilityIdentifier = "MarketsListCreateButton.button";
+    button = marketsPlayNamed<CustomButton>("MarketsListCreateButton.button", ui::Rect{});
     button->titleLabel()->setText(localizedString("add_market.button_title"));
     button->titleLabel()->setHidden(true);
     // The plus and the name lie on the button, which takes the taps.

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Window.hpp"
@@ -93,11 +94,9 @@ void MarketsSplitController::registerLayout() {
         "MarketsSplitController", [](MarketsSplitController& owner) {
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
-            auto title = std::make_shared<TitleLarge>(ui::fromNib, ui::Rect{});
-            title->accessibilityIdentifier = "MarketsSplit.ipadTitleLabel";
+            auto title = marketsPlayNamed<TitleLarge>("MarketsSplit.ipadTitleLabel", ui::fromNib, ui::Rect{});
             title->textColor = assetColor("onBackground");
-            auto back = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
-            back->accessibilityIdentifier = "MarketsSplit.backButton";
+            auto back = marketsPlayNamed<ui::Button>("MarketsSplit.backButton", ui::fromNib, ui::Rect{});
             back->setImage(ui::Image::systemNamed("chevron.left"), ui::controlStateNormal);
             back->setTintColor(assetColor("onBackground"));
             std::weak_ptr<MarketsSplitController> weak =
@@ -105,10 +104,8 @@ void MarketsSplitController::registerLayout() {
             back->addAction(ui::touchUpInside, [weak](ui::Control&) {
                 if (auto self = weak.lock()) self->backButtonTap();
             });
-            auto toolbar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
-            toolbar->accessibilityIdentifier = "MarketsSplit.toolbarContainerView";
-            auto content = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
-            content->accessibilityIdentifier = "MarketsSplit.contentContainerView";
+            auto toolbar = marketsPlayNamed<ui::View>("MarketsSplit.toolbarContainerView", ui::fromNib, ui::Rect{});
+            auto content = marketsPlayNamed<ui::View>("MarketsSplit.contentContainerView", ui::fromNib, ui::Rect{});
             content->setClipsToBounds(true);
             for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(back), ui::ViewPtr(content), ui::ViewPtr(toolbar)}) {
                 v->translatesAutoresizingMaskIntoConstraints = false;

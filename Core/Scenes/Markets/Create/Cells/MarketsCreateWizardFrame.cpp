@@ -10,6 +10,7 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -33,22 +34,17 @@ void MarketsCreateWizardFramedCell::configureFrame(const MarketsCreateWizardCell
 
 MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardCellContainer";
-    auto title = std::make_shared<ui::View>(ui::Rect{});
-    title->accessibilityIdentifier = "MarketsCreateWizardCellContainer.titleContainer";
-    auto titleText = std::make_shared<TitleMedium>(ui::Rect{});
-    titleText->accessibilityIdentifier = "MarketsCreateWizardCellContainer.titleLabel";
+    auto title = marketsPlayNamed<ui::View>("MarketsCreateWizardCellContainer.titleContainer", ui::Rect{});
+    auto titleText = marketsPlayNamed<TitleMedium>("MarketsCreateWizardCellContainer.titleLabel", ui::Rect{});
     titleText->numberOfLines = 0;
     titleText->textColor = assetColor("onSurface");
     layout::fill(titleText, *title, {2, 0, 2, 0});
-    auto input = std::make_shared<ui::View>(ui::Rect{});
-    input->accessibilityIdentifier = "MarketsCreateWizardCellContainer.inputContainer";
+    auto input = marketsPlayNamed<ui::View>("MarketsCreateWizardCellContainer.inputContainer", ui::Rect{});
     input->layer().cornerRadius = 12;
     // A tinted box on the white page, so each field shows where it is.
     input->setBackgroundColor(assetColor("surface2"));
-    auto info = std::make_shared<ui::View>(ui::Rect{});
-    info->accessibilityIdentifier = "MarketsCreateWizardCellContainer.infoLabelContainer";
-    auto infoText = std::make_shared<LabelLarge>(ui::Rect{});
-    infoText->accessibilityIdentifier = "MarketsCreateWizardCellContainer.infoLabel";
+    auto info = marketsPlayNamed<ui::View>("MarketsCreateWizardCellContainer.infoLabelContainer", ui::Rect{});
+    auto infoText = marketsPlayNamed<LabelLarge>("MarketsCreateWizardCellContainer.infoLabel", ui::Rect{});
     infoText->numberOfLines = 0;
     layout::fill(infoText, *info, {2, 0, 2, 0});
     auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{title, input, info});
@@ -112,15 +108,12 @@ void MarketsCreateWizardCellContainer::setInputView(std::shared_ptr<ui::View> vi
 // The step's number in a 40-point badge over its name, both centred.
 MarketsCreateWizardProgressBarItem::MarketsCreateWizardProgressBarItem(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardProgressBarItem";
-    auto badge = std::make_shared<ui::View>(ui::Rect{});
-    badge->accessibilityIdentifier = "MarketsCreateWizardProgressBarItem.stepLabelContainer";
-    auto step = std::make_shared<LabelMedium>(ui::Rect{});
-    step->accessibilityIdentifier = "MarketsCreateWizardProgressBarItem.stepLabel";
+    auto badge = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBarItem.stepLabelContainer", ui::Rect{});
+    auto step = marketsPlayNamed<LabelMedium>("MarketsCreateWizardProgressBarItem.stepLabel", ui::Rect{});
     step->textAlignment = ui::TextAlignment::center;
     step->translatesAutoresizingMaskIntoConstraints = false;
     badge->addSubview(step);
-    auto description = std::make_shared<LabelMedium>(ui::Rect{});
-    description->accessibilityIdentifier = "MarketsCreateWizardProgressBarItem.descriptionLabel";
+    auto description = marketsPlayNamed<LabelMedium>("MarketsCreateWizardProgressBarItem.descriptionLabel", ui::Rect{});
     description->textAlignment = ui::TextAlignment::center;
     description->adjustsFontSizeToFitWidth = true;
     description->minimumScaleFactor = 0.7;
@@ -191,10 +184,10 @@ void MarketsCreateWizardProgressBarItem::didMoveToWindow() { updateCornerRadius(
 // view's top; a hidden back button leaves the forward one the whole width.
 MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardButtonsView";
-    auto back = std::make_shared<SurfaceLargeButton>(ui::fromNib, ui::Rect{});
-    back->accessibilityIdentifier = "MarketsCreateWizardButtonsView.backButton";
-    auto forward = std::make_shared<PrimaryLargeLoaderWithShadowButton>(ui::fromNib, ui::Rect{});
-    forward->accessibilityIdentifier = "MarketsCreateWizardButtonsView.forwardButton";
+    auto back =
+        marketsPlayNamed<SurfaceLargeButton>("MarketsCreateWizardButtonsView.backButton", ui::fromNib, ui::Rect{});
+    auto forward = marketsPlayNamed<PrimaryLargeLoaderWithShadowButton>("MarketsCreateWizardButtonsView.forwardButton",
+                                                                        ui::fromNib, ui::Rect{});
     auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{back, forward});
     row->distribution = ui::StackView::Distribution::fillEqually;
     row->spacing = 16;

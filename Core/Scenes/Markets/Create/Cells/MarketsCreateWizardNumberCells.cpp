@@ -7,15 +7,14 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellContainer.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardMaxNumberCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellViewModels.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -59,11 +58,9 @@ public:
 MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     : ui::View(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardIntInputView";
-    auto title = std::make_shared<TitleMedium>(ui::Rect{});
-    title->accessibilityIdentifier = "MarketsCreateWizardIntInputView.titleLabel";
+    auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardIntInputView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
-    auto field = std::make_shared<ui::TextField>(ui::Rect{});
-    field->accessibilityIdentifier = "MarketsCreateWizardIntInputView.intInputField";
+    auto field = marketsPlayNamed<ui::TextField>("MarketsCreateWizardIntInputView.intInputField", ui::Rect{});
     field->keyboardType = ui::KeyboardType::numberPad;
     field->textAlignment = ui::TextAlignment::right;
     field->textColor = assetColor("onPrimaryContainer");
@@ -210,31 +207,31 @@ MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect fram
     accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell";
     contentView()->setFrame(bounds());
     const double width = frame.width() - 32;
-    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, width, 28});
-    title->accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell.titleLabel";
+    auto title =
+        marketsPlayNamed<TitleMedium>("MarketsCreateWizardMaxNumberCell.titleLabel", ui::Rect{16, 0, width, 28});
     auto frameView = std::make_shared<ui::StackView>();
     frameView->setFrame({16, 32, width, 104});
     frameView->accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell.container";
     frameView->axis = ui::StackView::Axis::vertical;
-    auto menuButton = std::make_shared<ui::MenuButton>(ui::Rect{0, 0, width, 52});
-    menuButton->accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell.button";
-    auto buttonText = std::make_shared<LabelLarge>(ui::Rect{16, 0, width - 32, 52});
-    buttonText->accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell.buttonLabel";
+    auto menuButton =
+        marketsPlayNamed<ui::MenuButton>("MarketsCreateWizardMaxNumberCell.button", ui::Rect{0, 0, width, 52});
+    auto buttonText =
+        marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.buttonLabel", ui::Rect{16, 0, width - 32, 52});
     buttonText->setUserInteractionEnabled(false);
     menuButton->addSubview(buttonText);
     auto input = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{0, 52, width, 52});
     frameView->addArrangedSubview(menuButton);
     frameView->addArrangedSubview(input);
-    auto errorLine = std::make_shared<ui::View>(ui::Rect{16, 136, width, 24});
-    errorLine->accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell.errorLabelContainer";
-    auto errorText = std::make_shared<LabelLarge>(ui::Rect{0, 0, width, 24});
-    errorText->accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell.errorLabel";
+    auto errorLine = marketsPlayNamed<ui::View>("MarketsCreateWizardMaxNumberCell.errorLabelContainer",
+                                                ui::Rect{16, 136, width, 24});
+    auto errorText =
+        marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.errorLabel", ui::Rect{0, 0, width, 24});
     errorText->textColor = assetColor("error");
     errorLine->addSubview(errorText);
-    auto descriptionLine = std::make_shared<ui::View>(ui::Rect{16, 136, width, 24});
-    descriptionLine->accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell.descriptionLabelContainer";
-    auto descriptionText = std::make_shared<LabelLarge>(ui::Rect{0, 0, width, 24});
-    descriptionText->accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell.descriptionLabel";
+    auto descriptionLine = marketsPlayNamed<ui::View>("MarketsCreateWizardMaxNumberCell.descriptionLabelContainer",
+                                                      ui::Rect{16, 136, width, 24});
+    auto descriptionText =
+        marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.descriptionLabel", ui::Rect{0, 0, width, 24});
     descriptionText->numberOfLines = 0;
     descriptionLine->addSubview(descriptionText);
     for (const auto& view : std::vector<ui::ViewPtr>{title, frameView, errorLine, descriptionLine})

@@ -18,6 +18,7 @@
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -40,17 +41,10 @@ namespace drovo {
 
 namespace {
 
-template <class V>
-std::shared_ptr<V> quotationView(const std::string& identifier) {
-    auto view = std::make_shared<V>(ui::Rect{});
-    view->accessibilityIdentifier = identifier;
-    return view;
-}
-
 // A text in as many lines as it needs, in the ink of the wizard's rows.
 template <class L>
 std::shared_ptr<L> quotationText(const std::string& identifier, const char* colour = "onSurface") {
-    auto label = quotationView<L>(identifier);
+    auto label = marketsPlayNamed<L>(identifier, ui::Rect{});
     label->numberOfLines = 0;
     label->textColor = assetColor(colour);
     return label;
@@ -58,7 +52,7 @@ std::shared_ptr<L> quotationText(const std::string& identifier, const char* colo
 
 // A rounded box of the wizard's rows.
 std::shared_ptr<ui::View> quotationBox(const std::string& identifier) {
-    auto box = quotationView<ui::View>(identifier);
+    auto box = marketsPlayNamed<ui::View>(identifier, ui::Rect{});
     box->layer().cornerRadius = 12;
     box->setBackgroundColor(assetColor("surface"));
     return box;
@@ -92,7 +86,7 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     auto typeTitle = quotationText<TitleMedium>(id + "purchasesNumberTypeDescriptionLabel");
     typeTitle->setText("Numero acquisti possibili");
     auto typeFrame = quotationBox(id + "purchaseTypeButtonContainer");
-    auto typeButton = quotationView<ui::MenuButton>(id + "purchaseTypeButton");
+    auto typeButton = marketsPlayNamed<ui::MenuButton>(id + "purchaseTypeButton", ui::Rect{});
     typeButton->showsMenuAsPrimaryAction = true;
     typeButton->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
     markets_layout::pin(typeButton, *typeFrame);
@@ -100,7 +94,7 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     auto numberTitle = quotationText<TitleMedium>(id + "purchasesNumberDescriptionLabel");
     numberTitle->setText("Numero acquisti");
     auto fieldFrame = quotationBox(id + "textFieldContainer");
-    auto field = quotationView<ui::TextField>(id + "textField");
+    auto field = marketsPlayNamed<ui::TextField>(id + "textField", ui::Rect{});
     field->textAlignment = ui::TextAlignment::center;
     field->textColor = assetColor("onPrimaryContainer");
     field->layer().cornerRadius = 12;
@@ -118,15 +112,15 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     auto customFrame = quotationBox(id + "customTeamsContainer");
     auto customText = quotationText<BodyMedium>(id + "customTeamsDescriptionLabel");
     customText->setText("Personalizza per squadra");
-    auto plus = quotationView<ui::ImageView>(id + "customPlusImage");
+    auto plus = marketsPlayNamed<ui::ImageView>(id + "customPlusImage", ui::Rect{});
     plus->image = ui::Image::systemNamed("plus");
-    auto counterFrame = quotationView<ui::View>(id + "customTeamsNumberLabelContainer");
+    auto counterFrame = marketsPlayNamed<ui::View>(id + "customTeamsNumberLabelContainer", ui::Rect{});
     counterFrame->layer().cornerRadius = 8;
     counterFrame->setBackgroundColor(assetColor("primary"));
-    auto counter = quotationView<LabelLarge>(id + "customTeamsNumberLabel");
+    auto counter = marketsPlayNamed<LabelLarge>(id + "customTeamsNumberLabel", ui::Rect{});
     counter->textAlignment = ui::TextAlignment::center;
     counter->textColor = assetColor("onPrimary");
-    auto customButton = quotationView<ui::Button>(id + "customTeamsButton");
+    auto customButton = marketsPlayNamed<ui::Button>(id + "customTeamsButton", ui::Rect{});
     markets_create_lists::listButton(*customFrame, customButton, customText, plus, counterFrame, counter, 52, 40);
     auto fixedPart = markets_layout::column(8, {numberLine, error, customFrame});
     fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
@@ -260,8 +254,8 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
     markets_layout::Views lines{heading};
     for (auto& row : rows) {
         // The line's button holds its mark and its text.
-        auto line = quotationView<ui::Button>(id + row.name + "Button");
-        auto check = quotationView<MarketsCheckView>(id + row.name + "CheckView");
+        auto line = marketsPlayNamed<ui::Button>(id + row.name + "Button", ui::Rect{});
+        auto check = marketsPlayNamed<MarketsCheckView>(id + row.name + "CheckView", ui::Rect{});
         auto label = quotationText<BodyLarge>(id + row.name + "DescriptionLabel");
         label->setText(row.text);
         line->addSubview(check);
@@ -283,7 +277,7 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
     }
     auto choices = markets_layout::column(4, lines);
     markets_layout::pin(choices, content, {0, 16, 0, 16}, markets_layout::edges::top | markets_layout::edges::sides);
-    auto field = quotationView<MarketsCreateWizardSelectionPopupCellTextField>(id + "textField");
+    auto field = marketsPlayNamed<MarketsCreateWizardSelectionPopupCellTextField>(id + "textField", ui::Rect{});
     field->keyboardType = ui::KeyboardType::numberPad;
     field->textAlignment = ui::TextAlignment::center;
     field->textColor = assetColor("onPrimaryContainer");
@@ -412,11 +406,10 @@ MarketsCreateQuotationTeamsSelectionListCell::MarketsCreateQuotationTeamsSelecti
     : link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateQuotationTeamsSelectionListCell";
     const std::string id = "MarketsCreateQuotationTeamsSelectionListCell.";
-    auto image = quotationView<pictoran::DownloadableImageView>(id + "teamImage");
+    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "teamImage", ui::Rect{});
     auto name = quotationText<TitleMedium>(id + "teamNameLabel");
     auto manager = quotationText<LabelLarge>(id + "managerNameLabel", "onSurfaceVariant");
-    auto field = std::make_shared<ui::TextField>(ui::Rect{0, 0, 64, 40});
-    field->accessibilityIdentifier = id + "textField";
+    auto field = marketsPlayNamed<ui::TextField>(id + "textField", ui::Rect{0, 0, 64, 40});
     field->textAlignment = ui::TextAlignment::center;
     field->textColor = assetColor("onPrimaryContainer");
     field->setBackgroundColor(assetColor("surface"));
@@ -427,8 +420,7 @@ MarketsCreateQuotationTeamsSelectionListCell::MarketsCreateQuotationTeamsSelecti
     addDoneToolbar(*field, "Fatto", [weakField] {
         if (auto alive = weakField.lock()) alive->endEditing(true);
     });
-    auto cancel = std::make_shared<ui::Button>(ui::Rect{0, 0, 40, 40});
-    cancel->accessibilityIdentifier = id + "cancelButton";
+    auto cancel = marketsPlayNamed<ui::Button>(id + "cancelButton", ui::Rect{0, 0, 40, 40});
     cancel->setImage(ui::Image::systemNamed("trash"));
     cancel->setTintColor(assetColor("error"));
     markets_create_lists::row(*contentView(), image, {name, manager}, {field, cancel});
@@ -464,13 +456,13 @@ void MarketsCreateQuotationTeamsSelectionListCell::prepareForReuse() {
 MarketsCreateQuotationTeamsSearchListCell::MarketsCreateQuotationTeamsSearchListCell() {
     accessibilityIdentifier = "MarketsCreateQuotationTeamsSearchListCell";
     const std::string id = "MarketsCreateQuotationTeamsSearchListCell.";
-    auto image = quotationView<pictoran::DownloadableImageView>(id + "teamImage");
+    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "teamImage", ui::Rect{});
     auto name = quotationText<TitleMedium>(id + "teamNameLabel");
     auto manager = quotationText<LabelLarge>(id + "managerNameLabel", "onSurfaceVariant");
     auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
     markets_create_lists::styleCheckBox(*check);
     check->accessibilityIdentifier = id + "addTeamCheckBoxButton";
-    auto tapArea = quotationView<ui::Button>(id + "tappableButton");
+    auto tapArea = marketsPlayNamed<ui::Button>(id + "tappableButton", ui::Rect{});
     markets_create_lists::row(*contentView(), image, {name, manager}, {check}, tapArea);
     teamImage = image;
     teamNameLabel = name;
@@ -512,8 +504,9 @@ MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeams
     : BaseViewController(ClassName("MarketsCreateQuotationTeamsSelectionsListController")), viewModel(std::move(model)),
       link_(std::make_shared<Link>()) {
     if (!viewModel) std::abort();
-    addTeamsButton = std::make_shared<ui::BarButtonItem>(ui::Image::systemNamed("plus"), ui::BarButtonItem::Style::plain, nullptr);
-    addTeamsButton->accessibilityIdentifier = "MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton";
+    addTeamsButton =
+        marketsPlayNamed<ui::BarButtonItem>("MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton",
+                                            ui::Image::systemNamed("plus"), ui::BarButtonItem::Style::plain, nullptr);
 }
 
 MarketsCreateQuotationTeamsSelectionsListController::~MarketsCreateQuotationTeamsSelectionsListController() = default;

@@ -1,17 +1,8 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardBoolCellItemViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardBoolCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardBoolCellViewState.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellViewModels.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellContainer.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardColorCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardColorSelectorCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardContextualCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardDateCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardDateViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPopupCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTextCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
@@ -25,6 +16,7 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
@@ -63,8 +55,7 @@ public:
 MarketsCreateWizardTextCell::MarketsCreateWizardTextCell(ui::Rect frame)
     : MarketsCreateWizardFramedCell(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardTextCell";
-    textField = std::make_shared<ui::TextField>();
-    textField->accessibilityIdentifier = "MarketsCreateWizardTextCell.textField";
+    textField = marketsPlayNamed<ui::TextField>("MarketsCreateWizardTextCell.textField");
     if (auto input = container->inputContainer.lock()) layout::fill(textField, *input, {0, 16, 0, 16});
     textField->textColor = assetColor("onPrimaryContainer");
     textField->font = TextStyle::titleMedium().font;
@@ -117,10 +108,10 @@ void MarketsCreateWizardTextCell::updateValidation(const std::optional<std::stri
 MarketsCreateWizardColorSelectorCell::MarketsCreateWizardColorSelectorCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardColorSelectorCell";
     contentView()->setFrame(bounds());
-    auto ring = std::make_shared<RoundedView>(ui::Rect{0, 0, frame.width(), frame.height()});
-    ring->accessibilityIdentifier = "MarketsCreateWizardColorSelectorCell.selectionView";
-    auto swatch = std::make_shared<RoundedView>(ui::Rect{4, 4, frame.width() - 8, frame.height() - 8});
-    swatch->accessibilityIdentifier = "MarketsCreateWizardColorSelectorCell.colorView";
+    auto ring = marketsPlayNamed<RoundedView>("MarketsCreateWizardColorSelectorCell.selectionView",
+                                              ui::Rect{0, 0, frame.width(), frame.height()});
+    auto swatch = marketsPlayNamed<RoundedView>("MarketsCreateWizardColorSelectorCell.colorView",
+                                                ui::Rect{4, 4, frame.width() - 8, frame.height() - 8});
     contentView()->addSubview(ring);
     contentView()->addSubview(swatch);
     selectionView = ring;
@@ -184,16 +175,15 @@ MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
     accessibilityIdentifier = "MarketsCreateWizardColorCell";
     contentView()->setFrame(bounds());
-    auto title = std::make_shared<TitleMedium>(ui::Rect{});
-    title->accessibilityIdentifier = "MarketsCreateWizardColorCell.titleLabel";
+    auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardColorCell.titleLabel", ui::Rect{});
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->itemSize = {28, 28};
     layout->minimumInteritemSpacing = 10;
     layout->minimumLineSpacing = 10;
     layout->sectionInset = {11, 16, 11, 16};
     layout->scrollDirection = ui::ScrollDirection::horizontal;
-    auto swatches = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
-    swatches->accessibilityIdentifier = "MarketsCreateWizardColorCell.collectionView";
+    auto swatches =
+        marketsPlayNamed<ui::CollectionView>("MarketsCreateWizardColorCell.collectionView", ui::Rect{}, layout);
     swatches->registerClass<MarketsCreateWizardColorSelectorCell>("MarketsCreateWizardColorSelectorCell");
     swatches->setDataSource(link_);
     swatches->setDelegate(link_);
@@ -251,8 +241,7 @@ public:
 MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     : ui::View(frame), link_(std::make_shared<Link>(*this)) {
     accessibilityIdentifier = "MarketsCreateWizardDateView";
-    auto title = std::make_shared<TitleMedium>(ui::Rect{});
-    title->accessibilityIdentifier = "MarketsCreateWizardDateView.titleLabel";
+    auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardDateView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto box = [](const char* key) {
         auto label = std::make_shared<ui::Label>(ui::Rect{});
@@ -270,8 +259,7 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     placeholder->spacing = 8;
     placeholder->distribution = ui::StackView::Distribution::fillEqually;
     placeholder->accessibilityIdentifier = "MarketsCreateWizardDateView.placeHolderContainer";
-    auto picker = std::make_shared<ui::DatePicker>(ui::Rect{});
-    picker->accessibilityIdentifier = "MarketsCreateWizardDateView.datePicker";
+    auto picker = marketsPlayNamed<ui::DatePicker>("MarketsCreateWizardDateView.datePicker", ui::Rect{});
     picker->setAlpha(hiddenPickerAlpha);
     std::weak_ptr<Link> weak = link_;
     picker->addAction(ui::editingDidBegin, [weak](ui::Control&) {
@@ -379,14 +367,11 @@ ui::MenuAction MarketsCreateWizardContextualCellViewModel::makeAction(const Mark
 MarketsCreateWizardContextualCell::MarketsCreateWizardContextualCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardContextualCell";
     contentView()->setFrame(bounds());
-    auto title = std::make_shared<TitleMedium>(ui::Rect{});
-    title->accessibilityIdentifier = "MarketsCreateWizardContextualCell.titleLabel";
+    auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardContextualCell.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
-    auto selection = std::make_shared<LabelLarge>(ui::Rect{});
-    selection->accessibilityIdentifier = "MarketsCreateWizardContextualCell.selectionLabel";
+    auto selection = marketsPlayNamed<LabelLarge>("MarketsCreateWizardContextualCell.selectionLabel", ui::Rect{});
     selection->numberOfLines = 0;
-    auto button = std::make_shared<ui::MenuButton>(ui::Rect{});
-    button->accessibilityIdentifier = "MarketsCreateWizardContextualCell.contextMenuButton";
+    auto button = marketsPlayNamed<ui::MenuButton>("MarketsCreateWizardContextualCell.contextMenuButton", ui::Rect{});
     button->showsMenuAsPrimaryAction = true;
     button->setImage(ui::Image::systemNamed("chevron.down"), ui::controlStateNormal);
     button->setTintColor(assetColor("onSurface"));
@@ -439,11 +424,9 @@ MarketsCreateWizardPopupCellViewModel MarketsCreateWizardPopupCellViewModel::mak
 
 MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardPopupCellView";
-    auto title = std::make_shared<TitleMedium>(ui::Rect{});
-    title->accessibilityIdentifier = "MarketsCreateWizardPopupCellView.titleLabel";
+    auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardPopupCellView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
-    auto selection = std::make_shared<LabelLarge>(ui::Rect{});
-    selection->accessibilityIdentifier = "MarketsCreateWizardPopupCellView.selectionLabel";
+    auto selection = marketsPlayNamed<LabelLarge>("MarketsCreateWizardPopupCellView.selectionLabel", ui::Rect{});
     selection->textAlignment = ui::TextAlignment::right;
     selection->numberOfLines = 0;
     selection->textColor = assetColor("primary");
@@ -503,16 +486,13 @@ std::optional<MarketsCreateWizardActionPair> MarketsCreateWizardBoolCellViewMode
 
 MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardBoolCellItem";
-    auto check = std::make_shared<MarketsCheckView>(ui::Rect{0, 0, 24, 24});
-    check->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.checkView";
-    auto description = std::make_shared<TitleMedium>(ui::Rect{});
-    description->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.descriptionLabel";
+    auto check =
+        marketsPlayNamed<MarketsCheckView>("MarketsCreateWizardBoolCellItem.checkView", ui::Rect{0, 0, 24, 24});
+    auto description = marketsPlayNamed<TitleMedium>("MarketsCreateWizardBoolCellItem.descriptionLabel", ui::Rect{});
     description->numberOfLines = 0;
-    auto info = std::make_shared<LabelSmall>(ui::Rect{});
-    info->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.infoLabel";
+    auto info = marketsPlayNamed<LabelSmall>("MarketsCreateWizardBoolCellItem.infoLabel", ui::Rect{});
     info->numberOfLines = 0;
-    auto tapArea = std::make_shared<ui::Button>(ui::Rect{});
-    tapArea->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.button";
+    auto tapArea = marketsPlayNamed<ui::Button>("MarketsCreateWizardBoolCellItem.button", ui::Rect{});
     // The check before the description over its note; the whole row takes the tap.
     auto texts = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{description, info});
     texts->axis = ui::StackView::Axis::vertical;
@@ -553,13 +533,10 @@ void MarketsCreateWizardBoolCellItem::configure(const MarketsCreateWizardBoolCel
 
 MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsCreateWizardBoolCellView";
-    auto title = std::make_shared<TitleMedium>(ui::Rect{});
-    title->accessibilityIdentifier = "MarketsCreateWizardBoolCellView.titleLabel";
+    auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardBoolCellView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
-    auto toggle = std::make_shared<ui::Switch>(ui::Rect{0, 0, 51, 31});
-    toggle->accessibilityIdentifier = "MarketsCreateWizardBoolCellView.stateSwitch";
-    auto items = std::make_shared<ui::StackView>();
-    items->accessibilityIdentifier = "MarketsCreateWizardBoolCellView.itemsContainer";
+    auto toggle = marketsPlayNamed<ui::Switch>("MarketsCreateWizardBoolCellView.stateSwitch", ui::Rect{0, 0, 51, 31});
+    auto items = marketsPlayNamed<ui::StackView>("MarketsCreateWizardBoolCellView.itemsContainer");
     items->axis = ui::StackView::Axis::vertical;
     items->setHidden(true);
     // The title beside the switch, the variants (when on) under both.

@@ -75,18 +75,9 @@ std::optional<MarketsCreateHiddenReleasesNewRequest> MarketsCreateHiddenReleases
 
 std::optional<MarketsModifyHiddenReleasesRequest> MarketsCreateHiddenReleasesDataStore::modifyRequest() const {
     if (!marketItem) return std::nullopt;
-    return MarketsModifyHiddenReleasesRequest{marketsCreateRecoveryRequest(releaseRecovery),
-                                              marketsCreateRecoveryRequest(unavailableReleaseRecovery),
-                                              marketsCreateHiddenReleasesLimit(numberOfReleases),
-                                              startingDateString(),
-                                              endingDateString(),
-                                              marketItem->division,
-                                              marketsCreateLabel(marketName, colorHexString),
-                                              marketItem->id,
-                                              marketItem->leagueId,
-                                              toRaw(marketItem->type),
-                                              marketItem->timestamp,
-                                              marketItem->version};
+    // The market's own division, whatever the store holds.
+    return marketsCreateModifyBody<MarketsModifyHiddenReleasesRequest>(*newRequest(), *marketItem,
+                                                                       {{"divis", fnd::Value(marketItem->division)}});
 }
 
 } // namespace drovo

@@ -95,17 +95,7 @@ std::optional<MarketsNewLiveAuctionRequest> MarketsCreateLiveAuctionDataStore::n
 
 std::optional<MarketsModifyLiveAuctionRequest> MarketsCreateLiveAuctionDataStore::modifyRequest() const {
     if (!marketItem) return std::nullopt;
-    return MarketsModifyLiveAuctionRequest{toRaw(marketItem->type),
-                                           marketItem->timestamp,
-                                           marketItem->version,
-                                           participants.participantIdentifierTexts(),
-                                           marketsCreateLiveManagerText(auctionManager),
-                                           toRaw(auctionMode),
-                                           startingDateString(),
-                                           division,
-                                           marketsCreateLabel(marketName, colorHexString),
-                                           marketItem->id,
-                                           marketItem->leagueId};
+    return marketsCreateModifyBody<MarketsModifyLiveAuctionRequest>(*newRequest(), *marketItem);
 }
 
 } // namespace drovo

@@ -148,22 +148,9 @@ std::optional<MarketsNewQuotationRequest> MarketsCreateQuotationDataStore::newRe
 
 std::optional<MarketsModifyQuotationRequest> MarketsCreateQuotationDataStore::modifyRequest() const {
     if (!marketItem) return std::nullopt;
-    return MarketsModifyQuotationRequest{marketItem->id,
-                                         marketItem->leagueId,
-                                         toRaw(marketItem->type),
-                                         marketItem->division,
-                                         startingDateString(),
-                                         endingDateString(),
-                                         marketsCreateLabel(marketName, colorHexString),
-                                         marketItem->timestamp,
-                                         marketItem->version,
-                                         marketsCreatePauseRequest(pauseDuringMatchDay.isOn),
-                                         marketsCreatePlayersAvailabilityRequest(playersAvailability),
-                                         marketsCreatePurchaseRequest(purchases),
-                                         customPurchasesRequests(purchases),
-                                         enableRepurchaseReleased.isOn,
-                                         marketsCreateRecoveryRequest(releaseRecovery),
-                                         marketsCreateRecoveryRequest(unavailableReleaseRecovery)};
+    // The market's own division, whatever the store holds.
+    return marketsCreateModifyBody<MarketsModifyQuotationRequest>(*newRequest(), *marketItem,
+                                                                  {{"divis", fnd::Value(marketItem->division)}});
 }
 
 } // namespace drovo

@@ -107,23 +107,11 @@ std::optional<MarketsCreateSealedBidNewRequest> MarketsCreateSealedBidDataStore:
 
 std::optional<MarketsCreateSealedBidModifyRequest> MarketsCreateSealedBidDataStore::modifyRequest() const {
     if (!marketItem) return std::nullopt;
-    return MarketsCreateSealedBidModifyRequest{marketItem->id,
-                                               marketItem->leagueId,
-                                               toRaw(marketItem->type),
-                                               division,
-                                               startingDateString(),
-                                               marketsCreateLabel(marketName, colorHexString),
-                                               marketItem->timestamp,
-                                               marketItem->version,
-                                               marketsCreateRoundsRequests(rounds),
-                                               enableRepurchaseReleased.isOn,
-                                               showSealedBid.isOn,
-                                               marketsCreateStartingBidRequest(startingBid),
-                                               marketsCreatePromiseValue(promiseFreeAgency),
-                                               marketsCreateRecoveryRequest(releaseRecovery),
-                                               marketsCreateRecoveryRequest(unavailableReleaseRecovery),
-                                               endingDateString(),
-                                               marketsCreatePauseRequest(false)};
+    // The end date and the pause, which a new market does not send.
+    return marketsCreateModifyBody<MarketsCreateSealedBidModifyRequest>(
+        *newRequest(), *marketItem,
+        {{"meDat", fnd::Value(endingDateString())},
+         {"brks", fnd::json::encodeValue(marketsCreatePauseRequest(false)).value()}});
 }
 
 } // namespace drovo

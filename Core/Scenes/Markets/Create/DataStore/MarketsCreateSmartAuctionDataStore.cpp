@@ -154,29 +154,9 @@ std::optional<MarketsNewSmartAuctionRequest> MarketsCreateSmartAuctionDataStore:
 
 std::optional<MarketsModifySmartAuctionRequest> MarketsCreateSmartAuctionDataStore::modifyRequest() const {
     if (!marketItem) return std::nullopt;
-    const auto created = *newRequest();
-    MarketsModifySmartAuctionRequest body;
-    body.id = marketItem->id;
-    body.lid = marketItem->leagueId;
-    body.mType = toRaw(marketItem->type);
-    body.divis = marketItem->division;
-    body.msDat = created.msDat;
-    body.mLabl = created.mLabl;
-    body.tmstp = marketItem->timestamp;
-    body.vers = marketItem->version;
-    body.rnds = created.rnds;
-    body.paftw = created.paftw;
-    body.tmout = created.tmout;
-    body.crnds = created.crnds;
-    body.nrnds = created.nrnds;
-    body.timef = created.timef;
-    body.abid = created.abid;
-    body.shighb = created.shighb;
-    body.pfree = created.pfree;
-    body.frees = created.frees;
-    body.frews = created.frews;
-    body.iauvs = created.iauvs;
-    return body;
+    // The market's own division, whatever the store holds.
+    return marketsCreateModifyBody<MarketsModifySmartAuctionRequest>(*newRequest(), *marketItem,
+                                                                     {{"divis", fnd::Value(marketItem->division)}});
 }
 
 } // namespace drovo

@@ -56,17 +56,7 @@ std::optional<MarketsNewStandardRequest> MarketsCreateStandardDataStore::newRequ
 
 std::optional<MarketsModifyStandardRequest> MarketsCreateStandardDataStore::modifyRequest() const {
     if (!marketItem) return std::nullopt;
-    return MarketsModifyStandardRequest{marketsCreateRecoveryRequest(releaseRecovery),
-                                        marketsCreateRecoveryRequest(unavailableReleaseRecovery),
-                                        startingDateString(),
-                                        endingDateString(),
-                                        division,
-                                        marketsCreateLabel(marketName, colorHexString),
-                                        marketItem->id,
-                                        marketItem->leagueId,
-                                        toRaw(marketItem->type),
-                                        marketItem->timestamp,
-                                        marketItem->version};
+    return marketsCreateModifyBody<MarketsModifyStandardRequest>(*newRequest(), *marketItem);
 }
 
 } // namespace drovo

@@ -92,20 +92,9 @@ std::optional<MarketsNewTokenRequest> MarketsCreateTokenDataStore::newRequest() 
 
 std::optional<MarketsModifyTokenRequest> MarketsCreateTokenDataStore::modifyRequest() const {
     if (!marketItem) return std::nullopt;
-    return MarketsModifyTokenRequest{{marketsPurchaseType, purchasesNumber.value_or(0)},
-                                     tokenPrice,
-                                     repeatablePurchasesEnabled.isOn,
-                                     excludedPlayers.isExcluded(),
-                                     playerListRequest(excludedPlayers),
-                                     startingDateString(),
-                                     endingDateString(),
-                                     marketItem->id,
-                                     marketItem->leagueId,
-                                     toRaw(marketItem->type),
-                                     marketsCreateLabel(marketName, colorHexString),
-                                     marketItem->division,
-                                     marketItem->timestamp,
-                                     marketItem->version};
+    // The market's own division, whatever the store holds.
+    return marketsCreateModifyBody<MarketsModifyTokenRequest>(*newRequest(), *marketItem,
+                                                              {{"divis", fnd::Value(marketItem->division)}});
 }
 
 } // namespace drovo

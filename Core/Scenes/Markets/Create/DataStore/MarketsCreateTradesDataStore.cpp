@@ -80,19 +80,9 @@ std::optional<MarketsCreateTradesNewRequest> MarketsCreateTradesDataStore::newRe
 
 std::optional<MarketsModifyTradesRequest> MarketsCreateTradesDataStore::modifyRequest() const {
     if (!marketItem) return std::nullopt;
-    return MarketsModifyTradesRequest{marketsCreatePauseRequest(pauseDuringGameTurn.isOn),
-                                      promiseOfReleaseBasic.isOn ? 2 : 1,
-                                      marketsCreateRecoveryRequest(releaseRecovery),
-                                      marketsCreateTradesPurchaseRequest(maxTradesNumber),
-                                      startingDateString(),
-                                      endingDateString(),
-                                      marketItem->division,
-                                      marketsCreateLabel(marketName, colorHexString),
-                                      marketItem->id,
-                                      marketItem->leagueId,
-                                      toRaw(marketItem->type),
-                                      marketItem->timestamp,
-                                      marketItem->version};
+    // The market's own division, whatever the store holds.
+    return marketsCreateModifyBody<MarketsModifyTradesRequest>(*newRequest(), *marketItem,
+                                                               {{"divis", fnd::Value(marketItem->division)}});
 }
 
 } // namespace drovo

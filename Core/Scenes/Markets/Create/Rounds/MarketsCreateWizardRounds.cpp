@@ -4,8 +4,6 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewRoundCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewSealedBidRoundCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorViewModel.hpp"
 #include "Platform/Foundation/UUID.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -43,6 +41,18 @@ void marketsCreateFillRoundsList(MarketsCreateWizardRoundsList<Row>& list, const
         const bool saved = std::find(savedRounds.begin(), savedRounds.end(), round) != savedRounds.end();
         list.rows.push_back({Kind::item, row(round, !saved)});
     }
+}
+
+// A tap on a form's roles opens the role selector over them, anchored at the tapped view.
+void marketsCreateOpenRolesOnTap(const rx::PublishRelay<std::shared_ptr<ui::View>>& taps,
+                                 const rx::BehaviorRelay<std::set<MarketsPlayerRole>>& roles,
+                                 MarketsCreateWizardRouteRelay routeRelay, bool isVelandra, rx::DisposeBag& bag) {
+    taps.asObservable()
+        .subscribe([roles, routeRelay, isVelandra](const std::shared_ptr<ui::View>& view) {
+            routeRelay.accept(MarketsCreateWizardRoute::rolesSelection(
+                std::make_shared<MarketsRoleSelectorViewModel>(roles, isVelandra), view));
+        })
+        .disposed(bag);
 }
 
 } // namespace
@@ -95,12 +105,7 @@ MarketsCreateWizardNewRoundCellViewModel::MarketsCreateWizardNewRoundCellViewMod
                                 marketsCreateSmartAuctionNewRoundItem()});
         })
         .disposed(disposeBag);
-    tapOnRolesRelay.asObservable()
-        .subscribe([this, routeRelay, isVelandra](const std::shared_ptr<ui::View>& view) {
-            routeRelay.accept(MarketsCreateWizardRoute::rolesSelection(
-                std::make_shared<MarketsRoleSelectorViewModel>(rolesRelay, isVelandra), view));
-        })
-        .disposed(disposeBag);
+    marketsCreateOpenRolesOnTap(tapOnRolesRelay, rolesRelay, std::move(routeRelay), isVelandra, disposeBag);
 }
 
 rx::Observable<fnd::Date> MarketsCreateWizardNewRoundCellViewModel::nextRoundDefaultDate() const {
@@ -154,12 +159,7 @@ MarketsCreateWizardNewSealedBidRoundCellViewModel::MarketsCreateWizardNewSealedB
                                 marketsCreateSealedBidNewRoundItem()});
         })
         .disposed(disposeBag);
-    tapOnRolesView.asObservable()
-        .subscribe([this, routeRelay, isVelandra](const std::shared_ptr<ui::View>& view) {
-            routeRelay.accept(MarketsCreateWizardRoute::rolesSelection(
-                std::make_shared<MarketsRoleSelectorViewModel>(rolesRelay, isVelandra), view));
-        })
-        .disposed(disposeBag);
+    marketsCreateOpenRolesOnTap(tapOnRolesView, rolesRelay, std::move(routeRelay), isVelandra, disposeBag);
 }
 
 rx::Observable<fnd::Date> MarketsCreateWizardNewSealedBidRoundCellViewModel::startRoundDefaultDate() const {

@@ -6,6 +6,8 @@
 // have). Lists are values built anew at every change of the page: a row only
 // sends its removal, and the wizard builds the list again.
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,7 +17,14 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+
+namespace ui {
+class View;
+} // namespace ui
 
 namespace drovo {
 
@@ -30,6 +39,71 @@ CORE_EXPORT std::vector<MarketsPlayerRole> marketsCreateSortedRoles(const std::s
 CORE_EXPORT std::string marketsCreateRoundsCounter(std::size_t count);
 // The market-start line of both forms.
 CORE_EXPORT std::string marketsCreateFormattedMarketStart(const fnd::Date& start);
+
+// ---- the forms
+
+// A smart-auction round: its end and its roles.
+class CORE_EXPORT MarketsCreateWizardNewRoundCellViewModel {
+public:
+    MarketsCreateWizardNewRoundCellViewModel(std::vector<MarketsCreateSmartAuctionRound> rounds,
+                                             const MarketsCreateSmartAuctionRoundStructure& structure,
+                                             MarketsCreateWizardActionRelay actionRelay,
+                                             MarketsCreateWizardRouteRelay routeRelay, bool isVelandra);
+
+    rx::PublishRelay<rx::Void> createRelay;
+    rx::PublishRelay<std::shared_ptr<ui::View>> tapOnRolesRelay;
+    rx::BehaviorRelay<std::vector<MarketsCreateSmartAuctionRound>> roundsRelay;
+    // Every available role at first; shared with the role selector.
+    rx::BehaviorRelay<std::set<MarketsPlayerRole>> rolesRelay;
+    // The latest end of the rounds (the market's start without one) plus the
+    // time-out and 15 minutes: proposed and earliest end of the next round.
+    rx::Observable<fnd::Date> nextRoundDefaultDate() const;
+    // A role chosen and fewer than 24 rounds.
+    rx::Observable<bool> isCreateButtonEnabled() const;
+    std::string formattedMarketsStartDate;
+    rx::PublishRelay<fnd::Date> selectedDate;
+    std::int64_t timeout = 0;
+    rx::DisposeBag disposeBag;
+
+private:
+    fnd::Date marketStartDate_;
+    fnd::Date candidateDate_;
+};
+
+// A sealed-bid round: its start, its end and its roles.
+class CORE_EXPORT MarketsCreateWizardNewSealedBidRoundCellViewModel {
+public:
+    MarketsCreateWizardNewSealedBidRoundCellViewModel(std::vector<MarketsCreateSealedBidRound> rounds,
+                                                      const MarketsCreateSealedBidRoundStructure& structure,
+                                                      MarketsCreateWizardActionRelay actionRelay,
+                                                      MarketsCreateWizardRouteRelay routeRelay, bool isVelandra);
+
+    rx::PublishRelay<rx::Void> createRelay;
+    rx::PublishRelay<std::shared_ptr<ui::View>> tapOnRolesView;
+    rx::BehaviorRelay<std::vector<MarketsCreateSealedBidRound>> roundsRelay;
+    rx::BehaviorRelay<std::set<MarketsPlayerRole>> rolesRelay;
+    // The latest end of the rounds (the market's start without one) plus 15 minutes.
+    rx::Observable<fnd::Date> startRoundDefaultDate() const;
+    // A role chosen, an end chosen, start before end, fewer than 24 rounds.
+    rx::Observable<bool> isCreateButtonEnabled() const;
+    std::string formattedMarketsStartDate;
+    rx::PublishRelay<fnd::Date> selectedStartDate;
+    rx::BehaviorRelay<std::optional<fnd::Date>> selectedEndDate{std::nullopt};
+    rx::Observable<bool> isPlaceHolderHidden() const;
+    // Nearly transparent (still touchable) until an end is chosen.
+    rx::Observable<double> datePickerAlpha() const;
+    // The proposed start: the end picker's minimum.
+    rx::Observable<fnd::Date> minimumDate() const;
+    // Two hours after the proposed start.
+    rx::Observable<fnd::Date> endDefaultDate() const;
+    rx::DisposeBag disposeBag;
+
+    static constexpr double hiddenPickerAlpha = 0.01000001;
+
+private:
+    fnd::Date proposedStart_;
+    rx::BehaviorRelay<fnd::Date> candidateStart_;
+};
 
 // ---- the lists
 

@@ -2,8 +2,6 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewRoundCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewSealedBidRoundCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -12,6 +10,7 @@
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DatePicker.hpp"
@@ -32,8 +31,7 @@ namespace {
 
 template <class V, class... A>
 std::shared_ptr<V> roundsCellView(ui::View& parent, const std::string& identifier, A&&... args) {
-    auto view = std::make_shared<V>(std::forward<A>(args)...);
-    view->accessibilityIdentifier = identifier;
+    auto view = marketsPlayNamed<V>(identifier, std::forward<A>(args)...);
     parent.addSubview(view);
     return view;
 }
@@ -320,9 +318,40 @@ void MarketsCreateWizardRoundsTableCell::prepareForReuse() {
     disposeBag = rx::DisposeBag();
 }
 
+// ---- both forms
+
+void MarketsCreateWizardNewRoundFormCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+std::pair<std::shared_ptr<ui::View>, std::shared_ptr<PrimaryLargeButton>>
+MarketsCreateWizardNewRoundFormCell::makeRolesAndButton(ui::View& holder) {
+    const std::string id = className() + ".";
+    auto [roles, caption, badges, edit] = roundsCellRoles(holder, id);
+    auto create = roundsCellView<PrimaryLargeButton>(holder, id + "button", ui::fromNib, ui::Rect{});
+    markets_layout::fixSize(*create, -1, 48);
+    rolesDescriptionLabel = caption;
+    rolesView = badges;
+    rolesButton = edit;
+    rolesContainer = roles;
+    button = create;
+    return {roles, create};
+}
+
+void MarketsCreateWizardNewRoundFormCell::showRoles(const rx::BehaviorRelay<std::set<MarketsPlayerRole>>& roles) {
+    std::weak_ptr<MarketsCreateWizardRoundsRolesView> badges = rolesView;
+    roles.asObservable()
+        .subscribe([badges](const std::set<MarketsPlayerRole>& set) {
+            if (auto view = badges.lock()) view->configure(marketsCreateSortedRoles(set));
+        })
+        .disposed(disposeBag);
+}
+
 // ---- smart auction: the form
 
-MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
+    : MarketsCreateWizardNewRoundFormCell(frame) {
     accessibilityIdentifier = className();
     auto& content = *contentView();
     const std::string id = className() + ".";
@@ -331,9 +360,7 @@ MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
     auto endDescription = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "roundEndDescriptionLabel"));
     auto picker = roundsCellView<ui::DatePicker>(content, id + "datePicker");
     markets_layout::fixSize(*picker, -1, 40);
-    auto [roles, caption, badges, edit] = roundsCellRoles(content, id);
-    auto create = roundsCellView<PrimaryLargeButton>(content, id + "button", ui::fromNib, ui::Rect{});
-    markets_layout::fixSize(*create, -1, 48);
+    auto [roles, create] = makeRolesAndButton(content);
     // The form's pieces one under the other at the cell's width, the row as
     // high as they are.
     auto form = markets_layout::column(8, {start, description, endDescription, picker, roles, create});
@@ -343,11 +370,6 @@ MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
     descriptionLabel = description;
     roundEndDescriptionLabel = endDescription;
     datePicker = picker;
-    rolesDescriptionLabel = caption;
-    rolesView = badges;
-    rolesButton = edit;
-    rolesContainer = roles;
-    button = create;
     setupTexts();
 }
 
@@ -359,12 +381,7 @@ void MarketsCreateWizardNewRoundCell::setupTexts() {
 }
 
 void MarketsCreateWizardNewRoundCell::bindOutputs(MarketsCreateWizardNewRoundCellViewModel& model) {
-    std::weak_ptr<MarketsCreateWizardRoundsRolesView> roles = rolesView;
-    model.rolesRelay.asObservable()
-        .subscribe([roles](const std::set<MarketsPlayerRole>& set) {
-            if (auto view = roles.lock()) view->configure(marketsCreateSortedRoles(set));
-        })
-        .disposed(disposeBag);
+    showRoles(model.rolesRelay);
     std::weak_ptr<ui::DatePicker> picker = datePicker;
     model.nextRoundDefaultDate()
         .subscribe([picker](const fnd::Date& date) {
@@ -385,11 +402,6 @@ void MarketsCreateWizardNewRoundCell::bindInputs(MarketsCreateWizardNewRoundCell
     roundsCellBindRolesTap(rolesButton, rolesContainer, model.tapOnRolesRelay, disposeBag);
 }
 
-void MarketsCreateWizardNewRoundCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-}
-
 // ---- smart auction: the list
 
 MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
@@ -398,10 +410,8 @@ MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
     auto& content = *contentView();
     content.setFrame(bounds());
     const std::string id = className() + ".";
-    auto endCaption = std::make_shared<ui::Label>();
-    endCaption->accessibilityIdentifier = id + "endRoundDescriptionLabel";
-    auto endTime = std::make_shared<ui::Label>();
-    endTime->accessibilityIdentifier = id + "endRoundTimeLabel";
+    auto endCaption = marketsPlayNamed<ui::Label>(id + "endRoundDescriptionLabel");
+    auto endTime = marketsPlayNamed<ui::Label>(id + "endRoundTimeLabel");
     roundsRowParts(*this, {markets_layout::column(4, {endCaption, endTime})});
     endRoundDescriptionLabel = endCaption;
     endRoundTimeLabel = endTime;
@@ -443,7 +453,7 @@ void MarketsCreateWizardRoundsListCell::configure(const MarketsCreateWizardRound
 // ---- sealed bid: the form
 
 MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCell(ui::Rect frame)
-    : ui::CollectionViewCell(frame) {
+    : MarketsCreateWizardNewRoundFormCell(frame) {
     accessibilityIdentifier = className();
     const std::string id = className() + ".";
     auto container = roundsCellView<ui::View>(*contentView(), id + "newRoundsContainerView");
@@ -476,9 +486,7 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     }
     markets_layout::fixSize(*startPicker, -1, 40);
     markets_layout::fixSize(*endColumn, -1, 40);
-    auto [roles, caption, badges, edit] = roundsCellRoles(box, id);
-    auto create = roundsCellView<PrimaryLargeButton>(box, id + "button", ui::fromNib, ui::Rect{});
-    markets_layout::fixSize(*create, -1, 48);
+    auto [roles, create] = makeRolesAndButton(box);
     // The two dates side by side in half the form's width each, their titles
     // on one row over their pickers on the next (a title in two lines keeps
     // the pickers level); the rest one under the other; the box as high as
@@ -502,11 +510,6 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     dayPlaceholder = day;
     hourPlaceholder = hour;
     endDatePicker = endPicker;
-    rolesDescriptionLabel = caption;
-    rolesView = badges;
-    rolesButton = edit;
-    rolesContainer = roles;
-    button = create;
     setupTexts();
 }
 
@@ -549,12 +552,7 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNew
 }
 
 void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {
-    std::weak_ptr<MarketsCreateWizardRoundsRolesView> roles = rolesView;
-    model.rolesRelay.asObservable()
-        .subscribe([roles](const std::set<MarketsPlayerRole>& set) {
-            if (auto view = roles.lock()) view->configure(marketsCreateSortedRoles(set));
-        })
-        .disposed(disposeBag);
+    showRoles(model.rolesRelay);
     std::weak_ptr<ui::DatePicker> start = startDatePicker;
     std::weak_ptr<ui::DatePicker> end = endDatePicker;
     model.startRoundDefaultDate()
@@ -581,11 +579,6 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNe
     if (auto create = button.lock()) model.isCreateButtonEnabled().bind(ui::reactive::enabledBinder(create)).disposed(disposeBag);
 }
 
-void MarketsCreateWizardNewSealedBidRoundCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    disposeBag = rx::DisposeBag();
-}
-
 // ---- sealed bid: the list
 
 MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoundsListItemCell() {
@@ -595,14 +588,10 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
     auto& content = *contentView();
     content.setFrame(bounds());
     const std::string id = className() + ".";
-    auto startCaption = std::make_shared<LabelMedium>(ui::Rect{});
-    startCaption->accessibilityIdentifier = id + "startRoundDescriptionLabel";
-    auto startTime = std::make_shared<TitleMedium>(ui::Rect{});
-    startTime->accessibilityIdentifier = id + "startRoundTimeLabel";
-    auto endCaption = std::make_shared<LabelMedium>(ui::Rect{});
-    endCaption->accessibilityIdentifier = id + "endRoundDescriptionLabel";
-    auto endTime = std::make_shared<TitleMedium>(ui::Rect{});
-    endTime->accessibilityIdentifier = id + "endRoundTimeLabel";
+    auto startCaption = marketsPlayNamed<LabelMedium>(id + "startRoundDescriptionLabel", ui::Rect{});
+    auto startTime = marketsPlayNamed<TitleMedium>(id + "startRoundTimeLabel", ui::Rect{});
+    auto endCaption = marketsPlayNamed<LabelMedium>(id + "endRoundDescriptionLabel", ui::Rect{});
+    auto endTime = marketsPlayNamed<TitleMedium>(id + "endRoundTimeLabel", ui::Rect{});
     roundsRowParts(*this, {markets_layout::column(4, {startCaption, startTime}), markets_layout::column(4, {endCaption, endTime})});
     startRoundDescriptionLabel = startCaption;
     startRoundTimeLabel = startTime;

@@ -7,9 +7,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -68,26 +70,41 @@ protected:
     using ui::CollectionViewCell::CollectionViewCell;
 };
 
+// A form that adds a round: its roles (caption, badges, the edit button in
+// their container) and the create button; the forms add their dates.
+class CORE_EXPORT MarketsCreateWizardNewRoundFormCell : public ui::CollectionViewCell {
+public:
+    std::weak_ptr<ui::Label> rolesDescriptionLabel;
+    std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
+    std::weak_ptr<ui::Button> rolesButton;
+    std::weak_ptr<ui::View> rolesContainer;
+    std::weak_ptr<PrimaryLargeButton> button;
+    rx::DisposeBag disposeBag;
+
+    void prepareForReuse() override;
+
+protected:
+    using ui::CollectionViewCell::CollectionViewCell;
+    // The form's roles area and create button, made in `holder`.
+    std::pair<std::shared_ptr<ui::View>, std::shared_ptr<PrimaryLargeButton>> makeRolesAndButton(ui::View& holder);
+    // The badges follow the roles chosen.
+    void showRoles(const rx::BehaviorRelay<std::set<MarketsPlayerRole>>& roles);
+};
+
 // ---- smart auction
 
-class CORE_EXPORT MarketsCreateWizardNewRoundCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardNewRoundCell : public MarketsCreateWizardNewRoundFormCell {
 public:
     explicit MarketsCreateWizardNewRoundCell(ui::Rect frame = {0, 0, 390, 300});
     std::string className() const override { return "MarketsCreateWizardNewRoundCell"; }
 
-    std::weak_ptr<ui::Label> startDateLabel, descriptionLabel, roundEndDescriptionLabel, rolesDescriptionLabel;
+    std::weak_ptr<ui::Label> startDateLabel, descriptionLabel, roundEndDescriptionLabel;
     std::weak_ptr<ui::DatePicker> datePicker;
-    std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
-    std::weak_ptr<PrimaryLargeButton> button;
-    std::weak_ptr<ui::Button> rolesButton;
-    std::weak_ptr<ui::View> rolesContainer;
-    rx::DisposeBag disposeBag;
 
     // The view model may go with the page: bindings hold only its relays.
     void bindOutputs(MarketsCreateWizardNewRoundCellViewModel& model);
     void bindInputs(MarketsCreateWizardNewRoundCellViewModel& model);
     void setupTexts();
-    void prepareForReuse() override;
 };
 
 class CORE_EXPORT MarketsCreateWizardRoundsListItemCell final : public MarketsCreateWizardRoundRowCell {
@@ -124,7 +141,7 @@ private:
 
 // ---- sealed bid
 
-class CORE_EXPORT MarketsCreateWizardNewSealedBidRoundCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsCreateWizardNewSealedBidRoundCell : public MarketsCreateWizardNewRoundFormCell {
 public:
     explicit MarketsCreateWizardNewSealedBidRoundCell(ui::Rect frame = {0, 0, 390, 360});
     std::string className() const override { return "MarketsCreateWizardNewSealedBidRoundCell"; }
@@ -134,19 +151,13 @@ public:
     std::weak_ptr<ui::DatePicker> startDatePicker;
     std::weak_ptr<ui::Label> endRoundTitle;
     std::weak_ptr<ui::DatePicker> endDatePicker;
-    std::weak_ptr<ui::View> endDatePlaceHolder, rolesContainer;
-    std::weak_ptr<ui::Label> rolesDescriptionLabel;
-    std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
-    std::weak_ptr<ui::Button> rolesButton;
-    std::weak_ptr<PrimaryLargeButton> button;
+    std::weak_ptr<ui::View> endDatePlaceHolder;
     std::weak_ptr<LabelLarge> dayPlaceholder, hourPlaceholder;
-    rx::DisposeBag disposeBag;
 
     void setupTexts();
     // Picker values set while binding are not choices.
     void bindInputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model);
     void bindOutputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model);
-    void prepareForReuse() override;
 };
 
 class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListItemCell final : public MarketsCreateWizardRoundRowCell {

@@ -11,6 +11,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/RelayToggle.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
@@ -76,16 +77,14 @@ std::vector<MarketsRoleSelectorCellViewModel> MarketsRoleSelectorViewModel::make
 MarketsRoleSelectorCell::MarketsRoleSelectorCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
     accessibilityIdentifier = "MarketsRoleSelectorCell";
     auto& content = *contentView();
-    auto badge = std::make_shared<ui::View>(ui::Rect{0, 0, 32, 32});
-    badge->accessibilityIdentifier = "MarketsRoleSelectorCell.roleView";
+    auto badge = marketsPlayNamed<ui::View>("MarketsRoleSelectorCell.roleView", ui::Rect{0, 0, 32, 32});
     badge->layer().cornerRadius = 16;
     badge->layer().borderWidth = 2;
-    auto letters = std::make_shared<LabelLarge>(ui::Rect{0, 0, 32, 32});
-    letters->accessibilityIdentifier = "MarketsRoleSelectorCell.roleViewLabel";
+    auto letters = marketsPlayNamed<LabelLarge>("MarketsRoleSelectorCell.roleViewLabel", ui::Rect{0, 0, 32, 32});
     letters->textAlignment = ui::TextAlignment::center;
     badge->addSubview(letters);
-    auto title = std::make_shared<TitleMedium>(ui::Rect{44, 0, frame.size.width - 44, 32});
-    title->accessibilityIdentifier = "MarketsRoleSelectorCell.mainLabel";
+    auto title =
+        marketsPlayNamed<TitleMedium>("MarketsRoleSelectorCell.mainLabel", ui::Rect{44, 0, frame.size.width - 44, 32});
     content.addSubview(badge);
     content.addSubview(title);
     roleView = badge;
@@ -168,8 +167,8 @@ void MarketsRoleSelectorController::loadView() {
             section.contentInsets = {16, 16, 16, 16};
             return section;
         });
-    auto collection = std::make_shared<ui::CollectionView>(root->bounds(), layout);
-    collection->accessibilityIdentifier = "MarketsRoleSelectorController.collectionView";
+    auto collection =
+        marketsPlayNamed<ui::CollectionView>("MarketsRoleSelectorController.collectionView", root->bounds(), layout);
     collection->setBackgroundColor(assetColor("surface"));
     root->addSubview(collection);
     setView(root);

@@ -13,6 +13,7 @@
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -274,8 +275,7 @@ namespace {
 // A text of a player's row, in the row's ink.
 template <class L>
 std::shared_ptr<L> tokenRowText(const std::string& identifier, const char* colour = "onSurface") {
-    auto label = std::make_shared<L>(ui::Rect{});
-    label->accessibilityIdentifier = identifier;
+    auto label = marketsPlayNamed<L>(identifier, ui::Rect{});
     label->textColor = assetColor(colour);
     return label;
 }
@@ -286,16 +286,14 @@ std::shared_ptr<L> tokenRowText(const std::string& identifier, const char* colou
 MarketsCreateWizardPlayerSelectionListCell::MarketsCreateWizardPlayerSelectionListCell() {
     accessibilityIdentifier = typeName;
     const std::string id = std::string(typeName) + ".";
-    auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
-    image->accessibilityIdentifier = id + "playerImage";
+    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "playerImage", ui::Rect{});
     auto name = tokenRowText<TitleMedium>(id + "playerNameLabel");
     auto team = tokenRowText<LabelLarge>(id + "playerTeamLabel", "onSurfaceVariant");
     auto quotationCaption = tokenRowText<LabelSmall>(id + "quotationTitle", "onSurfaceVariant");
     auto quotation = tokenRowText<LabelLarge>(id + "playerQuotationLabel");
     auto xevpCaption = tokenRowText<LabelSmall>(id + "xevpTitle", "onSurfaceVariant");
     auto xevp = tokenRowText<LabelLarge>(id + "playerXEVpLabel");
-    auto cancel = std::make_shared<ui::Button>(ui::Rect{0, 0, 40, 40});
-    cancel->accessibilityIdentifier = id + "cancelButton";
+    auto cancel = marketsPlayNamed<ui::Button>(id + "cancelButton", ui::Rect{0, 0, 40, 40});
     cancel->setImage(ui::Image::systemNamed("trash"));
     cancel->setTintColor(assetColor("error"));
     markets_create_lists::row(*contentView(), image, {name, team},
@@ -335,8 +333,7 @@ void MarketsCreateWizardPlayerSelectionListCell::prepareForReuse() {
 MarketsCreateWizardPlayersSearchListCell::MarketsCreateWizardPlayersSearchListCell() {
     accessibilityIdentifier = typeName;
     const std::string id = std::string(typeName) + ".";
-    auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
-    image->accessibilityIdentifier = id + "playerImage";
+    auto image = marketsPlayNamed<pictoran::DownloadableImageView>(id + "playerImage", ui::Rect{});
     auto name = tokenRowText<TitleMedium>(id + "playerName");
     auto team = tokenRowText<LabelLarge>(id + "playerTeam", "onSurfaceVariant");
     auto quotation = tokenRowText<LabelLarge>(id + "quotationValue");
@@ -349,8 +346,7 @@ MarketsCreateWizardPlayersSearchListCell::MarketsCreateWizardPlayersSearchListCe
     auto check = std::make_shared<CheckBoxButton>(ui::Rect{0, 0, 24, 24});
     markets_create_lists::styleCheckBox(*check);
     check->accessibilityIdentifier = id + "addPlayerCheckBoxButton";
-    auto tapArea = std::make_shared<ui::Button>(ui::Rect{});
-    tapArea->accessibilityIdentifier = id + "tappableButton";
+    auto tapArea = marketsPlayNamed<ui::Button>(id + "tappableButton", ui::Rect{});
     markets_create_lists::row(*contentView(), image, {name, team}, {quotation, xevp, check}, tapArea);
     playerImage = image;
     playerName = name;
@@ -449,8 +445,9 @@ MarketsCreateWizardPlayersSelectionsListController::MarketsCreateWizardPlayersSe
     : BaseViewController(ClassName("MarketsCreateWizardPlayersSelectionsListController")), viewModel(std::move(model)),
       link_(std::make_shared<Link>()) {
     if (!viewModel) std::abort();
-    addPlayerButton = std::make_shared<ui::BarButtonItem>(ui::Image::systemNamed("plus"), ui::BarButtonItem::Style::plain, nullptr);
-    addPlayerButton->accessibilityIdentifier = "MarketsCreateWizardPlayersSelectionsListController.addPlayerButton";
+    addPlayerButton =
+        marketsPlayNamed<ui::BarButtonItem>("MarketsCreateWizardPlayersSelectionsListController.addPlayerButton",
+                                            ui::Image::systemNamed("plus"), ui::BarButtonItem::Style::plain, nullptr);
     searchViewModel = std::make_shared<MarketsCreateWizardPlayersSearchViewModel>(viewModel->leagueType, viewModel->addedPlayers,
                                                                                   viewModel->releasedPlayers);
     searchController = ui::SearchController::create(std::make_shared<MarketsCreateWizardPlayersSearchController>(searchViewModel));

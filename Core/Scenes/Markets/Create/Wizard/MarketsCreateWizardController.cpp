@@ -12,6 +12,7 @@
 #include "Core/View/Components/SurfaceLargeButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -33,17 +34,14 @@ namespace drovo {
 // track that fills up to the current step; in a column, the steps 16 points
 // apart down the bar and the track behind their badges' centres.
 MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) : ui::View(frame) {
-    auto track = std::make_shared<ui::View>(ui::Rect{});
-    track->accessibilityIdentifier = "MarketsCreateWizardProgressBar.progressBarContainer";
+    auto track = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBar.progressBarContainer", ui::Rect{});
     track->setBackgroundColor(assetColor("primaryContainer"));
     track->layer().cornerRadius = 2;
-    auto fill = std::make_shared<ui::View>(ui::Rect{});
-    fill->accessibilityIdentifier = "MarketsCreateWizardProgressBar.progressBar";
+    auto fill = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBar.progressBar", ui::Rect{});
     fill->setBackgroundColor(assetColor("primary"));
     fill->translatesAutoresizingMaskIntoConstraints = false;
     track->addSubview(fill);
-    auto stack = std::make_shared<ui::StackView>();
-    stack->accessibilityIdentifier = "MarketsCreateWizardProgressBar.stackView";
+    auto stack = marketsPlayNamed<ui::StackView>("MarketsCreateWizardProgressBar.stackView");
     stack->distribution = ui::StackView::Distribution::fillEqually;
     for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(track)}) {
         v->translatesAutoresizingMaskIntoConstraints = false;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardProgressBarItemViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellViewModels.hpp"
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardProgressBarItemViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellViewModels.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRoute.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardCellType.hpp"
 #include "Core/View/Components/ToastView.hpp"
