@@ -126,7 +126,7 @@ std::vector<MarketsPlayHiddenReleasesHubSection> marketsPlayHiddenReleasesHubSec
 MarketsPlayHiddenReleasesHubViewModel::MarketsPlayHiddenReleasesHubViewModel(
     rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> relay, std::shared_ptr<MarketsPlayHiddenReleasesRepository> repository,
     std::shared_ptr<MarketsPlayRosterRepository> rosterRepository, MarketsPlayHubSectionsContext context,
-    MarketsPlayHiddenReleasesHubUseCases useCases, ui::StrongRouter<MarketsPlayHubRoute> strong)
+    MarketsPlayHiddenReleasesHubUseCases useCases, ui::StrongRouter<MarketsPlayHiddenReleasesRoute> strong)
     : MarketsPlayKindHubViewModel(
           [&] {
               // A failed reload writes back the item held when it began.

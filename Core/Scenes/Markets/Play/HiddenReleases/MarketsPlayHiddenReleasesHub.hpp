@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRoute.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubRoute.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
@@ -124,18 +125,18 @@ public:
 };
 
 // The hidden-releases hub over the context's repositories (its relay of
-// actions is the model's own); the routes go to the router as they are.
+// actions is the model's own); the routes go to the module's router.
 class CORE_EXPORT MarketsPlayHiddenReleasesHubViewModel : public MarketsPlayKindHubViewModel {
 public:
     MarketsPlayHiddenReleasesHubViewModel(rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> itemRelay,
                                           std::shared_ptr<MarketsPlayHiddenReleasesRepository> repository,
                                           std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
                                           MarketsPlayHubSectionsContext context, MarketsPlayHiddenReleasesHubUseCases useCases,
-                                          ui::StrongRouter<MarketsPlayHubRoute> router);
+                                          ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router);
     ~MarketsPlayHiddenReleasesHubViewModel() override;
 
     const rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> itemRelay;
-    ui::StrongRouter<MarketsPlayHubRoute> router;
+    ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router;
 };
 
 // The released players under "Svincoli effettuati": full-width rows estimated 200 high, 20 below.
