@@ -261,22 +261,6 @@ MarketsPlayHiddenReleasesHubPlayerCell::MarketsPlayHiddenReleasesHubPlayerCell()
                                   .cardInsets = {4, 8, 4, 8}, .spacing = markets_layout::cardRowSpacing});
 }
 
-MarketsPlayHiddenReleasesHubPlayerCell::~MarketsPlayHiddenReleasesHubPlayerCell() = default;
-
-void MarketsPlayHiddenReleasesHubPlayerCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
-}
-
-void MarketsPlayHiddenReleasesHubPlayerCell::configure(const MarketsPlayHiddenReleasesHubPlayerCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamLabel->setText(model.teamName);
-    playerValue->setText(model.value);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
-}
-
 // ---- screen
 
 MarketsPlayHiddenReleasesHubController::MarketsPlayHiddenReleasesHubController(

@@ -48,14 +48,8 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesHubCellViewModel {
                                               rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 };
 
-struct CORE_EXPORT MarketsPlayHiddenReleasesHubPlayerCellViewModel {
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    std::string teamName;
-    // "+" and the credits the release gives back.
-    std::string value;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-};
+// A released player; its value is "+" and the credits the release gives back.
+using MarketsPlayHiddenReleasesHubPlayerCellViewModel = MarketsPlayHubPlayerRow;
 
 // The hub's sections are the shared hub's: the released players are its kind's section.
 struct MarketsPlayHiddenReleasesHubSectionType {
@@ -108,20 +102,11 @@ public:
     rx::DisposeBag disposeBag;
 };
 
-class CORE_EXPORT MarketsPlayHiddenReleasesHubPlayerCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsPlayHiddenReleasesHubPlayerCell : public MarketsPlayHubPlayerCell {
 public:
     static constexpr const char* typeName = "MarketsPlayHiddenReleasesHubPlayerCell";
     MarketsPlayHiddenReleasesHubPlayerCell();
-    ~MarketsPlayHiddenReleasesHubPlayerCell() override;
     std::string className() const override { return typeName; }
-    void prepareForReuse() override;
-    void configure(const MarketsPlayHiddenReleasesHubPlayerCellViewModel& model);
-
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<TitleMedium> playerNameLabel;
-    std::shared_ptr<LabelMedium> teamLabel;
-    std::shared_ptr<TitleMedium> playerValue;
-    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 // The hidden-releases hub over the context's repositories (its relay of
