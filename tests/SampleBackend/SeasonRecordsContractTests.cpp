@@ -21,7 +21,7 @@
 #include "Core/Scenes/CreateLeague/PassphraseCreateService.hpp"
 #include "Core/Scenes/Markets/List/MarketsListService.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItemService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Players/FootType.hpp"
 #include "Core/Scenes/SetLineup/SaveFormationService.hpp"
 #include "Core/Scenes/SetLineup/ViewFormationService.hpp"

@@ -62,6 +62,15 @@ public:
     std::string marketId;
 };
 
+// The item request of a kind named only by its prefix and record: the kind
+// names it as an alias over its own prefix string.
+template <const char* Prefix, class Record>
+class MarketsPlayKindItemService : public MarketsPlayItemEndpoint<MarketsPlayKindItemService<Prefix, Record>, Record> {
+public:
+    static constexpr const char* pathPrefix = Prefix;
+    using MarketsPlayItemEndpoint<MarketsPlayKindItemService, Record>::MarketsPlayItemEndpoint;
+};
+
 // The fields every play item shares, from the market part: "-" for a
 // missing name, "#FFFFFF" for a missing colour, "A" for the division, the
 // kind's own kind without a market part, the standard kind for a number that

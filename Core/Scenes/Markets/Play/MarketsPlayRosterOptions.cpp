@@ -18,19 +18,24 @@ MarketsPlayRosterConstraint MarketsPlayRosterConstraint::atIndex(const std::vect
     return make(minimums[index], maximums[index]);
 }
 
-MarketsPlayRosterOptions::MarketsPlayRosterOptions(const MarketsPlayRosterOptionsItemDTO& dto)
-    : playersPerRole(dto.rstln.value_or(std::vector<std::int64_t>{})),
-      playersInRoster(dto.cply.value_or(0)),
-      minNumberOfPlayers(dto.msltc.value_or(0)),
-      maxNumberOfPlayers(dto.xsltc.value_or(0)),
-      minNumberPerRole(dto.minrl.value_or(std::vector<std::int64_t>{})),
-      maxNumberPerRole(dto.maxrl.value_or(std::vector<std::int64_t>{})),
-      playersConstraint(MarketsPlayRosterConstraint::make(dto.msltc, dto.xsltc)),
+MarketsPlayRosterLimits::MarketsPlayRosterLimits(std::optional<std::int64_t> minPlayers, std::optional<std::int64_t> maxPlayers,
+                                                 const std::optional<std::vector<std::int64_t>>& minPerRole,
+                                                 const std::optional<std::vector<std::int64_t>>& maxPerRole)
+    : minNumberOfPlayers(minPlayers.value_or(0)),
+      maxNumberOfPlayers(maxPlayers.value_or(0)),
+      minNumberPerRole(minPerRole.value_or(std::vector<std::int64_t>{})),
+      maxNumberPerRole(maxPerRole.value_or(std::vector<std::int64_t>{})),
+      playersConstraint(MarketsPlayRosterConstraint::make(minPlayers, maxPlayers)),
       goalkepersConstraint(MarketsPlayRosterConstraint::atIndex(minNumberPerRole, maxNumberPerRole, 0)),
       movementPlayersConstraint(MarketsPlayRosterConstraint::atIndex(minNumberPerRole, maxNumberPerRole, 1)),
       defendersConstraint(movementPlayersConstraint),
       midfieldersConstraint(MarketsPlayRosterConstraint::atIndex(minNumberPerRole, maxNumberPerRole, 2)),
-      strikersConstraint(MarketsPlayRosterConstraint::atIndex(minNumberPerRole, maxNumberPerRole, 3)),
+      strikersConstraint(MarketsPlayRosterConstraint::atIndex(minNumberPerRole, maxNumberPerRole, 3)) {}
+
+MarketsPlayRosterOptions::MarketsPlayRosterOptions(const MarketsPlayRosterOptionsItemDTO& dto)
+    : MarketsPlayRosterLimits(dto.msltc, dto.xsltc, dto.minrl, dto.maxrl),
+      playersPerRole(dto.rstln.value_or(std::vector<std::int64_t>{})),
+      playersInRoster(dto.cply.value_or(0)),
       teamCap(dto.tcap.value_or(0)) {
     if (dto.under) underOptions = MarketsPlayRosterUnderOptions{dto.under->value.value_or(0), dto.under->age.value_or(0)};
 }

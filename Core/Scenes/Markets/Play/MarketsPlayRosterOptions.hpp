@@ -50,6 +50,28 @@ struct MarketsPlayRosterUnderOptionsDTO {
     }
 };
 
+// The roster size and per-role limits, as numbers and as constraints (the
+// outfield players' rule is the defenders' too), from the size keys
+// ("msltc", "xsltc") and the per-role lists ("minrl", "maxrl").
+struct CORE_EXPORT MarketsPlayRosterLimits {
+    std::int64_t minNumberOfPlayers = 0;
+    std::int64_t maxNumberOfPlayers = 0;
+    std::vector<std::int64_t> minNumberPerRole;
+    std::vector<std::int64_t> maxNumberPerRole;
+    MarketsPlayRosterConstraint playersConstraint;
+    MarketsPlayRosterConstraint goalkepersConstraint;
+    MarketsPlayRosterConstraint movementPlayersConstraint;
+    MarketsPlayRosterConstraint defendersConstraint;
+    MarketsPlayRosterConstraint midfieldersConstraint;
+    MarketsPlayRosterConstraint strikersConstraint;
+
+    MarketsPlayRosterLimits() = default;
+    MarketsPlayRosterLimits(std::optional<std::int64_t> minPlayers, std::optional<std::int64_t> maxPlayers,
+                            const std::optional<std::vector<std::int64_t>>& minPerRole,
+                            const std::optional<std::vector<std::int64_t>>& maxPerRole);
+    bool operator==(const MarketsPlayRosterLimits&) const = default;
+};
+
 // The eight roster keys of a market item record, read on their own. A kind's
 // item record derives from it and appends `fields()` to its own keys.
 struct MarketsPlayRosterOptionsItemDTO {
@@ -71,20 +93,10 @@ struct MarketsPlayRosterOptionsItemDTO {
     const MarketsPlayRosterOptionsItemDTO& rosterKeys() const { return *this; }
 };
 
-struct CORE_EXPORT MarketsPlayRosterOptions {
+struct CORE_EXPORT MarketsPlayRosterOptions : MarketsPlayRosterLimits {
     // Counts per role, in role order.
     std::vector<std::int64_t> playersPerRole;
     std::int64_t playersInRoster = 0;
-    std::int64_t minNumberOfPlayers = 0;
-    std::int64_t maxNumberOfPlayers = 0;
-    std::vector<std::int64_t> minNumberPerRole;
-    std::vector<std::int64_t> maxNumberPerRole;
-    MarketsPlayRosterConstraint playersConstraint;
-    MarketsPlayRosterConstraint goalkepersConstraint;
-    MarketsPlayRosterConstraint movementPlayersConstraint;
-    MarketsPlayRosterConstraint defendersConstraint;
-    MarketsPlayRosterConstraint midfieldersConstraint;
-    MarketsPlayRosterConstraint strikersConstraint;
     std::int64_t teamCap = 0;
     // Absent when the market has no under-age rule.
     std::optional<MarketsPlayRosterUnderOptions> underOptions;

@@ -100,6 +100,26 @@ struct MarketsPlayFreeAgentsFilterViewModel::State {
     }
 };
 
+MarketsPlayFreeAgentsFilterRoleCellViewModel marketsPlayRoleChip(MarketsPlayerRole role, std::string text, bool selected,
+                                                                 ui::Color roleColor, ui::Color surface, ui::Color ink) {
+    MarketsPlayFreeAgentsFilterRoleCellViewModel chip;
+    chip.role = role;
+    chip.text = std::move(text);
+    chip.isSelected = selected;
+    if (selected) {
+        chip.backgroundColor = roleColor.withAlpha(0.2);
+        chip.borderColor = roleColor;
+        chip.textColor = roleColor;
+        chip.containerAlpha = 1;
+    } else {
+        chip.backgroundColor = surface;
+        chip.borderColor = ink;
+        chip.textColor = ink;
+        chip.containerAlpha = 0.5;
+    }
+    return chip;
+}
+
 namespace {
 
 bool filterBarLists(const std::vector<FilterType>& filters, FilterType kind) {
@@ -119,24 +139,9 @@ TeamChips filterBarBadges(const std::vector<Item>& items, const std::set<std::in
 
 RoleChips filterBarRoleChips(const std::vector<MarketsPlayerRole>& list, const std::set<MarketsPlayerRole>& selected) {
     RoleChips chips;
-    for (auto role : list) {
-        MarketsPlayFreeAgentsFilterRoleCellViewModel chip;
-        chip.role = role;
-        chip.text = abbreviation(role);
-        chip.isSelected = selected.contains(role);
-        if (chip.isSelected) {
-            chip.backgroundColor = color(role).withAlpha(0.2);
-            chip.borderColor = color(role);
-            chip.textColor = color(role);
-            chip.containerAlpha = 1;
-        } else {
-            chip.backgroundColor = playersListLightColor("surface");
-            chip.borderColor = playersListLightColor("onSurface");
-            chip.textColor = playersListLightColor("onSurface");
-            chip.containerAlpha = 0.5;
-        }
-        chips.push_back(std::move(chip));
-    }
+    for (auto role : list)
+        chips.push_back(marketsPlayRoleChip(role, abbreviation(role), selected.contains(role), color(role),
+                                            playersListLightColor("surface"), playersListLightColor("onSurface")));
     return chips;
 }
 

@@ -21,6 +21,12 @@
 
 namespace drovo {
 
+// A role's chip: in the role's colour when selected (a fifth of it behind), else
+// on `surface` in `ink`, at half strength.
+CORE_EXPORT MarketsPlayFreeAgentsFilterRoleCellViewModel marketsPlayRoleChip(MarketsPlayerRole role, std::string text,
+                                                                             bool selected, ui::Color roleColor,
+                                                                             ui::Color surface, ui::Color ink);
+
 class MarketsPlayFreeAgentsFilterRepository;
 
 // A sorting row's text ("XEV parametrizzato", ...) and the value column's

@@ -126,7 +126,7 @@ std::vector<MarketsPlayHiddenReleasesHubSection> marketsPlayHiddenReleasesHubSec
 MarketsPlayHiddenReleasesHubViewModel::MarketsPlayHiddenReleasesHubViewModel(
     rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> relay, std::shared_ptr<MarketsPlayHiddenReleasesRepository> repository,
     std::shared_ptr<MarketsPlayRosterRepository> rosterRepository, MarketsPlayHubSectionsContext context,
-    MarketsPlayHiddenReleasesHubUseCases useCases, ui::StrongRouter<MarketsPlayHubRoute> strong)
+    MarketsPlayHiddenReleasesHubUseCases useCases, ui::StrongRouter<MarketsPlayHiddenReleasesRoute> strong)
     : MarketsPlayKindHubViewModel(
           [&] {
               // A failed reload writes back the item held when it began.
@@ -259,22 +259,6 @@ MarketsPlayHiddenReleasesHubPlayerCell::MarketsPlayHiddenReleasesHubPlayerCell()
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {playerNameLabel, teamLabel},
                                   .trailing = {playerValue}, .besideLastText = underView,
                                   .cardInsets = {4, 8, 4, 8}, .spacing = markets_layout::cardRowSpacing});
-}
-
-MarketsPlayHiddenReleasesHubPlayerCell::~MarketsPlayHiddenReleasesHubPlayerCell() = default;
-
-void MarketsPlayHiddenReleasesHubPlayerCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
-}
-
-void MarketsPlayHiddenReleasesHubPlayerCell::configure(const MarketsPlayHiddenReleasesHubPlayerCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamLabel->setText(model.teamName);
-    playerValue->setText(model.value);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
 }
 
 // ---- screen

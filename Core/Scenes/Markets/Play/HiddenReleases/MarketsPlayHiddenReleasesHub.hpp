@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRoute.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubRoute.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
@@ -47,14 +48,8 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesHubCellViewModel {
                                               rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 };
 
-struct CORE_EXPORT MarketsPlayHiddenReleasesHubPlayerCellViewModel {
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    std::string teamName;
-    // "+" and the credits the release gives back.
-    std::string value;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-};
+// A released player; its value is "+" and the credits the release gives back.
+using MarketsPlayHiddenReleasesHubPlayerCellViewModel = MarketsPlayHubPlayerRow;
 
 // The hub's sections are the shared hub's: the released players are its kind's section.
 struct MarketsPlayHiddenReleasesHubSectionType {
@@ -107,35 +102,26 @@ public:
     rx::DisposeBag disposeBag;
 };
 
-class CORE_EXPORT MarketsPlayHiddenReleasesHubPlayerCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsPlayHiddenReleasesHubPlayerCell : public MarketsPlayHubPlayerCell {
 public:
     static constexpr const char* typeName = "MarketsPlayHiddenReleasesHubPlayerCell";
     MarketsPlayHiddenReleasesHubPlayerCell();
-    ~MarketsPlayHiddenReleasesHubPlayerCell() override;
     std::string className() const override { return typeName; }
-    void prepareForReuse() override;
-    void configure(const MarketsPlayHiddenReleasesHubPlayerCellViewModel& model);
-
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<TitleMedium> playerNameLabel;
-    std::shared_ptr<LabelMedium> teamLabel;
-    std::shared_ptr<TitleMedium> playerValue;
-    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 // The hidden-releases hub over the context's repositories (its relay of
-// actions is the model's own); the routes go to the router as they are.
+// actions is the model's own); the routes go to the module's router.
 class CORE_EXPORT MarketsPlayHiddenReleasesHubViewModel : public MarketsPlayKindHubViewModel {
 public:
     MarketsPlayHiddenReleasesHubViewModel(rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> itemRelay,
                                           std::shared_ptr<MarketsPlayHiddenReleasesRepository> repository,
                                           std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
                                           MarketsPlayHubSectionsContext context, MarketsPlayHiddenReleasesHubUseCases useCases,
-                                          ui::StrongRouter<MarketsPlayHubRoute> router);
+                                          ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router);
     ~MarketsPlayHiddenReleasesHubViewModel() override;
 
     const rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> itemRelay;
-    ui::StrongRouter<MarketsPlayHubRoute> router;
+    ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router;
 };
 
 // The released players under "Svincoli effettuati": full-width rows estimated 200 high, 20 below.

@@ -32,36 +32,6 @@ namespace drovo {
 
 namespace {
 
-// The shared hub's routes, carried over to the module's.
-class MarketsHiddenReleasesHubRouter : public ui::Router<MarketsPlayHubRoute> {
-public:
-    MarketsHiddenReleasesHubRouter(ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router,
-                                   rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> relay)
-        : router_(std::move(router)), relay_(std::move(relay)) {}
-    void trigger(MarketsPlayHubRoute route, std::function<void()> completion = {}) override {
-        using K = MarketsPlayHubRoute::Kind;
-        using R = MarketsPlayHiddenReleasesRoute;
-        switch (route.kind) {
-        case K::main: return router_.trigger(R::main(), std::move(completion));
-        case K::rules: return router_.trigger(R::rules(), std::move(completion));
-        case K::pop: return router_.trigger(R::pop(), std::move(completion));
-        case K::rosterRules:
-            if (route.rosterInfo) router_.trigger(R::rosterRules(*route.rosterInfo), std::move(completion));
-            return;
-        case K::myRoster:
-            if (route.rosterInfo)
-                router_.trigger(R::myRoster(*route.rosterInfo, relay_.value().rosterOptions.underOptions),
-                                std::move(completion));
-            return;
-        }
-    }
-    std::shared_ptr<ui::ViewController> viewController() const override { return router_.viewController(); }
-
-private:
-    ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router_;
-    rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> relay_;
-};
-
 void marketsHiddenReleasesTab(ui::ViewController& controller, const char* title, const char* image, int tag) {
     controller.tabBarItem() = ui::TabBarItem(title, ui::Image::named(image));
     controller.tabBarItem().imageInsets = {6, 0, -6, 0};
@@ -74,8 +44,7 @@ std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> MarketsPlayHiddenReleases
     MarketsPlayHubSectionsContext context{leagueRepository, userRepository, sponsorUseCase, {}};
     return std::make_shared<MarketsPlayHiddenReleasesHubViewModel>(
         relay, repository, rosterRepository, std::move(context),
-        MarketsPlayHiddenReleasesHubUseCases{leagueRepository, playersRepository},
-        ui::StrongRouter<MarketsPlayHubRoute>(std::make_shared<MarketsHiddenReleasesHubRouter>(router, relay)));
+        MarketsPlayHiddenReleasesHubUseCases{leagueRepository, playersRepository}, std::move(router));
 }
 
 MarketsPlayKindFlow MarketsPlayHiddenReleasesDIContainer::flow() const {

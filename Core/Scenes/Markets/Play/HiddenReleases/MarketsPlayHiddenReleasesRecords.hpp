@@ -12,6 +12,7 @@
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
@@ -61,14 +62,7 @@ struct MarketsPlayHiddenReleasesClosedDTO {
 // lists read them), and the next page's cursor.
 using MarketsPlayHiddenReleasesMovementsResponse = MarketsPlayMovementsPageDTO;
 
-struct MarketsPlayHiddenReleasesReleasePlayerResponseItem : MarketsNetworkResponse {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayHiddenReleasesReleasePlayerResponseItem;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
-    }
-};
+// One element of a release's answer ("id", "cost", both required).
+using MarketsPlayHiddenReleasesReleasePlayerResponseItem = MarketsPlayKindPlayerValueAnswer;
 
 } // namespace drovo

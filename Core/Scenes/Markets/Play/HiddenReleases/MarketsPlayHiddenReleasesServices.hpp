@@ -12,11 +12,16 @@
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 
 namespace drovo {
+
+// The item request ("v1/hiddenrelease/action/" + division + "/" + market) and its record.
+inline constexpr char marketsHiddenReleasesItemPrefix[] = "v1/hiddenrelease/action/";
+using MarketsPlayHiddenReleasesItemService = MarketsPlayKindItemService<marketsHiddenReleasesItemPrefix, MarketsPlayHiddenReleasesItemDTO>;
 
 inline std::string marketsHiddenReleasesPath(const std::string& word, const std::string& division,
                                              const std::string& marketId) {

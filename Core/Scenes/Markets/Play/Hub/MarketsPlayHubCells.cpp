@@ -1,10 +1,12 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubStateCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlaySponsorTopCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -111,43 +113,46 @@ MarketsPlaySponsorTopCellViewModel::MarketsPlaySponsorTopCellViewModel(const std
     viewAnalyticsTag = sponsor->analyticsTag;
 }
 
+// ---- player row
+
+MarketsPlayHubPlayerCell::~MarketsPlayHubPlayerCell() = default;
+
+void MarketsPlayHubPlayerCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayHubPlayerCell::configure(const MarketsPlayHubPlayerRow& row) {
+    playerView->configure(row.playerViewModel);
+    playerNameLabel->setText(row.playerName);
+    teamLabel->setText(row.teamName);
+    playerValue->setText(row.value);
+    underView->setHidden(!row.underViewModel);
+    if (row.underViewModel) underView->configure(*row.underViewModel);
+}
+
 // ---- state cell
 
 MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() {
     auto& content = *contentView();
     content.setBackgroundColor(assetColor("background"));
     content.layer().cornerRadius = 20;
-    marketIconContainer = std::make_shared<ui::View>();
-    marketIconContainer->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketIconContainer";
+    const std::string owner = typeName;
+    marketIconContainer = marketsPlayOutlet<ui::View>(content, owner, "marketIconContainer");
     marketIconContainer->layer().cornerRadius = 20;
-    marketIcon = std::make_shared<ui::ImageView>();
-    marketIcon->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketIcon";
+    marketIcon = marketsPlayOutlet<ui::ImageView>(*marketIconContainer, owner, "marketIcon");
     // The kind's glyph is a template: white on the kind's coloured circle.
     marketIcon->setTintColor(ui::Color::white());
-    marketIconContainer->addSubview(marketIcon);
-    marketNameLabel = std::make_shared<TitleMedium>();
-    marketNameLabel->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketNameLabel";
-    marketTypeLabel = std::make_shared<LabelMedium>();
-    marketTypeLabel->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketTypeLabel";
-    infoButton = std::make_shared<ui::Button>();
-    infoButton->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.infoButton";
+    marketNameLabel = marketsPlayOutlet<TitleMedium>(content, owner, "marketNameLabel");
+    marketTypeLabel = marketsPlayOutlet<LabelMedium>(content, owner, "marketTypeLabel");
+    infoButton = marketsPlayOutlet<ui::Button>(content, owner, "infoButton");
     infoButton->setImage(ui::Image::systemNamed("info.circle"), ui::controlStateNormal);
     infoButton->setTintColor(assetColor("primary"));
-    infoContainer = std::make_shared<ui::View>();
-    infoContainer->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.infoContainer";
+    infoContainer = marketsPlayOutlet<ui::View>(content, owner, "infoContainer");
     summaryView = std::make_shared<MarketsPlaySummaryView>();
-    operationsContainer = std::make_shared<ui::View>();
-    operationsContainer->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.operationsContainer";
-    operationLabel = std::make_shared<LabelLarge>();
-    operationLabel->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.operationLabel";
-    operationsContainer->addSubview(operationLabel);
-    content.addSubview(marketIconContainer);
-    content.addSubview(marketNameLabel);
-    content.addSubview(marketTypeLabel);
-    content.addSubview(infoButton);
-    content.addSubview(infoContainer);
     content.addSubview(summaryView);
-    content.addSubview(operationsContainer);
+    operationsContainer = marketsPlayOutlet<ui::View>(content, owner, "operationsContainer");
+    operationLabel = marketsPlayOutlet<LabelLarge>(*operationsContainer, owner, "operationLabel");
     // The icon, the name over the kind and the information button on one
     // line; the summary under them, behind it its container; the operations
     // counter at the end under the summary (a hidden one takes no room).
@@ -197,14 +202,10 @@ void MarketsPlayGenericHubStateCell::configure(const MarketsPlayGenericHubStateC
 MarketsPlayInfoHubCell::MarketsPlayInfoHubCell() {
     auto& content = *contentView();
     content.setBackgroundColor(assetColor("background"));
-    labelContainer = std::make_shared<ui::View>();
-    labelContainer->accessibilityIdentifier = "MarketsPlayInfoHubCell.labelContainer";
+    labelContainer = marketsPlayOutlet<ui::View>(content, typeName, "labelContainer");
     labelContainer->layer().cornerRadius = 12;
-    label = std::make_shared<BodyLarge>();
-    label->accessibilityIdentifier = "MarketsPlayInfoHubCell.label";
+    label = marketsPlayOutlet<BodyLarge>(*labelContainer, typeName, "label");
     label->numberOfLines = 0;
-    labelContainer->addSubview(label);
-    content.addSubview(labelContainer);
     // The framed text as high as its lines.
     markets_layout::pin(label, *labelContainer, {12, 16, 12, 16});
     markets_layout::pin(labelContainer, content, {16, 16, 16, 16});
@@ -221,10 +222,8 @@ void MarketsPlayInfoHubCell::configure(const MarketsPlayInfoHubCellViewModel& mo
 // ---- section header
 
 MarketsPlayHubGenericHeader::MarketsPlayHubGenericHeader() {
-    label = std::make_shared<LabelMedium>();
-    label->accessibilityIdentifier = "MarketsPlayHubGenericHeader.label";
     auto content = markets_layout::contentHolder(*this);
-    content->addSubview(label);
+    label = marketsPlayOutlet<LabelMedium>(*content, typeName, "label");
     markets_layout::pin(label, *content, {8, 16, 8, 16});
 }
 
@@ -232,18 +231,14 @@ MarketsPlayHubGenericHeader::MarketsPlayHubGenericHeader() {
 
 MarketsPlaySponsorTopCell::MarketsPlaySponsorTopCell() {
     auto& content = *contentView();
-    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
-    imageView->accessibilityIdentifier = "MarketsPlaySponsorTopCell.imageView";
+    imageView = marketsPlayOutlet<pictoran::DownloadableImageView>(content, typeName, "imageView");
     imageView->setUserInteractionEnabled(true);
     imageView->contentMode = ui::ContentMode::scaleAspectFill;
     imageView->setClipsToBounds(true);
-    backButton = std::make_shared<ui::Button>();
-    backButton->accessibilityIdentifier = "MarketsPlaySponsorTopCell.backButton";
+    backButton = marketsPlayOutlet<ui::Button>(content, typeName, "backButton");
     backButton->setImage(ui::Image::named("markets_nav_bar_back_icon"), ui::controlStateNormal);
     // White, to read on the markets' blue image and on a sponsor's picture.
     backButton->setTintColor(ui::Color::white());
-    content.addSubview(imageView);
-    content.addSubview(backButton);
     // The image fills the cell; the back button under the status bar at its start.
     markets_layout::pin(imageView, content);
     layout::activate({

@@ -6,11 +6,14 @@
 // (why the market cannot be played), the plain section header, and the
 // phone's sponsor header with the back button.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubStateCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlaySponsorTopCellViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -33,7 +36,34 @@ namespace drovo {
 
 class LabelLarge;
 class LabelMedium;
+class MarketsPlayPlayerView;
 class MarketsPlaySummaryView;
+class MarketsPlayUnderView;
+
+// A player's row of a kind's hub: badge, name, club, the under-age badge and one value.
+struct CORE_EXPORT MarketsPlayHubPlayerRow {
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    std::string teamName;
+    std::string value;
+    // The limit's badge for a player at most that old; none without a limit.
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+};
+
+// Its cell: the kind's cell makes and lays out the outlets; showing a row and reuse are these.
+class CORE_EXPORT MarketsPlayHubPlayerCell : public ui::CollectionViewCell {
+public:
+    ~MarketsPlayHubPlayerCell() override;
+    // Drops the previous player's photo and its pending download.
+    void prepareForReuse() override;
+    void configure(const MarketsPlayHubPlayerRow& row);
+
+    std::shared_ptr<MarketsPlayPlayerView> playerView;
+    std::shared_ptr<ui::Label> playerNameLabel;
+    std::shared_ptr<ui::Label> teamLabel;
+    std::shared_ptr<ui::Label> playerValue;
+    std::shared_ptr<MarketsPlayUnderView> underView;
+};
 
 class CORE_EXPORT MarketsPlayGenericHubStateCell : public ui::CollectionViewCell {
 public:

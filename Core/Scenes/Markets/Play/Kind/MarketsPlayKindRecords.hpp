@@ -2,7 +2,7 @@
 // One player of a change and his value ("id", "cost", both required each
 // way), as a kind sends it and as the server answers it. An answer's element
 // without either key fails the whole answer, and the change with it.
-// Included by .cpp files only.
+// Light enough for the roster market's info header, which names them.
 #include <cstdint>
 #include <tuple>
 

@@ -4,6 +4,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
@@ -56,25 +57,12 @@ MarketsPlayMyRosterFilter::roleChips(LeagueType leagueType, const std::vector<Ma
                                      const MarketsPlayRoleStyle& style) {
     std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel> chips;
     for (auto role : offeredRoles(leagueType)) {
-        MarketsPlayFreeAgentsFilterRoleCellViewModel chip;
-        chip.role = role;
         auto text = style.texts.find(role);
-        chip.text = text == style.texts.end() ? "-" : text->second;
-        chip.isSelected = std::find(selected.begin(), selected.end(), role) != selected.end();
-        if (chip.isSelected) {
-            auto color = style.colors.find(role);
-            const ui::Color roleColor = color == style.colors.end() ? ui::Color::black() : color->second;
-            chip.backgroundColor = roleColor.withAlpha(0.2);
-            chip.borderColor = roleColor;
-            chip.textColor = roleColor;
-            chip.containerAlpha = 1;
-        } else {
-            chip.backgroundColor = assetColor("surface");
-            chip.borderColor = assetColor("onSurface");
-            chip.textColor = assetColor("onSurface");
-            chip.containerAlpha = 0.5;
-        }
-        chips.push_back(std::move(chip));
+        auto color = style.colors.find(role);
+        chips.push_back(marketsPlayRoleChip(role, text == style.texts.end() ? "-" : text->second,
+                                            std::find(selected.begin(), selected.end(), role) != selected.end(),
+                                            color == style.colors.end() ? ui::Color::black() : color->second,
+                                            assetColor("surface"), assetColor("onSurface")));
     }
     return chips;
 }

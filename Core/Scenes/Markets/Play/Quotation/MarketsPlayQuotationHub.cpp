@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubPolicy.hpp"
@@ -18,22 +20,10 @@
 
 namespace drovo {
 
-namespace {
-
-template <class V>
-std::shared_ptr<V> marketsQuotationHubOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->accessibilityIdentifier = "MarketsPlayQuotationHubPlayerCell." + name;
-    parent.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 MarketsPlayQuotationHubPlayerCellViewModel::MarketsPlayQuotationHubPlayerCellViewModel(
     const MarketsPlayer& player, std::int64_t quotation, bool isVelandra, std::optional<std::int64_t> underAgeLimit)
-    : playerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)), playerName(player.name),
-      teamName(player.teamName), value(std::to_string(quotation)) {
+    : MarketsPlayHubPlayerRow{MarketsPlayPlayerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)),
+                              player.name, player.teamName, std::to_string(quotation), std::nullopt} {
     if (underAgeLimit && player.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, false);
 }
 
@@ -66,28 +56,14 @@ MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(std::string scre
 
 MarketsPlayQuotationHubPlayerCell::MarketsPlayQuotationHubPlayerCell() {
     auto& content = *contentView();
-    playerView = marketsQuotationHubOutlet<MarketsPlayPlayerView>(content, "playerView", {});
-    playerNameLabel = marketsQuotationHubOutlet<TitleMedium>(content, "playerNameLabel", {});
-    teamLabel = marketsQuotationHubOutlet<LabelMedium>(content, "teamLabel", {});
-    underView = marketsQuotationHubOutlet<MarketsPlayUnderView>(content, "underView", {});
-    playerValue = marketsQuotationHubOutlet<BodyLarge>(content, "playerValue", {});
+    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
+    playerNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, typeName, "playerNameLabel", {});
+    teamLabel = marketsPlayFramedOutlet<LabelMedium>(content, typeName, "teamLabel", {});
+    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, typeName, "underView", {});
+    playerValue = marketsPlayFramedOutlet<BodyLarge>(content, typeName, "playerValue", {});
     playerValue->textAlignment = ui::TextAlignment::right;
     underView->setHidden(true);
     markets_layout::row(content, playerView, 56, {playerNameLabel, teamLabel, underView}, {playerValue});
-}
-
-void MarketsPlayQuotationHubPlayerCell::prepareForReuse() {
-    ui::CollectionViewCell::prepareForReuse();
-    playerView->playerImageView->prepareForReuse();
-}
-
-void MarketsPlayQuotationHubPlayerCell::configure(const MarketsPlayQuotationHubPlayerCellViewModel& model) {
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamLabel->setText(model.teamName);
-    playerValue->setText(model.value);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
 }
 
 MarketsPlayQuotationHubLayoutProvider::MarketsPlayQuotationHubLayoutProvider()

@@ -22,20 +22,11 @@ class TitleMedium;
 class MarketsPlayPlayerView;
 class MarketsPlayUnderView;
 
-class CORE_EXPORT MarketsPlayQuotationHubPlayerCell : public ui::CollectionViewCell {
+class CORE_EXPORT MarketsPlayQuotationHubPlayerCell : public MarketsPlayHubPlayerCell {
 public:
     static constexpr const char* typeName = "MarketsPlayQuotationHubPlayerCell";
     MarketsPlayQuotationHubPlayerCell();
     std::string className() const override { return typeName; }
-    // Drops the previous player's photo and its pending download.
-    void prepareForReuse() override;
-    void configure(const MarketsPlayQuotationHubPlayerCellViewModel& model);
-
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<TitleMedium> playerNameLabel;
-    std::shared_ptr<LabelMedium> teamLabel;
-    std::shared_ptr<BodyLarge> playerValue;
-    std::shared_ptr<MarketsPlayUnderView> underView;
 };
 
 } // namespace drovo

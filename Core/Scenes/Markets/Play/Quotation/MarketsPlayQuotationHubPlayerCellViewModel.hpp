@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
@@ -20,14 +21,8 @@ class MarketsLeagueRepository;
 using MarketsPlayQuotationHubCellType = MarketsPlayHubCellType;
 using MarketsPlayQuotationHubSectionType = MarketsPlayHubSectionKind;
 
-struct CORE_EXPORT MarketsPlayQuotationHubPlayerCellViewModel {
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    std::string teamName;
-    std::string value;
-    // The limit's badge for a player at most that old; none without a limit.
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-
+// A top player with his quotation.
+struct CORE_EXPORT MarketsPlayQuotationHubPlayerCellViewModel : MarketsPlayHubPlayerRow {
     MarketsPlayQuotationHubPlayerCellViewModel(const MarketsPlayer& player, std::int64_t quotation, bool isVelandra,
                                                std::optional<std::int64_t> underAgeLimit);
 

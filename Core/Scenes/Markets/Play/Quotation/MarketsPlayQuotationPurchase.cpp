@@ -23,6 +23,8 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -109,20 +111,15 @@ MarketsPlayQuotationPurchaseCartCellViewModel::MarketsPlayQuotationPurchaseCartC
 MarketsPlayQuotationPurchaseCartCell::MarketsPlayQuotationPurchaseCartCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
-    auto outlet = [&content](auto view, const char* name) {
-        view->accessibilityIdentifier = std::string("MarketsPlayQuotationPurchaseCartCell.") + name;
-        content.addSubview(view);
-        return view;
-    };
-    playerView = outlet(std::make_shared<MarketsPlayPlayerView>(), "playerView");
-    playerName = outlet(std::make_shared<TitleMedium>(), "playerName");
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
+    playerName = marketsPlayOutlet<TitleMedium>(content, typeName, "playerName");
     playerName->numberOfLines = 0;
-    teamName = outlet(std::make_shared<LabelMedium>(), "teamName");
-    underView = outlet(std::make_shared<MarketsPlayUnderView>(), "underView");
-    playerValue = outlet(std::make_shared<LabelLarge>(), "playerValue");
+    teamName = marketsPlayOutlet<LabelMedium>(content, typeName, "teamName");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
+    playerValue = marketsPlayOutlet<LabelLarge>(content, typeName, "playerValue");
     playerValue->textAlignment = ui::TextAlignment::right;
     // The row's remove button.
-    tappableButton = outlet(std::make_shared<ui::Button>(), "tappableButton");
+    tappableButton = marketsPlayOutlet<ui::Button>(content, typeName, "tappableButton");
     tappableButton->setImage(ui::Image::systemNamed("xmark"));
     tappableButton->setTintColor(assetColor("error"));
     layout::fixSize(*tappableButton, 44, 40);
@@ -191,32 +188,20 @@ MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewM
         .disposed(disposeBag_);
 
     auto repo = repository;
-    auto refresh = refreshTeams_;
-    // One purchase at a time: taps during a request are ignored.
-    purchaseButtonTapped.asObservable()
-        .filter([outputs](const rx::Void&) { return !outputs->isSending; })
-        .flatMap([outputs, repo, selected, items](const rx::Void&) {
-            outputs->isSending = true;
-            outputs->enabled.accept(false);
-            outputs->overlay.accept(true);
+    using Purchased = fnd::Result<MarketsPlayQuotationItem>;
+    marketsPlayBindCartConfirm<Purchased>(
+        purchaseButtonTapped, outputs,
+        [repo, selected, items] {
             const auto item = items.value();
             return repo->purchase(selected.value(), item.division, item.id);
-        })
-        .subscribe([outputs, selected, items, refresh](const fnd::Result<MarketsPlayQuotationItem>& result) {
-            outputs->isSending = false;
-            outputs->overlay.accept(false);
-            if (result.isFailure()) {
-                outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
-                // The selection is unchanged: the button reads as the selection says again.
-                selected.accept(selected.value());
-                return;
-            }
+        },
+        // The selection is unchanged: the button reads as the selection says again.
+        [selected] { selected.accept(selected.value()); },
+        [selected, items](const Purchased& result) {
             items.accept(result.value());
             selected.accept(MarketsPlayQuotationSelection{});
-            if (refresh) refresh->execute().take(1).subscribe([](const rx::Void&) {}).disposed(outputs->refreshes);
-            outputs->toasts.accept({ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
-        })
-        .disposed(disposeBag_);
+        },
+        refreshTeams_, disposeBag_);
 }
 
 MarketsPlayQuotationPurchaseCartViewModel::~MarketsPlayQuotationPurchaseCartViewModel() = default;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindServices.hpp"
@@ -21,6 +22,10 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 
 namespace drovo {
+
+// The item request ("v1/playerquotation/action/" + division + "/" + market) and its record.
+inline constexpr char marketsQuotationItemPrefix[] = "v1/playerquotation/action/";
+using MarketsPlayQuotationItemService = MarketsPlayKindItemService<marketsQuotationItemPrefix, MarketsPlayQuotationItemDTO>;
 
 inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";

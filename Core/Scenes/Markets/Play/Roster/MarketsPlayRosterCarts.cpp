@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
@@ -51,10 +52,6 @@ struct MarketsRosterCartOutputs {
 };
 
 namespace {
-
-bool marketsRosterHolds(const std::vector<MarketsPlayerRole>& roles, MarketsPlayerRole role) {
-    return std::find(roles.begin(), roles.end(), role) != roles.end();
-}
 
 bool marketsRosterIsComplete(const std::vector<std::int64_t>& ids, const MarketsPlayRosterCartValues& values) {
     return std::all_of(ids.begin(), ids.end(), [&](std::int64_t id) {
@@ -259,17 +256,8 @@ rx::Observable<MarketsPlayRosterCartToast> RosterCartVM::toastMessage() const {
 
 std::vector<std::int64_t> marketsPlayRosterCountPerRole(const std::vector<std::vector<MarketsPlayerRole>>& playersRoles,
                                                         bool isVelandra) {
-    using R = MarketsPlayerRole;
-    if (isVelandra) {
-        std::int64_t keepers = 0;
-        for (const auto& roles : playersRoles) keepers += marketsRosterHolds(roles, R::Por) ? 1 : 0;
-        return {keepers, static_cast<std::int64_t>(playersRoles.size()) - keepers};
-    }
-    std::vector<std::int64_t> counts(4, 0);
-    const R order[] = {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
-    for (const auto& roles : playersRoles)
-        for (std::size_t i = 0; i < 4; ++i) counts[i] += marketsRosterHolds(roles, order[i]) ? 1 : 0;
-    return counts;
+    return marketsPlayCartPerRole(playersRoles, isVelandra,
+                                  [](const std::vector<MarketsPlayerRole>& roles, bool) { return roles; });
 }
 
 // ---- purchase cart

@@ -3,6 +3,7 @@
 #include "Core/Scenes/Markets/Create/Services/MarketsPlayRosterOpenStateNetworkRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Markets.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
@@ -29,27 +30,6 @@
 
 namespace drovo {
 
-namespace {
-
-// The movements lists' team and player pages on the module's routes.
-class MarketsRosterMovementsRouter : public MarketsPlayMovementsRouter {
-public:
-    explicit MarketsRosterMovementsRouter(ui::StrongRouter<MarketsPlayRosterRoute> router) : router_(std::move(router)) {}
-    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
-                    MarketsPlayMovementsListType listType) override {
-        router_.trigger(MarketsPlayRosterRoute::teamDetail(response, team, listType));
-    }
-    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
-                      MarketsPlayMovementsListType listType) override {
-        router_.trigger(MarketsPlayRosterRoute::playerDetail(response, player, listType));
-    }
-
-private:
-    ui::StrongRouter<MarketsPlayRosterRoute> router_;
-};
-
-} // namespace
-
 MarketsPlayRosterDIContainer::MarketsPlayRosterDIContainer()
     : leagueRepository(std::make_shared<DefaultMarketsLeagueRepository>()),
       userRepository(std::make_shared<DefaultMarketsUserRepository>()),
@@ -75,7 +55,7 @@ MarketsPlayRosterTeamsListUseCases MarketsPlayRosterDIContainer::makeTeamsListUs
 std::shared_ptr<MarketsPlayRosterMovementsListViewModel> MarketsPlayRosterDIContainer::makeMovementsList(
     Router router, MarketsPlayMovementsListType listType) const {
     MarketsPlayRosterMovementsListUseCases useCases{
-        {leagueRepository, userRepository, playersRepository, std::make_shared<MarketsRosterMovementsRouter>(router)},
+        {leagueRepository, userRepository, playersRepository, std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayRosterRoute>>(router)},
         std::make_shared<MarketsPlayRosterGetDivisionsUseCase>(leagueRepository)};
     return std::make_shared<MarketsPlayRosterMovementsListViewModel>(
         MarketsPlayRosterMovementsNetworkRepository::make(selectedDivision.value(), listType), leagueRepository,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "CoreExport.hpp"
@@ -34,22 +35,12 @@ struct MarketsPlayRosterMarketInfoDTO : MarketsNetworkResponse {
     }
 };
 
-struct CORE_EXPORT MarketsPlayRosterMarketInfo {
+struct CORE_EXPORT MarketsPlayRosterMarketInfo : MarketsPlayRosterLimits {
     std::vector<std::int64_t> playersInRole;
     std::vector<std::int64_t> winningPlayersByRole;
     std::vector<MarketsPlayRosterInfoPlayer> playersInRoster;
     std::int64_t numberOfUnderPlayers = 0;
     std::int64_t availableCredits = 0;
-    std::int64_t minNumberOfPlayers = 0;
-    std::int64_t maxNumberOfPlayers = 0;
-    std::vector<std::int64_t> minNumberPerRole;
-    std::vector<std::int64_t> maxNumberPerRole;
-    MarketsPlayRosterConstraint playersConstraint;
-    MarketsPlayRosterConstraint goalkepersConstraint;
-    MarketsPlayRosterConstraint movementPlayersConstraint;
-    MarketsPlayRosterConstraint defendersConstraint;
-    MarketsPlayRosterConstraint midfieldersConstraint;
-    MarketsPlayRosterConstraint strikersConstraint;
 
     // No reply (a failed request) gives no record.
     static std::optional<MarketsPlayRosterMarketInfo> make(const std::optional<MarketsPlayRosterMarketInfoDTO>& dto);
@@ -57,27 +48,8 @@ struct CORE_EXPORT MarketsPlayRosterMarketInfo {
     bool operator==(const MarketsPlayRosterMarketInfo&) const = default;
 };
 
-// {"id", "cost"}: both required, always written. In a release "cost" is the
-// release value.
-struct MarketsPlayRosterPurchasePlayerRequest {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    bool operator==(const MarketsPlayRosterPurchasePlayerRequest&) const = default;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("id", &MarketsPlayRosterPurchasePlayerRequest::id),
-                          required("cost", &MarketsPlayRosterPurchasePlayerRequest::cost)};
-    }
-};
-
-struct MarketsPlayRosterPurchasePlayerRespnse : MarketsNetworkResponse {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("id", &MarketsPlayRosterPurchasePlayerRespnse::id),
-                          required("cost", &MarketsPlayRosterPurchasePlayerRespnse::cost)};
-    }
-};
+// {"id", "cost"}: both required each way. In a release "cost" is the release value.
+using MarketsPlayRosterPurchasePlayerRequest = MarketsPlayKindPlayerValue;
+using MarketsPlayRosterPurchasePlayerRespnse = MarketsPlayKindPlayerValueAnswer;
 
 } // namespace drovo

@@ -64,14 +64,16 @@ MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellVie
       playerCellAction(std::move(action)),
       underViewModel(cartUnderBadge(player.age, underAgeLimit)) {}
 
-MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell()
+MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell() : MarketsPlayRosterPurchaseCartCell(typeName) {}
+
+MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell(const char* owner)
     : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto& content = *contentView();
-    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
-    playerName = marketsPlayOutlet<TitleMedium>(content, typeName, "playerName");
-    teamName = marketsPlayOutlet<LabelMedium>(content, typeName, "teamName");
-    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView", {0, 0, 36, 20});
-    playerValueTextField = marketsPlayOutlet<ui::TextField>(content, typeName, "playerValueTextField", {0, 0, 64, 40});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, owner, "playerView");
+    playerName = marketsPlayOutlet<TitleMedium>(content, owner, "playerName");
+    teamName = marketsPlayOutlet<LabelMedium>(content, owner, "teamName");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, owner, "underView", {0, 0, 36, 20});
+    playerValueTextField = marketsPlayOutlet<ui::TextField>(content, owner, "playerValueTextField", {0, 0, 64, 40});
     playerValueTextField->keyboardType = ui::KeyboardType::numberPad;
     playerValueTextField->textAlignment = ui::TextAlignment::center;
     // A box of its own, so the "-" of a missing amount reads as a field to type into.
@@ -79,7 +81,7 @@ MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell()
     playerValueTextField->layer().cornerRadius = 8;
     playerValueTextField->layer().borderWidth = 1;
     playerValueTextField->layer().borderColor = assetColor("outline");
-    tappableButton = marketsPlayOutlet<ui::Button>(content, typeName, "tappableButton", {0, 0, 40, 40});
+    tappableButton = marketsPlayOutlet<ui::Button>(content, owner, "tappableButton", {0, 0, 40, 40});
     tappableButton->setImage(ui::Image::systemNamed("xmark"));
     markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {playerName, teamName},
                                   .trailing = {playerValueTextField, tappableButton}, .besideLastText = underView,

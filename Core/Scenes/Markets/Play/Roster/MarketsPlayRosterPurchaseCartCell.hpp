@@ -48,6 +48,10 @@ public:
     std::shared_ptr<MarketsPlayUnderView> underView;
     std::optional<MarketsPlayRosterPurchaseCartCellViewModel> viewModel;
 
+protected:
+    // The outlets named after `owner`, a cart's own row class.
+    explicit MarketsPlayRosterPurchaseCartCell(const char* owner);
+
 private:
     void endEditing(std::optional<std::int64_t> value);
     rx::DisposeBag disposeBag_;

@@ -20,10 +20,6 @@ ui::Color marketsStripColor(const std::string& name, double alpha) {
     return ui::Color(light, light, name).withAlpha(alpha);
 }
 
-struct MarketsStripConstraints {
-    MarketsPlayRosterConstraint goalkeepers, defenders, midfielders, strikers, movement;
-};
-
 // One shown slot: text, colour and error from the constraint and the count.
 bool marketsStripSlot(MarketsPlayRosterSummaryViewModel::Slot& slot, MarketsPlayerRole role,
                       const MarketsPlayRosterConstraint& constraint, std::int64_t count, bool showsErrors) {
@@ -51,19 +47,19 @@ bool marketsStripSlot(MarketsPlayRosterSummaryViewModel::Slot& slot, MarketsPlay
     return error;
 }
 
-void marketsStripFill(MarketsPlayRosterSummaryViewModel& model, const MarketsStripConstraints& c,
+void marketsStripFill(MarketsPlayRosterSummaryViewModel& model, const MarketsPlayRosterLimits& c,
                       const std::vector<std::int64_t>& counts, bool isVelandra, bool showsErrors) {
     auto count = [&counts](std::size_t index) { return index < counts.size() ? counts[index] : 0; };
     using R = MarketsPlayerRole;
     bool error = false;
     if (isVelandra) {
-        error |= marketsStripSlot(model.first, R::Por, c.goalkeepers, count(0), showsErrors);
-        error |= marketsStripSlot(model.second, R::MOV, c.movement, count(1), showsErrors);
+        error |= marketsStripSlot(model.first, R::Por, c.goalkepersConstraint, count(0), showsErrors);
+        error |= marketsStripSlot(model.second, R::MOV, c.movementPlayersConstraint, count(1), showsErrors);
     } else {
-        error |= marketsStripSlot(model.first, R::Portiere, c.goalkeepers, count(0), showsErrors);
-        error |= marketsStripSlot(model.second, R::Difensore, c.defenders, count(1), showsErrors);
-        error |= marketsStripSlot(model.third, R::Centrocampista, c.midfielders, count(2), showsErrors);
-        error |= marketsStripSlot(model.fourth, R::Attaccante, c.strikers, count(3), showsErrors);
+        error |= marketsStripSlot(model.first, R::Portiere, c.goalkepersConstraint, count(0), showsErrors);
+        error |= marketsStripSlot(model.second, R::Difensore, c.defendersConstraint, count(1), showsErrors);
+        error |= marketsStripSlot(model.third, R::Centrocampista, c.midfieldersConstraint, count(2), showsErrors);
+        error |= marketsStripSlot(model.fourth, R::Attaccante, c.strikersConstraint, count(3), showsErrors);
     }
     model.hasPlayersError = error;
 }
@@ -72,20 +68,14 @@ void marketsStripFill(MarketsPlayRosterSummaryViewModel& model, const MarketsStr
 
 MarketsPlayRosterSummaryViewModel::MarketsPlayRosterSummaryViewModel(
     const MarketsPlayRosterOptions& o, bool isVelandra, const std::optional<MarketsPlaySummaryLiveModel>& liveModel) {
-    marketsStripFill(*this,
-                     {o.goalkepersConstraint, o.defendersConstraint, o.midfieldersConstraint, o.strikersConstraint,
-                      o.movementPlayersConstraint},
-                     liveModel ? liveModel->playersPerRole : o.playersPerRole, isVelandra, true);
+    marketsStripFill(*this, o, liveModel ? liveModel->playersPerRole : o.playersPerRole, isVelandra, true);
 }
 
 MarketsPlayRosterSummaryViewModel::MarketsPlayRosterSummaryViewModel(
     const MarketsPlayRosterMarketInfo& info, bool isVelandra,
     const std::optional<MarketsPlaySummaryLiveModel>& liveModel, bool showsErrors) {
     // Without a live model nothing is counted yet.
-    marketsStripFill(*this,
-                     {info.goalkepersConstraint, info.defendersConstraint, info.midfieldersConstraint,
-                      info.strikersConstraint, info.movementPlayersConstraint},
-                     liveModel ? liveModel->playersPerRole : std::vector<std::int64_t>{}, isVelandra, showsErrors);
+    marketsStripFill(*this, info, liveModel ? liveModel->playersPerRole : std::vector<std::int64_t>{}, isVelandra, showsErrors);
 }
 
 } // namespace drovo

@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCartViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -41,15 +42,7 @@ struct MarketsStandardRosterBase {
 
 } // namespace
 
-MarketsPlayStandardPurchaseCartCell::MarketsPlayStandardPurchaseCartCell() {
-    const std::string prefix = std::string(typeName) + ".";
-    playerView->accessibilityIdentifier = prefix + "playerView";
-    playerName->accessibilityIdentifier = prefix + "playerName";
-    teamName->accessibilityIdentifier = prefix + "teamName";
-    underView->accessibilityIdentifier = prefix + "underView";
-    playerValueTextField->accessibilityIdentifier = prefix + "playerValueTextField";
-    tappableButton->accessibilityIdentifier = prefix + "tappableButton";
-}
+MarketsPlayStandardPurchaseCartCell::MarketsPlayStandardPurchaseCartCell() : MarketsPlayRosterPurchaseCartCell(typeName) {}
 
 // g++ 12 at -O3 takes the move of the empty optional roster record into its relay for a read
 // of uninitialised members: a false warning.
@@ -179,32 +172,19 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
         })
         .disposed(disposeBag_);
 
-    auto refresh = refreshTeams_;
     auto rosterReload = refreshRosterInfo;
-    // One purchase at a time: taps during a request are ignored.
-    purchaseButtonTapped.asObservable()
-        .filter([outputs](const rx::Void&) { return !outputs->isSending; })
-        .flatMap([outputs, repo, selected, values, items](const rx::Void&) {
-            outputs->isSending = true;
-            outputs->enabled.accept(false);
-            outputs->overlay.accept(true);
+    marketsPlayBindCartConfirm<fnd::VoidResult>(
+        purchaseButtonTapped, outputs,
+        [repo, selected, values, items] {
             const auto item = items.value();
             return repo->purchase(selected.value(), values.value(), item.division, item.id);
-        })
-        .subscribe([outputs, selected, refresh, rosterReload, redraw](const fnd::VoidResult& result) {
-            outputs->isSending = false;
-            outputs->overlay.accept(false);
-            if (result.isFailure()) {
-                outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
-                redraw();
-                return;
-            }
+        },
+        redraw,
+        [selected, rosterReload](const fnd::VoidResult&) {
             rosterReload.accept(rx::Void{});
             selected.accept(MarketsPlayStandardSelection{});
-            if (refresh) refresh->execute().take(1).subscribe([](const rx::Void&) {}).disposed(outputs->refreshes);
-            outputs->toasts.accept({ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
-        })
-        .disposed(disposeBag_);
+        },
+        refreshTeams_, disposeBag_);
 }
 
 MarketsPlayStandardPurchaseCartViewModel::~MarketsPlayStandardPurchaseCartViewModel() = default;

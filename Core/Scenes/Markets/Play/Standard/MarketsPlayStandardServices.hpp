@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindServices.hpp"
@@ -20,6 +21,10 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
 
 namespace drovo {
+
+// The item request ("v1/standard/action/" + division + "/" + market) and its record.
+inline constexpr char marketsStandardItemPrefix[] = "v1/standard/action/";
+using MarketsPlayStandardItemService = MarketsPlayKindItemService<marketsStandardItemPrefix, MarketsPlayStandardItemDTO>;
 
 inline const char* marketsStandardListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
