@@ -13,6 +13,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <sys/resource.h>
 #include <atomic>
@@ -79,6 +80,14 @@ void report(benchmark::State& state, std::vector<double>& latencies, int failure
         benchmark::Counter(static_cast<double>(kRequests), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["median_latency_us"] = median(latencies) * 1e6;
     state.counters["max_latency_ms"] = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end()) * 1e3;
+    // Tells a lone stall (a thread kept off its core on a busy machine) from a
+    // tail of slow requests: the slowest alone cannot.
+    if (!latencies.empty()) {
+        auto sorted = latencies;
+        const auto at = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() * 999 / 1000);
+        std::nth_element(sorted.begin(), at, sorted.end());
+        state.counters["p999_latency_ms"] = *at * 1e3;
+    }
     state.counters["failures"] = failures;
 }
 
