@@ -13,6 +13,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <sys/resource.h>
 #include <atomic>
@@ -40,6 +41,11 @@ drovo::test::LoopbackServer& server() {
     static auto* s = [] {
         auto* s = new drovo::test::LoopbackServer();
         s->route("/small", drovo::test::Route{200, {}, "{\"ok\":true}", "application/json"});
+        // Nothing here reads the requests back: recorded, they would pile up
+        // (hundreds of thousands over a run) under the lock every request takes,
+        // and the occasional copy of the whole pile as it grew stalled whichever
+        // variant was running then.
+        s->limitRecording(0, 0);
         return s;
     }();
     return *s;
@@ -61,7 +67,12 @@ double processCpuSeconds() {
     return sec(usage.ru_utime) + sec(usage.ru_stime);
 }
 
-void report(benchmark::State& state, std::vector<double>& latencies, int failures, double cpuSeconds) {
+void report(benchmark::State& state, std::vector<double>& latencies, int failures, double cpuSeconds,
+            std::size_t connections0) {
+    // Connections the server accepted per run of kRequests: a variant that
+    // connects more often pays connects and accepts the others do not.
+    state.counters["connections_per_run"] =
+        static_cast<double>(server().acceptedConnections() - connections0) / static_cast<double>(state.iterations());
     state.counters["process_cpu_us_per_request"] =
         cpuSeconds / static_cast<double>(state.iterations() * kRequests) * 1e6;
     state.SetItemsProcessed(state.iterations() * kRequests);
@@ -69,6 +80,14 @@ void report(benchmark::State& state, std::vector<double>& latencies, int failure
         benchmark::Counter(static_cast<double>(kRequests), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["median_latency_us"] = median(latencies) * 1e6;
     state.counters["max_latency_ms"] = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end()) * 1e3;
+    // Tells a lone stall (a thread kept off its core on a busy machine) from a
+    // tail of slow requests: the slowest alone cannot.
+    if (!latencies.empty()) {
+        auto sorted = latencies;
+        const auto at = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() * 999 / 1000);
+        std::nth_element(sorted.begin(), at, sorted.end());
+        state.counters["p999_latency_ms"] = *at * 1e3;
+    }
     state.counters["failures"] = failures;
 }
 
@@ -82,6 +101,7 @@ void BM_Client(benchmark::State& state) {
     std::vector<double> latencies;
     int failures = 0;
     const double cpu0 = processCpuSeconds();
+    const std::size_t connections0 = server().acceptedConnections();
     for (auto _ : state) {
         std::mutex mutex;
         std::condition_variable cv;
@@ -117,7 +137,7 @@ void BM_Client(benchmark::State& state) {
         lock.unlock();
         queue->sync([] {}); // the last callback has returned
     }
-    report(state, latencies, failures, processCpuSeconds() - cpu0);
+    report(state, latencies, failures, processCpuSeconds() - cpu0, connections0);
 }
 
 struct Reply {
@@ -172,6 +192,7 @@ void BM_BareCurlMulti(benchmark::State& state) {
     std::vector<double> latencies;
     int failures = 0;
     const double cpu0 = processCpuSeconds();
+    const std::size_t connections0 = server().acceptedConnections();
     for (auto _ : state) {
         latencies.clear();
         latencies.reserve(kRequests);
@@ -198,7 +219,7 @@ void BM_BareCurlMulti(benchmark::State& state) {
         }
     }
     curl_multi_cleanup(multi);
-    report(state, latencies, failures, processCpuSeconds() - cpu0);
+    report(state, latencies, failures, processCpuSeconds() - cpu0, connections0);
 }
 
 // libcurl with the hand-offs the client's contract implies: replies go to a
@@ -212,6 +233,7 @@ void BM_BareCurlMultiHandoff(benchmark::State& state) {
     std::vector<double> latencies;
     int failures = 0;
     const double cpu0 = processCpuSeconds();
+    const std::size_t connections0 = server().acceptedConnections();
     for (auto _ : state) {
         std::mutex mutex;
         std::vector<Clock::time_point> pending; // guarded by mutex
@@ -262,7 +284,7 @@ void BM_BareCurlMultiHandoff(benchmark::State& state) {
         queue->sync([] {}); // the last callback has returned
     }
     curl_multi_cleanup(multi);
-    report(state, latencies, failures, processCpuSeconds() - cpu0);
+    report(state, latencies, failures, processCpuSeconds() - cpu0, connections0);
 }
 
 } // namespace

@@ -332,7 +332,13 @@ struct Engine::Impl {
     // pass it takes the pending work before it waits again, so a busy thread
     // costs the submitter no system call.
     bool waiting = false; // guarded by mutex
-    bool needsSignal() { return waiting && !std::exchange(wakePending, true); }
+    bool needsSignal() {
+        submitted.store(true, std::memory_order_relaxed);
+        return waiting && !std::exchange(wakePending, true);
+    }
+    // Set with new work (under the mutex), cleared when the network thread
+    // takes it: read between socket actions without the lock.
+    std::atomic<bool> submitted{false};
 
     std::atomic<std::uint64_t> nextId{1};
     // Network thread only.
@@ -849,6 +855,7 @@ bool Engine::Impl::takePending(bool woken) {
         std::lock_guard lock(mutex);
         waiting = false;
         if (woken) wakePending = false;
+        submitted.store(false, std::memory_order_relaxed);
         if (stopping) return false;
         adds.swap(pendingAdds);
         cancels.swap(pendingCancels);
@@ -875,6 +882,14 @@ void Engine::Impl::signal() {
 void Engine::Impl::run() {
     constexpr int maxEvents = 128;
     epoll_event events[maxEvents];
+    // Sends what was added: curl starts a new transfer from its timer.
+    auto fireTimers = [this] {
+        if (curlDeadline && *curlDeadline <= SteadyClock::now()) {
+            curlDeadline.reset();
+            int running = 0;
+            curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
+        }
+    };
     for (;;) {
         bool idle = false;
         const bool spinning = passTime < spinUntil;
@@ -903,17 +918,24 @@ void Engine::Impl::run() {
             if (flags & EPOLLOUT) action |= CURL_CSELECT_OUT;
             if (flags & EPOLLERR) action |= CURL_CSELECT_ERR;
             curl_multi_socket_action(multi, fd, action, &running);
+            // A request submitted while this pass works through many sockets
+            // goes out now rather than after the last of them: its wait would
+            // otherwise be the rest of the pass, and the next one's start.
+            if (submitted.load(std::memory_order_relaxed)) {
+                if (!takePending(false)) break;
+                fireTimers();
+            }
         }
+        // The replies go to their queues before this thread sends anything
+        // more: the callbacks' queue wakes while the requests go out.
+        drainDone();
         if (woken) {
             // One read takes the whole count and leaves the eventfd unsignalled.
             std::uint64_t counter = 0;
             [[maybe_unused]] auto taken = read(wakeFd, &counter, sizeof counter);
         }
         if (!takePending(woken)) break;
-        if (curlDeadline && *curlDeadline <= SteadyClock::now()) {
-            curlDeadline.reset();
-            curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
-        }
+        fireTimers();
         drainDone();
         expireIdle();
     }

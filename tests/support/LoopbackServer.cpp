@@ -265,6 +265,7 @@ public:
     // Gives freed memory back once idle after large requests.
     std::atomic<bool> releaseWhenIdle{false};
     std::atomic<ConnectionPool*> pool{nullptr};
+    std::atomic<std::size_t> accepted{0};
 
     bool guarded() const { return requestBudgetMs > 0; }
 
@@ -385,6 +386,7 @@ private:
     static constexpr std::size_t releaseAfterBytes = 1024 * 1024;
 
     bool process_and_close_socket(int sock) override {
+        ++accepted;
         if (!admit(sock)) return true;
         servedOn(sock, true);
         pollfd fd{sock, POLLIN, 0};
@@ -812,6 +814,8 @@ std::size_t LoopbackServer::requestCount() const {
 }
 
 int LoopbackServer::maxConcurrentRequests() const { return impl_->maxInFlight.load(); }
+
+std::size_t LoopbackServer::acceptedConnections() const { return impl_->server.accepted.load(); }
 
 void LoopbackServer::limitRecording(std::size_t requests, std::size_t bodyBytes) {
     std::lock_guard lock(impl_->mutex);

@@ -5,6 +5,20 @@
 #include <thread>
 
 namespace dispatch::detail {
+namespace {
+
+// About two round trips of a request on the local machine.
+constexpr auto spinWindow = std::chrono::microseconds(200);
+
+void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+} // namespace
 
 ThreadPool& ThreadPool::shared() {
     // Never destroyed: workers may still be running while the process exits.
@@ -21,6 +35,10 @@ void ThreadPool::submit(QoS qos, Work work) {
     std::unique_lock<std::mutex> lock(mutex_);
     queued_[static_cast<std::size_t>(qos)].push_back(std::move(work));
     ++queuedCount_;
+    hasWork_.store(true, std::memory_order_release);
+    // The spinning worker takes the only item itself; it looks again under
+    // the lock before it sleeps, so the item cannot be missed.
+    if (spinning_ && queuedCount_ == 1) return;
     if (queuedCount_ > static_cast<std::size_t>(idle_) && threads_ < maxThreads) {
         ++threads_;
         lock.unlock();
@@ -54,11 +72,23 @@ void ThreadPool::workerLoop() {
                 }
             }
             --queuedCount_;
+            if (queuedCount_ == 0) hasWork_.store(false, std::memory_order_relaxed);
             lock.unlock();
             work();
             work = nullptr; // release captures before taking the lock again
             lock.lock();
             continue;
+        }
+        if (!spinning_) {
+            spinning_ = true;
+            ++idle_;
+            lock.unlock();
+            const auto until = std::chrono::steady_clock::now() + spinWindow;
+            while (!hasWork_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) relax();
+            lock.lock();
+            --idle_;
+            spinning_ = false;
+            if (queuedCount_ > 0) continue;
         }
         ++idle_;
         bool woke = wake_.wait_for(lock, 10s, [this] { return queuedCount_ > 0; });

@@ -197,4 +197,34 @@ TEST_F(RealQueues, BlockingWorkDoesNotStarveThePool) {
     EXPECT_EQ(arrived.load(), count);
 }
 
+TEST_F(RealQueues, WorkArrivingAsThePoolGoesIdleIsNeverLeftWaiting) {
+    // An idle worker polls for new work a short while, then sleeps: items
+    // that come just before, during and after that spell must all be picked
+    // up at once (a missed one would wait for a worker's ten-second nap).
+    const auto queue = Queue::makeSerial("real.idle");
+    for (int pauseUs : {0, 20, 100, 180, 220, 400, 2000}) {
+        for (int round = 0; round < 20; ++round) {
+            Group done;
+            done.async(queue, [] {});
+            ASSERT_TRUE(done.wait(3)) << "pause " << pauseUs << " us, round " << round;
+            std::this_thread::sleep_for(std::chrono::microseconds(pauseUs));
+        }
+    }
+    // Several submitters at once while one worker polls: each item runs.
+    constexpr int submitters = 6, items = 200;
+    std::atomic<int> ran{0};
+    Group all;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < submitters; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < items; ++i) {
+                all.async(Queue::global(), [&] { ran.fetch_add(1); });
+                if ((i + t) % 7 == 0) std::this_thread::sleep_for(std::chrono::microseconds(150));
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_TRUE(all.wait(5));
+    EXPECT_EQ(ran.load(), submitters * items);
+}
+
 } // namespace
