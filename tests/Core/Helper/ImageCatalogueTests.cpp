@@ -328,6 +328,22 @@ std::size_t enclosingBlock(const std::string& s, std::size_t at) {
     return 0;
 }
 
+// "maker<Type>(...)": an object made from its type (a view that carries its
+// identifier), not a text; a member of that name elsewhere is another thing.
+bool makesAnObject(const std::string& e) {
+    std::size_t i = 0;
+    while (i < e.size() && (isIdentifierChar(e[i]) || e[i] == ':')) ++i;
+    if (i == 0 || i >= e.size() || e[i] != '<') return false;
+    int depth = 0;
+    for (; i < e.size(); ++i) {
+        if (e[i] == '<') ++depth;
+        else if (e[i] == '>' && --depth == 0) break;
+    }
+    ++i;
+    while (i < e.size() && e[i] == ' ') ++i;
+    return i < e.size() && e[i] == '(';
+}
+
 struct Making {
     std::string where, expression;
 };
@@ -410,7 +426,7 @@ std::vector<NameSite> followedNames(const std::vector<SourceFile>& files, const 
         }
         for (const auto& m : makings) {
             const auto e = trimmed(m.expression);
-            if (e.empty()) continue;
+            if (e.empty() || makesAnObject(e)) continue;
             const auto names = literalsIn(e);
             if (std::all_of(names.begin(), names.end(), [](const std::string& n) { return n.empty(); })) {
                 // No name here: where this value comes from in turn (names that say so).
