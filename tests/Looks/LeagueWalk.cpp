@@ -1,7 +1,8 @@
 // The current league's screens past the side menu's entries: the
-// participants' three tabs (the list, the invitations, the passphrase), a
-// participant's sheet, the league profile's actions (a photo of the library
-// cropped and confirmed as its logo), and the ways into another
+// participants' three tabs (the list, the invitations with a waiting one's
+// menu and its code shared, the passphrase), a participant's sheet, the
+// league profile's actions (a photo of the library cropped and confirmed as
+// its logo), and the ways into another
 // league from the side menu: the invitation code (a wrong one too), the
 // passphrase, the public leagues' showcase with a league's detail, and the
 // form of the team a new league's seat asks for.
@@ -38,6 +39,8 @@ protected:
                 // A waiting invitation's menu: a bottom sheet of its actions.
                 if (go("WaitingInvites.menu", 2)) {
                     check("participants-invites-menu");
+                    // Its code shared: the share sheet's preview holds the whole message.
+                    if (go("Condividi", 2)) check("participants-invites-share");
                     back();
                 }
             }

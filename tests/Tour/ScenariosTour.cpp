@@ -261,6 +261,10 @@ TEST_F(StartUpScenariosTour, MaintenanceAndAForcedUpdateStopTheStart) {
     const auto warning = run("wait 6");
     EXPECT_EQ(warning.name(), "WarningController") << warning.text;
     EXPECT_TRUE(warning.shows("Aggiorna Drovo per continuare.")) << warning.text;
+    // Its button opens the program's own page in the store.
+    const std::string tapped = program().run("tap Aggiorna");
+    EXPECT_NE(tapped.find("opened: itms-apps://"), std::string::npos) << tapped;
+    EXPECT_NE(tapped.find("/it/app/id1100000001"), std::string::npos) << tapped;
 }
 
 } // namespace drovo::tour
