@@ -123,7 +123,11 @@ protected:
         // while it shows (two seconds on, it fades).
         backend().server().route("/v1_utente/Elimina", test::Route(500, {}, "<html><body>Internal Server Error</body></html>", "text/html"));
         if (go("Elimina account")) {
-            EXPECT_TRUE(go("ConfirmPopup.accept", 1)) << run("dump").text;
+            EXPECT_TRUE(go("ConfirmPopup.accept", 0)) << run("dump").text;
+            // The reply can come late under load: looked at once the toast has
+            // faded in, well before it fades out.
+            for (int i = 0; i < 20 && run("dump").text.find("ToastView") == std::string::npos; ++i) run("wait 0.2");
+            run("wait 0.6");
             check("settings-delete-account-refused");
             run("wait 3"); // the toast gone
         }
