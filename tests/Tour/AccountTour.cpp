@@ -41,6 +41,28 @@ protected:
         run("tap JoinChoice.private");
         return run("wait 2");
     }
+
+    // Signed in, the settings from the foot of the side menu.
+    Screen openSettings() {
+        login();
+        run("tap MainTabBar.sideMenu");
+        run("wait 1");
+        run("scroll SideMenu.table 2000");
+        run("tap Impostazioni");
+        return run("wait 2");
+    }
+
+    // The "opened: " lines of a command's reply: what the program handed to another app.
+    static std::vector<std::string> openedBy(const std::string& reply) {
+        std::vector<std::string> out;
+        std::size_t at = 0;
+        while ((at = reply.find("opened: ", at)) != std::string::npos) {
+            const auto end = reply.find('\n', at);
+            out.push_back(reply.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8));
+            at += 8;
+        }
+        return out;
+    }
 };
 
 } // namespace account_tour
@@ -308,6 +330,61 @@ TEST_F(AccountTour, TheConditionsAndThePrivacyPolicyOpenTheirPages) {
         run("back");
         run("wait 1");
     }
+}
+
+// The demo's own name, "demo", is shorter than a new name may be, but the
+// server holds it: the account screen opens without faulting it, a new
+// e-mail alone enables "Salva", the change goes out with the name unchanged
+// and the confirmation is read whole.
+TEST_F(AccountTour, TheDemosAccountSavesANewAddressUnderItsUnchangedName) {
+    ASSERT_EQ(openSettings().name(), "SettingsController");
+    run("tap Account");
+    Screen screen = run("wait 2");
+    ASSERT_EQ(screen.name(), "SettingsUserAccountController") << screen.text;
+    EXPECT_EQ(screen.textsOf("SettingsAccount.username"), std::vector<std::string>{"demo"}) << screen.text;
+    EXPECT_FALSE(screen.shows("Username non valido")) << screen.text;
+    ASSERT_EQ(screen.linesWith("#SettingsAccount.save").size(), 1u) << screen.text;
+    EXPECT_NE(screen.linesWith("#SettingsAccount.save")[0].find("[disabled]"), std::string::npos) << "nothing changed yet";
+
+    run("clear SettingsAccount.email");
+    run("type SettingsAccount.email nuova@example.org");
+    screen = run("wait 2");
+    EXPECT_FALSE(screen.shows("Username non valido")) << screen.text;
+    ASSERT_EQ(screen.linesWith("#SettingsAccount.save").size(), 1u) << screen.text;
+    EXPECT_EQ(screen.linesWith("#SettingsAccount.save")[0].find("[disabled]"), std::string::npos)
+        << "the new e-mail can be saved\n" << screen.text;
+
+    run("tap SettingsAccount.save");
+    screen = run("wait 0.5");
+    std::vector<std::string> bodies;
+    for (const auto& request : backend().server().requests())
+        if (request.path == "/v2_utente/modificaUsernameEmail") bodies.push_back(request.body);
+    ASSERT_EQ(bodies.size(), 1u) << "the save went out once";
+    EXPECT_NE(bodies[0].find("\"username\":\"demo\""), std::string::npos) << bodies[0];
+    EXPECT_NE(bodies[0].find("nuova@example.org"), std::string::npos) << bodies[0];
+    const auto toast = screen.textsOf("ToastView.Banner.description");
+    ASSERT_EQ(toast.size(), 1u) << screen.text;
+    EXPECT_EQ(toast[0], "Dati dell'account salvati. Se hai cambiato l'indirizzo e-mail, confermalo dal link che ti "
+                        "abbiamo inviato");
+    // The look check reads the text as drawn: none of it cut in its band.
+    const std::string looks = program().run("looks");
+    EXPECT_EQ(looks.find("ToastView.Banner.description"), std::string::npos) << looks;
+}
+
+// The settings' "Opt-out" and "Valuta l'app" hand their pages to the system:
+// the audience measurement's opt-out and the store's review form.
+TEST_F(AccountTour, TheOptOutAndTheReviewOpenTheirPages) {
+    ASSERT_EQ(openSettings().name(), "SettingsController");
+    auto opened = openedBy(program().run("tap Opt-out"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://misure.drovo.example/priv/mobile/it/it/optout.html");
+    run("wait 1");
+    run("tap Applicazione");
+    run("wait 1");
+    opened = openedBy(program().run("tap Valuta l'app"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://apps.drovo.example/app/id1100000001?action=write-review");
+    EXPECT_EQ(run("wait 1").name(), "SettingsController") << "the list stays";
 }
 
 } // namespace drovo::tour

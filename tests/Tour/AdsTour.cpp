@@ -151,6 +151,30 @@ TEST_F(AdsTour, AnOverlayAdPlaysOverTheScreenOnceTheFrequencyIsReachedAndReports
     EXPECT_TRUE(program().quit());
 }
 
+// A menu opened while the ad plays comes above it: its rows lie over the ad
+// in the window and are drawn where the ad's card would be; the ad plays on
+// beneath them.
+TEST_F(AdsTour, TheSideMenuOpenedWhileTheAdPlaysComesAboveIt) {
+    start();
+    login();
+    ASSERT_TRUE(overlayShown(untilOverlay())) << "no overlay ad after 40 screens";
+    run("tap MainTabBar.sideMenu");
+    const Screen menu = run("wait 0.5");
+    ASSERT_TRUE(overlayShown(menu)) << "the ad still plays\n" << menu.text;
+    const auto lines = menu.shownLines();
+    const auto first = [&](const std::string& piece) {
+        return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+    };
+    const auto ad = first("#sellovrin.player"), row = first("SideMenuCell");
+    ASSERT_NE(row, lines.end()) << menu.text;
+    EXPECT_LT(ad - lines.begin(), row - lines.begin()) << "the menu is drawn beneath the ad\n" << menu.text;
+    // The card's middle lies under the menu's rows: the menu shows there, not the card.
+    const Picture picture = shot("menu-over-ad.png");
+    const double x = clipX(AdsClip::frameWidth / 2.0), y = clipY(AdsClip::cardTop + 3.5);
+    for (int second : {0, 1})
+        EXPECT_FALSE(closeColours(picture.at(x, y), AdsClip::cardColour(second))) << std::hex << picture.at(x, y);
+}
+
 TEST_F(AdsTour, TheQuizEntryOpensThePageOfTheSchedulesNextQuizForTheLoggedInUser) {
     start();
     login();
