@@ -45,6 +45,7 @@
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 #include "Core/ViewControllers/MainBaseController.hpp"
 #include "Core/Shell/MainTabBar.hpp"
+#include "Core/Shell/QuizFloatingButtonHost.hpp"
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
 #include "KaveltaSDK/KaveltaSDK.hpp"
 #include "KaveltaSDK/QuizStatusType.hpp"
@@ -221,6 +222,7 @@ void MainTabBarController::viewDidLoad() {
     delegate = std::shared_ptr<ui::TabBarControllerDelegate>(shared_from_this(), this);
     registerChatPushToken();
     setupLiveQuiz();
+    hostQuizFloatingButton(std::static_pointer_cast<MainTabBarController>(shared_from_this()));
     // The sponsor cards' chat and live-quiz routes open from the tab bar.
     std::weak_ptr<MainTabBarController> weakTabs = std::static_pointer_cast<MainTabBarController>(shared_from_this());
     SectionSponsorTapPerformer::setChatOpener([weakTabs](const std::shared_ptr<ui::ViewController>&) {

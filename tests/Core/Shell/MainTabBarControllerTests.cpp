@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/Helper/LocalizedString.hpp"
@@ -60,6 +61,8 @@
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/MainTabBar.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
+#include "Core/Shell/QuizFloatingButtonHost.hpp"
+#include "SampleBackend/QuizRoutes.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
 #include "Core/Shell/SideMenu/SideMenuItemType.hpp"
@@ -76,6 +79,8 @@
 #include "KaveltaSDK/AuthManager.hpp"
 #include "KaveltaSDK/CommunicationManager.hpp"
 #include "KaveltaSDK/EnvironmentsManager.hpp"
+#include "KaveltaSDK/FloatingButton.hpp"
+#include "KaveltaSDK/MainController.hpp"
 #include "KaveltaSDK/KaveltaSDK.hpp"
 #include "KaveltaSDK/KaveltaSettings.hpp"
 #include "KaveltaSDK/LocalStrategyManager.hpp"
@@ -811,6 +816,53 @@ TEST_F(MainTabBarTest, TheVideoDotFollowsTheUserDefaultAndSitsOverTheLastItem) {
     defaults.set("hide_video_notification_popup", fnd::Value(false));
     EXPECT_FALSE(bar->videoBadgeView->isHidden());
     defaults.removeObject("hide_video_notification_popup");
+}
+
+// ---- the live quiz's floating button
+
+TEST_F(MainTabBarTest, TheQuizsFloatingButtonShowsBeforeTheQuizOverTheTabsOpensItOnATapAndGoesWhenHidden) {
+    // The schedule names a quiz starting in a minute.
+    sample::QuizService::Quiz quiz;
+    quiz.id = 5;
+    quiz.start = static_cast<std::int64_t>(dispatch::Clock::now()) + 60;
+    quiz.title = "Il quiz della sera";
+    for (const char* feed : {"/quiz-cdn/live/quiz.json", "/quiz-cdn/live/test_quiz.json"})
+        server.route(feed, Route(200, {}, sample::QuizService::feed(quiz).dump(), "application/json"));
+    show();
+    const UIDriver ui(window);
+    auto button = ui.find<kavelta::FloatingButton>(quizFloatingButtonIdentifier);
+    ASSERT_TRUE(button) << ui.dump();
+    EXPECT_TRUE(button->isHidden()) << "no quiz known yet";
+    // The poller's next steps know the quiz and tell the button to show.
+    for (int i = 0; i < 6 && button->isHidden(); ++i) settle(20);
+    ASSERT_FALSE(button->isHidden()) << ui.dump();
+    EXPECT_EQ(button->currentTitle(), std::optional<std::string>("Gioca"));
+    // Over the tabs' content: above the bar and in from the trailing edge, clear of both.
+    const auto windowFrame = [](const ui::View& v) {
+        const auto origin = v.convertToWindow({0, 0});
+        return ui::Rect{origin.x, origin.y, v.bounds().width(), v.bounds().height()};
+    };
+    const auto shown = windowFrame(*button), bar = windowFrame(*tabs->tabBar());
+    EXPECT_DOUBLE_EQ(shown.maxY(), bar.minY() - 16);
+    EXPECT_DOUBLE_EQ(shown.maxX(), window->bounds().width() - 16);
+    EXPECT_DOUBLE_EQ(shown.height(), 48);
+    EXPECT_GT(shown.width(), 48) << "its title fits";
+    EXPECT_EQ(window->hitTest({shown.midX(), shown.midY()}).get(), button.get()) << "on top of the home's cards";
+    // Tapped, it opens the quiz over the tabs.
+    ASSERT_TRUE(ui.tap(quizFloatingButtonIdentifier));
+    dispatch::TestMode::runUntilIdle();
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<kavelta::MainController>(presented())) << "nothing opened on the tap";
+    presented()->dismiss(false);
+    settle();
+    // Hidden from another thread, as the poller's network answers do: gone once the main queue runs.
+    std::thread([&] { button->triggerCallback(kavelta::FloatingButtonEvent::hide); }).join();
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_TRUE(button->isHidden());
+    // Told twice it stays hidden: a state, not a toggle.
+    button->triggerCallback(kavelta::FloatingButtonEvent::hide);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_TRUE(button->isHidden());
 }
 
 } // namespace drovo::test
