@@ -227,13 +227,9 @@ rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsNetworkRepository::
                                                                                              const std::string& marketId,
                                                                                              const std::string& bidId) const {
     if (bidId.empty()) return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsPlaySealedBidRefused()));
-    return MarketsPlaySealedBidDeleteMovementService(division, marketId, bidId)
-        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-        .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            if (!result.value()) return marketsPlaySealedBidRefused();
-            return fnd::Unit{};
-        });
+    return MarketsPlayPagedMovementsRepository::confirmedDeletion(
+        MarketsPlaySealedBidDeleteMovementService(division, marketId, bidId)
+            .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main()));
 }
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsNetworkRepository::teamMovements(
