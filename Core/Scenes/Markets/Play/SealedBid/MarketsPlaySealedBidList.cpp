@@ -126,15 +126,13 @@ MarketsPlayEmptyViewModel marketsPlaySealedBidListEmptyViewModel(const std::opti
                                                                  MarketsPlaySealedBidState state, bool isEmpty,
                                                                  bool otherDivision) {
     using S = MarketsPlaySealedBidState;
-    constexpr const char* cart = "markets_placeholder_cart";
     if (error) return {marketsErrorMessage(*error), "markets_placeholder_error", false};
     switch (state) {
     case S::noCurrentRound: return {"Nessuna tornata in corso", "markets_placeholder_envelope", false};
     case S::paused:
     case S::closed:
-        if (otherDivision) return {"Non puoi partecipare al mercato di un'altra divisione", cart, false};
-        return {localizedString(state == S::paused ? "markets_play.empty.paused_generic" : "markets_play.empty.closed_generic"),
-                cart, false};
+        return MarketsPlayEmptyViewModel::cart(state == S::paused ? MarketsPlayGenericState::paused : MarketsPlayGenericState::closed,
+                                               otherDivision, localizedString("markets_play.empty.closed_generic"));
     case S::running: break;
     }
     if (isEmpty) return {"Nessuna busta da visualizzare", "markets_placeholder_envelope", false};

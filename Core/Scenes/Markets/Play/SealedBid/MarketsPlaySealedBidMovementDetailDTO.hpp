@@ -30,16 +30,8 @@ struct MarketsPlaySealedBidMovementDTO : MarketsPlayBidRecordDTO {
     }
 };
 
-// One page of closed envelopes: "auct" and the cursor "lstid" (none on the last page).
-struct MarketsPlaySealedBidMovementsResponse : MarketsNetworkResponse {
-    std::optional<std::vector<MarketsPlaySealedBidMovementDTO>> auct;
-    std::optional<std::string> lstid;
-    static constexpr auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidMovementsResponse;
-        return std::tuple{optional("auct", &D::auct), optional("lstid", &D::lstid)};
-    }
-};
+// One page of closed envelopes.
+struct MarketsPlaySealedBidMovementsResponse : MarketsPlayBidMovementsPage<MarketsPlaySealedBidMovementDTO> {};
 
 struct MarketsPlaySealedBidMovementBidDTO {
     std::optional<std::int64_t> tid;

@@ -9,6 +9,7 @@
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementRecords.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
@@ -54,6 +55,15 @@ fnd::Date sealedMovementDate(const std::optional<std::string>& text) {
     return fnd::Date::now();
 }
 
+// The inbox's reading of an envelope's time: the device's now when it is missing or unreadable.
+fnd::Date sealedBidDetailDate(const std::optional<std::string>& text) {
+    if (text)
+        if (auto date = toDate(*text, "yyyyMMddHHmmss")) return *date;
+    return fnd::Date::now();
+}
+
+using SealedMovementDateReading = fnd::Date (*)(const std::optional<std::string>&);
+
 // What one conversion reads once: the user's team and rights, each team by identifier.
 struct SealedMovementContext {
     const MarketsLeagueRepository* league = nullptr;
@@ -71,7 +81,8 @@ struct SealedMovementContext {
 };
 
 MarketsPlaySealedBidMovement sealedMovement(const MarketsPlaySealedBidMovementDTO& record, const std::string& roundId,
-                                            MarketsPlayer player, SealedMovementContext& context) {
+                                            MarketsPlayer player, SealedMovementContext& context,
+                                            SealedMovementDateReading date = sealedMovementDate) {
     MarketsPlaySealedBidMovement movement;
     movement.isDeleted = record.del.value_or(false);
     movement.status = marketsPlaySealedBidMovementStatus(record.status.value_or(1)).value_or(MarketsPlaySealedBidMovement::Status::error);
@@ -81,7 +92,7 @@ MarketsPlaySealedBidMovement sealedMovement(const MarketsPlaySealedBidMovementDT
     const auto& team = context.team(record.tid.value_or(0));
     movement.teamName = team ? team->name : "";
     movement.winningBid = record.cost.value_or(1);
-    movement.endDate = sealedMovementDate(record.eDate);
+    movement.endDate = date(record.eDate);
     // The user's team only when both teams are known and the same.
     movement.isUserTeam = team && context.userTeam && context.userTeam->id == team->id;
     movement.isAdmin = context.isAdmin;
@@ -95,6 +106,35 @@ std::optional<MarketsPlaySealedBidMovement> sealedMovement(const MarketsPlaySeal
     if (!player) return std::nullopt;
     SealedMovementContext context(league, user);
     return sealedMovement(record, roundId, std::move(*player), context);
+}
+
+// The envelope of a detail record and the offers of its round, their times read by `date`; none
+// without the envelope, its round's identifier or a stored player. The offers keep the server's order.
+std::optional<MarketsPlaySealedBidMovementDetail> sealedDetail(const MarketsPlaySealedBidMovementDetailDTO& dto,
+                                                               const MarketsLeagueRepository* league,
+                                                               const MarketsUserRepository* user,
+                                                               const MarketsPlayRepository& players,
+                                                               SealedMovementDateReading date) {
+    if (!dto.sealedBidEnvelope) return std::nullopt;
+    const auto& envelope = *dto.sealedBidEnvelope;
+    if (!envelope.rndid) return std::nullopt;
+    auto player = players.player(envelope.pid.value_or(0));
+    if (!player) return std::nullopt;
+    SealedMovementContext context(league, user);
+    MarketsPlaySealedBidMovementDetail detail;
+    detail.bid = sealedMovement(envelope, *envelope.rndid, std::move(*player), context, date);
+    for (const auto& offer : dto.sealedBids.value_or(std::vector<MarketsPlaySealedBidMovementBidDTO>{})) {
+        MarketsPlaySealedBidMovementBid converted;
+        converted.teamId = offer.tid.value_or(0);
+        converted.value = offer.cost.value_or(1);
+        converted.endDate = date(offer.eDate);
+        // As written: two absent teams are the same team.
+        converted.isWinningBid = offer.tid == envelope.tid;
+        converted.releasedPlayerId = offer.pidf;
+        converted.releasedPlayerValue = offer.cpidf;
+        detail.bids.push_back(converted);
+    }
+    return detail;
 }
 
 } // namespace
@@ -187,13 +227,9 @@ rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsNetworkRepository::
                                                                                              const std::string& marketId,
                                                                                              const std::string& bidId) const {
     if (bidId.empty()) return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsPlaySealedBidRefused()));
-    return MarketsPlaySealedBidDeleteMovementService(division, marketId, bidId)
-        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-        .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            if (!result.value()) return marketsPlaySealedBidRefused();
-            return fnd::Unit{};
-        });
+    return MarketsPlayPagedMovementsRepository::confirmedDeletion(
+        MarketsPlaySealedBidDeleteMovementService(division, marketId, bidId)
+            .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main()));
 }
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsNetworkRepository::teamMovements(
@@ -243,27 +279,18 @@ std::optional<MarketsPlaySealedBidMovementDetail> makeMovementDetail(const Marke
                                                                      const MarketsLeagueRepository* league,
                                                                      const MarketsUserRepository* user,
                                                                      const MarketsPlayRepository& players) {
-    if (!dto.sealedBidEnvelope) return std::nullopt;
-    const auto& envelope = *dto.sealedBidEnvelope;
-    if (!envelope.rndid) return std::nullopt;
-    if (std::none_of(rounds.begin(), rounds.end(), [&](const MarketsCreateSealedBidRound& r) { return r.id == *envelope.rndid; }))
+    const auto& envelope = dto.sealedBidEnvelope;
+    if (!envelope || !envelope->rndid ||
+        std::none_of(rounds.begin(), rounds.end(), [&](const MarketsCreateSealedBidRound& r) { return r.id == *envelope->rndid; }))
         return std::nullopt;
-    auto movement = sealedMovement(envelope, *envelope.rndid, league, user, players);
-    if (!movement) return std::nullopt;
-    MarketsPlaySealedBidMovementDetail detail;
-    detail.bid = std::move(*movement);
-    for (const auto& offer : dto.sealedBids.value_or(std::vector<MarketsPlaySealedBidMovementBidDTO>{})) {
-        MarketsPlaySealedBidMovementBid converted;
-        converted.teamId = offer.tid.value_or(0);
-        converted.value = offer.cost.value_or(1);
-        converted.endDate = sealedMovementDate(offer.eDate);
-        // As written: two absent teams are the same team.
-        converted.isWinningBid = offer.tid == envelope.tid;
-        converted.releasedPlayerId = offer.pidf;
-        converted.releasedPlayerValue = offer.cpidf;
-        detail.bids.push_back(converted);
-    }
-    return detail;
+    return sealedDetail(dto, league, user, players, sealedMovementDate);
+}
+
+std::optional<MarketsPlaySealedBidMovementDetail> makeSealedBidMovementDetail(const MarketsPlaySealedBidMovementDetailDTO& dto,
+                                                                              const MarketsPlayMovementDetailUseCases& useCases) {
+    if (!useCases.playRepository) return std::nullopt;
+    return sealedDetail(dto, useCases.leagueRepository.get(), useCases.userRepository.get(), *useCases.playRepository,
+                        sealedBidDetailDate);
 }
 
 MarketsPlaySealedBidMovementsListUseCases::MarketsPlaySealedBidMovementsListUseCases(

@@ -98,14 +98,12 @@ MarketsPlaySealedBidOffer MarketsPlaySealedBidPurchaseUseCase::offer(const Marke
 MarketsPlayEmptyViewModel marketsPlaySealedBidPurchaseEmptyViewModel(MarketsPlaySealedBidState state, bool isOtherDivision,
                                                                      bool isListEmpty) {
     using S = MarketsPlaySealedBidState;
-    constexpr const char* cart = "markets_placeholder_cart";
-    constexpr const char* otherDivision = "Non puoi partecipare al mercato di un'altra divisione";
     switch (state) {
     case S::noCurrentRound: return {"Nessuna tornata in corso", "markets_placeholder_envelope", false};
     case S::paused:
-        return {isOtherDivision ? otherDivision : localizedString("markets_play.empty.paused_generic"), cart, false};
     case S::closed:
-        return {isOtherDivision ? otherDivision : localizedString("markets_play.empty.closed_purchase"), cart, false};
+        return MarketsPlayEmptyViewModel::cart(state == S::paused ? MarketsPlayGenericState::paused : MarketsPlayGenericState::closed,
+                                               isOtherDivision, localizedString("markets_play.empty.closed_purchase"));
     case S::running: break;
     }
     if (isListEmpty) return {localizedString("markets.search.no_results"), "markets_placeholder_search", false};

@@ -6,6 +6,7 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItemService.hpp"
@@ -14,17 +15,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 
 namespace drovo {
-
-namespace {
-
-// Only `true` is a success.
-fnd::VoidResult marketsPlaySealedBidAction(const fnd::Result<bool>& result) {
-    if (result.isFailure()) return result.error();
-    if (!result.value()) return marketsPlaySealedBidRefused();
-    return fnd::Unit{};
-}
-
-} // namespace
 
 fnd::Error marketsPlaySealedBidRefused() { return fnd::Error(localizedString("general.error"), 0); }
 
@@ -89,8 +79,8 @@ NetworkMarketsPlaySealedBidPurchaseRepository::getExistingOffer(const std::strin
 rx::Observable<fnd::VoidResult> DefaultMarketsPlaySealedBidOfferRepository::sendOffer(
     const std::string& division, const std::string& marketId, const MarketsPlaySealedBidOfferRequest& request) const {
     MarketsPlaySealedBidOfferService service(http::HTTPMethod::post, division, marketId, request);
-    return marketsPlayRequest(service)
-        .map(&marketsPlaySealedBidAction);
+    // Only `true` is a success.
+    return MarketsPlayPagedMovementsRepository::confirmedDeletion(marketsPlayRequest(service));
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlaySealedBidOfferRepository::deleteOffer(const std::string& division,
@@ -99,8 +89,7 @@ rx::Observable<fnd::VoidResult> DefaultMarketsPlaySealedBidOfferRepository::dele
     // Without an identifier the path would name the endpoint of every envelope.
     if (bidId.empty()) return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsPlaySealedBidRefused()));
     MarketsPlaySealedBidDeleteOfferService service(division, marketId, bidId);
-    return marketsPlayRequest(service)
-        .map(&marketsPlaySealedBidAction);
+    return MarketsPlayPagedMovementsRepository::confirmedDeletion(marketsPlayRequest(service));
 }
 
 rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>>
@@ -117,8 +106,7 @@ rx::Observable<fnd::VoidResult> MarketsPlaySealedBidReleasePlayersRepository::re
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
     MarketsPlaySealedBidReleasePlayersService service(http::HTTPMethod::post, std::move(body), division, marketId);
-    return marketsPlayRequest(service)
-        .map(&marketsPlaySealedBidAction);
+    return MarketsPlayPagedMovementsRepository::confirmedDeletion(marketsPlayRequest(service));
 }
 
 } // namespace drovo

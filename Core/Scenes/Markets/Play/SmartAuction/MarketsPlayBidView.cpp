@@ -27,6 +27,19 @@ namespace {
 
 constexpr double bidScreenBottomInset = 80;
 
+// A coloured line of the model in its label, while the label lives.
+void showLines(const rx::Driver<MarketsPlayColoredText>& lines, const std::shared_ptr<LabelMedium>& label, rx::DisposeBag& bag) {
+    std::weak_ptr<LabelMedium> weak = label;
+    lines
+        .drive([weak](const MarketsPlayColoredText& line) {
+            if (auto shown = weak.lock()) {
+                shown->setText(line.text);
+                shown->textColor = line.color;
+            }
+        })
+        .disposed(bag);
+}
+
 template <class V>
 std::shared_ptr<V> bidOutlet(ui::View& holder, const std::string& id) {
     auto view = std::make_shared<V>();
@@ -139,15 +152,7 @@ void MarketsPlayBidView::configure(const std::shared_ptr<MarketsPlayBidViewModel
     if (!model) return;
     bidTitleLabel->setText(model->bidTitle);
     bidTextField->setText(std::to_string(model->bid.value()));
-    std::weak_ptr<LabelMedium> description = bidDescriptionLabel;
-    model->bidDescription()
-        .drive([description](const MarketsPlayColoredText& line) {
-            if (auto label = description.lock()) {
-                label->setText(line.text);
-                label->textColor = line.color;
-            }
-        })
-        .disposed(disposeBag_);
+    showLines(model->bidDescription(), bidDescriptionLabel, disposeBag_);
     std::weak_ptr<ui::View> container = bidContainer;
     model->bidContainerBorderColor()
         .drive([container](const ui::Color& color) {
@@ -157,15 +162,7 @@ void MarketsPlayBidView::configure(const std::shared_ptr<MarketsPlayBidViewModel
             }
         })
         .disposed(disposeBag_);
-    std::weak_ptr<LabelMedium> credits = availableCreditsLabel;
-    model->availableCreditsDescription()
-        .drive([credits](const MarketsPlayColoredText& line) {
-            if (auto label = credits.lock()) {
-                label->setText(line.text);
-                label->textColor = line.color;
-            }
-        })
-        .disposed(disposeBag_);
+    showLines(model->availableCreditsDescription(), availableCreditsLabel, disposeBag_);
 }
 
 void MarketsPlayBidView::dismissTextField() { bidTextField->resignFirstResponder(); }

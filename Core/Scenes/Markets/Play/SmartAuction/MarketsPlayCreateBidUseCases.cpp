@@ -43,6 +43,12 @@ rx::Observable<fnd::VoidResult> DefaultMarketsPlayCreateBidRepository::createAuc
 
 rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> DefaultMarketsPlayCreateBidRepository::getRound(
     const std::string& division, const std::string& marketId, MarketsPlayerRole role) const {
+    return marketsPlaySmartAuctionRoundRequest(division, marketId, role);
+}
+
+rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuctionRoundRequest(const std::string& division,
+                                                                                              const std::string& marketId,
+                                                                                              MarketsPlayerRole role) {
     using Answer = fnd::Result<MarketsPlayCreateBidRoundModel>;
     MarketsPlaySmartAuctionCreateRoundService service(division, marketId, toRaw(role));
     return service.requestResultObservable(marketsPlayCreateBidQueue(), dispatch::Queue::main())
@@ -64,10 +70,17 @@ MarketsPlayCreateBidUseCases::MarketsPlayCreateBidUseCases(std::shared_ptr<Marke
 rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlayCreateBidUseCases::getRound(
     const std::string& division, const std::string& marketId, const MarketsPlayGenericFreeAgent& freeAgent,
     bool isVelandra) const {
+    return marketsPlaySmartAuctionPlayerRound(
+        freeAgent, isVelandra, [&](MarketsPlayerRole role) { return repository->getRound(division, marketId, role); });
+}
+
+rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuctionPlayerRound(
+    const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
+    const std::function<rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>>(MarketsPlayerRole)>& request) {
     using Answer = fnd::Result<MarketsPlayCreateBidRoundModel>;
     const auto& roles = freeAgent.marketsRoles(isVelandra);
     if (roles.empty()) return rx::Observable<Answer>::just(Answer(fnd::Error("Giocatore senza ruolo", 0)));
-    return repository->getRound(division, marketId, roles.front());
+    return request(roles.front());
 }
 
 rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayCreateBidUseCases::getReleasablePlayers() const {

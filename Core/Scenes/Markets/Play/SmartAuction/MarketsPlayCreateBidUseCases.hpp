@@ -4,6 +4,7 @@
 // one, with the players the user may promise for release. Requests run on a
 // utility queue and answer on the main queue, one value per subscription.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,16 @@ public:
     const std::shared_ptr<MarketsPlayRepository> playersRepository;
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
 };
+
+// The round a role's auction opens in now, from the market's round endpoint (both the free agents tab and the
+// opening ask it).
+CORE_EXPORT rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuctionRoundRequest(
+    const std::string& division, const std::string& marketId, MarketsPlayerRole role);
+// The round of the player's first role in the league's role system from `request`; "Giocatore senza ruolo" (0)
+// at once without a role, nothing sent.
+CORE_EXPORT rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuctionPlayerRound(
+    const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
+    const std::function<rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>>(MarketsPlayerRole)>& request);
 
 // The opening: the ceiling (0 for none), the player and the bid, the round,
 // and the promise with its release value when a player is chosen.

@@ -140,16 +140,19 @@ struct MarketsPlaySmartAuctionDetailDTO : MarketsNetworkResponse, MarketsPlayBid
 // One row of a movements page.
 struct MarketsPlaySmartAuctionClosedDTO : MarketsNetworkResponse, MarketsPlaySmartAuctionOutcomeDTO {};
 
-struct MarketsPlaySmartAuctionMovementsResponse : MarketsNetworkResponse {
-    std::optional<std::vector<MarketsPlaySmartAuctionClosedDTO>> auct;
-    // The next page's cursor; absent on the last page.
+// One page of a bid kind's movements: its records ("auct") and the next page's cursor ("lstid", absent on the last page).
+template <class Record>
+struct MarketsPlayBidMovementsPage : MarketsNetworkResponse {
+    std::optional<std::vector<Record>> auct;
     std::optional<std::string> lstid;
     static constexpr auto fields() {
         using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionMovementsResponse;
+        using D = MarketsPlayBidMovementsPage;
         return std::tuple{optional("auct", &D::auct), optional("lstid", &D::lstid)};
     }
 };
+
+struct MarketsPlaySmartAuctionMovementsResponse : MarketsPlayBidMovementsPage<MarketsPlaySmartAuctionClosedDTO> {};
 
 struct MarketsPlaySmartAuctionClosedDetailBidDTO {
     std::optional<std::int64_t> tid;

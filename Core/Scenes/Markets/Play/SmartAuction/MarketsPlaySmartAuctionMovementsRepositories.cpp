@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/CursorPages.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -169,13 +170,9 @@ MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::playerMovements(const st
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::deleteMovement(
     const std::string& division, const std::string& marketId, const std::string& auctionId) const {
     MarketsPlaySmartAuctionDeleteMovementService service(division, marketId, auctionId);
-    return service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main())
-        .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            // false: the server kept the auction; never shown as done.
-            if (!result.value()) return fnd::Error(localizedString("general.error"), 0);
-            return fnd::Unit{};
-        });
+    // false: the server kept the auction; never shown as done.
+    return MarketsPlayPagedMovementsRepository::confirmedDeletion(
+        service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main()));
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>

@@ -8,6 +8,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -60,13 +61,7 @@ NetworkMarketsPlaySmartAuctionPurchaseRepository::freeAgents(const std::string& 
 
 rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> NetworkMarketsPlaySmartAuctionPurchaseRepository::getRound(
     const std::string& division, const std::string& marketId, MarketsPlayerRole role) const {
-    using Answer = fnd::Result<MarketsPlayCreateBidRoundModel>;
-    MarketsPlaySmartAuctionCreateRoundService service(division, marketId, toRaw(role));
-    return service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main())
-        .map([](const fnd::Result<MarketsPlaySmartAuctionCreateRoundDTO>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            return marketsPlayCreateBidRoundModel(result.value());
-        });
+    return marketsPlaySmartAuctionRoundRequest(division, marketId, role);
 }
 
 MarketsPlaySmartAuctionPurchaseUseCase::MarketsPlaySmartAuctionPurchaseUseCase(
@@ -91,10 +86,8 @@ std::vector<MarketsPlayGenericFreeAgent> MarketsPlaySmartAuctionPurchaseUseCase:
 rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlaySmartAuctionPurchaseUseCase::getRound(
     const std::string& division, const std::string& marketId, const MarketsPlayGenericFreeAgent& freeAgent,
     bool isVelandra) const {
-    using Answer = fnd::Result<MarketsPlayCreateBidRoundModel>;
-    const auto& roles = freeAgent.marketsRoles(isVelandra);
-    if (roles.empty()) return rx::Observable<Answer>::just(Answer(fnd::Error("Giocatore senza ruolo", 0)));
-    return repository->getRound(division, marketId, roles.front());
+    return marketsPlaySmartAuctionPlayerRound(
+        freeAgent, isVelandra, [&](MarketsPlayerRole role) { return repository->getRound(division, marketId, role); });
 }
 
 rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySmartAuctionPurchaseUseCase::rosterInfo() const {

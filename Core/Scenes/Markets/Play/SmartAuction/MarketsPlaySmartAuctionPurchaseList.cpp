@@ -29,14 +29,12 @@ namespace drovo {
 MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,
                                                                         bool isOtherDivision, bool isListEmpty) {
     using S = MarketsPlaySmartAuctionState;
-    constexpr const char* cart = "markets_placeholder_cart";
-    constexpr const char* otherDivision = "Non puoi partecipare al mercato di un'altra divisione";
     switch (state) {
-    case S::noRemainingRounds: return {"Nessuna tornata in programma", cart, false};
+    case S::noRemainingRounds: return {"Nessuna tornata in programma", "markets_placeholder_cart", false};
     case S::paused:
-        return {isOtherDivision ? otherDivision : localizedString("markets_play.empty.paused_generic"), cart, false};
     case S::closed:
-        return {isOtherDivision ? otherDivision : localizedString("markets_play.empty.closed_generic"), cart, false};
+        return MarketsPlayEmptyViewModel::cart(state == S::paused ? MarketsPlayGenericState::paused : MarketsPlayGenericState::closed,
+                                               isOtherDivision, localizedString("markets_play.empty.closed_generic"));
     case S::running: break;
     }
     if (isListEmpty) return {localizedString("markets.search.no_results"), "markets_placeholder_search", false};
