@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -39,7 +40,7 @@ using HubCell = MarketsPlayHiddenReleasesHubCellType;
 
 MarketsPlayHiddenReleasesHubCellViewModel::MarketsPlayHiddenReleasesHubCellViewModel(
     const MarketsPlayHiddenReleasesItem& item, bool isPlayable, bool isVelandra, rx::PublishRelay<MarketsPlayHubAction> relay)
-    : marketName(item.name), actionRelay(relay) {
+    : marketName(item.name), actionRelay(relay), iconContainerColor(colorFromHex(item.color, 1)) {
     if (!isPlayable) return;
     summaryViewModel = MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, isVelandra, relay);
     isInfoContainerHidden = false;
@@ -233,6 +234,7 @@ void MarketsPlayHiddenReleasesHubCell::prepareForReuse() {
 
 void MarketsPlayHiddenReleasesHubCell::configure(const MarketsPlayHiddenReleasesHubCellViewModel& model) {
     marketNameLabel->setText(model.marketName);
+    marketIconContainer->setBackgroundColor(model.iconContainerColor);
     infoContainer->setHidden(model.isInfoContainerHidden);
     activeOperationsLabel->setText(model.activeOperations);
     remainingOperationsContainer->setHidden(model.isRemainingOperationContainerHidden);

@@ -42,6 +42,8 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesHubCellViewModel {
     bool isRemainingOperationContainerHidden = true;
     std::string remainingOperations;
     rx::PublishRelay<MarketsPlayHubAction> actionRelay;
+    // The market's colour, the circle behind the kind's white glyph.
+    ui::Color iconContainerColor;
 
     // Unless running and of the user's division: the empty strip and every counter hidden and empty.
     MarketsPlayHiddenReleasesHubCellViewModel(const MarketsPlayHiddenReleasesItem& item, bool isPlayable, bool isVelandra,

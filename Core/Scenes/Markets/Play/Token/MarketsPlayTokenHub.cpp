@@ -402,7 +402,12 @@ void MarketsPlayTokenHubController::loadView() {
     collectionView->registerClass<MarketsPlayTokenHubStateCell>(MarketsPlayTokenHubStateCell::typeName);
     collectionView->registerClass<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName);
     collectionView->registerClass<MarketsPlayTokenPlayerCell>(MarketsPlayTokenPlayerCell::typeName);
-    markets_layout::pinToSafeArea(collectionView, *root);
+    // The token market shows its tabs at every size, so its sponsor header
+    // runs under the status bar from the top on a tablet too, as the other
+    // kinds' headers do; a safe-area inset would leave a band above it.
+    markets_layout::pinToSafeArea(collectionView, *root, {}, markets_layout::edges::sides | markets_layout::edges::bottom);
+    markets_layout::pin(collectionView, *root, {}, markets_layout::edges::top);
+    collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
     setView(root);
 }
 

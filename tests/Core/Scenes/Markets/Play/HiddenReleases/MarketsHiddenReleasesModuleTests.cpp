@@ -249,6 +249,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, TheHubListsTheReleasedPlayersAndReloadsO
     answerOpen(R"({"oprs":[]})");
     auto opened = market();
     opened.name = "Svincoli segreti";
+    opened.color = "#34495e";
     opened.activeOperations = 3;
     opened.remainingOpertions = MarketsPlayRemainingOperations::limited(2);
     opened.releasedPlayers = {{10, 5}, {99, 1}, {20, 3}};
@@ -274,6 +275,8 @@ TEST_F(MarketsHiddenReleasesModuleTest, TheHubListsTheReleasedPlayersAndReloadsO
     auto card = std::dynamic_pointer_cast<MarketsPlayHiddenReleasesHubCell>(collection->cellForItem({1, 0}));
     ASSERT_TRUE(card);
     EXPECT_EQ(labelText(card->marketNameLabel), "Svincoli segreti");
+    EXPECT_EQ(card->marketIconContainer->backgroundColor(), ui::Color(0x34 / 255.0, 0x49 / 255.0, 0x5e / 255.0))
+        << "the white glyph on the market's colour";
     EXPECT_FALSE(card->infoContainer->isHidden());
     EXPECT_EQ(labelText(card->activeOperationsLabel), "3");
     EXPECT_FALSE(card->remainingOperationsContainer->isHidden());

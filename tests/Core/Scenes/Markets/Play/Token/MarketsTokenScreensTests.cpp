@@ -148,10 +148,12 @@ TEST_F(MarketsTokenScreensTest, OpeningShowsThreeTabsOnTheHubAndReloadsTheItemOn
 
 // A tablet shows no navigation bar over the market (the markets list hid
 // it): the header's back button is the way out, and takes the user back.
+// The header runs under the status bar from the screen's top, no band above.
 TEST_F(MarketsTokenScreensTest, OnATabletTheHeadersBackButtonLeavesTheMarket) {
     ui::TraitCollection traits = window->windowTraits();
     traits.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
     window->setTraits(traits);
+    window->setSafeAreaInsets({24, 0, 0, 0});
     enterLeague(std::nullopt);
     answer(tokenItemPath, R"({"mkt":{"id":"m1","divis":"A","cost":10,"meDat":"209901011200",
         "mLabl":{"title":"Gettoni"}},"mday":9,"prchs":4,"budg":50,"mstr":"209901011100"})");
@@ -162,6 +164,9 @@ TEST_F(MarketsTokenScreensTest, OnATabletTheHeadersBackButtonLeavesTheMarket) {
     EXPECT_TRUE(navigation->isNavigationBarHidden()) << "no bar, so no back button in it";
     auto header = hubCell<MarketsPlaySponsorTopCell>();
     ASSERT_TRUE(header);
+    auto list = tokenHub()->collectionView;
+    EXPECT_EQ(list->convertToWindow({0, 0}).y, 0) << "the header starts at the top, under the status bar";
+    EXPECT_EQ(list->adjustedContentInset().top, 0) << "no band above the header";
     ASSERT_FALSE(header->backButton->isHidden());
     ASSERT_TRUE(header->backButton->tap());
     settle();
