@@ -2,7 +2,6 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCollectionEmptyCellViewModel.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"

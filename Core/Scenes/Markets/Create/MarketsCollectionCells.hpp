@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Markets/Create/MarketsCollectionEmptyCellViewModel.hpp"
+#include "Core/Scenes/Markets/List/MarketsListType.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
+#include "CoreExport.hpp"
 
 namespace ui {
 class ActivityIndicatorView;
@@ -16,6 +17,16 @@ class Label;
 } // namespace ui
 
 namespace drovo {
+
+struct CORE_EXPORT MarketsCollectionEmptyCellViewModel {
+    std::string text;
+    std::string imageName;
+    // "markets_list.type_empty" with the kind's localised name, "markets_placeholder_cart".
+    static MarketsCollectionEmptyCellViewModel placeholder(MarketsListType type);
+    // "markets_list.empty_description", "markets_placeholder_cart"; built on first use.
+    static const MarketsCollectionEmptyCellViewModel& noMarkets();
+    bool operator==(const MarketsCollectionEmptyCellViewModel&) const = default;
+};
 
 class CORE_EXPORT MarketsCollectionEmptyCell : public BaseXIBCollectionCell {
 public:

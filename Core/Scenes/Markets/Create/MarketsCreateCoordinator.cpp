@@ -10,7 +10,7 @@
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupController.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorController.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusionsViews.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"

@@ -66,4 +66,14 @@ struct MarketsCreateWizardForwardButtonState {
     bool operator==(const MarketsCreateWizardForwardButtonState&) const = default;
 };
 
+// The header of every wizard cell.
+struct MarketsCreateWizardCellContainerViewModel {
+    std::string title;
+    bool hasExternalTitle = false;
+    std::optional<std::string> description;
+    MarketsCreateWizardCellAvailability itemAvailability = MarketsCreateWizardCellAvailability::enabled;
+    MarketsCreateWizardCellState state;
+    bool operator==(const MarketsCreateWizardCellContainerViewModel&) const = default;
+};
+
 } // namespace drovo

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellContainerViewModel.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
 #include "CoreExport.hpp"
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCollectionEmptyCellViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
 #include "Platform/Foundation/Error.hpp"

@@ -5,7 +5,7 @@
 #include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorViewModel.hpp"
+#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"

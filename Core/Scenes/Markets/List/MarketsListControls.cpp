@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorViewModel.hpp"
+#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorItem.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -241,6 +241,10 @@ void MarketsListToolbar::handleTap(int index) {
 }
 
 // ---- division selector
+
+MarketsListDivisionSelectorItem MarketsListDivisionSelectorItem::of(const std::string& value) {
+    return {value, localizedString("division.selector", {value})};
+}
 
 MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsListDivisionSelector";

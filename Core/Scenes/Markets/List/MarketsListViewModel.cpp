@@ -3,7 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorViewModel.hpp"
+#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsListItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsListPlayUseCase.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"

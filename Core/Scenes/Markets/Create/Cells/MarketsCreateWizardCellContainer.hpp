@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellContainerViewModel.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/View.hpp"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellContainerViewModel.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "CoreExport.hpp"

@@ -4,7 +4,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
 #include "Platform/Foundation/UUID.hpp"
 #include "Platform/Rx/Rx.hpp"
 

@@ -2,11 +2,8 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorController.hpp"
 
 #include "Core/View/Components/ReadableInk.hpp"
-#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorViewModel.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/RelayToggle.hpp"

@@ -23,6 +23,12 @@ void tokenSortByName(std::vector<Row>& rows) {
 
 } // namespace
 
+MarketsCreateWizardPlayerRowValues MarketsCreateWizardPlayerRowValues::of(const MarketsPlayer& player,
+                                                                          LeagueType leagueType) {
+    return {player.name, player.teamName, marketsCreateCurrentQuotation(player, leagueType),
+            marketsCreateXevQuotation(player, leagueType), player.imageURL, player.id};
+}
+
 MarketsCreateWizardPageItemPtr marketsCreateTokenExcludedPlayersItem() {
     return marketsCreatePageItem(MarketsCreateTokenPageItem(MarketsCreateTokenPageItem::Own::excludedPlayersEnabled));
 }
@@ -129,8 +135,7 @@ MarketsCreateWizardPlayersSelectionsListViewModel::data() const {
         .map([type, cancel](const std::vector<MarketsPlayer>& players) {
             std::vector<MarketsCreateWizardPlayerSelectionListCellViewModel> rows;
             for (const auto& p : players)
-                rows.push_back({p.name, p.teamName, marketsCreateCurrentQuotation(p, type), marketsCreateXevQuotation(p, type),
-                                p.imageURL, p.id, cancel});
+                rows.push_back({MarketsCreateWizardPlayerRowValues::of(p, type), cancel});
             tokenSortByName(rows);
             return rows;
         })
@@ -193,8 +198,7 @@ rx::Observable<std::vector<MarketsCreateWizardPlayerSearchListCellViewModel>> Ma
                    for (const auto& p : marketsCreateMatchingPlayers(players, text)) {
                        const bool selected =
                            std::any_of(chosen.begin(), chosen.end(), [&p](const MarketsPlayer& c) { return c.id == p.id; });
-                       rows.push_back({p.name, p.teamName, marketsCreateCurrentQuotation(p, type),
-                                       marketsCreateXevQuotation(p, type), p.imageURL, p.id, selected, taps});
+                       rows.push_back({MarketsCreateWizardPlayerRowValues::of(p, type), selected, taps});
                    }
                    tokenSortByName(rows);
                    return rows;

@@ -74,13 +74,20 @@ public:
     void send(const MarketsCreateTokenExcludedType& option) const;
 };
 
-struct MarketsCreateWizardPlayerSelectionListCellViewModel {
+// What both lists of players show of a player.
+struct CORE_EXPORT MarketsCreateWizardPlayerRowValues {
     std::string playerName;
     std::string teamName;
     std::int64_t quotationValue = 0;
     std::int64_t xevValue = 1;
     std::string playerImage;
     std::int64_t playerId = 0;
+
+    // The player's values as the league's type reads them.
+    static MarketsCreateWizardPlayerRowValues of(const MarketsPlayer& player, LeagueType leagueType);
+};
+
+struct MarketsCreateWizardPlayerSelectionListCellViewModel : MarketsCreateWizardPlayerRowValues {
     rx::PublishRelay<std::int64_t> cancelButtonTapped;
 };
 
@@ -106,13 +113,7 @@ public:
     rx::DisposeBag disposeBag;
 };
 
-struct MarketsCreateWizardPlayerSearchListCellViewModel {
-    std::string playerName;
-    std::string teamName;
-    std::int64_t quotationValue = 0;
-    std::int64_t xevValue = 1;
-    std::string playerImage;
-    std::int64_t playerId = 0;
+struct MarketsCreateWizardPlayerSearchListCellViewModel : MarketsCreateWizardPlayerRowValues {
     bool isSelected = false;
     rx::PublishRelay<std::int64_t> checkButtonTapped;
 };

@@ -5,7 +5,6 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCollectionEmptyCellViewModel.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
