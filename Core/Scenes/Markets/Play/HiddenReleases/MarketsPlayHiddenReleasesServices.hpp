@@ -16,12 +16,15 @@
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 
 namespace drovo {
 
 // The item request ("v1/hiddenrelease/action/" + division + "/" + market) and its record.
 inline constexpr char marketsHiddenReleasesItemPrefix[] = "v1/hiddenrelease/action/";
 using MarketsPlayHiddenReleasesItemService = MarketsPlayKindItemService<marketsHiddenReleasesItemPrefix, MarketsPlayHiddenReleasesItemDTO>;
+// The playing team's roster in a market of this kind (GET "v1/hiddenrelease/action/roster/" + division + "/" + market).
+using MarketsPlayHiddenReleasesRosterService = MarketsPlayKindRosterService<MarketsType::hiddenReleases>;
 
 inline std::string marketsHiddenReleasesPath(const std::string& word, const std::string& division,
                                              const std::string& marketId) {

@@ -26,6 +26,8 @@ namespace drovo {
 // The item request ("v1/playerquotation/action/" + division + "/" + market) and its record.
 inline constexpr char marketsQuotationItemPrefix[] = "v1/playerquotation/action/";
 using MarketsPlayQuotationItemService = MarketsPlayKindItemService<marketsQuotationItemPrefix, MarketsPlayQuotationItemDTO>;
+// The playing team's roster in a market of this kind (GET "v1/playerquotation/action/roster/" + division + "/" + market).
+using MarketsPlayQuotationRosterService = MarketsPlayKindRosterService<MarketsType::playerQuotation>;
 
 inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";

@@ -1,5 +1,4 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -507,18 +506,11 @@ void MarketsPlayRosterCartController::viewDidLoad() {
 }
 
 void MarketsPlayRosterCartController::keyboardWillShow(ui::Rect frame, double duration) {
-    std::weak_ptr<ui::TableView> weak = tableView;
-    ui::View::animate(duration, [weak, frame] {
-        if (auto table = weak.lock()) table->contentInset = {0, 0, frame.size.height + 10, 0};
-    });
+    marketsPlayAnimateInsets(tableView, duration, {0, 0, frame.size.height + 10, 0});
 }
 
 void MarketsPlayRosterCartController::keyboardWillHide(double duration) {
-    std::weak_ptr<ui::TableView> weak = tableView;
-    const double bottom = bottomInset_;
-    ui::View::animate(duration, [weak, bottom] {
-        if (auto table = weak.lock()) table->contentInset = {0, 0, bottom, 0};
-    });
+    marketsPlayAnimateInsets(tableView, duration, {0, 0, bottomInset_, 0});
 }
 
 void MarketsPlayRosterCartController::bindCart(
@@ -527,34 +519,13 @@ void MarketsPlayRosterCartController::bindCart(
     const rx::Observable<MarketsPlayEmptyViewModel>& empty, const rx::Observable<bool>& activity,
     const rx::Observable<MarketsPlayRosterCartToast>& toasts) {
     marketsPlayBindCartRows(rows, disposeBag, rows_, tableView);
-    std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;
-    summary
-        .subscribe([weakSummary](const MarketsPlaySummaryViewModel& model) {
-            if (auto view = weakSummary.lock()) view->configure(model);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = confirmButton;
-    enabled
-        .subscribe([weakButton](bool on) {
-            if (auto button = weakButton.lock()) button->setEnabled(on);
-        })
-        .disposed(disposeBag);
-    marketsPlayBindEmptyView(empty, emptyView, disposeBag);
-    marketsPlayBindOverlay(activity.distinctUntilChanged(), disposeBag);
-    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
-    toasts
-        .subscribe([weakSelf](const MarketsPlayRosterCartToast& toast) {
-            if (!toast) return;
-            const bool success = toast->first == ToastView::ToastType::marketsSuccess;
-            ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), nullptr, [weakSelf, success] {
-                if (!success) return;
-                auto self = weakSelf.lock();
-                auto navigation = self ? self->navigationController() : nullptr;
-                if (navigation && !navigation->viewControllers().empty() && navigation->viewControllers().back() == self)
-                    navigation->popViewController(true);
-            });
-        })
-        .disposed(disposeBag);
+    // The cart kit's drawing; a success pops the cart off the roster's stack.
+    auto shown = toasts.compactMap([](const MarketsPlayRosterCartToast& toast) -> std::optional<MarketsPlayQuotationCartToast> {
+        if (!toast) return std::nullopt;
+        return MarketsPlayQuotationCartToast{toast->first, toast->second};
+    });
+    marketsPlayBindCart({summary, enabled, empty, activity, shown}, disposeBag, shared_from_this(), summaryView, confirmButton,
+                        emptyView);
 }
 
 MarketsPlayRosterPurchaseCartController::MarketsPlayRosterPurchaseCartController(

@@ -111,6 +111,14 @@ protected:
     }
 };
 
+// The roster request of a kind named only by its kind; the kind names it as an alias.
+template <MarketsType Kind>
+class MarketsPlayKindRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlayKindRosterService<Kind>> {
+public:
+    using MarketsPlayKindRosterEndpoint<MarketsPlayKindRosterService>::MarketsPlayKindRosterEndpoint;
+    std::string path() const { return this->rosterPath(Kind); }
+};
+
 // The administrator's log: "v1/admin/purchases/closed/" (purchases) or
 // ".../freeagency/" (releases), then the division (one path segment), and
 // "?lastId=" with the cursor or nothing.

@@ -25,6 +25,8 @@ namespace drovo {
 // The item request ("v1/standard/action/" + division + "/" + market) and its record.
 inline constexpr char marketsStandardItemPrefix[] = "v1/standard/action/";
 using MarketsPlayStandardItemService = MarketsPlayKindItemService<marketsStandardItemPrefix, MarketsPlayStandardItemDTO>;
+// The playing team's roster in a market of this kind (GET "v1/standard/action/roster/" + division + "/" + market).
+using MarketsPlayStandardRosterInfoService = MarketsPlayKindRosterService<MarketsType::standard>;
 
 inline const char* marketsStandardListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
