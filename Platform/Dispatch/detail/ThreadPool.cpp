@@ -10,6 +10,14 @@ namespace {
 // About two round trips of a request on the local machine.
 constexpr auto spinWindow = std::chrono::microseconds(200);
 
+// A polling worker seen this recently is running, and takes a new item itself.
+constexpr auto spinnerFresh = std::chrono::microseconds(20);
+
+std::int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void relax() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
@@ -36,10 +44,17 @@ void ThreadPool::submit(QoS qos, Work work) {
     queued_[static_cast<std::size_t>(qos)].push_back(std::move(work));
     ++queuedCount_;
     hasWork_.store(true, std::memory_order_release);
-    // The spinning worker takes the only item itself; it looks again under
-    // the lock before it sleeps, so the item cannot be missed.
-    if (spinning_ && queuedCount_ == 1) return;
-    if (queuedCount_ > static_cast<std::size_t>(idle_) && threads_ < maxThreads) {
+    // The polling worker takes the only item itself (it looks again under
+    // the lock before it sleeps, so the item cannot be missed), unless it has
+    // not looked lately: then it is off its core, and a sleeping worker is
+    // woken as without it.
+    const bool spinnerRunning =
+        spinning_ &&
+        nowNs() - spinnerSeen_.load(std::memory_order_relaxed) < std::chrono::nanoseconds(spinnerFresh).count();
+    if (spinnerRunning && queuedCount_ == 1) return;
+    // A stalled polling worker counts for no idle one.
+    const int idle = idle_ - (spinning_ && !spinnerRunning ? 1 : 0);
+    if (queuedCount_ > static_cast<std::size_t>(idle) && threads_ < maxThreads) {
         ++threads_;
         lock.unlock();
         try {
@@ -81,10 +96,16 @@ void ThreadPool::workerLoop() {
         }
         if (!spinning_) {
             spinning_ = true;
+            spinnerSeen_.store(nowNs(), std::memory_order_relaxed);
             ++idle_;
             lock.unlock();
-            const auto until = std::chrono::steady_clock::now() + spinWindow;
-            while (!hasWork_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) relax();
+            const auto until = nowNs() + std::chrono::nanoseconds(spinWindow).count();
+            for (;;) {
+                const auto now = nowNs();
+                spinnerSeen_.store(now, std::memory_order_relaxed);
+                if (hasWork_.load(std::memory_order_acquire) || now >= until) break;
+                relax();
+            }
             lock.lock();
             --idle_;
             spinning_ = false;

@@ -10,6 +10,7 @@
 // each answered with a new request, then starts without a thread wake-up.
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -38,6 +39,9 @@ private:
     std::atomic<bool> hasWork_{false};
     // One idle worker polls for new work a short while before it sleeps.
     bool spinning_ = false;
+    // When the polling worker last looked (steady clock, nanoseconds): one
+    // kept off its core by a busy machine is not waited for.
+    std::atomic<std::int64_t> spinnerSeen_{0};
     int threads_ = 0;
     // Workers waiting for work, the spinning one included.
     int idle_ = 0;
