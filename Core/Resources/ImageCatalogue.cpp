@@ -189,6 +189,23 @@ void trackingHeader(ui::GraphicsContext& c, ui::Size s) {
                rgb(0x1169F7));
 }
 
+// The empty captain slots' badges: a ring with the slot's letters, in the
+// slot's outline colour so both read on the editor's blue.
+void captainBadge(ui::GraphicsContext& c, ui::Size s, const char* letters, double scale) {
+    const double line = s.width * 0.07;
+    c.setStrokeColor(rgb(0xCFD8E6));
+    c.setLineWidth(line);
+    c.beginPath();
+    c.addEllipse({line / 2, line / 2, s.width - line, s.height - line});
+    c.strokePath();
+    const double points = s.height * scale;
+    const ui::Font font = ui::Font::named("Lato-Bold", points).value_or(ui::Font::system(points, ui::FontWeight::bold));
+    const auto size = ui::GraphicsContext::measureText(letters, font);
+    c.drawText(letters, {(s.width - size.width) / 2, (s.height - size.height) / 2}, font, rgb(0xCFD8E6));
+}
+void captainEmpty(ui::GraphicsContext& c, ui::Size s) { captainBadge(c, s, "C", 0.5); }
+void viceCaptainEmpty(ui::GraphicsContext& c, ui::Size s) { captainBadge(c, s, "VC", 0.4); }
+
 // -- The medical list's clipboard, in three pieces drawn at its full width so
 // that none is blown up from an icon: the top with its clip, the plain
 // middle that stretches down the list, the rounded foot.
@@ -552,7 +569,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"set_lineup_back_icon", glyph("arrow_back_ios", 0xe5e0), {24, 24}, tmpl},
         {"set_lineup_banned_icon", glyph("block", 0xe14b), {10, 14}, ink(0xD93A2B)},
         {"set_lineup_bench_info", glyph("info", 0xe88e), {24, 24}, tmpl},
-        {"set_lineup_captain_empty", glyph("copyright", 0xe90c), {24, 24}, ink(0x8A93A3)},
+        {"set_lineup_captain_empty", drawn(captainEmpty), {40, 40}, ink(0)},
         {"set_lineup_field_injured_icon", glyph("local_hospital", 0xe548), {14, 14}, ink(0xD93A2B)},
         {"set_lineup_malus", glyph("remove_circle", 0xe15c), {24, 24}, ink(0xD93A2B)},
         {"set_lineup_more", glyph("more_vert", 0xe5d4), {24, 24}, tmpl},
@@ -562,7 +579,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"set_lineup_switch_formation_check", glyph("check", 0xe5ca), {24, 24}, tmpl},
         {"set_lineup_switch_info", glyph("info", 0xe88e), {24, 24}, tmpl},
         {"set_lineup_switch_remove_player", glyph("remove_circle", 0xe15c), {24, 24}, tmpl},
-        {"set_lineup_vice_captain_empty", glyph("copyright", 0xe90c), {24, 24}, ink(0x8A93A3)},
+        {"set_lineup_vice_captain_empty", drawn(viceCaptainEmpty), {40, 40}, ink(0)},
         {"sf_is", glyph("swap_horiz", 0xe8d4), {24, 24}, tmpl},
         {"sf_recupera", glyph("restore", 0xe8b3), {24, 24}, tmpl},
         {"share_icon", glyph("share", 0xe80d), {24, 24}, tmpl},

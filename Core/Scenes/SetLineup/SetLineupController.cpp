@@ -360,6 +360,8 @@ void SetLineupController::loadView() {
     captain->accessibilityIdentifier = std::string(typeName) + ".captainView";
     auto vice = std::make_shared<SetLineupCaptainView>(ui::Rect{}, true);
     vice->accessibilityIdentifier = std::string(typeName) + ".viceCaptainView";
+    captain->setImage(ui::Image::named("set_lineup_captain_empty"));
+    vice->setImage(ui::Image::named("set_lineup_vice_captain_empty"));
     captains->addSubview(captain);
     captains->addSubview(vice);
     auto switchBox = setLineupEditorView<ui::View>("switchContainer", {});

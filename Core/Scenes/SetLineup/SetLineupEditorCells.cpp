@@ -13,6 +13,7 @@
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -24,6 +25,8 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/BezierPath.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
@@ -338,35 +341,75 @@ void SetLineupMenuCell::configure(const SetLineupMenuCellViewModel& model) {
 
 // ---- captain slot
 
-SetLineupCaptainView::SetLineupCaptainView(ui::Rect frame, bool isVice) : ui::View(frame), isVice_(isVice) {
+namespace {
+const ui::Color setLineupCaptainDashColour{207 / 255.0, 216 / 255.0, 230 / 255.0};
+constexpr double setLineupCaptainRadius = 10, setLineupCaptainBadge = 40, setLineupCaptainPhoto = 48;
+} // namespace
+
+SetLineupCaptainView::SetLineupCaptainView(ui::Rect frame, bool isVice)
+    : ui::View(frame), dashLayer(std::make_shared<ui::ShapeLayer>()) {
     const std::string name = isVice ? "SetLineupCaptainView.vice" : "SetLineupCaptainView.captain";
-    auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 48, 48});
+    auto badge = std::make_shared<ui::ImageView>(ui::Rect{0, 0, setLineupCaptainBadge, setLineupCaptainBadge});
+    badge->accessibilityIdentifier = name + ".badge";
+    badge->contentMode = ui::ContentMode::scaleAspectFit;
+    auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, setLineupCaptainPhoto, setLineupCaptainPhoto});
     photo->accessibilityIdentifier = name + ".image";
-    auto title = setLineupCellLabel(name + ".title", {52, 0, frame.width() - 52, 20});
-    title->setText(isVice ? std::string("VC") : std::string("C"));
-    auto playerName = setLineupCellLabel(name + ".name", {52, 24, frame.width() - 52, 20});
-    // The slot takes half the screen's width: its texts follow it.
-    title->autoresizingMask = ui::flexibleWidth;
-    playerName->autoresizingMask = ui::flexibleWidth;
-    for (const auto& label : {title, playerName}) label->textColor = assetColor("onPrimary");
+    photo->setHidden(true);
+    auto playerName = setLineupCellLabel(name + ".name", {});
+    playerName->textAlignment = ui::TextAlignment::left;
+    playerName->numberOfLines = 2;
+    playerName->font = latoFont(LatoFace::bold, 14);
+    playerName->textColor = assetColor("onPrimary");
+    addSubview(badge);
     addSubview(photo);
-    addSubview(title);
     addSubview(playerName);
-    imageView = photo;
-    titleLabel = title;
-    nameLabel = playerName;
+    centerImageView = badge;
+    playerImageView = photo;
+    playerNameLabel = playerName;
+    layer().cornerRadius = setLineupCaptainRadius;
+    layer().masksToBounds = true;
+    dashLayer->lineWidth = 2;
+    dashLayer->strokeColor = setLineupCaptainDashColour;
+    dashLayer->lineDashPattern = {6, 6};
+    dashLayer->fillColor = std::nullopt;
+    dashLayer->frame = bounds();
+    layer().addSublayer(dashLayer);
     isAccessibilityElement = true;
+}
+
+void SetLineupCaptainView::setImage(std::shared_ptr<ui::Image> image) {
+    image_ = std::move(image);
+    if (auto badge = centerImageView.lock()) badge->image = image_;
+}
+
+void SetLineupCaptainView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const auto b = bounds();
+    if (auto badge = centerImageView.lock())
+        badge->setFrame({(b.width() - setLineupCaptainBadge) / 2, (b.height() - setLineupCaptainBadge) / 2,
+                         setLineupCaptainBadge, setLineupCaptainBadge});
+    // The photo at the slot's leading edge, the name beside it.
+    const double inset = std::max(0.0, (b.height() - setLineupCaptainPhoto) / 2);
+    if (auto photo = playerImageView.lock()) photo->setFrame({inset, inset, setLineupCaptainPhoto, setLineupCaptainPhoto});
+    if (auto label = playerNameLabel.lock()) {
+        const double x = inset + setLineupCaptainPhoto + 8;
+        label->setFrame({x, 0, std::max(0.0, b.width() - x - 8), b.height()});
+    }
+    dashLayer->frame = b;
+    dashLayer->path = ui::BezierPath::roundedRect(b, layer().cornerRadius);
 }
 
 void SetLineupCaptainView::configure(const std::optional<FormationPlayer>& player) {
     player_ = player;
-    if (auto label = nameLabel.lock()) label->setText(player ? player->name : std::string());
-    if (auto photo = imageView.lock()) {
+    const bool empty = !player;
+    if (auto badge = centerImageView.lock()) badge->setHidden(!empty);
+    // The outline goes with the badge: no stroke while a player holds the slot.
+    dashLayer->strokeColor = empty ? std::optional<ui::Color>(setLineupCaptainDashColour) : std::nullopt;
+    if (auto label = playerNameLabel.lock()) label->setText(player ? player->name : std::string());
+    if (auto photo = playerImageView.lock()) {
+        photo->setHidden(empty);
         if (player) photo->fetchImage(playerPictureURL(*player), pictoran::ImageDownloader::shared());
-        else {
-            photo->prepareForReuse();
-            photo->image = ui::Image::named(isVice_ ? "set_lineup_vice_captain_empty" : "set_lineup_captain_empty");
-        }
+        else photo->prepareForReuse();
     }
     accessibilityLabel = player ? std::optional<std::string>(player->name) : std::nullopt;
 }

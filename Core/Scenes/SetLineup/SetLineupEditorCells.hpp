@@ -20,6 +20,7 @@ class Button;
 class ImageView;
 class Label;
 class Image;
+class ShapeLayer;
 } // namespace ui
 
 namespace drovo {
@@ -105,19 +106,26 @@ public:
     void configure(const SetLineupMenuCellViewModel& model);
 };
 
-// The captain or vice-captain slot: the player's photo and name, or the empty slot.
+// The captain or vice-captain slot: empty, its badge inside a dashed outline;
+// holding a player, his photo and name without either.
 class CORE_EXPORT SetLineupCaptainView : public ui::View {
 public:
     static constexpr const char* typeName = "SetLineupCaptainView";
     SetLineupCaptainView(ui::Rect frame, bool isVice);
     std::string className() const override { return typeName; }
-    std::weak_ptr<pictoran::DownloadableImageView> imageView;
-    std::weak_ptr<ui::Label> titleLabel, nameLabel;
+    std::weak_ptr<ui::ImageView> centerImageView;
+    std::weak_ptr<pictoran::DownloadableImageView> playerImageView;
+    std::weak_ptr<ui::Label> playerNameLabel;
+    std::shared_ptr<ui::ShapeLayer> dashLayer;
+    // The badge the empty slot shows (the hosting screen picks one for each slot).
+    const std::shared_ptr<ui::Image>& image() const { return image_; }
+    void setImage(std::shared_ptr<ui::Image> image);
     void configure(const std::optional<FormationPlayer>& player);
     const std::optional<FormationPlayer>& player() const { return player_; }
+    void layoutSubviews() override;
 
 private:
-    bool isVice_;
+    std::shared_ptr<ui::Image> image_;
     std::optional<FormationPlayer> player_;
 };
 

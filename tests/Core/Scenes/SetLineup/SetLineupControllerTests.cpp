@@ -39,6 +39,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayerAnimation.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/ShapeLayer.hpp"
 #include "Platform/Services/RecordingAnalytics.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -435,6 +436,46 @@ TEST_F(SetLineupEditorTest, DragsBetweenPitchBenchAndCaptains) {
     ASSERT_TRUE(vm->selectedCaptain().value());
     EXPECT_EQ(vm->selectedCaptain().value()->id, player6.id);
     EXPECT_EQ(driver.text("SetLineupCaptainView.captain.name"), player6.name);
+}
+
+TEST_F(SetLineupEditorTest, AnEmptyCaptainSlotShowsItsBadgeInADashedOutlineAndAPlayerTakesTheirPlace) {
+    installImageCatalogue(); // the badges
+    storeOpenable();
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    fill(*vm);
+    settle();
+    auto captain = screen->captainView.lock(), vice = screen->viceCaptainView.lock();
+    ASSERT_TRUE(captain && vice);
+    // Each slot its own badge, centred in it, inside the dashed outline; no text beside it.
+    for (const auto& slot : {captain, vice}) {
+        auto badge = slot->centerImageView.lock();
+        ASSERT_TRUE(badge);
+        EXPECT_FALSE(badge->isHidden());
+        EXPECT_TRUE(badge->image);
+        EXPECT_NEAR(badge->frame().midX(), slot->bounds().midX(), 0.5);
+        EXPECT_NEAR(badge->frame().midY(), slot->bounds().midY(), 0.5);
+        EXPECT_TRUE(slot->playerImageView.lock()->isHidden());
+        EXPECT_EQ(slot->playerNameLabel.lock()->text().value_or(""), "");
+        EXPECT_TRUE(slot->dashLayer->strokeColor);
+        EXPECT_EQ(slot->dashLayer->lineDashPattern, (std::vector<double>{6, 6}));
+        EXPECT_EQ(slot->dashLayer->frame, slot->bounds());
+        EXPECT_EQ(slot->layer().cornerRadius, 10);
+    }
+    EXPECT_NE(captain->image(), vice->image()) << "the captain's and the vice-captain's badges differ";
+
+    // A captain dropped in: his photo and name, neither badge nor outline.
+    const auto player = vm->loadedFormation()->players[5];
+    auto drag = ui::DragDriver::lift(collection("fieldCollectionView"), {0, 5});
+    ASSERT_TRUE(drag);
+    drag->hover(captain, ui::Point{20, 20});
+    EXPECT_TRUE(drag->drop());
+    settle();
+    EXPECT_TRUE(captain->centerImageView.lock()->isHidden());
+    EXPECT_FALSE(captain->dashLayer->strokeColor);
+    EXPECT_FALSE(captain->playerImageView.lock()->isHidden());
+    EXPECT_EQ(captain->playerNameLabel.lock()->text().value_or(""), player.name);
+    EXPECT_FALSE(vice->centerImageView.lock()->isHidden()) << "the vice-captain's slot stays empty";
 }
 
 TEST_F(SetLineupEditorTest, OnATabletTheRosterPanelListsThePlayersAndTakesNoDrop) {
