@@ -380,6 +380,14 @@ void MarketsCreateWizardNewRoundCell::setupTexts() {
     if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.rounds.button_title"), ui::controlStateNormal);
 }
 
+void MarketsCreateWizardNewRoundCell::configure(
+    const std::shared_ptr<MarketsCreateWizardNewRoundCellViewModel>& model) {
+    if (!model) return;
+    if (auto label = startDateLabel.lock()) label->setText(model->formattedMarketsStartDate);
+    bindOutputs(*model);
+    bindInputs(*model);
+}
+
 void MarketsCreateWizardNewRoundCell::bindOutputs(MarketsCreateWizardNewRoundCellViewModel& model) {
     showRoles(model.rolesRelay);
     std::weak_ptr<ui::DatePicker> picker = datePicker;
@@ -528,6 +536,15 @@ void MarketsCreateWizardNewSealedBidRoundCell::setupTexts() {
         container->layer().borderWidth = 1;
         container->layer().borderColor = assetColor("surfaceTintColor");
     }
+}
+
+void MarketsCreateWizardNewSealedBidRoundCell::configure(
+    const std::shared_ptr<MarketsCreateWizardNewSealedBidRoundCellViewModel>& model) {
+    if (!model) return;
+    if (auto label = startMarketLabel.lock()) label->setText(model->formattedMarketsStartDate);
+    setupTexts();
+    bindInputs(*model);
+    bindOutputs(*model);
 }
 
 void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {

@@ -101,6 +101,8 @@ public:
     std::weak_ptr<ui::Label> startDateLabel, descriptionLabel, roundEndDescriptionLabel;
     std::weak_ptr<ui::DatePicker> datePicker;
 
+    // What the wizard's screen does on dequeue: the market's start, then the bindings.
+    void configure(const std::shared_ptr<MarketsCreateWizardNewRoundCellViewModel>& model);
     // The view model may go with the page: bindings hold only its relays.
     void bindOutputs(MarketsCreateWizardNewRoundCellViewModel& model);
     void bindInputs(MarketsCreateWizardNewRoundCellViewModel& model);
@@ -154,6 +156,8 @@ public:
     std::weak_ptr<ui::View> endDatePlaceHolder;
     std::weak_ptr<LabelLarge> dayPlaceholder, hourPlaceholder;
 
+    // What the wizard's screen does on dequeue: the market's start and the texts, then the bindings.
+    void configure(const std::shared_ptr<MarketsCreateWizardNewSealedBidRoundCellViewModel>& model);
     void setupTexts();
     // Picker values set while binding are not choices.
     void bindInputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model);

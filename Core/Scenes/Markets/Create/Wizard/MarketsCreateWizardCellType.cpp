@@ -1,5 +1,9 @@
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardCellType.hpp"
 
+#include <array>
+#include <tuple>
+#include <utility>
+
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
@@ -13,18 +17,34 @@ namespace {
 
 using Kind = MarketsCreateWizardCellType::Kind;
 
-template <class Cell>
-std::shared_ptr<Cell> marketsCreateDequeue(ui::CollectionView& collectionView, ui::IndexPath indexPath, Kind kind) {
-    return collectionView.dequeue<Cell>(marketsCreateCellClassName(kind), indexPath);
-}
+// The cells in the order of `Kind` (and of the models).
+using MarketsCreateWizardCells =
+    std::tuple<MarketsCreateWizardTextCell, MarketsCreateWizardColorCell, MarketsCreateWizardDateCell,
+               MarketsCreateWizardContextualCell, MarketsCreateWizardPopupCell, MarketsCreateWizardBoolCell,
+               MarketsCreateWizardNewRoundCell, MarketsCreateWizardNewSealedBidRoundCell,
+               MarketsCreateWizardSealedBidRoundsListCell, MarketsCreateWizardRoundsListCell,
+               MarketsCreateWizardIntInputCell, MarketsCreateWizardPurchasesCell,
+               MarketsCreateWizardPlayersAvailabilityCell, MarketsCreateWizardPlayersToExcludeCell,
+               MarketsCreateWizardMaxNumberCell, MarketsCreateWizardParticipantsCell,
+               MarketsCreateWizardAuctionManagerCell>;
+constexpr std::size_t marketsCreateCellKinds = std::tuple_size_v<MarketsCreateWizardCells>;
+static_assert(marketsCreateCellKinds == std::variant_size_v<MarketsCreateWizardCellType::Model>);
 
 // The kind's cell given the row's model, and the wizard's delegate where the cell takes one.
-template <class Cell, class Model, class... Delegate>
-std::shared_ptr<ui::CollectionViewCell> marketsCreateConfigured(ui::CollectionView& collectionView, ui::IndexPath indexPath,
-                                                                const MarketsCreateWizardCellType& cell,
-                                                                const Delegate&... delegate) {
-    auto view = marketsCreateDequeue<Cell>(collectionView, indexPath, cell.kind());
-    if (view) view->configure(*cell.template viewModel<Model>(), delegate...);
+template <std::size_t I>
+std::shared_ptr<ui::CollectionViewCell>
+marketsCreateConfigured(ui::CollectionView& collectionView, ui::IndexPath indexPath,
+                        const MarketsCreateWizardCellType& cell,
+                        const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    using Cell = std::tuple_element_t<I, MarketsCreateWizardCells>;
+    using Model = std::variant_alternative_t<I, MarketsCreateWizardCellType::Model>;
+    auto view = collectionView.dequeue<Cell>(marketsCreateCellClassName(static_cast<Kind>(I)), indexPath);
+    if (!view) return view;
+    const auto& model = *cell.template viewModel<Model>();
+    if constexpr (requires { view->configure(model, delegate); })
+        view->configure(model, delegate);
+    else
+        view->configure(model);
     return view;
 }
 
@@ -56,100 +76,25 @@ std::string marketsCreateCellClassName(Kind kind) {
 std::string MarketsCreateWizardCellType::cellClassName() const { return marketsCreateCellClassName(kind()); }
 
 void marketsCreateRegisterCells(ui::CollectionView& collectionView) {
-    collectionView.registerClass<MarketsCreateWizardTextCell>(marketsCreateCellClassName(Kind::text));
-    collectionView.registerClass<MarketsCreateWizardColorCell>(marketsCreateCellClassName(Kind::color));
-    collectionView.registerClass<MarketsCreateWizardDateCell>(marketsCreateCellClassName(Kind::date));
-    collectionView.registerClass<MarketsCreateWizardContextualCell>(marketsCreateCellClassName(Kind::contextual));
-    collectionView.registerClass<MarketsCreateWizardPopupCell>(marketsCreateCellClassName(Kind::popup));
-    collectionView.registerClass<MarketsCreateWizardBoolCell>(marketsCreateCellClassName(Kind::boolean));
-    collectionView.registerClass<MarketsCreateWizardNewRoundCell>(marketsCreateCellClassName(Kind::newRound));
-    collectionView.registerClass<MarketsCreateWizardNewSealedBidRoundCell>(marketsCreateCellClassName(Kind::sealedBidNewRound));
-    collectionView.registerClass<MarketsCreateWizardRoundsListCell>(marketsCreateCellClassName(Kind::roundsList));
-    collectionView.registerClass<MarketsCreateWizardSealedBidRoundsListCell>(
-        marketsCreateCellClassName(Kind::sealedBidRoundsList));
-    collectionView.registerClass<MarketsCreateWizardIntInputCell>(marketsCreateCellClassName(Kind::intInput));
-    collectionView.registerClass<MarketsCreateWizardPurchasesCell>(marketsCreateCellClassName(Kind::purchases));
-    collectionView.registerClass<MarketsCreateWizardPlayersAvailabilityCell>(
-        marketsCreateCellClassName(Kind::playersAvailability));
-    collectionView.registerClass<MarketsCreateWizardPlayersToExcludeCell>(marketsCreateCellClassName(Kind::playersToExclude));
-    collectionView.registerClass<MarketsCreateWizardMaxNumberCell>(marketsCreateCellClassName(Kind::maxExchangeNumber));
-    collectionView.registerClass<MarketsCreateWizardParticipantsCell>(marketsCreateCellClassName(Kind::participants));
-    collectionView.registerClass<MarketsCreateWizardAuctionManagerCell>(marketsCreateCellClassName(Kind::auctionManagers));
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (collectionView.registerClass<std::tuple_element_t<I, MarketsCreateWizardCells>>(
+             marketsCreateCellClassName(static_cast<Kind>(I))),
+         ...);
+    }
+    (std::make_index_sequence<marketsCreateCellKinds>{});
 }
 
 std::shared_ptr<ui::CollectionViewCell> marketsCreateDequeueCell(ui::CollectionView& cv, ui::IndexPath p,
                                                                  const MarketsCreateWizardCellType& cell,
                                                                  const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
-    const auto kind = cell.kind();
-    switch (kind) {
-    case Kind::text:
-        return marketsCreateConfigured<MarketsCreateWizardTextCell,
-                                       MarketsCreateWizardTextCellViewModel>(cv, p, cell, delegate);
-    case Kind::color:
-        return marketsCreateConfigured<MarketsCreateWizardColorCell,
-                                       MarketsCreateWizardColorCellViewModel>(cv, p, cell);
-    case Kind::date:
-        return marketsCreateConfigured<MarketsCreateWizardDateCell,
-                                       MarketsCreateWizardDateCellViewModel>(cv, p, cell, delegate);
-    case Kind::contextual:
-        return marketsCreateConfigured<MarketsCreateWizardContextualCell,
-                                       MarketsCreateWizardContextualCellViewModel>(cv, p, cell);
-    case Kind::popup:
-        return marketsCreateConfigured<MarketsCreateWizardPopupCell,
-                                       MarketsCreateWizardPopupCellViewModel>(cv, p, cell, delegate);
-    case Kind::boolean:
-        return marketsCreateConfigured<MarketsCreateWizardBoolCell,
-                                       MarketsCreateWizardBoolCellViewModel>(cv, p, cell, delegate);
-    case Kind::newRound: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardNewRoundCell>(cv, p, kind);
-        const auto& model = *cell.viewModel<std::shared_ptr<MarketsCreateWizardNewRoundCellViewModel>>();
-        if (view && model) {
-            if (auto label = view->startDateLabel.lock()) label->setText(model->formattedMarketsStartDate);
-            view->bindOutputs(*model);
-            view->bindInputs(*model);
-        }
-        return view;
+    using Configure = std::shared_ptr<ui::CollectionViewCell> (*)(
+        ui::CollectionView&, ui::IndexPath, const MarketsCreateWizardCellType&,
+        const std::shared_ptr<MarketsCreateWizardCellDelegate>&);
+    static constexpr auto configures = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Configure, sizeof...(I)>{&marketsCreateConfigured<I>...};
     }
-    case Kind::sealedBidNewRound: {
-        auto view = marketsCreateDequeue<MarketsCreateWizardNewSealedBidRoundCell>(cv, p, kind);
-        const auto& model = *cell.viewModel<std::shared_ptr<MarketsCreateWizardNewSealedBidRoundCellViewModel>>();
-        if (view && model) {
-            if (auto label = view->startMarketLabel.lock()) label->setText(model->formattedMarketsStartDate);
-            view->setupTexts();
-            view->bindInputs(*model);
-            view->bindOutputs(*model);
-        }
-        return view;
-    }
-    case Kind::sealedBidRoundsList:
-        return marketsCreateConfigured<MarketsCreateWizardSealedBidRoundsListCell,
-                                       MarketsCreateWizardSealedBidRoundsListCellViewModel>(cv, p, cell);
-    case Kind::roundsList:
-        return marketsCreateConfigured<MarketsCreateWizardRoundsListCell,
-                                       MarketsCreateWizardRoundsListCellViewModel>(cv, p, cell);
-    case Kind::intInput:
-        return marketsCreateConfigured<MarketsCreateWizardIntInputCell,
-                                       MarketsCreateWizardIntInputCellViewModel>(cv, p, cell, delegate);
-    case Kind::purchases:
-        return marketsCreateConfigured<MarketsCreateWizardPurchasesCell,
-                                       std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel>>(cv, p, cell);
-    case Kind::playersAvailability:
-        return marketsCreateConfigured<MarketsCreateWizardPlayersAvailabilityCell,
-                                       std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>>(cv, p, cell);
-    case Kind::playersToExclude:
-        return marketsCreateConfigured<MarketsCreateWizardPlayersToExcludeCell,
-                                       std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>>(cv, p, cell);
-    case Kind::maxExchangeNumber:
-        return marketsCreateConfigured<MarketsCreateWizardMaxNumberCell,
-                                       MarketsCreateWizardMaxNumberCellViewModelPtr>(cv, p, cell);
-    case Kind::participants:
-        return marketsCreateConfigured<MarketsCreateWizardParticipantsCell,
-                                       MarketsCreateWizardParticipantsCellViewModel>(cv, p, cell);
-    case Kind::auctionManagers:
-        return marketsCreateConfigured<MarketsCreateWizardAuctionManagerCell,
-                                       MarketsCreateWizardAuctionManagerCellViewModel>(cv, p, cell);
-    }
-    return nullptr;
+    (std::make_index_sequence<marketsCreateCellKinds>{});
+    return configures[static_cast<std::size_t>(cell.kind())](cv, p, cell, delegate);
 }
 
 } // namespace drovo
