@@ -21,9 +21,34 @@ sample::SampleBackend::Options matchdayUnderWay() {
     return options;
 }
 
-class HomeWalk : public LooksWalk {
+// A walk that opens the home's live Serie A card and a match of its list.
+class LiveSerieAWalk : public LooksWalk {
+protected:
+    using LooksWalk::LooksWalk;
+
+    // Taps the card (scrolling down to it), checks its list as `listStep` and
+    // opens the list's first match; answers the score sheet shown then.
+    Screen openFirstScoreSheet(const std::string& listStep) {
+        bool card = false;
+        for (int step = 0; step < 6 && !card; ++step) {
+            card = go("DashboardLiveSerieACell.day", 3);
+            if (!card) run(std::string("scroll ") + homeList + " 400");
+        }
+        const Screen list = run("dump");
+        if (!card || list.name() != "LiveSerieAController") {
+            ADD_FAILURE() << "no live Serie A card on the home tab, or it opened something else\n" << list.text;
+            return list;
+        }
+        check(listStep);
+        const auto matches = list.identifiers("LiveSerieACell.homeName");
+        if (matches.empty() || !go(matches.front(), 3)) ADD_FAILURE() << "no match to open in the list\n" << list.text;
+        return run("dump");
+    }
+};
+
+class HomeWalk : public LiveSerieAWalk {
 public:
-    HomeWalk() : LooksWalk(matchdayUnderWay()) {}
+    HomeWalk() : LiveSerieAWalk(matchdayUnderWay()) {}
 
 protected:
     void walk() {
@@ -34,20 +59,8 @@ protected:
         // The live Serie A card opens the matchday's list; a match its score sheet.
         run(std::string("scroll ") + homeList + " -5000");
         run("wait 1");
-        bool card = false;
-        for (int step = 0; step < 6 && !card; ++step) {
-            card = go("DashboardLiveSerieACell.day", 3);
-            if (!card) run(std::string("scroll ") + homeList + " 400");
-        }
-        ASSERT_TRUE(card) << "no live Serie A card on the home tab\n" << run("dump").text;
-        const Screen list = run("dump");
-        ASSERT_EQ(list.name(), "LiveSerieAController") << list.text;
-        check("live-seriea");
-        const auto matches = list.identifiers("LiveSerieACell.homeName");
-        ASSERT_FALSE(matches.empty()) << list.text;
-        ASSERT_TRUE(go(matches.front(), 3));
-        const Screen sheet = run("dump");
-        EXPECT_EQ(sheet.name(), "LiveSerieADetailController") << sheet.text;
+        const Screen sheet = openFirstScoreSheet("live-seriea");
+        ASSERT_EQ(sheet.name(), "LiveSerieADetailController") << sheet.text;
         check("score-sheet");
         backToTabs();
 
@@ -199,9 +212,9 @@ DROVO_LOOKS_WALK(VelandraSimulatorWalk);
 
 // The live Serie A after the matchday's final whistle: every match at full
 // time, and a score sheet with its fantasy badges, stadium and kick-off.
-class LiveSerieAFullTimeWalk : public LooksWalk {
+class LiveSerieAFullTimeWalk : public LiveSerieAWalk {
 public:
-    LiveSerieAFullTimeWalk() : LooksWalk(matchesOver()) {}
+    LiveSerieAFullTimeWalk() : LiveSerieAWalk(matchesOver()) {}
 
 protected:
     static sample::SampleBackend::Options matchesOver() {
@@ -212,19 +225,7 @@ protected:
 
     void walk() {
         ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
-        bool card = false;
-        for (int step = 0; step < 6 && !card; ++step) {
-            card = go("DashboardLiveSerieACell.day", 3);
-            if (!card) run(std::string("scroll ") + homeList + " 400");
-        }
-        ASSERT_TRUE(card) << "no live Serie A card on the home tab\n" << run("dump").text;
-        const Screen list = run("dump");
-        ASSERT_EQ(list.name(), "LiveSerieAController") << list.text;
-        check("live-seriea-full-time");
-        const auto matches = list.identifiers("LiveSerieACell.homeName");
-        ASSERT_FALSE(matches.empty()) << list.text;
-        ASSERT_TRUE(go(matches.front(), 3));
-        const Screen sheet = run("dump");
+        const Screen sheet = openFirstScoreSheet("live-seriea-full-time");
         ASSERT_EQ(sheet.name(), "LiveSerieADetailController") << sheet.text;
         EXPECT_TRUE(sheet.shows("FT")) << "the sheet tells the match is over\n" << sheet.text;
         check("score-sheet-full-time");
