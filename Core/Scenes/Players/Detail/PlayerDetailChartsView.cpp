@@ -263,6 +263,22 @@ void PlayerDetailChartsView::followContentSizes() {
     attendanceCollectionView->observeContentSize(followSquares);
 }
 
+void PlayerDetailChartsView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    // The bars' columns are spaced so that whole columns fill the row beside its
+    // 16-point margin: scrolled to either end, no column shows cut at the far edge.
+    auto flow = std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(collectionView->collectionViewLayout());
+    const double span = collectionView->frame().width() - 16;
+    if (!flow || span <= 0) return;
+    const double column = flow->itemSize.width, fewest = 4;
+    const double columns = std::max(1.0, std::floor((span + 0.001) / (column + fewest)));
+    const double spacing = std::max(fewest, span / columns - column);
+    if (std::abs(spacing - flow->minimumLineSpacing) < 1e-9) return;
+    flow->minimumLineSpacing = spacing;
+    flow->invalidateLayout();
+    collectionView->setNeedsLayout();
+}
+
 void PlayerDetailChartsView::bind(const PlayerDetailChartsViewModel& model) {
     disposeBag_.insert(ui::reactive::items<PlayerDetailBarChartCell, std::shared_ptr<PlayerDetailBarChartCellViewModel>>(
         model.bonusChartData(), collectionView, PlayerDetailBarChartCell::typeName,

@@ -76,6 +76,7 @@ public:
     void bind(const PlayerDetailChartsViewModel& model);
     // The latest matchday's bar at the row's right edge, when it exists.
     void scrollToLastMatchday();
+    void layoutSubviews() override;
 
 private:
     void followContentSizes();

@@ -122,6 +122,40 @@ TEST_F(ShowcaseFilterTest, TheDefaultFilterShowsNothingChosenAndDoneAsksTheSameB
     EXPECT_EQ(queryOf(pages().back())["page"], "1");
 }
 
+// On a phone the five-chip rows open with their last chip cut at the edge, to
+// show they scroll; dragged to their end, that chip shows whole and reads, and
+// a tap chooses it.
+TEST_F(ShowcaseFilterTest, ARowWhoseLastChipIsCutScrollsToShowItWhole) {
+    openFilter();
+    for (auto weak : {form->participantsCollectionView, form->marketsCollectionView}) {
+        auto row = weak.lock();
+        ASSERT_TRUE(row);
+        row->layoutIfNeeded();
+        const int last = row->numberOfItems(0) - 1;
+        ASSERT_EQ(last, 4);
+        const double width = row->frame().width();
+        auto seen = [&] {
+            auto chip = row->layoutAttributesForItem(ui::IndexPath::forItem(last, 0));
+            const double left = chip ? chip->frame.minX() - row->contentOffset().x : 0;
+            return std::pair{left, chip ? left + chip->frame.width() : 0};
+        };
+        EXPECT_LT(seen().first, width);
+        EXPECT_GT(seen().second, width) << "the last chip shows the row scrolls";
+        row->drag(row->maximumContentOffset());
+        settle(0.1);
+        const auto [left, right] = seen();
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, width - 16 + 1e-6) << "whole, with the row's margin after it";
+        auto cell = std::dynamic_pointer_cast<OnboardingFormPickCell>(row->cellForItem(ui::IndexPath::forItem(last, 0)));
+        ASSERT_TRUE(cell);
+        auto label = cell->label;
+        ASSERT_TRUE(label && label->text());
+        EXPECT_FALSE(label->text()->empty());
+        tap(weak, last);
+        EXPECT_TRUE(chosen(weak).back());
+    }
+}
+
 TEST_F(ShowcaseFilterTest, ChoicesGoIntoTheBodyInCaseOrder) {
     openFilter();
     tap(form->gameTypeCollectionView, 0);

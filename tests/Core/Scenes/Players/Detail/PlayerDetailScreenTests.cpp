@@ -127,6 +127,66 @@ TEST_F(PlayerDetailScreenTest, TheBonusAndMalusBarsStandToTheSeasonsScaleUnderTh
     EXPECT_FALSE(charts.bonusChartLegendView->isHidden());
 }
 
+// A long season opens on its latest matchday at the row's right margin, and
+// neither there nor scrolled back to the start does the row show a column cut
+// at its edge (a "+3" once showed halved at the left), on a phone and a tablet.
+TEST_F(PlayerDetailScreenTest, ALongSeasonsBarsShowWholeColumnsAtEitherEnd) {
+    auto season = std::make_shared<RLM_CalciatoriStatisticheClassic>();
+    season->id = 9;
+    std::vector<std::int64_t> days, attendance(38, 0), quotations(38, 10);
+    std::vector<double> bonus, malus, grades(38, 6);
+    for (int day = 1; day <= 38; ++day) {
+        days.push_back(day);
+        bonus.push_back(day % 3 == 2 ? 3 : 0);
+        malus.push_back(day % 4 == 1 ? -1 : 0);
+    }
+    season->g.set(days);
+    season->p.set(attendance);
+    season->q.set(quotations);
+    season->v.set(grades);
+    season->f.set(grades);
+    season->b.set(bonus);
+    season->m.set(malus);
+    RealmManager::shared().saveObject(season);
+    struct Size { double width, height; bool tablet; };
+    for (const Size size : {Size{390, 844, false}, Size{375, 667, false}, Size{820, 1180, true}}) {
+        SCOPED_TRACE(size.width);
+        ui::TraitCollection traits = window->windowTraits();
+        traits.userInterfaceIdiom = size.tablet ? ui::UserInterfaceIdiom::pad : ui::UserInterfaceIdiom::phone;
+        window->setTraits(traits);
+        window->setFrame({0, 0, size.width, size.height});
+        auto card = open();
+        ASSERT_TRUE(card);
+        auto& row = *card->chartsView->collectionView;
+        row.layoutIfNeeded();
+        ASSERT_EQ(row.numberOfItems(0), 38);
+        const double width = row.frame().width();
+        ASSERT_GT(row.contentSize().width, width) << "the season must scroll";
+        // Where each column stands in the row as seen, and how many show whole.
+        auto wholeColumns = [&] {
+            int whole = 0;
+            for (int item = 0; item < 38; ++item) {
+                auto column = row.layoutAttributesForItem({0, item});
+                if (!column) { ADD_FAILURE() << item; return 0; }
+                const double left = column->frame.minX() - row.contentOffset().x, right = left + column->frame.width();
+                const bool outside = right <= 1e-6 || left >= width - 1e-6;
+                EXPECT_TRUE(outside || (left >= -1e-6 && right <= width + 1e-6))
+                    << "matchday " << item + 1 << " shows cut, from " << left << " to " << right << " of " << width;
+                if (!outside) ++whole;
+            }
+            return whole;
+        };
+        auto last = row.layoutAttributesForItem({0, 37});
+        ASSERT_TRUE(last);
+        EXPECT_NEAR(last->frame.maxX() - row.contentOffset().x, width - 16, 1e-6) << "the latest matchday at the right margin";
+        EXPECT_GE(wholeColumns(), 8);
+        row.setContentOffset({-row.contentInset.left, row.contentOffset().y}, false);
+        EXPECT_GE(wholeColumns(), 8);
+        navigation->popToRootViewController(false);
+        settle();
+    }
+}
+
 // The header's texts read white on its navy gradient, whatever the charts
 // under it drew (a faint chart fill once dimmed everything drawn after it).
 TEST_F(PlayerDetailScreenTest, TheHeadersTextsReadOnItsGradient) {
