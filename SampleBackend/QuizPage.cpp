@@ -224,18 +224,19 @@ nlohmann::json quizLeaderboard(const std::string& name, int points) {
     return rows;
 }
 
-std::optional<test::Route> answerQuizPage(const test::RecordedRequest& request, const std::string& path) {
+std::optional<test::Route> answerQuizPage(const test::RecordedRequest& request, const std::string& path,
+                                          std::int64_t firstQuizStart) {
     using namespace quiz_page_detail;
     const std::string web = QuizService::webFolder;
     if (path == web + "/leaderboards") {
         const auto quiz = parseQuery(request.query)["quiz"];
         const std::int64_t id = quiz.empty() || quiz.find_first_not_of("0123456789") != std::string::npos || quiz.size() > 12
-                                    ? QuizService::nextQuiz(clockOf(request)).id
+                                    ? QuizService::nextQuiz(clockOf(request), firstQuizStart).id
                                     : std::stoll(quiz);
         return test::Route(200, {}, quizLeaderboardMarkup(id), "text/html; charset=utf-8");
     }
     if (path == web || path == web + "/" || path.rfind(web + "/quiz/", 0) == 0) {
-        const auto quiz = QuizService::nextQuiz(clockOf(request));
+        const auto quiz = QuizService::nextQuiz(clockOf(request), firstQuizStart);
         return test::Route(200, {}, quizPageMarkup(quiz, parseQuery(request.query)["cta"]), "text/html; charset=utf-8");
     }
     return std::nullopt;

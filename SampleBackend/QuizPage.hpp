@@ -6,6 +6,7 @@
 // offers the leaderboard and closes the screen; and the leaderboard page,
 // which shows the service's table of the quiz (the user's points counted
 // from the answers the quiz page sent).
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,10 @@
 
 namespace drovo::sample {
 
-// The page for a path under "quiz-web/", none for other paths.
-std::optional<test::Route> answerQuizPage(const test::RecordedRequest& request, const std::string& path);
+// The page for a path under "quiz-web/", none for other paths; the quizzes
+// are one a day from `firstQuizStart` (seconds since 1970).
+std::optional<test::Route> answerQuizPage(const test::RecordedRequest& request, const std::string& path,
+                                          std::int64_t firstQuizStart);
 
 // Whether the answer (both counted from 0) to the quiz's question is the
 // right one; none for a question or an answer the quiz does not have.

@@ -58,16 +58,15 @@ test::Route quizJsonRoute(const nlohmann::json& body, int status = 200) {
 
 } // namespace quiz_routes_detail
 
-QuizService::Quiz QuizService::nextQuiz(std::int64_t nowMilliseconds) {
+QuizService::Quiz QuizService::nextQuiz(std::int64_t nowMilliseconds, std::int64_t firstStart) {
     constexpr std::int64_t day = 86400;
     const std::int64_t now = nowMilliseconds / 1000;
-    // The first evening whose quiz ends after now.
-    std::int64_t index = (now - durationSeconds - startSecondOfDay) / day;
-    while (index * day + startSecondOfDay + durationSeconds <= now) ++index;
-    while (index > 0 && (index - 1) * day + startSecondOfDay + durationSeconds > now) --index;
+    // The first day whose quiz ends after now; before the first, the first.
+    const std::int64_t sinceFirstEnded = now - firstStart - durationSeconds;
+    const std::int64_t index = sinceFirstEnded < 0 ? 0 : sinceFirstEnded / day + 1;
     Quiz quiz;
-    quiz.id = index;
-    quiz.start = index * day + startSecondOfDay;
+    quiz.start = firstStart + index * day;
+    quiz.id = quiz.start / day;
     quiz.title = "Il quiz della sera del " + utcDate(quiz.start * 1000, "%d/%m");
     return quiz;
 }
@@ -160,7 +159,7 @@ test::Route quizAnswered(SampleBackend& backend, const test::RecordedRequest& re
                            ? quizAnswerIsRight(static_cast<int>(*question), static_cast<int>(*answer))
                            : std::nullopt;
     // Only the quiz that is on now takes answers.
-    if (!quiz || *quiz != QuizService::nextQuiz(clockOf(request)).id || !right)
+    if (!quiz || *quiz != QuizService::nextQuiz(clockOf(request), backend.firstQuizStart()).id || !right)
         return quizJsonRoute({{"message", "Invalid answer"}}, 422);
     bool first = false;
     backend.state().change([&](nlohmann::json& doc) {
@@ -193,9 +192,9 @@ std::optional<test::Route> answerQuiz(SampleBackend& backend, const test::Record
     using namespace quiz_routes_detail;
     const std::string content = std::string(QuizService::contentFolder) + "/live/";
     if (path == content + "quiz.json" || path == content + "test_quiz.json")
-        return quizJsonRoute(QuizService::feed(QuizService::nextQuiz(clockOf(request))));
+        return quizJsonRoute(QuizService::feed(QuizService::nextQuiz(clockOf(request), backend.firstQuizStart())));
     if (path == content + "hsk.json") return quizJsonRoute({{"k", QuizService::keyPartServed}});
-    if (auto page = answerQuizPage(request, path)) return page;
+    if (auto page = answerQuizPage(request, path, backend.firstQuizStart())) return page;
     if (path == std::string(QuizService::apiFolder) + "/api/auth/login") {
         if (request.method != "POST") return quizJsonRoute({{"message", "Method not allowed"}}, 405);
         auto user = QuizService::userOfAuthorization(request.header("Authorization"));

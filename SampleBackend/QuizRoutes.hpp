@@ -2,9 +2,9 @@
 // The live quiz of the demo, as the quiz service would serve it: its content
 // host ("quiz-cdn/": the schedule feeds and the served part of the token
 // signing key) and its API ("quiz-api/": the login, the answers of the
-// signed-in user, which it checks and keeps, and the quiz's leaderboard). One quiz an evening at
-// 19:30 UTC for ten minutes; the feed names the next one (the one running
-// until it ends) on the program's clock. The login accepts a token signed
+// signed-in user, which it checks and keeps, and the quiz's leaderboard). One quiz a day, at
+// 19:30 UTC unless the back-end's options place it, for ten minutes; the feed names the next
+// one (the one running until it ends) on the program's clock. The login accepts a token signed
 // with HMAC-SHA256 under the two key parts together and answers the user
 // it names; any other token is refused. The quiz web pages ("quiz-web/")
 // are QuizPage's.
@@ -37,8 +37,9 @@ struct QuizService {
         std::int64_t start = 0;
         std::string title;
     };
-    // The quiz that has not ended at `now` (epoch milliseconds).
-    static Quiz nextQuiz(std::int64_t nowMilliseconds);
+    // The quiz that has not ended at `now` (epoch milliseconds), of one a day
+    // from `firstStart` (seconds since 1970) on; its id is its start's day.
+    static Quiz nextQuiz(std::int64_t nowMilliseconds, std::int64_t firstStart = startSecondOfDay);
     // The schedule feed's document for it.
     static nlohmann::json feed(const Quiz& quiz);
     // The user a login's "Authorization" header names; none unless it holds

@@ -210,6 +210,9 @@ SampleBackend::SampleBackend(Options options)
       // program's clock), to the minute, so every reply of the run agrees on it.
       season_(scenarios::seasonFor(options_.scenario, options_.seed,
                                    (sample_backend_detail::nowMilliseconds() + std::int64_t{options_.kickOffIn} * 60 * 1000) / 60000 * 60000)),
+      // Placed to the minute, as the season is.
+      firstQuizStart_(options_.quizIn ? (sample_backend_detail::nowMilliseconds() / 1000 + std::int64_t{*options_.quizIn} * 60) / 60 * 60
+                                      : std::int64_t{QuizService::startSecondOfDay}),
       state_(options_.stateFile),
       // The port of the last run on the same state, where it is free: a
       // program's data folder from then still knows the address.

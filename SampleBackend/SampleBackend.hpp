@@ -120,6 +120,11 @@ public:
         // are slowed and mailed codes expire; none: wall time. A test gives its
         // virtual time here.
         std::function<std::int64_t()> clock = {};
+        // Minutes from the back-end's start to the first quiz, after which one
+        // follows every day at that time; none: every day at 19:30 UTC, as the
+        // demo's evening quiz. The tours and the look check's walks place it
+        // far from what they reach, so the time of day they run at never shows it.
+        std::optional<int> quizIn = std::nullopt;
     };
 
     // A scenario the back-end can serve, with what it shows.
@@ -155,6 +160,8 @@ public:
     // Epoch milliseconds on the back-end's own clock (Options::clock), never
     // on the asking program's: what slows guesses cannot be moved by a request.
     std::int64_t ownClock() const { return options_.clock ? options_.clock() : now(); }
+    // The start of the first quiz of the schedule (seconds since 1970; one a day from it).
+    std::int64_t firstQuizStart() const { return firstQuizStart_; }
     // The failed tries of passwords and codes, per account and per client address.
     Throttle& accountTries() { return accountTries_; }
     Throttle& clientTries() { return clientTries_; }
@@ -245,6 +252,7 @@ private:
     Options options_;
     // Const: the replies kept from their first request rely on it never changing.
     const Season season_;
+    const std::int64_t firstQuizStart_;
     // The pictures under "img/", drawn once each.
     ImageCache images_;
     State state_;

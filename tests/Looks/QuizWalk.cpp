@@ -1,6 +1,6 @@
 // The live quiz from the side menu: its screen as it opens and once its page
 // has loaded, then back to the tabs; then, on the evening of the schedule's
-// next quiz, its floating button over the tabs and the quiz it opens.
+// next quiz (half a day on, as the harness places it), its floating button over the tabs and the quiz it opens.
 #include <chrono>
 #include <string>
 
@@ -27,7 +27,7 @@ protected:
     void floatingButton() {
         // The program's clock started at the wall clock's time and moves by the waits only.
         const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-        const auto next = sample::QuizService::nextQuiz(now * 1000);
+        const auto next = sample::QuizService::nextQuiz(now * 1000, backend().firstQuizStart());
         // A minute and a half before the start; the button shows from two minutes before.
         if (next.start - now > 90) run("wait " + std::to_string(next.start - now - 90));
         const std::string button = std::string("#") + drovo::quizFloatingButtonIdentifier;

@@ -93,6 +93,47 @@ TEST(QuizBackendTest, TheFeedNamesTheEveningsQuizUntilItEndsThenTheNextOne) {
     EXPECT_EQ(answer.body.value("title", ""), "Il quiz della sera del 29/12");
 }
 
+// A schedule the options place: the first quiz that many minutes after the
+// back-end's start (to the minute), the feed, page and answers all agreeing on
+// it, then one a day at that time; never the evening's 19:30.
+TEST(QuizBackendTest, TheQuizTheOptionsPlaceStartsThatLongAfterTheBackEndsStartThenDaily) {
+    SampleBackend::Options options;
+    options.quizIn = 12 * 60;
+    const std::int64_t before = SampleBackend::now() / 1000;
+    SampleBackend backend(options);
+    const std::int64_t first = backend.firstQuizStart();
+    EXPECT_EQ(first % 60, 0);
+    EXPECT_GE(first, (before + 12 * 3600) / 60 * 60);
+    EXPECT_LE(first, SampleBackend::now() / 1000 + 12 * 3600);
+    EXPECT_EQ(SampleBackend().firstQuizStart(), QuizService::startSecondOfDay) << "the demo keeps its evening";
+    struct Case {
+        std::int64_t clock;
+        std::int64_t scheduled;
+    } cases[] = {
+        {before * 1000, first},                                                       // at the start
+        {(first - 86400 - 60) * 1000, first},                                         // a day before: still the first
+        {(first + QuizService::durationSeconds - 1) * 1000, first},                   // running
+        {(first + QuizService::durationSeconds) * 1000, first + 86400},               // ended: the next day's
+        {(first + 3 * 86400 + QuizService::durationSeconds) * 1000, first + 4 * 86400},
+    };
+    for (const auto& c : cases) {
+        const auto answer = quizGet(backend, "/quiz-cdn/live/quiz.json", c.clock);
+        ASSERT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.body.value("scheduled_ts", ""), std::to_string(c.scheduled)) << "at " << c.clock;
+        EXPECT_EQ(answer.body.value("id", 0), c.scheduled / 86400) << "at " << c.clock;
+    }
+    // While the placed quiz runs it takes the answers, not the next day's.
+    const std::string bearer = "Bearer " + token(hs256, {{"sub", "42"}, {"username", "demo"}}, demoKey);
+    httplib::Client client("127.0.0.1", backend.server().port());
+    const httplib::Headers headers{{"Drovo-Clock", std::to_string(first * 1000)}, {"Authorization", bearer}};
+    for (const auto& [quiz, status] : {std::pair{first / 86400, 200}, std::pair{first / 86400 + 1, 422}}) {
+        auto sent = client.Post("/quiz-api/api/answers", headers, json({{"quiz", quiz}, {"question", 0}, {"answer", 0}}).dump(),
+                                "application/json");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->status, status) << "quiz " << quiz;
+    }
+}
+
 TEST(QuizBackendTest, TheContentHostServesTheKeyPartTheConfigurationDoesNotHold) {
     SampleBackend backend;
     const auto answer = quizGet(backend, "/quiz-cdn/live/hsk.json");

@@ -190,7 +190,7 @@ TEST_F(AdsTour, TheQuizEntryOpensThePageOfTheSchedulesNextQuizForTheLoggedInUser
         if (request.path == "/quiz-api/api/auth/login") user = sample::QuizService::userOfAuthorization(request.header("Authorization"));
     }
     ASSERT_TRUE(asked) << "the schedule was never asked for";
-    const auto next = sample::QuizService::nextQuiz(*asked);
+    const auto next = sample::QuizService::nextQuiz(*asked, backend().firstQuizStart());
     const auto pages = quiz.linesWith("#kavelta.webView");
     ASSERT_EQ(pages.size(), 1u) << quiz.text;
     EXPECT_NE(pages[0].find("[page " + backend().base() + "/quiz-web/quiz/" + std::to_string(next.id) + "?color="),

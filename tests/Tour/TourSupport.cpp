@@ -307,6 +307,9 @@ TourTest::TourTest() : TourTest(sample::SampleBackend::Options{}) {}
 
 TourTest::TourTest(sample::SampleBackend::Options options) {
     options.stateFile = tmp_.path() / "backend-state.json";
+    // The quiz's floating button would cover the tabs of any run near its
+    // evening: half a day on, where only a test that waits for it gets.
+    if (!options.quizIn) options.quizIn = 12 * 60;
     backend_ = std::make_unique<sample::SampleBackend>(options);
     config_ = tmp_.path() / "config.json";
     std::ofstream(config_) << backend_->configurationJson();
