@@ -172,15 +172,16 @@ void StatisticsComparisonsController::loadView() {
     scrollView = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, height});
     scrollView->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight;
     scrollView->accessibilityIdentifier = std::string(typeName) + ".scrollView";
-    leftTeamBox = std::make_shared<StatisticsTeamComparisonBox>(ui::Rect{16, 100, 170, 120});
+    // The content starts a margin under the bar: the scroll view already keeps clear of it.
+    leftTeamBox = std::make_shared<StatisticsTeamComparisonBox>(ui::Rect{16, 16, 170, 120});
     leftTeamBox->accessibilityIdentifier = std::string(typeName) + ".leftTeamBox";
-    rightTeamBox = std::make_shared<StatisticsTeamComparisonBox>(ui::Rect{204, 100, 170, 120});
+    rightTeamBox = std::make_shared<StatisticsTeamComparisonBox>(ui::Rect{204, 16, 170, 120});
     rightTeamBox->accessibilityIdentifier = std::string(typeName) + ".rightTeamBox";
     rightTeamBox->teamColor = comparisonRGB(247, 177, 49);
     rightTeamBox->applyTeamColor();
     leftTeamBox->teamColor = comparisonRGB(0, 170, 229);
     leftTeamBox->applyTeamColor();
-    competitionContainerView = std::make_shared<ui::View>(ui::Rect{16, 230, width - 32, 40});
+    competitionContainerView = std::make_shared<ui::View>(ui::Rect{16, 146, width - 32, 40});
     competitionContainerView->autoresizingMask = ui::flexibleWidth;
     competitionContainerView->accessibilityIdentifier = std::string(typeName) + ".competition";
     competitionLabel = comparisonLabel("competitionName", {8, 8, 300, 24});
@@ -189,11 +190,11 @@ void StatisticsComparisonsController::loadView() {
     chevronImageView->autoresizingMask = ui::flexibleLeftMargin;
     competitionContainerView->addSubview(competitionLabel);
     competitionContainerView->addSubview(chevronImageView);
-    winBox = std::make_shared<StatitisticsWinDrawLostBox>(ui::Rect{16, 280, 110, 56}, "VITTORIE");
-    drawBox = std::make_shared<StatitisticsWinDrawLostBox>(ui::Rect{140, 280, 110, 56}, "PAREGGI");
-    lostBox = std::make_shared<StatitisticsWinDrawLostBox>(ui::Rect{264, 280, 110, 56}, "SCONFITTE");
-    leftTeamNameLabel = comparisonLabel("leftTeamName", {16, 350, 150, 20});
-    rightTeamNameLabel = comparisonLabel("rightTeamName", {16, 400, 150, 20});
+    winBox = std::make_shared<StatitisticsWinDrawLostBox>(ui::Rect{16, 196, 110, 56}, "VITTORIE");
+    drawBox = std::make_shared<StatitisticsWinDrawLostBox>(ui::Rect{140, 196, 110, 56}, "PAREGGI");
+    lostBox = std::make_shared<StatitisticsWinDrawLostBox>(ui::Rect{264, 196, 110, 56}, "SCONFITTE");
+    leftTeamNameLabel = comparisonLabel("leftTeamName", {16, 266, 150, 20});
+    rightTeamNameLabel = comparisonLabel("rightTeamName", {16, 316, 150, 20});
     auto strip = [](const std::string& name, double y) {
         auto stack = std::make_shared<ui::StackView>();
         stack->setFrame({180, y, 190, 24});
@@ -204,14 +205,14 @@ void StatisticsComparisonsController::loadView() {
         for (int i = 0; i < 5; ++i) stack->addArrangedSubview(std::make_shared<ui::View>(ui::Rect{0, 0, 30, 24}));
         return stack;
     };
-    leftTeamLastFiveMatchsView = strip("leftLastFive", 350);
-    rightTeamLastFiveMatchsView = strip("rightLastFive", 400);
+    leftTeamLastFiveMatchsView = strip("leftLastFive", 266);
+    rightTeamLastFiveMatchsView = strip("rightLastFive", 316);
     pointsSwitch = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"PUNTI", "FANTAPUNTI"});
-    pointsSwitch->setFrame({16, 440, width - 32, 32});
+    pointsSwitch->setFrame({16, 356, width - 32, 32});
     pointsSwitch->autoresizingMask = ui::flexibleWidth;
     pointsSwitch->accessibilityIdentifier = std::string(typeName) + ".pointsSwitch";
     pointsSwitch->setSelectedSegmentIndex(0);
-    pointsChart = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{16, 480, width - 32, 260});
+    pointsChart = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{16, 396, width - 32, 260});
     pointsChart->autoresizingMask = ui::flexibleWidth;
     pointsChart->accessibilityIdentifier = std::string(typeName) + ".chart";
     for (ui::ViewPtr view : {ui::ViewPtr(leftTeamBox), ui::ViewPtr(rightTeamBox), ui::ViewPtr(competitionContainerView),
@@ -219,7 +220,7 @@ void StatisticsComparisonsController::loadView() {
                              ui::ViewPtr(rightTeamNameLabel), ui::ViewPtr(leftTeamLastFiveMatchsView),
                              ui::ViewPtr(rightTeamLastFiveMatchsView), ui::ViewPtr(pointsSwitch), ui::ViewPtr(pointsChart)})
         scrollView->addSubview(view);
-    scrollView->setContentSize({width, 760});
+    scrollView->setContentSize({width, 676});
     root->addSubview(scrollView);
     setView(root);
 }
@@ -230,18 +231,18 @@ void StatisticsComparisonsController::viewDidLayoutSubviews() {
     const double width = scrollView->bounds().width(), inner = width - 32;
     if (inner <= 0) return;
     const double team = (inner - 18) / 2;
-    leftTeamBox->setFrame({16, 100, team, 120});
-    rightTeamBox->setFrame({16 + team + 18, 100, team, 120});
+    leftTeamBox->setFrame({16, 16, team, 120});
+    rightTeamBox->setFrame({16 + team + 18, 16, team, 120});
     const double box = (inner - 28) / 3;
-    winBox->setFrame({16, 280, box, 56});
-    drawBox->setFrame({16 + box + 14, 280, box, 56});
-    lostBox->setFrame({16 + 2 * (box + 14), 280, box, 56});
+    winBox->setFrame({16, 196, box, 56});
+    drawBox->setFrame({16 + box + 14, 196, box, 56});
+    lostBox->setFrame({16 + 2 * (box + 14), 196, box, 56});
     // The names on the left, the strips of results to the right edge.
     const double names = std::min(150.0, inner * 0.4), strip = std::min(inner - names - 14, 40.0 * 5);
-    leftTeamNameLabel->setFrame({16, 350, names, 20});
-    rightTeamNameLabel->setFrame({16, 400, names, 20});
-    leftTeamLastFiveMatchsView->setFrame({width - 16 - strip, 350, strip, 24});
-    rightTeamLastFiveMatchsView->setFrame({width - 16 - strip, 400, strip, 24});
+    leftTeamNameLabel->setFrame({16, 266, names, 20});
+    rightTeamNameLabel->setFrame({16, 316, names, 20});
+    leftTeamLastFiveMatchsView->setFrame({width - 16 - strip, 266, strip, 24});
+    rightTeamLastFiveMatchsView->setFrame({width - 16 - strip, 316, strip, 24});
     auto size = scrollView->contentSize();
     size.width = width;
     scrollView->setContentSize(size);

@@ -71,6 +71,15 @@ TEST_F(StatisticsComparisonScreenTest, CountsTheCalculatedDaysAndColoursTheLates
     EXPECT_EQ(screen->rightTeamLastFiveMatchsView->arrangedSubviews()[2]->backgroundColor(), rgb(227, 114, 115));
     EXPECT_EQ(screen->scrollView->alpha(), 1);
     EXPECT_FALSE(screen->pointsChart->isUserInteractionEnabled());
+    {
+        // The team boxes start right under the bar, with no band above them.
+        auto bar = navigation->navigationBar();
+        const double barBottom = bar->convertToWindow({0, bar->bounds().height()}).y;
+        const double boxTop = screen->leftTeamBox->convertToWindow({0, 0}).y;
+        EXPECT_GE(boxTop, barBottom);
+        EXPECT_LE(boxTop, barBottom + 24) << "a band between the bar and the team boxes";
+        EXPECT_EQ(screen->rightTeamBox->convertToWindow({0, 0}).y, boxTop);
+    }
 
     // The fantasy points per day, on the second segment.
     ASSERT_TRUE(screen->pointsSwitch->select(1));
