@@ -222,9 +222,12 @@ void MainTabBarController::viewDidLoad() {
     delegate = std::shared_ptr<ui::TabBarControllerDelegate>(shared_from_this(), this);
     registerChatPushToken();
     setupLiveQuiz();
-    hostQuizFloatingButton(std::static_pointer_cast<MainTabBarController>(shared_from_this()));
-    // The sponsor cards' chat and live-quiz routes open from the tab bar.
+    // The sponsor cards' chat and live-quiz routes, and the quiz's floating
+    // button, open from the tab bar.
     std::weak_ptr<MainTabBarController> weakTabs = std::static_pointer_cast<MainTabBarController>(shared_from_this());
+    hostQuizFloatingButton(std::static_pointer_cast<MainTabBarController>(shared_from_this()), [weakTabs] {
+        if (auto self = weakTabs.lock()) self->presentLiveQuiz();
+    });
     SectionSponsorTapPerformer::setChatOpener([weakTabs](const std::shared_ptr<ui::ViewController>&) {
         if (auto self = weakTabs.lock())
             if (auto navigation = self->navigationController()) openChatChannels(navigation);

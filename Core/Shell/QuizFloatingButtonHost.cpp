@@ -1,8 +1,10 @@
 #include "Core/Shell/QuizFloatingButtonHost.hpp"
 
+#include <functional>
+#include <utility>
+
 #include "KaveltaSDK/FloatingButton.hpp"
 #include "KaveltaSDK/KaveltaSDK.hpp"
-#include "KaveltaSDK/MainController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/TabBar.hpp"
@@ -15,18 +17,8 @@ namespace {
 // Clear of the bar under it and of the screen's trailing edge.
 constexpr double quizButtonMargin = 16;
 
-void openQuizOver(ui::TabBarController& tabs) {
-    if (tabs.presentedViewController()) return;
-    auto quiz = kavelta::KaveltaSDK::shared()->getController();
-    if (!quiz) return;
-    // Full screen, as the sponsor cards' route shows it: the quiz's root is
-    // clear, and nothing of the tabs stays under its page.
-    quiz->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
-    quiz->modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
-    tabs.present(quiz, true);
-}
-
-void quizButtonEvent(const std::weak_ptr<ui::TabBarController>& weak, kavelta::FloatingButtonEvent event) {
+void quizButtonEvent(const std::weak_ptr<ui::TabBarController>& weak, const std::function<void()>& openQuiz,
+                     kavelta::FloatingButtonEvent event) {
     auto tabs = weak.lock();
     auto button = kavelta::KaveltaSDK::shared()->floatingButton();
     if (!tabs || !button || button->superview().get() != tabs->viewIfLoaded().get()) return;
@@ -38,20 +30,21 @@ void quizButtonEvent(const std::weak_ptr<ui::TabBarController>& weak, kavelta::F
         button->setHidden(true);
         break;
     case kavelta::FloatingButtonEvent::click:
-        openQuizOver(*tabs);
+        if (!tabs->presentedViewController()) openQuiz();
         break;
     }
 }
 
 } // namespace
 
-void hostQuizFloatingButton(const std::shared_ptr<ui::TabBarController>& tabs) {
+void hostQuizFloatingButton(const std::shared_ptr<ui::TabBarController>& tabs, std::function<void()> openQuiz) {
     if (!tabs) return;
     std::weak_ptr<ui::TabBarController> weak = tabs;
-    auto button = kavelta::KaveltaSDK::shared()->getFloatingButton([weak](bool, kavelta::FloatingButtonEvent event) {
-        // The poller reports from its network thread: the views change on the main queue.
-        dispatch::Queue::main()->async([weak, event] { quizButtonEvent(weak, event); });
-    });
+    auto button = kavelta::KaveltaSDK::shared()->getFloatingButton(
+        [weak, openQuiz = std::move(openQuiz)](bool, kavelta::FloatingButtonEvent event) {
+            // The poller reports from its network thread: the views change on the main queue.
+            dispatch::Queue::main()->async([weak, openQuiz, event] { quizButtonEvent(weak, openQuiz, event); });
+        });
     if (!button) return;
     auto& view = tabs->view();
     if (button->superview() == view) return;

@@ -2,6 +2,7 @@
 // The live quiz's floating entry button on the tab bar's screens. The quiz
 // library makes and styles the button and says when it should show, hide, or
 // was tapped; laying it out, showing it and opening the quiz are done here.
+#include <functional>
 #include <memory>
 
 #include "CoreExport.hpp"
@@ -19,8 +20,8 @@ inline constexpr const char* quizFloatingButtonIdentifier = "MainTabBar.quizButt
 // `tabs`) and lays it over the tabs' content, above the tab bar at the
 // trailing side, hidden until the library says show. Show and hide are
 // states; the events may come on any thread and are handled on the main
-// queue. A tap presents the full-screen quiz over the tabs, unless the
-// tabs already present a screen. Main thread.
-CORE_EXPORT void hostQuizFloatingButton(const std::shared_ptr<ui::TabBarController>& tabs);
+// queue. A tap calls `openQuiz`, unless the tabs already present a screen.
+// Main thread.
+CORE_EXPORT void hostQuizFloatingButton(const std::shared_ptr<ui::TabBarController>& tabs, std::function<void()> openQuiz);
 
 } // namespace drovo
