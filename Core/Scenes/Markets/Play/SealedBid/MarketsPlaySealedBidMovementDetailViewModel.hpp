@@ -6,7 +6,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailSection.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -5,33 +5,167 @@
 // teams no longer in the league left out; every winning offer highlighted).
 // Computed once from the detail; nothing is requested. The announcements
 // inbox opens it through `makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel`.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListSections.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/Date.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace pictoran {
-}
+class DownloadableImageView;
+} // namespace pictoran
+
 namespace ui {
 class ImageView;
 class Label;
+class Button;
 } // namespace ui
 
 namespace drovo {
 
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-class MarketsPlayRepository;
-class MarketsPlayPlayerView;
+enum class MarketsPlaySmartAuctionMovementsAuctionDetailSectionType { releasedPlayer, bids };
+
+struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel {
+    std::string teamName;
+    // "dd/MM/yyyy - HH:mm:ss" in the device's zone.
+    std::string date;
+    std::string bidValue;
+    ui::Color bidContainerColor;
+    ui::Color bidContentColor;
+    bool isUserTeamIconHidden = true;
+    bool isTeamIndicatorHidden = false;
+
+    // One offer of the summary: a winning one on the user's "D" or the
+    // others' "primaryContainer", the rest on "surface2".
+    static MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel offer(std::string teamName, fnd::Date date,
+                                                                             std::int64_t value, bool isWinning, bool isUser);
+};
+
+// The player promised for release with a winning bid.
+struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel {
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    std::string teamAbbreviation;
+    // "+ " and the value.
+    std::string releaseValue;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel(
+        const MarketsPlayReleasablePlayer& player, std::optional<std::int64_t> underAgeLimit, bool isVelandra);
+    bool operator==(const MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel&) const = default;
+};
+
+struct MarketsPlaySmartAuctionMovementsAuctionDetailCellType {
+    std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel> releasedPlayer;
+    std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel> bid;
+};
+
+struct MarketsPlaySmartAuctionMovementsAuctionDetailSection {
+    using ItemType = MarketsPlaySmartAuctionMovementsAuctionDetailCellType;
+    MarketsPlaySmartAuctionMovementsAuctionDetailSectionType type = MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids;
+    std::vector<ItemType> items;
+};
+
+struct MarketsPlaySmartAuctionMovementsAuctionDetailHeaderData {
+    MarketsPlaySmartAuctionDetail auction;
+    std::optional<MarketsTeam> team;
+    bool isUserTeam = false;
+    MarketsPlayer player;
+};
+
+struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel {
+    std::string playerName;
+    std::string teamName;
+    std::string playerImageURL;
+    struct Role {
+        ui::Color color;
+        std::string text;
+        bool isHidden = false;
+    };
+    Role firstRole, secondRole, thirdRole;
+    ui::Color containerColor;
+    ui::Color contentColor;
+    std::optional<std::string> winningTeamName;
+    std::string winningBid;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    // The player's name, club, photo and first three roles of the league's
+    // system (a missing first badge stays visible, empty; the others hide).
+    void showPlayer(const MarketsPlayer& player, bool isVelandra);
+};
+
 class MarketsPlayUnderView;
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader : public ui::View {
+public:
+    explicit MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader(ui::Rect frame = {0, 0, 390, 260});
+    ~MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader() override;
+    void configure(const MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel& model);
+
+    std::shared_ptr<pictoran::DownloadableImageView> playerImageView;
+    std::shared_ptr<ui::View> firstRoleContainer, secondRoleContainer, thirdRoleContainer;
+    std::shared_ptr<ui::Label> firstRoleLabel, secondRoleLabel, thirdRoleLabel;
+    std::shared_ptr<ui::Label> playerNameLabel;
+    std::shared_ptr<ui::Label> teamNameLabel;
+    std::shared_ptr<ui::View> winningBidContainer;
+    std::shared_ptr<ui::Label> winningBidTitleLabel;
+    std::shared_ptr<ui::ImageView> winningBidTeamIcon;
+    std::shared_ptr<ui::Label> winningBidTeamNameLabel;
+    std::shared_ptr<ui::Label> winningBidCreditsLabel;
+    std::shared_ptr<ui::ImageView> winningBidCreditsIcon;
+    std::shared_ptr<MarketsPlayUnderView> underView;
+};
+
+class MarketsLeagueRepository;
+class MarketsPlayRepository;
+class MarketsUserRepository;
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailUseCases {
+public:
+    MarketsPlaySmartAuctionMovementsAuctionDetailUseCases(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                                          std::shared_ptr<MarketsUserRepository> userRepository,
+                                                          std::shared_ptr<MarketsPlayRepository> playersRepository);
+    // None when the auctioned player is not stored here.
+    std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderData> headerData(
+        const MarketsPlaySmartAuctionClosedDetail& detail) const;
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<MarketsPlayRepository> playersRepository;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailViewModel {
+public:
+    using Sections = std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection>;
+    MarketsPlaySmartAuctionMovementsAuctionDetailViewModel(const MarketsPlaySmartAuctionClosedDetail& closedDetail,
+                                                           bool isVelandra,
+                                                           std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> useCases);
+    const Sections& dataSource() const { return dataSource_; }
+    const std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel>& headerViewModel() const {
+        return headerViewModel_;
+    }
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> useCases;
+
+private:
+    Sections dataSource_;
+    std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel> headerViewModel_;
+};
+
+class MarketsPlayPlayerView;
 
 // The view model over the three repositories, in the league's role mode.
 CORE_EXPORT std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
@@ -86,6 +220,36 @@ public:
     MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader();
     std::string className() const override { return typeName; }
     std::shared_ptr<ui::Label> label;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailController : public BaseViewController,
+                                                                           public ui::TableViewDelegate {
+public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsAuctionDetailController";
+    // Over the full screen, sliding up from the bottom.
+    explicit MarketsPlaySmartAuctionMovementsAuctionDetailController(
+        std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel> viewModel);
+    ~MarketsPlaySmartAuctionMovementsAuctionDetailController() override;
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillLayoutSubviews() override;
+    void bindOutputs() override;
+    std::optional<std::string> screenName() const override { return "mkt_auc_mov_closed_detail"; }
+    virtual void setupTableView();
+
+    std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
+    std::optional<double> heightForHeader(ui::TableView& table, int section) override;
+    std::optional<double> heightForRow(ui::TableView& table, ui::IndexPath path) override;
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader> tableHeaderView;
+    // Closes the detail (the screen's own control).
+    std::shared_ptr<ui::Button> closeButton;
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel> viewModel;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 } // namespace drovo

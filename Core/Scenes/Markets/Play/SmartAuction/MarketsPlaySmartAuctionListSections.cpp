@@ -10,7 +10,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

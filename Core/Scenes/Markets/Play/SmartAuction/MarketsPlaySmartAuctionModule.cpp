@@ -1,26 +1,27 @@
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCoordinator.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListController.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionBidCoordinator.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopupViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
@@ -28,25 +29,19 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListRefresher.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListStore.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementDetailController.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailController.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsContainerController.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchaseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 
@@ -183,6 +178,90 @@ std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::ownTransition(
     case K::dismiss: return ui::Transition::dismiss();
     default: return std::nullopt;
     }
+}
+
+MarketsPlaySmartAuctionBidDIContainer::MarketsPlaySmartAuctionBidDIContainer(
+    std::shared_ptr<MarketsPlaySmartAuctionRepository> repository, std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+    std::shared_ptr<MarketsUserRepository> userRepository, std::shared_ptr<MarketsPlayRepository> playersRepository,
+    std::shared_ptr<MarketsPlayRosterRepository> rosterRepository, MarketsPlaySmartAuctionItem item)
+    : repository(std::move(repository)), leagueRepository(std::move(leagueRepository)),
+      userRepository(std::move(userRepository)), playersRepository(std::move(playersRepository)),
+      rosterRepository(std::move(rosterRepository)), item(std::move(item)) {}
+
+bool MarketsPlaySmartAuctionBidDIContainer::isVelandra() const {
+    return leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+}
+
+std::shared_ptr<MarketsPlayCreateBidViewModel> MarketsPlaySmartAuctionBidDIContainer::makeCreateBidViewModel(
+    const MarketsPlaySmartAuctionCreatePayload& payload, MarketsPlaySmartAuctionBidRouter router) const {
+    MarketsPlayCreateBidUseCases useCases(std::make_shared<DefaultMarketsPlayCreateBidRepository>(), rosterRepository,
+                                          playersRepository, leagueRepository);
+    return std::make_shared<MarketsPlayCreateBidViewModel>(payload.freeAgent, isVelandra(), payload.bidModel,
+                                                           payload.roundModel, item, std::move(useCases),
+                                                           payload.resultRelay, std::move(router));
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> MarketsPlaySmartAuctionBidDIContainer::makeRaiseViewModel(
+    const MarketsPlaySmartAuctionRaisePayload& payload, MarketsPlaySmartAuctionBidRouter router) const {
+    MarketsPlaySmartAuctionRaiseUseCases useCases(std::make_shared<NetworkMarketsPlaySmartAuctionRaiseRepository>(),
+                                                  leagueRepository, repository, rosterRepository);
+    return std::make_shared<MarketsPlaySmartAuctionRaiseViewModel>(payload.auction, isVelandra(), payload.rosterInfo, item,
+                                                                   std::move(useCases), payload.completionRelay,
+                                                                   std::move(router));
+}
+
+MarketsPlaySmartAuctionBidCoordinator::MarketsPlaySmartAuctionBidCoordinator(
+    MarketsPlaySmartAuctionBidRoute initial, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container)
+    : ui::Coordinator<MarketsPlaySmartAuctionBidRoute>(
+          [] {
+              auto navigation = std::make_shared<ui::NavigationController>();
+              navigation->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+              return navigation;
+          }(),
+          std::move(initial)),
+      diContainer(std::move(container)) {}
+
+std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> MarketsPlaySmartAuctionBidCoordinator::create(
+    MarketsPlaySmartAuctionCreatePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
+    std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> coordinator(new MarketsPlaySmartAuctionBidCoordinator(
+        MarketsPlaySmartAuctionBidRoute::createBid(std::move(payload)), std::move(container)));
+    coordinator->start();
+    return coordinator;
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> MarketsPlaySmartAuctionBidCoordinator::raise(
+    MarketsPlaySmartAuctionRaisePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
+    std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> coordinator(new MarketsPlaySmartAuctionBidCoordinator(
+        MarketsPlaySmartAuctionBidRoute::raise(std::move(payload)), std::move(container)));
+    coordinator->start();
+    return coordinator;
+}
+
+ui::Transition MarketsPlaySmartAuctionBidCoordinator::prepareTransition(MarketsPlaySmartAuctionBidRoute route) {
+    using K = MarketsPlaySmartAuctionBidRoute::Kind;
+    switch (route.kind) {
+    case K::create: {
+        auto model = diContainer->makeCreateBidViewModel(*route.create, weakRouter());
+        return ui::Transition::set({std::make_shared<MarketsPlayCreateBidController>(std::move(model))});
+    }
+    case K::raise: {
+        auto model = diContainer->makeRaiseViewModel(*route.raising, weakRouter());
+        return ui::Transition::set({std::make_shared<MarketsPlaySmartAuctionRaiseController>(std::move(model))});
+    }
+    case K::addReleasePlayer: {
+        // The picker writes its choice into the bid screen's own relay.
+        if (!route.selectedPlayerToRelease) return ui::Transition::none();
+        auto model = std::make_shared<MarketsPlayReleasePromiseListViewModel>(
+            std::move(route.releasablePlayers), *route.selectedPlayerToRelease, diContainer->isVelandra(),
+            MarketsType::smartAuction);
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(std::move(model)));
+    }
+    case K::dismiss:
+        // The whole flow, picker included: its presenter ends the presentation.
+        if (auto presenter = rootViewController()->presentingViewController()) presenter->dismiss(true);
+        return ui::Transition::none();
+    }
+    return ui::Transition::none();
 }
 
 } // namespace drovo

@@ -7,23 +7,162 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetail.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
 
-class MarketsPlaySmartAuctionMovementsListNetworkRepository;
-class MarketsPlaySmartAuctionMovementDetailService;
+// The movements of a smart-auction market, page by page: one list's ended
+// auctions or released players (with the team and player first pages, the
+// cancel of an ended auction and its detail), and one team's or one
+// player's movements for the detail screens. Each keeps the records received
+// so far and the cursor (in its service too) on the markets' paging helper;
+// answers update them through a weak reference on the main queue.
 struct MarketsPlaySmartAuctionClosedDTO;
+struct MarketsPlaySmartAuctionMovementsResponse;
+class MarketsPlaySmartAuctionMovementDetailService;
+class MarketsPlaySmartAuctionMovementsService;
+struct MarketsPlaySmartAuctionMovementsPages;
+
+// The ended auction's detail, its bids marked against the winner.
+CORE_EXPORT rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
+    const std::string& division, const std::string& marketId, const std::string& auctionId);
+
+class MarketsPlaySmartAuctionMovementDetailNetworkRepository {
+public:
+    using Records = std::vector<MarketsPlaySmartAuctionClosedDTO>;
+    virtual ~MarketsPlaySmartAuctionMovementDetailNetworkRepository() = default;
+    virtual const Records& items() const = 0;
+    virtual void setItems(Records items) = 0;
+    // The last page announced another.
+    virtual bool hasMore() const = 0;
+    virtual bool isLoading() const = 0;
+    virtual void setIsLoading(bool loading) = 0;
+    // Loading from the call on; the next page appended, then every record so
+    // far (unchanged after a failure, empty once the repository is gone).
+    virtual rx::Observable<Records> loadNextPage() = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
+        const std::string& division, const std::string& marketId, const std::string& auctionId) const = 0;
+};
+
+class CORE_EXPORT DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository
+    : public MarketsPlaySmartAuctionMovementDetailNetworkRepository,
+      public std::enable_shared_from_this<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository> {
+public:
+    DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository(
+        std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service, Records items, bool isLoading);
+    ~DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository() override;
+
+    const Records& items() const override;
+    void setItems(Records items) override;
+    bool hasMore() const override;
+    bool isLoading() const override;
+    void setIsLoading(bool loading) override;
+    rx::Observable<Records> loadNextPage() override;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
+        const std::string& division, const std::string& marketId, const std::string& auctionId) const override;
+
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
+
+private:
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsPages> pages_;
+};
+
+class MarketsPlaySmartAuctionMovementsListNetworkRepository {
+public:
+    using Records = std::vector<MarketsPlaySmartAuctionClosedDTO>;
+    virtual ~MarketsPlaySmartAuctionMovementsListNetworkRepository() = default;
+    virtual const Records& items() const = 0;
+    virtual void setItems(Records items) = 0;
+    virtual bool hasMore() const = 0;
+    virtual bool isLoading() const = 0;
+    virtual void setIsLoading(bool loading) = 0;
+    // Forgets records and cursor at the call, then the first page's records or the error.
+    virtual rx::Observable<fnd::Result<Records>> reload() = 0;
+    // The page after the cursor appended; every record so far (a failure changes nothing).
+    virtual rx::Observable<Records> loadNextPage() = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>> teamMovements(
+        const std::string& division, const std::string& marketId, std::int64_t teamId) const = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>> playerMovements(
+        const std::string& division, const std::string& marketId, std::int64_t playerId) const = 0;
+    // Success only for an answer `true`: `false` means the server kept the auction.
+    virtual rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
+                                                           const std::string& auctionId) const = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
+        const std::string& division, const std::string& marketId, const std::string& auctionId) const = 0;
+};
+
+// Paged on the markets' paging helper: an answer to an older reload, or to a
+// page asked before the latest reload, changes nothing.
+class CORE_EXPORT MarketsPlaySmartAuctionClosedAuctionsNetworkRepository
+    : public MarketsPlaySmartAuctionMovementsListNetworkRepository,
+      public std::enable_shared_from_this<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository> {
+public:
+    MarketsPlaySmartAuctionClosedAuctionsNetworkRepository(std::shared_ptr<MarketsPlaySmartAuctionMovementsService> service,
+                                                           MarketsPlaySmartAuctionMovementsListType listType);
+    ~MarketsPlaySmartAuctionClosedAuctionsNetworkRepository() override;
+
+    const Records& items() const override;
+    void setItems(Records items) override;
+    bool hasMore() const override;
+    bool isLoading() const override;
+    void setIsLoading(bool loading) override;
+    rx::Observable<fnd::Result<Records>> reload() override;
+    rx::Observable<Records> loadNextPage() override;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>> teamMovements(
+        const std::string& division, const std::string& marketId, std::int64_t teamId) const override;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>> playerMovements(
+        const std::string& division, const std::string& marketId, std::int64_t playerId) const override;
+    rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
+                                                   const std::string& auctionId) const override;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
+        const std::string& division, const std::string& marketId, const std::string& auctionId) const override;
+
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementsService> service;
+    const MarketsPlaySmartAuctionMovementsListType listType;
+
+private:
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsPages> pages_;
+};
+
+// What a movements list of the smart-auction market needs besides its
+// network repository: the league's teams, the user's rights, the stored
+// players and the router of the market (held strongly, as the lists' screens
+// keep their coordinator). No operations of its own.
+class MarketsLeagueRepository;
+class MarketsUserRepository;
+class MarketsPlayRepository;
+
+class MarketsPlaySmartAuctionMovementsListUseCases {
+public:
+    MarketsPlaySmartAuctionMovementsListUseCases(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                                 std::shared_ptr<MarketsUserRepository> userRepository,
+                                                 std::shared_ptr<MarketsPlayRepository> playRepository,
+                                                 ui::StrongRouter<MarketsPlaySmartAuctionRoute> router)
+        : leagueRepository(std::move(leagueRepository)), userRepository(std::move(userRepository)),
+          playRepository(std::move(playRepository)), router(std::move(router)) {}
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<MarketsPlayRepository> playRepository;
+    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
+};
 
 // The market's rows are the shared movement rows.
 using MarketsPlaySmartAuctionMovementsCell = MarketsPlayMovementCell;
@@ -107,6 +246,61 @@ public:
     void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
                      Completion completion) const override;
     const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsListViewModel : public MarketsPlayMovementsListViewModel {
+public:
+    MarketsPlaySmartAuctionMovementsListViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
+                                                  std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> networkRepository,
+                                                  std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> useCases,
+                                                  LeagueType leagueType, MarketsPlaySmartAuctionMovementsListType listType);
+
+    const rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay;
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> networkRepository;
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> useCases;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsListController : public MarketsPlayMovementsListController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsListController";
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName; }
+    explicit MarketsPlaySmartAuctionMovementsListController(
+        std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> viewModel)
+        : MarketsPlayMovementsListController(viewModel) {}
+};
+
+// The shared detail, whose rows (cancelled ones too) open the ended auction's detail.
+class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailViewModel : public MarketsPlayKindOpeningDetailViewModel {
+public:
+    MarketsPlaySmartAuctionMovementDetailViewModel(const MarketsPlaySmartAuctionMovementsResponse& response,
+                                                   MarketsPlayMovementDetailType type,
+                                                   std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
+                                                   std::shared_ptr<MarketsUserRepository> userRepository,
+                                                   MarketsPlayMovementDetailUseCases useCases,
+                                                   const MarketsPlaySmartAuctionItem& item,
+                                                   ui::WeakRouter<MarketsPlaySmartAuctionRoute> router);
+    ~MarketsPlaySmartAuctionMovementDetailViewModel() override;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailController : public MarketsPlayKindOpeningDetailController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementDetailController";
+    explicit MarketsPlaySmartAuctionMovementDetailController(
+        std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> viewModel);
+
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> smartAuctionViewModel;
+};
+
+// Tabs "markets.smart_auction.movements_auctions" and "markets_play.movements.releases".
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsContainerController : public MarketsPlayMovementsContainerController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsContainerController";
+    // Its own name, not the shared screen's it builds on.
+    std::string className() const override { return typeName; }
+    explicit MarketsPlaySmartAuctionMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers)
+        : MarketsPlayMovementsContainerController(std::move(controllers), {"markets.smart_auction.movements_auctions",
+                                                                           "markets_play.movements.releases"}) {}
 };
 
 } // namespace drovo

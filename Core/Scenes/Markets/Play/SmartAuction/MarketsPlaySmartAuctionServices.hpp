@@ -14,6 +14,7 @@
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
@@ -187,6 +188,23 @@ public:
         : MarketsPlaySmartAuctionMovementsEndpoint(std::move(marketId), std::move(division), listType), teamId(teamId) {}
     std::string path() const { return listPath("team/", teamId); }
     std::int64_t teamId = 0;
+};
+
+// The item request of this kind ("v1/smartauction/action/" + division + "/" + market) and
+// its record. Included by .cpp files only.
+class MarketsPlaySmartAuctionItemService
+    : public MarketsPlayItemEndpoint<MarketsPlaySmartAuctionItemService, MarketsPlaySmartAuctionItemDTO> {
+public:
+    static constexpr const char* pathPrefix = "v1/smartauction/action/";
+    using MarketsPlayItemEndpoint::MarketsPlayItemEndpoint;
+};
+
+// The playing team's roster in a market of this kind (GET
+// "v1/smartauction/action/roster/" + division + "/" + market). Included by .cpp files only.
+class MarketsPlaySmartAuctionRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlaySmartAuctionRosterService> {
+public:
+    using MarketsPlayKindRosterEndpoint::MarketsPlayKindRosterEndpoint;
+    std::string path() const { return rosterPath(MarketsType::smartAuction); }
 };
 
 } // namespace drovo

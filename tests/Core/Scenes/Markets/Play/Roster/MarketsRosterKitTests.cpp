@@ -14,7 +14,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRosterService.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRosterService.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"

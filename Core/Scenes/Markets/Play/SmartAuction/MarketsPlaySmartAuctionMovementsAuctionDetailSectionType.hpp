@@ -1,7 +1,0 @@
-#pragma once
-
-namespace drovo {
-
-enum class MarketsPlaySmartAuctionMovementsAuctionDetailSectionType { releasedPlayer, bids };
-
-} // namespace drovo
