@@ -13,7 +13,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListSections.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,19 +1,17 @@
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
-#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Font.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -153,5 +151,15 @@ void MarketsPlayBidPopupController::tapOnSponsor() {
     ui::Application::shared().open(*sponsor->tap->link);
     FirebaseAnalyticsManager::shared().logEvent(sponsor->tap->analyticsTag);
 }
+
+MarketsPlaySmartAuctionCreatePopupViewModel::MarketsPlaySmartAuctionCreatePopupViewModel(
+    const MarketsPlayGenericFreeAgent& freeAgent, std::optional<std::int64_t> underAgeLimit, std::int64_t bid,
+    bool isVelandra, const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase)
+    : MarketsPlayBidPopupViewModel(freeAgent, freeAgent.teamAbbreviation, bid, isVelandra, underAgeLimit, sponsorUseCase,
+                                   SectionSponsor::Section::smartAuctionMarket) {}
+
+MarketsPlaySmartAuctionCreatePopupController::MarketsPlaySmartAuctionCreatePopupController(
+    std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> model)
+    : MarketsPlayBidPopupController(typeName, "Asta creata con successo!", model), viewModel(std::move(model)) {}
 
 } // namespace drovo

@@ -4,10 +4,14 @@
 // under-age badge, name, club), the amount, and the market's sponsor picture
 // ("extra" slot), which opens the sponsor's link when tapped. The model is
 // fixed at construction; the kinds name the screen and give the texts.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
@@ -23,6 +27,26 @@ class TapGestureRecognizer;
 } // namespace ui
 
 namespace drovo {
+
+class SectionSponsorGetSponsorItemUseCase;
+struct MarketsPlayGenericFreeAgent;
+
+class CORE_EXPORT MarketsPlayBidPopupViewModel {
+public:
+    // `club` is what the club line shows; the sponsor is the next of the section's "extra" slot.
+    MarketsPlayBidPopupViewModel(const MarketsPlayGenericFreeAgent& freeAgent, std::string club, std::int64_t bid,
+                                 bool isVelandra, std::optional<std::int64_t> underAgeLimit,
+                                 const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase,
+                                 SectionSponsor::Section section);
+    virtual ~MarketsPlayBidPopupViewModel();
+
+    const std::string playerName;
+    const std::string teamAbbreviation;
+    const MarketsPlayPlayerViewModel playerViewModel;
+    const std::string bid;
+    const std::optional<MarketsPlayUnderViewModel> underViewModel;
+    const std::optional<SectionSponsorItem> sponsorItem;
+};
 
 class MarketsPlayUnderView;
 
@@ -62,6 +86,26 @@ private:
     const char* const typeName_;
     const std::string title_;
     const std::shared_ptr<const MarketsPlayBidPopupViewModel> model_;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionCreatePopupViewModel : public MarketsPlayBidPopupViewModel {
+public:
+    MarketsPlaySmartAuctionCreatePopupViewModel(const MarketsPlayGenericFreeAgent& freeAgent,
+                                                std::optional<std::int64_t> underAgeLimit, std::int64_t bid,
+                                                bool isVelandra,
+                                                const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase);
+};
+
+// The popup shown once an auction has been opened: "Asta creata con
+// successo!", the player with his club's abbreviation, the opening bid, and
+// the smart-auction sponsor picture (the bid markets' popup).
+class CORE_EXPORT MarketsPlaySmartAuctionCreatePopupController : public MarketsPlayBidPopupController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionCreatePopupController";
+    explicit MarketsPlaySmartAuctionCreatePopupController(std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> viewModel);
+    std::optional<std::string> screenName() const override { return "mkt_auc_open_success"; }
+
+    const std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> viewModel;
 };
 
 } // namespace drovo

@@ -6,23 +6,122 @@
 // gives its rows and outputs through `MarketsPlayBidPurchaseViewModel`; the
 // kind's screen names itself and says when it leaves the screen.
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Rx/ReplaySubject.hpp"
 
 namespace ui {
 class TableView;
-}
+} // namespace ui
 
 namespace drovo {
 
+// What a bid market's free agents tab reads of its model (main thread, the
+// latest value replayed). The kind's state (`MarketsPlayBidPurchaseState`)
+// derives from the channels and writes them; the model hands it here. A
+// kind's model is a thin subclass of `MarketsPlayBidPurchaseModelOf`.
 class MarketsLeagueRepository;
+class MarketsPlayFreeAgentsFilter;
+class MarketsPlayFreeAgentsFilterViewModel;
+class MarketsUserRepository;
+
+struct MarketsPlayBidPurchaseChannels {
+    using Toast = std::optional<std::pair<ToastView::ToastType, std::string>>;
+    using Rows = std::vector<MarketsPlayGenericPurchaseCellViewModel>;
+
+    rx::PublishRelay<bool> isOnScreen;
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel> selectedCell;
+
+    rx::ReplaySubject<bool> areFiltersHidden = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<Rows> dataSource = rx::ReplaySubject<Rows>::create(1);
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>> rosterInfo =
+        rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<MarketsPlaySummaryViewModel> summary = rx::ReplaySubject<MarketsPlaySummaryViewModel>::create(1);
+    rx::ReplaySubject<Toast> toast = rx::ReplaySubject<Toast>::create(1);
+};
+
+class CORE_EXPORT MarketsPlayBidPurchaseViewModel {
+public:
+    using Toast = MarketsPlayBidPurchaseChannels::Toast;
+    explicit MarketsPlayBidPurchaseViewModel(std::shared_ptr<MarketsPlayBidPurchaseChannels> channels);
+    virtual ~MarketsPlayBidPurchaseViewModel();
+    MarketsPlayBidPurchaseViewModel(const MarketsPlayBidPurchaseViewModel&) = delete;
+    MarketsPlayBidPurchaseViewModel& operator=(const MarketsPlayBidPurchaseViewModel&) = delete;
+
+    // Inputs.
+    rx::PublishRelay<bool>& isOnScreen() const { return channels_->isOnScreen; }
+    rx::PublishRelay<rx::Void>& refreshData() const { return channels_->refreshData; }
+    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& selectedCell() const { return channels_->selectedCell; }
+    // Outputs.
+    rx::Observable<bool> areFiltersHidden() const;
+    rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
+    rx::Observable<bool> showActivityIndicator() const;
+    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
+    rx::Observable<Toast> toastMessage() const;
+
+protected:
+    const std::shared_ptr<MarketsPlayBidPurchaseChannels> channels_;
+};
+
+// The kind's own outputs beside the shared ones: its tab's state and the relay its road's outcome comes back on.
+template <class KindState, class ResultRelay>
+struct MarketsPlayBidPurchaseKindChannels : MarketsPlayBidPurchaseChannels {
+    ResultRelay createResultRelay;
+    rx::ReplaySubject<KindState> state = rx::ReplaySubject<KindState>::create(1);
+};
+
+// A kind's free agents model: what the kind's state reads of its market (the
+// item relay, the purchase repository and use case, the filter and its bar)
+// and the kind's outputs. `channels` is the kind's state.
+template <class Item, class Repository, class UseCase, class KindState, class ResultRelay>
+class MarketsPlayBidPurchaseModelOf : public MarketsPlayBidPurchaseViewModel {
+public:
+    using KindChannels = MarketsPlayBidPurchaseKindChannels<KindState, ResultRelay>;
+    MarketsPlayBidPurchaseModelOf(std::shared_ptr<KindChannels> channels, rx::BehaviorRelay<Item> relay,
+                                  std::shared_ptr<Repository> items, std::shared_ptr<MarketsLeagueRepository> league,
+                                  std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<UseCase> purchaseUseCase,
+                                  std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
+                                  std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel)
+        : MarketsPlayBidPurchaseViewModel(std::move(channels)), itemRelay(std::move(relay)), repository(std::move(items)),
+          leagueRepository(std::move(league)), userRepository(std::move(user)), useCase(std::move(purchaseUseCase)),
+          filter(std::move(engine)), filterViewModel(std::move(barModel)) {}
+
+    const ResultRelay& createResultRelay() const { return kindChannels().createResultRelay; }
+    rx::Observable<KindState> state() const { return kindChannels().state.asObservable(); }
+
+    const rx::BehaviorRelay<Item> itemRelay;
+    const std::shared_ptr<Repository> repository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<UseCase> useCase;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
+
+private:
+    const KindChannels& kindChannels() const { return static_cast<const KindChannels&>(*channels_); }
+};
+
 class MarketsPlayEmptyView;
 class MarketsPlayFreeAgentsFilterButton;
 class MarketsPlayFreeAgentsFilterView;
-class MarketsPlayFreeAgentsFilterViewModel;
 class MarketsPlaySummaryView;
 
 // The bid markets' filter bar: sorted by XEVp (also quotation, average mark, games), the teams, the

@@ -28,7 +28,6 @@ std::optional<MarketsPlayUnderViewModel> auctionDetailUnder(std::optional<std::i
     return std::nullopt;
 }
 
-
 ui::ImagePtr templateImage(const std::string& name) {
     auto image = ui::Image::named(name);
     return image ? image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate) : nullptr;

@@ -3,16 +3,19 @@
 // state card and information line, then, while the market runs in the
 // user's division, "Ultime aste vinte" with the user's latest auctions (won,
 // or annulled with the reason).
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHub.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubPlayerCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
 
 namespace ui {
@@ -20,6 +23,24 @@ class Label;
 } // namespace ui
 
 namespace drovo {
+
+// One of the user's latest auctions: the cost, or "-" and the reason when annulled.
+struct MarketsPlayer;
+
+struct CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCellViewModel {
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    std::string teamName;
+    std::string creditsText;
+    bool isCreditContainerHidden = false;
+    bool isAdminContainerHidden = true;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+    std::string notAssignedReason;
+
+    MarketsPlaySmartAuctionHubPlayerCellViewModel(const MarketsPlaySmartAuctionOutcome& outcome,
+                                                  const MarketsPlayer& player, std::optional<std::int64_t> underAgeLimit,
+                                                  bool isVelandra);
+};
 
 class MarketsLeagueRepository;
 class MarketsPlaySmartAuctionRepository;

@@ -6,18 +6,29 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
 
@@ -78,6 +89,52 @@ public:
     rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
                                                    const std::string& division,
                                                    const std::string& marketId) const override;
+};
+
+// The "Apri" tab: the free players on whom the user's team may open an
+// auction now (a role called by a round still open), filtered, sorted and
+// searched with the shared filter bar, the team's summary behind the bar's
+// third button, an empty view for every state, and the road to the create
+// screen: a tap asks the player's round (the newest tap wins), then opens
+// the bid flow; a created auction shows its popup and reloads the list.
+// Loads only while the market runs and the tab is on screen.
+using MarketsPlaySmartAuctionToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
+
+// The empty view of a state: why nothing can be opened, no results, or hidden.
+CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,
+                                                                                    bool isOtherDivision, bool isListEmpty);
+
+class MarketsLeagueRepository;
+class MarketsPlayFreeAgentsFilter;
+class MarketsPlayFreeAgentsFilterViewModel;
+class MarketsUserRepository;
+
+class CORE_EXPORT MarketsPlaySmartAuctionPurchaseViewModel
+    : public MarketsPlayBidPurchaseModelOf<MarketsPlaySmartAuctionItem, MarketsPlaySmartAuctionPurchaseRepository,
+                                           MarketsPlaySmartAuctionPurchaseUseCase, MarketsPlaySmartAuctionState,
+                                           MarketsPlaySmartAuctionCreateResultRelay> {
+public:
+    MarketsPlaySmartAuctionPurchaseViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
+                                             std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repository,
+                                             std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                             std::shared_ptr<MarketsUserRepository> userRepository,
+                                             std::shared_ptr<MarketsPlaySmartAuctionPurchaseUseCase> useCase,
+                                             std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
+                                             std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
+                                             ui::StrongRouter<MarketsPlaySmartAuctionRoute> router);
+
+private:
+    struct State;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionPurchaseController : public MarketsPlayBidPurchaseController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionPurchaseController";
+    explicit MarketsPlaySmartAuctionPurchaseController(std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel);
+    void viewDidDisappear(bool animated) override;
+    std::optional<std::string> screenName() const override { return "mkt_auc_freeagency"; }
+
+    const std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel;
 };
 
 } // namespace drovo

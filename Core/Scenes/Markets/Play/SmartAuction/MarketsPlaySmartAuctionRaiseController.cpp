@@ -1,28 +1,324 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
-#include "Core/Helper/ToastPresenter.hpp"
+
+#include <tuple>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayAutoBidViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseHeaderViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseTimerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEntry.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCountdownHelper.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayAutoBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlaySmartTimer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
+
+MarketsPlaySmartAuctionRaiseHeaderViewModel::MarketsPlaySmartAuctionRaiseHeaderViewModel(
+    const MarketsPlayGenericFreeAgent& player, bool isVelandra, std::optional<std::string> teamName, bool isMine,
+    std::int64_t bid)
+    : MarketsPlayCreateBidHeaderViewModel(player, isVelandra), containerColor(assetColor(isMine ? "D" : "primaryContainer")),
+      contentColor(assetColor(isMine ? "onPrimary" : "onPrimaryContainer")), isWinningTeamNameHidden(!teamName),
+      winningTeamName(std::move(teamName)), winningBid(std::to_string(bid)) {}
+
+MarketsPlaySmartAuctionRaiseTimerViewModel MarketsPlaySmartAuctionRaiseTimerViewModel::make(double secondsLeft) {
+    MarketsPlaySmartAuctionRaiseTimerViewModel model{"-", assetColor("secondaryContainer"), assetColor("secondary")};
+    if (secondsLeft < 0) return model;
+    model.timer = MarketsPlayCountdownHelper::makeFormatter().string(secondsLeft).value_or("-");
+    if (secondsLeft <= 60) {
+        model.containerColor = assetColor("errorContainer");
+        model.contentColor = assetColor("error");
+    }
+    return model;
+}
+
+MarketsPlayCreateBidModel MarketsPlaySmartAuctionRaiseViewModel::bidModel(const MarketsPlaySmartAuctionDetail& auction,
+                                                                          std::optional<std::int64_t> userTeamId,
+                                                                          const std::optional<MarketsPlayer>& promised,
+                                                                          std::int64_t startingCredits) {
+    MarketsPlayCreateBidModel model;
+    model.type = MarketsPlayCreateBidModel::BidType::auction;
+    model.step = MarketsPlayCreateBidModel::Step::raise(auction.winningBid, userTeamId && *userTeamId == auction.teamId);
+    if (auction.promiseReleasePlayerId != 0 && promised) {
+        MarketsPlayReleasablePlayer release;
+        release.playerModel = *promised;
+        release.releaseValue = auction.promiseReleaseValue;
+        model.promisedRelease = release;
+    }
+    if (auction.autoBidValue != 0) model.autoBid = auction.autoBidValue;
+    model.startingCredits = startingCredits;
+    return model;
+}
+
+struct MarketsPlaySmartAuctionRaiseViewModel::Impl : std::enable_shared_from_this<Impl> {
+    Impl(const MarketsPlaySmartAuctionDetail& auction, bool isVelandra, const MarketsPlaySmartAuctionItem& item,
+         MarketsPlaySmartAuctionRaiseUseCases useCases, MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay,
+         MarketsPlaySmartAuctionBidRouter router)
+        : isVelandra(isVelandra), item(item), auctionRelay(auction), smartTimer(auctionRelay),
+          useCases(std::move(useCases)), completionRelay(std::move(completionRelay)), router(std::move(router)) {}
+
+    const bool isVelandra;
+    const MarketsPlayBidItem item;
+    std::string division;
+    std::string marketId;
+    std::string auctionId;
+    std::optional<MarketsPlayGenericFreeAgent> player;
+    std::optional<std::int64_t> userTeamId;
+    std::int64_t startingCredits = 0;
+
+    rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> auctionRelay;
+    rx::BehaviorRelay<std::optional<MarketsPlayCreateBidModel>> model{std::nullopt};
+    rx::Observable<std::int64_t> availableCredits;
+    rx::PublishRelay<rx::Void> buttonTapped;
+    rx::PublishRelay<rx::Void> closeButtonTapped;
+    rx::PublishRelay<rx::Void> addReleasePlayerTapped;
+    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel;
+    MarketsPlaySelectedReleaseRelay selectedPlayerToRelease{std::nullopt};
+    rx::BehaviorRelay<std::shared_ptr<MarketsPlayAutoBidViewModel>> autoBidViewModel{nullptr};
+    rx::BehaviorRelay<std::shared_ptr<MarketsPlayBidViewModel>> bidViewModel{nullptr};
+    rx::BehaviorRelay<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel{std::nullopt};
+    rx::BehaviorRelay<bool> isSending{false};
+    rx::PublishRelay<std::optional<MarketsPlayToastMessage>> toastMessage;
+    rx::PublishRelay<rx::Void> refreshAuction;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+    MarketsPlaySmartTimer smartTimer;
+    const MarketsPlaySmartAuctionRaiseUseCases useCases;
+    const MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay;
+    MarketsPlaySmartAuctionBidRouter router;
+    bool ended = false;
+    rx::SerialDisposable raising;
+    rx::DisposeBag disposeBag;
+
+    void rebuild(const MarketsPlaySmartAuctionDetail& auction) {
+        std::optional<MarketsPlayer> promised;
+        if (auction.promiseReleasePlayerId != 0 && useCases.repository)
+            promised = useCases.repository->player(auction.promiseReleasePlayerId);
+        const auto next = bidModel(auction, userTeamId, promised, startingCredits);
+        model.accept(next);
+        selectedPlayerToRelease.accept(next.promisedRelease);
+        if (player) {
+            bidViewModel.accept(std::make_shared<MarketsPlayBidViewModel>(availableCredits, next.raiseMinimumBid(), item, true));
+            std::optional<std::string> teamName;
+            if (auction.teamId != 0 && useCases.leagueRepository)
+                if (auto team = useCases.leagueRepository->team(auction.teamId)) teamName = team->name;
+            headerViewModel.accept(MarketsPlaySmartAuctionRaiseHeaderViewModel(
+                *player, isVelandra, teamName, userTeamId && *userTeamId == auction.teamId, auction.winningBid));
+        }
+        if (item.allowsAutoBid) {
+            auto bid = bidViewModel.value() ? bidViewModel.value()->bid : rx::BehaviorRelay<std::int64_t>(0);
+            autoBidViewModel.accept(std::make_shared<MarketsPlayAutoBidViewModel>(
+                bid, availableCredits, auction.autoBidValue != 0 ? std::optional(auction.autoBidValue) : std::nullopt));
+        }
+    }
+
+    // Posted to the next main-queue turn, after the reason is reported.
+    void close() {
+        marketsPlayRouteOnMain(weak_from_this(), [](Impl&) { return MarketsPlaySmartAuctionBidRoute::dismiss(); });
+    }
+
+    void tapped() {
+        if (!player || isSending.value()) return;
+        const auto bid = bidViewModel.value();
+        const auto autoBid = autoBidViewModel.value();
+        const auto request = marketsPlaySmartAuctionRaiseRequest(
+            player->id, bid ? bid->bid.value() : 0, autoBid ? autoBid->autoBidValue.value() : std::nullopt,
+            auctionRelay.value().id,
+            item.releasePromiseType == MarketsPromiseFreeAgency::none ? std::nullopt : selectedPlayerToRelease.value());
+        isSending.accept(true);
+        std::weak_ptr<Impl> weak = shared_from_this();
+        raising.set(useCases.networkRepository->raise(division, marketId, request)
+                        .subscribe([weak](const fnd::Result<MarketsPlaySmartAuctionDetail>& result) {
+                            if (auto self = weak.lock()) self->answered(result);
+                        }));
+    }
+
+    void answered(const fnd::Result<MarketsPlaySmartAuctionDetail>& result) {
+        isSending.accept(false);
+        if (!result.isSuccess()) {
+            toastMessage.accept(MarketsPlayToastMessage{ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
+            return;
+        }
+        if (userTeamId && result.value().teamId == *userTeamId) {
+            completionRelay.accept(MarketsPlaySmartAuctionRaiseCompleteReason::done);
+            close();
+            return;
+        }
+        toastMessage.accept(MarketsPlayToastMessage{ToastView::ToastType::marketsError, "La tua offerta è stata superata"});
+        refreshAuction.accept({});
+    }
+};
+
+MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
+    const MarketsPlaySmartAuctionDetail& auction, bool isVelandra, const std::optional<MarketsPlayRosterInfo>& rosterInfo,
+    const MarketsPlaySmartAuctionItem& item, MarketsPlaySmartAuctionRaiseUseCases useCases,
+    MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay, MarketsPlaySmartAuctionBidRouter router)
+    : impl_(std::make_shared<Impl>(auction, isVelandra, item, std::move(useCases), std::move(completionRelay),
+                                   std::move(router))) {
+    auto& s = *impl_;
+    s.division = item.division;
+    s.marketId = item.id;
+    s.auctionId = auction.id;
+    if (s.useCases.repository) s.player = s.useCases.repository->freeAgent(auction.playerId, isVelandra);
+    if (s.useCases.leagueRepository)
+        if (auto team = s.useCases.leagueRepository->userTeam()) s.userTeamId = team->id;
+    s.startingCredits = rosterInfo ? rosterInfo->availableCredits : item.remainingCredits;
+    const auto limit = s.useCases.leagueRepository ? s.useCases.leagueRepository->underLimit() : std::nullopt;
+    if (limit && *limit >= (s.player ? s.player->age : 30)) s.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+
+    const auto kind = item.releasePromiseType;
+    s.availableCredits = rx::combineLatest(s.selectedPlayerToRelease.asObservable(), s.model.asObservable().unwrap())
+                             .map([kind](const std::tuple<std::optional<MarketsPlayReleasablePlayer>,
+                                                          MarketsPlayCreateBidModel>& values) {
+                                 const auto& release = std::get<0>(values);
+                                 return std::get<1>(values).availableCredits(kind, release ? release->releaseValue : 0);
+                             })
+                             .share(1);
+
+    std::weak_ptr<Impl> weak = impl_;
+    s.auctionRelay.asObservable()
+        .subscribe([weak](const MarketsPlaySmartAuctionDetail& detail) {
+            if (auto self = weak.lock()) self->rebuild(detail);
+        })
+        .disposed(s.disposeBag);
+    s.closeButtonTapped.subscribe([weak](const rx::Void&) {
+        if (auto self = weak.lock()) self->router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss());
+    }).disposed(s.disposeBag);
+    s.disposeBag.insert(s.raising.asDisposable());
+
+    // Release promise: a newer tap replaces a load still running; the picker opens on the next main-queue turn.
+    if (kind != MarketsPromiseFreeAgency::none) {
+        s.releasePromiseViewModel =
+            std::make_shared<MarketsPlayReleasePromiseViewModel>(s.selectedPlayerToRelease, isVelandra, limit);
+        s.releasePromiseViewModel->addPlayerTapped().asObservable().bind(s.addReleasePlayerTapped).disposed(s.disposeBag);
+    }
+    const auto players = s.useCases;
+    marketsPlayBindReleasePicker(
+        s.addReleasePlayerTapped.asObservable(), [players] { return players.releasablePlayers(); }, isVelandra, limit,
+        [weak](std::vector<MarketsPlayReleasablePlayerViewModel> rows) {
+            if (auto self = weak.lock())
+                self->router.trigger(
+                    MarketsPlaySmartAuctionBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
+        },
+        s.disposeBag);
+
+    if (!s.player) return; // no raise, no reloads, no end without the player's record
+    s.buttonTapped.subscribe([weak](const rx::Void&) {
+        if (auto self = weak.lock()) self->tapped();
+    }).disposed(s.disposeBag);
+    // The first refresh tick is the one that comes at once with the opened auction.
+    auto repository = s.useCases.repository;
+    const auto division = s.division, marketId = s.marketId, auctionId = s.auctionId;
+    rx::merge(s.smartTimer.refreshTimer.skip(1), s.refreshAuction.asObservable())
+        .flatMapLatest([repository, division, marketId, auctionId](const rx::Void&) {
+            return repository->fetchAuctionDetail(division, marketId, auctionId);
+        })
+        .subscribe([weak](const fnd::Result<MarketsPlaySmartAuctionDetail>& result) {
+            auto self = weak.lock();
+            if (self && result.isSuccess()) self->auctionRelay.accept(result.value());
+        })
+        .disposed(s.disposeBag);
+    s.smartTimer.timer.filter([](double left) { return left <= 0; })
+        .take(1)
+        .subscribe([weak](double) {
+            auto self = weak.lock();
+            if (!self || self->ended) return;
+            self->ended = true;
+            self->completionRelay.accept(MarketsPlaySmartAuctionRaiseCompleteReason::auctionEnded);
+            self->close();
+        })
+        .disposed(s.disposeBag);
+}
+
+MarketsPlaySmartAuctionRaiseViewModel::~MarketsPlaySmartAuctionRaiseViewModel() = default;
+
+rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> MarketsPlaySmartAuctionRaiseViewModel::auctionRelay() const {
+    return impl_->auctionRelay;
+}
+rx::Observable<std::int64_t> MarketsPlaySmartAuctionRaiseViewModel::availableCredits() const {
+    return impl_->availableCredits;
+}
+rx::PublishRelay<rx::Void> MarketsPlaySmartAuctionRaiseViewModel::buttonTapped() const { return impl_->buttonTapped; }
+rx::PublishRelay<rx::Void> MarketsPlaySmartAuctionRaiseViewModel::closeButtonTapped() const {
+    return impl_->closeButtonTapped;
+}
+MarketsPlaySelectedReleaseRelay MarketsPlaySmartAuctionRaiseViewModel::selectedPlayerToRelease() const {
+    return impl_->selectedPlayerToRelease;
+}
+rx::PublishRelay<rx::Void> MarketsPlaySmartAuctionRaiseViewModel::addReleasePlayerTapped() const {
+    return impl_->addReleasePlayerTapped;
+}
+rx::Driver<std::shared_ptr<MarketsPlayAutoBidViewModel>> MarketsPlaySmartAuctionRaiseViewModel::autoBidViewModel() const {
+    return impl_->autoBidViewModel.asObservable().asDriver(nullptr);
+}
+rx::Driver<std::shared_ptr<MarketsPlayBidViewModel>> MarketsPlaySmartAuctionRaiseViewModel::bidViewModel() const {
+    return impl_->bidViewModel.asObservable().asDriver(nullptr);
+}
+rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>>
+MarketsPlaySmartAuctionRaiseViewModel::headerViewModel() const {
+    return impl_->headerViewModel.asObservable().asDriver(std::nullopt);
+}
+bool MarketsPlaySmartAuctionRaiseViewModel::isAutoBidViewHidden() const { return !impl_->item.allowsAutoBid; }
+rx::Driver<bool> MarketsPlaySmartAuctionRaiseViewModel::isButtonEnabled() const {
+    auto errorOf = [](auto relay) {
+        return relay.asObservable().flatMapLatest([](const auto& model) {
+            return model ? model->error() : rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none);
+        });
+    };
+    return marketsPlayBidConfirmEnabled(errorOf(impl_->bidViewModel), errorOf(impl_->autoBidViewModel),
+                                        impl_->isSending.asObservable());
+}
+rx::Driver<bool> MarketsPlaySmartAuctionRaiseViewModel::isReleasePromiseViewActive() const {
+    return rx::Driver<bool>::just(true);
+}
+std::shared_ptr<MarketsPlayReleasePromiseViewModel> MarketsPlaySmartAuctionRaiseViewModel::releasePromiseViewModel() const {
+    return impl_->releasePromiseViewModel;
+}
+bool MarketsPlaySmartAuctionRaiseViewModel::isReleasePromiseViewHidden() const {
+    return impl_->item.releasePromiseType == MarketsPromiseFreeAgency::none;
+}
+rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> MarketsPlaySmartAuctionRaiseViewModel::timerViewModel() const {
+    return impl_->smartTimer.timer.map([](double left) { return MarketsPlaySmartAuctionRaiseTimerViewModel::make(left); })
+        .asDriver(MarketsPlaySmartAuctionRaiseTimerViewModel::make(-1));
+}
+rx::Driver<bool> MarketsPlaySmartAuctionRaiseViewModel::showActivityIndicator() const {
+    return impl_->isSending.asObservable().skip(1).asDriver(false);
+}
+rx::Driver<std::optional<MarketsPlayToastMessage>> MarketsPlaySmartAuctionRaiseViewModel::toastMessage() const {
+    return impl_->toastMessage.asObservable().asDriver(std::nullopt);
+}
+std::optional<MarketsPlayUnderViewModel> MarketsPlaySmartAuctionRaiseViewModel::underViewModel() const {
+    return impl_->underViewModel;
+}
+const MarketsPlaySmartTimer& MarketsPlaySmartAuctionRaiseViewModel::smartTimer() const { return impl_->smartTimer; }
+const MarketsPlaySmartAuctionRaiseUseCases& MarketsPlaySmartAuctionRaiseViewModel::useCases() const {
+    return impl_->useCases;
+}
 
 namespace {
 

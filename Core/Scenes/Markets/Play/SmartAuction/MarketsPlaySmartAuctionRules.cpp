@@ -62,7 +62,6 @@ MarketsPlayRulesCellType marketsPlayBidRulesRow(const char* titleKey, std::strin
     return MarketsPlayRulesCellType::basic(std::move(model));
 }
 
-
 std::string marketsPlaySmartAuctionMinutesUnitText(std::int64_t minutes) {
     return localizedString(minutes == 1 ? "markets.time_minute.value.description" : "markets.time_minutes.value.description");
 }

@@ -15,7 +15,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
 #include "Core/Scenes/Players/List/PlayersListCell.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"

@@ -1,0 +1,381 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+
+namespace fnd {
+class DateFormatter;
+} // namespace fnd
+
+namespace ui {
+class Button;
+class Label;
+class RefreshControl;
+class SearchBar;
+class TableView;
+class TextField;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+
+struct CORE_EXPORT MarketsPlaySmartAuctionListCellViewModel {
+    std::string auctionId;
+    MarketsPlaySmartAuction auction;
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    // The player's club name.
+    std::string teamAbbreviation;
+    // "dd/MM - HH:mm" in the device's zone.
+    std::string endingTimeText;
+    ui::Color winningBidContainerColor;
+    bool isWinningTeamNameHidden = true;
+    std::string winningTeamName;
+    std::string winningBidValue;
+    ui::Color winningBidContentColor;
+    bool isFavourite = false;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    // The own team's best bid on "D" with "onPrimary", another's on
+    // "primaryContainer" with "primary". A list passes one formatter of the
+    // ending time for all its rows.
+    MarketsPlaySmartAuctionListCellViewModel(const MarketsPlaySmartAuction& auction, const MarketsPlayer& player,
+                                             std::optional<std::int64_t> underAgeLimit, bool isVelandra,
+                                             std::optional<std::string> winningTeamName, bool isFavourite,
+                                             bool isOwnTeam, const fnd::DateFormatter* endingFormatter = nullptr);
+    // Asks the league for the leading team, the user's team, the under limit and the role system.
+    static MarketsPlaySmartAuctionListCellViewModel make(const MarketsPlaySmartAuction& auction,
+                                                         const MarketsPlayer& player,
+                                                         const MarketsLeagueRepository& leagueRepository,
+                                                         bool isFavourite);
+    bool operator==(const MarketsPlaySmartAuctionListCellViewModel&) const = default;
+};
+
+// The rows of the running auctions ("In corso") and the rule that puts them
+// into the followed and the other auctions, filtered by the searched player
+// and ordered by end; the clock text above the list; the row of the player
+// released with a winning bid on the ended-auction screens. Colours are
+// named colours resolved for light.
+
+// The stored players of a list that rebuilds every second: each found player
+// is read from the store once (a stored player does not change while the
+// list is open); a player not found is asked again at the next rebuild.
+class CORE_EXPORT MarketsPlaySmartAuctionListPlayers : public MarketsPlayRepository {
+public:
+    explicit MarketsPlaySmartAuctionListPlayers(std::shared_ptr<MarketsPlayRepository> repository)
+        : repository_(std::move(repository)) {}
+    std::optional<MarketsPlayer> player(std::int64_t id) const override;
+    std::optional<MarketsPlayGenericFreeAgent> freeAgent(std::int64_t id, bool isVelandra) const override;
+    std::vector<std::optional<MarketsPlayer>> players(const std::vector<std::int64_t>& ids) const override;
+
+private:
+    std::shared_ptr<MarketsPlayRepository> repository_;
+    mutable std::unordered_map<std::int64_t, MarketsPlayer> known_;
+};
+
+enum class MarketsPlaySmartAuctionListSectionType { favourites, all };
+// "Aste seguite", "Tutte le aste".
+CORE_EXPORT std::string title(MarketsPlaySmartAuctionListSectionType type);
+
+// A row: an auction, or the placeholder of a followed section without one.
+// Identity: the auction's identifier, "EmptyCell" for the placeholder.
+// Equal only when both are auctions with equal auction values: the
+// placeholder is redrawn at every update.
+struct CORE_EXPORT MarketsPlaySmartAuctionListCellType {
+    enum class Kind { auction, empty };
+    Kind kind = Kind::empty;
+    std::optional<MarketsPlaySmartAuctionListCellViewModel> model;
+
+    static MarketsPlaySmartAuctionListCellType auctionRow(MarketsPlaySmartAuctionListCellViewModel model) {
+        return {Kind::auction, std::move(model)};
+    }
+    static MarketsPlaySmartAuctionListCellType empty() { return {Kind::empty, std::nullopt}; }
+    std::string identity() const { return model ? model->auctionId : "EmptyCell"; }
+    bool operator==(const MarketsPlaySmartAuctionListCellType& other) const {
+        return model && other.model && model->auction == other.model->auction;
+    }
+};
+
+using MarketsPlaySmartAuctionListSection =
+    ui::AnimatableSectionModel<MarketsPlaySmartAuctionListSectionType, MarketsPlaySmartAuctionListCellType>;
+
+// None without auctions. Otherwise the followed auctions (always, with the
+// placeholder when none is left) and the others (only when some are left):
+// auctions of stored players only, whose name holds the search text
+// ignoring case and diacritics, ordered by end (stable).
+CORE_EXPORT std::vector<MarketsPlaySmartAuctionListSection> marketsPlaySmartAuctionListSections(
+    const std::vector<MarketsPlaySmartAuction>& auctions, const std::vector<std::string>& favouriteIds,
+    const std::string& searchText, const MarketsPlayRepository& players, const MarketsLeagueRepository& league);
+
+// The server time above the list: "dd/MM/yyyy - HH:mm:ss" in the device's zone.
+CORE_EXPORT std::string marketsPlaySmartAuctionClockText(fnd::Date date);
+
+// The auctions the user follows, kept on the device per user, league, market
+// and division, and what the auctions list works with: its repositories and
+// the detail of an auction paired with the user's roster before a raise.
+class MarketsUserRepository;
+class MarketsPlayRepository;
+class MarketsPlayRosterRepository;
+class MarketsPlaySmartAuctionListNetworkRepository;
+
+class MarketsPlaySmartAuctionListPersistanceRepository {
+public:
+    virtual ~MarketsPlaySmartAuctionListPersistanceRepository() = default;
+    // Live: the followed auctions' identifiers now, then after every change
+    // of the scope's records (unsorted). No store: one empty list.
+    virtual rx::Observable<std::vector<std::string>> favouriteAuctionIds(std::int64_t userId, std::int64_t leagueId,
+                                                                         const std::string& marketId,
+                                                                         const std::string& division) const = 0;
+    // Stores the record, replacing one of the same auction and scope; failures are only logged.
+    virtual void addFavourite(const MarketsPlaySmartAuction& auction, std::int64_t userId, std::int64_t leagueId,
+                              const std::string& marketId, const std::string& division) const = 0;
+    // Deletes the scope's record of the auction, when there is one.
+    virtual void removeFavourite(const MarketsPlaySmartAuction& auction, std::int64_t userId, std::int64_t leagueId,
+                                 const std::string& marketId, const std::string& division) const = 0;
+};
+
+// On the calling thread's handle.
+class CORE_EXPORT RealmMarketsPlaySmartAuctionListPersistanceRepository
+    : public MarketsPlaySmartAuctionListPersistanceRepository {
+public:
+    rx::Observable<std::vector<std::string>> favouriteAuctionIds(std::int64_t userId, std::int64_t leagueId,
+                                                                 const std::string& marketId,
+                                                                 const std::string& division) const override;
+    void addFavourite(const MarketsPlaySmartAuction& auction, std::int64_t userId, std::int64_t leagueId,
+                      const std::string& marketId, const std::string& division) const override;
+    void removeFavourite(const MarketsPlaySmartAuction& auction, std::int64_t userId, std::int64_t leagueId,
+                         const std::string& marketId, const std::string& division) const override;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionListUseCases {
+public:
+    using AuctionDetail = std::pair<MarketsPlaySmartAuctionDetail, std::optional<MarketsPlayRosterInfo>>;
+
+    MarketsPlaySmartAuctionListUseCases(std::shared_ptr<MarketsPlaySmartAuctionListNetworkRepository> networkRepository,
+                                        std::shared_ptr<MarketsPlaySmartAuctionListPersistanceRepository> persistanceRepository,
+                                        std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                        std::shared_ptr<MarketsUserRepository> userRepository,
+                                        std::shared_ptr<MarketsPlayRepository> playersRepository,
+                                        std::shared_ptr<MarketsPlayRosterRepository> rosterRepository);
+
+    // The detail and the roster side by side; one value once both answered:
+    // the detail's failure, or the detail with the roster (none when it failed).
+    rx::Observable<fnd::Result<AuctionDetail>> auctionDetail(const std::string& division, const std::string& marketId,
+                                                             const std::string& auctionId) const;
+
+    const std::shared_ptr<MarketsPlaySmartAuctionListNetworkRepository> networkRepository;
+    const std::shared_ptr<MarketsPlaySmartAuctionListPersistanceRepository> persistanceRepository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<MarketsPlayRepository> playersRepository;
+    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
+};
+
+// When the running auctions are fetched again: on request from outside, and
+// on its own sooner the closer the next end is (every 30 seconds while it is a
+// minute or more away, down to every second at the end). It owns no network
+// code: the list's view model fetches for each `refreshData` and feeds every
+// result into `data`. At most one fetch at a time, one signal per 500 ms, and
+// nothing before the first `isPurchaseEnabled` nor while it is false. All of
+// it runs on the main thread; it lives as long as its holder.
+class CORE_EXPORT MarketsPlaySmartAuctionListRefresher {
+public:
+    MarketsPlaySmartAuctionListRefresher();
+
+    // The server clock: its now at once, then every second, while it is known.
+    const rx::Observable<fnd::Date> clock;
+    const rx::PublishRelay<fnd::Result<std::vector<MarketsPlaySmartAuction>>> data;
+    const rx::PublishRelay<rx::Void> externalRefresh;
+    const rx::PublishRelay<bool> isPurchaseEnabled;
+    const rx::BehaviorRelay<bool> isRefreshing{false};
+    // The clock's time when the last result arrived.
+    const rx::BehaviorRelay<std::optional<fnd::Date>> lastRefreshDate{std::nullopt};
+    const rx::PublishRelay<rx::Void> timeRefresh;
+    const rx::PublishRelay<rx::Void> refreshData;
+    rx::DisposeBag disposeBag;
+
+    // The earliest end not before `now` (an auction ending now counts); the
+    // distant future for a failure or when none is left.
+    static fnd::Date nextEnd(const fnd::Result<std::vector<MarketsPlaySmartAuction>>& result, fnd::Date now);
+    // Seconds left rounded half away from zero: 60 or more 30 s, 30 to 59
+    // 10 s, 6 to 29 5 s, else 1 s.
+    static std::int64_t refreshInterval(double secondsLeft);
+};
+
+// The running auctions ("In corso"): loads on the refresher's signals while
+// the market runs in the user's division (only the latest load counts),
+// splits the auctions into the followed ones and the others by the device's
+// store, filters them by the searched player, shows the server clock, and
+// opens the raise flow of a tapped auction after loading its detail and the
+// user's roster. A finished raise toasts and reloads.
+
+using MarketsPlaySmartAuctionListToast = std::pair<ToastView::ToastType, std::string>;
+
+class MarketsPlaysmartAuctionListViewModelInput {
+public:
+    virtual ~MarketsPlaysmartAuctionListViewModelInput() = default;
+    virtual rx::PublishRelay<std::string> addAuctionToFavourites() const = 0;
+    virtual MarketsPlaySmartAuctionRaiseCompletionRelay completeRelay() const = 0;
+    virtual rx::PublishRelay<std::string> removeAuctionFromFavourites() const = 0;
+    virtual rx::PublishRelay<rx::Void> refreshData() const = 0;
+    virtual rx::BehaviorRelay<std::optional<std::string>> searchedText() const = 0;
+    virtual rx::PublishRelay<std::string> selectedAuction() const = 0;
+};
+
+class MarketsPlaysmartAuctionListViewModelOutput {
+public:
+    virtual ~MarketsPlaysmartAuctionListViewModelOutput() = default;
+    virtual rx::Driver<std::string> clock() const = 0;
+    virtual rx::Driver<std::vector<MarketsPlaySmartAuctionListSection>> dataSource() const = 0;
+    virtual rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const = 0;
+    virtual rx::Driver<bool> isClockHidden() const = 0;
+    virtual rx::Driver<bool> isRefreshing() const = 0;
+    virtual rx::Driver<bool> isRefreshControlEnabled() const = 0;
+    virtual rx::Driver<bool> showActivityIndicator() const = 0;
+    virtual rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> toastMessage() const = 0;
+};
+
+class MarketsPlaysmartAuctionListViewModelDependencies {
+public:
+    virtual ~MarketsPlaysmartAuctionListViewModelDependencies() = default;
+    virtual const std::shared_ptr<MarketsLeagueRepository>& leagueRepository() const = 0;
+    virtual rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay() const = 0;
+    virtual MarketsPlaySmartAuctionListRefresher& refresher() const = 0;
+    virtual const MarketsPlaySmartAuctionListUseCases& useCases() const = 0;
+    virtual const std::shared_ptr<MarketsUserRepository>& userRepository() const = 0;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionListViewModel : public MarketsPlaysmartAuctionListViewModelInput,
+                                                         public MarketsPlaysmartAuctionListViewModelOutput,
+                                                         public MarketsPlaysmartAuctionListViewModelDependencies {
+public:
+    MarketsPlaySmartAuctionListViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
+                                         std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                         std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher,
+                                         ui::StrongRouter<MarketsPlaySmartAuctionRoute> router,
+                                         std::shared_ptr<MarketsUserRepository> userRepository,
+                                         std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases);
+    ~MarketsPlaySmartAuctionListViewModel() override;
+
+    rx::PublishRelay<std::string> addAuctionToFavourites() const override;
+    MarketsPlaySmartAuctionRaiseCompletionRelay completeRelay() const override;
+    rx::PublishRelay<std::string> removeAuctionFromFavourites() const override;
+    rx::PublishRelay<rx::Void> refreshData() const override;
+    rx::BehaviorRelay<std::optional<std::string>> searchedText() const override;
+    rx::PublishRelay<std::string> selectedAuction() const override;
+
+    rx::Driver<std::string> clock() const override;
+    rx::Driver<std::vector<MarketsPlaySmartAuctionListSection>> dataSource() const override;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const override;
+    rx::Driver<bool> isClockHidden() const override;
+    rx::Driver<bool> isRefreshing() const override;
+    rx::Driver<bool> isRefreshControlEnabled() const override;
+    rx::Driver<bool> showActivityIndicator() const override;
+    rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> toastMessage() const override;
+
+    const std::shared_ptr<MarketsLeagueRepository>& leagueRepository() const override;
+    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay() const override;
+    MarketsPlaySmartAuctionListRefresher& refresher() const override;
+    const MarketsPlaySmartAuctionListUseCases& useCases() const override;
+    const std::shared_ptr<MarketsUserRepository>& userRepository() const override;
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+// The "In corso" tab: the server clock above the running auctions (followed
+// first), the search by player name, and a tap on an auction that opens its
+// raise. A row's trailing swipe follows or unfollows its auction. The page
+// reloads at every appearance, when the user comes back to the application
+// and on a pull while the market runs.
+class MarketsPlayEmptyView;
+class MarketsPlayPlayerView;
+class MarketsPlayUnderView;
+
+class CORE_EXPORT MarketsPlaySmartAuctionListCell : public ui::TableViewCell {
+public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionListCell";
+    MarketsPlaySmartAuctionListCell();
+    ~MarketsPlaySmartAuctionListCell() override;
+    std::string className() const override { return typeName; }
+    void prepareForReuse() override;
+    // No model: the placeholder of a followed section without auctions.
+    void configure(const MarketsPlaySmartAuctionListCellType& row);
+
+    std::shared_ptr<MarketsPlayPlayerView> playerView;
+    std::shared_ptr<ui::Label> playerNameLabel;
+    std::shared_ptr<ui::Label> teamAbbreviationLabel;
+    std::shared_ptr<ui::Label> endingTimeLabel;
+    std::shared_ptr<ui::View> winningBidContainer;
+    std::shared_ptr<ui::Label> winningTeamNameLabel;
+    std::shared_ptr<ui::Label> winningBidLabel;
+    std::shared_ptr<ui::Button> favouriteButton;
+    std::shared_ptr<MarketsPlayUnderView> underView;
+    std::shared_ptr<ui::Label> placeholderLabel;
+    // The star's tap: the row's auction and whether it is followed now.
+    std::function<void(const std::string&, bool)> onFavouriteTap;
+
+private:
+    std::optional<MarketsPlaySmartAuctionListCellViewModel> model_;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionListController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySmartAuctionListController";
+    explicit MarketsPlaySmartAuctionListController(std::shared_ptr<MarketsPlaySmartAuctionListViewModel> viewModel);
+    ~MarketsPlaySmartAuctionListController() override;
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    std::optional<std::string> screenName() const override { return "mkt_auc_running"; }
+
+    std::shared_ptr<ui::Label> clockLabel;
+    std::shared_ptr<ui::SearchBar> searchBar;
+    // The search bar's own field.
+    std::shared_ptr<ui::TextField> searchField;
+    // Attached to the table only while the market can be reloaded.
+    const std::shared_ptr<ui::RefreshControl> refreshControl;
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<MarketsPlaySmartAuctionListViewModel> viewModel;
+
+private:
+    struct Rows;
+    std::shared_ptr<Rows> rows_;
+};
+
+} // namespace drovo
