@@ -8,8 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -19,6 +23,101 @@ class ScrollView;
 } // namespace ui
 
 namespace drovo {
+
+// The two entry blocks every bidding screen embeds: the amount with its
+// minimum and the team's credits, and the optional automatic-bid ceiling.
+// They know nothing of the network; the owning screen reads `bid` and
+// `autoBidValue` when the user confirms, and their errors to enable its
+// button. Colours are named colours resolved for light.
+class CORE_EXPORT MarketsPlayAutoBidViewModel {
+public:
+    // `currentBid` is the bid entry's `bid`; a recorded ceiling starts the block on with it.
+    MarketsPlayAutoBidViewModel(rx::BehaviorRelay<std::int64_t> currentBid,
+                                const rx::Observable<std::int64_t>& availableCredits,
+                                std::optional<std::int64_t> recordedAutoBid);
+    ~MarketsPlayAutoBidViewModel();
+
+    // Absent while off or with an empty field.
+    rx::BehaviorRelay<std::optional<std::int64_t>> autoBidValue;
+    // Proposed when switched on; 0: the current bid plus 1.
+    rx::BehaviorRelay<std::int64_t> valueToStart;
+    rx::BehaviorRelay<bool> isActive;
+    rx::BehaviorRelay<std::int64_t> currentBid;
+
+    // noValue, underMinimum, overBudget or none; the latest replayed while observed.
+    rx::Observable<MarketsPlayBidError> error() const;
+    // The value put into the field each time the block is switched on.
+    rx::Observable<std::int64_t> initialValue() const;
+    rx::Driver<bool> isDisabledContainerHidden() const;
+    rx::Driver<bool> isTextFieldContainerHidden() const;
+    // Clear when acceptable, else "error".
+    rx::Driver<ui::Color> textFieldContainerBorderColor() const;
+    rx::Observable<std::int64_t> availableCredits() const;
+
+    // The ceiling a request carries: 0 for none.
+    std::int64_t requestValue() const { return autoBidValue.value().value_or(0); }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    rx::DisposeBag disposeBag_;
+};
+
+struct MarketsPlaySmartAuctionItem;
+
+// What a market taking bids tells its entry blocks (the smart-auction item
+// now, the sealed-bid item later).
+struct CORE_EXPORT MarketsPlayBidItem {
+    std::int64_t remainingCredits = 0;
+    bool allowsAutoBid = false;
+    MarketsStartingBid startingBidType;
+    MarketsPromiseFreeAgency releasePromiseType = MarketsPromiseFreeAgency::none;
+
+    MarketsPlayBidItem() = default;
+    MarketsPlayBidItem(const MarketsPlaySmartAuctionItem& item); // NOLINT: every bid item is one
+    bool operator==(const MarketsPlayBidItem&) const = default;
+};
+
+struct CORE_EXPORT MarketsPlayColoredText {
+    std::string text;
+    ui::Color color;
+    bool operator==(const MarketsPlayColoredText&) const = default;
+};
+
+class CORE_EXPORT MarketsPlayBidViewModel {
+public:
+    MarketsPlayBidViewModel(const rx::Observable<std::int64_t>& availableCredits, std::int64_t minimumBid,
+                            const MarketsPlayBidItem& item, bool isRaise);
+    ~MarketsPlayBidViewModel();
+
+    // The amount entered; starts at the minimum.
+    rx::BehaviorRelay<std::int64_t> bid;
+    // "Rilancio" when raising, else "Base d'asta"; the sealed-bid offer writes its own.
+    std::string bidTitle;
+    const bool isRaise;
+    const std::int64_t minimumBid;
+
+    // "Crediti totali: <n>", "error" when over budget, else "primary".
+    rx::Driver<MarketsPlayColoredText> availableCreditsDescription() const;
+    // The minimum with the starting-bid rule on a second line, or the raise
+    // prompt; "error" under the minimum, else "onSurface" at 0.5.
+    rx::Driver<MarketsPlayColoredText> bidDescription() const;
+    // "primary" when acceptable, else "error".
+    rx::Driver<ui::Color> bidContainerBorderColor() const;
+    // underMinimum, overBudget or none; the latest replayed while observed.
+    rx::Observable<MarketsPlayBidError> error() const;
+    rx::Observable<std::int64_t> availableCredits() const;
+
+    // "Valore minimo <n> crediti\r(<rule>)".
+    static std::string minimumText(std::int64_t minimumBid, const MarketsStartingBid& rule);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Whether the screens' confirm button may be enabled with these errors.
+CORE_EXPORT bool marketsPlayBidAllowsConfirm(MarketsPlayBidError bidError, MarketsPlayBidError autoBidError);
 
 // The bid screens' close button: the cross in the screen's text colour.
 CORE_EXPORT void marketsPlayBidScreenCloseButton(ui::Button& button);
@@ -32,8 +131,6 @@ class CheckBoxButton;
 class LabelLarge;
 class LabelMedium;
 class TitleMedium;
-class MarketsPlayBidViewModel;
-class MarketsPlayAutoBidViewModel;
 
 // The bid field's text after a change: digits only, at least `floor`
 // (0, or 1 where 0 is not accepted); deleting drops the last digit wherever

@@ -1,9 +1,17 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 
@@ -55,6 +63,187 @@ rx::Observable<bool> MarketsPlayCreateBidRules::showActivityIndicator(const rx::
     return rx::merge(confirmTaps.map(constant(true)), roundRefreshes.map(constant(true)), bidResults.map(constant(false)),
                      roundResults.map(constant(false)))
         .catchAndReturn(false);
+}
+
+MarketsPlayCreateBidModel MarketsPlayCreateBidModel::opening(std::int64_t startingCredits) {
+    MarketsPlayCreateBidModel model;
+    model.startingCredits = startingCredits;
+    return model;
+}
+
+std::int64_t MarketsPlayCreateBidModel::committedCredits() const {
+    if (!step.isRaise() || !step.isRaiseOnSelf) return 0;
+    return std::max(step.previousBid, autoBid.value_or(0));
+}
+
+std::int64_t MarketsPlayCreateBidModel::raiseMinimumBid() const {
+    if (!step.isRaise()) return 0;
+    return step.isRaiseOnSelf ? step.previousBid : step.previousBid + 1;
+}
+
+std::int64_t MarketsPlayCreateBidModel::availableCredits(MarketsPromiseFreeAgency promiseKind,
+                                                         std::int64_t selectedReleaseValue) const {
+    return marketsPlayAvailableCredits(startingCredits, committedCredits(),
+                                       promisedRelease ? promisedRelease->releaseValue : 0, selectedReleaseValue,
+                                       promiseKind);
+}
+
+std::int64_t marketsPlayAvailableCredits(std::int64_t startingCredits, std::int64_t committedCredits,
+                                         std::int64_t promisedReleaseValue, std::int64_t selectedReleaseValue,
+                                         MarketsPromiseFreeAgency promiseKind) {
+    if (promiseKind != MarketsPromiseFreeAgency::plus) return startingCredits + committedCredits;
+    return startingCredits + std::max<std::int64_t>(0, committedCredits - promisedReleaseValue) + selectedReleaseValue;
+}
+
+std::int64_t marketsPlayMinimumOpeningBid(const MarketsStartingBid& rule, std::int64_t currentQuotation,
+                                          std::int64_t xevQuotation) {
+    using Kind = MarketsStartingBid::Kind;
+    if (rule.kind == Kind::free) return 1;
+    const auto quotation = rule.kind == Kind::quotationPercentage ? currentQuotation : xevQuotation;
+    const double x = (static_cast<double>(rule.percentage) / 100.0) * static_cast<double>(quotation);
+    const auto rounded = static_cast<std::int64_t>(std::round(std::nextafter(x, 0.0)));
+    return std::max<std::int64_t>(rounded, 1);
+}
+
+MarketsPlayBidError marketsPlayBidError(std::int64_t bid, std::int64_t minimumBid, std::int64_t availableCredits) {
+    if (bid < minimumBid) return MarketsPlayBidError::underMinimum;
+    return availableCredits >= bid ? MarketsPlayBidError::none : MarketsPlayBidError::overBudget;
+}
+
+MarketsPlayBidError marketsPlayAutoBidError(std::optional<std::int64_t> autoBid, std::int64_t currentBid,
+                                            std::int64_t availableCredits) {
+    if (!autoBid) return MarketsPlayBidError::noValue;
+    if (*autoBid < currentBid + 1) return MarketsPlayBidError::underMinimum;
+    return availableCredits >= *autoBid ? MarketsPlayBidError::none : MarketsPlayBidError::overBudget;
+}
+
+namespace {
+
+dispatch::QueuePtr marketsPlayCreateBidQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> marketsPlayCreateBidPromise(
+    const std::optional<MarketsPlayReleasablePlayer>& release) {
+    if (!release) return std::nullopt;
+    return MarketsPlaySmartAuctionCreateReleasedPlayerRequest{release->playerModel.id, release->releaseValue};
+}
+
+// The players are held weakly while the roster answers: a flow closed meanwhile lists nobody.
+rx::Observable<std::vector<MarketsPlayReleasablePlayer>> marketsPlayCreateBidReleasables(
+    const std::shared_ptr<MarketsPlayRosterRepository>& roster, const std::shared_ptr<MarketsPlayRepository>& players) {
+    std::weak_ptr<MarketsPlayRepository> weakPlayers = players;
+    return roster->getRosterInfo().map([weakPlayers](const fnd::Result<MarketsPlayRosterInfo>& result) {
+        auto held = weakPlayers.lock();
+        if (!held) return std::vector<MarketsPlayReleasablePlayer>{};
+        return MarketsPlayReleasablePlayer::list(result, *held);
+    });
+}
+
+} // namespace
+
+rx::Observable<fnd::VoidResult> DefaultMarketsPlayCreateBidRepository::createAuction(
+    const std::string& division, const std::string& marketId, const MarketsPlaySmartAuctionCreateRequest& request) const {
+    MarketsPlaySmartAuctionCreateService service(http::HTTPMethod::post, division, marketId, request);
+    return service.requestResultObservable(marketsPlayCreateBidQueue(), dispatch::Queue::main())
+        .map([](const fnd::Result<MarketsPlaySmartAuctionDetailDTO>& result) -> fnd::VoidResult {
+            if (result.isFailure()) return result.error();
+            return fnd::Unit{};
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> DefaultMarketsPlayCreateBidRepository::getRound(
+    const std::string& division, const std::string& marketId, MarketsPlayerRole role) const {
+    return marketsPlaySmartAuctionRoundRequest(division, marketId, role);
+}
+
+rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuctionRoundRequest(const std::string& division,
+                                                                                              const std::string& marketId,
+                                                                                              MarketsPlayerRole role) {
+    using Answer = fnd::Result<MarketsPlayCreateBidRoundModel>;
+    MarketsPlaySmartAuctionCreateRoundService service(division, marketId, toRaw(role));
+    return service.requestResultObservable(marketsPlayCreateBidQueue(), dispatch::Queue::main())
+        .map([](const fnd::Result<MarketsPlaySmartAuctionCreateRoundDTO>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            return marketsPlayCreateBidRoundModel(result.value());
+        });
+}
+
+MarketsPlayCreateBidUseCases::MarketsPlayCreateBidUseCases(std::shared_ptr<MarketsPlayCreateBidRepository> repo,
+                                                           std::shared_ptr<MarketsPlayRosterRepository> roster,
+                                                           std::shared_ptr<MarketsPlayRepository> players,
+                                                           std::shared_ptr<MarketsLeagueRepository> league)
+    : repository(std::move(repo)),
+      rosterRepository(std::move(roster)),
+      playersRepository(std::move(players)),
+      leagueRepository(std::move(league)) {}
+
+rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlayCreateBidUseCases::getRound(
+    const std::string& division, const std::string& marketId, const MarketsPlayGenericFreeAgent& freeAgent,
+    bool isVelandra) const {
+    return marketsPlaySmartAuctionPlayerRound(
+        freeAgent, isVelandra, [&](MarketsPlayerRole role) { return repository->getRound(division, marketId, role); });
+}
+
+rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuctionPlayerRound(
+    const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
+    const std::function<rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>>(MarketsPlayerRole)>& request) {
+    using Answer = fnd::Result<MarketsPlayCreateBidRoundModel>;
+    const auto& roles = freeAgent.marketsRoles(isVelandra);
+    if (roles.empty()) return rx::Observable<Answer>::just(Answer(fnd::Error("Giocatore senza ruolo", 0)));
+    return request(roles.front());
+}
+
+rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayCreateBidUseCases::getReleasablePlayers() const {
+    return marketsPlayCreateBidReleasables(rosterRepository, playersRepository);
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlayCreateBidUseCases::createAuction(
+    const std::string& division, const std::string& marketId, const MarketsPlaySmartAuctionCreateRequest& request) const {
+    return repository->createAuction(division, marketId, request);
+}
+
+MarketsPlaySmartAuctionCreateRequest marketsPlaySmartAuctionCreateRequest(
+    std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid, const std::string& roundId,
+    const std::optional<MarketsPlayReleasablePlayer>& release) {
+    MarketsPlaySmartAuctionCreateRequest request;
+    request.abid = autoBid.value_or(0);
+    request.plyr = {playerId, bid};
+    request.rndid = roundId;
+    request.plyrf = marketsPlayCreateBidPromise(release);
+    return request;
+}
+
+MarketsPlaySmartAuctionRaiseRequest marketsPlaySmartAuctionRaiseRequest(
+    std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid, const std::string& auctionId,
+    const std::optional<MarketsPlayReleasablePlayer>& release) {
+    MarketsPlaySmartAuctionRaiseRequest request;
+    request.abid = autoBid.value_or(0);
+    request.plyr = {playerId, bid};
+    request.auid = auctionId;
+    request.plyrf = marketsPlayCreateBidPromise(release);
+    return request;
+}
+
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> NetworkMarketsPlaySmartAuctionRaiseRepository::raise(
+    const std::string& division, const std::string& marketId, const MarketsPlaySmartAuctionRaiseRequest& request) const {
+    using Answer = fnd::Result<MarketsPlaySmartAuctionDetail>;
+    MarketsPlaySmartAuctionRaiseService service(http::HTTPMethod::post, division, marketId, request);
+    return service.requestResultObservable(marketsPlayCreateBidQueue(), dispatch::Queue::main())
+        .map([](const fnd::Result<MarketsPlaySmartAuctionDetailDTO>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            return MarketsPlaySmartAuctionDetail(&result.value());
+        });
+}
+
+MarketsPlaySmartAuctionRaiseUseCases::MarketsPlaySmartAuctionRaiseUseCases(
+    std::shared_ptr<MarketsPlaySmartAuctionRaiseRepository> network, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsPlaySmartAuctionRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster)
+    : networkRepository(std::move(network)),
+      leagueRepository(std::move(league)),
+      repository(std::move(repo)),
+      rosterRepository(std::move(roster)) {}
+
+rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlaySmartAuctionRaiseUseCases::releasablePlayers() const {
+    return marketsPlayCreateBidReleasables(rosterRepository, repository);
 }
 
 } // namespace drovo

@@ -9,12 +9,35 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidHeaderViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
+#include "Platform/UI/Color.hpp"
 
 namespace drovo {
+
+// The player on top of the create-bid screen and the sealed-bid offer.
+struct CORE_EXPORT MarketsPlayCreateBidHeaderViewModel {
+    std::string playerName;
+    std::string teamName;
+    std::string playerImageURL;
+    ui::Color firstRoleContainerColor = ui::Color::clear();
+    std::string firstRoleText;
+    bool isSecondRoleContainerHidden = true;
+    ui::Color secondRoleContainerColor = ui::Color::clear();
+    std::string secondRoleText;
+    bool isThirdRoleContainerHidden = true;
+    ui::Color thirdRoleContainerColor = ui::Color::clear();
+    std::string thirdRoleText;
+    std::string gamesPlayed;
+    std::string averageFantasyMark;
+    std::string xevp;
+
+    // The first three roles of the league's system; a role missing is clear and empty.
+    MarketsPlayCreateBidHeaderViewModel(const MarketsPlayGenericFreeAgent& player, bool isVelandra);
+    bool operator==(const MarketsPlayCreateBidHeaderViewModel&) const = default;
+};
 
 struct MarketsPlaySmartAuctionItem;
 class MarketsPlayBidViewModel;
@@ -94,6 +117,29 @@ public:
 
 private:
     std::shared_ptr<Impl> impl_;
+};
+
+// The create-bid screen ("Crea asta"): the player's header, the round's end,
+// the bid entry and automatic-bid blocks, the under badge, the confirm and
+// close buttons; the navigation bar hidden, the scroll view clear of the keyboard.
+class LabelLarge;
+
+class CORE_EXPORT MarketsPlayCreateBidController : public MarketsPlayKindBidScreenController {
+public:
+    static constexpr const char* typeName = "MarketsPlayCreateBidController";
+    explicit MarketsPlayCreateBidController(std::shared_ptr<MarketsPlayCreateBidViewModel> viewModel);
+    ~MarketsPlayCreateBidController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    std::optional<std::string> screenName() const override { return "mkt_auc_open"; }
+    static void registerLayout();
+
+    std::weak_ptr<LabelLarge> endDateDescriptionLabel;
+    std::weak_ptr<LabelLarge> endDateLabel;
+    const std::shared_ptr<MarketsPlayCreateBidViewModel> viewModel;
 };
 
 } // namespace drovo

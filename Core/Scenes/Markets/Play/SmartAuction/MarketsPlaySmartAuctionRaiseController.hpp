@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidHeaderViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
