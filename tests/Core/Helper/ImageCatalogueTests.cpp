@@ -25,7 +25,7 @@
 #include "Core/Scenes/Chat/ChatResources.hpp"
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
 #include "Core/Scenes/Markets/List/MarketsListResources.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidResources.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesResources.hpp"

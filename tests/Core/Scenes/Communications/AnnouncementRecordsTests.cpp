@@ -10,7 +10,7 @@
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/Network/Services/AnnouncementsCenterCountResponse.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterServices.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 
 namespace drovo::test {
 namespace {

@@ -1,9 +1,11 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
 
@@ -31,6 +33,20 @@ std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type) {
     case MarketsType::hiddenReleases: return "mkt_hfa_info";
     default: return std::nullopt;
     }
+}
+
+MarketsPlayRulesViewModelInput::~MarketsPlayRulesViewModelInput() = default;
+MarketsPlayRulesViewModelOutput::~MarketsPlayRulesViewModelOutput() = default;
+
+MarketsPlayRulesViewModelBase::MarketsPlayRulesViewModelBase(std::optional<std::string> analytics,
+                                                             std::vector<MarketsPlayRulesSection> sections,
+                                                             MarketsPlayRulesHeaderViewModel header)
+    : analyticsIdentifier_(std::move(analytics)), sections_(std::move(sections)), header_(std::move(header)) {}
+
+MarketsPlayRulesViewModelBase::~MarketsPlayRulesViewModelBase() = default;
+
+rx::Driver<std::vector<MarketsPlayRulesSection>> MarketsPlayRulesViewModelBase::dataSource() const {
+    return rx::Driver<std::vector<MarketsPlayRulesSection>>::just(sections_);
 }
 
 } // namespace drovo

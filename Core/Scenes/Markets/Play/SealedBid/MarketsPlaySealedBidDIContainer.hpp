@@ -5,9 +5,12 @@
 // everything else anew at each call, and its coordinator, which performs the
 // market's routes on the shell's navigation stack. Included by .cpp files only.
 #include <memory>
+#include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindContainerCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "CoreExport.hpp"
@@ -62,5 +65,31 @@ public:
     // The hub, purchase, release picker, envelopes and movements tabs.
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
 };
+
+class CORE_EXPORT MarketsPlaySealedBidCoordinator
+    : public MarketsPlayKindContainerCoordinator<MarketsPlaySealedBidRoute, MarketsPlaySealedBidDIContainer> {
+public:
+    // No initial route: the shell triggers `main`.
+    using MarketsPlayKindContainerCoordinator::MarketsPlayKindContainerCoordinator;
+
+protected:
+    std::optional<ui::Transition> ownTransition(const MarketsPlaySealedBidRoute& route) override;
+};
+
+// The sealed-bid market's rules screen: the dates and six rows of the
+// market's settings, then its rounds under "markets.sealedBid.rounds_name"
+// (the header stays without rounds), in the server's order.
+class MarketsPlaySealedBidRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlaySealedBidItem> {};
+
+class CORE_EXPORT MarketsPlaySealedBidRulesGetSectionsUseCase
+    : public MarketsPlayRulesGetBidSectionsUseCase<MarketsPlaySealedBidItem, MarketsPlaySealedBidRulesRepository> {
+public:
+    using MarketsPlayRulesGetBidSectionsUseCase::MarketsPlayRulesGetBidSectionsUseCase;
+    std::vector<MarketsPlayRulesSection> sections(const MarketsPlaySealedBidItem& item) const override;
+};
+
+// The sealed-bid screens' layouts, and the images and colours of the kind
+// where the assets lack them.
+CORE_EXPORT void registerMarketsPlaySealedBidResources();
 
 } // namespace drovo

@@ -2,9 +2,11 @@
 // The wire records of the sealed-bid market: the item with its market record
 // and rounds, an envelope of the running round, a free agent of the round,
 // the team's existing envelope on a player, and the bodies of the offer and
-// release requests. Every key is optional unless said: the market's "rnds",
+// release requests, and the closed envelopes (a movement, a page of them,
+// an envelope detail with every offer). Every key is optional unless said: the market's "rnds",
 // every key of a round, the type of "frees", "frews" and "iauvs" and the four
-// pause flags are required. Included by .cpp files only.
+// pause flags are required; a present value of another JSON type fails the
+// whole reply. Included by .cpp files only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -134,5 +136,45 @@ struct MarketsPlaySealedBidOfferRequest {
 
 // One released player: his identifier and his release value (the bid markets' player and cost record).
 using MarketsPlaySealedBidPlayerRequestItem = MarketsPlaySmartAuctionCreatePlayerRequest;
+
+struct MarketsPlaySealedBidMovementDTO : MarketsPlayBidRecordDTO {
+    std::optional<bool> del;
+    std::optional<std::int64_t> status;
+    std::optional<std::string> rndid;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidMovementDTO;
+        return std::tuple_cat(std::tuple{optional("del", &D::del), optional("status", &D::status),
+                                         optional("rndid", &D::rndid)},
+                              MarketsPlayBidRecordDTO::fields());
+    }
+};
+
+// One page of closed envelopes.
+struct MarketsPlaySealedBidMovementsResponse : MarketsPlayBidMovementsPage<MarketsPlaySealedBidMovementDTO> {};
+
+struct MarketsPlaySealedBidMovementBidDTO {
+    std::optional<std::int64_t> tid;
+    std::optional<std::int64_t> cost;
+    std::optional<std::string> eDate;
+    std::optional<std::int64_t> pidf;
+    std::optional<std::int64_t> cpidf;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidMovementBidDTO;
+        return std::tuple{optional("tid", &D::tid), optional("cost", &D::cost), optional("eDate", &D::eDate),
+                          optional("pidf", &D::pidf), optional("cpidf", &D::cpidf)};
+    }
+};
+
+struct MarketsPlaySealedBidMovementDetailDTO : MarketsNetworkResponse {
+    std::optional<MarketsPlaySealedBidMovementDTO> sealedBidEnvelope;
+    std::optional<std::vector<MarketsPlaySealedBidMovementBidDTO>> sealedBids;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidMovementDetailDTO;
+        return std::tuple{optional("sealedBidEnvelope", &D::sealedBidEnvelope), optional("sealedBids", &D::sealedBids)};
+    }
+};
 
 } // namespace drovo

@@ -5,16 +5,17 @@
 // "Prossime tornate" with the first three rounds to come, in the item's
 // order, each an envelope card (start, end, allowed roles).
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHub.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubEnvelopeCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "CoreExport.hpp"
+#include "Platform/UI/Color.hpp"
 
 namespace ui {
 class ImageView;
@@ -35,6 +36,19 @@ CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlaySealedBidHubRounds(con
 class CORE_EXPORT MarketsPlaySealedBidHubLayoutProvider : public MarketsPlayKindHubLayoutProvider {
 public:
     MarketsPlaySealedBidHubLayoutProvider();
+};
+
+struct CORE_EXPORT MarketsPlaySealedBidHubEnvelopeCellViewModel {
+    ui::Color indicatorColor;
+    std::string envelopeImageName;
+    std::string startDate;
+    std::string endDate;
+    ui::Color datesColor;
+    std::set<MarketsPlayerRole> roles;
+
+    // Dates "dd MMM - HH:mm" with English months in the device's zone.
+    MarketsPlaySealedBidHubEnvelopeCellViewModel(const MarketsCreateSealedBidRound& round, bool isRunning);
+    bool operator==(const MarketsPlaySealedBidHubEnvelopeCellViewModel&) const = default;
 };
 
 class CORE_EXPORT MarketsPlaySealedBidHubEnvelopeCell : public ui::CollectionViewCell {

@@ -13,18 +13,24 @@
 
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRecords.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace ui {
 class ImageView;
+class Label;
+class RefreshControl;
 } // namespace ui
 
 namespace drovo {
@@ -35,11 +41,27 @@ class MarketsLeagueRepository;
 class MarketsUserRepository;
 class MarketsPlayPlayerView;
 class MarketsPlayRepository;
+class MarketsPlayEmptyView;
 class MarketsPlayRosterRepository;
 class MarketsPlaySealedBidListNetworkRepository;
 class MarketsPlayUnderView;
 class TitleMedium;
 struct MarketsPlaySealedBidDTO;
+
+struct CORE_EXPORT MarketsPlaySealedBidListCellViewModel {
+    MarketsPlaySealedBid sealedBid;
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    std::string teamAbbreviation;
+    bool isCurrentBidContainerHidden = false;
+    std::string currentBid;
+    bool isAddOfferIconHidden = false;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    // Another team's amount is never shown; the add icon marks exactly those envelopes.
+    MarketsPlaySealedBidListCellViewModel(const MarketsPlaySealedBid& sealedBid, bool isVelandra,
+                                          std::optional<std::int64_t> underAgeLimit);
+};
 
 enum class MarketsPlaySealedBidListSectionype { user, all };
 
@@ -103,6 +125,74 @@ public:
     std::shared_ptr<LabelLarge> currentBidLabel;
     std::shared_ptr<ui::ImageView> addOfferIcon;
     std::shared_ptr<MarketsPlayUnderView> underView;
+};
+
+class CORE_EXPORT MarketsPlaySealedBidListViewModel {
+public:
+    MarketsPlaySealedBidListViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
+                                      std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                      MarketsPlaySealedBidRouter router, std::shared_ptr<MarketsUserRepository> userRepository,
+                                      std::shared_ptr<MarketsPlaySealedBidListUseCases> useCases);
+    ~MarketsPlaySealedBidListViewModel();
+    MarketsPlaySealedBidListViewModel(const MarketsPlaySealedBidListViewModel&) = delete;
+    MarketsPlaySealedBidListViewModel& operator=(const MarketsPlaySealedBidListViewModel&) = delete;
+
+    // Inputs.
+    rx::PublishRelay<rx::Void>& refreshData() const;
+    rx::PublishRelay<MarketsPlaySealedBid>& selectedBid() const;
+
+    // Outputs (main thread, the latest value replayed).
+    const MarketsPlaySealedBidOfferResultRelay& createResultRelay() const;
+    rx::Observable<std::vector<MarketsPlaySealedBidListSection>> dataSource() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<bool> isRoundEndDateContainerHidden() const;
+    rx::Observable<bool> isRefreshing() const;
+    rx::Observable<bool> isRefreshControlEnabled() const;
+    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
+    // The current round's end, "dd/MM - HH:mm" in the device's zone; "-" without one.
+    rx::Observable<std::string> roundEndDate() const;
+    rx::Observable<bool> showActivityIndicator() const;
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay;
+    const std::shared_ptr<MarketsPlaySealedBidListUseCases> useCases;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+class CORE_EXPORT MarketsPlaySealedBidListController : public BaseViewController, public ui::TableViewDelegate {
+public:
+    static constexpr const char* typeName = "MarketsPlaySealedBidListController";
+    explicit MarketsPlaySealedBidListController(std::shared_ptr<MarketsPlaySealedBidListViewModel> viewModel);
+    ~MarketsPlaySealedBidListController() override;
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    std::optional<std::string> screenName() const override { return "mkt_bid_running"; }
+
+    std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
+    std::optional<double> heightForHeader(ui::TableView&, int) override { return std::nullopt; }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override;
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    std::shared_ptr<ui::View> tableViewHeader;
+    std::shared_ptr<ui::Label> endRoundDateDescriptionLabel;
+    std::shared_ptr<ui::Label> endRoundDateLabel;
+    std::shared_ptr<ui::View> endRoundDateContainer;
+    const std::shared_ptr<ui::RefreshControl> refreshControl;
+    const std::shared_ptr<MarketsPlaySealedBidListViewModel> viewModel;
+
+private:
+    struct Rows;
+    const std::shared_ptr<Rows> rows_;
+    std::vector<fnd::NotificationCenter::ObserverToken> observations_;
 };
 
 } // namespace drovo

@@ -1,7 +1,10 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Image.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -24,25 +27,13 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListController.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailUseCases.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailsController.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailsViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetails.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferController.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferPopupController.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferPopupViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOffer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchase.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchaseController.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchaseViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
@@ -182,6 +173,38 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(con
         return ui::Transition::pop();
     default: return std::nullopt;
     }
+}
+
+
+// ---- rules
+
+std::vector<MarketsPlayRulesSection> MarketsPlaySealedBidRulesGetSectionsUseCase::sections(
+    const MarketsPlaySealedBidItem& item) const {
+    auto rows = marketsPlayBidRulesRows(item.startingBidType, item.releasedPlayersRecoveryValue,
+                                        item.unavailablePlayersRecoveryValue, item.allowRepurchaseAfterRelease,
+                                        item.releasePromiseType);
+    rows.push_back(marketsPlayBidRulesRow("markets.sealedBid_showPlayer.title", marketsPlayBidRulesYesNo(item.showSealedBid)));
+    auto result = datesSection(item, {}, rows);
+    MarketsPlayRulesSection rounds{MarketsPlayRulesSectionType::header(localizedString("markets.sealedBid.rounds_name")), {}};
+    for (const auto& round : item.rounds)
+        rounds.items.push_back(MarketsPlayRulesCellType::sealedBidRound(
+            {marketsPlayRulesDate(round.startDate), marketsPlayRulesDate(round.endDate), round.roles}));
+    result.push_back(std::move(rounds));
+    return result;
+}
+
+
+// ---- resources
+
+void registerMarketsPlaySealedBidResources() {
+    MarketsPlaySealedBidOfferController::registerLayout();
+    for (const char* name : {"markets_play_sealed_bid_running_envelope", "markets_play_sealed_bid_scheduled_envelope",
+                             "markets_play_add_offer_icon", "markets_play_delete"})
+        if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
+    // The scheduled rounds' indicator, when the probable line-ups have not registered it.
+    if (!ui::Color::lookup("starterLow"))
+        ui::Color::registerNamed("starterLow", ui::RGBA{0x8A / 255.0, 0x94 / 255.0, 0xA6 / 255.0, 1},
+                                 ui::RGBA{0xA5 / 255.0, 0xAE / 255.0, 0xBD / 255.0, 1});
 }
 
 } // namespace drovo

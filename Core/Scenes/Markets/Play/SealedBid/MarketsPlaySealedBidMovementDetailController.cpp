@@ -10,9 +10,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailUseCases.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -28,6 +25,17 @@
 #include "Platform/UI/View.hpp"
 
 namespace drovo {
+
+std::optional<MarketsPlaySealedBidMovement::Status> marketsPlaySealedBidMovementStatus(std::int64_t raw) {
+    using Status = MarketsPlaySealedBidMovement::Status;
+    switch (raw) {
+    case 1: return Status::assigned;
+    case 2: return Status::unassaigned;
+    case 3: return Status::error;
+    case 9: return Status::deleted;
+    default: return std::nullopt;
+    }
+}
 
 std::optional<std::pair<MarketsPlayReleasablePlayer, LeagueType>> MarketsPlaySealedBidMovementDetailUseCases::releasedPlayer(
     const MarketsPlaySealedBidMovementDetail& detail) const {

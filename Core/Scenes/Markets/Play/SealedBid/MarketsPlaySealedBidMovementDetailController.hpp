@@ -8,17 +8,71 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <utility>
+#include <cstdint>
 
+#include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailSection.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/UI/Color.hpp"
 
 namespace ui {
 class Label;
 }
 
 namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsPlayRepository;
+class MarketsUserRepository;
+struct MarketsPlaySealedBidMovementDetail;
+
+struct MarketsPlaySealedBidMovementDetailUseCases {
+    std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
+    std::shared_ptr<const MarketsUserRepository> userRepository;
+    std::shared_ptr<const MarketsPlayRepository> playerRepository;
+
+    // The player the winning offer promised, only for an assigned envelope not deleted.
+    std::optional<std::pair<MarketsPlayReleasablePlayer, LeagueType>> releasedPlayer(
+        const MarketsPlaySealedBidMovementDetail& detail) const;
+};
+
+// The ended auction's header, with the envelope's own lines: who won and for
+// how much, or why nobody did.
+struct CORE_EXPORT MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel
+    : MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel {
+    bool isWinningTeamContainerHidden = true;
+    bool isCreditsContainerHidden = true;
+    bool isInfoLabelHidden = false;
+    std::string infoText;
+
+    MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel(const MarketsPlaySealedBidMovementDetail& detail,
+                                                               LeagueType leagueType, std::optional<std::int64_t> underAgeLimit);
+};
+
+class CORE_EXPORT MarketsPlaySealedBidMovementDetailViewModel {
+public:
+    MarketsPlaySealedBidMovementDetailViewModel(const MarketsPlaySealedBidMovementDetail& detail,
+                                                MarketsPlaySealedBidMovementDetailUseCases useCases);
+    ~MarketsPlaySealedBidMovementDetailViewModel();
+
+    const MarketsPlaySealedBidMovementDetail& detail() const { return *detail_; }
+    // The released player's section (when promised), then the offers' (always).
+    const std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection>& dataSource() const { return sections_; }
+    const MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel& headerViewModel() const { return *header_; }
+    const MarketsPlaySealedBidMovementDetailUseCases& useCases() const { return useCases_; }
+
+private:
+    std::unique_ptr<MarketsPlaySealedBidMovementDetail> detail_;
+    MarketsPlaySealedBidMovementDetailUseCases useCases_;
+    std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> sections_;
+    std::unique_ptr<MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel> header_;
+};
 
 class CORE_EXPORT MarketsPlaySealedBidMovementDetailController : public BaseViewController {
 public:

@@ -15,18 +15,20 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRecords.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOffer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 
-namespace ui {
-}
-
 namespace drovo {
 
+class MarketsLeagueRepository;
+class MarketsPlayFreeAgentsFilter;
+class MarketsPlayFreeAgentsFilterViewModel;
 class MarketsPlayRepository;
+class MarketsUserRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlaySealedBidPurchaseRepository;
 struct MarketsPlaySealedBidExistingOfferDTO;
@@ -61,5 +63,33 @@ public:
 // The empty view of a state: why no envelope can be made, no results, or hidden.
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySealedBidPurchaseEmptyViewModel(MarketsPlaySealedBidState state,
                                                                                  bool isOtherDivision, bool isListEmpty);
+
+class CORE_EXPORT MarketsPlaySealedBidPurchaseViewModel
+    : public MarketsPlayBidPurchaseModelOf<MarketsPlaySealedBidItem, MarketsPlaySealedBidPurchaseRepository,
+                                           MarketsPlaySealedBidPurchaseUseCase, MarketsPlaySealedBidState,
+                                           MarketsPlaySealedBidOfferResultRelay> {
+public:
+    MarketsPlaySealedBidPurchaseViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
+                                          std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository,
+                                          std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                          std::shared_ptr<MarketsUserRepository> userRepository,
+                                          std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> useCase,
+                                          std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
+                                          std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
+                                          MarketsPlaySealedBidRouter router);
+
+private:
+    struct State;
+};
+
+class CORE_EXPORT MarketsPlaySealedBidPurchaseController : public MarketsPlayBidPurchaseController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySealedBidPurchaseController";
+    explicit MarketsPlaySealedBidPurchaseController(std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel);
+    void viewWillDisappear(bool animated) override;
+    std::optional<std::string> screenName() const override { return "mkt_bid_freeagency"; }
+
+    const std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel;
+};
 
 } // namespace drovo

@@ -1,6 +1,6 @@
 #pragma once
 // The endpoints of the sealed-bid market's rounds on the markets API, besides
-// the item, roster and envelope-detail ones (their own headers). Identifiers
+// the item, the roster and the envelope detail. Identifiers
 // and the round end go into the path as one percent-encoded segment each, so
 // plain values keep the documented paths and "." or ".." fail unsent. The
 // offer, deletion and release services are changes: no stored "state" is
@@ -15,7 +15,8 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Platform/Http/URLEncoding.hpp"
 
 namespace drovo {
@@ -25,6 +26,43 @@ inline std::string marketsPlaySealedBidPath(const std::string& words, const std:
                                             const std::string& marketId) {
     return marketsPlayKindPath(marketsPlaySealedBidPrefix, words, division, marketId);
 }
+
+// The item request of this kind ("v1/sealedbid/action/" + division + "/" + market).
+class MarketsPlaySealedBidItemService
+    : public MarketsPlayItemEndpoint<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItemDTO> {
+public:
+    static constexpr const char* pathPrefix = "v1/sealedbid/action/";
+    using MarketsPlayItemEndpoint::MarketsPlayItemEndpoint;
+};
+
+// The playing team's roster in a market of this kind (GET
+// "v1/sealedbid/action/roster/" + division + "/" + market).
+class MarketsPlaySealedBidRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlaySealedBidRosterService> {
+public:
+    using MarketsPlayKindRosterEndpoint::MarketsPlayKindRosterEndpoint;
+    std::string path() const { return rosterPath(MarketsType::sealedBid); }
+};
+
+// The envelope detail: GET "v1/sealedbid/purchases/detail/" + division + "/" + market + "/" +
+// player + "/" + end date.
+class MarketsPlaySealedBidMovementDetailService
+    : public MarketsService<MarketsPlaySealedBidMovementDetailService, MarketsPlaySealedBidMovementDetailDTO> {
+public:
+    MarketsPlaySealedBidMovementDetailService(std::string marketId, std::string division, std::int64_t playerId,
+                                              std::string endDate)
+        : marketId(std::move(marketId)), division(std::move(division)), playerId(playerId), endDate(std::move(endDate)) {}
+
+    std::string path() const {
+        return "v1/sealedbid/purchases/detail/" + marketsPathSegment(division) + "/" + marketsPathSegment(marketId) + "/" +
+               std::to_string(playerId) + "/" + marketsPathSegment(endDate);
+    }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+
+    std::string marketId;
+    std::string division;
+    std::int64_t playerId = 0;
+    std::string endDate;
+};
 
 // A GET of one round's list: division, market, round.
 template <class Derived, class Response>

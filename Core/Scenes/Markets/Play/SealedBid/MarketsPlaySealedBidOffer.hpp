@@ -1,5 +1,8 @@
 #pragma once
-// The offer screen's model: a new envelope on a free agent of the round, or
+// The offer screen ("Crea una nuova busta" / "Modifica busta") and the popup
+// shown once a new envelope has been accepted.
+//
+// The screen's model: a new envelope on a free agent of the round, or
 // a change or deletion of one of the team's own, with the amount entry and
 // the optional promise to release a roster player. A new envelope the
 // server accepts goes to the opener's relay with the amount sent; a change
@@ -13,8 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRecords.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
@@ -24,6 +29,8 @@
 
 namespace drovo {
 
+class LabelLarge;
+class LabelMedium;
 class MarketsLeagueRepository;
 class MarketsPlayBidViewModel;
 class MarketsPlayRepository;
@@ -103,6 +110,54 @@ public:
 
 private:
     std::shared_ptr<Impl> impl_;
+};
+
+// The offer screen ("Crea una nuova busta" / "Modifica busta"): the round's
+// deadline, the player's card, the envelope indicator, the amount entry
+// ("Offerta", never 0), the release promise, the button and, for a change,
+// the navigation bar's delete button. A success toast closes the screen when
+// it goes.
+class CORE_EXPORT MarketsPlaySealedBidOfferController : public MarketsPlayKindBidScreenController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySealedBidOfferController";
+    explicit MarketsPlaySealedBidOfferController(std::shared_ptr<MarketsPlaySealedBidOfferViewModel> viewModel);
+    ~MarketsPlaySealedBidOfferController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    std::optional<std::string> screenName() const override;
+    // The navigation bar's delete button.
+    void deleteOffer();
+    static void registerLayout();
+
+    std::weak_ptr<ui::View> endDateContainer;
+    std::weak_ptr<LabelLarge> endDateDescriptionLabel;
+    std::weak_ptr<LabelLarge> endDateLabel;
+    std::weak_ptr<ui::View> envelopeIndicatorContainer;
+    std::weak_ptr<LabelMedium> envelopeIndicatorDescriptionLabel;
+    const std::shared_ptr<MarketsPlaySealedBidOfferViewModel> viewModel;
+};
+
+// The popup shown once a new envelope has been accepted: "Busta creata con
+// successo!", the player with his club's full name, the amount, and the
+// sealed-bid sponsor picture (the bid markets' popup).
+class CORE_EXPORT MarketsPlaySealedBidOfferPopupViewModel : public MarketsPlayBidPopupViewModel {
+public:
+    // The sponsor is the next of the sealed-bid slot "extra"; `teamAbbreviation` holds the club's full name.
+    MarketsPlaySealedBidOfferPopupViewModel(const MarketsPlayGenericFreeAgent& player, std::int64_t bid, bool isVelandra,
+                                            std::optional<std::int64_t> underAgeLimit,
+                                            const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase);
+};
+
+class CORE_EXPORT MarketsPlaySealedBidOfferPopupController : public MarketsPlayBidPopupController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySealedBidOfferPopupController";
+    explicit MarketsPlaySealedBidOfferPopupController(std::shared_ptr<MarketsPlaySealedBidOfferPopupViewModel> viewModel);
+    std::optional<std::string> screenName() const override { return "mkt_bid_open_success"; }
+
+    const std::shared_ptr<MarketsPlaySealedBidOfferPopupViewModel> viewModel;
 };
 
 } // namespace drovo

@@ -1,4 +1,8 @@
 #pragma once
+// One team's or one player's closed envelopes: the shared detail screen whose
+// rows open the envelope's detail (the player of the row, or of the screen,
+// at the row's end). The newest tap wins; a failure toasts, a detail that
+// names no round of the market opens nothing.
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetail.hpp"
@@ -16,6 +20,14 @@ public:
                                                  MarketsPlayMovementDetailUseCases useCases, const MarketsPlaySealedBidItem& item,
                                                  ui::WeakRouter<MarketsPlaySealedBidRoute> router);
     ~MarketsPlaySealedBidMovementDetailsViewModel() override;
+};
+
+class CORE_EXPORT MarketsPlaySealedBidMovementDetailsController : public MarketsPlayKindOpeningDetailController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySealedBidMovementDetailsController";
+    explicit MarketsPlaySealedBidMovementDetailsController(std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> viewModel);
+
+    const std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> sealedBidViewModel;
 };
 
 } // namespace drovo
