@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayerCellState.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
@@ -27,11 +26,19 @@
 namespace drovo {
 
 class MarketsLeagueRepository;
-class MarketsUserRepository;
+class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
-class MarketsPlayRefreshFantaTeamsUseCase;
+class MarketsUserRepository;
 class PopupViewModel;
+
+// Whether a row of a release list is ticked, and the frame it draws with:
+// a "secondary" border on "secondaryContainer" when ticked, no border on
+// "surface" otherwise (resolved for the light appearance).
+enum class MarketsPlayReleasePlayerCellState { selected, normal };
+
+CORE_EXPORT ui::Color releaseCellBorderColor(MarketsPlayReleasePlayerCellState state);
+CORE_EXPORT ui::Color releaseCellBackgroundColor(MarketsPlayReleasePlayerCellState state);
 
 struct CORE_EXPORT MarketsPlayReleasePlayerCellViewModel {
     MarketsPlayPlayerViewModel playerViewModel;

@@ -4,13 +4,17 @@
 // the bid, held in a relay the bid screen owns. The box shows the player (or
 // "Aggiungi calciatore"), removes him, and asks the bid screen to open the
 // release-promise list. It never talks to the server.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayerViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -25,6 +29,29 @@ class LabelMedium;
 class MarketsPlayPlayerView;
 class MarketsPlayUnderView;
 class TitleMedium;
+
+using MarketsPlayPromiseRelay = rx::BehaviorRelay<std::optional<MarketsPlayReleasablePlayer>>;
+
+class CORE_EXPORT MarketsPlayReleasePromiseViewModel {
+public:
+    MarketsPlayReleasePromiseViewModel(MarketsPlayPromiseRelay selectedPlayer, bool isVelandra,
+                                       std::optional<std::int64_t> underAgeLimit);
+    ~MarketsPlayReleasePromiseViewModel();
+
+    // Emits on each tap of the add button.
+    rx::PublishRelay<rx::Void>& addPlayerTapped() const;
+    const MarketsPlayPromiseRelay selectedPlayer;
+
+    rx::Driver<std::optional<MarketsPlayReleasablePlayerViewModel>> selectedPlayerViewModel() const;
+    rx::Driver<bool> isPlayerContainerHidden() const;
+    rx::Driver<bool> isButtonHidden() const;
+    // "+" and the promised player's release value; nothing while none is promised.
+    rx::Driver<std::string> releaseValue() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 class CORE_EXPORT MarketsPlayReleasePromiseView : public ui::View {
 public:

@@ -1,32 +1,35 @@
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCoordinator.hpp"
 
 #include "Core/Scenes/Markets/Create/Services/MarketsPlayRosterOpenStateNetworkRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Markets.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsNetworkRepository.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TabBar.hpp"
+#include "Platform/UI/TabBarItem.hpp"
 
 namespace drovo {
 
@@ -183,6 +186,47 @@ ui::Transition MarketsPlayRosterCoordinator::prepareTransition(MarketsPlayRoster
 void openMarketsRosters(const std::shared_ptr<ui::NavigationController>& navigation) {
     std::make_shared<MarketsPlayRosterCoordinator>(navigation, std::make_shared<MarketsPlayRosterDIContainer>())
         ->trigger(MarketsPlayRosterRoute::main());
+}
+
+void setRosterHomeTabItem(ui::ViewController& screen, MarketsPlayRosterHomeTab tab) {
+    struct Item {
+        const char* title;
+        const char* image;
+        int tag;
+    };
+    static const Item items[] = {{"Squadre", "markets_play_teams_tabbar_icon", 0},
+                                 {"Movimenti", "markets_play_movements_tabbar_icon", 1},
+                                 {"Aggiungi", "markets_play_purchase_tabbar_icon", 0},
+                                 {"Svincola", "markets_play_release_tabbar_icon", 1}};
+    const auto& item = items[static_cast<int>(tab)];
+    auto& tabItem = screen.tabBarItem();
+    tabItem.title = item.title;
+    tabItem.image = ui::Image::named(item.image);
+    tabItem.tag = item.tag;
+    tabItem.imageInsets = {6, 0, -6, 0};
+}
+
+MarketsPlayRosterHomeController::MarketsPlayRosterHomeController() : customTabBar(std::make_shared<MarketsPlayTabBar>()) {}
+
+MarketsPlayRosterHomeController::~MarketsPlayRosterHomeController() = default;
+
+void MarketsPlayRosterHomeController::viewDidLoad() {
+    ui::TabBarController::viewDidLoad();
+    setTabBar(customTabBar);
+    setTitle("Gestione rose");
+    auto& item = navigationItem();
+    marketsPlayApplyStandardAppearance(item);
+    item.largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
+}
+
+void MarketsPlayRosterHomeController::viewDidLayoutSubviews() {
+    ui::TabBarController::viewDidLayoutSubviews();
+    auto& bar = tabBar();
+    if (!bar) return;
+    if (!defaultTabBarHeight) defaultTabBarHeight = bar->frame().size.height;
+    const double height = *defaultTabBarHeight + 16;
+    const auto frame = bar->frame();
+    bar->setFrame({frame.minX(), view()->bounds().height() - height, frame.size.width, height});
 }
 
 } // namespace drovo

@@ -1,6 +1,14 @@
 #pragma once
+// The administrator's roster market ("Gestione rose"), opened on the stack of
+// the screen that asked for it. The container builds every screen and holds
+// what they share: the league and user repositories, the stored players and
+// the current division (the user's team's, "A" without one), which the teams
+// and movements lists follow and every other screen reads when it is built.
+// The screens hold the coordinator's router, so the module lives until its
+// last screen is popped.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
@@ -9,6 +17,7 @@
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/TabBarController.hpp"
 
 namespace drovo {
 
@@ -18,6 +27,7 @@ class MarketsPlayMovementDetailViewModel;
 class MarketsPlayRosterMovementsListViewModel;
 class MarketsPlayRosterReleasablePlayersViewModel;
 class MarketsPlayRosterTeamsListGetMarketStateUseCase;
+class MarketsPlayTabBar;
 class RealmMarketsPlayRepository;
 struct MarketsPlayRosterTeamsListUseCases;
 
@@ -51,6 +61,37 @@ public:
     const std::shared_ptr<DefaultMarketsUserRepository> userRepository;
     const rx::BehaviorRelay<std::string> selectedDivision;
     const std::shared_ptr<RealmMarketsPlayRepository> playersRepository;
+};
+
+class CORE_EXPORT MarketsPlayRosterCoordinator : public ui::Coordinator<MarketsPlayRosterRoute> {
+public:
+    MarketsPlayRosterCoordinator(std::shared_ptr<ui::ViewController> root,
+                                 std::shared_ptr<MarketsPlayRosterDIContainer> container);
+    ui::Transition prepareTransition(MarketsPlayRosterRoute route) override;
+
+    const std::shared_ptr<MarketsPlayRosterDIContainer> diContainer;
+};
+
+// The roster market's two-tab screen ("Gestione rose"): the teams and the
+// movements, or one team's purchase and release lists. Its market-play tab
+// bar stands 16 points taller than its natural height, read once.
+
+// The tab item of each home's screens (title, image, tag; image 6 points lower).
+enum class MarketsPlayRosterHomeTab { teams, movements, purchase, release };
+CORE_EXPORT void setRosterHomeTabItem(ui::ViewController& screen, MarketsPlayRosterHomeTab tab);
+
+class CORE_EXPORT MarketsPlayRosterHomeController : public ui::TabBarController {
+public:
+    static constexpr const char* typeName = "MarketsPlayRosterHomeController";
+    MarketsPlayRosterHomeController();
+    ~MarketsPlayRosterHomeController() override;
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+    const std::shared_ptr<MarketsPlayTabBar> customTabBar;
+    // The bar's natural height, read on the first layout pass.
+    std::optional<double> defaultTabBarHeight;
 };
 
 } // namespace drovo

@@ -4,18 +4,26 @@
 // Every stream delivers one value per subscription on the main queue, each
 // subscription its own request, and no completion after it.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
 
@@ -69,5 +77,71 @@ public:
     static std::vector<MarketsPlayRosterPurchasePlayerRequest> body(const std::vector<std::int64_t>& playerIds,
                                                                     const Values& values);
 };
+
+// The roster market's movements, loaded page by page for the movements
+// lists on the shared cursor-paged repository: a reload starts over from the
+// first page, the next page appends to what is loaded. The request itself is
+// the roster market's (its service on the markets API, processed on a
+// utility queue and answered on main). Made for a
+// division and a list type, it follows the division it is given and asks one
+// team's or player's page; the roster market cancels nothing and opens no
+// auction detail, so those two fail at once ("Errore Generico", 1001).
+struct MarketsPlayRosterMovementsResponse : MarketsNetworkResponse {
+    std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
+    // The next page's cursor.
+    std::optional<std::string> lstid;
+    static constexpr auto fields() {
+        using namespace fnd::json;
+        return std::tuple{optional("oprs", &MarketsPlayRosterMovementsResponse::oprs),
+                          optional("lstid", &MarketsPlayRosterMovementsResponse::lstid)};
+    }
+    MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
+};
+
+class CORE_EXPORT MarketsPlayRosterMovementsNetworkRepository
+    : public MarketsPlayPagedMovementsRepository,
+      public std::enable_shared_from_this<MarketsPlayRosterMovementsNetworkRepository> {
+public:
+    using Movements = std::vector<MarketsPlayMovementDTO>;
+    using Page = fnd::Result<MarketsPlayMovementsResponse>;
+    // One team's or player's first page of the list type, in a division.
+    using OwnerFetch = std::function<rx::Observable<Page>(const std::string& division, std::int64_t ownerId)>;
+    // One request for the page after the cursor (none: the first page).
+    using Fetch = std::function<rx::Observable<fnd::Result<MarketsPlayRosterMovementsResponse>>(
+        const std::optional<std::string>& lastId)>;
+
+    static std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> make(Fetch fetch);
+    explicit MarketsPlayRosterMovementsNetworkRepository(Fetch fetch);
+    // The division's list of that type on the roster market's endpoints.
+    static std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> make(std::string division,
+                                                                             MarketsPlayMovementsListType listType);
+
+    // Where the next requests go; what is loaded stays.
+    void updateDivision(const std::string& division) override;
+    rx::Observable<Page> teamMovements(const std::string& division, const std::string& unused,
+                                       std::int64_t teamId) override;
+    rx::Observable<Page> playerMovements(const std::string& division, const std::string& unused,
+                                         std::int64_t playerId) override;
+    rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
+                                                   const std::string& movementId) override;
+
+    MarketsPlayMovementsListType listType() const { return listType_; }
+    const std::string& division() const { return *division_; }
+
+    // The first page again, as `loadFirstPage`.
+    rx::Observable<fnd::Result<Movements>> reload();
+    // The page after the cursor, as `loadNextPage`.
+    rx::Observable<Movements> nextPage();
+
+private:
+    OwnerFetch teamFetch_, playerFetch_;
+    std::shared_ptr<std::string> division_ = std::make_shared<std::string>();
+    MarketsPlayMovementsListType listType_ = MarketsPlayMovementsListType::movements;
+};
+
+// "v1/smartauction/action/open/detail/" then the market, division and auction
+// identifiers, each followed by "/" but the last.
+CORE_EXPORT std::string smartAuctionOpenDetailPath(const std::string& marketId, const std::string& divisionId,
+                                                   const std::string& auctionId);
 
 } // namespace drovo

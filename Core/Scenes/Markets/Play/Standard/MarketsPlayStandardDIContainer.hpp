@@ -7,14 +7,15 @@
 // movements). Included by .cpp files only.
 #include <memory>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 
 namespace drovo {
@@ -46,6 +47,24 @@ public:
     ui::Transition movementDetail(const MarketsPlayStandardRoute& route) const;
     // The four tabs: hub, purchase, release, movements.
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
+};
+
+// The standard market's rules: the market's dates.
+class MarketsPlayStandardRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayStandardItem> {};
+
+class MarketsPlayStandardRulesGetSectionsUseCase
+    : public MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayStandardItem, MarketsPlayStandardRulesRepository> {
+public:
+    using MarketsPlayRulesGetSectionsGenericUseCase::MarketsPlayRulesGetSectionsGenericUseCase;
+};
+
+class CORE_EXPORT MarketsPlayStandardCoordinator
+    : public MarketsPlayKindCartCoordinator<MarketsPlayStandardRoute, MarketsPlayStandardDIContainer> {
+public:
+    MarketsPlayStandardCoordinator(std::shared_ptr<ui::ViewController> root, std::shared_ptr<MarketsPlayStandardDIContainer> container);
+
+protected:
+    std::optional<ui::Transition> ownTransition(const MarketsPlayStandardRoute& route) override;
 };
 
 } // namespace drovo

@@ -10,19 +10,27 @@
 // where it was pushed); a failure shows the markets error and keeps rows and
 // prices.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartActions.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartScreen.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
-
-namespace ui {
-}
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo {
+
+class MarketsPlayRefreshFantaTeamsUseCase;
+class MarketsPlayStandardPurchaseCartRepository;
 
 // A row reports a removal or the price its field holds at the end of editing.
 using MarketsPlayStandardPurchaseCartActions = MarketsPlayRosterPurchaseCartActions;
@@ -35,6 +43,44 @@ public:
     static constexpr const char* typeName = "MarketsPlayStandardPurchaseCartCell";
     MarketsPlayStandardPurchaseCartCell();
     std::string className() const override { return typeName; }
+};
+
+class CORE_EXPORT MarketsPlayStandardPurchaseCartViewModel
+    : public MarketsPlayKindCartModel<MarketsPlayStandardPurchaseCartCellViewModel> {
+public:
+    MarketsPlayStandardPurchaseCartViewModel(rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay, bool isVelandra,
+                                             rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers,
+                                             std::shared_ptr<MarketsPlayStandardPurchaseCartRepository> repository,
+                                             std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase);
+    ~MarketsPlayStandardPurchaseCartViewModel();
+
+    // Inputs.
+    const rx::PublishRelay<rx::Void> refreshRosterInfo;
+    const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
+    const rx::BehaviorRelay<MarketsPlayStandardValues> playersValue;
+    const rx::PublishRelay<rx::Void> purchaseButtonTapped;
+
+    // The team's roster as last reloaded (replayed); none until then or after a failure.
+    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
+
+    const bool isVelandra;
+    const rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay;
+    const std::shared_ptr<MarketsPlayStandardPurchaseCartRepository> repository;
+    const rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers;
+
+private:
+    struct Roster;
+    std::shared_ptr<Roster> roster_;
+    std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams_;
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayStandardPurchaseCartController : public MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartViewModel, MarketsPlayStandardPurchaseCartCell> {
+public:
+    static constexpr const char* typeName = "MarketsPlayStandardPurchaseCartController";
+    explicit MarketsPlayStandardPurchaseCartController(std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> viewModel);
+
+    std::shared_ptr<PrimaryLargeWithShadowButton>& purchaseButton = confirmButton;
 };
 
 } // namespace drovo

@@ -10,18 +10,46 @@
 // runs are ignored). A success reloads the roster, empties the selection and
 // shows a toast (the cart pops when it goes, where it was pushed); a failure
 // shows the markets error and keeps rows and values.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartScreen.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/Error.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/SearchBar.hpp"
+
+namespace ui {
+class TableView;
+} // namespace ui
 
 namespace drovo {
 
+class MarketsLeagueRepository;
+class MarketsPlayEmptyView;
 class MarketsPlayRepository;
+class MarketsPlayRosterPurchaseCartCell;
 class MarketsPlayStandardReleaseRepository;
+class MarketsUserRepository;
+class PrimaryLargeWithShadowButton;
 
 // The selection with the player toggled by id: out when a record of his id is in, else in.
 CORE_EXPORT MarketsPlayStandardReleaseSelection marketsPlayStandardReleaseToggle(MarketsPlayStandardReleaseSelection selection,
@@ -38,6 +66,150 @@ public:
 
     const std::shared_ptr<MarketsPlayRepository> playersRepository;
     const std::shared_ptr<MarketsPlayStandardReleaseRepository> rosterRepository;
+};
+
+class CORE_EXPORT MarketsPlayStandardReleasablePlayersViewModel {
+public:
+    using Rows = std::vector<MarketsPlayRosterReleasablePlayersCellViewModel>;
+    MarketsPlayStandardReleasablePlayersViewModel(rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay,
+                                                  std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                                  std::shared_ptr<MarketsUserRepository> userRepository,
+                                                  ui::StrongRouter<MarketsPlayStandardRoute> router,
+                                                  std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> useCases);
+    ~MarketsPlayStandardReleasablePlayersViewModel();
+
+    // Inputs.
+    const rx::PublishRelay<rx::Void> buttonTapped;
+    const rx::PublishRelay<rx::Void> refreshData;
+    const rx::BehaviorRelay<std::optional<std::string>> searchedText;
+    const rx::PublishRelay<std::int64_t> selectedPlayerId;
+    const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers;
+
+    // Outputs (replaying their latest value).
+    rx::Observable<Rows> dataSource() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<bool> isButtonEnabled() const;
+    rx::Observable<bool> isSearchBarHidden() const;
+    rx::Observable<bool> showActivityIndicator() const;
+    rx::Observable<MarketsPlayGenericState> state() const;
+
+    const rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    ui::StrongRouter<MarketsPlayStandardRoute> router;
+    const std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> useCases;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+
+private:
+    struct Outputs;
+    std::shared_ptr<Outputs> outputs_;
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public BaseViewController, public ui::SearchBarDelegate {
+public:
+    static constexpr const char* typeName = "MarketsPlayStandardReleasablePlayersController";
+    explicit MarketsPlayStandardReleasablePlayersController(
+        std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel);
+    ~MarketsPlayStandardReleasablePlayersController() override;
+    std::optional<std::string> screenName() const override { return "mkt_sta_make_freeagency"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    // The keyboard's search key only closes the keyboard.
+    void searchBarSearchButtonClicked(ui::SearchBar& bar) override;
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<ui::View> searchContainer;
+    std::shared_ptr<ui::SearchBar> searchBar;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    std::shared_ptr<PrimaryLargeWithShadowButton> releaseButton;
+    std::shared_ptr<ui::View> releaseButtonContainer;
+    const std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// The small transformations of the standard market's release cart: the
+// players about to be released and the value entered for each.
+// The entered value of each player: an entry without value is a player whose field is empty.
+using MarketsPlayReleaseValues = std::map<std::int64_t, std::optional<std::int64_t>>;
+
+class CORE_EXPORT MarketsPlayStandardReleaseCart {
+public:
+    MarketsPlayStandardReleaseCart() = delete;
+
+    // Without the players of that identifier (unchanged when there is none).
+    static std::vector<MarketsPlayReleasablePlayer> removing(std::int64_t playerId,
+                                                             std::vector<MarketsPlayReleasablePlayer> cart);
+    // The identifier mapped to the value; an empty value stays as an entry.
+    static MarketsPlayReleaseValues recording(std::pair<std::int64_t, std::optional<std::int64_t>> value,
+                                              MarketsPlayReleaseValues values);
+    // The values recorded for the cart's players, in the cart's order; players
+    // without an entry or with an empty one are skipped.
+    static std::vector<std::int64_t> cartValues(const std::vector<MarketsPlayReleasablePlayer>& cart,
+                                                const MarketsPlayReleaseValues& values);
+    // The entered value of each of the cart's players, none where missing.
+    static std::vector<std::optional<std::int64_t>> cartEntries(const std::vector<MarketsPlayReleasablePlayer>& cart,
+                                                                const MarketsPlayReleaseValues& values);
+    // second[i] - first[i], as long as the shorter list.
+    static std::vector<std::int64_t> perRoleDifference(const std::vector<std::int64_t>& first,
+                                                       const std::vector<std::int64_t>& second);
+    // True when no value is missing (an empty list too).
+    static bool allValuesPresent(const std::vector<std::optional<std::int64_t>>& values);
+    // The cart is not empty, every value is entered and no blocking flag is set.
+    static bool isReleaseEnabled(bool cartIsEmpty, bool allValuesPresent, bool hasCreditError,
+                                 bool hasPlayersCountError, bool otherBlockingFlag);
+    // The cart in ascending order of name.
+    static std::vector<MarketsPlayReleasablePlayer> rowOrder(std::vector<MarketsPlayReleasablePlayer> cart);
+    // The markets error toast's text: the error's description.
+    static std::string errorToastText(const fnd::Error& error);
+};
+
+// The button is disabled and the summary empty until the first roster arrives.
+class CORE_EXPORT MarketsPlayStandardReleaseCartViewModel
+    : public MarketsPlayKindCartModel<MarketsPlayRosterPurchaseCartCellViewModel> {
+public:
+    MarketsPlayStandardReleaseCartViewModel(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                            rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers,
+                                            std::shared_ptr<MarketsPlayStandardReleaseRepository> repository,
+                                            std::string division, std::string marketId);
+    ~MarketsPlayStandardReleaseCartViewModel();
+
+    // Inputs.
+    const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
+    const rx::BehaviorRelay<MarketsPlayStandardValues> playersValue;
+    const rx::PublishRelay<rx::Void> releaseButtonTapped;
+    const rx::PublishRelay<rx::Void> refreshRosterInfo;
+
+    // The team's rosters; the first request goes at the first subscription.
+    rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
+
+    const LeagueType leagueType;
+    const std::string division;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsPlayStandardReleaseRepository> repository;
+    const rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers;
+    const std::string marketId;
+
+private:
+    struct Roster;
+    std::shared_ptr<Roster> roster_;
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayStandardReleaseCartController : public MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartViewModel, MarketsPlayRosterPurchaseCartCell> {
+public:
+    static constexpr const char* typeName = "MarketsPlayStandardReleaseCartController";
+    explicit MarketsPlayStandardReleaseCartController(std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> viewModel);
+    // The roster's requests run while the screen shows its summary.
+    void bindOutputs() override;
+
+    std::shared_ptr<PrimaryLargeWithShadowButton>& releaseButton = confirmButton;
 };
 
 } // namespace drovo

@@ -93,4 +93,10 @@ rx::Observable<fnd::VoidResult> MarketsPlayStandardReleaseNetworkRepository::rel
         MarketsPlayStandardReleasePlayersService(http::HTTPMethod::put, body(players, values), division, marketId)));
 }
 
+MarketsPlayStandardMovementsNetworkRepository::MarketsPlayStandardMovementsNetworkRepository(
+    std::shared_ptr<MarketsPlayStandardMovementsService> service)
+    : MarketsPlayKindMovementsRepository(std::move(service), [](const std::string&, const std::string&, const std::string&) {
+          return rx::Observable<fnd::VoidResult>::just(fnd::Error("You can't delete operations in a standard market", 0));
+      }) {}
+
 } // namespace drovo

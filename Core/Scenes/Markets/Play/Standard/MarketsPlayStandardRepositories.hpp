@@ -12,19 +12,22 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
 
+class MarketsPlayStandardMovementsService;
 struct MarketsPlayKindPlayerValue;
 
 class MarketsPlayStandardRepository {
@@ -100,6 +103,24 @@ public:
     // One element per player id with a value, in the set's order.
     static std::vector<MarketsPlayKindPlayerValue> body(const MarketsPlayStandardReleaseSelection& players,
                                                                           const MarketsPlayStandardValues& values);
+};
+
+// The standard market's movements: the purchases or released-players list of
+// the market page by page, and one team's or player's pages after the first.
+// Movements cannot be deleted here, and no closed-auction detail exists: both
+// fail at once, without a request.
+// One team's or player's movements after the first page.
+class CORE_EXPORT MarketsPlayStandardMovementDetailNetworkRepository : public DefaultMarketsPlayMovementDetailNetworkRepository {
+public:
+    explicit MarketsPlayStandardMovementDetailNetworkRepository(std::shared_ptr<MarketsPlayMovementDetailService> service)
+        : DefaultMarketsPlayMovementDetailNetworkRepository(std::move(service), "date") {}
+};
+
+// The list of one type, page by page; a delete answers "You can't delete
+// operations in a standard market" (0) at once.
+class CORE_EXPORT MarketsPlayStandardMovementsNetworkRepository : public MarketsPlayKindMovementsRepository {
+public:
+    explicit MarketsPlayStandardMovementsNetworkRepository(std::shared_ptr<MarketsPlayStandardMovementsService> service);
 };
 
 } // namespace drovo

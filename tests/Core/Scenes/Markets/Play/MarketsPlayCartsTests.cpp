@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCart.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

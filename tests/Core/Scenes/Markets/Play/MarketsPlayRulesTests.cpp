@@ -2,7 +2,7 @@
 // create-bid screen's rules and the hall of fame's order.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsNetworkRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "Core/Scenes/Ranking/HonoursListPalmares.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

@@ -6,10 +6,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayPromiseRelay.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListController.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseList.hpp"

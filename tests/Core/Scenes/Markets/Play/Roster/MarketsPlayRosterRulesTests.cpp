@@ -7,7 +7,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/Label.hpp"

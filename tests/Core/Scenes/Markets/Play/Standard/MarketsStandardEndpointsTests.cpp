@@ -9,7 +9,6 @@
 #include <set>
 
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardMovements.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsStandardTestSupport.hpp"
