@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRoute.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"

@@ -6,8 +6,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsPurchaser.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Helper/AssetColor.hpp"

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"

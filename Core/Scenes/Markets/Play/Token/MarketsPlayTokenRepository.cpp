@@ -6,7 +6,6 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItemService.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
