@@ -8,16 +8,29 @@
 
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRoute.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 
 namespace drovo {
 
 class MarketsPlayHiddenReleasesHubViewModel;
 class MarketsPlayHiddenReleasesOpenMovementsViewModel;
+
+// The transitions the hidden-releases screens ask for: a team's or a
+// player's executed releases, a popup, the roster rules and the user's
+// roster with the team's roster, the tab bar (main), leaving, the rules.
+struct MarketsPlayHiddenReleasesRoute
+    : MarketsPlayRouteCases<MarketsPlayHiddenReleasesRoute>,
+      MarketsPlayMovementRouteCases<MarketsPlayHiddenReleasesRoute, std::optional<MarketsPlayMovementsResponse>,
+                                    MarketsPlayMovementsListType> {
+    enum class Kind { teamDetail, playerDetail, popup, rosterRules, myRoster, main, pop, rules };
+    Kind kind = Kind::main;
+};
 
 class MarketsPlayHiddenReleasesRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayHiddenReleasesItem> {};
 
@@ -47,6 +60,18 @@ public:
     ui::Transition movementDetail(const MarketsPlayHiddenReleasesRoute& route) const;
     // The three tabs, the third chosen from the current item.
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
+};
+
+class CORE_EXPORT MarketsPlayHiddenReleasesCoordinator : public MarketsPlayKindCoordinator<MarketsPlayHiddenReleasesRoute> {
+public:
+    MarketsPlayHiddenReleasesCoordinator(std::shared_ptr<ui::ViewController> root,
+                                         std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> container);
+
+    const std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> diContainer;
+
+protected:
+    std::optional<ui::Transition> kindTransition(const MarketsPlayHiddenReleasesRoute& route) override;
+    std::shared_ptr<ui::TabBarController> makeTabs() override;
 };
 
 } // namespace drovo

@@ -55,7 +55,7 @@ MarketsPlayEmptyViewModel marketsHiddenReleasesListEmpty(bool isEmpty) {
 
 } // namespace
 
-struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
+struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State : MarketsPlayKindListChannels {
     using Movements = std::vector<MarketsPlayMovementDTO>;
 
     std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository;
@@ -70,19 +70,11 @@ struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
     std::optional<MarketsPlayHiddenReleasesItem> latestItem;
     std::optional<std::string> latestMovementId;
     rx::PublishRelay<Rows> rows;
-    rx::PublishRelay<MarketsPlayEmptyViewModel> empty;
     rx::BehaviorRelay<std::string> endDate{std::string("-")};
-    rx::PublishRelay<bool> footerActivity;
-    rx::PublishRelay<bool> fullScreenActivity;
-    rx::PublishRelay<MarketsPlayHiddenReleasesToast> toast;
     rx::DisposeBag disposeBag;
 
     rx::Driver<Rows> dataSource;
-    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
     rx::Driver<std::string> endDateText;
-    rx::Driver<bool> showActivityIndicator;
-    rx::Driver<bool> showFullScreenActivityIndicator;
-    rx::Driver<MarketsPlayHiddenReleasesToast> toastMessage;
 
     // The records as rows with the market's state as it stands now.
     void publish(const Movements& records) {
@@ -92,14 +84,14 @@ struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
         for (const auto& [movement, player] : useCases.rows(records))
             out.emplace_back(movement, player, isVelandra, deleteMovementRelay, state, underAge);
         rows.accept(out);
-        empty.accept(marketsHiddenReleasesListEmpty(out.empty()));
+        emptyViewModel.onNext(marketsHiddenReleasesListEmpty(out.empty()));
     }
 };
 
 MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMovementsViewModel(
     rx::Observable<MarketsPlayHiddenReleasesItem> item, std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository,
     MarketsPlayHiddenReleasesOpenMovementsUseCases useCases, bool isVelandra)
-    : state_(std::make_shared<State>()) {
+    : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), state_(std::static_pointer_cast<State>(channels_)) {
     using Movements = State::Movements;
     auto& s = *state_;
     s.repository = std::move(repository);
@@ -118,7 +110,7 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
     // The first page again on every refresh; a newer one wins.
     s.refreshData.asObservable()
         .doOnNext([weak](const rx::Void&) {
-            if (auto self = weak.lock()) self->footerActivity.accept(true);
+            if (auto self = weak.lock()) self->showActivityIndicator.onNext(true);
         })
         .flatMapLatest([weak](const rx::Void&) -> rx::Observable<fnd::Result<Movements>> {
             auto self = weak.lock();
@@ -128,9 +120,9 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
         .subscribe([weak](const fnd::Result<Movements>& page) {
             auto self = weak.lock();
             if (!self) return;
-            self->footerActivity.accept(false);
+            self->showActivityIndicator.onNext(false);
             // A failure keeps the rows shown and says why.
-            if (page.isFailure()) return self->empty.accept(marketsPlayHiddenReleasesFailedPage(page.error()));
+            if (page.isFailure()) return self->emptyViewModel.onNext(marketsPlayHiddenReleasesFailedPage(page.error()));
             self->publish(page.value());
         })
         .disposed(s.disposeBag);
@@ -140,7 +132,7 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
         .filter([weak](const rx::Void&) {
             auto self = weak.lock();
             if (!self || !self->repository || !self->repository->hasMore()) return false;
-            self->footerActivity.accept(true);
+            self->showActivityIndicator.onNext(true);
             return !self->repository->isLoading();
         })
         .flatMapLatest([weak](const rx::Void&) -> rx::Observable<Movements> {
@@ -151,7 +143,7 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
         .subscribe([weak](const Movements& records) {
             auto self = weak.lock();
             if (!self) return;
-            self->footerActivity.accept(false);
+            self->showActivityIndicator.onNext(false);
             self->publish(records);
         })
         .disposed(s.disposeBag);
@@ -179,7 +171,7 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
         .filter([weak](const rx::Void&) {
             auto self = weak.lock();
             if (!self || !self->latestItem || !self->latestMovementId || !self->repository) return false;
-            self->fullScreenActivity.accept(true);
+            self->showFullScreenActivityIndicator.onNext(true);
             return true;
         })
         .flatMapLatest([weak](const rx::Void&) -> rx::Observable<fnd::VoidResult> {
@@ -191,27 +183,23 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
         .subscribe([weak](const fnd::VoidResult& result) {
             auto self = weak.lock();
             if (!self) return;
-            self->fullScreenActivity.accept(false);
+            self->showFullScreenActivityIndicator.onNext(false);
             if (result.isFailure()) {
                 // A kept release says so plainly; other failures by their server code.
                 const auto& error = result.error();
                 const bool kept = error.code() == 0 && error.domain() == localizedString("general.error");
-                self->toast.accept(std::make_pair(ToastView::ToastType::marketsError,
+                self->toastMessage.onNext(std::make_pair(ToastView::ToastType::marketsError,
                                                   kept ? error.domain() : marketsErrorMessage(error)));
                 return;
             }
             self->refreshData.accept(rx::Void{});
-            self->toast.accept(std::make_pair(ToastView::ToastType::marketsSuccess,
+            self->toastMessage.onNext(std::make_pair(ToastView::ToastType::marketsSuccess,
                                               localizedString("markets.toast_success_message")));
         })
         .disposed(s.disposeBag);
 
     s.dataSource = s.rows.asObservable().asDriver(Rows{});
-    s.emptyViewModel = s.empty.asObservable().asDriver(MarketsPlayEmptyViewModel{});
     s.endDateText = s.endDate.asObservable().asDriver(std::string("-"));
-    s.showActivityIndicator = s.footerActivity.asObservable().asDriver(false);
-    s.showFullScreenActivityIndicator = s.fullScreenActivity.asObservable().asDriver(false);
-    s.toastMessage = s.toast.asObservable().startWith(MarketsPlayHiddenReleasesToast{}).asDriver(MarketsPlayHiddenReleasesToast{});
 }
 
 MarketsPlayHiddenReleasesOpenMovementsViewModel::~MarketsPlayHiddenReleasesOpenMovementsViewModel() = default;
@@ -227,19 +215,7 @@ rx::Driver<MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows>
 MarketsPlayHiddenReleasesOpenMovementsViewModel::dataSource() const {
     return state_->dataSource;
 }
-rx::Driver<MarketsPlayEmptyViewModel> MarketsPlayHiddenReleasesOpenMovementsViewModel::emptyViewModel() const {
-    return state_->emptyViewModel;
-}
 rx::Driver<std::string> MarketsPlayHiddenReleasesOpenMovementsViewModel::endDate() const { return state_->endDateText; }
-rx::Driver<bool> MarketsPlayHiddenReleasesOpenMovementsViewModel::showActivityIndicator() const {
-    return state_->showActivityIndicator;
-}
-rx::Driver<bool> MarketsPlayHiddenReleasesOpenMovementsViewModel::showFullScreenActivityIndicator() const {
-    return state_->showFullScreenActivityIndicator;
-}
-rx::Driver<MarketsPlayHiddenReleasesToast> MarketsPlayHiddenReleasesOpenMovementsViewModel::toastMessage() const {
-    return state_->toastMessage;
-}
 const std::shared_ptr<MarketsPlayMovementsListNetworkRepository>&
 MarketsPlayHiddenReleasesOpenMovementsViewModel::networkRepository() const {
     return state_->repository;
@@ -315,10 +291,9 @@ void MarketsPlayHiddenReleasesOpenMovementsController::bindOutputs() {
     disposeBag.insert(viewModel->endDate().drive([weakEnd](const std::string& text) {
         if (auto label = weakEnd.lock()) label->setText(text);
     }));
-    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
-    marketsPlayBindSpinner(viewModel->showActivityIndicator().asObservable(), activityIndicator, disposeBag);
-    marketsPlayShowMovementFeedback(viewModel->showFullScreenActivityIndicator().asObservable(),
-                                    viewModel->toastMessage().asObservable(), disposeBag);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindSpinner(viewModel->showActivityIndicator(), activityIndicator, disposeBag);
+    marketsPlayShowMovementFeedback(viewModel->showFullScreenActivityIndicator(), viewModel->toastMessage(), disposeBag);
 }
 
 void MarketsPlayHiddenReleasesOpenMovementsController::bindInputs() {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRoute.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
@@ -42,21 +43,20 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsUseCases {
     void showPopup(const std::shared_ptr<PopupViewModel>& popup);
 };
 
-using MarketsPlayHiddenReleasesToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
+using MarketsPlayHiddenReleasesToast = MarketsPlayKindListChannels::Toast;
 
 // "Errore generico " and the error's "code", or "-" (the error image).
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayHiddenReleasesFailedPage(const fnd::Error& error);
 
-class CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsViewModel {
+// The overlay, the footer's spinner, the empty view and the toasts are the shared list's.
+class CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsViewModel : public MarketsPlayKindMovementsListViewModel {
 public:
     using Rows = std::vector<MarketsPlayMovementCellViewModel>;
 
     MarketsPlayHiddenReleasesOpenMovementsViewModel(rx::Observable<MarketsPlayHiddenReleasesItem> item,
                                                     std::shared_ptr<MarketsPlayMovementsListNetworkRepository> networkRepository,
                                                     MarketsPlayHiddenReleasesOpenMovementsUseCases useCases, bool isVelandra);
-    ~MarketsPlayHiddenReleasesOpenMovementsViewModel();
-    MarketsPlayHiddenReleasesOpenMovementsViewModel(const MarketsPlayHiddenReleasesOpenMovementsViewModel&) = delete;
-    MarketsPlayHiddenReleasesOpenMovementsViewModel& operator=(const MarketsPlayHiddenReleasesOpenMovementsViewModel&) = delete;
+    ~MarketsPlayHiddenReleasesOpenMovementsViewModel() override;
 
     // Inputs.
     const MarketsPlayMovementCellViewModel::DeleteRelay& deleteMovementRelay() const;
@@ -65,12 +65,8 @@ public:
 
     // Outputs.
     rx::Driver<Rows> dataSource() const;
-    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const;
     // "dd/MM - HH:mm" in the device's zone.
     rx::Driver<std::string> endDate() const;
-    rx::Driver<bool> showActivityIndicator() const;
-    rx::Driver<bool> showFullScreenActivityIndicator() const;
-    rx::Driver<MarketsPlayHiddenReleasesToast> toastMessage() const;
 
     const std::shared_ptr<MarketsPlayMovementsListNetworkRepository>& networkRepository() const;
 

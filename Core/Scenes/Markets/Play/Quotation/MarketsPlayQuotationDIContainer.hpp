@@ -9,18 +9,54 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 
 namespace drovo {
 
+class MarketsUserRepository;
+
+// The localised "true" or "false" of a rules row.
+CORE_EXPORT std::string rulesValueText(bool value);
+
+// The short description and " n%" of a percentage rule, the localised fixed value's format otherwise.
+CORE_EXPORT std::string marketsQuotationRecoveryText(const MarketsQuotationReleasedPlayersRecoveryValue& value);
+
+class MarketsPlayQuotationRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayQuotationItem> {};
+
+class CORE_EXPORT MarketsPlayQuotationRulesGetSectionsUseCase
+    : public MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayQuotationItem, MarketsPlayQuotationRulesRepository> {
+public:
+    MarketsPlayQuotationRulesGetSectionsUseCase(std::shared_ptr<MarketsPlayQuotationRulesRepository> repository,
+                                                std::shared_ptr<MarketsUserRepository> userRepository = nullptr)
+        : MarketsPlayRulesGetSectionsGenericUseCase(std::move(repository)), userRepository(std::move(userRepository)) {}
+    // One untitled section: the per-team purchases row (administrator, fixed
+    // purchases), the dates, the matchday pause, the purchases, the two
+    // recovery rules and the repurchase of released players.
+    std::vector<MarketsPlayRulesSection> sections(const MarketsPlayQuotationItem& item) const override;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+};
+
+// The rules of the item as it was when opened; the per-team purchases row
+// opens the look-up through the weak router.
+class CORE_EXPORT MarketsPlayQuotationRulesViewModel : public MarketsPlayRulesViewModel<MarketsPlayQuotationItem> {
+public:
+    MarketsPlayQuotationRulesViewModel(const MarketsPlayQuotationItem& item,
+                                       std::shared_ptr<MarketsPlayRulesGetHeaderUseCase> headerUseCase,
+                                       std::shared_ptr<MarketsPlayQuotationRulesGetSectionsUseCase> sectionUseCase,
+                                       ui::WeakRouter<MarketsPlayQuotationRoute> router);
+
+private:
+    rx::DisposeBag disposeBag_;
+};
 
 class CORE_EXPORT MarketsPlayQuotationDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlayQuotationItem, MarketsPlayQuotationRepository> {
@@ -43,6 +79,15 @@ public:
     std::shared_ptr<ui::ViewController> makeAvailablePurchasesController(Weak router) const;
     // The four tabs: hub, purchase, release picker, movements.
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
+};
+
+class CORE_EXPORT MarketsPlayQuotationCoordinator
+    : public MarketsPlayKindCartCoordinator<MarketsPlayQuotationRoute, MarketsPlayQuotationDIContainer> {
+public:
+    MarketsPlayQuotationCoordinator(std::shared_ptr<ui::ViewController> root, std::shared_ptr<MarketsPlayQuotationDIContainer> container);
+
+protected:
+    std::optional<ui::Transition> ownTransition(const MarketsPlayQuotationRoute& route) override;
 };
 
 } // namespace drovo

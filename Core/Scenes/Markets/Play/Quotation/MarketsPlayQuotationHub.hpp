@@ -1,32 +1,83 @@
 #pragma once
-// The top players' row of the quotation and standard markets' hubs: the
-// player, his team, the under-age badge and his quotation.
+// The quotation market's first tab: the shared sections (the state card with
+// the "Acquisti rimanenti: " counter while purchases are limited) and, while
+// the market runs in the user's division, the top players with their
+// quotations under "Top player per ruolo". The top players' row, which the
+// standard market's hub shows too: the player, his team, the under-age badge
+// and his quotation. The layout: the shared sections' and the top players'
+// (one row per player, estimated 88, a 32-point header on top, 20 points
+// below the last row).
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTopPlayersHub.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubPlayerCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 
 namespace drovo {
 
-class LabelMedium;
 class BodyLarge;
-class TitleMedium;
+class LabelMedium;
+class MarketsLeagueRepository;
 class MarketsPlayPlayerView;
+class MarketsPlayQuotationRepository;
 class MarketsPlayUnderView;
+class TitleMedium;
+
+using MarketsPlayQuotationHubLayoutProviderDelegate = MarketsPlayKindHubSectionKinds;
+
+class CORE_EXPORT MarketsPlayQuotationHubLayoutProvider : public MarketsPlayKindHubLayoutProvider {
+public:
+    MarketsPlayQuotationHubLayoutProvider();
+};
+
+using MarketsPlayQuotationHubCellType = MarketsPlayHubCellType;
+using MarketsPlayQuotationHubSectionType = MarketsPlayHubSectionKind;
+
+// A top player with his quotation.
+struct CORE_EXPORT MarketsPlayQuotationHubPlayerCellViewModel : MarketsPlayHubPlayerRow {
+    MarketsPlayQuotationHubPlayerCellViewModel(const MarketsPlayer& player, std::int64_t quotation, bool isVelandra,
+                                               std::optional<std::int64_t> underAgeLimit);
+
+    // The row of one top player, reading the league's role system and limit now.
+    static MarketsPlayQuotationHubCellType player(const std::pair<MarketsPlayer, std::int64_t>& top,
+                                                  const MarketsLeagueRepository& leagueRepository);
+    // The top players' section, in order; empty without a league.
+    static MarketsPlayHubSection section(const std::vector<std::pair<MarketsPlayer, std::int64_t>>& tops,
+                                         const MarketsLeagueRepository* leagueRepository);
+};
 
 class CORE_EXPORT MarketsPlayQuotationHubPlayerCell : public MarketsPlayHubPlayerCell {
 public:
     static constexpr const char* typeName = "MarketsPlayQuotationHubPlayerCell";
     MarketsPlayQuotationHubPlayerCell();
     std::string className() const override { return typeName; }
+};
+
+using MarketsPlayQuotationHubViewModel =
+    MarketsPlayKindTopPlayersHubViewModel<MarketsPlayQuotationItem, MarketsPlayQuotationRepository, MarketsPlayQuotationRoute>;
+
+class CORE_EXPORT MarketsPlayQuotationHubController
+    : public MarketsPlayKindTopPlayersHubController<MarketsPlayQuotationHubViewModel> {
+public:
+    static constexpr const char* typeName = "MarketsPlayQuotationHubController";
+    MarketsPlayQuotationHubController(std::shared_ptr<MarketsPlayQuotationHubViewModel> viewModel,
+                                      std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
+        : MarketsPlayKindTopPlayersHubController(typeName, std::move(viewModel), std::move(layoutProvider), "mkt_quo_hub",
+                                                 "MarketsPlayQuotationHub.collectionView") {}
 };
 
 } // namespace drovo

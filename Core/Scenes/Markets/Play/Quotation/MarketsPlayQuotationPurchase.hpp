@@ -10,18 +10,24 @@
 // empties, the league's teams are refreshed and a success toast shows (the
 // cart pops when it goes, on a phone). Taps on "Acquista" while its request
 // runs are ignored, and the button reads disabled meanwhile.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartScreen.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchasePlayerState.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -35,8 +41,24 @@ namespace drovo {
 class LabelLarge;
 class LabelMedium;
 class MarketsPlayPlayerView;
+class MarketsPlayQuotationPurchaseCartRepository;
+class MarketsPlayQuotationRepository;
+class MarketsPlayRefreshFantaTeamsUseCase;
 class MarketsPlayUnderView;
 class TitleMedium;
+
+struct CORE_EXPORT MarketsPlayQuotationPurchaseCartCellViewModel {
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    std::string teamName;
+    std::int64_t playerValue = 0;
+    std::int64_t playerId = 0;
+    rx::PublishRelay<std::int64_t> playerCellButtonTapped;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+    MarketsPlayQuotationPurchaseCartCellViewModel(const MarketsPlayGenericFreeAgent& player, bool isVelandra,
+                                                  rx::PublishRelay<std::int64_t> removeRelay,
+                                                  std::optional<std::int64_t> underAgeLimit);
+};
 
 // The shared purchase row drawn in the selected or normal colours.
 class CORE_EXPORT MarketsPlayQuotationPurchaseCell : public MarketsPlayGenericPurchaseCell {
@@ -72,6 +94,49 @@ public:
     std::shared_ptr<ui::Button> tappableButton;
     std::shared_ptr<MarketsPlayUnderView> underView;
     rx::DisposeBag disposeBag;
+};
+
+using MarketsPlayQuotationPurchaseViewModel =
+    MarketsPlayKindCartPurchaseViewModel<MarketsPlayQuotationItem, MarketsPlayQuotationRepository, MarketsPlayQuotationRoute,
+                                         MarketsPlayQuotationSelection>;
+
+class CORE_EXPORT MarketsPlayQuotationPurchaseController : public MarketsPlayKindPurchaseController {
+public:
+    static constexpr const char* typeName = "MarketsPlayQuotationPurchaseController";
+    explicit MarketsPlayQuotationPurchaseController(std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> viewModel);
+
+    const std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> viewModel;
+};
+
+class CORE_EXPORT MarketsPlayQuotationPurchaseCartViewModel
+    : public MarketsPlayKindCartModel<MarketsPlayQuotationPurchaseCartCellViewModel> {
+public:
+    MarketsPlayQuotationPurchaseCartViewModel(rx::BehaviorRelay<MarketsPlayQuotationItem> itemRelay, bool isVelandra,
+                                              rx::BehaviorRelay<MarketsPlayQuotationSelection> selectedPlayers,
+                                              std::shared_ptr<MarketsPlayQuotationPurchaseCartRepository> repository,
+                                              std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase);
+    ~MarketsPlayQuotationPurchaseCartViewModel();
+
+    // Inputs.
+    const rx::PublishRelay<std::int64_t> removedPlayer;
+    const rx::PublishRelay<rx::Void> purchaseButtonTapped;
+
+    const bool isVelandra;
+    const rx::BehaviorRelay<MarketsPlayQuotationItem> itemRelay;
+    const std::shared_ptr<MarketsPlayQuotationPurchaseCartRepository> repository;
+    const rx::BehaviorRelay<MarketsPlayQuotationSelection> selectedPlayers;
+
+private:
+    std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams_;
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayQuotationPurchaseCartController : public MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartViewModel, MarketsPlayQuotationPurchaseCartCell> {
+public:
+    static constexpr const char* typeName = "MarketsPlayQuotationPurchaseCartController";
+    explicit MarketsPlayQuotationPurchaseCartController(std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> viewModel);
+
+    std::shared_ptr<PrimaryLargeWithShadowButton>& purchaseButton = confirmButton;
 };
 
 } // namespace drovo

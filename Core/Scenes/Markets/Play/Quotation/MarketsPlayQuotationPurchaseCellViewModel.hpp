@@ -7,11 +7,12 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsSortingCriteria.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchasePlayerState.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace drovo {
+
+enum class MarketsPlayQuotationPurchasePlayerState { selected, normal };
 
 struct CORE_EXPORT MarketsPlayQuotationPurchaseCellViewModel {
     MarketsPlayGenericPurchaseCellViewModel row;

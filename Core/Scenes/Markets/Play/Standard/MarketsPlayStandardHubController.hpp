@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTopPlayersHub.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubLayoutProvider.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 #include "CoreExport.hpp"

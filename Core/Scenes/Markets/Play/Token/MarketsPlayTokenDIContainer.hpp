@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
@@ -23,14 +24,14 @@
 namespace drovo {
 
 class MarketsLeagueRepository;
-class MarketsUserRepository;
-class MarketsPlayTokenHubController;
-class MarketsPlayTokenPurchaseController;
-class MarketsPlayTokenPurchaseViewModel;
 class MarketsPlayFreeAgentsFilterViewModel;
+class MarketsPlayTokenHubController;
 class MarketsPlayTokenMovementsListNetworkRepository;
 class MarketsPlayTokenMovementsListUseCases;
 class MarketsPlayTokenMovementsListViewModel;
+class MarketsPlayTokenPurchaseController;
+class MarketsPlayTokenPurchaseViewModel;
+class MarketsUserRepository;
 struct MarketsPlayTokenPurchaseItemDTO;
 
 // The token market has no roster screens of its own: no players or roster
@@ -69,6 +70,19 @@ public:
 private:
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> makeMovementsListRepository(
         const std::string& marketId, const std::string& division) const;
+};
+
+// The tabs are pushed as they are on every device; the purchase popup and a
+// team's purchases are the market's own.
+class CORE_EXPORT MarketsPlayTokenCoordinator : public MarketsPlayKindCoordinator<MarketsPlayTokenRoute> {
+public:
+    MarketsPlayTokenCoordinator(std::shared_ptr<ui::ViewController> root,
+                                std::shared_ptr<MarketsPlayTokenDIContainer> container);
+    const std::shared_ptr<MarketsPlayTokenDIContainer> diContainer;
+
+protected:
+    std::optional<ui::Transition> kindTransition(const MarketsPlayTokenRoute& route) override;
+    std::shared_ptr<ui::TabBarController> makeTabs() override;
 };
 
 } // namespace drovo

@@ -6,9 +6,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgentStateViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPlayerViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseCellViewModel.hpp"
 
 namespace drovo {
 

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsSortingCriteria.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "CoreExport.hpp"
+#include "Platform/UI/Color.hpp"
 
 namespace drovo {
 
@@ -48,6 +50,67 @@ struct CORE_EXPORT MarketsPlayTokenFreeAgent : MarketsPlayGenericFreeAgent {
 // The filled share of a ring for a value in percent: 100 fills it, any
 // other value v fills (v mod 100) hundredths.
 CORE_EXPORT double marketsPlayTokenRingFill(double percentage);
+
+// The line-up row under a player's name: his match (the own side drawn
+// stronger) for starters and bench players, nothing for no information, or
+// the reason he will not play.
+struct CORE_EXPORT MarketsPlayTokenFreeAgentStateViewModel {
+    bool isMatchConainerHidden = false;
+    std::string homeTeamText;
+    ui::Color homeTeamTextColor = ui::Color::clear();
+    std::string awayTeamText;
+    ui::Color awayTeamTextColor = ui::Color::clear();
+    bool isStateContainerHidden = true;
+    ui::Color stateIconContainerColor = ui::Color::clear();
+    std::string stateIconName;
+    std::string stateDescription;
+
+    explicit MarketsPlayTokenFreeAgentStateViewModel(const MarketsPlayTokenFreeAgentState& state);
+    bool operator==(const MarketsPlayTokenFreeAgentStateViewModel&) const = default;
+};
+
+// The avatar: photo, role badges (up to three in Velandra leagues, one in
+// classic ones) and the ring with the playing percentage, coloured by the
+// line-up state.
+struct CORE_EXPORT MarketsPlayTokenPlayerViewModel {
+    std::string imageURL;
+    ui::Color firstRoleContainerColor = ui::Color::clear();
+    std::string firstRoleText;
+    bool isSecondRoleContainerHidden = true;
+    ui::Color secondRoleContainerColor = ui::Color::clear();
+    std::string secondRoleText;
+    bool isThirdRoleContainerHidden = true;
+    ui::Color thirdRoleContainerColor = ui::Color::clear();
+    std::string thirdRoleText;
+    ui::Color stateColor = ui::Color::clear();
+    // Percent, 0 to 100.
+    double ringPercentage = 0;
+    std::string percentageText;
+    bool isBenchIconHidden = true;
+
+    MarketsPlayTokenPlayerViewModel(const MarketsPlayTokenFreeAgent& player, bool isVelandra);
+    bool operator==(const MarketsPlayTokenPlayerViewModel&) const = default;
+};
+
+// One row of the purchase list.
+struct CORE_EXPORT MarketsPlayTokenPurchaseCellViewModel {
+    MarketsPlayTokenFreeAgent player;
+    // 1 when he may be bought, else 0.5.
+    double alpha = 1;
+    MarketsPlayTokenPlayerViewModel playerViewModel;
+    std::string name;
+    MarketsPlayTokenFreeAgentStateViewModel stateViewModel;
+    // Games played, average fantasy grade ("6", "6.5"), and the XEV value or
+    // the quotation by the sorting.
+    std::string firstStatisticsText;
+    std::string secondStatisticsText;
+    std::string thirdStatisticsText;
+
+    MarketsPlayTokenPurchaseCellViewModel(const MarketsPlayTokenFreeAgent& player, bool isVelandra,
+                                          MarketsPlayFreeAgentsSortingCriteria currentSorting,
+                                          MarketsPlayFreeAgentsSortingCriteria defaultSorting);
+    bool operator==(const MarketsPlayTokenPurchaseCellViewModel&) const = default;
+};
 
 } // namespace drovo
 

@@ -4,27 +4,75 @@
 // its start and the price), an information line, and the player bought on
 // the current matchday. It keeps the shared item fresh: it reloads it at
 // every appearance and once, the first time the countdown passes zero.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlaySponsorTopCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubStateCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace ui {
+class CollectionView;
 class ImageView;
 class Label;
 } // namespace ui
 
 namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsPlayTokenRepository;
+class MarketsUserRepository;
+struct MarketsPlayer;
+
+// The hub's card of the bought player.
+
+struct CORE_EXPORT MarketsPlayTokenPlayerCellViewModel {
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    std::string teamName;
+    // "Turno " and the matchday.
+    std::string matchDayText;
+    MarketsPlayTokenPlayerCellViewModel(const MarketsPlayer& player, std::int64_t matchDay, bool isVelandra);
+};
+
+struct CORE_EXPORT MarketsPlayTokenHubStateCellViewModel {
+    ui::Color iconContainerColor;
+    std::string iconImageName;
+    std::string marketName;
+    std::string marketTypeText;
+    // Nothing sends into it or reads it.
+    rx::PublishRelay<rx::Void> infoButtonRelay;
+    bool isUserInfoContainerHidden = false;
+    ui::Color remainingPurchasesContainerColor;
+    std::string remainingPurchasesText;
+    ui::Color remainingPurchasesTextColor;
+    ui::Color userCreditsContainerColor;
+    std::string userCreditsText;
+    ui::Color userCreditsTextColor;
+    ui::Color userCreditsIconColor;
+    bool isMarketInfoContainerHidden = false;
+    std::string matchDayText;
+    // The formatter's text from zero seconds up, "-" below.
+    rx::Driver<std::optional<std::string>> countDown;
+    // "error" under a minute (zero and below included), else "secondary".
+    rx::Driver<ui::Color> timerContainerColor;
+    std::string costText;
+
+    // `remainingSeconds`: the seconds to the matchday's start at each tick.
+    MarketsPlayTokenHubStateCellViewModel(const MarketsPlayTokenItem& item, const rx::Observable<double>& remainingSeconds);
+};
 
 // The countdown's text for seconds left.
 CORE_EXPORT std::optional<std::string> marketsPlayTokenCountdownText(double remainingSeconds);
@@ -81,6 +129,66 @@ public:
     std::shared_ptr<ui::Label> costDescriptionLabel;
     std::shared_ptr<ui::Label> costLabel;
     rx::DisposeBag disposeBag;
+};
+
+class MarketsPlayTokenHubViewModelInput {
+public:
+    virtual ~MarketsPlayTokenHubViewModelInput() = default;
+    virtual const rx::PublishRelay<rx::Void>& refreshData() const = 0;
+};
+
+class MarketsPlayTokenHubViewModelOutput {
+public:
+    virtual ~MarketsPlayTokenHubViewModelOutput() = default;
+    virtual rx::Driver<std::vector<MarketsPlayTokenHubSection>> dataSource() const = 0;
+};
+
+class MarketsPlayTokenHubViewModelDependencies {
+public:
+    virtual ~MarketsPlayTokenHubViewModelDependencies() = default;
+    virtual const rx::BehaviorRelay<MarketsPlayTokenItem>& itemRelay() const = 0;
+};
+
+class CORE_EXPORT MarketsPlayTokenHubViewModel : public MarketsPlayTokenHubViewModelInput,
+                                                 public MarketsPlayTokenHubViewModelOutput,
+                                                 public MarketsPlayTokenHubViewModelDependencies {
+public:
+    MarketsPlayTokenHubViewModel(rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
+                                 std::shared_ptr<MarketsPlayTokenRepository> repository,
+                                 std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                 std::shared_ptr<MarketsUserRepository> userRepository);
+    ~MarketsPlayTokenHubViewModel() override;
+
+    const rx::PublishRelay<rx::Void>& refreshData() const override { return refreshData_; }
+    rx::Driver<std::vector<MarketsPlayTokenHubSection>> dataSource() const override { return dataSource_; }
+    const rx::BehaviorRelay<MarketsPlayTokenItem>& itemRelay() const override { return itemRelay_; }
+
+    const std::shared_ptr<MarketsPlayTokenRepository> repository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+
+private:
+    rx::PublishRelay<rx::Void> refreshData_;
+    rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay_;
+    rx::Driver<std::vector<MarketsPlayTokenHubSection>> dataSource_;
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayTokenHubController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenHubController";
+    explicit MarketsPlayTokenHubController(std::shared_ptr<MarketsPlayTokenHubViewModel> viewModel);
+    ~MarketsPlayTokenHubController() override;
+    void loadView() override;
+    void bindOutputs() override;
+    void viewWillAppear(bool animated) override;
+
+    const std::shared_ptr<MarketsPlayTokenHubViewModel> viewModel;
+    std::shared_ptr<ui::CollectionView> collectionView;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 } // namespace drovo

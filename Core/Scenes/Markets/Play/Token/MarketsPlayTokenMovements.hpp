@@ -8,29 +8,83 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamPage.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsPurchaser.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Coordinator.hpp"
+
+namespace ui {
+class ActivityIndicatorView;
+class TableView;
+} // namespace ui
 
 namespace drovo {
 
 class MarketsLeagueRepository;
+class MarketsPlayEmptyView;
 class MarketsPlayRepository;
 class MarketsPlayTokenDeleteMovementService;
 class MarketsPlayTokenMovementsService;
+class MarketsPlayTokenTeamMovementsListHeader;
 class MarketsUserRepository;
 struct MarketsPlayTokenItem;
 struct MarketsPlayTokenMovementsResponse;
 struct MarketsPlayTokenPurchaseItemDTO;
 struct MarketsPlayTokenRoute;
+
+struct MarketsPlayTokenMovementsPurchaser {
+    std::int64_t teamId = 0;
+    std::int64_t matchDay = 0;
+    std::int64_t playerId = 0;
+    // The buying team's name.
+    std::string name;
+    // The viewer administers the league; the buyer is the viewer's team.
+    bool isAdmin = false;
+    bool isUser = false;
+    bool operator==(const MarketsPlayTokenMovementsPurchaser&) const = default;
+};
+
+struct CORE_EXPORT MarketsPlayTokenMovementCellViewModel {
+    MarketsPlayTokenMovementsPurchaser purchaser;
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    // His Serie A club's full name.
+    std::string playerTeam;
+    // "D" and "onPrimary" on the viewer's own purchases, else "primaryContainer" and "primary".
+    ui::Color purchaserContainerColor;
+    ui::Color purchaserTextColor;
+    // "Acquistato da " and the team's name.
+    std::string purchaserText;
+    // "Turno " and the matchday.
+    std::string matchDayText;
+    bool isDeleteButtonHidden = true;
+    // Where the delete button sends the purchaser.
+    rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteButtonRelay;
+
+    // The market's list: an administrator may delete the purchases of the
+    // item's current matchday, whatever the market's state.
+    MarketsPlayTokenMovementCellViewModel(const MarketsPlayer& player, bool isVelandra,
+                                          const MarketsPlayTokenMovementsPurchaser& purchaser,
+                                          const MarketsPlayTokenItem& item,
+                                          rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteButtonRelay);
+    // One team's list: never deletable.
+    MarketsPlayTokenMovementCellViewModel(const MarketsPlayer& player, bool isVelandra,
+                                          const MarketsPlayTokenMovementsPurchaser& purchaser);
+};
 
 struct MarketsPlayTokenMovementsRow {
     MarketsPlayer player;
@@ -119,6 +173,111 @@ public:
     using MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNetworkRepository;
     // Marks the repository loading and asks the markets API on subscription.
     rx::Observable<fnd::Result<MarketsPlayTokenMovementsResponse>> fetchPage() override;
+};
+
+// The token market's third tab on the kinds' team-search list: every team's
+// purchases, newest first (the first page at every appearance and after
+// every deletion, further pages at the bottom of the list); an
+// administrator's cancellation of a purchase of the current matchday after a
+// confirmation; and a search of the division's fantasy teams whose tap opens
+// that team's purchases.
+class CORE_EXPORT MarketsPlayTokenMovementsListViewModel : public MarketsPlayKindTeamSearchListViewModel {
+public:
+    // Nothing is asked before `refreshData`.
+    MarketsPlayTokenMovementsListViewModel(
+        rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
+        std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
+        std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra,
+        ui::StrongRouter<MarketsPlayTokenRoute> router);
+    ~MarketsPlayTokenMovementsListViewModel() override;
+
+    // A row's delete button.
+    const rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
+
+    const rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay;
+    const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;
+    const std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
+
+private:
+    // `deletes` is the rows' delete button relay, made before the rows' policy.
+    MarketsPlayTokenMovementsListViewModel(rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deletes,
+                                           rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
+                                           std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
+                                           std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra,
+                                           ui::StrongRouter<MarketsPlayTokenRoute> router);
+    struct Deletion;
+    std::shared_ptr<Deletion> deletion_;
+};
+
+// The kinds' team-search list (identifiers "MarketsPlayTokenMovementsListController.<outlet>") with the purchases.
+class CORE_EXPORT MarketsPlayTokenMovementsListController : public MarketsPlayKindTeamSearchListController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenMovementsListController";
+    explicit MarketsPlayTokenMovementsListController(std::shared_ptr<MarketsPlayTokenMovementsListViewModel> viewModel);
+
+    const std::shared_ptr<MarketsPlayTokenMovementsListViewModel> viewModel;
+};
+
+struct MarketsPlayTokenTeamMovementsListHeaderViewModel {
+    std::string logoURL;
+    std::string teamName;
+    std::string managerName;
+    bool operator==(const MarketsPlayTokenTeamMovementsListHeaderViewModel&) const = default;
+};
+
+class CORE_EXPORT MarketsPlayTokenTeamMovementsListViewModel : public MarketsPlayKindTeamPageViewModel {
+public:
+    using Rows = std::vector<std::shared_ptr<const MarketsPlayTokenMovementCellViewModel>>;
+
+    // `networkRepository` holds the response's purchases and cursor already.
+    MarketsPlayTokenTeamMovementsListViewModel(
+        const MarketsPlayTokenMovementsResponse& response, const MarketsTeam& team,
+        std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
+        std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra);
+    ~MarketsPlayTokenTeamMovementsListViewModel() override;
+
+    // Nothing sends into it or reads it: this list deletes nothing.
+    rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteMovementRelay;
+
+    // The purchases; replays its latest value (the first page from the start).
+    rx::Observable<Rows> dataSource() const;
+    const MarketsPlayTokenTeamMovementsListHeaderViewModel tableHeaderViewModel;
+
+    const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;
+    const std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
+};
+
+// One fantasy team's purchases in a token market, pushed from the movements
+// tab with the first page that tab loaded: a header with the team's logo,
+// name and manager, then its purchases in the server's order, further pages
+// at the bottom of the list. Read-only; everything runs on the main thread.
+// Built in code (identifiers "MarketsPlayTokenTeamMovementsListController.<outlet>").
+
+class CORE_EXPORT MarketsPlayTokenTeamMovementsListController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenTeamMovementsListController";
+    explicit MarketsPlayTokenTeamMovementsListController(
+        std::shared_ptr<MarketsPlayTokenTeamMovementsListViewModel> viewModel);
+    ~MarketsPlayTokenTeamMovementsListController() override;
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewWillLayoutSubviews() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    const std::shared_ptr<ui::TableView> tableView;
+    const std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;
+    const std::shared_ptr<MarketsPlayTokenTeamMovementsListHeader> tableViewHeader;
+    const std::shared_ptr<MarketsPlayTokenTeamMovementsListViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    // The bar was hidden when this screen came (a tablet's token market): hidden again when it goes.
+    bool hidesBarAgain_ = false;
 };
 
 } // namespace drovo

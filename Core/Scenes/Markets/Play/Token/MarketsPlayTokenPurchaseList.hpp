@@ -7,16 +7,94 @@
 // list's own serial queue (each new list and each batch of choices reach it
 // there as copies), and rows reach the main thread as copies. The shared
 // filter bar (search, sorting, filters) sits over the list.
+#include <memory>
+#include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace ui {
+class TableView;
+} // namespace ui
 
 namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsPlayEmptyView;
+class MarketsPlayFreeAgentsFilter;
+class MarketsPlayFreeAgentsFilterView;
+class MarketsPlayFreeAgentsFilterViewModel;
+class MarketsPlayTokenRepository;
+class MarketsUserRepository;
+struct MarketsPlayTokenRoute;
 
 // The empty view for a purchase state: why the team cannot buy (the cart
 // image), no results of an open list (the search image), else hidden.
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayTokenPurchaseState state,
                                                                             bool isListEmpty);
+
+class CORE_EXPORT MarketsPlayTokenPurchaseViewModel {
+public:
+    MarketsPlayTokenPurchaseViewModel(rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
+                                      std::shared_ptr<MarketsPlayTokenRepository> repository,
+                                      std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                      std::shared_ptr<MarketsUserRepository> userRepository,
+                                      std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
+                                      std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
+                                      ui::StrongRouter<MarketsPlayTokenRoute> router);
+    ~MarketsPlayTokenPurchaseViewModel();
+
+    // Inputs.
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::PublishRelay<MarketsPlayTokenPurchaseCellViewModel> selectedCell;
+
+    // Outputs.
+    rx::Driver<bool> areFiltersHidden;
+    rx::Driver<std::vector<MarketsPlayTokenPurchaseCellViewModel>> dataSource;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
+    rx::Driver<bool> showActivityIndicator;
+    rx::Driver<MarketsPlayTokenPurchaseState> state;
+
+    const rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay;
+    const std::shared_ptr<MarketsPlayTokenRepository> repository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    // Touched only on the list's serial queue once the model is built.
+    const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayTokenPurchaseController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenPurchaseController";
+    explicit MarketsPlayTokenPurchaseController(std::shared_ptr<MarketsPlayTokenPurchaseViewModel> viewModel);
+    ~MarketsPlayTokenPurchaseController() override;
+    void loadView() override;
+    void viewDidLoad() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    void viewWillAppear(bool animated) override;
+
+    // Over the list: as tall as its search row while its panels are closed,
+    // so the rows beneath take their taps; an open panel covers the list.
+    std::shared_ptr<MarketsPlayFreeAgentsFilterView> filterView;
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<MarketsPlayTokenPurchaseViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 } // namespace drovo

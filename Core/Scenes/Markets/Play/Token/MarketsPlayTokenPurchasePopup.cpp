@@ -6,8 +6,6 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupController.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -79,12 +77,11 @@ std::shared_ptr<V> marketsTokenPopupOutlet(ui::View& parent, const std::string& 
 // The avatar's box: it places the parts at each layout, as the list's avatar does.
 class MarketsPlayTokenPopupAvatar : public ui::View {
 public:
-    MarketsPlayTokenAvatarParts parts;
-    ui::View* imageContainer = nullptr;
+    MarketsPlayTokenAvatar parts;
 
     void layoutSubviews() override {
         ui::View::layoutSubviews();
-        if (imageContainer) layOutMarketsPlayTokenAvatar(parts, *imageContainer, bounds().size);
+        parts.layOutAvatar(bounds().size);
     }
 };
 
@@ -104,27 +101,8 @@ void MarketsPlayTokenPurchasePopupController::loadView() {
     auto root = std::make_shared<ui::View>();
     // The avatar's parts in a box of their own, placed as the list's avatar places them.
     auto avatar = std::make_shared<MarketsPlayTokenPopupAvatar>();
-    ringView = marketsTokenPopupOutlet<CircleRingView>(*avatar, "ringView", {});
-    playerImageContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "playerImageContainer", {});
-    playerImageView = marketsTokenPopupOutlet<pictoran::DownloadableImageView>(*playerImageContainer, "playerImageView", {});
-    firstRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "firstRoleContainer", {});
-    firstRoleLabel = marketsTokenPopupOutlet<ui::Label>(*firstRoleContainer, "firstRoleLabel", {});
-    secondRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "secondRoleContainer", {});
-    secondRoleLabel = marketsTokenPopupOutlet<ui::Label>(*secondRoleContainer, "secondRoleLabel", {});
-    thirdRoleContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "thirdRoleContainer", {});
-    thirdRoleLabel = marketsTokenPopupOutlet<ui::Label>(*thirdRoleContainer, "thirdRoleLabel", {});
-    for (const auto& role : {firstRoleLabel, secondRoleLabel, thirdRoleLabel}) {
-        role->font = ui::Font::system(11, ui::FontWeight::semibold);
-        role->textAlignment = ui::TextAlignment::center;
-    }
-    percentageContainer = marketsTokenPopupOutlet<ui::View>(*avatar, "percentageContainer", {});
-    fromBenchIcon = marketsTokenPopupOutlet<ui::ImageView>(*percentageContainer, "fromBenchIcon", {});
-    fromBenchIcon->image = ui::Image::named("markets_play_token_bench_icon");
-    percentageLabel = marketsTokenPopupOutlet<LabelSmall>(*percentageContainer, "percentageLabel", {});
-    avatar->parts = {playerImageView.get(), ringView.get(), firstRoleContainer.get(), firstRoleLabel.get(),
-                     secondRoleContainer.get(), secondRoleLabel.get(), thirdRoleContainer.get(), thirdRoleLabel.get(),
-                     percentageContainer.get(), percentageLabel.get(), fromBenchIcon.get()};
-    avatar->imageContainer = playerImageContainer.get();
+    avatar->parts.makeAvatar(*avatar, typeName, ui::Font::system(11, ui::FontWeight::semibold));
+    static_cast<MarketsPlayTokenAvatar&>(*this) = avatar->parts;
     layout::fixSize(*avatar, 80, 80);
     nameLabel = marketsTokenPopupOutlet<TitleLarge>(*root, "nameLabel", {});
     nameLabel->textAlignment = ui::TextAlignment::center;
@@ -141,18 +119,9 @@ void MarketsPlayTokenPurchasePopupController::loadView() {
     setView(std::move(root));
 }
 
-void MarketsPlayTokenPurchasePopupController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    setUpMarketsPlayTokenRing(*ringView);
-}
-
 void MarketsPlayTokenPurchasePopupController::bindOutputs() {
     nameLabel->setText(viewModel->playerName);
-    configureMarketsPlayTokenAvatar({playerImageView.get(), ringView.get(), firstRoleContainer.get(),
-                                     firstRoleLabel.get(), secondRoleContainer.get(), secondRoleLabel.get(),
-                                     thirdRoleContainer.get(), thirdRoleLabel.get(), percentageContainer.get(),
-                                     percentageLabel.get(), fromBenchIcon.get()},
-                                    viewModel->playerViewModel);
+    configureAvatar(viewModel->playerViewModel);
     stateView->configure(viewModel->stateViewModel);
     purchaseButton->setTitle("Compralo Subito");
     marketsPlayBindOverlay(viewModel->showActivityIndicator.asObservable(), disposeBag);

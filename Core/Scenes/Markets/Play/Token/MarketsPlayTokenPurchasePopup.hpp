@@ -4,16 +4,68 @@
 // the user's team and the matchday of the item current at the tap. A press
 // while a purchase runs is ignored. The outcome is a toast; after a
 // success the popup closes once its toast goes away.
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 
-namespace pictoran {
-}
 namespace drovo {
 
+class MarketsPlayTokenFreeAgentStateView;
+class MarketsPlayTokenPurchaseService;
+class PrimaryLargeButton;
+class TitleLarge;
+
 using MarketsPlayTokenToast = std::pair<ToastView::ToastType, std::string>;
+
+class CORE_EXPORT MarketsPlayTokenPurchasePopupViewModel {
+public:
+    MarketsPlayTokenPurchasePopupViewModel(const MarketsPlayTokenPurchaseCellViewModel& cellViewModel,
+                                           std::shared_ptr<const MarketsPlayTokenPurchaseService> service);
+    ~MarketsPlayTokenPurchasePopupViewModel();
+
+    rx::PublishRelay<rx::Void> purchaseButtonTapped;
+    MarketsPlayTokenFreeAgent player;
+    std::string playerName;
+    MarketsPlayTokenPlayerViewModel playerViewModel;
+    // True at a press that starts a purchase, false at its outcome.
+    rx::Driver<bool> showActivityIndicator;
+    MarketsPlayTokenFreeAgentStateViewModel stateViewModel;
+    // The success text of "markets.toast_success_message", or the error's markets text.
+    rx::Driver<std::optional<MarketsPlayTokenToast>> toastMessage;
+
+    const MarketsPlayTokenPurchaseService& service() const { return *service_; }
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    std::shared_ptr<const MarketsPlayTokenPurchaseService> service_;
+};
+
+// The avatar's parts sit in the popup's own layout; the ring runs from
+// -3π/2 to π/2 and the bench mark follows the model.
+class CORE_EXPORT MarketsPlayTokenPurchasePopupController : public BaseViewController, public MarketsPlayTokenAvatar {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenPurchasePopupController";
+    explicit MarketsPlayTokenPurchasePopupController(std::shared_ptr<MarketsPlayTokenPurchasePopupViewModel> viewModel);
+    ~MarketsPlayTokenPurchasePopupController() override;
+
+    void loadView() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::shared_ptr<TitleLarge> nameLabel;
+    std::shared_ptr<MarketsPlayTokenFreeAgentStateView> stateView;
+    std::shared_ptr<PrimaryLargeButton> purchaseButton;
+    const std::shared_ptr<MarketsPlayTokenPurchasePopupViewModel> viewModel;
+};
 
 } // namespace drovo

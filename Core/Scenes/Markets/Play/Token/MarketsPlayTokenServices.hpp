@@ -13,6 +13,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 
 namespace drovo {
@@ -90,5 +91,9 @@ public:
     std::int64_t matchDay = 0;
     http::HTTPMethod httpMethod;
 };
+
+// The item request of this kind ("v1/token/action/" + division + "/" + market) and its record.
+inline constexpr char marketsTokenItemPrefix[] = "v1/token/action/";
+using MarketsPlayTokenItemService = MarketsPlayKindItemService<marketsTokenItemPrefix, MarketsPlayTokenItemDTO>;
 
 } // namespace drovo

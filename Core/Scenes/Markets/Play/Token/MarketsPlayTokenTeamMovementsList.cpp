@@ -1,6 +1,4 @@
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListHeaderViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"

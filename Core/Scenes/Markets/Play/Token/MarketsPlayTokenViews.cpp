@@ -8,16 +8,10 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgentStateViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPlayerCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPlayerViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListHeaderViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -67,54 +61,70 @@ void MarketsPlayTokenFreeAgentStateView::configure(const MarketsPlayTokenFreeAge
     stateDescriptionLabel->setText(model.stateDescription);
 }
 
-void setUpMarketsPlayTokenRing(CircleRingView& ring) {
-    ring.startAngle = -3 * std::numbers::pi / 2;
-    ring.endAngle = std::numbers::pi / 2;
+void MarketsPlayTokenAvatar::makeAvatar(ui::View& box, const std::string& owner, const ui::Font& roleFont) {
+    const std::string p = owner + ".";
+    ringView = marketsPlayOutlet<CircleRingView>(box, p + "ringView");
+    playerImageContainer = marketsPlayOutlet<ui::View>(box, p + "playerImageContainer");
+    playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView");
+    firstRoleContainer = marketsPlayOutlet<ui::View>(box, p + "firstRoleContainer");
+    firstRoleLabel = marketsPlayOutlet<ui::Label>(*firstRoleContainer, p + "firstRoleLabel");
+    secondRoleContainer = marketsPlayOutlet<ui::View>(box, p + "secondRoleContainer");
+    secondRoleLabel = marketsPlayOutlet<ui::Label>(*secondRoleContainer, p + "secondRoleLabel");
+    thirdRoleContainer = marketsPlayOutlet<ui::View>(box, p + "thirdRoleContainer");
+    thirdRoleLabel = marketsPlayOutlet<ui::Label>(*thirdRoleContainer, p + "thirdRoleLabel");
+    for (const auto& role : {firstRoleLabel, secondRoleLabel, thirdRoleLabel}) {
+        role->font = roleFont;
+        role->textAlignment = ui::TextAlignment::center;
+    }
+    percentageContainer = marketsPlayOutlet<ui::View>(box, p + "percentageContainer");
+    fromBenchIcon = marketsPlayOutlet<ui::ImageView>(*percentageContainer, p + "fromBenchIcon");
+    fromBenchIcon->image = ui::Image::named("markets_play_token_bench_icon");
+    percentageLabel = marketsPlayOutlet<LabelSmall>(*percentageContainer, p + "percentageLabel");
+    ringView->startAngle = -3 * std::numbers::pi / 2;
+    ringView->endAngle = std::numbers::pi / 2;
 }
 
-
-void configureMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts,
-                                     const MarketsPlayTokenPlayerViewModel& model) {
-    parts.playerImageView->fetchImage(model.imageURL, pictoran::ImageDownloader::shared());
-    parts.firstRoleContainer->setBackgroundColor(model.firstRoleContainerColor);
-    parts.firstRoleLabel->setText(model.firstRoleText);
-    parts.secondRoleContainer->setHidden(model.isSecondRoleContainerHidden);
-    parts.secondRoleContainer->setBackgroundColor(model.secondRoleContainerColor);
-    parts.secondRoleLabel->setText(model.secondRoleText);
-    parts.thirdRoleContainer->setHidden(model.isThirdRoleContainerHidden);
-    parts.thirdRoleContainer->setBackgroundColor(model.thirdRoleContainerColor);
-    parts.thirdRoleLabel->setText(model.thirdRoleText);
+void MarketsPlayTokenAvatar::configureAvatar(const MarketsPlayTokenPlayerViewModel& model) {
+    playerImageView->fetchImage(model.imageURL, pictoran::ImageDownloader::shared());
+    firstRoleContainer->setBackgroundColor(model.firstRoleContainerColor);
+    firstRoleLabel->setText(model.firstRoleText);
+    secondRoleContainer->setHidden(model.isSecondRoleContainerHidden);
+    secondRoleContainer->setBackgroundColor(model.secondRoleContainerColor);
+    secondRoleLabel->setText(model.secondRoleText);
+    thirdRoleContainer->setHidden(model.isThirdRoleContainerHidden);
+    thirdRoleContainer->setBackgroundColor(model.thirdRoleContainerColor);
+    thirdRoleLabel->setText(model.thirdRoleText);
     // Letters on the role and state colours: white where it reads, dark on
     // the light ones.
-    parts.firstRoleLabel->textColor = readableInk(model.firstRoleContainerColor);
-    parts.secondRoleLabel->textColor = readableInk(model.secondRoleContainerColor);
-    parts.thirdRoleLabel->textColor = readableInk(model.thirdRoleContainerColor);
-    parts.percentageContainer->setBackgroundColor(model.stateColor);
-    parts.percentageLabel->setText(model.percentageText);
-    parts.percentageLabel->textColor = readableInk(model.stateColor);
-    parts.ringView->setRingPercentual(model.ringPercentage);
-    parts.ringView->setProgressRingColor(model.stateColor);
-    if (parts.fromBenchIcon) parts.fromBenchIcon->setHidden(model.isBenchIconHidden);
-    if (auto box = parts.percentageContainer->superview()) box->setNeedsLayout();
+    firstRoleLabel->textColor = readableInk(model.firstRoleContainerColor);
+    secondRoleLabel->textColor = readableInk(model.secondRoleContainerColor);
+    thirdRoleLabel->textColor = readableInk(model.thirdRoleContainerColor);
+    percentageContainer->setBackgroundColor(model.stateColor);
+    percentageLabel->setText(model.percentageText);
+    percentageLabel->textColor = readableInk(model.stateColor);
+    ringView->setRingPercentual(model.ringPercentage);
+    ringView->setProgressRingColor(model.stateColor);
+    fromBenchIcon->setHidden(model.isBenchIconHidden);
+    if (auto box = percentageContainer->superview()) box->setNeedsLayout();
 }
 
-void layOutMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts, ui::View& imageContainer, ui::Size box) {
+void MarketsPlayTokenAvatar::layOutAvatar(ui::Size box) {
     // The ring round the whole box, the photo on its disc inside it, the
     // role badges side by side along the bottom from the leading edge (each
     // as wide as its letters) and the playing percentage in its pill at the
     // top trailing corner, the bench mark before the number.
     const double side = std::min(box.width, box.height);
     constexpr double badgeHeight = 16, pad = 3;
-    parts.ringView->setFrame({0, 0, side, side});
+    ringView->setFrame({0, 0, side, side});
     const double inset = std::round(side / 16);
-    imageContainer.setFrame({inset, inset, side - 2 * inset, side - 2 * inset});
-    imageContainer.layer().cornerRadius = (side - 2 * inset) / 2;
-    imageContainer.setClipsToBounds(true);
-    parts.playerImageView->setFrame({0, 0, side - 2 * inset, side - 2 * inset});
+    playerImageContainer->setFrame({inset, inset, side - 2 * inset, side - 2 * inset});
+    playerImageContainer->layer().cornerRadius = (side - 2 * inset) / 2;
+    playerImageContainer->setClipsToBounds(true);
+    playerImageView->setFrame({0, 0, side - 2 * inset, side - 2 * inset});
     double x = 0;
-    for (const auto& [container, label] : {std::pair{parts.firstRoleContainer, parts.firstRoleLabel},
-                                           std::pair{parts.secondRoleContainer, parts.secondRoleLabel},
-                                           std::pair{parts.thirdRoleContainer, parts.thirdRoleLabel}}) {
+    for (const auto& [container, label] : {std::pair{firstRoleContainer, firstRoleLabel},
+                                           std::pair{secondRoleContainer, secondRoleLabel},
+                                           std::pair{thirdRoleContainer, thirdRoleLabel}}) {
         const double text = std::ceil(label->intrinsicContentSize().width);
         // Never past the avatar's edge: a longer text is cut there.
         const double width = std::min(std::max(badgeHeight, text + 2 * pad), std::max(badgeHeight, side - x));
@@ -123,56 +133,26 @@ void layOutMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts, ui::
         label->setFrame({0, 0, width, badgeHeight});
         if (!container->isHidden()) x += width + 2;
     }
-    const bool bench = parts.fromBenchIcon && !parts.fromBenchIcon->isHidden();
-    const double text = std::ceil(parts.percentageLabel->intrinsicContentSize().width);
+    const bool bench = !fromBenchIcon->isHidden();
+    const double text = std::ceil(percentageLabel->intrinsicContentSize().width);
     const double icon = bench ? 12 + 2 : 0;
     const double width = pad + icon + text + pad;
-    parts.percentageContainer->setFrame({box.width - width, 0, width, badgeHeight});
-    parts.percentageContainer->layer().cornerRadius = 4;
-    if (parts.fromBenchIcon) parts.fromBenchIcon->setFrame({pad, 2, 12, 12});
-    parts.percentageLabel->setFrame({pad + icon, 0, text, badgeHeight});
+    percentageContainer->setFrame({box.width - width, 0, width, badgeHeight});
+    percentageContainer->layer().cornerRadius = 4;
+    fromBenchIcon->setFrame({pad, 2, 12, 12});
+    percentageLabel->setFrame({pad + icon, 0, text, badgeHeight});
 }
 
 MarketsPlayTokenPlayerView::MarketsPlayTokenPlayerView(ui::Rect frame) : ui::View(frame) {
-    const std::string p = "MarketsPlayTokenPlayerView.";
-    ringView = marketsPlayOutlet<CircleRingView>(*this, p + "ringView");
-    playerImageContainer = marketsPlayOutlet<ui::View>(*this, p + "playerImageContainer");
-    playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView");
-    firstRoleContainer = marketsPlayOutlet<ui::View>(*this, p + "firstRoleContainer");
-    firstRoleLabel = marketsPlayOutlet<ui::Label>(*firstRoleContainer, p + "firstRoleLabel");
-    secondRoleContainer = marketsPlayOutlet<ui::View>(*this, p + "secondRoleContainer");
-    secondRoleLabel = marketsPlayOutlet<ui::Label>(*secondRoleContainer, p + "secondRoleLabel");
-    thirdRoleContainer = marketsPlayOutlet<ui::View>(*this, p + "thirdRoleContainer");
-    thirdRoleLabel = marketsPlayOutlet<ui::Label>(*thirdRoleContainer, p + "thirdRoleLabel");
-    for (const auto& role : {firstRoleLabel, secondRoleLabel, thirdRoleLabel}) {
-        role->font = ui::Font::system(10, ui::FontWeight::bold);
-        role->textAlignment = ui::TextAlignment::center;
-    }
-    percentageContainer = marketsPlayOutlet<ui::View>(*this, p + "percentageContainer");
-    fromBenchIcon = marketsPlayOutlet<ui::ImageView>(*percentageContainer, p + "fromBenchIcon");
-    fromBenchIcon->image = ui::Image::named("markets_play_token_bench_icon");
-    percentageLabel = marketsPlayOutlet<LabelSmall>(*percentageContainer, p + "percentageLabel");
-    setUpMarketsPlayTokenRing(*ringView);
+    makeAvatar(*this, "MarketsPlayTokenPlayerView", ui::Font::system(10, ui::FontWeight::bold));
 }
 
 void MarketsPlayTokenPlayerView::layoutSubviews() {
     ui::View::layoutSubviews();
-    layOutMarketsPlayTokenAvatar({playerImageView.get(), ringView.get(), firstRoleContainer.get(), firstRoleLabel.get(),
-                                  secondRoleContainer.get(), secondRoleLabel.get(), thirdRoleContainer.get(),
-                                  thirdRoleLabel.get(), percentageContainer.get(), percentageLabel.get(),
-                                  fromBenchIcon.get()},
-                                 *playerImageContainer, bounds().size);
+    layOutAvatar(bounds().size);
 }
 
 MarketsPlayTokenPlayerView::~MarketsPlayTokenPlayerView() = default;
-
-void MarketsPlayTokenPlayerView::configure(const MarketsPlayTokenPlayerViewModel& model) {
-    configureMarketsPlayTokenAvatar({playerImageView.get(), ringView.get(), firstRoleContainer.get(),
-                                     firstRoleLabel.get(), secondRoleContainer.get(), secondRoleLabel.get(),
-                                     thirdRoleContainer.get(), thirdRoleLabel.get(), percentageContainer.get(),
-                                     percentageLabel.get(), fromBenchIcon.get()},
-                                    model);
-}
 
 MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
     namespace layout = markets_layout;

@@ -10,6 +10,7 @@
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -54,15 +55,11 @@ public:
     std::shared_ptr<LabelMedium> stateDescriptionLabel;
 };
 
-// The ring runs from -3π/2 to π/2.
-class CORE_EXPORT MarketsPlayTokenPlayerView : public ui::View {
-public:
-    explicit MarketsPlayTokenPlayerView(ui::Rect frame = {});
-    ~MarketsPlayTokenPlayerView() override;
-    // Photo through the shared downloader, badges, percentage, ring, bench mark.
-    void configure(const MarketsPlayTokenPlayerViewModel& model);
-    void layoutSubviews() override;
-
+// The avatar's outlets: the photo, the role badges (up to three), the
+// playing percentage in its pill with the bench mark, and the ring round
+// them. The list's avatar is a view of its own; the popup lays them out in a
+// box of its own.
+struct CORE_EXPORT MarketsPlayTokenAvatar {
     std::shared_ptr<pictoran::DownloadableImageView> playerImageView;
     std::shared_ptr<ui::View> playerImageContainer;
     std::shared_ptr<CircleRingView> ringView;
@@ -75,30 +72,24 @@ public:
     std::shared_ptr<ui::View> percentageContainer;
     std::shared_ptr<ui::ImageView> fromBenchIcon;
     std::shared_ptr<LabelSmall> percentageLabel;
+
+    // Makes the parts in `box`, named "<owner>.<outlet>", the role letters in
+    // that font; the ring runs from -3π/2 to π/2.
+    void makeAvatar(ui::View& box, const std::string& owner, const ui::Font& roleFont);
+    // Photo through the shared downloader, badges, percentage, ring, bench mark.
+    void configureAvatar(const MarketsPlayTokenPlayerViewModel& model);
+    // Places the parts in a box of that size (the photo's disc in its
+    // container), the badges and the percentage as wide as their texts.
+    void layOutAvatar(ui::Size box);
 };
 
-// The avatar's model on loose parts (the popup lays them out itself);
-// `fromBenchIcon` may be null.
-struct MarketsPlayTokenAvatarParts {
-    pictoran::DownloadableImageView* playerImageView = nullptr;
-    CircleRingView* ringView = nullptr;
-    ui::View* firstRoleContainer = nullptr;
-    ui::Label* firstRoleLabel = nullptr;
-    ui::View* secondRoleContainer = nullptr;
-    ui::Label* secondRoleLabel = nullptr;
-    ui::View* thirdRoleContainer = nullptr;
-    ui::Label* thirdRoleLabel = nullptr;
-    ui::View* percentageContainer = nullptr;
-    ui::Label* percentageLabel = nullptr;
-    ui::ImageView* fromBenchIcon = nullptr;
+class CORE_EXPORT MarketsPlayTokenPlayerView : public ui::View, public MarketsPlayTokenAvatar {
+public:
+    explicit MarketsPlayTokenPlayerView(ui::Rect frame = {});
+    ~MarketsPlayTokenPlayerView() override;
+    void configure(const MarketsPlayTokenPlayerViewModel& model) { configureAvatar(model); }
+    void layoutSubviews() override;
 };
-CORE_EXPORT void configureMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts,
-                                                 const MarketsPlayTokenPlayerViewModel& model);
-CORE_EXPORT void setUpMarketsPlayTokenRing(CircleRingView& ring);
-// Places the avatar's parts in a box of that size (the photo's disc in
-// `imageContainer`), the badges and the percentage as wide as their texts.
-CORE_EXPORT void layOutMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts, ui::View& imageContainer,
-                                              ui::Size box);
 
 class CORE_EXPORT MarketsPlayTokenPurchaseCell : public ui::TableViewCell {
 public:

@@ -6,9 +6,9 @@
 
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubController.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubController.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo::test {
