@@ -3,11 +3,6 @@
 #include <cmath>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupCellViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupController.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupController.hpp"
-#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
